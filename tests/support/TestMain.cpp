@@ -1,0 +1,69 @@
+// The main of every test binary: a Qt application on the offscreen platform, HOME and
+// the Documents folder in a fresh temporary folder, global state reset before each test.
+#include "ScriptedDialogs.h"
+#include "TestSupport.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QApplication>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+namespace qarn::test {
+
+namespace TestMainUnit {
+QString homeDir;
+std::vector<std::function<void()>>& Resets()
+{
+    static std::vector<std::function<void()>> resets;
+    return resets;
+}
+
+class ResetListener final : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        Dialogs().Reset();
+        InstallDialogService(&Dialogs());
+        for (auto& reset : Resets())
+            reset();
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        if (Dialogs().PendingAnswers() > 0)
+            ADD_FAILURE() << Dialogs().PendingAnswers() << " queued dialog answer(s) were never asked for";
+    }
+};
+} // namespace TestMainUnit
+
+QString HomeDir() { return TestMainUnit::homeDir; }
+
+void AddPerTestReset(std::function<void()> reset) { TestMainUnit::Resets().push_back(std::move(reset)); }
+
+} // namespace qarn::test
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+
+    QTemporaryDir home;
+    if (!home.isValid())
+        return 3;
+    qarn::test::TestMainUnit::homeDir = home.path();
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toUtf8());
+    qputenv("XDG_DATA_HOME", (home.path() + "/.local/share").toUtf8());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QString runtime = home.path() + "/.runtime";
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
+    // The program never reads the machine's locale: run under one that would show it if it did.
+    qputenv("LC_NUMERIC", "de_DE.UTF-8");
+
+    QApplication app(argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new qarn::test::TestMainUnit::ResetListener);
+    return RUN_ALL_TESTS();
+}

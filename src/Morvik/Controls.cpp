@@ -1,0 +1,1 @@
+// The accessible controls library; its units arrive one per control.

@@ -1,0 +1,7 @@
+#include <QtWidgets/QApplication>
+#include <gtest/gtest.h>
+
+TEST(ControlsHarness, RunsOnTheOffscreenPlatform)
+{
+    EXPECT_EQ(QGuiApplication::platformName(), "offscreen");
+}

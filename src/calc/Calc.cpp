@@ -1,0 +1,1 @@
+// Tax calculation library; its units arrive one per concern.

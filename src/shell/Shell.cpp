@@ -1,0 +1,1 @@
+// Application shell and interview engine; its units arrive one per concern.

@@ -1,0 +1,3 @@
+#include <gtest/gtest.h>
+// Replaced by the shell tests as they arrive.
+TEST(ShellHarness, Links) { SUCCEED(); }

@@ -27,6 +27,7 @@ class ResetListener final : public ::testing::EmptyTestEventListener {
     {
         Dialogs().Reset();
         InstallDialogService(&Dialogs());
+        ResetCoreState();
         for (auto& reset : Resets())
             reset();
     }

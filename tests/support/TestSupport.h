@@ -9,6 +9,9 @@ namespace qarn::test {
 // The fresh home folder of this test process (HOME points at it).
 QString HomeDir();
 
+// Empties the field store and puts the core's seams back; run before every test.
+void ResetCoreState();
+
 // Routines run before every test to put global state back (the field store, ...).
 // Each library's test support registers its own with a static Registrar.
 void AddPerTestReset(std::function<void()> reset);

@@ -1,0 +1,131 @@
+// The field store and the worksheet store as the calculations use them: whole passes
+// over the fields, texts of both sizes, and worksheets opened and stored in turn.
+#include "core/FieldStore.h"
+#include "core/WorksheetStore.h"
+
+#include <QtCore/QString>
+#include <benchmark/benchmark.h>
+
+namespace FieldStoreBenchUnit {
+
+void FreshStore()
+{
+    CreateFields();
+    FreeFields(true);
+}
+
+// A kind with the given number of worksheets of 20 amounts and a title each.
+void FillWorksheets(int kind, int count)
+{
+    for (int number = 1; number <= count; ++number) {
+        CreateWorksheet(kind, number);
+        SetFieldStr(WorksheetTitleField, QStringLiteral("Rental property %1").arg(number));
+        for (int field = 711; field < 731; ++field)
+            SetFieldVal(field, number * 100.0 + field);
+        FreeWorksheet(kind, number);
+    }
+}
+
+void BM_NumbersOverEveryField(benchmark::State& state)
+{
+    FreshStore();
+    double sum = 0;
+    for (auto _ : state) {
+        for (int field = 1; field <= MaxFieldNumber; ++field)
+            SetFieldVal(field, field * 1.25);
+        for (int field = 1; field <= MaxFieldNumber; ++field)
+            sum += GetFieldVal(field, true);
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * MaxFieldNumber * 2);
+}
+BENCHMARK(BM_NumbersOverEveryField);
+
+void BM_TextsShortAndLong(benchmark::State& state)
+{
+    FreshStore();
+    const QString shortText = QStringLiteral("Smith");
+    const QString longText = QStringLiteral("14 Long Street, Brisbane QLD 4000");
+    for (auto _ : state) {
+        for (int field = 1; field <= 1000; ++field) {
+            SetFieldStr(field, (field & 1) ? shortText : longText);
+            benchmark::DoNotOptimize(GetFieldStr(field));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_TextsShortAndLong);
+
+void BM_DisplayTextOfAmounts(benchmark::State& state)
+{
+    FreshStore();
+    for (int field = 1; field <= 1000; ++field) {
+        InitField(field, (field & 1) ? dtCurrency : dtCurrencyCnt);
+        SetFieldVal(field, field * 37.55);
+    }
+    for (auto _ : state)
+        for (int field = 1; field <= 1000; ++field)
+            benchmark::DoNotOptimize(GetFieldAll(field));
+    state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_DisplayTextOfAmounts);
+
+// A calculation's walk: open every worksheet of a kind, read it, change one amount,
+// store it back.
+void BM_WorksheetWalk(benchmark::State& state)
+{
+    FreshStore();
+    const int count = int(state.range(0));
+    FillWorksheets(5, count);
+    double sum = 0;
+    for (auto _ : state) {
+        for (int number = 1; number <= count; ++number) {
+            CreateWorksheet(5, number);
+            for (int field = 711; field < 731; ++field)
+                sum += GetFieldVal(field);
+            SetFieldVal(731, sum);
+            FreeWorksheet(5, number);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_WorksheetWalk)->Arg(10)->Arg(100);
+
+// The interview's way: deep copies into the scratch fields and back.
+void BM_InterviewLoadAndStore(benchmark::State& state)
+{
+    FreshStore();
+    FillWorksheets(5, 50);
+    for (auto _ : state) {
+        for (int number = 1; number <= 50; ++number) {
+            LoadWorksheet(5, number);
+            SetFieldVal(711, number);
+            StoreWorksheet(5, number, false);
+        }
+        ClearFieldMaps();
+    }
+    state.SetItemsProcessed(state.iterations() * 50);
+}
+BENCHMARK(BM_InterviewLoadAndStore);
+
+// A new return after a full one: fill every field, then empty the store.
+void BM_FillAndFreeTheStore(benchmark::State& state)
+{
+    FreshStore();
+    for (auto _ : state) {
+        for (int field = 1; field <= MaxFieldNumber; ++field) {
+            if (field % 3 == 0)
+                SetFieldStr(field, QStringLiteral("a text of some length"));
+            else if (field % 3 == 1)
+                SetFieldVal(field, field);
+            else
+                SetFieldChecked(field);
+        }
+        FreeFields(true);
+    }
+    state.SetItemsProcessed(state.iterations() * MaxFieldNumber);
+}
+BENCHMARK(BM_FillAndFreeTheStore);
+
+} // namespace FieldStoreBenchUnit

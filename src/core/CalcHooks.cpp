@@ -1,0 +1,7 @@
+#include "core/CalcHooks.h"
+
+TCalcHooks& CalcHooks()
+{
+    static TCalcHooks hooks;
+    return hooks;
+}

@@ -1,0 +1,452 @@
+#include "core/WorksheetStore.h"
+
+#include "core/CalcHooks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <iterator>
+#include <memory>
+
+const QString NewWorksheetTitle = QStringLiteral("** Create new worksheet **");
+
+int OpenWorksheetKind = 0;
+int OpenWorksheetNo = 0;
+
+namespace WorksheetStoreUnit {
+
+IWorksheetCollections* collections = nullptr;
+
+bool IsConverted(int kind)
+{
+    return collections && collections->IsWorksheetConverted(kind);
+}
+
+template <typename Fn>
+void ForEachScratchField(Fn&& fn)
+{
+    for (int field = ScratchFirstRange[0]; field <= ScratchFirstRange[1]; ++field)
+        fn(field);
+    for (int field = ScratchSecondRange[0]; field <= ScratchSecondRange[1]; ++field)
+        fn(field);
+}
+
+// Whether GetFieldAll of the cell would be empty, without formatting a number.
+bool DisplayEmpty(const TDataRecord& cell)
+{
+    switch (cell.DataType) {
+    case dtNumeric:
+    case dtCurrency:
+    case dtCurrencyCnt:
+        return std::fabs(cell.Value()) < 0.001;
+    case dtString:
+        return !cell.Text || cell.Text->isEmpty();
+    case dtSmallStr:
+        return cell.Payload[0] == 0;
+    case dtCheckBox:
+        return !cell.Checked();
+    case dtList:
+        return !cell.List || cell.List->isEmpty();
+    case dtWorksheet:
+    case dtNone:
+        break;
+    }
+    return true;
+}
+
+TDataRecord DeepCopyCell(const TDataRecord& cell)
+{
+    TDataRecord copy = cell;
+    if (cell.Text && !cell.Text->isEmpty())
+        copy.Text = std::make_shared<const QByteArray>(*cell.Text);
+    if (cell.List)
+        copy.List = std::make_shared<QStringList>(*cell.List);
+    if (cell.Worksheet) {
+        auto records = std::make_shared<TWorksheetList>();
+        records->reserve(cell.Worksheet->size());
+        for (const TWorksheetRec& rec : *cell.Worksheet)
+            records->push_back(AssignWorksheetRec(rec, rec.Number));
+        copy.Worksheet = records;
+    }
+    return copy;
+}
+
+// The kind's list cell when it holds a list.
+TDataRecord* KindCell(int kind)
+{
+    TDataRecord* cell = FieldRecord(WorksheetBaseField + kind);
+    if (!cell || cell->DataType != dtWorksheet || !cell->Worksheet)
+        return nullptr;
+    return cell;
+}
+
+// The kind's list, made when missing; nullptr only for a kind out of range.
+std::shared_ptr<TWorksheetList> EnsureKindList(int kind)
+{
+    const int field = WorksheetBaseField + kind;
+    TDataRecord* cell = FieldRecord(field);
+    if (!cell)
+        return nullptr;
+    if (cell->DataType != dtWorksheet || !cell->Worksheet) {
+        InitField(field, dtWorksheet);
+        cell->Worksheet = std::make_shared<TWorksheetList>();
+    }
+    return cell->Worksheet;
+}
+
+// The records of one worksheet, copied out so that writing fields cannot disturb the list.
+std::vector<TWorksheetRec> RecordsOf(const TWorksheetList* list, int number)
+{
+    std::vector<TWorksheetRec> records;
+    if (list)
+        for (const TWorksheetRec& rec : *list)
+            if (rec.Number == number)
+                records.push_back(rec);
+    return records;
+}
+
+// Removes the records of one worksheet in one pass; the position where they stood (the
+// first of them), or the end of the list when there were none.
+size_t RemoveNumber(TWorksheetList& list, int number)
+{
+    size_t position = SIZE_MAX;
+    size_t kept = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (list[i].Number == number) {
+            if (position == SIZE_MAX)
+                position = kept;
+            continue;
+        }
+        if (kept != i)
+            list[kept] = std::move(list[i]);
+        ++kept;
+    }
+    list.erase(list.begin() + ptrdiff_t(kept), list.end());
+    return position == SIZE_MAX ? kept : position;
+}
+
+void RenumberAbove(TWorksheetList& list, int number)
+{
+    for (TWorksheetRec& rec : list)
+        if (rec.Number > number)
+            --rec.Number;
+}
+
+// Puts the non-blank scratch fields into the list at the position, as inserting each in
+// turn at the same place would: the last scratch field first.
+void InsertScratchFields(TWorksheetList& list, size_t position, int number, bool copyPayloads)
+{
+    TWorksheetList records;
+    ForEachScratchField([&](int field) {
+        const TDataRecord& cell = *FieldRecord(field);
+        if (DisplayEmpty(cell))
+            return;
+        TWorksheetRec rec;
+        rec.Number = uint16_t(number);
+        rec.Field = field;
+        rec.Cell = copyPayloads ? DeepCopyCell(cell) : cell;
+        records.push_back(std::move(rec));
+    });
+    list.insert(list.begin() + ptrdiff_t(position), std::make_move_iterator(records.rbegin()),
+                std::make_move_iterator(records.rend()));
+}
+
+void SetThroughSetters(const std::vector<TWorksheetRec>& records)
+{
+    for (const TWorksheetRec& rec : records) {
+        const TDataRecord& cell = rec.Cell;
+        switch (cell.DataType) {
+        case dtNumeric:
+        case dtCurrency:
+        case dtCurrencyCnt:
+            SetFieldVal(rec.Field, cell.Value());
+            break;
+        case dtString:
+        case dtSmallStr:
+            SetFieldStr(rec.Field, GetDataRecStr(cell));
+            break;
+        case dtCheckBox:
+            if (cell.Checked())
+                SetFieldChecked(rec.Field);
+            else
+                SetFieldUnchecked(rec.Field);
+            break;
+        case dtList: {
+            auto copy = cell.List ? std::make_unique<QStringList>(*cell.List) : nullptr;
+            if (SetFieldLst(rec.Field, copy.get()))
+                copy.release();
+            break;
+        }
+        case dtWorksheet:
+        case dtNone:
+            break;
+        }
+    }
+}
+
+bool RecomputesTotals(int kind)
+{
+    return (kind >= 1 && kind <= 22) || (kind >= 450 && kind <= 470) || kind == 799 || kind == 1486 ||
+           (kind >= 1725 && kind <= 1824);
+}
+
+QString RecordTitle(const TWorksheetRec& rec)
+{
+    return GetDataRecStr(rec.Cell);
+}
+
+} // namespace WorksheetStoreUnit
+
+void InstallWorksheetCollections(IWorksheetCollections* collections)
+{
+    WorksheetStoreUnit::collections = collections;
+}
+
+TWorksheetList* WorksheetList(int kind)
+{
+    TDataRecord* cell = WorksheetStoreUnit::KindCell(kind);
+    return cell ? cell->Worksheet.get() : nullptr;
+}
+
+// Direct routines -----------------------------------------------------------------------
+
+void CreateWorksheet(int kind, int number)
+{
+    OpenWorksheetKind = kind;
+    InitFieldMaps();
+    const std::shared_ptr<TWorksheetList> list = WorksheetStoreUnit::EnsureKindList(kind);
+    for (const TWorksheetRec& rec : WorksheetStoreUnit::RecordsOf(list.get(), number))
+        if (ValidFieldTag(rec.Field) && rec.Cell.DataType != dtWorksheet)
+            *FieldRecord(rec.Field) = rec.Cell;
+}
+
+void FreeWorksheet(int kind, int number)
+{
+    OpenWorksheetKind = kind;
+    OpenWorksheetNo = number;
+    if (TDataRecord* listCell = WorksheetStoreUnit::KindCell(kind)) {
+        const std::shared_ptr<TWorksheetList> list = listCell->Worksheet;
+        // The removed records' payloads are the ones the scratch fields hold now.
+        const size_t position = WorksheetStoreUnit::RemoveNumber(*list, number);
+        if (GetFieldAll(WorksheetTitleField).isEmpty())
+            SetFieldStr(WorksheetTitleField, QStringLiteral("Worksheet No ") + IntToStr(number));
+        WorksheetStoreUnit::InsertScratchFields(*list, position, number, false);
+    }
+    OpenWorksheetKind = 0;
+    OpenWorksheetNo = 0;
+    InitFieldMaps();
+}
+
+void CopyWorksheet(int fromKind, int toKind)
+{
+    const int count = WorkSheetRecCount(fromKind);
+    for (int number = 1; number <= count; ++number) {
+        CreateWorksheet(toKind, number);
+        WorksheetStoreUnit::SetThroughSetters(WorksheetStoreUnit::RecordsOf(WorksheetList(fromKind), number));
+        FreeWorksheet(toKind, number);
+    }
+}
+
+void FillWorksheet(const TWorksheetList* list, int number)
+{
+    const std::vector<TWorksheetRec> records = WorksheetStoreUnit::RecordsOf(list, number);
+    InitFieldMaps();
+    WorksheetStoreUnit::SetThroughSetters(records);
+}
+
+void SetWorksheet(const TWorksheetList* list, int number)
+{
+    const std::vector<TWorksheetRec> records = WorksheetStoreUnit::RecordsOf(list, number);
+    InitFieldMaps();
+    for (const TWorksheetRec& rec : records)
+        if (ValidFieldTag(rec.Field) && rec.Cell.DataType != dtWorksheet)
+            *FieldRecord(rec.Field) = rec.Cell;
+}
+
+bool DeleteWorksheet2(int kind, int number)
+{
+    if (TWorksheetList* list = WorksheetList(kind)) {
+        WorksheetStoreUnit::RemoveNumber(*list, number);
+        WorksheetStoreUnit::RenumberAbove(*list, number);
+    }
+    return true;
+}
+
+const TWorksheetRec* FindFieldRecordInWorksheet(const TWorksheetList* list, int field)
+{
+    if (!list)
+        return nullptr;
+    const auto found =
+        std::find_if(list->begin(), list->end(), [field](const TWorksheetRec& rec) { return rec.Field == field; });
+    return found == list->end() ? nullptr : &*found;
+}
+
+bool FieldDefinedInWorksheet(const TWorksheetList* list, int field)
+{
+    return FindFieldRecordInWorksheet(list, field) != nullptr;
+}
+
+TWorksheetRec AssignWorksheetRec(const TWorksheetRec& rec, int number)
+{
+    TWorksheetRec copy;
+    copy.Number = uint16_t(number);
+    copy.Field = rec.Field;
+    copy.Cell = WorksheetStoreUnit::DeepCopyCell(rec.Cell);
+    copy.Cell.Redundant = copy.Cell.DataType;
+    return copy;
+}
+
+int WorkSheetRecCount(int kind)
+{
+    int highest = 0;
+    if (const TWorksheetList* list = WorksheetList(kind))
+        for (const TWorksheetRec& rec : *list)
+            highest = std::max<int>(highest, rec.Number);
+    return highest;
+}
+
+bool IsWorksheetExist(int kind)
+{
+    return WorksheetList(kind) != nullptr;
+}
+
+void InitWorksheet()
+{
+    const int field = WorksheetBaseField + OpenWorksheetKind;
+    TDataRecord* cell = FieldRecord(field);
+    if (!cell)
+        return;
+    InitField(field, dtWorksheet);
+    cell->Worksheet = std::make_shared<TWorksheetList>();
+}
+
+void ClearFieldMaps()
+{
+    if (!FieldsArray())
+        return;
+    // The whole cell is zeroed, kind included; only the cell's hold on its payloads
+    // goes, the records keep theirs.
+    WorksheetStoreUnit::ForEachScratchField([](int field) { *FieldRecord(field) = TDataRecord(); });
+}
+
+void InitFieldMaps()
+{
+    // Zeroed cells are of kind dtNone already.
+    ClearFieldMaps();
+}
+
+// Interview routines ----------------------------------------------------------------------
+
+void LoadWorksheet(int kind, int number)
+{
+    ClearFieldMaps();
+    if (WorksheetStoreUnit::IsConverted(kind)) {
+        WorksheetStoreUnit::collections->LoadItem(kind, number - 1);
+        return;
+    }
+    for (const TWorksheetRec& rec : WorksheetStoreUnit::RecordsOf(WorksheetList(kind), number))
+        if (ValidFieldTag(rec.Field) && rec.Cell.DataType != dtWorksheet)
+            *FieldRecord(rec.Field) = WorksheetStoreUnit::DeepCopyCell(rec.Cell);
+}
+
+void StoreWorksheet(int kind, int number, bool blank)
+{
+    if (number <= 0)
+        return;
+    if (WorksheetStoreUnit::IsConverted(kind)) {
+        if (!blank)
+            WorksheetStoreUnit::collections->StoreItem(kind, number - 1);
+        return;
+    }
+    // The host makes the list before it opens a worksheet; should it be gone, the
+    // user's entries still need a place.
+    const std::shared_ptr<TWorksheetList> list = WorksheetStoreUnit::EnsureKindList(kind);
+    if (!list)
+        return;
+    const size_t position = WorksheetStoreUnit::RemoveNumber(*list, number);
+    if (blank) {
+        WorksheetStoreUnit::RenumberAbove(*list, number);
+        return;
+    }
+    if (GetFieldAll(WorksheetTitleField).isEmpty())
+        SetFieldStr(WorksheetTitleField, QStringLiteral("Worksheet ") + IntToStr(number));
+    WorksheetStoreUnit::InsertScratchFields(*list, position, number, true);
+}
+
+void CloseWorksheet(int kind)
+{
+    if (WorksheetStoreUnit::IsConverted(kind)) {
+        WorksheetStoreUnit::collections->Close(kind);
+        return;
+    }
+    ClearFieldMaps();
+    if (WorksheetStoreUnit::RecomputesTotals(kind))
+        CalcHooks().ProcessWorksheet(kind);
+}
+
+bool DeleteWorksheet(int kind, int number)
+{
+    ClearFieldMaps();
+    if (WorksheetStoreUnit::IsConverted(kind))
+        return WorksheetStoreUnit::collections->DeleteItem(kind, number - 1);
+    return DeleteWorksheet2(kind, number);
+}
+
+bool CreateTitleList(int kind, QStringList& titles, bool addNewEntry, const TGetDisplayNameEvent& onDisplayName)
+{
+    titles.clear();
+    const bool converted = WorksheetStoreUnit::IsConverted(kind);
+    QStringList listed;
+    if (converted) {
+        listed = WorksheetStoreUnit::collections->TitleList(kind, onDisplayName);
+    } else if (const TWorksheetList* list = WorksheetList(kind)) {
+        for (const TWorksheetRec& rec : *list) {
+            if (rec.Field != WorksheetTitleField)
+                continue;
+            const QString title = WorksheetStoreUnit::RecordTitle(rec);
+            QString shown = title;
+            if (onDisplayName)
+                onDisplayName(title, shown, kind, rec.Number);
+            listed << shown;
+        }
+    }
+    QStringList prefilled, rolledOver, others;
+    for (const QString& title : listed) {
+        if (title.startsWith(QLatin1String("(PRE-FILL)")))
+            prefilled << title;
+        else if (title.startsWith(QLatin1String("(ROLLOVER)")))
+            rolledOver << title;
+        else if (!title.isEmpty())
+            others << title;
+    }
+    titles << prefilled << rolledOver << others;
+    if (addNewEntry)
+        titles << NewWorksheetTitle;
+    return converted;
+}
+
+int FindTitle(int kind, const QString& title, int skip, bool allowNew)
+{
+    int found = -1;
+    if (WorksheetStoreUnit::IsConverted(kind)) {
+        found = WorksheetStoreUnit::collections->FindTitleWSNo(kind, title, skip);
+    } else if (const TWorksheetList* list = WorksheetList(kind)) {
+        int toSkip = skip;
+        for (const TWorksheetRec& rec : *list) {
+            if (rec.Field != WorksheetTitleField)
+                continue;
+            const QString recordTitle = WorksheetStoreUnit::RecordTitle(rec);
+            if (title != recordTitle && !title.startsWith(recordTitle + QLatin1String(" (")))
+                continue;
+            if (toSkip-- > 0)
+                continue;
+            found = rec.Number;
+            break;
+        }
+    }
+    if (found != -1)
+        return found;
+    if (allowNew && title == NewWorksheetTitle)
+        return WorkSheetRecCount(kind) + 1;
+    return -1;
+}

@@ -1,0 +1,22 @@
+// Puts the core's global state back before every test: an empty field store, no
+// worksheet open, no seams installed.
+#include "TestSupport.h"
+
+#include "core/CalcHooks.h"
+#include "core/FieldStore.h"
+#include "core/WorksheetStore.h"
+
+namespace qarn::test {
+
+void ResetCoreState()
+{
+    CreateFields();
+    FreeFields(true);
+    DataChanged = false;
+    OpenWorksheetKind = 0;
+    OpenWorksheetNo = 0;
+    InstallWorksheetCollections(nullptr);
+    CalcHooks() = TCalcHooks();
+}
+
+} // namespace qarn::test

@@ -1,0 +1,161 @@
+#include "core/LogManager.h"
+
+#include "QarnFramework/Common/RunTime.h"
+#include "core/Folders.h"
+#include "core/Globals.h"
+#include "core/MessageDlg.h"
+#include "platform/Shell.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QObject>
+#include <QtCore/QVariant>
+
+namespace LogManagerUnit {
+
+const char* TypeName(TLogMessageType type)
+{
+    switch (type) {
+    case TLogMessageType::INFO: return "INFO";
+    case TLogMessageType::ERROR: return "ERROR";
+    case TLogMessageType::DEBUG: return "DEBUG";
+    }
+    return "";
+}
+
+const char* AreaName(TLogFunctionalArea area)
+{
+    switch (area) {
+    case TLogFunctionalArea::ALERTS: return "ALERTS";
+    case TLogFunctionalArea::LODGMENT: return "LODGMENT";
+    case TLogFunctionalArea::PREFILLING: return "PREFILLING";
+    case TLogFunctionalArea::PRINTING: return "PRINTING";
+    case TLogFunctionalArea::ROLLOVER: return "ROLLOVER";
+    case TLogFunctionalArea::VERIFICATION: return "VERIFICATION";
+    case TLogFunctionalArea::GENERAL: return "GENERAL";
+    case TLogFunctionalArea::MYGOV: return "MYGOV";
+    }
+    return "";
+}
+
+bool helpDeskWarningShown = false;
+
+constexpr QFileDevice::Permissions privateFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+} // namespace LogManagerUnit
+
+void WriteLog(TLogMessageType type, TLogFunctionalArea area, const QString& text)
+{
+    try {
+        const QString line = FormatDateTime(QStringLiteral("yyyy-mm-dd hh:nn:ss"), Now()) + QLatin1Char('|')
+            + QLatin1String(LogManagerUnit::TypeName(type)) + QLatin1Char('|')
+            + QLatin1String(LogManagerUnit::AreaName(area)) + QLatin1Char('|') + text;
+        WriteToFile(line, GetLogFilePathAndName());
+    } catch (...) {
+        // A log line is never worth disturbing the caller.
+    }
+}
+
+void WriteGeneralInfoLog(const QString& text)
+{
+    WriteLog(TLogMessageType::INFO, TLogFunctionalArea::GENERAL, text);
+}
+
+void WriteDebugInfoLog(const QString& text)
+{
+    WriteLog(TLogMessageType::DEBUG, TLogFunctionalArea::GENERAL, text);
+}
+
+void WriteDataExists(bool confirmed)
+{
+    WriteGeneralInfoLog(confirmed ? QStringLiteral("User asked to delete existing data, confirmed")
+                                  : QStringLiteral("User asked to delete existing data, declined"));
+}
+
+void WriteButtonClickLog(const QObject* control)
+{
+    if (!control)
+        return;
+    const QVariant caption = control->property("text");
+    if (!caption.isValid() || !caption.canConvert<QString>())
+        return;
+    QString text = caption.toString();
+    if (text.isEmpty())
+        return;
+    text.remove(QLatin1Char('&'));
+    WriteGeneralInfoLog(QStringLiteral("User selected ") + text.trimmed());
+}
+
+QString GetLogFilePath()
+{
+    return GetMyDocumentsDir() + QStringLiteral("/.qarn");
+}
+
+QString GetLogFilePathAndName()
+{
+    const QString folder = GetLogFilePath();
+    ForcePrivateDirectories(folder);
+    return folder + QStringLiteral("/qarn") + QString::number(2015) + QStringLiteral(".log");
+}
+
+void WriteToFile(const QString& text, const QString& fileName)
+{
+    try {
+        if (!QFileInfo::exists(fileName)) {
+            QFile create(fileName);
+            if (!create.open(QIODevice::WriteOnly | QIODevice::NewOnly, LogManagerUnit::privateFile))
+                ShowWarningToHelpDeskUserOnce(fileName);
+        }
+        QFile file(fileName);
+        bool written = file.open(QIODevice::WriteOnly | QIODevice::Append, LogManagerUnit::privateFile);
+        if (written) {
+            const QByteArray bytes = text.toUtf8() + '\n';
+            written = file.write(bytes) == bytes.size();
+            written = file.flush() && written;
+        }
+        if (!written)
+            ShowWarningToHelpDeskUserOnce(fileName);
+    } catch (...) {
+    }
+}
+
+QString ReadFromFile(const QString& fileName)
+{
+    try {
+        QFile file(fileName);
+        if (!file.open(QIODevice::ReadOnly))
+            return QString();
+        const QByteArray bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            return QString();
+        QString content = QString::fromUtf8(bytes);
+        content.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        content.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        if (content.isEmpty())
+            return QString();
+        if (content.endsWith(QLatin1Char('\n')))
+            content.chop(1);
+        return content.split(QLatin1Char('\n')).join(QLatin1String("\r\n")) + QLatin1String("\r\n");
+    } catch (...) {
+        return QString();
+    }
+}
+
+QString ReadLog()
+{
+    return ReadFromFile(GetLogFilePathAndName());
+}
+
+void ShowFolder(const QString& folder)
+{
+    qarn::platform::OpenLocalPath(folder);
+}
+
+void ShowWarningToHelpDeskUserOnce(const QString& fileName)
+{
+    if (!HelpDeskMode || LogManagerUnit::helpDeskWarningShown)
+        return;
+    LogManagerUnit::helpDeskWarningShown = true;
+    qarnShowMessage(QStringLiteral("HelpDesk ONLY\n\nCannot access ") + fileName
+                    + QStringLiteral(" to insert a new log item. Testers should report this to development"));
+}

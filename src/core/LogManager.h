@@ -1,0 +1,25 @@
+// The program's log: one line per event appended to the log file of the income year.
+// Writing never raises and never disturbs the caller.
+#pragma once
+
+#include <QtCore/QString>
+
+class QObject;
+
+enum class TLogMessageType { INFO, ERROR, DEBUG };
+enum class TLogFunctionalArea { ALERTS, LODGMENT, PREFILLING, PRINTING, ROLLOVER, VERIFICATION, GENERAL, MYGOV };
+
+void WriteLog(TLogMessageType type, TLogFunctionalArea area, const QString& text);
+void WriteGeneralInfoLog(const QString& text);
+void WriteDebugInfoLog(const QString& text);
+void WriteDataExists(bool confirmed);
+// Logs "User selected " and the caption (without "&", trimmed) of a control with a caption.
+void WriteButtonClickLog(const QObject* control);
+
+QString GetLogFilePath();
+QString GetLogFilePathAndName();
+void WriteToFile(const QString& text, const QString& fileName);
+QString ReadFromFile(const QString& fileName);
+QString ReadLog();
+void ShowFolder(const QString& folder);
+void ShowWarningToHelpDeskUserOnce(const QString& fileName);

@@ -1,0 +1,150 @@
+#include "core/Globals.h"
+#include "core/LogManager.h"
+#include "../support/ScriptedDialogs.h"
+#include "../support/TestSupport.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QObject>
+#include <QtCore/QRegularExpression>
+#include <QtWidgets/QPushButton>
+#include <gtest/gtest.h>
+
+using qarn::test::Dialogs;
+
+namespace LogManagerTestUnit {
+
+QString LogFile()
+{
+    return qarn::test::HomeDir() + "/Documents/.qarn/qarn2015.log";
+}
+
+QByteArray LogBytes()
+{
+    QFile file(LogFile());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The lines with their leading time stamp cut off.
+QStringList WithoutTimes(QStringList lines)
+{
+    static const QRegularExpression stamp(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d(?=\|))");
+    for (QString& line : lines)
+        line.remove(stamp);
+    return lines;
+}
+
+class LogManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        HelpDeskMode = false;
+        QDir(qarn::test::HomeDir() + "/Documents").removeRecursively();
+    }
+    void TearDown() override { HelpDeskMode = false; }
+};
+
+} // namespace LogManagerTestUnit
+
+using LogManagerTestUnit::LogBytes;
+using LogManagerTestUnit::LogFile;
+using LogManagerTestUnit::LogManagerTest;
+using LogManagerTestUnit::WithoutTimes;
+
+TEST_F(LogManagerTest, FirstLineCreatesThePrivateFolderAndFile)
+{
+    ASSERT_FALSE(QFileInfo::exists(qarn::test::HomeDir() + "/Documents"));
+    WriteLog(TLogMessageType::ERROR, TLogFunctionalArea::LODGMENT, "Lodgment failed");
+
+    const QByteArray bytes = LogBytes();
+    static const QRegularExpression line(
+        R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\|ERROR\|LODGMENT\|Lodgment failed\n$)");
+    EXPECT_TRUE(line.match(QString::fromUtf8(bytes)).hasMatch()) << bytes.constData();
+
+    const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    EXPECT_EQ(QFileInfo(GetLogFilePath()).permissions() & others, QFileDevice::Permissions());
+    EXPECT_EQ(QFileInfo(LogFile()).permissions() & others, QFileDevice::Permissions());
+    EXPECT_EQ(GetLogFilePathAndName(), LogFile());
+}
+
+TEST_F(LogManagerTest, LinesAppendWithTypeAndAreaNames)
+{
+    WriteGeneralInfoLog("one");
+    WriteDebugInfoLog("two");
+    WriteDataExists(true);
+    WriteDataExists(false);
+    WriteLog(TLogMessageType::INFO, TLogFunctionalArea::MYGOV, "two\nlines");
+    WriteLog(TLogMessageType::INFO, TLogFunctionalArea::PREFILLING, QString::fromUtf8("caf\u00e9 | x"));
+
+    const QStringList expected = {
+        "|INFO|GENERAL|one",
+        "|DEBUG|GENERAL|two",
+        "|INFO|GENERAL|User asked to delete existing data, confirmed",
+        "|INFO|GENERAL|User asked to delete existing data, declined",
+        "|INFO|MYGOV|two",
+        "lines",
+        QString::fromUtf8("|INFO|PREFILLING|caf\u00e9 | x"),
+        "",
+    };
+    EXPECT_EQ(WithoutTimes(QString::fromUtf8(LogBytes()).split('\n')), expected);
+}
+
+TEST_F(LogManagerTest, ButtonClickLogsTheCleanedCaption)
+{
+    QPushButton next(" &Next ");
+    WriteButtonClickLog(&next);
+    QObject plain;               // no caption
+    WriteButtonClickLog(&plain);
+    WriteButtonClickLog(nullptr);
+    QPushButton iconOnly;
+    WriteButtonClickLog(&iconOnly);
+
+    const QStringList lines = QString::fromUtf8(LogBytes()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(WithoutTimes(lines), QStringList({"|INFO|GENERAL|User selected Next"}));
+}
+
+TEST_F(LogManagerTest, ReadLogEndsEveryLineWithCrLf)
+{
+    EXPECT_EQ(ReadLog(), "");
+    WriteGeneralInfoLog("first");
+    WriteGeneralInfoLog("second");
+    const QString log = ReadLog();
+    const QStringList lines = log.split("\r\n");
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[0].endsWith("|first"));
+    EXPECT_TRUE(lines[1].endsWith("|second"));
+    EXPECT_EQ(lines[2], "");
+
+    const QString other = qarn::test::HomeDir() + "/other.txt";
+    QFile::remove(other);
+    EXPECT_EQ(ReadFromFile(other), "");
+    WriteToFile("a", other);
+    WriteToFile("", other);
+    WriteToFile("b", other);
+    EXPECT_EQ(ReadFromFile(other), "a\r\n\r\nb\r\n");
+}
+
+TEST_F(LogManagerTest, UnwritableLogIsSkippedSilently)
+{
+    // A folder where the file should be: not writable even for root.
+    ASSERT_TRUE(QDir().mkpath(LogFile()));
+    WriteGeneralInfoLog("lost");
+    WriteGeneralInfoLog("lost again");
+    EXPECT_TRUE(Dialogs().Shown().isEmpty());
+    EXPECT_EQ(ReadLog(), "");
+}
+
+TEST_F(LogManagerTest, HelpDeskIsWarnedOncePerRun)
+{
+    ASSERT_TRUE(QDir().mkpath(LogFile()));
+    HelpDeskMode = true;
+    Dialogs().Answer(mrOk);
+    WriteGeneralInfoLog("lost");
+    WriteGeneralInfoLog("lost again");
+    ASSERT_EQ(Dialogs().Shown().size(), 1);
+    EXPECT_EQ(Dialogs().Shown()[0].text, "HelpDesk ONLY\n\nCannot access " + LogFile()
+                                             + " to insert a new log item. Testers should report this to development");
+}

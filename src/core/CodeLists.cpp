@@ -1,0 +1,291 @@
+#include "core/CodeLists.h"
+
+#include "core/FieldStore.h"
+
+namespace CodeListsUnit {
+
+struct TTitle {
+    const char* LongName;
+    const char* Code;
+};
+
+// Entries 0 to 4 repeat the common titles at the top; each also stands in its
+// alphabetical place.
+const TTitle Titles[TitleCount] = {
+    {"Miss", "MISS"},
+    {"Mr", "MR"},
+    {"Mrs", "MRS"},
+    {"Ms", "MS"},
+    {"Doctor", "DR"},
+    {"Abbot", "ABBOT"},
+    {"Able Seaman", "AB"},
+    {"Admiral", "ADMIRAL"},
+    {"Air Chief Marshal", "ACM"},
+    {"Air Commodore", "AIR CDRE"},
+    {"Air Marshal", "AM"},
+    {"Air Vice Marshal", "AVM"},
+    {"Airman/Aircraftman", "AC"},
+    {"Alderman", "ALDERMAN"},
+    {"Archbishop", "ARCHBISHOP"},
+    {"Archdeacon", "ARCHDEACON"},
+    {"Associate Professor", "ASSOC PROF"},
+    {"Baron", "BARON"},
+    {"Baroness", "BARONESS"},
+    {"Bishop", "BISHOP"},
+    {"Brigadier", "BRIG"},
+    {"Brother", "BR"},
+    {"Cadet", "CDT"},
+    {"Canon", "CANON"},
+    {"Captain", "CAPT"},
+    {"Cardinal", "CARDINAL"},
+    {"Chaplain", "CHAP"},
+    {"Chief Petty Officer", "CPO"},
+    {"Colonel", "COL"},
+    {"Commander", "CMDR"},
+    {"Commissioner", "CMM"},
+    {"Commodore", "CDRE"},
+    {"Constable", "CONST"},
+    {"Corporal", "CPL"},
+    {"Count", "COUNT"},
+    {"Countess", "COUNTESS"},
+    {"Dame", "DAME"},
+    {"Deacon", "DEACON"},
+    {"Deaconess", "DEACONESS"},
+    {"Dean", "DEAN"},
+    {"Deputy Superintendent", "DEPUTY SUPT"},
+    {"Doctor", "DR"},
+    {"Duchess", "DUCHESS"},
+    {"Duke", "DUKE"},
+    {"Earl", "EARL"},
+    {"Executor for", "EF"},
+    {"Father", "FR"},
+    {"Flight Lieutenant", "FLT LT"},
+    {"Flight Sergeant", "FSGT"},
+    {"Flying Officer", "FLGOFF"},
+    {"General", "GEN"},
+    {"Group Captain", "GP CAPT"},
+    {"Gunner", "GNR"},
+    {"His/Her Royal Highness", "HRH"},
+    {"Honourable", "HON"},
+    {"Honourable Judge", "HON JUDGE"},
+    {"Honourable Justice", "HON JUST"},
+    {"Inspector", "INSP"},
+    {"Judge", "JUDGE"},
+    {"Justice", "JUST"},
+    {"Lady", "LADY"},
+    {"Lance Bombardier", "LBDR"},
+    {"Lance Corporal", "LCPL"},
+    {"Leading Aircraftman", "LAC"},
+    {"Leading Aircraftwoman", "LACW"},
+    {"Leading Seaman", "LS"},
+    {"Lieutenant", "LT"},
+    {"Lieutenant Colonel", "LT COL"},
+    {"Lieutenant Commander", "LT CMDR"},
+    {"Lieutenant General", "LT GEN"},
+    {"Lord", "LORD"},
+    {"Madam", "MADAM"},
+    {"Major", "MAJ"},
+    {"Major General", "MAJ GEN"},
+    {"Master", "MASTER"},
+    {"Matron", "MATRON"},
+    {"Mayor", "MAYOR"},
+    {"Mayoress", "MAYORESS"},
+    {"Midshipman", "MIDN"},
+    {"Miss", "MISS"},
+    {"Monsignor", "MON"},
+    {"Most Reverend", "MOST REV"},
+    {"Mr", "MR"},
+    {"Mrs", "MRS"},
+    {"Ms", "MS"},
+    {"Pastor", "PASTOR"},
+    {"Patriarch", "PATRIARCH"},
+    {"Petty Officer", "PO"},
+    {"Pilot Officer", "PLT OFF"},
+    {"Prior", "PRIOR"},
+    {"Private", "PTE"},
+    {"Professor", "PROF"},
+    {"Rabbi", "RABBI"},
+    {"Rear Admiral", "RADM"},
+    {"Rector", "RECTOR"},
+    {"Representative for", "RF"},
+    {"Reverend", "REV"},
+    {"Right Honourable", "RT HON"},
+    {"Right Reverend", "RT REV"},
+    {"Right Reverend Bishop", "RT REV BISHOP"},
+    {"Right Reverend Monsignor", "RT REV MON"},
+    {"Seaman", "SMN"},
+    {"Second Lieutenant", "2LT"},
+    {"Senator", "SEN"},
+    {"Senior Constable", "SNR CONST"},
+    {"Sergeant", "SGT"},
+    {"Sir", "SIR"},
+    {"Sister", "SR"},
+    {"Squadron Leader", "SQN LDR"},
+    {"Staff Sergeant", "SSGT"},
+    {"Sub Lieutenant", "SBLT"},
+    {"Superintendent", "SUPR"},
+    {"Swami", "SWAMI"},
+    {"Trustee for", "TF"},
+    {"Very Reverend", "VERY REV"},
+    {"Vicar", "VICAR"},
+    {"Vice Admiral", "VADM"},
+    {"Viscount", "VISCOUNT"},
+    {"Warrant Officer", "WO"},
+    {"Warrant Officer Class 1", "WO1"},
+    {"Warrant Officer Class 2", "WO2"},
+    {"Wing Commander", "WG CDR"},
+};
+
+constexpr int CommonTitleCount = 5;
+
+const QString OccupationResource = QStringLiteral("OccupationCodes");
+
+bool HasChild(const TQarnXMLNode& occupation)
+{
+    return occupation.Attribute(QStringLiteral("hasChild")) == QLatin1String("True");
+}
+
+TQarnXMLNode Occupations(const TQarnXMLResource& document)
+{
+    return document.FindNode(QStringLiteral("occupations"));
+}
+
+void AddHelpLinks(const TQarnXMLNode& node, QStringList& list)
+{
+    const TQarnXMLNode links = GetNodeByName(node, QStringLiteral("helpLinks"));
+    if (!links)
+        return;
+    for (const TQarnXMLNode& link : links.ChildNodes())
+        list.append(link.Attribute(QStringLiteral("name")));
+}
+
+} // namespace CodeListsUnit
+
+// Titles --------------------------------------------------------------------------------
+
+void GetTitleStrings(QStringList& list, bool longNames)
+{
+    list.clear();
+    for (const auto& title : CodeListsUnit::Titles)
+        list.append(QString::fromLatin1(longNames ? title.LongName : title.Code));
+}
+
+void GetTitle(int index, QString& longName, QString& code)
+{
+    if (index < 0 || index >= TitleCount) {
+        longName.clear();
+        code.clear();
+        return;
+    }
+    longName = QString::fromLatin1(CodeListsUnit::Titles[index].LongName);
+    code = QString::fromLatin1(CodeListsUnit::Titles[index].Code);
+}
+
+int GetTitleIndex(const QString& code)
+{
+    for (int i = 0; i < TitleCount; ++i) {
+        if (code == QLatin1String(CodeListsUnit::Titles[i].Code))
+            return i;
+    }
+    return -1;
+}
+
+int ReturnIndexIfCommonTitles(int index)
+{
+    if (index < 0 || index >= TitleCount)
+        return index;
+    const QLatin1String code(CodeListsUnit::Titles[index].Code);
+    for (int i = CodeListsUnit::CommonTitleCount; i < TitleCount; ++i) {
+        if (code == QLatin1String(CodeListsUnit::Titles[i].Code))
+            return i;
+    }
+    return index;
+}
+
+int GetTitleIndex(QStringList& comboItems)
+{
+    GetTitleStrings(comboItems, true);
+    const int index = GetTitleIndex(GetFieldStr(6));
+    if (index >= 0 && index < CodeListsUnit::CommonTitleCount)
+        return ReturnIndexIfCommonTitles(index);
+    return index;
+}
+
+// Countries -----------------------------------------------------------------------------
+
+void LoadCountryList(QStringList& list)
+{
+    const QStringList lines = ReadResourceLines(QStringLiteral("COUNTRY_NAMES"));
+    for (qsizetype i = 1; i < lines.size(); i += 2)
+        list.append(lines.at(i));
+}
+
+// Occupations ---------------------------------------------------------------------------
+
+bool OccupactionCodeIsValid(const QString& code)
+{
+    const TQarnXMLResource document(CodeListsUnit::OccupationResource, true);
+    for (const TQarnXMLNode& occupation : CodeListsUnit::Occupations(document).Children(QStringLiteral("occupation"))) {
+        if (!CodeListsUnit::HasChild(occupation)) {
+            if (occupation.Attribute(QStringLiteral("code")) == code)
+                return true;
+        } else {
+            const TQarnXMLNode codes = GetNodeByName(occupation, QStringLiteral("codes"));
+            if (codes && GetNodeByAttribute(codes, QStringLiteral("code"), code))
+                return true;
+        }
+    }
+    return false;
+}
+
+std::optional<QStringList> GetHelpCode(int code, const QString& key)
+{
+    Q_UNUSED(code);
+    if (key.isEmpty())
+        return std::nullopt;
+    const qsizetype bar = key.indexOf(QLatin1Char('|'));
+    const QString occupationName = bar < 0 ? key : key.left(bar);
+    const QString specialisation = bar < 0 ? QString() : key.mid(bar + 1);
+
+    QStringList result;
+    const TQarnXMLResource document(CodeListsUnit::OccupationResource, true);
+    const TQarnXMLNode occupation =
+        GetNodeByAttribute(CodeListsUnit::Occupations(document), QStringLiteral("name"), occupationName);
+    if (!occupation)
+        return result;
+    if (!CodeListsUnit::HasChild(occupation)) {
+        CodeListsUnit::AddHelpLinks(occupation, result);
+    } else {
+        const TQarnXMLNode codes = GetNodeByName(occupation, QStringLiteral("codes"));
+        const TQarnXMLNode particular = codes ? GetNodeByAttribute(codes, QStringLiteral("name"), specialisation) : TQarnXMLNode();
+        if (particular)
+            CodeListsUnit::AddHelpLinks(particular, result);
+    }
+    return result;
+}
+
+std::optional<QStringList> GetHelpCode()
+{
+    const QString key = GetFieldStr(587) + QLatin1Char('|') + GetFieldStr(2299);
+    return GetHelpCode(IsNULL(38) ? 0 : static_cast<int>(GetFieldNum(38)), key);
+}
+
+// XML look-ups --------------------------------------------------------------------------
+
+TQarnXMLNode GetNodeByName(const TQarnXMLNode& node, const QString& name)
+{
+    for (TQarnXMLNode child = node.FirstChild(); child; child = child.NextSibling()) {
+        if (child.NodeName() == name)
+            return child;
+    }
+    return TQarnXMLNode();
+}
+
+TQarnXMLNode GetNodeByAttribute(const TQarnXMLNode& node, const QString& attributeName, const QString& value)
+{
+    for (TQarnXMLNode child = node.FirstChild(); child; child = child.NextSibling()) {
+        if (child.HasAttribute(attributeName) && child.Attribute(attributeName) == value)
+            return child;
+    }
+    return TQarnXMLNode();
+}

@@ -1,0 +1,129 @@
+#include "core/XMLResource.h"
+
+#include <QtCore/QByteArray>
+
+namespace XMLResourceUnit {
+
+std::string Utf8(const QString& text)
+{
+    return text.toStdString();
+}
+
+QString FromUtf8(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+} // namespace XMLResourceUnit
+
+// Node ---------------------------------------------------------------------------------
+
+TQarnXMLNode::TQarnXMLNode(std::shared_ptr<const pugi::xml_document> document, pugi::xml_node node)
+    : FDocument(node ? std::move(document) : nullptr), FNode(node)
+{
+}
+
+QString TQarnXMLNode::NodeName() const
+{
+    return XMLResourceUnit::FromUtf8(FNode.name());
+}
+
+QString TQarnXMLNode::Text() const
+{
+    if (FNode.type() == pugi::node_pcdata || FNode.type() == pugi::node_cdata)
+        return XMLResourceUnit::FromUtf8(FNode.value());
+    return XMLResourceUnit::FromUtf8(FNode.child_value());
+}
+
+bool TQarnXMLNode::HasAttribute(const QString& name) const
+{
+    return static_cast<bool>(FNode.attribute(XMLResourceUnit::Utf8(name).c_str()));
+}
+
+QString TQarnXMLNode::Attribute(const QString& name) const
+{
+    return XMLResourceUnit::FromUtf8(FNode.attribute(XMLResourceUnit::Utf8(name).c_str()).value());
+}
+
+int TQarnXMLNode::ChildCount() const
+{
+    int count = 0;
+    for (pugi::xml_node child = FNode.first_child(); child; child = child.next_sibling())
+        ++count;
+    return count;
+}
+
+std::vector<TQarnXMLNode> TQarnXMLNode::ChildNodes() const
+{
+    std::vector<TQarnXMLNode> nodes;
+    for (pugi::xml_node child = FNode.first_child(); child; child = child.next_sibling())
+        nodes.push_back(Wrap(child));
+    return nodes;
+}
+
+std::vector<TQarnXMLNode> TQarnXMLNode::Children(const QString& name) const
+{
+    std::vector<TQarnXMLNode> nodes;
+    const std::string wanted = XMLResourceUnit::Utf8(name);
+    for (pugi::xml_node child = FNode.child(wanted.c_str()); child; child = child.next_sibling(wanted.c_str()))
+        nodes.push_back(Wrap(child));
+    return nodes;
+}
+
+// Resource -----------------------------------------------------------------------------
+
+TQarnXMLResource::TQarnXMLResource(const QString& source, bool loadAsResource)
+    : FXMLContent(std::make_shared<pugi::xml_document>())
+{
+    const QString text = loadAsResource ? LoadFromResource(source) : source;
+    const QByteArray bytes = text.toUtf8();
+    // The default parse keeps no DOCTYPE and never loads external entities or DTDs.
+    const pugi::xml_parse_result result =
+        FXMLContent->load_buffer(bytes.constData(), static_cast<size_t>(bytes.size()), pugi::parse_default, pugi::encoding_utf8);
+    if (!result) {
+        throw EXMLError(QStringLiteral("%1 at offset %2%3")
+                            .arg(XMLResourceUnit::FromUtf8(result.description()))
+                            .arg(result.offset)
+                            .arg(loadAsResource ? QStringLiteral(" of resource ") + source : QString()));
+    }
+}
+
+QString TQarnXMLResource::LoadFromResource(const QString& resName)
+{
+    return ReadResourceText(resName);
+}
+
+TQarnXMLNode TQarnXMLResource::DocumentElement() const
+{
+    return TQarnXMLNode(FXMLContent, FXMLContent->document_element());
+}
+
+TQarnXMLNode TQarnXMLResource::FindNode(const QString& nodeName) const
+{
+    const pugi::xml_node root = FXMLContent->document_element();
+    if (!root || nodeName.isEmpty())
+        return TQarnXMLNode(FXMLContent, root);
+    return TQarnXMLNode(FXMLContent, root.child(XMLResourceUnit::Utf8(nodeName).c_str()));
+}
+
+TQarnXMLNode TQarnXMLResource::SelectNode(const QString& xPath, const TXPathVariables& variables) const
+{
+    const pugi::xml_node root = FXMLContent->document_element();
+    if (!root)
+        return TQarnXMLNode();
+    pugi::xpath_variable_set set;
+    for (const auto& variable : variables)
+        set.set(XMLResourceUnit::Utf8(variable.first).c_str(), XMLResourceUnit::Utf8(variable.second).c_str());
+    try {
+        const pugi::xpath_query query(XMLResourceUnit::Utf8(xPath).c_str(), variables.isEmpty() ? nullptr : &set);
+        const pugi::xpath_node found = query.evaluate_node(root);
+        return TQarnXMLNode(FXMLContent, found.node());
+    } catch (const pugi::xpath_exception& e) {
+        throw EXMLError(QStringLiteral("Invalid XPath expression %1: %2").arg(xPath, XMLResourceUnit::FromUtf8(e.what())));
+    }
+}
+
+QString TQarnXMLResource::GetAttribute(const TQarnXMLNode& node, const QString& attributeName)
+{
+    return node.Attribute(attributeName);
+}

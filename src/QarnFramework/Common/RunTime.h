@@ -3,6 +3,8 @@
 // machine's locale.
 #pragma once
 
+#include <QtCore/QDate>
+#include <QtCore/QDateTime>
 #include <QtCore/QString>
 #include <QtCore/QVariant>
 
@@ -78,9 +80,10 @@ int StrToIntDef(const QString& text, int defaultValue);
 int StrToInt(const QString& text);
 QString IntToStr(int64_t value);
 
-// Format with the directives %d, %.Nd, %s, %g, %.Nf, %m, %.Nm, %n, %x and %%, with the
-// fixed settings. A directive whose argument is missing or of the wrong kind raises
-// EConvertError.
+// Format with the directives %d, %u, %.Nd, %s, %e, %g, %.Nf, %m, %.Nm, %n, %x and %%
+// ("%" [index ":"] ["-"] [width] ["." precision] type, "*" taking the number from the
+// arguments), with the fixed settings. Float directives take integer arguments too. A
+// directive whose argument is missing or of the wrong kind raises EConvertError.
 QString Format(const QString& format, const QVariantList& args);
 
 // Dates ------------------------------------------------------------------------------

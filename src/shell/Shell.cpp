@@ -1,1 +1,0 @@
-// Application shell and interview engine; its units arrive one per concern.

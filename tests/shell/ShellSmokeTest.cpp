@@ -1,3 +1,0 @@
-#include <gtest/gtest.h>
-// Replaced by the shell tests as they arrive.
-TEST(ShellHarness, Links) { SUCCEED(); }

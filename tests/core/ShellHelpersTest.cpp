@@ -1,5 +1,6 @@
 #include "core/ShellHelpers.h"
 #include "platform/Shell.h"
+#include "../support/ProgramRecorder.h"
 #include "../support/TestSupport.h"
 
 #include <QtCore/QFile>
@@ -20,43 +21,13 @@ bool WriteBytes(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
-// A program that appends its arguments to a file, to see exactly what was started.
 class ShellHelpersTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        home_ = qarn::test::HomeDir();
-        calls_ = home_ + "/calls";
-        recorder_ = home_ + "/recorder.sh";
-        QFile::remove(calls_);
-        ASSERT_TRUE(WriteBytes(recorder_, "#!/bin/sh\nprintf '%s\\0' \"$#\" \"$@\" >> '" + calls_.toUtf8() + "'\n"));
-        ASSERT_TRUE(QFile::setPermissions(recorder_, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                         | QFileDevice::ExeOwner));
-        qarn::platform::SetDesktopOpener(recorder_, true);
-    }
-    void TearDown() override { qarn::platform::SetDesktopOpener(QString()); }
-
-    QList<QStringList> Calls() const
-    {
-        QList<QStringList> calls;
-        QFile file(calls_);
-        if (!file.open(QIODevice::ReadOnly))
-            return calls;
-        QList<QByteArray> parts = file.readAll().split('\0');
-        parts.removeLast();
-        for (qsizetype i = 0; i < parts.size();) {
-            const int count = parts[i++].toInt();
-            QStringList args;
-            for (int k = 0; k < count && i < parts.size(); ++k)
-                args.append(QString::fromUtf8(parts[i++]));
-            calls.append(args);
-        }
-        return calls;
-    }
+    void SetUp() override { home_ = qarn::test::HomeDir(); }
+    QList<QStringList> Calls() const { return recorder_.Calls(); }
 
     QString home_;
-    QString calls_;
-    QString recorder_;
+    qarn::test::ProgramRecorder recorder_;
 };
 
 } // namespace ShellHelpersTestUnit
@@ -95,7 +66,7 @@ TEST_F(ShellHelpersTest, ParametersAreArgumentsNeverShellSyntax)
 {
     const QString marker = home_ + "/pwned";
     const QString parameters = "one 'two words'; touch " + marker + " $(touch " + marker + ") | cat > " + marker;
-    EXPECT_TRUE(DoShellExecute(recorder_, parameters));
+    EXPECT_TRUE(DoShellExecute(recorder_.Path(), parameters));
 
     const QList<QStringList> calls = Calls();
     ASSERT_EQ(calls.size(), 1);

@@ -1,4 +1,5 @@
 #include "platform/Shell.h"
+#include "../support/ProgramRecorder.h"
 #include "../support/TestSupport.h"
 
 #include <QtCore/QDir>
@@ -8,45 +9,13 @@
 
 namespace ShellTestUnit {
 
-// A stand-in for the desktop's opener that appends its arguments to a file.
 class ShellTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        home_ = qarn::test::HomeDir();
-        calls_ = home_ + "/calls";
-        QFile::remove(calls_);
-        const QString script = home_ + "/recorder.sh";
-        QFile file(script);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write("#!/bin/sh\nprintf '%s\\0' \"$#\" \"$@\" >> '" + calls_.toUtf8() + "'\n");
-        file.close();
-        ASSERT_TRUE(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
-        qarn::platform::SetDesktopOpener(script, true);
-    }
-    void TearDown() override { qarn::platform::SetDesktopOpener(QString()); }
-
-    // The argument lists of every run of the recorder.
-    QList<QStringList> Calls() const
-    {
-        QFile file(calls_);
-        QList<QStringList> calls;
-        if (!file.open(QIODevice::ReadOnly))
-            return calls;
-        QList<QByteArray> parts = file.readAll().split('\0');
-        parts.removeLast();
-        for (qsizetype i = 0; i < parts.size();) {
-            const int count = parts[i++].toInt();
-            QStringList args;
-            for (int k = 0; k < count && i < parts.size(); ++k)
-                args.append(QString::fromUtf8(parts[i++]));
-            calls.append(args);
-        }
-        return calls;
-    }
+    void SetUp() override { home_ = qarn::test::HomeDir(); }
+    QList<QStringList> Calls() const { return recorder_.Calls(); }
 
     QString home_;
-    QString calls_;
+    qarn::test::ProgramRecorder recorder_;
 };
 
 } // namespace ShellTestUnit

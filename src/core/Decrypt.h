@@ -1,0 +1,18 @@
+// Decryption of what Encrypt.h encrypts. A wrong key shows as bad padding and raises
+// ECryptoError, as does ciphertext that is no whole number of blocks.
+#pragma once
+
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+
+class QIODevice;
+
+// The rest of inStream, decrypted into outStream at its position.
+void DecryptAes256(QIODevice& inStream, QIODevice& outStream, const QString& keyText, bool variant,
+                   const QString& ivText);
+// Appends the decryption of the file to stream; raises EFileAccessError when the file
+// cannot be read.
+void DecryptTaxFile(QIODevice& stream, const QString& fileName, const QString& ivText, bool variant);
+// The rest of the stream decrypted under the settings passphrase, as UTF-8 text.
+QString DecryptRegistry(QIODevice& stream);
+QString DecryptRegistry(const QByteArray& data);

@@ -1,0 +1,248 @@
+#include "core/QarnRegistry.h"
+
+#include "QarnFramework/Common/RunTime.h"
+#include "core/ClientIdentity.h"
+#include "core/CryptoHelper.h"
+#include "core/Decrypt.h"
+#include "core/Encrypt.h"
+#include "core/Folders.h"
+#include "core/IniFile.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+
+namespace QarnRegistryUnit {
+
+constexpr int defaultTaxYear = 2015;
+constexpr int asidFileKey = 393012;
+
+const QString sectionQarn = QStringLiteral("QARN");
+const QString keyFirstTimePopUp = QStringLiteral("DisplayFirstTimePopUp");
+const QString sectionHelp = QStringLiteral("HELP");
+const QString keyHelpPath = QStringLiteral("PATH");
+
+// Set by the constructor for the whole run; every caller passes the same year.
+QString iniPath;
+QString recentFilesSection;
+
+QString QarnFolder()
+{
+    return GetMyDocumentsDir() + QStringLiteral("/.qarn");
+}
+
+QString BoolText(bool value)
+{
+    return value ? QStringLiteral("-1") : QStringLiteral("0");
+}
+
+// The run-time's text-to-Boolean conversion: any number (0 is false), or "True" or
+// "False" in any case.
+bool TryStrToBool(const QString& text, bool& value)
+{
+    double number = 0;
+    if (TryStrToFloat(text, number)) {
+        value = number != 0;
+        return true;
+    }
+    if (text.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0) {
+        value = true;
+        return true;
+    }
+    if (text.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0) {
+        value = false;
+        return true;
+    }
+    return false;
+}
+
+QString RecentKey(int i)
+{
+    return QStringLiteral("RECENT_") + IntToStr(i);
+}
+
+void WriteEncrypted(TQarnIniFile& ini, int key, const QString& value)
+{
+    TQarnRegistry::WriteBinaryDataItemToRegistry(ini, TQarnRegistry::GetStringKey(key), EncryptRegistry(value));
+}
+
+} // namespace QarnRegistryUnit
+
+TQarnRegistry::TQarnRegistry(int TaxYear)
+{
+    QarnRegistryUnit::iniPath = GetIniFilePathAndName(TaxYear);
+    QarnRegistryUnit::recentFilesSection = QStringLiteral("RECENT_FILES_") + IntToStr(TaxYear);
+}
+
+QString TQarnRegistry::GetIniFilePathAndName(int TaxYear)
+{
+    const QString folder = QarnRegistryUnit::QarnFolder();
+    // A fresh Linux account may have no Documents folder: make the whole path.
+    ForcePrivateDirectories(folder);
+    return folder + QStringLiteral("/qarn") + IntToStr(TaxYear) + QStringLiteral(".ini");
+}
+
+QString TQarnRegistry::IniPath()
+{
+    if (QarnRegistryUnit::iniPath.isEmpty())
+        return GetIniFilePathAndName(QarnRegistryUnit::defaultTaxYear);
+    return QarnRegistryUnit::iniPath;
+}
+
+QString TQarnRegistry::RecentFilesSection()
+{
+    if (QarnRegistryUnit::recentFilesSection.isEmpty())
+        return QStringLiteral("RECENT_FILES_") + IntToStr(QarnRegistryUnit::defaultTaxYear);
+    return QarnRegistryUnit::recentFilesSection;
+}
+
+void TQarnRegistry::SaveRecentFilesToReg(const QString& sFileName, const QString& entryPath)
+{
+    Q_UNUSED(entryPath);
+    // A name with a line break would write lines of its own into the file.
+    if (sFileName.contains(QLatin1Char('\n')) || sFileName.contains(QLatin1Char('\r')))
+        return;
+    TQarnIniFile ini(IniPath());
+    const QString section = RecentFilesSection();
+    QStringList list;
+    for (int i = 1; i <= 4; ++i)
+        list.append(ini.ReadString(section, QarnRegistryUnit::RecentKey(i), QString()));
+    qsizetype found = -1;
+    for (qsizetype k = 0; k < list.size(); ++k) {
+        if (list.at(k).compare(sFileName, Qt::CaseInsensitive) == 0) {
+            found = k;
+            break;
+        }
+    }
+    if (found >= 0)
+        list.removeAt(found);
+    list.prepend(sFileName);
+    for (int i = 1; i <= 4; ++i)
+        ini.WriteString(section, QarnRegistryUnit::RecentKey(i), list.at(i - 1));
+    ini.UpdateFile();
+}
+
+QStringList TQarnRegistry::GetRecentFiles(const QString& entryPath)
+{
+    Q_UNUSED(entryPath);
+    const TQarnIniFile ini(IniPath());
+    QStringList list;
+    for (int i = 1; i <= 4; ++i)
+        list.append(ini.ReadString(RecentFilesSection(), QarnRegistryUnit::RecentKey(i), QString()));
+    return list;
+}
+
+void TQarnRegistry::SaveDisplayFirstTimePopUpToRegistry(bool toDisplay)
+{
+    TQarnIniFile ini(IniPath());
+    ini.WriteString(QarnRegistryUnit::sectionQarn, QarnRegistryUnit::keyFirstTimePopUp,
+                    QarnRegistryUnit::BoolText(toDisplay));
+    ini.UpdateFile();
+}
+
+bool TQarnRegistry::GetDisplayFirstTimePopUpFromRegistry()
+{
+    using namespace QarnRegistryUnit;
+    TQarnIniFile ini(IniPath());
+    bool value = true;
+    if (ini.ValueExists(sectionQarn, keyFirstTimePopUp)
+        && TryStrToBool(ini.ReadString(sectionQarn, keyFirstTimePopUp, QString()), value))
+        return value;
+    // Absent, or damaged: a broken flag must not stop the start, so it reads as its
+    // default and is written back sound.
+    ini.WriteString(sectionQarn, keyFirstTimePopUp, BoolText(true));
+    ini.UpdateFile();
+    return true;
+}
+
+QString TQarnRegistry::HelpDirectory()
+{
+    using namespace QarnRegistryUnit;
+    // The help viewer is installed beside the program in the same layout on every platform.
+    QString folder = QCoreApplication::applicationDirPath();
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    const QString value =
+        QLatin1Char('"') + folder + QStringLiteral("QarnHelpViewer.app/Contents/Resources") + QLatin1Char('"');
+    TQarnIniFile ini(IniPath());
+    ini.WriteString(sectionHelp, keyHelpPath, value);
+    ini.UpdateFile();
+    return TQarnIniFile(IniPath()).ReadString(sectionHelp, keyHelpPath, QString());
+}
+
+bool TQarnRegistry::ShowLodge()
+{
+    return TQarnIniFile(IniPath()).ReadString(QStringLiteral("SHOWLODGE"), QStringLiteral("ENABLE"), QString())
+        == QStringLiteral("1");
+}
+
+QString TQarnRegistry::GetAsidFilePathAndName()
+{
+    return QarnRegistryUnit::QarnFolder() + QLatin1Char('/') + GetStringKey(QarnRegistryUnit::asidFileKey);
+}
+
+QString TQarnRegistry::GetStringKey(int n)
+{
+    return IntToStr(n);
+}
+
+void TQarnRegistry::WriteBinaryDataItemToRegistry(TQarnIniFile& iniFile, const QString& regValName,
+                                                  const QByteArray& dataToWrite)
+{
+    iniFile.WriteString(QarnRegistryUnit::sectionQarn, regValName, MemoryStreamToHex(dataToWrite));
+}
+
+QString TQarnRegistry::GetRegistryValue(const QString& sValueName, bool decryptVal)
+{
+    Q_UNUSED(decryptVal);
+    const TQarnIniFile ini(IniPath());
+    return DecryptRegistry(HexToMemoryStream(ini.ReadString(QarnRegistryUnit::sectionQarn, sValueName, QString())));
+}
+
+void TQarnRegistry::SaveSettingsToRegistry(const QString& vURL, const QString& pfURL, const QString& lURL,
+                                           const QString& aURL, const QString& cpURL, const QString& connURL,
+                                           const QString& sslOn, const QString& debugOn)
+{
+    using QarnRegistryUnit::WriteEncrypted;
+    TQarnIniFile ini(IniPath());
+    WriteEncrypted(ini, 22, vURL);
+    WriteEncrypted(ini, 37, pfURL);
+    WriteEncrypted(ini, 16, lURL);
+    WriteEncrypted(ini, 67, aURL);
+    WriteEncrypted(ini, 38, cpURL);
+    WriteEncrypted(ini, 12, connURL);
+    WriteEncrypted(ini, 77, sslOn);
+    WriteEncrypted(ini, 88, debugOn);
+    ini.UpdateFile();
+}
+
+void TQarnRegistry::SaveProxySettingsToRegistry(const QString& Server, const QString& Port, const QString& Username,
+                                                const QString& Password, bool basicAuth)
+{
+    using QarnRegistryUnit::WriteEncrypted;
+    TQarnIniFile ini(IniPath());
+    WriteEncrypted(ini, 31, QarnRegistryUnit::BoolText(basicAuth));
+    WriteEncrypted(ini, 53, Server);
+    WriteEncrypted(ini, 18, Port);
+    WriteEncrypted(ini, 26, Username);
+    WriteEncrypted(ini, 47, Password);
+    ini.UpdateFile();
+}
+
+QString TQarnRegistry::GetAsid()
+{
+    const QString path = GetAsidFilePathAndName();
+    return QFile::exists(path) ? TAsid::ReadAsidFromFile(path) : QString();
+}
+
+QString TQarnRegistry::GetAsidEncrypted()
+{
+    const QString path = GetAsidFilePathAndName();
+    const QString raw = QFile::exists(path) ? TAsid::ReadAsidFromFileEncrypted(path) : QString();
+    return raw.isEmpty() ? QStringLiteral("<No value found>") : raw;
+}
+
+QString TQarnRegistry::GetAsidLocation()
+{
+    return GetAsidFilePathAndName();
+}

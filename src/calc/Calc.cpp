@@ -1,1 +1,0 @@
-// Tax calculation library; its units arrive one per concern.

@@ -1,0 +1,151 @@
+#include "calc/CalcFieldQueries.h"
+
+#include "core/WorksheetStore.h"
+
+#include <cmath>
+
+namespace CalcFieldQueries {
+
+TDateTime FieldDateDefault(int field, TDateTime defaultDate)
+{
+    TDateTime date = 0;
+    if (TryStrToDate(GetFieldStr(field).trimmed(), date))
+        return date;
+    return defaultDate;
+}
+
+bool FieldDateNull(int field)
+{
+    return IsDateNull(GetFieldStr(field));
+}
+
+bool AllNull(std::initializer_list<int> fields)
+{
+    for (int field : fields)
+        if (!IsNULL(field))
+            return false;
+    return true;
+}
+
+bool AnyNull(std::initializer_list<int> fields)
+{
+    for (int field : fields)
+        if (IsNULL(field))
+            return true;
+    return false;
+}
+
+double SumOfFields(std::initializer_list<int> fields)
+{
+    double sum = 0;
+    for (int field : fields)
+        sum += GetFieldVal(field, true);
+    return sum;
+}
+
+double RoundDownToDecimal(int places, double x)
+{
+    const double scale = std::pow(10.0, places);
+    return double(Trunc(x * scale + 0.000001)) / scale;
+}
+
+double ColumnSum(int kind, int field)
+{
+    const TWorksheetList* list = WorksheetList(kind);
+    if (!list)
+        return 0;
+    double sum = 0;
+    for (const TWorksheetRec& rec : *list) {
+        if (rec.Field != field)
+            continue;
+        const TDataType type = rec.Cell.DataType;
+        if (type != dtNumeric && type != dtCurrency && type != dtCurrencyCnt)
+            continue;
+        const double value = rec.Cell.Value();
+        if (value != EnteredZero)
+            sum += value;
+    }
+    return sum;
+}
+
+bool ColumnHasValue(int kind, int field)
+{
+    const TWorksheetList* list = WorksheetList(kind);
+    if (!list)
+        return false;
+    for (const TWorksheetRec& rec : *list)
+        if (rec.Field == field && CellHasValue(&rec.Cell))
+            return true;
+    return false;
+}
+
+TDataRecord* WorksheetCell(int kind, int number, int field)
+{
+    TWorksheetList* list = WorksheetList(kind);
+    if (!list)
+        return nullptr;
+    TDataRecord* found = nullptr;
+    for (TWorksheetRec& rec : *list)
+        if (rec.Number == number && rec.Field == field)
+            found = &rec.Cell;
+    return found;
+}
+
+double CellValue(const TDataRecord* cell)
+{
+    if (!cell)
+        return 0;
+    const TDataType type = cell->DataType;
+    if (type != dtNumeric && type != dtCurrency && type != dtCurrencyCnt)
+        return 0;
+    const double value = cell->Value();
+    return value > 0 && value < 0.005 ? 0 : value;
+}
+
+bool CellHasValue(const TDataRecord* cell)
+{
+    if (!cell)
+        return false;
+    switch (cell->DataType) {
+    case dtNumeric:
+    case dtCurrency:
+    case dtCurrencyCnt:
+        return std::fabs(cell->Value()) >= 0.001;
+    case dtString:
+    case dtSmallStr:
+        return !GetDataRecStr(*cell).trimmed().isEmpty();
+    case dtCheckBox:
+        return cell->Checked();
+    case dtList:
+        return cell->List && !cell->List->isEmpty();
+    case dtWorksheet:
+        return cell->Worksheet && !cell->Worksheet->empty();
+    default:
+        return false;
+    }
+}
+
+bool CellChecked(const TDataRecord* cell)
+{
+    return cell && cell->DataType == dtCheckBox && cell->Checked();
+}
+
+int GridRowCount(int listField, int columns)
+{
+    const QStringList* list = GetFieldLst(listField);
+    if (!list || columns <= 0)
+        return 0;
+    return int(list->size()) / columns;
+}
+
+bool GridColumnEmpty(int listField, int columns, int column)
+{
+    const QStringList* list = GetFieldLst(listField);
+    const int rows = GridRowCount(listField, columns);
+    for (int row = 0; row < rows; ++row)
+        if (!list->at(row * columns + column).isEmpty())
+            return false;
+    return true;
+}
+
+} // namespace CalcFieldQueries

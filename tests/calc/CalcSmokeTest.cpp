@@ -1,3 +1,0 @@
-#include <gtest/gtest.h>
-// Replaced by the calculation tests as they arrive.
-TEST(CalcHarness, Links) { SUCCEED(); }

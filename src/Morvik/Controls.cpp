@@ -1,1 +1,0 @@
-// The accessible controls library; its units arrive one per control.

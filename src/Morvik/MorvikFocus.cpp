@@ -1,0 +1,72 @@
+#include "Morvik/MorvikFocus.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QMetaObject>
+#include <QtCore/QPointer>
+#include <QtWidgets/QWidget>
+
+namespace MorvikFocusUnit {
+
+QPointer<QWidget> pending;
+bool requested = false;
+int exitDepth = 0;
+
+void GiveBack()
+{
+    QPointer<QWidget> control = pending;
+    if (control && control->isVisible() && control->isEnabled())
+        control->setFocus(Qt::OtherFocusReason);
+    pending = nullptr;
+    requested = false;
+}
+
+} // namespace MorvikFocusUnit
+
+void TFocusKeeper::KeepFocus(QWidget* control)
+{
+    using namespace MorvikFocusUnit;
+    if (!control || requested)
+        return;
+    pending = control;
+    requested = true;
+    // Queued on the application, so the request is settled even if the control goes.
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &MorvikFocusUnit::GiveBack, Qt::QueuedConnection);
+}
+
+bool TFocusKeeper::IsPassingThrough(const QWidget* control)
+{
+    using namespace MorvikFocusUnit;
+    return requested && pending && pending != control;
+}
+
+bool TFocusKeeper::IsReturning(const QWidget* control)
+{
+    using namespace MorvikFocusUnit;
+    return requested && pending && pending == control;
+}
+
+TFocusMove TFocusKeeper::Classify(const QWidget* control, Qt::FocusReason reason)
+{
+    if (IsReturning(control))
+        return TFocusMove::Return;
+    if (IsPassingThrough(control))
+        return TFocusMove::PassThrough;
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason)
+        return TFocusMove::WindowSwitch;
+    return TFocusMove::Real;
+}
+
+TFocusKeeper::TExitScope::TExitScope()
+{
+    ++MorvikFocusUnit::exitDepth;
+}
+
+TFocusKeeper::TExitScope::~TExitScope()
+{
+    --MorvikFocusUnit::exitDepth;
+}
+
+bool TFocusKeeper::ExitUnderWay()
+{
+    return MorvikFocusUnit::exitDepth > 0;
+}

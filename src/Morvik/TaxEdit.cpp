@@ -1,0 +1,1092 @@
+#include "Morvik/TaxEdit.h"
+
+#include "Morvik/HintPanelSingleton.h"
+#include "Morvik/MorvikFocus.h"
+#include "Morvik/MorvikSpeech.h"
+#include "Morvik/MorvikStyle.h"
+#include "QarnFramework/Common/StrProc.h"
+#include "core/FieldStore.h"
+#include "core/MessageDlg.h"
+#include "core/VariableManager.h"
+
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
+
+#include <algorithm>
+#include <cmath>
+
+namespace TaxEditUnit {
+
+TTaxEdit::TTFNCheck tfnCheck;
+
+// The edit always reads and shows dates in this form.
+const QString DateFormat = QStringLiteral("dd/mm/yyyy");
+
+const QString MandatoryMessage = QStringLiteral("This field is mandatory and MUST be completed");
+const QString InvalidCharsMessage = QStringLiteral("Result contains invalid characters");
+
+// Character lists too long for a table row.
+const QString ListA = QStringLiteral("A..Z,a..z,0..9, ,`,!,@,#,$,%,&,(,),_,-,=,{,},[,],|,\\,;,:,',\",.,?,/,,");
+const QString ListB = QStringLiteral("A..Z,a..z,0..9, ,`,!,@,#,$,%,&,(,),_,-,=,{,},[,],\\,;,:,',\",.,?,/");
+const QString ListC = QStringLiteral("A..Z,a..z,0..9, ,!,@,$,%,&,*,(,),-,=,[,],;,:,',\",,,.,?,/");
+const QString ListD =
+    QStringLiteral("A..Z,a..z,0..9,~,`,!,@,#,$,%,^,&,*,(,),_,-,+,=,{,},[,],|,\\,:,;,<,>,/,?,,,.,\",'");
+
+constexpr int Unchanged = -1;
+
+enum class TAlign { Left, Right, Unchanged };
+
+struct TNumericTypeRow {
+    const QString* validChars; // nullptr: unchanged
+    int decimals;
+    int maxLength;
+};
+
+struct TKindRow {
+    const QString* validChars; // nullptr: the kind changes nothing (atNone)
+    int decimals;
+    TAlignment alignment;
+    int maxLength;
+};
+
+const QString CurrencyChars = QStringLiteral("-,0..9");
+const QString CurrencyCntChars = QStringLiteral("-,0..9,.");
+const QString PercentageChars = QStringLiteral("-,0..9,.,%");
+const QString DateChars = QStringLiteral("0..9,/");
+const QString DigitChars = QStringLiteral("0..9");
+const QString DecimalChars = QStringLiteral("0..9,.");
+const QString MedicareChars = QStringLiteral("0..9, ");
+const QString AddressChars = QStringLiteral("A..Z,a..z,0..9,&,',/,-,(, ,)");
+const QString CentsChars = QStringLiteral(".,0..9");
+const QString NegativeCentsChars = QStringLiteral(".,-,0..9");
+const QString QuestionChars = QStringLiteral("Y, ,N");
+const QString RestrictedNameChars = QStringLiteral("A..Z,a..z,0..9,-, ,'");
+
+// Indexed by TNumericType.
+const TNumericTypeRow NumericTypeRows[] = {
+    {&ListA, 0, Unchanged},               // ntNone
+    {&CurrencyChars, 0, Unchanged},       // ntCurrency
+    {&CurrencyCntChars, 2, Unchanged},    // ntCurrencyCnt
+    {&PercentageChars, Unchanged, Unchanged}, // ntPercentage
+    {&DateChars, Unchanged, 10},          // ntDate
+    {nullptr, 0, Unchanged},              // ntSpecial
+    {&DigitChars, 0, Unchanged},          // ntNumeric
+    {&DigitChars, Unchanged, Unchanged},  // ntPhone
+    {&DecimalChars, Unchanged, Unchanged}, // ntCPI
+    {&DigitChars, 0, Unchanged},          // ntTFN
+    {&DigitChars, 0, Unchanged},          // ntABN
+    {&DigitChars, 0, Unchanged},          // ntACN
+    {&DigitChars, 0, Unchanged},          // ntSFN
+    {&DigitChars, 0, Unchanged},          // ntDIN
+    {&DigitChars, 0, Unchanged},          // ntEGN
+    {&DigitChars, 0, Unchanged},          // ntPCode
+    {&DecimalChars, 2, 6},                // ntDec2
+    {&MedicareChars, 0, 12},              // ntMedicare
+    {&DecimalChars, 4, Unchanged},        // ntDecimals4
+};
+
+// Indexed by TKVODataType.
+const TKindRow KindRows[] = {
+    {&AddressChars, 0, taLeftJustify, Unchanged},        // atAddressText
+    {&DigitChars, 0, taLeftJustify, 8},                  // atDate
+    {&DateChars, 0, taLeftJustify, 10},                  // atDate8
+    {&DigitChars, 0, taRightJustify, Unchanged},         // atDollar
+    {&CentsChars, 2, taRightJustify, Unchanged},         // atDollarCents
+    {&CurrencyChars, 0, taRightJustify, Unchanged},      // atDollarNegative
+    {&NegativeCentsChars, 2, taRightJustify, Unchanged}, // atDollarNegativeCents
+    {&DigitChars, 0, taLeftJustify, Unchanged},          // atInteger
+    {&ListB, 0, taLeftJustify, Unchanged},               // atNameText
+    {nullptr, 0, taLeftJustify, Unchanged},              // atNone
+    {&QuestionChars, 0, taLeftJustify, 1},               // atQuestion
+    {&RestrictedNameChars, 0, taLeftJustify, Unchanged}, // atRestrictedNameText
+    {&ListC, 0, taLeftJustify, Unchanged},               // atText
+    {&ListD, 0, taLeftJustify, Unchanged},               // atMyGovPassword
+};
+
+TAlign AlignmentOf(TNumericType type)
+{
+    switch (type) {
+    case ntCurrency:
+    case ntCurrencyCnt:
+    case ntPercentage:
+    case ntCPI:
+    case ntDec2:
+        return TAlign::Right;
+    case ntSpecial:
+    case ntNumeric:
+    case ntDecimals4:
+        return TAlign::Unchanged;
+    default:
+        return TAlign::Left;
+    }
+}
+
+// Number types whose value is read from the text.
+bool IsParsedNumber(TNumericType type)
+{
+    switch (type) {
+    case ntCurrency:
+    case ntCurrencyCnt:
+    case ntPercentage:
+    case ntNumeric:
+    case ntCPI:
+    case ntDec2:
+    case ntDecimals4:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Number types whose typing guards the minus sign, the point and the whole digits.
+bool IsTypedNumber(TNumericType type)
+{
+    return IsParsedNumber(type) && type != ntDec2;
+}
+
+// Types whose text is formatted on leaving, so the user edits the bare digits.
+bool IsUnformattedOnEnter(TNumericType type)
+{
+    return type == ntCurrency || type == ntCurrencyCnt || type == ntPercentage || (type >= ntTFN && type <= ntEGN);
+}
+
+// Types whose exit runs Valid.
+bool IsValidatedOnExit(TNumericType type)
+{
+    return IsParsedNumber(type) || type == ntTFN || type == ntABN;
+}
+
+// Types whose value FormatText rounds to the edit's decimals.
+bool IsRounded(TNumericType type)
+{
+    return IsParsedNumber(type) && type != ntNumeric;
+}
+
+bool IsFormattedFromText(TNumericType type)
+{
+    return IsParsedNumber(type) && type != ntDec2;
+}
+
+QChar DecimalSeparator()
+{
+    return FormatSettings().DecimalSeparator;
+}
+
+bool InSet(const TValidChars& set, QChar c)
+{
+    return c.unicode() < 256 && set.test(c.unicode());
+}
+
+bool IsDigit(QChar c)
+{
+    return c.unicode() >= '0' && c.unicode() <= '9';
+}
+
+// "-", the digits and the decimal separator of the text.
+QString KeepNumberChars(const QString& text, bool keepMinus = true)
+{
+    QString kept;
+    for (const QChar c : text) {
+        if (IsDigit(c) || c == DecimalSeparator() || (keepMinus && c == QLatin1Char('-')))
+            kept += c;
+    }
+    return kept;
+}
+
+// Parses a valid-characters text; false (and an empty set) for a malformed one.
+bool ParseValidChars(const QString& text, TValidChars& set)
+{
+    set.reset();
+    const QString range = QStringLiteral("..");
+    QString rest = text;
+    while (!rest.isEmpty()) {
+        QString item;
+        if (rest.at(0) == QLatin1Char(',')) {
+            if (rest.size() > 4 && rest.mid(1, 2) == range) {
+                item = rest.left(4);
+                rest = rest.mid(4);
+            } else {
+                item = QStringLiteral(",");
+                rest = rest.mid(1);
+            }
+        } else {
+            const qsizetype comma = rest.indexOf(QLatin1Char(','));
+            item = comma < 0 ? rest : rest.left(comma);
+            rest = comma < 0 ? QString() : rest.mid(comma);
+        }
+        if (rest.startsWith(QLatin1Char(',')))
+            rest = rest.mid(1);
+
+        if (item.size() == 1) {
+            if (item.at(0).unicode() < 256)
+                set.set(item.at(0).unicode());
+        } else if (item.size() == 4 && item.mid(1, 2) == range) {
+            const int first = item.at(0).unicode();
+            const int last = std::min<int>(item.at(3).unicode(), 255);
+            for (int c = first; c <= last; ++c)
+                set.set(size_t(c));
+        } else {
+            set.reset();
+            return false;
+        }
+    }
+    return true;
+}
+
+// The character a key types: none for keys without a printable character and for
+// shortcuts with Ctrl or Command.
+QChar TypedChar(const QKeyEvent* event)
+{
+    if (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+        return QChar(0);
+    const QString text = event->text();
+    if (text.isEmpty())
+        return QChar(0);
+    const QChar c = text.at(0);
+    if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+        return QChar(0);
+    return c;
+}
+
+Qt::KeyboardModifiers ShiftState(const QKeyEvent* event)
+{
+    return event->modifiers() & ~Qt::KeypadModifier;
+}
+
+bool IsCopyPasteKey(const QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers shift = ShiftState(event);
+    const int key = event->key();
+    const bool cvx = key == Qt::Key_C || key == Qt::Key_V || key == Qt::Key_X;
+    if (shift == Qt::ControlModifier && (cvx || key == Qt::Key_Insert))
+        return true;
+    if (shift == Qt::ShiftModifier && key == Qt::Key_Insert)
+        return true;
+    if (shift == Qt::MetaModifier && cvx)
+        return true;
+    // The platform's own bindings (Shift+Delete cuts here).
+    return event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut) ||
+           event->matches(QKeySequence::Paste);
+}
+
+QString FixedDecimals(double value, int digits)
+{
+    return Format(QStringLiteral("%.") + IntToStr(digits) + QLatin1Char('f'), {value});
+}
+
+// The value with at most precision significant digits, shown with the given decimals;
+// in general notation when its whole part has more digits than the precision.
+QString FixedNotation(double value, int precision, int digits)
+{
+    precision = std::clamp(precision, 1, 15);
+    digits = std::clamp(digits, 0, 18);
+    if (value == 0)
+        return FixedDecimals(0, digits);
+    const int wholeDigits = int(std::floor(std::log10(std::abs(value)))) + 1;
+    if (wholeDigits > precision)
+        return Format(QStringLiteral("%.") + IntToStr(precision) + QLatin1Char('g'), {value});
+    const int significant = std::min(digits, precision - wholeDigits);
+    QString text = FixedDecimals(value, significant);
+    if (significant < digits) {
+        if (significant == 0)
+            text += DecimalSeparator();
+        text += QString(digits - significant, QLatin1Char('0'));
+    }
+    return text;
+}
+
+// A two-digit year falls in the hundred years that begin 98 years before this year.
+QString ExpandTwoDigitYear(const QString& text)
+{
+    const QChar separator = FormatSettings().DateSeparator;
+    QStringList parts = text.split(separator);
+    if (parts.size() != 3)
+        return text;
+    const QString year = parts.at(2).trimmed();
+    if (year.isEmpty() || year.size() > 2 || !std::all_of(year.begin(), year.end(), IsDigit))
+        return text;
+    const int windowStart = QDate::currentDate().year() - 98;
+    int y = StrToInt(year) + windowStart / 100 * 100;
+    if (y < windowStart)
+        y += 100;
+    parts[2] = IntToStr(y);
+    return parts.join(separator);
+}
+
+void Beep()
+{
+    QApplication::beep();
+}
+
+void ErrorBox(const QString& message)
+{
+    qarnMessageDlg(message, mtError, mbOK, false, false, QarnCaption, 0);
+}
+
+} // namespace TaxEditUnit
+
+// ---------------------------------------------------------------------------------------
+
+void TTaxEdit::SetTFNCheck(TTFNCheck check)
+{
+    TaxEditUnit::tfnCheck = std::move(check);
+}
+
+TTaxEdit::TTaxEdit(QWidget* parent) : QLineEdit(parent)
+{
+    InstallMorvikAccessibility();
+    setFont(ControlFont(12, true));
+    setMouseTracking(true);
+    SetAlignment(taRightJustify);
+    ApplyStyle();
+}
+
+TTaxEdit::~TTaxEdit() = default;
+
+TTaxEdit* TTaxEdit::LocateByNameOn(const QString& name, const QObject* parent, bool processChildren)
+{
+    if (!parent)
+        return nullptr;
+    for (QObject* child : parent->children()) {
+        auto* edit = qobject_cast<TTaxEdit*>(child);
+        if (edit && edit->objectName() == name)
+            return edit;
+        if (processChildren) {
+            if (TTaxEdit* found = LocateByNameOn(name, child, true))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+// Typed value ------------------------------------------------------------------------------
+
+bool TTaxEdit::TryReadNumber(double& value)
+{
+    using namespace TaxEditUnit;
+    QString current = text();
+    if (current.lastIndexOf(QLatin1Char('-')) > 0) {
+        current = QLatin1Char('-') + KeepNumberChars(current, false);
+        setText(current);
+    }
+    const QString kept = KeepNumberChars(current);
+    bool isNumber = true;
+    if (FNumericType != ntDecimals4 &&
+        (kept == QLatin1String("0") || kept == QLatin1String("0.00") || kept == QLatin1String("000.00") ||
+         kept == QLatin1String("0.000"))) {
+        value = EnteredZero;
+    } else if (kept.isEmpty() || kept == QLatin1String("-")) {
+        value = 0;
+    } else if (!TryStrToFloat(kept, value)) {
+        // A lone point, or a minus sign and a point without a digit.
+        value = 0;
+        isNumber = false;
+    }
+    FNumValue = value;
+    return isNumber;
+}
+
+double TTaxEdit::NumValue()
+{
+    if (!TaxEditUnit::IsParsedNumber(FNumericType))
+        return FNumValue;
+    double value = 0;
+    TryReadNumber(value);
+    return value;
+}
+
+void TTaxEdit::SetNumValue(double value)
+{
+    FNumValue = value;
+    FormatText();
+}
+
+void TTaxEdit::FormatText()
+{
+    using namespace TaxEditUnit;
+    if (IsRounded(FNumericType) && FDecimals > 0) {
+        const double whole = double(Trunc(FNumValue));
+        const double scale = std::pow(10.0, FDecimals);
+        const double fraction = FUseRounding ? double(Round((FNumValue - whole) * scale)) / scale : 0.0;
+        if (FNumValue > 0.005)
+            FNumValue = whole + fraction;
+    }
+    const double value = FNumValue;
+    const bool isNull = std::abs(value) <= 0.001;
+    switch (FNumericType) {
+    case ntCurrency:
+        setText(isNull ? QString() : FormatFloat(QStringLiteral("0"), value));
+        break;
+    case ntCurrencyCnt:
+        setText(isNull ? QString() : FormatFloat(QStringLiteral("0.00"), value));
+        break;
+    case ntPercentage:
+        if (value == EnteredZero)
+            setText(FixedDecimals(0, FDecimals) + QLatin1Char('%'));
+        else
+            setText(isNull ? QString() : FormatFloat(QStringLiteral("0.00"), value) + QLatin1Char('%'));
+        break;
+    case ntDate:
+        setText(FDate > -9999 ? DateToStr(FDate, DateFormat) : QString());
+        break;
+    case ntNumeric:
+    case ntCPI:
+        setText(isNull ? QString() : FixedNotation(value, maxLength(), FDecimals));
+        break;
+    case ntDec2: {
+        QString shown;
+        if (!isNull) {
+            shown = FixedNotation(value, maxLength(), FDecimals);
+            if (shown.size() < maxLength())
+                shown.prepend(QString(maxLength() - shown.size(), QLatin1Char('0')));
+        }
+        setText(shown);
+        break;
+    }
+    case ntDecimals4:
+        setText(std::abs(value) < 0.0001 ? QString() : FixedNotation(value, maxLength(), FDecimals));
+        break;
+    case ntTFN:
+        setText(FormatTFN(text()));
+        break;
+    case ntABN:
+        setText(FormatABN(text()));
+        break;
+    case ntMedicare:
+        setText(FormatMedicare(text()));
+        break;
+    default:
+        break;
+    }
+}
+
+void TTaxEdit::UnFormatText()
+{
+    if (FNumericType != ntNone)
+        setText(TaxEditUnit::KeepNumberChars(text()));
+}
+
+void TTaxEdit::FormatNumerics(const QString& value)
+{
+    setText(value);
+    if (TaxEditUnit::IsFormattedFromText(FNumericType)) {
+        NumValue();
+        FormatText();
+    }
+}
+
+// Settings ---------------------------------------------------------------------------------
+
+void TTaxEdit::SetNumericType(TNumericType value)
+{
+    using namespace TaxEditUnit;
+    if (value == FNumericType || value > ntDecimals4)
+        return;
+    FNumericType = value;
+    const TNumericTypeRow& row = NumericTypeRows[value];
+    if (row.validChars)
+        SetValidChars(*row.validChars);
+    if (row.decimals != Unchanged)
+        FDecimals = row.decimals;
+    if (row.maxLength != Unchanged)
+        setMaxLength(row.maxLength);
+    if (value == ntTFN || value == ntABN)
+        SetKVODataType(atInteger);
+    // The input kind has the last word on characters, decimals, alignment and length.
+    if (FKVODataType != atNone && FKVODataType != atAddressText) {
+        const TKVODataType kind = FKVODataType;
+        FKVODataType = atNone;
+        SetKVODataType(kind);
+    }
+    ApplyTypeAlignment();
+}
+
+void TTaxEdit::SetKVODataType(TKVODataType value)
+{
+    using namespace TaxEditUnit;
+    if (value == FKVODataType || value > atMyGovPassword)
+        return;
+    FKVODataType = value;
+    const TKindRow& row = KindRows[value];
+    if (!row.validChars)
+        return;
+    SetValidChars(*row.validChars);
+    FDecimals = row.decimals;
+    SetAlignment(row.alignment);
+    if (row.maxLength != Unchanged)
+        setMaxLength(row.maxLength);
+    if (value == atMyGovPassword)
+        setEchoMode(QLineEdit::Password);
+}
+
+void TTaxEdit::SetValidChars(const QString& value)
+{
+    FCharString = value;
+    if (!TaxEditUnit::ParseValidChars(value, FValidChars))
+        TaxEditUnit::ErrorBox(QStringLiteral("Bad ValidChars property ") + value + QStringLiteral(" !"));
+}
+
+void TTaxEdit::SetDecimals(int value)
+{
+    FDecimals = std::clamp(value, 0, 0xFFFF);
+    FormatText();
+}
+
+void TTaxEdit::SetAlignment(TAlignment value)
+{
+    FAlignment = value;
+    switch (value) {
+    case taLeftJustify:
+        setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+        break;
+    case taRightJustify:
+        setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
+        break;
+    case taCenter:
+        setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        break;
+    }
+}
+
+void TTaxEdit::ApplyTypeAlignment()
+{
+    switch (TaxEditUnit::AlignmentOf(FNumericType)) {
+    case TaxEditUnit::TAlign::Left:
+        SetAlignment(taLeftJustify);
+        break;
+    case TaxEditUnit::TAlign::Right:
+        SetAlignment(taRightJustify);
+        break;
+    case TaxEditUnit::TAlign::Unchanged:
+        break;
+    }
+}
+
+void TTaxEdit::SetValidate(bool value)
+{
+    const bool turnedOn = value && !FValidate;
+    FValidate = value;
+    if (turnedOn) {
+        const double number = NumValue();
+        if (number < FMin || number > FMax)
+            FormatText();
+    }
+}
+
+void TTaxEdit::SetRequiredField(bool value)
+{
+    FRequiredField = value;
+    if (FChangeFocusColor && isEnabled() && !hasFocus())
+        SetBackGroundColor(value ? MorvikColours::Required : MorvikColours::Normal);
+}
+
+void TTaxEdit::SetStyleLookup(const QString& value)
+{
+    FStyleLookup = value;
+    RefreshStyles();
+}
+
+bool TTaxEdit::IsPasswordEdit() const
+{
+    return echoMode() != QLineEdit::Normal || FKVODataType == atMyGovPassword;
+}
+
+// Checks -----------------------------------------------------------------------------------
+
+bool TTaxEdit::ShowError(const QString& message)
+{
+    TaxEditUnit::ErrorBox(message);
+    SetAlignment(FOldAlignment);
+    return false;
+}
+
+bool TTaxEdit::Valid(double)
+{
+    using namespace TaxEditUnit;
+    bool ok = true;
+    const QString trimmed = text().trimmed();
+    if (FMandatory && trimmed.isEmpty()) {
+        ok = ShowError(MandatoryMessage);
+    } else if (FValidate && !trimmed.isEmpty()) {
+        const double number = NumValue();
+        if ((number < FMin || number > FMax) && number != EnteredZero)
+            ok = ShowError(Format(QStringLiteral("Value must be between %g and %g"), {FMin, FMax}));
+    }
+    if (ok && !trimmed.isEmpty() && FValidChars.any()) {
+        for (const QChar c : trimmed) {
+            if (!InSet(FValidChars, c) && !(FNumericType == ntPercentage && c == QLatin1Char('%'))) {
+                ok = ShowError(InvalidCharsMessage);
+                break;
+            }
+        }
+    }
+    if (FValidateDate && !trimmed.isEmpty() && trimmed != QLatin1String("/  /") &&
+        (FDateValue < FMinDate || FDateValue > FMaxDate)) {
+        ok = ShowError(QStringLiteral("Date must be between ") + DateToStr(FMinDate, DateFormat) +
+                       QStringLiteral(" and ") + DateToStr(FMaxDate, DateFormat));
+    }
+    return ok;
+}
+
+bool TTaxEdit::HandleExit()
+{
+    FIsExitValidated = true;
+    if (FAlignmentSaved)
+        SetAlignment(FOldAlignment);
+    FAlignmentSaved = false;
+    bool ok = true;
+    switch (FNumericType) {
+    case ntDate:
+        ok = IsValidDate();
+        break;
+    case ntTFN:
+        ok = IsValidTFN();
+        break;
+    case ntABN:
+        ok = IsValidABN();
+        break;
+    case ntMedicare:
+        ok = IsValidMedicare();
+        break;
+    default:
+        ok = IsValidOther();
+        break;
+    }
+    if (!ok)
+        FIsExitValidated = false;
+    return ok;
+}
+
+bool TTaxEdit::IsValidOther()
+{
+    using namespace TaxEditUnit;
+    const QString trimmed = text().trimmed();
+    if ((FNumericType != ntNone && FNumericType != ntPCode) || trimmed.isEmpty() || FValidChars.none())
+        return true;
+    bool ok = true;
+    for (const QChar c : trimmed) {
+        if (!InSet(FValidChars, c)) {
+            Beep();
+            ErrorBox(InvalidCharsMessage);
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+bool TTaxEdit::IsValidTFN()
+{
+    if (text().trimmed().isEmpty() || !TaxEditUnit::tfnCheck || TaxEditUnit::tfnCheck(text()))
+        return true;
+    TaxEditUnit::Beep();
+    TaxEditUnit::ErrorBox(QStringLiteral("Invalid tax file number"));
+    return false;
+}
+
+bool TTaxEdit::IsValidABN()
+{
+    // Leading zeros count, and blanks between the groups are allowed.
+    if (text().trimmed().isEmpty() || ValidABNNo(text(), false, true))
+        return true;
+    TaxEditUnit::Beep();
+    TaxEditUnit::ErrorBox(QStringLiteral("Invalid Australian Business Number (ABN)"));
+    return false;
+}
+
+bool TTaxEdit::IsValidMedicare()
+{
+    if (text().trimmed().isEmpty() || ValidMedicare(text()))
+        return true;
+    TaxEditUnit::Beep();
+    TaxEditUnit::ErrorBox(QStringLiteral("Invalid Medicare Card Number"));
+    return false;
+}
+
+bool TTaxEdit::IsValidDate()
+{
+    using namespace TaxEditUnit;
+    const QString trimmed = text().trimmed();
+    if (trimmed.isEmpty() || trimmed == QLatin1String("/  /")) {
+        if (!FMandatory)
+            return true;
+        ErrorBox(MandatoryMessage);
+        return false;
+    }
+    QString dateText = trimmed;
+    if (std::all_of(dateText.begin(), dateText.end(), IsDigit)) {
+        const QChar separator = FormatSettings().DateSeparator;
+        if (dateText.size() == 6 || dateText.size() == 8)
+            dateText = dateText.left(2) + separator + dateText.mid(2, 2) + separator + dateText.mid(4);
+    }
+    TDateTime date = 0;
+    if (TryStrToDate(ExpandTwoDigitYear(dateText), date, DateFormat)) {
+        FDate = date;
+        FormatText();
+        return true;
+    }
+    Beep();
+    ErrorBox(QStringLiteral("The date must be in ") + DateFormat + QStringLiteral(" format."));
+    return false;
+}
+
+void TTaxEdit::AbortExit()
+{
+    TFocusKeeper::KeepFocus(this);
+    throw EAbort();
+}
+
+void TTaxEdit::PreventExit()
+{
+    inPreventExit = true;
+    try {
+        DoEnter();
+    } catch (...) {
+        inPreventExit = false;
+        throw;
+    }
+    inPreventExit = false;
+    // Outside an exit there is no focus change to undo: only the silent abort remains.
+    if (TFocusKeeper::ExitUnderWay())
+        TFocusKeeper::KeepFocus(this);
+    throw EAbort();
+}
+
+// Typing -----------------------------------------------------------------------------------
+
+void TTaxEdit::keyPressEvent(QKeyEvent* event)
+{
+    KeyDown(event);
+}
+
+void TTaxEdit::KeyDown(QKeyEvent* event)
+{
+    using namespace TaxEditUnit;
+    IQarnCtrlCommonInterfaceMethods::HideHint(this);
+    int key = event->key();
+    QChar keyChar = TypedChar(event);
+    if (IQarnCtrlCommonInterfaceMethods::VIKeyDown(key, keyChar, ShiftState(event))) {
+        SpeakSelf(fHint);
+        event->accept();
+        return;
+    }
+    if (!FCanCopyPaste && IsCopyPasteKey(event)) {
+        event->accept();
+        return;
+    }
+    if (keyChar.unicode() < 27) {
+        PassKeyOn(event);
+        return;
+    }
+    const bool acceptsAny = FNumericType == ntNone && FValidChars.none();
+    if (!acceptsAny && !InSet(FValidChars, keyChar)) {
+        Refuse(event);
+        return;
+    }
+    const QString current = text();
+    if (IsTypedNumber(FNumericType)) {
+        const QChar point = DecimalSeparator();
+        const QChar minus = QLatin1Char('-');
+        if ((keyChar == minus || keyChar == point) && current.contains(keyChar)) {
+            Refuse(event);
+            return;
+        }
+        if (keyChar == minus && !current.isEmpty()) {
+            // At full length the sign would push the last digit out.
+            if (current.size() >= maxLength()) {
+                Refuse(event);
+                return;
+            }
+            setText(minus + current);
+            FChanged = true;
+            event->accept();
+            return;
+        }
+        if (FDecimals > 0 && !current.contains(point) && keyChar != minus && keyChar != point &&
+            current.size() > maxLength() - FDecimals - 2) {
+            Refuse(event);
+            return;
+        }
+    }
+    if ((FNumericType == ntNone || FNumericType == ntSpecial) && FCapitaliseWords && keyChar.isLetter() &&
+        (current.isEmpty() || current.endsWith(QLatin1Char(' ')))) {
+        QKeyEvent upper(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+                        event->nativeVirtualKey(), event->nativeModifiers(), QString(keyChar.toUpper()),
+                        event->isAutoRepeat(), quint16(event->count()));
+        PassKeyOn(&upper);
+        event->setAccepted(upper.isAccepted());
+    } else {
+        PassKeyOn(event);
+    }
+    FChanged = true;
+}
+
+void TTaxEdit::PassKeyOn(QKeyEvent* event)
+{
+    if (OnKeyDown) {
+        int key = event->key();
+        QChar keyChar = TaxEditUnit::TypedChar(event);
+        OnKeyDown(this, key, keyChar, TaxEditUnit::ShiftState(event));
+        if (key == 0 && keyChar.isNull()) {
+            event->accept();
+            return;
+        }
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void TTaxEdit::Refuse(QKeyEvent* event)
+{
+    event->accept();
+    TaxEditUnit::Beep();
+}
+
+void TTaxEdit::keyReleaseEvent(QKeyEvent* event)
+{
+    // A screen's key-up handler may move the focus on; that exit is not checked.
+    struct TKeyUpScope {
+        bool& flag;
+        explicit TKeyUpScope(bool& f) : flag(f) { flag = true; }
+        ~TKeyUpScope() { flag = false; }
+    } scope(FIsInKeyUp);
+    QLineEdit::keyReleaseEvent(event);
+    if (OnKeyUp) {
+        int key = event->key();
+        QChar keyChar = TaxEditUnit::TypedChar(event);
+        OnKeyUp(this, key, keyChar, TaxEditUnit::ShiftState(event));
+    }
+}
+
+void TTaxEdit::SpeakSelf(const QString& hint) const
+{
+    TMorvikSpeech::Say(QStringLiteral("Edit"), QStringLiteral("Type in text"), TVariableManager::ReplaceVariables(fVIText),
+                       IsPasswordEdit() ? QString() : text(), hint);
+}
+
+// Entering and leaving ---------------------------------------------------------------------
+
+void TTaxEdit::focusInEvent(QFocusEvent* event)
+{
+    const TFocusMove move = TFocusKeeper::Classify(this, event->reason());
+    if (move == TFocusMove::PassThrough || move == TFocusMove::Return ||
+        (move == TFocusMove::WindowSwitch && FEntered)) {
+        QLineEdit::focusInEvent(event);
+        return;
+    }
+    // The platform's own handling runs inside DoEnter, after the text is unformatted,
+    // so that a Tab selects the bare text for typing over.
+    struct TEnterScope {
+        QFocusEvent*& slot;
+        TEnterScope(QFocusEvent*& s, QFocusEvent* e) : slot(s) { slot = e; }
+        ~TEnterScope() { slot = nullptr; }
+    } scope(FEnterEvent, event);
+    DoEnter();
+}
+
+void TTaxEdit::DoEnter()
+{
+    if (FChangeFocusColor)
+        SetBackGroundColor(MorvikColours::Focused);
+    FChanged = false;
+    if (TaxEditUnit::IsUnformattedOnEnter(FNumericType))
+        UnFormatText();
+    if (!FAlignmentSaved) {
+        FOldAlignment = FAlignment;
+        SetAlignment(taLeftJustify);
+        FAlignmentSaved = true;
+    }
+    FEntered = true;
+    if (FEnterEvent)
+        QLineEdit::focusInEvent(FEnterEvent);
+    if (OnEnter)
+        OnEnter(this);
+    if (!inPreventExit) {
+        SpeakSelf(QString());
+        AnnounceFocus(this);
+    }
+}
+
+void TTaxEdit::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (TFocusKeeper::Classify(this, event->reason()) != TFocusMove::Real)
+        return;
+    // A hidden or disabled edit cannot take the focus back: it only returns to rest.
+    if (!isVisible() || !isEnabled()) {
+        LeaveWithoutChecks();
+        return;
+    }
+    TFocusKeeper::TExitScope scope;
+    try {
+        DoExit();
+    } catch (const EAbort&) {
+        TFocusKeeper::KeepFocus(this);
+    }
+}
+
+void TTaxEdit::DoExit()
+{
+    using namespace TaxEditUnit;
+    if (FIsInKeyUp)
+        return;
+    IQarnCtrlCommonInterfaceMethods::HideHint(this);
+    if (!FIsExitValidated) {
+        if (!HandleExit())
+            AbortExit();
+        if (IsValidatedOnExit(FNumericType)) {
+            double number = 0;
+            bool ok = false;
+            if (IsParsedNumber(FNumericType) && !TryReadNumber(number))
+                ok = ShowError(InvalidCharsMessage);
+            else
+                ok = Valid(NumValue());
+            if (!ok) {
+                FIsExitValidated = false;
+                if (FAlignment == taRightJustify)
+                    end(false);
+                AbortExit();
+            }
+            FormatText();
+        }
+    }
+    FIsExitValidated = false;
+    if (FChangeFocusColor)
+        SetBackGroundColor(FRequiredField ? MorvikColours::Required : MorvikColours::Normal);
+    if (isReadOnly())
+        SetBackGroundColor(ReadOnlyBackground());
+    if (OnExit)
+        OnExit(this);
+    FAlignmentSaved = false;
+    ApplyTypeAlignment();
+    RefreshStyles();
+    FEntered = false;
+}
+
+void TTaxEdit::LeaveWithoutChecks()
+{
+    FIsExitValidated = false;
+    if (FAlignmentSaved)
+        SetAlignment(FOldAlignment);
+    FAlignmentSaved = false;
+    ApplyTypeAlignment();
+    RefreshStyles();
+    FEntered = false;
+}
+
+// Hint and context menu --------------------------------------------------------------------
+
+void TTaxEdit::mouseMoveEvent(QMouseEvent* event)
+{
+    QLineEdit::mouseMoveEvent(event);
+    if (!fHint.isEmpty()) {
+        const QPointF at = event->position();
+        IQarnCtrlCommonInterfaceMethods::ShowHint(this, fHint, float(at.x()), float(at.y()));
+    }
+}
+
+void TTaxEdit::leaveEvent(QEvent* event)
+{
+    QLineEdit::leaveEvent(event);
+    IQarnCtrlCommonInterfaceMethods::HideHint(this);
+}
+
+void TTaxEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    // A screen's own pop-up menu (a custom context-menu policy) never arrives here.
+    if (FCanCopyPaste)
+        QLineEdit::contextMenuEvent(event);
+    else
+        event->accept();
+}
+
+// State and colours ------------------------------------------------------------------------
+
+void TTaxEdit::changeEvent(QEvent* event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        SetEnabledStyle(isEnabled());
+    else if (event->type() == QEvent::StyleChange)
+        ApplyStyle();
+}
+
+void TTaxEdit::DoSetEnabled(bool enableCtrl, bool clearText)
+{
+    if (clearText)
+        clear();
+    setEnabled(enableCtrl);
+    SetEnabledStyle(enableCtrl);
+}
+
+void TTaxEdit::DoSetReadOnly(bool isReadOnly, bool clearText)
+{
+    if (clearText)
+        clear();
+    setReadOnly(isReadOnly);
+    SetBackGroundColor(isReadOnly ? ReadOnlyBackground() : MorvikColours::Normal);
+}
+
+QRgb TTaxEdit::ReadOnlyBackground() const
+{
+    return FReadOnlyColour != 0 ? FReadOnlyColour : MorvikColours::Disabled;
+}
+
+QRgb TTaxEdit::EnabledBackground() const
+{
+    if (FChangeFocusColor && hasFocus())
+        return MorvikColours::Focused;
+    if (FChangeFocusColor && FRequiredField)
+        return MorvikColours::Required;
+    return MorvikColours::Normal;
+}
+
+void TTaxEdit::SetEnabledStyle(bool enableCtrl)
+{
+    QFont shown = font();
+    shown.setBold(enableCtrl);
+    setFont(shown);
+    SetForeGroundColor(MorvikColours::Text);
+    SetBackGroundColor(enableCtrl ? EnabledBackground() : MorvikColours::Disabled);
+}
+
+void TTaxEdit::SetBackGroundColor(QRgb colour)
+{
+    SetControlColour(this, QPalette::Base, colour);
+}
+
+void TTaxEdit::SetForeGroundColor(QRgb colour)
+{
+    SetControlColour(this, QPalette::Text, colour);
+}
+
+QRgb TTaxEdit::BackGroundColor() const
+{
+    return ControlColour(this, QPalette::Base);
+}
+
+void TTaxEdit::ApplyStyle()
+{
+    SetEnabledStyle(isEnabled());
+    if (isReadOnly())
+        SetBackGroundColor(ReadOnlyBackground());
+}
+
+void TTaxEdit::RefreshStyles()
+{
+    ApplyStyle();
+    update();
+}
+
+// Accessibility ----------------------------------------------------------------------------
+
+QString TTaxEdit::GetControlText() const
+{
+    QString controlText = TVariableManager::ReplaceVariables(fVIText) + QStringLiteral("\r\n");
+    if (!IsPasswordEdit())
+        controlText += text();
+    return controlText;
+}
+
+TAccessibleRole TTaxEdit::GetRole() const
+{
+    return isReadOnly() ? TAccessibleRole::StaticText : TAccessibleRole::Text;
+}

@@ -1,0 +1,233 @@
+// The typed one-line entry field of the question screens: amounts, numbers, dates,
+// identifiers, names, addresses and passwords. A numeric type and an input kind decide
+// which keys it takes, how many decimals it keeps and how it shows its value; leaving
+// it checks the entry and keeps the focus while the entry is wrong.
+#pragma once
+
+#include "Morvik/MorvikAccessibility.h"
+#include "Morvik/MorvikInterfaces.h"
+#include "QarnFramework/Common/RunTime.h"
+
+#include <QtGui/QRgb>
+#include <QtWidgets/QLineEdit>
+
+#include <bitset>
+#include <cstdint>
+#include <functional>
+
+// The input kind.
+enum TKVODataType : uint8_t {
+    atAddressText = 0,
+    atDate = 1,
+    atDate8 = 2,
+    atDollar = 3,
+    atDollarCents = 4,
+    atDollarNegative = 5,
+    atDollarNegativeCents = 6,
+    atInteger = 7,
+    atNameText = 8,
+    atNone = 9,
+    atQuestion = 10,
+    atRestrictedNameText = 11,
+    atText = 12,
+    atMyGovPassword = 13,
+};
+
+enum TNumericType : uint8_t {
+    ntNone = 0,
+    ntCurrency = 1,
+    ntCurrencyCnt = 2,
+    ntPercentage = 3,
+    ntDate = 4,
+    ntSpecial = 5,
+    ntNumeric = 6,
+    ntPhone = 7,
+    ntCPI = 8,
+    ntTFN = 9,
+    ntABN = 10,
+    ntACN = 11,
+    ntSFN = 12,
+    ntDIN = 13,
+    ntEGN = 14,
+    ntPCode = 15,
+    ntDec2 = 16,
+    ntMedicare = 17,
+    ntDecimals4 = 18,
+};
+
+// Single-byte characters; a character above 255 is never in the set.
+using TValidChars = std::bitset<256>;
+
+class TTaxEdit : public QLineEdit, public TQarnCtrlBinding, public IMorvikAccessible {
+    Q_OBJECT
+    Q_PROPERTY(int Tag READ Tag WRITE SetTag)
+
+public:
+    // The tax file number check; empty (every number passes) until the program installs one.
+    using TTFNCheck = std::function<bool(const QString&)>;
+    static void SetTFNCheck(TTFNCheck check);
+
+    explicit TTaxEdit(QWidget* parent = nullptr);
+    ~TTaxEdit() override;
+
+    // The first edit of that name among the parent's children in child order; with
+    // processChildren each child's descendants are searched before the next child.
+    static TTaxEdit* LocateByNameOn(const QString& name, const QObject* parent, bool processChildren);
+
+    // Typed value ---------------------------------------------------------------------
+    // For the number types the number is read from the text each time (a misplaced
+    // minus sign is moved to the front of the text); other types answer the last value set.
+    double NumValue();
+    void SetNumValue(double value);
+    void FormatText();
+    void UnFormatText();
+    void FormatNumerics(const QString& text);
+    void Clear() { clear(); }
+
+    TDateTime DateValue() const { return FDateValue; }
+    void SetDateValue(TDateTime value) { FDateValue = value; }
+    // The range of ValidateDate.
+    TDateTime MinDate() const { return FMinDate; }
+    void SetMinDate(TDateTime value) { FMinDate = value; }
+    TDateTime MaxDate() const { return FMaxDate; }
+    void SetMaxDate(TDateTime value) { FMaxDate = value; }
+
+    // Settings ------------------------------------------------------------------------
+    TNumericType NumericType() const { return FNumericType; }
+    void SetNumericType(TNumericType value);
+    TKVODataType KVODataType() const { return FKVODataType; }
+    void SetKVODataType(TKVODataType value);
+    // A comma-separated list of characters and ranges ("-,0..9,.").
+    QString ValidChars() const { return FCharString; }
+    void SetValidChars(const QString& value);
+    const TValidChars& ValidCharSet() const { return FValidChars; }
+    int Decimals() const { return FDecimals; }
+    void SetDecimals(int value);
+    TAlignment Alignment() const { return FAlignment; }
+    void SetAlignment(TAlignment value);
+    bool Validate() const { return FValidate; }
+    void SetValidate(bool value);
+    bool ValidateDate() const { return FValidateDate; }
+    void SetValidateDate(bool value) { FValidateDate = value; }
+    double MaxVal() const { return FMax; }
+    void SetMaxVal(double value) { FMax = value; }
+    double MinVal() const { return FMin; }
+    void SetMinVal(double value) { FMin = value; }
+    bool Mandatory() const { return FMandatory; }
+    void SetMandatory(bool value) { FMandatory = value; }
+    bool RequiredField() const { return FRequiredField; }
+    void SetRequiredField(bool value);
+    bool CapitaliseWords() const { return FCapitaliseWords; }
+    void SetCapitaliseWords(bool value) { FCapitaliseWords = value; }
+    bool UseRounding() const { return FUseRounding; }
+    void SetUseRounding(bool value) { FUseRounding = value; }
+    bool ChangeFocusColor() const { return FChangeFocusColor; }
+    void SetChangeFocusColor(bool value) { FChangeFocusColor = value; }
+    bool CanCopyPaste() const { return FCanCopyPaste; }
+    void SetCanCopyPaste(bool value) { FCanCopyPaste = value; }
+    // 0 means the default read-only grey.
+    QRgb ReadOnlyColour() const { return FReadOnlyColour; }
+    void SetReadOnlyColour(QRgb value) { FReadOnlyColour = value; }
+    QString StyleLookup() const { return FStyleLookup; }
+    void SetStyleLookup(const QString& value);
+    // A typed character was accepted since the edit was entered.
+    bool Changed() const { return FChanged; }
+    // Password edits (password echo) keep their text to themselves.
+    bool IsPasswordEdit() const;
+
+    // Checks --------------------------------------------------------------------------
+    // The common checks of an exit; the argument is not used (the edit reads its own number).
+    virtual bool Valid(double value);
+    bool HandleExit();
+    bool IsValidDate();
+    bool IsValidTFN();
+    bool IsValidABN();
+    bool IsValidMedicare();
+    bool IsValidOther();
+    // Keeps the focus in the edit from a screen's exit handler: runs the enter handling
+    // again (without speaking) and aborts the exit under way (a silent abort).
+    [[noreturn]] void PreventExit();
+
+    // State and colours ---------------------------------------------------------------
+    void DoSetEnabled(bool enableCtrl, bool clearText);
+    void DoSetReadOnly(bool isReadOnly, bool clearText);
+    void SetEnabledStyle(bool enableCtrl);
+    void SetBackGroundColor(QRgb colour);
+    void SetForeGroundColor(QRgb colour);
+    void RefreshStyles();
+    QRgb BackGroundColor() const;
+
+    // Accessibility -------------------------------------------------------------------
+    QString GetControlText() const override;
+    TAccessibleRole GetRole() const override;
+    bool IsPasswordControl() const override { return IsPasswordEdit(); }
+
+    // Screens' event slots, run where the platform's own handling runs them.
+    TNotifyEvent OnEnter;
+    TNotifyEvent OnExit;
+    TKeyEvent OnKeyDown;
+    TKeyEvent OnKeyUp;
+
+protected:
+    virtual void KeyDown(QKeyEvent* event);
+    virtual void DoEnter();
+    // Throws EAbort when the exit is refused; the focus is then on its way back.
+    virtual void DoExit();
+    void ApplyStyle();
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    // Reads the number of a number type's text; false when the kept characters make no number.
+    bool TryReadNumber(double& value);
+    void PassKeyOn(QKeyEvent* event);
+    void Refuse(QKeyEvent* event);
+    void SpeakSelf(const QString& hint) const;
+    [[noreturn]] void AbortExit();
+    void LeaveWithoutChecks();
+    void ApplyTypeAlignment();
+    QRgb ReadOnlyBackground() const;
+    QRgb EnabledBackground() const;
+    bool ShowError(const QString& message);
+
+    bool FChangeFocusColor = true;
+    bool FChanged = false;
+    TNumericType FNumericType = ntNone;
+    bool FAlignmentSaved = false;
+    TAlignment FOldAlignment = taRightJustify;
+    TAlignment FAlignment = taRightJustify;
+    bool FCapitaliseWords = false;
+    bool FMandatory = false;
+    TDateTime FDate = 0;
+    int FDecimals = 0;
+    QString FCharString;
+    TValidChars FValidChars;
+    double FMax = 0;
+    double FMin = 0;
+    TDateTime FMaxDate = 0;
+    TDateTime FMinDate = 0;
+    double FNumValue = 0;
+    bool FValidate = false;
+    bool FValidateDate = false;
+    TDateTime FDateValue = 0;
+    bool FUseRounding = true;
+    TKVODataType FKVODataType = atNone;
+    bool FCanCopyPaste = true;
+    bool FRequiredField = false;
+    bool inPreventExit = false;
+    QRgb FReadOnlyColour = 0;
+    bool FIsExitValidated = false;
+    bool FIsInKeyUp = false;
+    // Entered and not yet left: a window switch does not enter it again.
+    bool FEntered = false;
+    // The focus event being handled while DoEnter runs for it.
+    QFocusEvent* FEnterEvent = nullptr;
+    QString FStyleLookup;
+};

@@ -1,0 +1,159 @@
+// Typing into a shown typed edit: the key filter, the number guards, capitals, the
+// copy and paste keys and the describe-yourself key.
+#include "ControlsTestSupport.h"
+#include "Morvik/MorvikSpeech.h"
+#include "Morvik/TaxEdit.h"
+
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+namespace TaxEditTypingTestUnit {
+
+class TaxEditTyping : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        edit = new TTaxEdit(&form.window);
+        edit->setGeometry(10, 10, 160, 24);
+        form.Show();
+        qarn::test::ShownForm::FocusOn(edit);
+    }
+
+    qarn::test::ShownForm form;
+    TTaxEdit* edit = nullptr;
+};
+
+} // namespace TaxEditTypingTestUnit
+
+using TaxEditTypingTestUnit::TaxEditTyping;
+
+TEST_F(TaxEditTyping, AMinusSignGoesToTheFrontOnceAndAPointOnlyOnce)
+{
+    edit->SetNumericType(ntCurrencyCnt);
+    QTest::keyClicks(edit, "123");
+    QTest::keyClicks(edit, "-");
+    EXPECT_EQ(edit->text(), "-123");
+    QTest::keyClicks(edit, "-");
+    EXPECT_EQ(edit->text(), "-123") << "a second minus sign is refused";
+    QTest::keyClicks(edit, ".4.5");
+    EXPECT_EQ(edit->text(), "-123.45") << "a second point is refused";
+    EXPECT_TRUE(edit->Changed());
+
+    // Typed as 12-3, the amount is already -123.
+    edit->clear();
+    QTest::keyClicks(edit, "12-3");
+    EXPECT_EQ(edit->text(), "-123");
+
+    // A full edit refuses the sign rather than lose its last digit.
+    edit->setMaxLength(4);
+    edit->setText("1234");
+    QTest::keyClicks(edit, "-");
+    EXPECT_EQ(edit->text(), "1234");
+}
+
+TEST_F(TaxEditTyping, KeysOutsideTheValidCharactersAreRefused)
+{
+    edit->SetKVODataType(atDollar);
+    edit->SetNumericType(ntCurrency);
+    QTest::keyClicks(edit, "1a-2 .3");
+    EXPECT_EQ(edit->text(), "123");
+
+    // A fresh plain edit takes anything.
+    TTaxEdit plain(&form.window);
+    plain.show();
+    qarn::test::ShownForm::FocusOn(&plain);
+    QTest::keyClicks(&plain, "a|~");
+    QTest::sendKeyEvent(QTest::Click, &plain, Qt::Key_Eacute, QString(QChar(0xE9)), Qt::NoModifier);
+    EXPECT_EQ(plain.text(), "a|~" + QString(QChar(0xE9)));
+    // A restricted edit refuses it.
+    QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_Eacute, QString(QChar(0xE9)), Qt::NoModifier);
+    EXPECT_EQ(edit->text(), "123");
+}
+
+TEST_F(TaxEditTyping, WholeDigitsStopWhereTheDecimalsMustStillFit)
+{
+    // Two decimals in eleven characters: eight whole digits, the point and the cents.
+    edit->SetNumericType(ntCurrencyCnt);
+    edit->setMaxLength(11);
+    QTest::keyClicks(edit, "123456789");
+    EXPECT_EQ(edit->text(), "12345678");
+    QTest::keyClicks(edit, ".12");
+    EXPECT_EQ(edit->text(), "12345678.12");
+}
+
+TEST_F(TaxEditTyping, CapitaliseWordsRaisesTheFirstLetterOfEachWord)
+{
+    edit->SetCapitaliseWords(true);
+    QTest::keyClicks(edit, "mary ann o'neil");
+    EXPECT_EQ(edit->text(), "Mary Ann O'neil");
+}
+
+TEST_F(TaxEditTyping, CopyCutAndPasteKeysDoNothingWhenNotAllowed)
+{
+    QGuiApplication::clipboard()->setText("999");
+    edit->setText("123");
+    edit->selectAll();
+    edit->SetCanCopyPaste(false);
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {
+        {Qt::Key_V, Qt::ControlModifier}, {Qt::Key_Insert, Qt::ShiftModifier}, {Qt::Key_X, Qt::ControlModifier},
+        {Qt::Key_Delete, Qt::ShiftModifier}, {Qt::Key_V, Qt::MetaModifier},   {Qt::Key_C, Qt::ControlModifier},
+    };
+    for (const auto& k : keys) {
+        QTest::keyClick(edit, k.key, k.modifiers);
+        EXPECT_EQ(edit->text(), "123");
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), "999");
+    }
+
+    edit->SetCanCopyPaste(true);
+    QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "123");
+    QGuiApplication::clipboard()->setText("456");
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), "456");
+}
+
+TEST_F(TaxEditTyping, CtrlTAsksTheEditToDescribeItself)
+{
+    QStringList said;
+    TMorvikSpeech::SetSayCallback([&](const QString& text) { said << text; });
+    edit->SetVIText("Family name");
+    edit->SetHint("Your family name");
+    edit->setText("Smith");
+    QTest::keyClick(edit, Qt::Key_T, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_T, Qt::MetaModifier);
+    ASSERT_EQ(said.size(), 2);
+    EXPECT_EQ(said[0], "Family name.\r\n.\r\nEdit..\r\nSmith.\r\nType in text..\r\n.\r\n.\r\nYour family name");
+    EXPECT_EQ(said[1], said[0]);
+    EXPECT_EQ(edit->text(), "Smith");
+
+    // A password edit never says its text.
+    said.clear();
+    edit->SetKVODataType(atMyGovPassword);
+    edit->setText("Secret1");
+    QTest::keyClick(edit, Qt::Key_T, Qt::ControlModifier);
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_FALSE(said[0].contains("Secret1"));
+    TMorvikSpeech::Initialize();
+}
+
+TEST_F(TaxEditTyping, AScreenKeyHandlerMayConsumeAKey)
+{
+    int f8 = 0;
+    edit->OnKeyDown = [&](QObject*, int& key, QChar& keyChar, Qt::KeyboardModifiers) {
+        if (key == Qt::Key_F8) {
+            ++f8;
+            key = 0;
+            keyChar = QChar(0);
+        }
+    };
+    QTest::keyClick(edit, Qt::Key_F8);
+    QTest::keyClicks(edit, "ab");
+    EXPECT_EQ(f8, 1);
+    EXPECT_EQ(edit->text(), "ab");
+}

@@ -7,6 +7,12 @@
 struct TCalcHooks {
     // Walks the worksheets of the kind and writes their totals into the return fields.
     std::function<void(int kind)> ProcessWorksheet = [](int) {};
+    // Recomputes the managed-fund totals (fields 1551 to 1561, 2070, 2584) from the
+    // worksheets of kind 799.
+    std::function<void()> CalculateTotalsForManagedFunds = [] {};
+    // Puts the worksheet-processing flags of the calculations back when a return is
+    // started or opened.
+    std::function<void()> ClearWorksheetProcessingFlags = [] {};
 };
 
 // The installed hooks; assign a slot to install it, assign TCalcHooks() to reset them.

@@ -4,6 +4,11 @@
 
 #include "core/CalcHooks.h"
 #include "core/FieldStore.h"
+#include "core/Globals.h"
+#include "core/InterviewShortcuts.h"
+#include "core/PrefillResponses.h"
+#include "core/ReviewLabels.h"
+#include "core/ReviewManager.h"
 #include "core/WorksheetStore.h"
 
 namespace qarn::test {
@@ -17,6 +22,13 @@ void ResetCoreState()
     OpenWorksheetNo = 0;
     InstallWorksheetCollections(nullptr);
     CalcHooks() = TCalcHooks();
+    TReviewManager::Initialise();
+    ClearRolloverReviewLblLst();
+    ReturnStateHooks() = TReturnStateHooks();
+    VariableDisplayHooks() = TVariableDisplayHooks();
+    PrefillResponseHooks() = TPrefillResponseHooks();
+    HelpDeskMode = false;
+    ShowSystemParams = false;
 }
 
 } // namespace qarn::test

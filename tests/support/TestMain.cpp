@@ -54,6 +54,9 @@ int main(int argc, char** argv)
         return 3;
     qarn::test::TestMainUnit::homeDir = home.path();
     qputenv("HOME", home.path().toUtf8());
+    // Temporary files stay inside the test's home too.
+    QDir().mkpath(home.path() + "/tmp");
+    qputenv("TMPDIR", (home.path() + "/tmp").toUtf8());
     qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toUtf8());
     qputenv("XDG_DATA_HOME", (home.path() + "/.local/share").toUtf8());
     qputenv("QT_QPA_PLATFORM", "offscreen");

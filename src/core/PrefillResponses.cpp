@@ -1,0 +1,7 @@
+#include "core/PrefillResponses.h"
+
+TPrefillResponseHooks& PrefillResponseHooks()
+{
+    static TPrefillResponseHooks hooks;
+    return hooks;
+}

@@ -1,0 +1,178 @@
+#include "calc/CalcMedicare.h"
+
+#include "QarnFramework/Common/RunTime.h"
+#include "QarnFramework/Common/StrProc.h"
+#include "calc/CalcFieldQueries.h"
+#include "calc/CalcHelpers.h"
+#include "calc/CalcOffsets.h"
+#include "calc/Calculat.h"
+#include "calc/uCalcIncomeForSurcharge.h"
+#include "calc/uCalcMLS.h"
+#include "core/FieldStore.h"
+
+double MedicareAdjustedIncome = 0;
+
+namespace CalcMedicareUnit {
+
+constexpr TMedicareThresholds SeniorThresholds{33044, 41305, 46000};
+constexpr TMedicareThresholds OtherThresholds{20896, 26120, 35261};
+
+constexpr double FullLevyRate = 0.02;
+// Share of the income above the lower threshold taken while the levy shades in.
+constexpr double ShadeInRate = 0.1;
+// The family reduction falls by this share of the family income above the threshold.
+constexpr double ReductionTaperRate = 0.08;
+// No reduction above the family threshold times this.
+constexpr double ReductionCeilingFactor = 1.25;
+constexpr double FringeBenefitsMinimum = 3773;
+const QString SpouseToYearEnd = QStringLiteral("30/06/2015");
+
+double V(int field) { return GetFieldVal(field, true); }
+
+double ToTenThousandth(double x) { return double(Round(x * 10000)) / 10000; }
+
+// Any fraction of a cent adds a cent; read from the 15-digit text so that float noise
+// (522.40000000000001) adds nothing.
+double RoundUpToCents(double x) { return double(RoundUp(true, x * 100)) / 100; }
+
+double NotBelowZero(double x) { return x < 0 ? 0 : x; }
+
+} // namespace CalcMedicareUnit
+
+const TMedicareThresholds& MedicareThresholds(bool senior)
+{
+    return senior ? CalcMedicareUnit::SeniorThresholds : CalcMedicareUnit::OtherThresholds;
+}
+
+double BasicMedicareLevy(double income, const TMedicareThresholds& thresholds)
+{
+    namespace U = CalcMedicareUnit;
+    if (income > thresholds.Upper)
+        return U::FullLevyRate * income;
+    if (income > thresholds.Lower)
+        return U::ShadeInRate * (income - thresholds.Lower);
+    return 0;
+}
+
+double ApplyMedicareExemptionDays(double levy)
+{
+    namespace U = CalcMedicareUnit;
+    const double fullDays = double(Round(U::V(114)));
+    const double halfDays = double(Round(U::V(116)));
+    const double fullPart = U::RoundUpToCents(fullDays * levy / DaysInIncomeYear);
+    const double halfPart = U::RoundUpToCents(halfDays * levy / DaysInIncomeYear / 2);
+    return U::NotBelowZero(levy - fullPart - halfPart);
+}
+
+int MedicareDependants() { return int(Round(CalcMedicareUnit::V(113))); }
+
+bool SpouseIncomeJoinsFamilyIncome()
+{
+    return FieldChecked(266) || GetFieldStr(269) == CalcMedicareUnit::SpouseToYearEnd || FieldChecked(1312);
+}
+
+bool IsEligibleForM1ReductionOrExeption()
+{
+    if (FieldChecked(2002) || IsNULL(113))
+        return false;
+    return CalcMedicareUnit::V(113) >= 1 || SpouseIncomeJoinsFamilyIncome();
+}
+
+double GetSpouseBasicLevy(double spouseIncome)
+{
+    return BasicMedicareLevy(spouseIncome, MedicareThresholds(SpouseSeniorFlag));
+}
+
+void CalculateMedicare()
+{
+    namespace U = CalcMedicareUnit;
+    MedicareLevy = 0;
+    MedicareLevySurcharge = 0;
+    FamilyReductionAmount = 0;
+    FamilyIncomeWithinReductionRange = false;
+    FamilyIncomeAtOrBelowFamilyThreshold = false;
+
+    // A senior who takes the beneficiary offset instead keeps the ordinary thresholds.
+    const bool senior = SeniorFlag && CalculateBeneficiaryTaxOffset() < CalculateSAPTO();
+    const TMedicareThresholds& thresholds = MedicareThresholds(senior);
+    const double income = TaxableIncomeToTax - ZeroRateLumpSums;
+    const double exempt = U::V(191);
+
+    double levy = 0;
+    if (ResidentFlag || exempt != 0) {
+        const double fullLevy = BasicMedicareLevy(income, thresholds);
+        levy = fullLevy;
+        if (IsEligibleForM1ReductionOrExeption()) {
+            const int dependants = MedicareDependants();
+            const double familyThreshold = thresholds.FamilyBase + dependants * MedicareFamilyIncreasePerDependant;
+            const double ceiling = double(Trunc(familyThreshold * U::ReductionCeilingFactor));
+            const double spouseIncome = U::V(270);
+            double familyIncome = income;
+            if (SpouseIncomeJoinsFamilyIncome())
+                familyIncome = income + spouseIncome - U::V(2692);
+
+            if (familyIncome <= ceiling) {
+                FamilyIncomeWithinReductionRange = true;
+                if (familyIncome > familyThreshold) {
+                    double reduction = U::FullLevyRate * familyThreshold -
+                                       U::ToTenThousandth(U::ReductionTaperRate * (familyIncome - familyThreshold));
+                    if (spouseIncome >= MedicareSpouseShareIncome) {
+                        double own = reduction * income / familyIncome;
+                        const double spouseShare = U::ToTenThousandth(reduction - own);
+                        const double spouseLevy = GetSpouseBasicLevy(spouseIncome);
+                        // What the spouse's own levy cannot absorb comes back to the taxpayer.
+                        if (spouseShare > spouseLevy)
+                            own += spouseShare - spouseLevy;
+                        reduction = own;
+                    }
+                    reduction = U::NotBelowZero(reduction);
+                    FamilyReductionAmount = reduction;
+                    levy = fullLevy - reduction;
+                } else {
+                    FamilyIncomeAtOrBelowFamilyThreshold = true;
+                    levy = 0;
+                }
+            }
+        }
+        levy = ApplyMedicareExemptionDays(levy);
+    }
+
+    // Exempt foreign employment income: the levy's average rate on the whole income
+    // applies to the adjusted income only.
+    if (!IsNULL(191) && exempt != 0) {
+        if (income == 0) {
+            levy = 0;
+        } else {
+            const double rate = StrToFloat(MyReal2Str(20, 8, double(Round(levy)) / income));
+            levy = U::NotBelowZero(double(TruncDouble(MedicareAdjustedIncome * rate * 100)) / 100);
+        }
+    }
+    MedicareLevy = levy;
+
+    const double withLumpSums = income + ZeroRateLumpSums;
+    const int daysNotLiable = FieldChecked(120) ? DaysInIncomeYear : int(Round(U::V(117)));
+    if (ResidentFlag && daysNotLiable != DaysInIncomeYear) {
+        double base = withLumpSums > 0 ? double(Round(withLumpSums)) : 0;
+        base += double(Round(U::V(107) - ZeroRateLumpSums));
+        if (U::V(126) >= U::FringeBenefitsMinimum)
+            base += U::V(126);
+        base -= double(Round(exempt));
+        MedicareLevySurcharge = U::NotBelowZero(CalcFieldQueries::RoundDownToDecimal(2, CalculateMLSTotal(base)));
+    }
+}
+
+void EstimateMedicareStep()
+{
+    if (IsNULL(191)) {
+        MedicareAdjustedIncome = TaxableIncomeToTax;
+        CalculateMedicare();
+    } else {
+        TaxOnIncomeWithExemptForeignEmploymentIncome([](double adjustedIncome) {
+            MedicareAdjustedIncome = adjustedIncome;
+            CalculateMedicare();
+        });
+    }
+    // To the nearest thousandth of a dollar, then down to whole cents.
+    const int64_t thousandths = Round(MedicareLevy * 1000);
+    MedicareLevy = double(thousandths / 10) / 100;
+}

@@ -1,0 +1,298 @@
+#include "calc/CalcOffsets.h"
+
+#include "QarnFramework/Common/RunTime.h"
+#include "calc/CalcATI.h"
+#include "calc/CalcHelpers.h"
+#include "calc/CalcTaxpayerQueries.h"
+#include "calc/Calculat.h"
+#include "core/FieldStore.h"
+
+#include <QtCore/QStringList>
+
+namespace CalcOffsetsUnit {
+
+constexpr int64_t Scale = 10000; // ten-thousandths of a dollar
+
+// Seniors and pensioners tax offset by code.
+struct TSaptoCode {
+    char Code;
+    int64_t Maximum;        // dollars
+    double CutOut;          // code A: rebate income; couples: half the couple's income
+    int64_t ShadeOutAt;     // code A only; the couples' threshold follows from the maximum
+};
+constexpr TSaptoCode SaptoCodes[] = {
+    {'A', 2230, 50119, 32279}, {'B', 2040, 47599, 0}, {'C', 2040, 47599, 0},
+    {'D', 1602, 41790, 0},     {'E', 1602, 41790, 0},
+};
+constexpr double SaptoTaperRate = 0.125;
+// The couples' shade-out threshold follows from the offset: 18,200 + (offset + 445) /
+// 0.19, or (offset + 3,903 + 5,550) / 0.34 when that passes 37,000.
+constexpr int64_t SaptoTaxFreeThreshold = 18200;
+constexpr int64_t SaptoLowIncomeOffset = 445;
+constexpr int64_t SaptoSecondBracketTax = 3903;
+constexpr int64_t SaptoSecondBracketMedicare = 5550;
+constexpr int64_t SaptoSecondBracketStart = 37000;
+
+// The spouse's unused offset.
+constexpr double SpouseOwnIncomeFree = 6000;
+constexpr double SpouseUnusedTaperRate = 0.15;
+constexpr double SpouseNoIncomeRate = 0.325;
+
+constexpr double BeneficiaryFree = 6000;
+constexpr double BeneficiarySecondStep = 37000;
+constexpr double BeneficiaryRate = 0.15;
+
+constexpr int64_t LowIncomeMaximum = 445;
+constexpr double LowIncomeTaperStart = 37000;
+constexpr double LowIncomeCutOut = 66667;
+constexpr int64_t LowIncomeTaperPerThousand = 15; // 1.5 cents a dollar
+constexpr double MinorThreshold1 = 416;
+
+constexpr double LifeInsuranceBonusRate = 0.3;
+
+double V(int field) { return GetFieldVal(field, true); }
+
+QChar FieldChr(int field)
+{
+    const QString text = GetFieldStr(field);
+    return text.isEmpty() ? QLatin1Char(' ') : text.at(0);
+}
+
+int64_t ToTenThousandths(double x) { return Round(x * Scale); }
+
+// a / b (b > 0) to the nearest whole number, halves to even.
+int64_t DivideRounded(int64_t a, int64_t b)
+{
+    const bool negative = a < 0;
+    const int64_t n = negative ? -a : a;
+    int64_t q = n / b;
+    const int64_t r2 = 2 * (n % b);
+    if (r2 > b || (r2 == b && q % 2 != 0))
+        ++q;
+    return negative ? -q : q;
+}
+
+// a / b (b > 0) rounded up.
+int64_t DivideUp(int64_t a, int64_t b)
+{
+    int64_t q = a / b;
+    if (a % b != 0 && a > 0)
+        ++q;
+    return q;
+}
+
+// Ten-thousandths rounded up to whole dollars, not below 0.
+double WholeDollarsUp(int64_t amount) { return amount <= 0 ? 0 : double(DivideUp(amount, Scale)); }
+
+const TSaptoCode* SaptoCode(QChar code)
+{
+    for (const TSaptoCode& row : SaptoCodes)
+        if (code == QLatin1Char(row.Code))
+            return &row;
+    return nullptr;
+}
+
+// The number of a decimal text rounded up to the places when it has more decimals
+// (also when they are zeros): "12.341" gives 12.35, "1.2300" gives 1.24. For
+// non-negative amounts.
+double RoundUpToSpecificDecPlaces(const QString& text, int places)
+{
+    const double value = StrToFloat(text);
+    const qsizetype dot = text.indexOf(QLatin1Char('.'));
+    if (dot < 0)
+        return value;
+    const QString decimals = text.mid(dot + 1).trimmed();
+    if (decimals.size() <= places)
+        return value;
+    int64_t scale = 1;
+    for (int i = 0; i < places; ++i)
+        scale *= 10;
+    const int64_t whole = text.left(dot).trimmed().toLongLong();
+    const int64_t kept = decimals.left(places).trimmed().toLongLong();
+    return double(whole * scale + kept + 1) / double(scale);
+}
+
+// Amounts within half a cent of 0 are left out.
+void Inc(double& total, double amount)
+{
+    if (amount >= 0.005 || amount <= -0.005)
+        total += amount;
+}
+
+// Uses as much of the amount as the remaining tax allows.
+void ApplyAddendOffset(double amount, double& remainingTax, double& used, double& unused)
+{
+    if (amount <= remainingTax) {
+        used = amount;
+        unused = 0;
+        remainingTax -= amount;
+    } else {
+        used = remainingTax;
+        unused = amount - remainingTax;
+        remainingTax = 0;
+    }
+}
+
+} // namespace CalcOffsetsUnit
+
+int64_t CalculateSpouseUnusedTaxOffset(QChar code, int64_t maximumOffset)
+{
+    namespace U = CalcOffsetsUnit;
+    if (code != QLatin1Char('B') && code != QLatin1Char('D'))
+        return 0;
+    const double pensions = GetFieldVal(271, false);
+    const double exemptPension = GetFieldVal(272, false);
+    int64_t unused = 0;
+    if (FieldChecked(2) || (FieldChecked(3) && (pensions > EnteredZero || exemptPension > EnteredZero))) {
+        const double spouseIncome = U::V(270) + U::V(272);
+        if (spouseIncome <= U::SpouseOwnIncomeFree)
+            return maximumOffset;
+        unused = maximumOffset - U::ToTenThousandths(U::SpouseUnusedTaperRate * (spouseIncome - U::SpouseOwnIncomeFree));
+    } else if (FieldChecked(3) && pensions == EnteredZero && exemptPension == EnteredZero) {
+        unused = maximumOffset - U::ToTenThousandths(U::SpouseNoIncomeRate * U::V(270));
+    }
+    return unused < 0 ? 0 : unused;
+}
+
+double CalculateSAPTO()
+{
+    namespace U = CalcOffsetsUnit;
+    const QChar code = U::FieldChr(103);
+    const U::TSaptoCode* row = U::SaptoCode(code);
+    if (!row)
+        return 0;
+    const double rebateIncome = CalculateTaxPayerRebateIncome();
+
+    if (row->ShadeOutAt > 0) {
+        if (rebateIncome >= row->CutOut)
+            return 0;
+        double excess = rebateIncome - double(row->ShadeOutAt);
+        if (excess < 0)
+            excess = 0;
+        return U::WholeDollarsUp(row->Maximum * U::Scale - U::ToTenThousandths(U::SaptoTaperRate * excess));
+    }
+
+    const int64_t halfCoupleIncome =
+        U::ToTenThousandths((rebateIncome + GetFieldVal(809, false) + CalculateSpouseRebateIncome()) / 2);
+    if (halfCoupleIncome >= U::ToTenThousandths(row->CutOut))
+        return 0;
+    const int64_t maximum = row->Maximum * U::Scale;
+    const int64_t total = maximum + CalculateSpouseUnusedTaxOffset(code, maximum);
+    // (total + 445) / 0.19 and (total + 3,903 + 5,550) / 0.34 in whole numbers.
+    int64_t shadeOutAt = U::SaptoTaxFreeThreshold + U::DivideUp(total + U::SaptoLowIncomeOffset * U::Scale, 1900);
+    if (shadeOutAt > U::SaptoSecondBracketStart) {
+        const int64_t atTenThousandth = U::DivideRounded(
+            (total + (U::SaptoSecondBracketTax + U::SaptoSecondBracketMedicare) * U::Scale) * 100, 34);
+        shadeOutAt = U::DivideUp(atTenThousandth, U::Scale);
+    }
+    double excess = rebateIncome - double(shadeOutAt);
+    if (excess < 0)
+        excess = 0;
+    const int64_t reduction = Trunc(U::SaptoTaperRate * excess + 0.000001);
+    return U::WholeDollarsUp(total - reduction * U::Scale);
+}
+
+double CalculateBeneficiaryTaxOffset()
+{
+    namespace U = CalcOffsetsUnit;
+    const double allowances = U::V(65);
+    double offset = U::BeneficiaryRate * (allowances - U::BeneficiaryFree);
+    if (offset < 0)
+        offset = 0;
+    if (allowances > U::BeneficiarySecondStep)
+        offset += U::BeneficiaryRate * (allowances - U::BeneficiarySecondStep);
+    if (offset == 0)
+        return 0;
+    // Whole dollars after adding 49 cents, halves to even.
+    return double(U::DivideRounded(U::ToTenThousandths(offset) + 4900, U::Scale));
+}
+
+double CalculateLowIncomeTaxOffset()
+{
+    namespace U = CalcOffsetsUnit;
+    const double taxable = GetFieldVal(96, true);
+    if (!ResidentFlag || taxable >= U::LowIncomeCutOut)
+        return 0;
+    int64_t amount = U::LowIncomeMaximum * U::Scale;
+    if (taxable > U::LowIncomeTaperStart)
+        amount -= U::DivideRounded(U::ToTenThousandths(taxable - U::LowIncomeTaperStart) * U::LowIncomeTaperPerThousand,
+                                   1000);
+    double offset = U::RoundUpToSpecificDecPlaces(FloatToStr(double(amount) / U::Scale), 2);
+
+    // A minor whose income is nearly all excepted gets no more than the tax on it.
+    const double excepted = GetFieldVal(121, false);
+    if (MinorFlag && GetFieldStr(122).trimmed() == QLatin1String("M") && taxable > 0 && !IsNULL(121) &&
+        taxable - excepted <= U::MinorThreshold1 && taxable > TaxFreeThreshold) {
+        const double tax = GetTaxOnTaxableIncome(taxable);
+        const double cap =
+            double(TruncDouble((tax - tax / taxable * (taxable - GetFieldVal(121, true))) * 100)) / 100;
+        if (cap < offset)
+            offset = cap;
+    }
+    return offset;
+}
+
+double CalculateLifeInsuranceBonusOffset()
+{
+    namespace U = CalcOffsetsUnit;
+    const QChar code = U::FieldChr(201).toUpper();
+    if (code == QLatin1Char('A') || code == QLatin1Char('F'))
+        return double(U::ToTenThousandths(U::LifeInsuranceBonusRate * U::V(200))) / U::Scale;
+    if (code != QLatin1Char('C'))
+        return 0;
+
+    const QStringList* entries = GetFieldLst(540);
+    if (!entries)
+        return ReturnFormType == 2 ? double(U::ToTenThousandths(U::LifeInsuranceBonusRate * U::V(200))) / U::Scale
+                                   : 0;
+    // Entries of three texts: (unused), amount, code; only codes A and F count.
+    int64_t total = 0;
+    for (qsizetype i = 0; i + 2 < entries->size(); i += 3) {
+        const QString& amountText = entries->at(i + 1);
+        const QString& entryCode = entries->at(i + 2);
+        if (amountText.isEmpty() || entryCode.isEmpty())
+            continue;
+        const QChar first = entryCode.at(0).toUpper();
+        if (first != QLatin1Char('A') && first != QLatin1Char('F'))
+            continue;
+        double amount = 0;
+        if (!TryStrToFloat(amountText, amount))
+            continue;
+        total += U::ToTenThousandths(U::LifeInsuranceBonusRate * amount);
+    }
+    return double(total) / U::Scale;
+}
+
+void CalculateCCR_TaxOffset_Components()
+{
+    namespace U = CalcOffsetsUnit;
+    double remainingTax = U::V(661);
+    double offsets = 0;
+    for (int field : {683, 684, 676, 678, 680, 681, 682, 686, 688, 689, 690, 1401, 1403, 697, 698, 679})
+        U::Inc(offsets, U::V(field));
+    double used = 0;
+    double unused = 0;
+    U::ApplyAddendOffset(offsets, remainingTax, used, unused);
+    U::ApplyAddendOffset(U::V(2073), remainingTax, used, unused);
+    SetFieldVal(2097, used);
+    if (CalcTaxpayerQueries::HadSpouseAtYearEnd())
+        SetFieldVal(2098, unused);
+    else
+        ClearField(2098);
+}
+
+void ReEvaluateBNCAndGTQ()
+{
+    namespace U = CalcOffsetsUnit;
+    if (IsNULL(103) && IsNULL(1311))
+        return;
+    const bool noLongerSenior =
+        !CalcTaxpayerQueries::IsTaxPayerSeniorAustVeteran() && (IsNULL(67) || U::V(67) == 0);
+    // Only the couple codes need a spouse; a single senior keeps code A.
+    const QChar code = U::FieldChr(103);
+    const bool coupleCode = code >= QLatin1Char('B') && code <= QLatin1Char('E');
+    if (noLongerSenior || (coupleCode && !CalcTaxpayerQueries::HasSpouse())) {
+        ClearField(103);
+        ClearField(1311);
+    }
+}

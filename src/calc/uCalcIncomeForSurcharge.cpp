@@ -1,0 +1,253 @@
+#include "calc/uCalcIncomeForSurcharge.h"
+
+#include "QarnFramework/Common/RunTime.h"
+#include "calc/CalcFieldQueries.h"
+#include "calc/CalcHelpers.h"
+#include "calc/CalcMedicare.h"
+#include "calc/CalcTaxpayerQueries.h"
+#include "calc/Calculat.h"
+#include "calc/uCalcMLS.h"
+#include "core/FieldStore.h"
+
+namespace uCalcIncomeForSurchargeUnit {
+
+// Reportable fringe benefits below this are not counted.
+constexpr double FringeBenefitsMinimum = 3773;
+// Below or at these incomes no day is liable.
+constexpr double LowIncomeThreshold = 20896;
+constexpr double SeniorLowIncomeThreshold = 33044;
+constexpr double SingleDaysThreshold = 90000;
+// With dependants both thresholds start here and grow for each child after the first.
+constexpr double FamilyDaysThreshold = 180000;
+constexpr double DaysIncreasePerChild = 1500;
+
+double V(int field) { return GetFieldVal(field, true); }
+
+double NotBelowZero(double x) { return x < 0 ? 0 : x; }
+
+double ReportableFringeBenefits(int field)
+{
+    const double amount = V(field);
+    return amount >= FringeBenefitsMinimum ? amount : 0;
+}
+
+TDateTime YearStart() { return EncodeDate(2014, 7, 1); }
+TDateTime YearEnd() { return EncodeDate(2015, 6, 30); }
+
+int DayIndex(TDateTime date) { return int(Trunc(date - YearStart())); }
+
+// Tests the days first..last that lie in the income year against the threshold:
+// above it a day stays liable (and is counted) unless it is covered by private
+// patient hospital cover; at or below it the day is not liable.
+void TestDays(int first, int last, double income, double threshold, TLiableDays& liable, int& count)
+{
+    if (first < 0)
+        first = 0;
+    if (last > DaysInIncomeYear - 1)
+        last = DaysInIncomeYear - 1;
+    const bool above = double(Round(income)) > threshold;
+    for (int day = first; day <= last; ++day) {
+        if (above && !IndexIsLessOrEqualDaysCoveredByPPHC(day))
+            ++count;
+        else
+            liable[size_t(day)] = false;
+    }
+}
+
+} // namespace uCalcIncomeForSurchargeUnit
+
+double CalculateTaxPayerTotalIncomeForSurcharge(bool includeExempt)
+{
+    namespace U = uCalcIncomeForSurchargeUnit;
+    double income = U::NotBelowZero(U::V(96));
+    if (includeExempt && income >= 1)
+        income += U::V(191);
+    income += U::ReportableFringeBenefits(126);
+    income += U::V(2683) + U::V(2684) + U::V(2680) + U::V(214) + U::V(107);
+    income -= U::V(2760);
+    return income;
+}
+
+double CalculateSpouseTotalIncomeForSurcharge(bool includeTrustIncome)
+{
+    namespace U = uCalcIncomeForSurchargeUnit;
+    double income = U::NotBelowZero(U::V(270));
+    if (includeTrustIncome)
+        income += U::V(809);
+    income += U::V(810);
+    income += U::ReportableFringeBenefits(808);
+    income += U::V(2690) + U::V(2687);
+    income -= U::V(2692);
+    return income;
+}
+
+namespace uCalcIncomeForSurcharge {
+
+double CalculateTaxPayerIncomeForSurchargePHIR() { return CalculateTaxPayerTotalIncomeForSurcharge(true); }
+
+double CalculateSpouseIncomeForSurchargePHIR() { return CalculateSpouseTotalIncomeForSurcharge(true); }
+
+double CalculateCombinedIncomeForSurchargePHIR()
+{
+    return CalculateTaxPayerIncomeForSurchargePHIR() + CalculateSpouseIncomeForSurchargePHIR();
+}
+
+} // namespace uCalcIncomeForSurcharge
+
+void CalculateDaysLiableBaseOnInc(double income, TLiableDays& liable)
+{
+    namespace U = uCalcIncomeForSurchargeUnit;
+    using CalcFieldQueries::FieldDateDefault;
+    using CalcFieldQueries::FieldDateNull;
+    liable.fill(true);
+    // Whole-year cover or an exemption category answered on M2, or M2 not reached yet.
+    if (FieldChecked(585) || !FieldChecked(860))
+        return;
+
+    const bool senior =
+        CalcTaxpayerQueries::IsSeniorAustralian(1311) || CalcTaxpayerQueries::IsSeniorAustralian(2319);
+    const double lowIncome = senior ? U::SeniorLowIncomeThreshold : U::LowIncomeThreshold;
+    const int children = int(Round(U::V(118)));
+    const double familyThreshold =
+        children > 1 ? U::FamilyDaysThreshold + (children - 1) * U::DaysIncreasePerChild : U::FamilyDaysThreshold;
+    const double singleThreshold =
+        children > 0 ? U::FamilyDaysThreshold + (children - 1) * U::DaysIncreasePerChild : U::SingleDaysThreshold;
+    const double familyIncome = income + CalculateSpouseTotalIncomeForSurcharge(true);
+
+    bool spousePeriod = true;
+    TDateTime start = U::YearStart();
+    TDateTime end = U::YearEnd();
+    if (!FieldChecked(266)) {
+        if (FieldDateNull(268) || FieldDateNull(269)) {
+            spousePeriod = false;
+        } else {
+            start = FieldDateDefault(268, U::YearStart());
+            end = FieldChecked(1312) ? U::YearEnd() : FieldDateDefault(269, U::YearEnd());
+        }
+    }
+
+    int single = 0;
+    int family = 0;
+    if (!spousePeriod) {
+        U::TestDays(0, DaysInIncomeYear - 1, income, singleThreshold, liable, single);
+    } else {
+        const int s = U::DayIndex(start);
+        const int e = U::DayIndex(end);
+        U::TestDays(0, s - 1, income, singleThreshold, liable, single);
+        if (end > start)
+            U::TestDays(s, e, familyIncome, familyThreshold, liable, family);
+        U::TestDays(e + 1, e + int(Trunc(U::YearEnd() - end)), income, singleThreshold, liable, single);
+    }
+
+    if (income <= lowIncome)
+        liable.fill(false);
+
+    SetFieldVal(814, single + family);
+    SetFieldVal(811, family);
+    SetFieldVal(812, single);
+}
+
+bool IndexIsLessOrEqualDaysCoveredByPPHC(int dayIndex) { return dayIndex < GetFieldVal(3021, true); }
+
+int CalculateDaysNotLiable() { return CalculateDaysNotLiable(CalculateTaxPayerTotalIncomeForSurcharge(true)); }
+
+int CalculateDaysNotLiable(double income)
+{
+    TLiableDays liable{};
+    CalculateDaysLiableBaseOnInc(income, liable);
+    int liableDays = 0;
+    for (bool day : liable)
+        liableDays += day ? 1 : 0;
+
+    const bool ownCount = FieldChecked(2669);
+    const int days = ownCount ? int(Round(GetFieldVal(2994, true))) : DaysInIncomeYear - liableDays;
+    // The user's own count of 0 shows as an entered zero.
+    if (days < 1 && ownCount && GetFieldVal(2994, false) == EnteredZero)
+        SetFieldVal(117, EnteredZero);
+    return days;
+}
+
+void CalculateM2DaysCovered()
+{
+    if (FieldChecked(585) || !FieldChecked(860))
+        return;
+    const int days = CalculateDaysNotLiable();
+    if (days != DaysInIncomeYear) {
+        SetFieldChecked(924);
+        SetFieldUnchecked(925);
+    } else if (FieldChecked(266) || CalcFieldQueries::FieldDateNull(268)) {
+        SetFieldChecked(925);
+        SetFieldUnchecked(924);
+    }
+    SetFieldVal(117, days < 1 ? EnteredZero : double(days));
+}
+
+double ReturnSpouseBasicLevy(double spouseIncome) { return GetSpouseBasicLevy(spouseIncome); }
+
+void GetMedicareOnTaxableIncome(double& levy, double& surcharge, double income, double amount)
+{
+    GetMedicareOnTaxableIncome(levy, surcharge, int(Round(GetFieldVal(117, true))), income, amount);
+}
+
+void GetMedicareOnTaxableIncome(double& levy, double& surcharge, int daysNotLiable, double income, double amount)
+{
+    namespace U = uCalcIncomeForSurchargeUnit;
+    const double levyIncome = income - amount;
+    levy = 0;
+    surcharge = 0;
+
+    if (CalcTaxpayerQueries::TaxpayerIsResident() || U::V(191) != 0) {
+        const TMedicareThresholds& thresholds = MedicareThresholds(IsTaxPayerSeniorAustralianForMedicare());
+        double basic = BasicMedicareLevy(levyIncome, thresholds);
+        if (basic != 0) {
+            // Whole cents of the ten-decimal text, so that 522.3999999... stays 522.40.
+            basic = StrToFloat(FormatFloat(QStringLiteral("0.0000000000"), basic));
+            basic = double(Trunc(basic * 100 + 0.00000000001)) / 100;
+        }
+
+        levy = basic;
+        if (IsEligibleForM1ReductionOrExeption()) {
+            const int dependants = MedicareDependants();
+            const double familyThreshold = thresholds.FamilyBase + dependants * MedicareFamilyIncreasePerDependant;
+            const double ceiling =
+                double(Trunc((dependants * MedicareFamilyIncreasePerDependant + thresholds.FamilyBase) * 1.25));
+            const double spouseIncome = IsNULL(270) ? 0 : U::V(270);
+            const double spouseLumpSum = IsNULL(2692) ? 0 : U::V(2692);
+            double familyIncome = levyIncome;
+            if (SpouseIncomeJoinsFamilyIncome())
+                familyIncome = levyIncome + spouseIncome - spouseLumpSum;
+
+            if (familyIncome > ceiling) {
+                levy = basic;
+            } else if (familyIncome > familyThreshold) {
+                double reduction = 0.02 * familyThreshold - 0.08 * (familyIncome - familyThreshold);
+                if (spouseIncome >= MedicareSpouseShareIncome) {
+                    double own = reduction * levyIncome / familyIncome;
+                    const double spouseShare = reduction - own;
+                    const double spouseLevy = ReturnSpouseBasicLevy(spouseIncome);
+                    // The spouse cannot use more of the reduction than their own levy.
+                    if (spouseLevy < spouseShare)
+                        own = own + spouseShare - spouseLevy;
+                    reduction = own;
+                }
+                if (reduction < 0)
+                    reduction = 0;
+                levy = basic - reduction;
+            } else {
+                levy = 0;
+            }
+        }
+        levy = ApplyMedicareExemptionDays(levy);
+    }
+
+    const int days = FieldChecked(120) ? DaysInIncomeYear : daysNotLiable;
+    if (CalcTaxpayerQueries::TaxpayerIsResident() && days != DaysInIncomeYear) {
+        double base = double(Round(income - amount + U::V(107)));
+        base += U::ReportableFringeBenefits(126);
+        surcharge = CalculateMLSTotal(base);
+        if (surcharge != 0)
+            surcharge = double(TruncDouble(surcharge * 100)) / 100;
+        if (surcharge < 0)
+            surcharge = 0;
+    }
+}

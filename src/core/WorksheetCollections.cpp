@@ -1,0 +1,303 @@
+#include "core/WorksheetCollections.h"
+
+#include "core/XMLResource.h"
+
+#include <QtCore/QHash>
+
+namespace WorksheetCollectionsUnit {
+
+const QString ConfigResource = QStringLiteral("WORKSHEETCONFIG");
+
+struct TConfigEntry {
+    QString WorksheetClass;
+    QString ItemClass;
+};
+
+QHash<QString, TWorksheetFactory>& WorksheetClasses()
+{
+    static QHash<QString, TWorksheetFactory> classes;
+    return classes;
+}
+
+QHash<QString, TWorksheetItemFactory>& ItemClasses()
+{
+    static QHash<QString, TWorksheetItemFactory> classes;
+    return classes;
+}
+
+std::unique_ptr<TWorksheet>& Cache()
+{
+    static std::unique_ptr<TWorksheet> cache;
+    return cache;
+}
+
+// The first complete DataItem of the kind; false when there is none or the configuration
+// cannot be read.
+bool FindConfigEntry(int kind, TConfigEntry& entry)
+{
+    try {
+        const TQarnXMLResource config(ConfigResource, true);
+        const QString id = IntToStr(kind);
+        for (const TQarnXMLNode& item : config.DocumentElement().Children(QStringLiteral("DataItem"))) {
+            if (!item.HasAttribute(QStringLiteral("id")) || !item.HasAttribute(QStringLiteral("worksheetClass")) ||
+                !item.HasAttribute(QStringLiteral("itemClass")))
+                continue;
+            if (item.Attribute(QStringLiteral("id")) != id)
+                continue;
+            entry.WorksheetClass = item.Attribute(QStringLiteral("worksheetClass"));
+            entry.ItemClass = item.Attribute(QStringLiteral("itemClass"));
+            return true;
+        }
+    } catch (const EResNotFound&) {
+    } catch (const EXMLError&) {
+    }
+    return false;
+}
+
+bool KindHasRecords(int kind)
+{
+    const TWorksheetList* list = WorksheetList(kind);
+    return list && !list->empty();
+}
+
+template <typename Fn>
+void ForEachScratchField(Fn&& fn)
+{
+    for (int field = ScratchFirstRange[0]; field <= ScratchFirstRange[1]; ++field)
+        fn(field);
+    for (int field = ScratchSecondRange[0]; field <= ScratchSecondRange[1]; ++field)
+        fn(field);
+}
+
+class TService final : public IWorksheetCollections {
+public:
+    bool IsWorksheetConverted(int kind) override { return ::IsWorksheetConverted(kind); }
+
+    void LoadItem(int kind, int index) override
+    {
+        if (TWorksheet* worksheet = TWorksheet::GetWorksheet(kind, false))
+            if (TWorksheetItem* item = worksheet->GetWorksheetItem(index))
+                item->LoadItem();
+    }
+
+    void StoreItem(int kind, int index) override
+    {
+        TWorksheet* worksheet = TWorksheet::GetWorksheet(kind, false);
+        if (!worksheet)
+            return;
+        TWorksheetItem* item = worksheet->GetWorksheetItem(index);
+        if (!item)
+            item = &worksheet->Add();
+        item->ReadFromFields();
+        worksheet->Save();
+    }
+
+    void Close(int kind) override
+    {
+        try {
+            if (TWorksheet* worksheet = TWorksheet::GetWorksheet(kind, false))
+                worksheet->Save();
+        } catch (...) {
+            TWorksheet::close();
+            throw;
+        }
+        TWorksheet::close();
+    }
+
+    bool DeleteItem(int kind, int index) override
+    {
+        TWorksheet* worksheet = TWorksheet::GetWorksheet(kind, false);
+        if (!worksheet)
+            return false;
+        worksheet->Delete(index);
+        worksheet->Save();
+        return true;
+    }
+
+    QStringList TitleList(int kind, const TGetDisplayNameEvent& onDisplayName) override
+    {
+        TWorksheet* worksheet = TWorksheet::GetWorksheet(kind, true);
+        return worksheet ? worksheet->GetTitleList(onDisplayName) : QStringList();
+    }
+
+    int FindTitleWSNo(int kind, const QString& title, int skip) override
+    {
+        TWorksheet* worksheet = TWorksheet::GetWorksheet(kind, false);
+        return worksheet ? worksheet->FindTitleWSNo(title, skip) : -1;
+    }
+};
+
+} // namespace WorksheetCollectionsUnit
+
+// Registry -----------------------------------------------------------------------------------
+
+void RegisterWorksheetClass(const QString& className, TWorksheetFactory factory)
+{
+    WorksheetCollectionsUnit::WorksheetClasses().insert(className, std::move(factory));
+}
+
+void RegisterWorksheetItemClass(const QString& className, TWorksheetItemFactory factory)
+{
+    WorksheetCollectionsUnit::ItemClasses().insert(className, std::move(factory));
+}
+
+bool IsWorksheetClassRegistered(const QString& className)
+{
+    return WorksheetCollectionsUnit::WorksheetClasses().contains(className);
+}
+
+bool IsWorksheetItemClassRegistered(const QString& className)
+{
+    return WorksheetCollectionsUnit::ItemClasses().contains(className);
+}
+
+bool IsWorksheetConverted(int kind)
+{
+    WorksheetCollectionsUnit::TConfigEntry entry;
+    // A kind whose classes are missing keeps its records: a collection that cannot be
+    // built would otherwise drop what the user enters.
+    return WorksheetCollectionsUnit::FindConfigEntry(kind, entry) && IsWorksheetClassRegistered(entry.WorksheetClass) &&
+           IsWorksheetItemClassRegistered(entry.ItemClass);
+}
+
+IWorksheetCollections& WorksheetCollections()
+{
+    static WorksheetCollectionsUnit::TService service;
+    return service;
+}
+
+// Collection ---------------------------------------------------------------------------------
+
+TWorksheet::TWorksheet(TWorksheetItemFactory itemFactory) : FItemFactory(std::move(itemFactory)) {}
+
+TWorksheet::~TWorksheet() = default;
+
+TWorksheet* TWorksheet::GetWorksheet(int kind, bool reload)
+{
+    namespace U = WorksheetCollectionsUnit;
+    std::unique_ptr<TWorksheet>& cache = U::Cache();
+    // The cache serves its own kind only: another kind's items must never be saved
+    // into this one.
+    if (!reload && cache && cache->GetwsID() == kind)
+        return cache.get();
+    cache.reset();
+    U::TConfigEntry entry;
+    if (!U::FindConfigEntry(kind, entry))
+        return nullptr;
+    const auto worksheetClass = U::WorksheetClasses().constFind(entry.WorksheetClass);
+    const auto itemClass = U::ItemClasses().constFind(entry.ItemClass);
+    if (worksheetClass == U::WorksheetClasses().constEnd() || itemClass == U::ItemClasses().constEnd())
+        return nullptr;
+    std::unique_ptr<TWorksheet> worksheet = worksheetClass.value()(itemClass.value());
+    if (!worksheet)
+        return nullptr;
+    cache = std::move(worksheet);
+    cache->Load();
+    return cache.get();
+}
+
+void TWorksheet::close()
+{
+    WorksheetCollectionsUnit::Cache().reset();
+}
+
+void TWorksheet::Load()
+{
+    const int kind = GetwsID();
+    InitFieldMaps();
+    FItems.clear();
+    if (!WorksheetCollectionsUnit::KindHasRecords(kind))
+        return;
+    const int count = WorkSheetRecCount(kind);
+    for (int number = 1; number <= count; ++number) {
+        CreateWorksheet(kind, number);
+        Add().ReadFromFields();
+    }
+}
+
+void TWorksheet::Save()
+{
+    const int kind = GetwsID();
+    if (TWorksheetList* list = WorksheetList(kind))
+        list->clear();
+    for (size_t i = 0; i < FItems.size(); ++i) {
+        // An item writes only its own fields; what the previous item left must not
+        // become part of this worksheet.
+        InitFieldMaps();
+        FItems[i]->LoadItem();
+        SaveFromFieldMaps(int(i) + 1);
+    }
+}
+
+void TWorksheet::SaveFromFieldMaps(int number)
+{
+    const int listField = WorksheetBaseField + GetwsID();
+    TDataRecord* listCell = FieldRecord(listField);
+    if (!listCell)
+        return;
+    if (listCell->DataType != dtWorksheet || !listCell->Worksheet) {
+        InitField(listField, dtWorksheet);
+        listCell->Worksheet = std::make_shared<TWorksheetList>();
+    }
+    if (GetFieldAll(WorksheetTitleField).isEmpty())
+        SetFieldStr(WorksheetTitleField, QStringLiteral("Worksheet ") + IntToStr(number));
+    TWorksheetList& list = *listCell->Worksheet;
+    WorksheetCollectionsUnit::ForEachScratchField([&](int field) {
+        if (GetFieldAll(field).isEmpty())
+            return;
+        TWorksheetRec rec;
+        rec.Field = field;
+        rec.Cell = *FieldRecord(field);
+        list.push_back(AssignWorksheetRec(rec, number));
+    });
+}
+
+TWorksheetItem* TWorksheet::GetWorksheetItem(int index) const
+{
+    if (index < 0 || index >= Count())
+        return nullptr;
+    return FItems[size_t(index)].get();
+}
+
+TWorksheetItem& TWorksheet::Add()
+{
+    FItems.push_back(FItemFactory());
+    return *FItems.back();
+}
+
+void TWorksheet::Delete(int index)
+{
+    if (index >= 0 && index < Count())
+        FItems.erase(FItems.begin() + index);
+}
+
+void TWorksheet::Clear()
+{
+    FItems.clear();
+}
+
+QStringList TWorksheet::GetTitleList(const TGetDisplayNameEvent& onDisplayName) const
+{
+    QStringList titles;
+    for (size_t i = 0; i < FItems.size(); ++i) {
+        const QString title = FItems[i]->GetTitleStr();
+        QString shown = title;
+        if (onDisplayName)
+            onDisplayName(title, shown, GetwsID(), int(i) + 1);
+        titles << shown;
+    }
+    return titles;
+}
+
+int TWorksheet::FindTitleWSNo(const QString& title, int skip) const
+{
+    int toSkip = skip;
+    for (size_t i = 0; i < FItems.size(); ++i) {
+        if (FItems[i]->GetTitleStr() != title)
+            continue;
+        if (toSkip-- > 0)
+            continue;
+        return int(i) + 1;
+    }
+    return -1;
+}

@@ -1,0 +1,7 @@
+#include "calc/CalcNeighbourHooks.h"
+
+TCalcNeighbourHooks& CalcNeighbourHooks()
+{
+    static TCalcNeighbourHooks hooks;
+    return hooks;
+}

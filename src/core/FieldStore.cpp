@@ -36,18 +36,6 @@ bool IsNumberKind(TDataType kind)
     return kind == dtNumeric || kind == dtCurrency || kind == dtCurrencyCnt;
 }
 
-// Blanks and control characters at both ends, as the run-time's Trim takes them.
-QString TrimControls(const QString& text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first).unicode() <= 32)
-        ++first;
-    while (last > first && text.at(last - 1).unicode() <= 32)
-        --last;
-    return text.mid(first, last - first);
-}
-
 // Fields 9/10, 17/18, 19/20, 33/34 and 132/133 .. 142/143 are radio pairs.
 int RadioPartner(int field)
 {
@@ -580,7 +568,7 @@ bool IsNULL(int field)
         return std::fabs(cell->Value()) < 0.001;
     case dtString:
     case dtSmallStr:
-        return FieldStoreUnit::TrimControls(GetDataRecStr(*cell)).isEmpty();
+        return Trim(GetDataRecStr(*cell)).isEmpty();
     case dtCheckBox:
         return !cell->Checked();
     case dtList:
@@ -711,7 +699,7 @@ bool TaxPayerAgeFallsBetweenAges(double age, double lower, double upper)
 
 bool IsDateNull(const QString& text)
 {
-    if (FieldStoreUnit::TrimControls(text).isEmpty() || text == QLatin1String("  /  /    "))
+    if (Trim(text).isEmpty() || text == QLatin1String("  /  /    "))
         return true;
     TDateTime date;
     return !TryStrToDate(text, date);

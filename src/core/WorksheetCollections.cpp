@@ -60,14 +60,6 @@ bool KindHasRecords(int kind)
     return list && !list->empty();
 }
 
-template <typename Fn>
-void ForEachScratchField(Fn&& fn)
-{
-    for (int field = ScratchFirstRange[0]; field <= ScratchFirstRange[1]; ++field)
-        fn(field);
-    for (int field = ScratchSecondRange[0]; field <= ScratchSecondRange[1]; ++field)
-        fn(field);
-}
 
 class TService final : public IWorksheetCollections {
 public:
@@ -242,7 +234,7 @@ void TWorksheet::SaveFromFieldMaps(int number)
     if (GetFieldAll(WorksheetTitleField).isEmpty())
         SetFieldStr(WorksheetTitleField, QStringLiteral("Worksheet ") + IntToStr(number));
     TWorksheetList& list = *listCell->Worksheet;
-    WorksheetCollectionsUnit::ForEachScratchField([&](int field) {
+    ForEachScratchField([&](int field) {
         if (GetFieldAll(field).isEmpty())
             return;
         TWorksheetRec rec;

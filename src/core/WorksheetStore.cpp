@@ -22,15 +22,6 @@ bool IsConverted(int kind)
     return collections && collections->IsWorksheetConverted(kind);
 }
 
-template <typename Fn>
-void ForEachScratchField(Fn&& fn)
-{
-    for (int field = ScratchFirstRange[0]; field <= ScratchFirstRange[1]; ++field)
-        fn(field);
-    for (int field = ScratchSecondRange[0]; field <= ScratchSecondRange[1]; ++field)
-        fn(field);
-}
-
 // Whether GetFieldAll of the cell would be empty, without formatting a number.
 bool DisplayEmpty(const TDataRecord& cell)
 {
@@ -326,7 +317,7 @@ void ClearFieldMaps()
         return;
     // The whole cell is zeroed, kind included; only the cell's hold on its payloads
     // goes, the records keep theirs.
-    WorksheetStoreUnit::ForEachScratchField([](int field) { *FieldRecord(field) = TDataRecord(); });
+    ForEachScratchField([](int field) { *FieldRecord(field) = TDataRecord(); });
 }
 
 void InitFieldMaps()

@@ -17,6 +17,16 @@ constexpr int WorksheetTitleField = 710;
 constexpr int ScratchFirstRange[2] = {710, 750};
 constexpr int ScratchSecondRange[2] = {1100, 1199};
 
+// Calls fn(field) for every scratch field in stored order.
+template <typename Fn>
+void ForEachScratchField(Fn&& fn)
+{
+    for (int field = ScratchFirstRange[0]; field <= ScratchFirstRange[1]; ++field)
+        fn(field);
+    for (int field = ScratchSecondRange[0]; field <= ScratchSecondRange[1]; ++field)
+        fn(field);
+}
+
 extern const QString NewWorksheetTitle; // "** Create new worksheet **"
 
 // The open worksheet: kind 0 when none. Read by the interview host and the navigator.

@@ -1,20 +1,11 @@
-// Every calculation test starts with an empty field store and the estimate's working
-// values as a new run finds them.
+// Every calculation test starts with the estimate's working values as a new run finds
+// them (the field store is emptied by the shared test support).
 #include "calc/Calculat.h"
-#include "core/FieldStore.h"
-#include "core/WorksheetStore.h"
 #include "../support/TestSupport.h"
 
 namespace CalcTestResetUnit {
 
 const qarn::test::Registrar reset([] {
-    CreateFields();
-    FreeFields(true);
-    DataChanged = false;
-    OpenWorksheetKind = 0;
-    OpenWorksheetNo = 0;
-    InstallWorksheetCollections(nullptr);
-
     TaxableIncomeToTax = 0;
     TaxOnIncome = 0;
     TaxFreeThreshold = 0;

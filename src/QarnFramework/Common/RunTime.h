@@ -52,6 +52,12 @@ struct TFormatSettings {
 // The fixed Australian settings; set once, never changed.
 const TFormatSettings& FormatSettings();
 
+// Texts ------------------------------------------------------------------------------
+
+// Blanks and control characters (codes 0 to 32) removed at both ends, as the run-time's
+// Trim does.
+QString Trim(const QString& text);
+
 // Numbers ----------------------------------------------------------------------------
 
 // Picture formatting: "0", "0.00", "#,##0", "#,##0.00", literal text, up to three

@@ -698,3 +698,14 @@ int StrToInt(const QString& text)
 }
 
 QString IntToStr(int64_t value) { return QString::number(qlonglong(value)); }
+
+QString Trim(const QString& text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text.at(first).unicode() <= 32)
+        ++first;
+    while (last > first && text.at(last - 1).unicode() <= 32)
+        --last;
+    return text.mid(first, last - first);
+}

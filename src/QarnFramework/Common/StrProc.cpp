@@ -13,17 +13,6 @@ bool IsBlankOrControl(QChar c)
     return c.unicode() <= 32;
 }
 
-QString TrimBlanks(const QString& text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && IsBlankOrControl(text.at(first)))
-        ++first;
-    while (last > first && IsBlankOrControl(text.at(last - 1)))
-        --last;
-    return text.mid(first, last - first);
-}
-
 bool IsDigit(QChar c)
 {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
@@ -171,7 +160,7 @@ int LongStringFormat(const QString& text, int width, QStringList* list)
     if (!list)
         return 1;
     list->clear();
-    QString rest = StrProcUnit::TrimBlanks(text);
+    QString rest = Trim(text);
     while (!rest.isEmpty()) {
         if (rest.size() <= width) {
             list->append(rest);
@@ -187,7 +176,7 @@ int LongStringFormat(const QString& text, int width, QStringList* list)
         // A width below 1 must still make progress.
         cut = std::max(cut, 1);
         list->append(rest.left(cut));
-        rest = StrProcUnit::TrimBlanks(rest.mid(cut));
+        rest = Trim(rest.mid(cut));
     }
     return 1;
 }
@@ -238,7 +227,7 @@ QString FormatMedicare(const QString& text)
 
 bool ValidABNNo(const QString& text, bool strict, bool skipDigitCheck)
 {
-    if (StrProcUnit::TrimBlanks(text).isEmpty())
+    if (Trim(text).isEmpty())
         return true;
     if (!skipDigitCheck && !std::all_of(text.begin(), text.end(), StrProcUnit::IsDigit))
         return false;

@@ -2,24 +2,9 @@
 
 #include "QarnFramework/Common/RunTime.h"
 
-namespace TFNValidationUnit {
-
-QString TrimControls(const QString& text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first).unicode() <= 32)
-        ++first;
-    while (last > first && text.at(last - 1).unicode() <= 32)
-        --last;
-    return text.mid(first, last - first);
-}
-
-} // namespace TFNValidationUnit
-
 bool ValidFileNo(const QString& text)
 {
-    const QString trimmed = TFNValidationUnit::TrimControls(text);
+    const QString trimmed = Trim(text);
     if (trimmed.isEmpty())
         return true;
     if (trimmed == QLatin1String("0"))

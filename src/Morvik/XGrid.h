@@ -1,0 +1,339 @@
+// The return grid: a table view whose cells live in a row store of its own, shown
+// through the program's typed columns and bound to one list field of the return.
+// Columns count from 0; rows count from 1, row 0 being the column header. The view's
+// own rows ("platform rows") count from 0: row r is platform row r - 1.
+#pragma once
+
+#include "Morvik/GridColumn.h"
+#include "Morvik/MorvikAccessibility.h"
+#include "Morvik/MorvikInterfaces.h"
+#include "core/TaxDataInterface.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QStringList>
+#include <QtGui/QRgb>
+#include <QtWidgets/QTableView>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QPainter;
+class TTextLbl;
+
+// What caused a cell change.
+enum TEventType : uint8_t { etMouseDown = 0, etDialogKey = 1 };
+
+// The kind of a grid column.
+enum TColumnType : uint8_t { ctText = 0, ctNumeric = 1, ctDate = 2, ctAbn = 3, ctTFN = 4, ctSource = 5 };
+
+// Every column class converts between the value kept in the row store and the text
+// shown, hooks its editor to the grid and keeps its lasting read-only state (the grid
+// may make a column editable for a moment without changing it).
+class IQarnColumn {
+public:
+    virtual ~IQarnColumn() = default;
+    virtual void SetColumnEvents() = 0;
+    virtual QString InternalStoreToDisplay(const TCellValue& value) const = 0;
+    virtual TCellValue DisplayToInternalStore(const QString& text) const = 0;
+    virtual bool GetRealReadOnlyValue() const = 0;
+    virtual void SetRealReadOnlyValue(bool value) = 0;
+};
+
+// A column number kept with the column by the grid's design.
+class IDataColumn {
+public:
+    virtual ~IDataColumn() = default;
+    virtual int getColumnNumber() const = 0;
+    virtual void setColumnNumber(int value) = 0;
+};
+
+using TXGridCellEvent = std::function<void(QObject* sender, int column, int row)>;
+using TXGridCanExitCellEvent =
+    std::function<void(QObject* sender, int column, int row, int& newColumn, int& newRow, bool& canExit)>;
+using TXGridContextPopUpEvent = std::function<void(QObject* sender, const QPoint& position, bool& handled)>;
+using TXGridOnCanSelectCell =
+    std::function<bool(QObject* sender, int column, int row, int& wasWillBeColumn, int& wasWillBeRow)>;
+using TXGridOnBeforeGridLoad = std::function<void()>;
+using TXGridKeyPress = std::function<void(QObject* sender, QChar& keyChar)>;
+using TXGrid1SetEditText = std::function<void(QObject* sender, int column, int row, const QString& text)>;
+using TXGridOnBeforeCellChangeEvent = std::function<void(TEventType eventType, int column, int row)>;
+using TXGridOnAfterCellChangeEvent = std::function<void(TEventType eventType, int column, int row)>;
+using TXGridOnRowDeletedEvent = std::function<void()>;
+using TXGridOnRowInsertedEvent = std::function<void()>;
+using TXGridOnSorted = std::function<void(QObject* sender)>;
+// The view's selection check of a user move, by platform row.
+using TSelectCellEvent = std::function<void(QObject* sender, int column, int platformRow, bool& canSelect)>;
+using TMouseEvent = std::function<void(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
+                                       const QPointF& position)>;
+
+class QarnGrid : public QTableView, public TQarnCtrlBinding, public IMorvikAccessible {
+    Q_OBJECT
+    Q_PROPERTY(int Tag READ Tag WRITE SetTag)
+
+public:
+    // The colour of the selected row's cells.
+    static constexpr QRgb SelectedRowColour = 0xFFF0E68C;
+    // The colour of cells shown read-only (the leading fixed columns).
+    static constexpr QRgb ReadOnlyCellColour = 0xFFEFEFEF;
+
+    explicit QarnGrid(QWidget* parent = nullptr);
+    ~QarnGrid() override;
+
+    // Columns and platform rows ------------------------------------------------------
+    int GetColCount() const { return int(fColumns.size()); }
+    int ColCount() const { return GetColCount(); }
+    int ColumnCount() const { return GetColCount(); }
+    // nullptr for an index out of range.
+    TGridColumn* Columns(int index) const;
+    int RowCount() const { return fRowCount; }
+    void SetRowCount(int value);
+    int RowHeight() const { return fRowHeight; }
+    void SetRowHeight(int value);
+
+    // The row store, created on first use with the columns and platform rows there are
+    // then; columns cannot be added once it exists.
+    TTaxDataInterface& GetTaxDataInterface() const;
+
+    // Cell access ----------------------------------------------------------------------
+    QString GetCell(int column, int row) const;
+    void SetCell(int column, int row, const QString& text);
+    TCellValue GetVarCell(int column, int row) const;
+    void SetVarCell(int column, int row, const TCellValue& value);
+    void RefreshCell(int column, int row);
+    TDIrow* GetRows(int row) const;
+
+    // The value the view shows for a platform row, and the value it hands over.
+    QVariant GetValue(int column, int platformRow) const;
+    void SetValue(int column, int platformRow, const QVariant& value);
+
+    // Loading and saving ----------------------------------------------------------------
+    // A stored list that does not fit the columns is reported (log and message) instead
+    // of loaded; the cells keep what they held and SaveGrid leaves the list alone until
+    // a load succeeds, so the field keeps its data.
+    void LoadGrid(const QStringList* list);
+    void ReLoadFromDataInterface();
+    void Clear();
+    // Fills the list (or creates one for the caller when it is null).
+    void SaveGrid(QStringList*& list) const;
+    // A cell changed since the last load (the load's own conversions do not count).
+    bool GetIsModified() const;
+    bool Modified() const { return GetIsModified(); }
+    // The last load met a list that does not fit the columns.
+    bool LoadFailed() const { return fLoadFailed; }
+
+    // Column state ---------------------------------------------------------------------
+    void SetColReadOnly(int column, bool readOnly, bool temporary);
+    bool ColReadOnly(int column) const;
+    bool CurColRealReadOnly() const;
+    void SetColCalc(int column);
+    void SetColUnCalc(int column);
+    bool ColCalculated(int column) const;
+    bool ColNOTotal(int column) const;
+    bool ColSorted(int column) const;
+    void SetColSorted(int column, bool state);
+    TColumnType ColType(int column) const;
+    void SetColMaxValue(int column, double value);
+    void SetColMaxLength(int column, int length);
+    int GetColWidths(int column) const;
+    void SetColWidths(int column, int width);
+    int ColWidths(int column) const { return GetColWidths(column); }
+
+    // The current column and the current row (from 1).
+    int GetColumnIndexAlias() const;
+    void SetColumnIndexAlias(int index);
+    int Col() const { return GetColumnIndexAlias(); }
+    void SetCol(int index) { SetColumnIndexAlias(index); }
+    int GetSelectedAlias() const { return Selected() + 1; }
+    void SetSelectedAlias(int row);
+    int Row() const { return GetSelectedAlias(); }
+    void SetRow(int row) { SetSelectedAlias(row); }
+    // The selected platform row; -1 when none.
+    int Selected() const;
+
+    void ForceScrollTo(int x, int y);
+    static void CommonSetColumnEvents(QarnGrid* grid, QWidget* cellEditor);
+
+    // Column sums ----------------------------------------------------------------------
+    double GetColumnSum(int column) const;
+    double ColSum(int column) const { return GetColumnSum(column); }
+    QString GetColumnSumStr(int column) const;
+    QString ColSumStr(int column) const { return GetColumnSumStr(column); }
+
+    // Look and editors -----------------------------------------------------------------
+    virtual void UpdateColumns();
+    void UpdateCanSelect();
+    void ApplyStyle();
+    bool InUpdateColumns() const { return fInUpdateColumns; }
+    // Paints one cell; the delegate of the view calls it.
+    void DoDrawColumnCell(QPainter& painter, const QRect& rect, int column, int platformRow);
+    // Draws a cell's text in the grid's font with the column's alignment.
+    void DrawColumnCell(QPainter& painter, const QRect& rect, int column, int platformRow);
+    // The rectangle of a cell in the view's viewport.
+    QRect CellRect(int column, int platformRow) const;
+
+    // Cell entry and exit (the editors' events lead here) --------------------------------
+    void DoXGridCellEnter(QObject* sender);
+    void DoXGridCellTextExit(QObject* sender);
+    void DoXGridCellClick(QObject* sender);
+    void DoXGridCellTextChanged(QObject* sender);
+    void DoCellEnter(int column, int row);
+    void DoCellExit(int column, int row);
+    QString CellTextOnEntry() const { return fCellTextOnEntry; }
+
+    // Settings --------------------------------------------------------------------------
+    int TitleLines() const { return FTitleLines; }
+    void SetTitleLines(int value);
+    int FixedCols() const { return fFixedCols; }
+    void SetFixedCols(int value);
+    int FixedRows() const { return FFixedRows; }
+    void SetFixedRows(int value);
+    QWidget* TaxGridTotals() const { return fTaxGridTotals; }
+    void SetTaxGridTotals(QWidget* value) { fTaxGridTotals = value; }
+    bool PreventDefaultFocus() const { return false; }
+    void SetPreventDefaultFocus(bool) {}
+    bool RowAutoInc() const { return FRowAutoInc; }
+    void SetRowAutoInc(bool value) { FRowAutoInc = value; }
+    bool DoNotDelete() const { return FDoNotDelete; }
+    void SetDoNotDelete(bool value) { FDoNotDelete = value; }
+    bool DisableDelete() const { return FDisableDelete; }
+    void SetDisableDelete(bool value) { FDisableDelete = value; }
+    bool DisableInsert() const { return FDisableInsert; }
+    void SetDisableInsert(bool value) { FDisableInsert = value; }
+    bool TabStop() const { return FTabStop; }
+    void SetTabStop(bool value) { FTabStop = value; }
+    bool MustSupplyCol1() const { return fMustSupplyCol1; }
+    void SetMustSupplyCol1(bool value) { fMustSupplyCol1 = value; }
+    int ReadOnlyRows() const { return fReadOnlyRows; }
+    void SetReadOnlyRows(int value) { fReadOnlyRows = value; }
+    float HeaderHeight() const { return fHeaderHeight; }
+    int DataSourceCol() const { return fDataSourceCol; }
+    void SetDataSourceCol(int value) { fDataSourceCol = value; }
+    int DeleteCheckCol() const { return fDeleteCheckCol; }
+    void SetDeleteCheckCol(int value) { fDeleteCheckCol = value; }
+    TTextLbl* GetAttentionLabel() const { return FAttentionLabel; }
+    void SetAttentionLabel(TTextLbl* value) { FAttentionLabel = value; }
+    int DefaultRowHeight() const { return FDefaultRowHeight; }
+    void SetDefaultRowHeight(int value) { FDefaultRowHeight = value; }
+    bool GetVisionImpairedMode() const { return FVisionImpairedMode; }
+    void SetVisionImpairedMode(bool value) { FVisionImpairedMode = value; }
+    bool VINotifyGridEntry() const { return fVINotifyGridEntry; }
+    void SetVINotifyGridEntry(bool value) { fVINotifyGridEntry = value; }
+    int GridFontSize() const { return FFontSize; }
+    void SetGridFontSize(int value) { FFontSize = value; }
+    QString GridFontName() const { return FFontName; }
+    void SetGridFontName(const QString& value) { FFontName = value; }
+    // Whether the grid lets its cells be edited at all.
+    bool AllowEditing() const { return fAllowEditing; }
+    void SetAllowEditing(bool value);
+
+    // Accessibility -------------------------------------------------------------------
+    // The announcement of entering the table while VINotifyGridEntry is set, else empty.
+    QString GetIsGridEnteringText() const;
+    QString GetControlText() const override;
+    TAccessibleRole GetRole() const override;
+
+    // Events screens assign -----------------------------------------------------------
+    TXGridCellEvent OnEnterCell;
+    TXGridCellEvent OnExitCell;
+    TXGridCanExitCellEvent OnCanExitCell;
+    TXGridContextPopUpEvent OnContextPopup;
+    TXGridOnCanSelectCell OnCanSelectCell;
+    TXGridOnBeforeGridLoad OnBeforeGridLoad;
+    TXGridKeyPress OnKeyPress;
+    TXGrid1SetEditText OnSetEditText;
+    TXGridOnBeforeCellChangeEvent OnBeforeCellChange;
+    TXGridOnAfterCellChangeEvent OnAfterCellChange;
+    TXGridOnRowDeletedEvent OnRowDeleted;
+    TXGridOnRowInsertedEvent OnRowInserted;
+    TXGridOnSorted OnSorted;
+    // The view's own events.
+    TKeyEvent OnKeyDown;
+    TKeyEvent OnKeyUp;
+    TNotifyEvent OnClick;
+    TSelectCellEvent OnSelectCell;
+    TNotifyEvent OnEnter;
+    TNotifyEvent OnExit;
+    TMouseEvent OnMouseUp;
+
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void updateGeometries() override;
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    void keyboardSearch(const QString&) override {}
+    void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    friend class TGridColumn;
+    void AddColumn(TGridColumn* column);
+    void RemoveColumn(TGridColumn* column);
+    void ColumnGeometryChanged(TGridColumn* column);
+    void HeaderChanged(int column);
+    // Places every editor on the selected row.
+    void PlaceEditors();
+    // Shows the stored values of the selected row in the editors.
+    void RefreshEditors();
+    void RefreshEditor(int column);
+    void RepaintTotals();
+    // The editor of the current cell, when it is shown.
+    QWidget* CurrentEditor() const;
+    bool EditorHasFocus() const;
+    // Moves the focus off an editor onto the grid, so that its exit runs while its cell
+    // is still the current one.
+    void LeaveEditor();
+    void FocusCurrentEditor(Qt::FocusReason reason);
+    void SetCurrentCell(int column, int platformRow);
+    void NotifyCellsChanged(int firstRow, int lastRow);
+    IQarnColumn* QarnColumn(int column) const;
+
+    std::vector<TGridColumn*> fColumns;
+    class TModel;
+    class TDelegate;
+    TModel* fModel = nullptr;
+    TDelegate* fDelegate = nullptr;
+    int fRowCount = 0;
+    int fRowHeight = 21;
+
+    int FTitleLines = 0;
+    mutable std::unique_ptr<TTaxDataInterface> FTaxDataInterface;
+    QPointer<QWidget> fTaxGridTotals;
+    int fFixedCols = 0;
+    int FFixedRows = 0;
+    bool FRowAutoInc = true;
+    bool FDoNotDelete = false;
+    bool FDisableDelete = false;
+    bool FDisableInsert = false;
+    int FDefaultRowHeight = 20;
+    bool FTabStop = true;
+    bool FVisionImpairedMode = false;
+    bool fMustSupplyCol1 = false;
+    int fReadOnlyRows = 0;
+    int fLeavingRow = -1;
+    int fLeavingCol = -1;
+    float fHeaderHeight = 0;
+    bool fInUpdateColumns = false;
+    QString fCellTextOnEntry;
+    int fDeleteCheckCol = -1;
+    int fDataSourceCol = -1;
+    mutable bool fVINotifyGridEntry = false;
+    int FFontSize = 12;
+    QString FFontName = QStringLiteral("Arial");
+    TTextLbl* FAttentionLabel = nullptr;
+    bool fAllowEditing = true;
+    // The column the grid wants current while it has no current cell.
+    int fWantedCol = -1;
+
+    // The modified counter of the store right after the last load.
+    int fModifiedBaseline = 0;
+    bool fLoadFailed = false;
+    // Cell writes that only the end of a batch shows (loading and reloading).
+    int fBatchDepth = 0;
+    bool fMovingCell = false;
+    QMetaObject::Connection fFocusWatch;
+};

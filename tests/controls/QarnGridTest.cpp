@@ -1,0 +1,405 @@
+// The return grid: cell access through its columns, loading and storing its list field,
+// column state and sums, typing into a cell of a shown grid, and what it tells the
+// screen reader.
+#include "ControlsTestSupport.h"
+#include "Morvik/GridBinding.h"
+#include "Morvik/TaxStringColumn.h"
+#include "Morvik/XGrid.h"
+#include "../support/ScriptedDialogs.h"
+#include "core/FieldStore.h"
+#include "core/LogManager.h"
+
+#include <QtGui/QAccessible>
+#include <QtTest/QTest>
+#include <QtWidgets/QHeaderView>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace QarnGridTestUnit {
+
+// The list field of a grid of the return.
+constexpr int GridField = 401;
+
+// A column that keeps booleans, as a tick-box column does: every load turns its
+// stored texts into booleans.
+class TBoolColumn : public TCustomStringColumn {
+public:
+    using TCustomStringColumn::TCustomStringColumn;
+    TCellValue DisplayToInternalStore(const QString& text) const override
+    {
+        return TCellValue(text.startsWith(QLatin1Char('T'), Qt::CaseInsensitive) || text.startsWith(QLatin1Char('1')));
+    }
+};
+
+class QarnGridTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        DataChanged = false;
+        grid = new QarnGrid(&form.window);
+        grid->setGeometry(10, 10, 440, 200);
+        grid->SetTag(GridField);
+        name = new TTaxStringColumn(grid);
+        name->SetHeader("Payer  name\n");
+        name->SetWidth(150);
+        amount = new TTaxStringColumn(grid);
+        amount->SetHeader("Amount");
+        amount->SetWidth(100);
+        amount->SetColType(ctNumeric);
+        amount->SetDecimals(2);
+        amount->SetMaxLength(11);
+        source = new TTaxSourceStrColumn(grid);
+        grid->SetRowCount(4);
+    }
+
+    // Puts a list into the grid's field, owned by the field.
+    static void SetFieldList(const QStringList& items) { SetFieldLst(GridField, new QStringList(items)); }
+
+    static QStringList FieldList()
+    {
+        const QStringList* list = GetFieldLst(GridField);
+        return list ? *list : QStringList();
+    }
+
+    void ClickCell(int column, int row)
+    {
+        const QRect rect = grid->CellRect(column, row - 1);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+        qarn::test::ShownForm::Spin();
+    }
+
+    qarn::test::ShownForm form;
+    QarnGrid* grid = nullptr;
+    TTaxStringColumn* name = nullptr;
+    TTaxStringColumn* amount = nullptr;
+    TTaxSourceStrColumn* source = nullptr;
+};
+
+} // namespace QarnGridTestUnit
+
+using QarnGridTestUnit::GridField;
+using QarnGridTestUnit::QarnGridTest;
+using QarnGridTestUnit::TBoolColumn;
+
+TEST_F(QarnGridTest, ColumnSumsReadTheNumbersOfTheShownTexts)
+{
+    struct Case {
+        std::vector<const char*> texts;
+        double sum;
+    };
+    const std::vector<Case> cases = {
+        {{"1,200", "-300", "", "abc"}, 900},
+        {{"0", "0.00"}, EnteredZero},
+        {{"0", "5"}, 5},
+        {{"5", "-5"}, 0},
+        {{"1.25", "$2.50"}, 3.75},
+        {{"1-2", "7"}, 7},
+        {{"--5", "1.2.3", "-", "."}, 0},
+        {{"0.0", "-0"}, 0},
+    };
+    for (const Case& c : cases) {
+        grid->Clear();
+        for (int i = 0; i < int(c.texts.size()); ++i)
+            grid->SetCell(1, i + 1, c.texts[size_t(i)]);
+        EXPECT_DOUBLE_EQ(grid->GetColumnSum(1), c.sum) << c.texts.front();
+    }
+
+    grid->Clear();
+    grid->SetCell(1, 1, "1,200");
+    grid->SetCell(1, 2, "-300");
+    EXPECT_EQ(grid->GetColumnSumStr(1), "900.00");
+    grid->Clear();
+    grid->SetCell(1, 1, "0");
+    EXPECT_EQ(grid->GetColumnSumStr(1), "0.00") << "entered zero shows as zero";
+
+    grid->SetCell(0, 1, "12");
+    name->SetNoTotal(true);
+    EXPECT_EQ(grid->GetColumnSum(0), 0);
+    EXPECT_EQ(grid->GetColumnSumStr(0), "") << "a column without a total";
+    EXPECT_EQ(grid->GetColumnSumStr(2), "") << "the source column";
+    EXPECT_EQ(grid->GetColumnSumStr(7), "");
+    EXPECT_EQ(grid->GetColumnSum(-1), 0);
+}
+
+TEST_F(QarnGridTest, CellsPassThroughTheirColumns)
+{
+    EXPECT_EQ(grid->GetCell(1, 0), "Amount") << "row 0 is the header";
+    grid->SetCell(1, 0, "Gross\ramount");
+    EXPECT_EQ(amount->Header(), "Gross\ramount");
+    EXPECT_EQ(grid->model()->headerData(1, Qt::Horizontal).toString(), "Gross\namount")
+        << "a carriage return breaks the header's lines";
+
+    // The source column keeps a code and shows its text.
+    grid->SetCell(2, 1, "MANUAL");
+    EXPECT_TRUE(grid->GetVarCell(2, 1).IsInteger());
+    EXPECT_EQ(grid->GetVarCell(2, 1).AsInteger(), 2);
+    EXPECT_EQ(grid->GetCell(2, 1), "MANUAL");
+    grid->SetCell(2, 1, "Manual");
+    EXPECT_EQ(grid->GetVarCell(2, 1), TCellValue("")) << "a text outside the table stores empty text";
+    grid->SetVarCell(2, 2, TCellValue(int32_t(7)));
+    EXPECT_EQ(grid->GetCell(2, 2), "");
+    grid->SetVarCell(2, 2, TCellValue("abc"));
+    EXPECT_EQ(grid->GetCell(2, 2), "");
+    grid->SetVarCell(2, 2, TCellValue("3"));
+    EXPECT_EQ(grid->GetCell(2, 2), "INFORMATION ONLY");
+    EXPECT_EQ(TTaxSourceStrColumn::SortOrderValue("PRE-FILL"), 0);
+    EXPECT_EQ(TTaxSourceStrColumn::SortOrderValue(""), -1);
+
+    EXPECT_EQ(grid->GetCell(5, 1), "") << "outside the grid";
+    grid->SetCell(5, 1, "ignored");
+    EXPECT_EQ(grid->GetTaxDataInterface().ColumnCount(), 3);
+}
+
+TEST_F(QarnGridTest, ColumnStateAndWidths)
+{
+    EXPECT_EQ(grid->ColType(1), ctNumeric);
+    EXPECT_EQ(grid->ColType(2), ctSource);
+    EXPECT_EQ(grid->ColType(9), ctText);
+    EXPECT_TRUE(grid->ColSorted(2));
+    EXPECT_TRUE(grid->ColNOTotal(2) == false) << "only typed string columns carry the flag";
+    EXPECT_FALSE(grid->ColReadOnly(2)) << "the source column does not report its read-only state";
+
+    grid->SetColCalc(1);
+    EXPECT_TRUE(grid->ColCalculated(1));
+    EXPECT_TRUE(amount->ReadOnly());
+    grid->SetColUnCalc(1);
+    EXPECT_FALSE(grid->ColCalculated(1));
+    EXPECT_FALSE(grid->ColReadOnly(1));
+
+    grid->SetColReadOnly(0, true, true);
+    EXPECT_TRUE(grid->ColReadOnly(0));
+    EXPECT_FALSE(name->GetRealReadOnlyValue()) << "a temporary change keeps the lasting value";
+    grid->SetColReadOnly(0, true, false);
+    EXPECT_TRUE(name->GetRealReadOnlyValue());
+    grid->SetColReadOnly(0, false, false);
+
+    grid->SetColMaxLength(1, 8);
+    EXPECT_EQ(amount->MaxLength(), 8);
+    try {
+        grid->SetColMaxValue(2, 10);
+        FAIL() << "a source column took a maximum";
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(), "Cannot assign MaxValue to column '2'");
+    }
+    EXPECT_THROW(grid->SetColMaxLength(3, 1), std::logic_error);
+
+    EXPECT_EQ(grid->GetColWidths(1), 100);
+    grid->SetColWidths(1, -2);
+    EXPECT_EQ(grid->GetColWidths(1), 100);
+    grid->SetColWidths(1, 120);
+    EXPECT_EQ(grid->columnWidth(1), 120);
+    EXPECT_EQ(grid->GetColWidths(-1), -1);
+}
+
+TEST_F(QarnGridTest, LoadingKeepsRowsAndHiddenColumns)
+{
+    grid->SetRowCount(8);
+    name->SetVisible(false);
+    grid->LoadGrid(nullptr);
+    EXPECT_EQ(grid->RowCount(), 8);
+    EXPECT_EQ(grid->GetTaxDataInterface().RowCount(), 8);
+    EXPECT_TRUE(grid->isColumnHidden(0));
+    EXPECT_EQ(grid->GetColWidths(0), 0);
+    EXPECT_FALSE(name->CanFocus());
+    EXPECT_EQ(grid->Col(), 1) << "the first editable shown column becomes current";
+    EXPECT_EQ(amount->Header(), "Amount");
+
+    // A list with more rows than the grid shows grows it.
+    const QStringList list = {"", "1", "2", "", "3", "0", "", "4", "1"};
+    grid->SetRowCount(1);
+    grid->LoadGrid(&list);
+    EXPECT_EQ(grid->RowCount(), 3);
+    EXPECT_EQ(grid->GetCell(2, 3), "ROLLOVER");
+
+    grid->Clear();
+    EXPECT_EQ(grid->RowCount(), 3) << "clearing keeps the rows";
+    EXPECT_EQ(grid->GetCell(1, 1), "");
+}
+
+TEST_F(QarnGridTest, HeadersAreTidiedWhenTheGridLoads)
+{
+    grid->LoadGrid(nullptr);
+    EXPECT_EQ(name->Header(), "Payer name");
+}
+
+TEST_F(QarnGridTest, AListThatDoesNotFitIsReportedOnceAndNeverStoredBack)
+{
+    SetFieldList({"Smith", "100", "2"});
+    LoadGridFromField(*grid);
+
+    const QStringList broken = {"a", "b", "c", "d"};
+    SetFieldList(broken);
+    qarn::test::Dialogs().Answer(mrOk);
+    LoadGridFromField(*grid);
+
+    const QString text = "Grid columns and stored data mismatch, data items count: 4 column count: 3";
+    ASSERT_EQ(qarn::test::Dialogs().Shown().size(), 1);
+    EXPECT_EQ(qarn::test::Dialogs().Shown().first().text, text);
+    EXPECT_EQ(qarn::test::Dialogs().Shown().first().type, mtError);
+    EXPECT_EQ(qarn::test::Dialogs().Shown().first().caption, "Qarn 2015");
+    EXPECT_TRUE(ReadLog().contains("|ERROR|GENERAL|" + text)) << ReadLog().toStdString();
+    EXPECT_TRUE(grid->LoadFailed());
+    EXPECT_EQ(grid->GetCell(0, 1), "Smith") << "the cells keep what they held";
+    EXPECT_EQ(grid->GetCell(2, 1), "MANUAL");
+
+    // Typing into it changes nothing stored: the field keeps its list.
+    grid->SetCell(0, 2, "typed");
+    EXPECT_FALSE(grid->Modified());
+    StoreGridToField(*grid);
+    EXPECT_EQ(FieldList(), broken);
+    EXPECT_FALSE(DataChanged);
+    EXPECT_EQ(qarn::test::Dialogs().Shown().size(), 1) << "shown once";
+
+    // A list that fits loads again.
+    SetFieldList({"Jones", "", ""});
+    LoadGridFromField(*grid);
+    EXPECT_FALSE(grid->LoadFailed());
+    StoreGridToField(*grid);
+    EXPECT_EQ(FieldList(), QStringList({"Jones", "", ""}));
+}
+
+TEST_F(QarnGridTest, LoadingIsNoChangeEvenWhereColumnsConvert)
+{
+    QarnGrid ticks(&form.window);
+    ticks.SetTag(GridField);
+    new TTaxStringColumn(&ticks);
+    new TBoolColumn(&ticks);
+    ticks.SetRowCount(1);
+
+    const QStringList stored = {"a", "True", "b", "False", "c", "true"};
+    SetFieldList(stored);
+    LoadGridFromField(ticks);
+    EXPECT_TRUE(ticks.GetVarCell(1, 1).IsBool());
+    EXPECT_TRUE(ticks.GetVarCell(1, 3).AsBool()) << "rows beyond the grid's first row convert too";
+    EXPECT_FALSE(ticks.Modified()) << "a pure load is no change";
+    StoreGridToField(ticks);
+    EXPECT_FALSE(DataChanged);
+    EXPECT_EQ(FieldList(), QStringList({"a", "True", "b", "False", "c", "True"}));
+
+    ticks.SetCell(1, 2, "True");
+    EXPECT_TRUE(ticks.Modified());
+    StoreGridToField(ticks);
+    EXPECT_TRUE(DataChanged);
+    EXPECT_EQ(FieldList(), QStringList({"a", "True", "b", "True", "c", "True"}));
+
+    // An empty grid empties its field.
+    ticks.Clear();
+    StoreGridToField(ticks);
+    EXPECT_EQ(GetFieldLst(GridField), nullptr);
+}
+
+TEST_F(QarnGridTest, TypingIntoAShownGridIsStoredIntoItsField)
+{
+    SetFieldList({"Smith", "100.00", "2", "Jones", "200.00", "0"});
+    std::vector<QString> edits;
+    grid->OnSetEditText = [&](QObject* sender, int column, int row, const QString& text) {
+        EXPECT_EQ(sender, grid);
+        edits.push_back(QString::number(column) + "/" + QString::number(row) + ":" + text);
+    };
+    std::vector<QString> exits;
+    grid->OnExitCell = [&](QObject*, int column, int row) {
+        exits.push_back(QString::number(column) + "/" + QString::number(row));
+    };
+    LoadGridFromField(*grid);
+    form.Show();
+    qarn::test::ShownForm::FocusOn(grid);
+    exits.clear();
+
+    QWidget* editor = amount->CellControl();
+    ClickCell(1, 2);
+    EXPECT_EQ(grid->Col(), 1);
+    EXPECT_EQ(grid->Row(), 2);
+    ASSERT_TRUE(editor->hasFocus());
+    EXPECT_EQ(editor->geometry(), grid->CellRect(1, 1)) << "the editor stands on the current cell";
+    EXPECT_EQ(grid->CellTextOnEntry(), "200.00");
+
+    QTest::keyClicks(editor, "250");
+    EXPECT_EQ(grid->GetCell(1, 2), "250") << "the whole text was selected on entry";
+    EXPECT_EQ(edits.back(), "1/2:250");
+    ClickCell(0, 1);
+    EXPECT_EQ(exits, std::vector<QString>({"0/1", "1/2"})) << "each cell left once";
+    EXPECT_TRUE(name->CellControl()->hasFocus());
+    EXPECT_FALSE(editor->isVisible()) << "only the current column shows its editor";
+
+    StoreGridToField(*grid);
+    EXPECT_EQ(FieldList(), QStringList({"Smith", "100.00", "2", "Jones", "250", "0"}));
+    EXPECT_TRUE(DataChanged);
+}
+
+TEST_F(QarnGridTest, AVisitWithoutTypingChangesNothing)
+{
+    const QStringList stored = {"Smith", "100.00", "2", "Jones", "200.00", "0"};
+    SetFieldList(stored);
+    LoadGridFromField(*grid);
+    form.Show();
+    qarn::test::ShownForm::FocusOn(grid);
+
+    ClickCell(0, 2);
+    QTest::keyClick(name->CellControl(), Qt::Key_Up);
+    QTest::keyClick(name->CellControl(), Qt::Key_Tab);
+    qarn::test::ShownForm::Spin();
+    EXPECT_EQ(grid->Row(), 1);
+    EXPECT_EQ(grid->Col(), 1);
+    EXPECT_TRUE(amount->CellControl()->hasFocus());
+    ClickCell(2, 2);
+    EXPECT_EQ(grid->Col(), 2);
+    EXPECT_FALSE(source->CellControl()->isVisible()) << "a read-only column shows no editor";
+
+    StoreGridToField(*grid);
+    EXPECT_EQ(FieldList(), stored);
+    EXPECT_FALSE(grid->Modified());
+    EXPECT_FALSE(DataChanged);
+}
+
+TEST_F(QarnGridTest, AScreenMayRefuseAMoveToAnotherCell)
+{
+    SetFieldList({"Smith", "100.00", "2", "Jones", "200.00", "0"});
+    LoadGridFromField(*grid);
+    std::vector<QString> asked;
+    grid->OnSelectCell = [&](QObject*, int column, int platformRow, bool& canSelect) {
+        asked.push_back(QString::number(column) + "/" + QString::number(platformRow));
+        canSelect = platformRow == 0;
+    };
+    form.Show();
+    qarn::test::ShownForm::FocusOn(grid);
+
+    ClickCell(0, 2);
+    QTest::keyClick(name->CellControl(), Qt::Key_Down);
+    EXPECT_EQ(asked, std::vector<QString>({"0/1", "0/1"}));
+    EXPECT_EQ(grid->Row(), 1) << "neither the click nor the key moved";
+    EXPECT_TRUE(name->CellControl()->hasFocus()) << "the cell keeps the focus";
+
+    ClickCell(1, 1);
+    EXPECT_EQ(grid->Col(), 1);
+    EXPECT_TRUE(amount->CellControl()->hasFocus());
+}
+
+TEST_F(QarnGridTest, ScreenReaderHearsTheCellAndTheGrid)
+{
+    SetFieldList({"Smith", "100.00", "2"});
+    LoadGridFromField(*grid);
+    grid->SetVIText("Payers");
+    form.Show();
+    qarn::test::ShownForm::FocusOn(grid);
+
+    QWidget* editor = name->CellControl();
+    ASSERT_TRUE(editor->hasFocus());
+    QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(editor);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->role(), QAccessible::Cell);
+    EXPECT_EQ(cell->text(QAccessible::Name), "Smith");
+
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->role(), QAccessible::Table);
+    EXPECT_EQ(table->text(QAccessible::Name), "Payers");
+
+    // Entering the table is announced once by the grid; its cells lead with it too.
+    grid->SetVINotifyGridEntry(true);
+    EXPECT_TRUE(cell->text(QAccessible::Name).startsWith("You are now in a table."));
+    EXPECT_TRUE(cell->text(QAccessible::Name).endsWith("arrow keys.Smith"));
+    EXPECT_TRUE(table->text(QAccessible::Name).startsWith("You are now in a table."));
+    EXPECT_EQ(table->text(QAccessible::Name), "Payers");
+    EXPECT_EQ(cell->text(QAccessible::Name), "Smith");
+}

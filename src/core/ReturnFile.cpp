@@ -1,0 +1,720 @@
+#include "core/ReturnFile.h"
+
+#include "QarnFramework/Common/RunTime.h"
+#include "core/ApplicationName.h"
+#include "core/BrevoHelper.h"
+#include "core/Decrypt.h"
+#include "core/Encrypt.h"
+#include "core/FieldStore.h"
+#include "core/FileAccess.h"
+#include "core/HistList.h"
+#include "core/InterviewPosition.h"
+#include "core/LogManager.h"
+#include "core/MessageDlg.h"
+#include "core/VariableManager.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryFile>
+#include <QtCore/QThread>
+#include <QtCore/QUuid>
+#include <QtCore/QtEndian>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+QString CurrentFileName;
+QString TypedTFN;
+QString KeyTFN;
+bool ReturnLoaded = false;
+bool RolloverMode = false;
+QString XMLRolloverData;
+
+namespace QarnFileUnit {
+
+constexpr int HeaderLength = 55;
+constexpr int SavedYear = 2015;
+constexpr int32_t XMLBlockMarker = 9999;
+constexpr int32_t LodgedMark = 999999999;
+// The text block of a list ends with a zero byte and two more.
+constexpr int ListTrailer = 3;
+
+TReturnFileHooks& Hooks()
+{
+    static TReturnFileHooks hooks;
+    return hooks;
+}
+
+QString DigitsOf(const QString& text)
+{
+    QString digits;
+    for (const QChar c : text)
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            digits += c;
+    return digits;
+}
+
+// The position a return is reopened on: pages that only make sense in the flow that led
+// to them are stored as the page that starts that flow.
+void RemapSavedPosition(int32_t& question, int32_t& screen, int newestHistoryPage)
+{
+    const auto in = [&](int first, int last) { return screen >= first && screen <= last; };
+    if (question == 3 && (in(11, 19) || in(22, 30) || in(39, 41))) {
+        screen = 10;
+    } else if (question == 82
+               && (in(4, 17) || in(19, 25) || screen == 29 || screen == 30 || screen == 40 || screen == 41)) {
+        screen = (newestHistoryPage == 8201 || newestHistoryPage == 8202) ? newestHistoryPage % 100 : 1;
+    } else if (question == 3 && (screen == 43 || screen == 44 || in(92, 95))) {
+        screen = 91;
+    }
+}
+
+// Lines split at LF, CRLF or CR; a break after the last line adds no empty line.
+QStringList SplitLines(const QByteArray& text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char c = text.at(i);
+        if (c != '\n' && c != '\r')
+            continue;
+        lines.append(QString::fromLatin1(text.constData() + start, i - start));
+        if (c == '\r' && i + 1 < text.size() && text.at(i + 1) == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size())
+        lines.append(QString::fromLatin1(text.constData() + start, text.size() - start));
+    return lines;
+}
+
+QByteArray UpToFirstZero(const QByteArray& bytes)
+{
+    const qsizetype zero = bytes.indexOf('\0');
+    return zero < 0 ? bytes : bytes.left(zero);
+}
+
+class TImageWriter {
+public:
+    explicit TImageWriter(QByteArray& image) : FImage(image) {}
+
+    void Int32(int32_t value)
+    {
+        const int32_t le = qToLittleEndian(value);
+        FImage.append(reinterpret_cast<const char*>(&le), sizeof le);
+    }
+    void Byte(uint8_t value) { FImage.append(char(value)); }
+    void Double(double value)
+    {
+        uint64_t bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        bits = qToLittleEndian(bits);
+        FImage.append(reinterpret_cast<const char*>(&bits), sizeof bits);
+    }
+    void Bytes(const QByteArray& bytes) { FImage.append(bytes); }
+    // Length byte and characters.
+    void ShortText(const QByteArray& text)
+    {
+        const QByteArray cut = text.left(255);
+        Byte(uint8_t(cut.size()));
+        Bytes(cut);
+    }
+    // L, the text, a zero byte and two more; a 32-bit 0 for no list or no lines.
+    void ListBlock(const QStringList* list)
+    {
+        if (!list || list->isEmpty()) {
+            Int32(0);
+            return;
+        }
+        QByteArray text;
+        for (const QString& line : *list) {
+            text += line.toLatin1();
+            text += '\n';
+        }
+        TextBlock(text);
+    }
+    void TextBlock(const QByteArray& text)
+    {
+        Int32(int32_t(text.size() + ListTrailer));
+        Bytes(text);
+        Bytes(QByteArray(ListTrailer, '\0'));
+    }
+
+private:
+    QByteArray& FImage;
+};
+
+void WriteFieldRecord(TImageWriter& out, int field, const TDataRecord& cell)
+{
+    const auto begin = [&] {
+        out.Int32(field);
+        out.Byte(cell.DataType);
+    };
+    switch (cell.DataType) {
+    case dtNumeric:
+        begin();
+        out.Double(cell.Value());
+        break;
+    case dtCurrency:
+    case dtCurrencyCnt:
+        if (cell.Value() != 0.0) {
+            begin();
+            out.Double(cell.Value());
+        }
+        break;
+    case dtString:
+        if (cell.Text) {
+            begin();
+            out.ShortText(*cell.Text);
+        }
+        break;
+    case dtSmallStr:
+        if (!cell.STxt().isEmpty()) {
+            begin();
+            out.ShortText(cell.STxt());
+        }
+        break;
+    case dtCheckBox:
+        if (cell.Checked()) {
+            begin();
+            out.Byte(1);
+        }
+        break;
+    case dtList:
+        if (cell.List && !cell.List->isEmpty()) {
+            begin();
+            out.ListBlock(cell.List.get());
+        }
+        break;
+    case dtWorksheet:
+        if (cell.Worksheet && !cell.Worksheet->empty()) {
+            begin();
+            out.Int32(int32_t(cell.Worksheet->size()));
+            for (const TWorksheetRec& rec : *cell.Worksheet) {
+                out.Bytes(rec.Image());
+                switch (rec.Cell.DataType) {
+                case dtString:
+                    out.ShortText(rec.Cell.Text ? *rec.Cell.Text : QByteArray());
+                    break;
+                case dtList:
+                    out.ListBlock(rec.Cell.List.get());
+                    break;
+                case dtCheckBox:
+                    if (rec.Cell.Payload[0] != 0)
+                        out.Byte(rec.Cell.Payload[0]);
+                    break;
+                default:
+                    break;
+                }
+            }
+        }
+        break;
+    case dtNone:
+        break;
+    }
+}
+
+// What a read produced, held aside until the whole image has been read, so that a
+// file that fails part way leaves the store as it was.
+struct TStagedReturn {
+    int32_t Question = 0;
+    int32_t Screen = 0;
+    QList<int> History;
+    bool HasXMLBlock = false;
+    QString XMLText;
+    std::unique_ptr<TDataArray> Cells = std::make_unique<TDataArray>();
+};
+
+bool IsKnownKind(uint8_t kind)
+{
+    return kind <= dtWorksheet;
+}
+
+void ShowError(const QString& text)
+{
+    qarnMessageDlg(text, mtError, mbOK, false, false, QarnCaption, 0);
+}
+
+} // namespace QarnFileUnit
+
+// Hooks -------------------------------------------------------------------------------------
+
+TReturnFileHooks& ReturnFileHooks()
+{
+    return QarnFileUnit::Hooks();
+}
+
+void TReturnFileHooks::PauseWhileOpening()
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents();
+    QThread::msleep(2000);
+}
+
+void TReturnFileHooks::WriteImageToDisk(QFileDevice& file, const QByteArray& data)
+{
+    if (file.write(data) != data.size() || !file.flush())
+        throw EFileAccessError(QStringLiteral("Cannot write file \"%1\". %2").arg(file.fileName(), file.errorString()));
+    if (::fsync(file.handle()) != 0)
+        throw EFileAccessError(QStringLiteral("Cannot write file \"%1\". %2")
+                                   .arg(file.fileName(), QString::fromLocal8Bit(std::strerror(errno))));
+}
+
+// Free routines -----------------------------------------------------------------------------
+
+QString FileHeaderForYear(int year)
+{
+    // "Electronic" in bytes 1-10 and the year in bytes 20-23 tell a return file of
+    // another year from a file of another kind.
+    return QStringLiteral("Electronic Lodge - %1 Qarn individual tax return data").arg(year, 4, 10, QLatin1Char('0'));
+}
+
+QString GenerateGUID(bool noDashes, bool noBraces, bool lowerCase)
+{
+    QString guid = QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
+    if (noDashes)
+        guid.remove(QLatin1Char('-'));
+    if (noBraces) {
+        guid.remove(QLatin1Char('{'));
+        guid.remove(QLatin1Char('}'));
+    }
+    return lowerCase ? guid.toLower() : guid;
+}
+
+// TQarnFile ---------------------------------------------------------------------------------
+
+TQarnFile::TQarnFile(const QString& fileName) : FFileName(fileName)
+{
+    FMainStream.setBuffer(&FImage);
+}
+
+QString TQarnFile::BackupFileName(const QString& fileName)
+{
+    const qsizetype slash = fileName.lastIndexOf(QLatin1Char('/'));
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    const QString stem = dot > slash ? fileName.left(dot) : fileName;
+    return stem + QStringLiteral(".BAK");
+}
+
+void TQarnFile::SaveReviewDataFlags()
+{
+    const TReturnFileHooks& hooks = ReturnFileHooks();
+    const auto keep = [](int field, const QStringList& copy) {
+        if (QStringList* list = GetFieldLst(field)) {
+            *list = copy;
+            return;
+        }
+        auto* list = new QStringList(copy);
+        if (!SetFieldLst(field, list))
+            delete list;
+    };
+    if (hooks.GetReviewLabelListCopy)
+        keep(2031, hooks.GetReviewLabelListCopy());
+    if (hooks.GetReviewLookupListCopy)
+        keep(2049, hooks.GetReviewLookupListCopy());
+    const QString lodged = IntToStr(QarnFileUnit::LodgedMark);
+    if (GetFieldAll(1453) != lodged && IsNotNULL(1479) && IsNotNULL(1478) && IsNotNULL(1490))
+        SetFieldStr(1453, lodged);
+}
+
+void TQarnFile::Save(bool includeXMLBlock)
+{
+    SetFieldStr(2281, ThisApplicationName());
+    SaveReviewDataFlags();
+    if (FFileName.isEmpty())
+        return;
+
+    // Encrypted under an empty key the file could never be opened again.
+    const QString key = QarnFileUnit::DigitsOf(GetFieldStr(1));
+    if (key.isEmpty()) {
+        WriteLog(TLogMessageType::ERROR, TLogFunctionalArea::GENERAL,
+                 QStringLiteral("Return not saved to %1: the tax file number holds no digits.").arg(FFileName));
+        throw EReturnFileError(QStringLiteral("The return has no tax file number, so it cannot be saved."));
+    }
+    SetFieldStr(1482, QString());
+    SetFieldStr(1300, QStringLiteral("EI"));
+    KeyTFN = key;
+    SetFieldVal(960, 60012);
+
+    BuildImage(includeXMLBlock);
+
+    QBuffer plain(&FImage);
+    plain.open(QIODevice::ReadOnly);
+    QByteArray cipher;
+    QBuffer encrypted(&cipher);
+    encrypted.open(QIODevice::WriteOnly);
+    EncryptAes256(plain, encrypted, QString(), KeyTFN);
+    WriteEncrypted(cipher);
+}
+
+void TQarnFile::BuildImage(bool includeXMLBlock)
+{
+    using namespace QarnFileUnit;
+    FImage.clear();
+    FImage.reserve(64 * 1024);
+    TImageWriter out(FImage);
+
+    out.Bytes(FileHeaderForYear(SavedYear).toLatin1());
+
+    int32_t question = CurrentQuestion;
+    int32_t screen = CurrentScreen;
+    RemapSavedPosition(question, screen, HistoryList.GetCurrentPageIdx());
+    out.Int32(question);
+    out.Int32(screen);
+    out.Int32(HistoryList.Count());
+    for (int i = 0; i < HistoryList.Count(); ++i)
+        out.Int32(HistoryList.GetPageIdxAt(i));
+
+    if (includeXMLBlock) {
+        QByteArray text;
+        bool built = false;
+        try {
+            TBrevoHelper helper;
+            text = helper.SaveToXML().toLatin1();
+            built = text.size() <= std::numeric_limits<int32_t>::max() - ListTrailer;
+        } catch (...) {
+            built = false;
+        }
+        if (built) {
+            out.Int32(XMLBlockMarker);
+            out.TextBlock(text);
+        } else {
+            WriteLog(TLogMessageType::ERROR, TLogFunctionalArea::GENERAL,
+                     QStringLiteral("Unable to save xml rollover data."));
+        }
+    }
+
+    for (int field = 1; field <= MaxFieldNumber; ++field)
+        if (const TDataRecord* cell = FieldRecord(field))
+            WriteFieldRecord(out, field, *cell);
+}
+
+void TQarnFile::WriteEncrypted(const QByteArray& cipher)
+{
+    const QFileInfo target(FFileName);
+    // The new file is written whole next to the old one first: a full disk or a crash
+    // leaves the old file and its backup as they were.
+    QTemporaryFile temp(target.absolutePath() + QLatin1Char('/') + target.fileName() + QStringLiteral(".XXXXXX"));
+    if (!temp.open())
+        throw EFileAccessError(QStringLiteral("Cannot create file \"%1\". %2").arg(FFileName, temp.errorString()));
+    ReturnFileHooks().WriteImage(temp, cipher);
+    temp.close();
+
+    const bool hadFile = QFileInfo::exists(FFileName);
+    if (!CreateBackup())
+        throw EFileAccessError(QStringLiteral("Cannot keep the backup of \"%1\". %2")
+                                   .arg(FFileName, QString::fromLocal8Bit(std::strerror(errno))));
+    if (std::rename(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(FFileName).constData()) != 0) {
+        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        if (hadFile)
+            std::rename(QFile::encodeName(BackupFileName(FFileName)).constData(),
+                        QFile::encodeName(FFileName).constData());
+        throw EFileAccessError(QStringLiteral("Cannot write file \"%1\". %2").arg(FFileName, reason));
+    }
+    temp.setAutoRemove(false);
+
+    // The renames themselves reach the disk with the folder.
+    const int folder = ::open(QFile::encodeName(target.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+}
+
+bool TQarnFile::CreateBackup()
+{
+    if (!QFileInfo::exists(FFileName))
+        return true;
+    // One rename replaces an older backup, so some backup exists at every moment.
+    return std::rename(QFile::encodeName(FFileName).constData(),
+                       QFile::encodeName(BackupFileName(FFileName)).constData())
+        == 0;
+}
+
+bool TQarnFile::ReadFromStream(void* buffer, qint64 count)
+{
+    if (count <= 0)
+        return false;
+    if (!FMainStream.isOpen())
+        FMainStream.open(QIODevice::ReadOnly);
+    const qint64 read = FMainStream.read(static_cast<char*>(buffer), count);
+    return read < count;
+}
+
+qint64 TQarnFile::BytesLeft() const
+{
+    return FMainStream.size() - FMainStream.pos();
+}
+
+bool TQarnFile::OpenInCorrectApplication() const
+{
+    return GetFieldStr(2281) == ThisApplicationName();
+}
+
+void TQarnFile::DelayWhileOpening()
+{
+    if (ReturnFileHooks().DelayWhileOpening)
+        ReturnFileHooks().DelayWhileOpening();
+}
+
+bool TQarnFile::LoadingErrorMessages(int loadResult)
+{
+    if (loadResult == LoadResultOK)
+        return false;
+    if (loadResult == LoadResultNotReturnFile)
+        QarnFileUnit::ShowError(
+            QStringLiteral("The data file you are opening is not for this return type. Error code %1.")
+                .arg(IntToStr(loadResult)));
+    else
+        QarnFileUnit::ShowError(QStringLiteral("An error has occurred while opening this file.\r\n"
+                                               "Contact the Qarn help desk on %1 and quote error code %2.")
+                                    .arg(TVariableManager::GetVariable(QStringLiteral("@ITHelpDeskPhone")),
+                                         IntToStr(loadResult)));
+    return true;
+}
+
+int TQarnFile::FailedRead(int result, bool showOpenMessage)
+{
+    if (showOpenMessage && !RolloverMode) {
+        DelayWhileOpening();
+        QarnFileUnit::ShowError(QStringLiteral("Unable to open file - ") + FFileName);
+    }
+    // An earlier return stays open and current; without one nothing is current.
+    if (CurrentFileName.isEmpty()) {
+        KeyTFN.clear();
+        CurrentQuestion = 0;
+        CurrentScreen = 0;
+    }
+    return result;
+}
+
+int TQarnFile::Load()
+{
+    using namespace QarnFileUnit;
+    Global::SetSessionId(GenerateGUID(true, true, true));
+    KeyTFN = DigitsOf((!ReturnLoaded || !TypedTFN.isEmpty()) ? TypedTFN : GetFieldStr(1));
+
+    FImage.clear();
+    FMainStream.close();
+    try {
+        QBuffer decrypted(&FImage);
+        decrypted.open(QIODevice::WriteOnly);
+        DecryptTaxFile(decrypted, FFileName, KeyTFN, RolloverMode);
+    } catch (...) {
+        // A wrong key or an unreadable file: the empty image fails the header test.
+        FImage.clear();
+    }
+    FMainStream.open(QIODevice::ReadOnly);
+    ReturnLoaded = false;
+
+    // Header.
+    const int expectedYear = RolloverMode ? SavedYear - 1 : SavedYear;
+    const QByteArray expected = FileHeaderForYear(expectedYear).toLatin1();
+    QByteArray header(HeaderLength, '\0');
+    if (ReadFromStream(header.data(), HeaderLength))
+        return FailedRead(LoadResultNotReturnFile, true);
+    if (header != expected) {
+        const bool electronic = header.left(10) == expected.left(10);
+        const bool sameYear = header.mid(19, 4) == expected.mid(19, 4);
+        return FailedRead(electronic && !sameYear ? LoadResultOtherYear : LoadResultNotReturnFile, true);
+    }
+
+    // Position, history and XML block. Every count is checked against what is left
+    // before anything is read or allocated by it.
+    TStagedReturn staged;
+    const auto readInt = [this](int32_t& value) {
+        int32_t le;
+        if (ReadFromStream(&le, sizeof le))
+            return false;
+        value = qFromLittleEndian(le);
+        return true;
+    };
+    int32_t historyCount = 0;
+    if (!readInt(staged.Question) || !readInt(staged.Screen) || !readInt(historyCount) || historyCount < 0
+        || historyCount > BytesLeft() / 4)
+        return FailedRead(LoadResultNotReturnFile, true);
+    staged.History.reserve(historyCount);
+    for (int32_t i = 0; i < historyCount; ++i) {
+        int32_t page = 0;
+        readInt(page);
+        staged.History.append(page);
+    }
+    int32_t marker = 0;
+    const qint64 afterHistory = FMainStream.pos();
+    if (readInt(marker) && marker == XMLBlockMarker) {
+        int32_t length = 0;
+        if (!readInt(length) || length < 0 || length > BytesLeft())
+            return FailedRead(LoadResultNotReturnFile, true);
+        QByteArray block(length, '\0');
+        ReadFromStream(block.data(), length);
+        staged.HasXMLBlock = true;
+        staged.XMLText = QString::fromLatin1(UpToFirstZero(block));
+    } else {
+        FMainStream.seek(afterHistory);
+    }
+
+    // Field records, until the image ends at a record boundary.
+    const auto readText = [this](QByteArray& text) {
+        uint8_t length = 0;
+        if (ReadFromStream(&length, 1))
+            return false;
+        text.resize(length);
+        return !ReadFromStream(text.data(), length);
+    };
+    const auto readList = [&](std::shared_ptr<QStringList>& list, bool zeroMeansNone) {
+        int32_t length = 0;
+        if (!readInt(length) || length < 0 || length > BytesLeft())
+            return false;
+        if (length == 0 && zeroMeansNone) {
+            list.reset();
+            return true;
+        }
+        QByteArray block(length, '\0');
+        ReadFromStream(block.data(), length);
+        list = std::make_shared<QStringList>(SplitLines(UpToFirstZero(block)));
+        return true;
+    };
+    const auto readWorksheet = [&](TDataRecord& cell) {
+        int32_t count = 0;
+        if (!readInt(count) || count < 0 || count > BytesLeft() / TWorksheetRec::ImageSize)
+            return false;
+        auto records = std::make_shared<TWorksheetList>();
+        records->reserve(size_t(count));
+        char image[TWorksheetRec::ImageSize];
+        for (int32_t i = 0; i < count; ++i) {
+            if (ReadFromStream(image, TWorksheetRec::ImageSize))
+                return false;
+            TWorksheetRec rec = TWorksheetRec::FromImage(image);
+            TDataRecord& recCell = rec.Cell;
+            if (!IsKnownKind(recCell.DataType)) {
+                recCell = TDataRecord();
+            } else if (recCell.DataType == dtString || recCell.DataType == dtList || recCell.DataType == dtWorksheet) {
+                // The reference bytes of the image mean nothing outside the run that wrote them.
+                std::memset(recCell.Payload.data(), 0, 4);
+            }
+            if (recCell.DataType == dtString) {
+                QByteArray text;
+                if (!readText(text))
+                    return false;
+                recCell.Text = std::make_shared<const QByteArray>(text);
+            } else if (recCell.DataType == dtList) {
+                if (!readList(recCell.List, true))
+                    return false;
+            } else if (recCell.DataType == dtCheckBox && recCell.Payload[0] != 0) {
+                if (ReadFromStream(&recCell.Payload[0], 1))
+                    return false;
+            }
+            records->push_back(std::move(rec));
+        }
+        cell.Worksheet = std::move(records);
+        return true;
+    };
+
+    int32_t lastTag = 0;
+    for (;;) {
+        int32_t field = 0;
+        if (!readInt(field))
+            break;
+        bool sound = ValidFieldTag(field);
+        TDataRecord cell;
+        if (sound) {
+            uint8_t kind = 0;
+            sound = !ReadFromStream(&kind, 1);
+            cell.DataType = IsKnownKind(kind) ? TDataType(kind) : dtNone;
+            switch (cell.DataType) {
+            case dtNumeric:
+            case dtCurrency:
+            case dtCurrencyCnt: {
+                uint64_t bits = 0;
+                sound = sound && !ReadFromStream(&bits, sizeof bits);
+                bits = qFromLittleEndian(bits);
+                double value;
+                std::memcpy(&value, &bits, sizeof value);
+                cell.SetValue(value);
+                break;
+            }
+            case dtString: {
+                QByteArray text;
+                sound = sound && readText(text);
+                cell.Text = std::make_shared<const QByteArray>(text);
+                break;
+            }
+            case dtSmallStr: {
+                QByteArray text;
+                sound = sound && readText(text);
+                cell.SetSTxt(text);
+                break;
+            }
+            case dtCheckBox:
+                sound = sound && !ReadFromStream(&cell.Payload[0], 1);
+                break;
+            case dtList:
+                sound = sound && readList(cell.List, false);
+                break;
+            case dtWorksheet:
+                sound = sound && readWorksheet(cell);
+                break;
+            case dtNone:
+                break;
+            }
+        }
+        if (!sound) {
+            ShowError(QStringLiteral("Error reading file, field tag = %1 last tag = %2")
+                          .arg(IntToStr(field), IntToStr(lastTag)));
+            // A partly read file never becomes the return that the next save writes over.
+            return FailedRead(LoadResultInvalidField, false);
+        }
+        (*staged.Cells)[size_t(field - 1)] = std::move(cell);
+        lastTag = field;
+    }
+
+    // The whole image was read: it replaces the open return.
+    CurrentFileName = FFileName;
+    if (!FieldsArray())
+        CreateFields();
+    FreeFields(true);
+    *FieldsArray() = std::move(*staged.Cells);
+    HistoryList.Clear();
+    for (int page : staged.History)
+        HistoryList.AddScreen(page);
+    CurrentQuestion = staged.Question;
+    CurrentScreen = staged.Screen;
+    if (HistoryList.Count() > 0 && CurrentQuestion == 0
+        && (CurrentScreen == 50 || CurrentScreen == 52 || CurrentScreen == 53))
+        Global::SetPageIndex(HistoryList.GetCurrentPageIdx());
+    if (staged.HasXMLBlock)
+        XMLRolloverData = staged.XMLText;
+
+    ReturnLoaded = true;
+    const TReturnFileHooks& hooks = ReturnFileHooks();
+    if (RolloverMode || OpenInCorrectApplication()) {
+        if (hooks.UpdateCaption)
+            hooks.UpdateCaption();
+        if (const QStringList* lookups = GetFieldLst(2049); lookups && hooks.LoadReviewLookups)
+            hooks.LoadReviewLookups(*lookups);
+        if (hooks.LoadReviewLabels) {
+            const QStringList* labels = GetFieldLst(2031);
+            hooks.LoadReviewLabels(labels ? *labels : QStringList());
+        }
+        if (hooks.RemoveReviewLabelVisible)
+            hooks.RemoveReviewLabelVisible(QStringLiteral("TQSTS_01a"));
+        return LoadResultOK;
+    }
+
+    const QString stored = GetFullApplicationName(GetFieldStr(2281));
+    ShowError(QStringLiteral("Unable to open file - ") + FFileName + QStringLiteral("\r\n\r\n")
+              + QStringLiteral("The file was created using ") + stored + QStringLiteral(" and cannot be opened in ")
+              + GetFullApplicationName(ThisApplicationName()) + QStringLiteral(".") + QStringLiteral("\r\n")
+              + QStringLiteral("Try opening the file in ") + stored + QStringLiteral("."));
+    KeyTFN.clear();
+    CurrentFileName.clear();
+    ReturnLoaded = false;
+    CurrentQuestion = 0;
+    CurrentScreen = 0;
+    return LoadResultOtherApplication;
+}

@@ -12,10 +12,6 @@ namespace PartnershipsTestUnit {
 
 constexpr int Kind = PartnershipWorksheetKind;
 
-const qarn::test::Registrar resetTotals([] {
-    SuperCoContributionsTotals() = [] { return TSuperCoContributionsTotals(); };
-});
-
 void InstallTotals(double vvv, double www)
 {
     SuperCoContributionsTotals() = [vvv, www] { return TSuperCoContributionsTotals{vvv, www}; };

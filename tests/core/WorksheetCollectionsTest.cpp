@@ -12,7 +12,6 @@ namespace WorksheetCollectionsTestUnit {
 constexpr int LumpSumKind = 1682;
 constexpr int SharesKind = 1985;
 
-const qarn::test::Registrar resetCache([] { TWorksheet::close(); });
 
 // An item with a title (710) and an amount (711).
 class TTestItem final : public TWorksheetItem {

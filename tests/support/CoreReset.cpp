@@ -2,13 +2,19 @@
 // worksheet open, no seams installed.
 #include "TestSupport.h"
 
+#include "core/BrevoHelper.h"
 #include "core/CalcHooks.h"
 #include "core/FieldStore.h"
 #include "core/Globals.h"
+#include "core/HistList.h"
+#include "core/InterviewPosition.h"
 #include "core/InterviewShortcuts.h"
 #include "core/PrefillResponses.h"
 #include "core/ReviewLabels.h"
+#include "core/QarnDataPartnerships.h"
+#include "core/ReturnFile.h"
 #include "core/ReviewManager.h"
+#include "core/WorksheetCollections.h"
 #include "core/WorksheetStore.h"
 
 namespace qarn::test {
@@ -21,12 +27,27 @@ void ResetCoreState()
     OpenWorksheetKind = 0;
     OpenWorksheetNo = 0;
     InstallWorksheetCollections(nullptr);
+    TWorksheet::close();
+    SuperCoContributionsTotals() = [] { return TSuperCoContributionsTotals(); };
     CalcHooks() = TCalcHooks();
     TReviewManager::Initialise();
     ClearRolloverReviewLblLst();
     ReturnStateHooks() = TReturnStateHooks();
     VariableDisplayHooks() = TVariableDisplayHooks();
     PrefillResponseHooks() = TPrefillResponseHooks();
+    // No open return, no position, and opening never pauses in a test.
+    ReturnFileHooks() = TReturnFileHooks();
+    ReturnFileHooks().DelayWhileOpening = [] {};
+    InstallBrevoServices(nullptr);
+    CurrentFileName.clear();
+    TypedTFN.clear();
+    KeyTFN.clear();
+    ReturnLoaded = false;
+    RolloverMode = false;
+    XMLRolloverData.clear();
+    HistoryList.Clear();
+    CurrentQuestion = 0;
+    CurrentScreen = 0;
     HelpDeskMode = false;
     ShowSystemParams = false;
 }

@@ -1,0 +1,419 @@
+#include "Morvik/QarnComboBox.h"
+
+#include "Morvik/MorvikEntry.h"
+#include "Morvik/MorvikKeys.h"
+#include "Morvik/MorvikStyle.h"
+#include "QarnFramework/Common/RunTime.h"
+
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QLineEdit>
+
+namespace QarnComboBoxUnit {
+
+// The title code list repeats five common titles in front of the alphabetical list.
+constexpr int TitleListSize = 122;
+constexpr int FirstAlphabeticalTitle = 5;
+
+bool BeginsWith(const QString& item, const QString& typed)
+{
+    return item.startsWith(typed, Qt::CaseInsensitive);
+}
+
+// The caret and selection of the edit, kept across a call of the platform that moves them.
+struct TCaret {
+    int position = 0;
+    int selStart = -1;
+    int selLength = 0;
+
+    static TCaret Of(const QLineEdit* edit)
+    {
+        return {edit->cursorPosition(), edit->selectionStart(), int(edit->selectionLength())};
+    }
+    void RestoreTo(QLineEdit* edit) const
+    {
+        if (selStart >= 0 && selLength > 0)
+            edit->setSelection(selStart, selLength);
+        else
+            edit->setCursorPosition(position);
+    }
+};
+
+} // namespace QarnComboBoxUnit
+
+TQarnComboBoxBase::TQarnComboBoxBase(QWidget* parent) : QComboBox(parent)
+{
+    setEditable(true);
+    // The box completes and matches by its own rules: no platform completer, and a
+    // typed text never becomes a new item.
+    setCompleter(nullptr);
+    setInsertPolicy(QComboBox::NoInsert);
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] { DoTyping(); });
+    connect(lineEdit(), &QLineEdit::editingFinished, this, [this] { Change(); });
+    connect(this, &QComboBox::activated, this, [this](int index) { ShowSelectedItem(index); });
+    connect(this, &QComboBox::currentIndexChanged, this, [this](int index) { ShowSelectedItem(index); });
+    // While the list is open the keys go to it; typing and Backspace still edit the text.
+    view()->installEventFilter(this);
+    // The platform selects the first item when an empty list is filled; the box starts
+    // empty, as it is before a field is loaded into it.
+    connect(model(), &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
+        if (first == 0 && last + 1 == count() && currentIndex() == 0)
+            setCurrentIndex(-1);
+    });
+}
+
+bool TQarnComboBoxBase::IsTitleComboBox() const
+{
+    using namespace QarnComboBoxUnit;
+    return count() == TitleListSize && itemText(0) == QLatin1String("Miss") &&
+           itemText(FirstAlphabeticalTitle) == QLatin1String("Abbot");
+}
+
+QString TQarnComboBoxBase::EnforceMaxLength(const QString& text) const
+{
+    if (FMaxLengthAffectsDisplay && FMaxLength > 0 && !text.isEmpty() && text.size() > FMaxLength)
+        return text.left(FMaxLength).trimmed();
+    return text;
+}
+
+QString TQarnComboBoxBase::Text() const
+{
+    return lineEdit()->text();
+}
+
+void TQarnComboBoxBase::SetText(const QString& text)
+{
+    lineEdit()->setText(FMaxLength > 0 ? EnforceMaxLength(text) : text);
+}
+
+void TQarnComboBoxBase::SetItemIndex(int index)
+{
+    if (index < 0 || index >= count()) {
+        if (currentIndex() < 0)
+            return;
+        // The platform empties the edit when it deselects; the typed text stays.
+        QLineEdit* edit = lineEdit();
+        const QString shown = edit->text();
+        const auto caret = QarnComboBoxUnit::TCaret::Of(edit);
+        setCurrentIndex(-1);
+        edit->setText(shown);
+        caret.RestoreTo(edit);
+        return;
+    }
+    setCurrentIndex(index);
+    SetText(itemText(index));
+}
+
+void TQarnComboBoxBase::ShowSelectedItem(int index)
+{
+    // A choice from the list or by the arrow keys shows only the code where codes are shown.
+    if (index >= 0 && FMaxLength > 0 && FMaxLengthAffectsDisplay)
+        SetText(itemText(index));
+}
+
+bool TQarnComboBoxBase::IsDroppedDown() const
+{
+    return view() && view()->isVisible();
+}
+
+void TQarnComboBoxBase::showPopup()
+{
+    // The caret stays where it was: typing goes on in the edit while the list is open.
+    const auto caret = QarnComboBoxUnit::TCaret::Of(lineEdit());
+    QComboBox::showPopup();
+    caret.RestoreTo(lineEdit());
+}
+
+void TQarnComboBoxBase::DropDown()
+{
+    if (IsDroppedDown())
+        hidePopup();
+    else
+        showPopup();
+}
+
+void TQarnComboBoxBase::SelectMatch()
+{
+    using namespace QarnComboBoxUnit;
+    FLastKey = 0;
+    const QString typed = Text();
+    if (typed.isEmpty())
+        return;
+    int n = -1;
+    if (FMaxLength <= 0) {
+        for (int i = 0; i < count(); ++i) {
+            if (itemText(i).compare(typed, Qt::CaseInsensitive) == 0) {
+                n = i;
+                break;
+            }
+        }
+    } else {
+        for (int i = 0; i < count(); ++i) {
+            const QString item = itemText(i);
+            if (!BeginsWith(item, typed))
+                continue;
+            if (item == typed) {
+                n = i;
+                break;
+            }
+            if (n < 0)
+                n = i;
+        }
+    }
+    if (n == -1) {
+        SetText(QString());
+    } else if (n < FirstAlphabeticalTitle && IsTitleComboBox()) {
+        // A common title is selected at its place in the alphabetical part.
+        for (int i = FirstAlphabeticalTitle; i < count(); ++i) {
+            if (BeginsWith(itemText(i), typed)) {
+                n = i;
+                break;
+            }
+        }
+    }
+    SetItemIndex(n);
+    if (FMaxLength > 0)
+        SetText(Text());
+}
+
+void TQarnComboBoxBase::DoTyping()
+{
+    using namespace QarnComboBoxUnit;
+    if (ItemIndex() >= 0)
+        SetItemIndex(-1);
+    const QString typed = Text();
+    if (typed.isEmpty() || FLastKey == Qt::Key_Backspace)
+        return;
+    for (int i = IsTitleComboBox() ? FirstAlphabeticalTitle : 0; i < count(); ++i) {
+        if (!BeginsWith(itemText(i), typed))
+            continue;
+        // Further typing replaces the completed part.
+        QLineEdit* edit = lineEdit();
+        const int caret = edit->cursorPosition();
+        SetText(itemText(i));
+        const int from = std::min(caret, int(edit->text().size()));
+        edit->setSelection(from, int(edit->text().size()) - from);
+        return;
+    }
+}
+
+void TQarnComboBoxBase::Change()
+{
+    if (FLastKey == Qt::Key_Return || FLastKey == Qt::Key_Enter)
+        SelectMatch();
+}
+
+void TQarnComboBoxBase::keyPressEvent(QKeyEvent* event)
+{
+    KeyDown(event);
+}
+
+void TQarnComboBoxBase::KeyDown(QKeyEvent* event)
+{
+    const int key = event->key();
+    FLastKey = key;
+    if (!IsDroppedDown() && (key == Qt::Key_Backspace || key == Qt::Key_Delete)) {
+        // One key clears the whole entry.
+        SetText(QString());
+        event->accept();
+        return;
+    }
+    if (key == Qt::Key_Down && (MorvikKeys::ShiftState(event) & Qt::AltModifier)) {
+        DropDown();
+        event->accept();
+        return;
+    }
+    // Enter in the open list is the list's own: it shows the chosen item and closes.
+    QComboBox::keyPressEvent(event);
+}
+
+bool TQarnComboBoxBase::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == view() && event->type() == QEvent::KeyPress) {
+        auto* keyEvent = static_cast<QKeyEvent*>(event);
+        if (keyEvent->key() == Qt::Key_Backspace || !MorvikKeys::TypedChar(keyEvent).isNull()) {
+            FLastKey = keyEvent->key();
+            QCoreApplication::sendEvent(lineEdit(), keyEvent);
+            return true;
+        }
+    }
+    return QComboBox::eventFilter(watched, event);
+}
+
+void TQarnComboBoxBase::focusInEvent(QFocusEvent* event)
+{
+    QComboBox::focusInEvent(event);
+    if (FEntry.Enters(this, event->reason()))
+        DoEnter();
+}
+
+void TQarnComboBoxBase::DoEnter()
+{
+    const QString shown = Text();
+    if (FMaxLength > 0 && EnforceMaxLength(shown) != shown)
+        SetText(shown);
+    lineEdit()->setCursorPosition(0);
+}
+
+void TQarnComboBoxBase::focusOutEvent(QFocusEvent* event)
+{
+    // The list opening takes the focus for a while: that is no exit.
+    if (FEntry.Exits(this, event->reason()))
+        DoExit();
+    QComboBox::focusOutEvent(event);
+}
+
+void TQarnComboBoxBase::DoExit()
+{
+    SelectMatch();
+    lineEdit()->setCursorPosition(0);
+}
+
+// ---------------------------------------------------------------------------------------
+
+TQarnComboBox::TQarnComboBox(QWidget* parent) : TQarnComboBoxBase(parent)
+{
+    InstallMorvikAccessibility();
+    setFont(ControlFont(12, true));
+    setMouseTracking(true);
+    lineEdit()->setMouseTracking(true);
+    lineEdit()->installEventFilter(this);
+    ApplyStyle();
+}
+
+QRgb TQarnComboBox::StateColour() const
+{
+    if (!isEnabled())
+        return MorvikColours::Disabled;
+    if (FChangeFocusColor && hasFocus())
+        return MorvikColours::Focused;
+    if (FChangeFocusColor && FRequiredField)
+        return MorvikColours::Required;
+    return MorvikColours::Normal;
+}
+
+void TQarnComboBox::SetBackGroundColor(QRgb colour)
+{
+    SetControlColour(this, QPalette::Base, colour);
+}
+
+QRgb TQarnComboBox::BackGroundColor() const
+{
+    return ControlColour(this, QPalette::Base);
+}
+
+void TQarnComboBox::SetRequiredField(bool value)
+{
+    if (FRequiredField == value)
+        return;
+    FRequiredField = value;
+    if (FChangeFocusColor && isEnabled() && !hasFocus())
+        SetBackGroundColor(StateColour());
+}
+
+bool TQarnComboBox::GetTextMatchesItemIndex() const
+{
+    return Text() == itemText(ItemIndex());
+}
+
+void TQarnComboBox::ApplyStyle()
+{
+    SetBackGroundColor(StateColour());
+}
+
+void TQarnComboBox::changeEvent(QEvent* event)
+{
+    TQarnComboBoxBase::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange) {
+        SetBackGroundColor(StateColour());
+        QFont shown = font();
+        shown.setBold(isEnabled());
+        setFont(shown);
+        SetControlColour(this, QPalette::Text, MorvikColours::Text);
+    } else if (event->type() == QEvent::StyleChange) {
+        ApplyStyle();
+    }
+}
+
+void TQarnComboBox::DoEnter()
+{
+    TQarnComboBoxBase::DoEnter();
+    if (FChangeFocusColor)
+        SetBackGroundColor(MorvikColours::Focused);
+    AnnounceFocus(this);
+}
+
+void TQarnComboBox::DoExit()
+{
+    TQarnComboBoxBase::DoExit();
+    IQarnCtrlCommonInterfaceMethods::HideHint(this);
+    if (FChangeFocusColor)
+        SetBackGroundColor(FRequiredField ? MorvikColours::Required : MorvikColours::Normal);
+}
+
+// Binding ----------------------------------------------------------------------------------
+
+void TQarnComboBox::LoadFromField(const QString& fieldText)
+{
+    SetItemIndex(-1);
+    SetText(QString());
+    const int codeLength = MaxLength();
+    for (int i = 0; i < count(); ++i) {
+        const QString item = itemText(i);
+        if (item == fieldText || (codeLength > 0 && item.left(codeLength).trimmed() == fieldText)) {
+            SetItemIndex(i);
+            return;
+        }
+    }
+}
+
+QString TQarnComboBox::ValueToStore() const
+{
+    if (ItemIndex() < 0)
+        return QString();
+    const int codeLength = MaxLength();
+    return codeLength > 0 ? Text().left(codeLength).trimmed() : Text();
+}
+
+// Accessibility and hints --------------------------------------------------------------------
+
+QString TQarnComboBox::GetControlText() const
+{
+    const int index = ItemIndex();
+    if (index >= 0 && !Text().isEmpty())
+        return Format(QStringLiteral("%s %s %d of %d"), {fVIText, itemText(index), index + 1, count()});
+    return Format(QStringLiteral("%s"), {fVIText});
+}
+
+TAccessibleRole TQarnComboBox::GetRole() const
+{
+    return TAccessibleRole::ComboBox;
+}
+
+void TQarnComboBox::ShowHintAt(const QPointF& at)
+{
+    if (!fHint.isEmpty())
+        IQarnCtrlCommonInterfaceMethods::ShowHint(this, fHint, float(at.x()), float(at.y()));
+}
+
+void TQarnComboBox::mouseMoveEvent(QMouseEvent* event)
+{
+    TQarnComboBoxBase::mouseMoveEvent(event);
+    ShowHintAt(event->position());
+}
+
+void TQarnComboBox::leaveEvent(QEvent* event)
+{
+    TQarnComboBoxBase::leaveEvent(event);
+    IQarnCtrlCommonInterfaceMethods::HideHint(this);
+}
+
+bool TQarnComboBox::eventFilter(QObject* watched, QEvent* event)
+{
+    // The edit covers most of the box: its mouse moves are the box's.
+    if (watched == lineEdit() && event->type() == QEvent::MouseMove) {
+        const auto* move = static_cast<QMouseEvent*>(event);
+        ShowHintAt(lineEdit()->mapTo(this, move->position()));
+    }
+    return TQarnComboBoxBase::eventFilter(watched, event);
+}

@@ -1,0 +1,94 @@
+#include "Morvik/TaxButton.h"
+
+#include "Morvik/MorvikEntry.h"
+#include "Morvik/MorvikKeys.h"
+#include "Morvik/MorvikSpeech.h"
+#include "Morvik/MorvikStyle.h"
+
+#include <QtGui/QKeyEvent>
+
+TTaxButton::TTaxButton(QWidget* parent) : QPushButton(parent)
+{
+    Init();
+}
+
+TTaxButton::TTaxButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent)
+{
+    Init();
+}
+
+void TTaxButton::Init()
+{
+    InstallMorvikAccessibility();
+    // Family and size are the button's own; the weight follows the screen.
+    QFont shown = font();
+    shown.setFamily(QStringLiteral("Arial"));
+    shown.setPixelSize(11);
+    setFont(shown);
+    setMouseTracking(true);
+}
+
+void TTaxButton::SpeakSelf(const QString& hint) const
+{
+    TMorvikSpeech::Say(QStringLiteral("Button"), QStringLiteral("To activate press space bar"), fVIText, text(), hint);
+}
+
+QString TTaxButton::GetControlText() const
+{
+    return text() + QStringLiteral(" Press space ") + fVIText;
+}
+
+TAccessibleRole TTaxButton::GetRole() const
+{
+    return TAccessibleRole::Button;
+}
+
+void TTaxButton::keyPressEvent(QKeyEvent* event)
+{
+    KeyDown(event);
+}
+
+void TTaxButton::KeyDown(QKeyEvent* event)
+{
+    if (MorvikKeys::IsSpeechKey(event)) {
+        SpeakSelf(fHint);
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+void TTaxButton::focusInEvent(QFocusEvent* event)
+{
+    // Speaks before the platform's own entry handling.
+    if (FEntry.Enters(this, event->reason()))
+        DoEnter();
+    QPushButton::focusInEvent(event);
+}
+
+void TTaxButton::DoEnter()
+{
+    SpeakSelf(QString());
+    AnnounceFocus(this);
+}
+
+void TTaxButton::mouseMoveEvent(QMouseEvent* event)
+{
+    QPushButton::mouseMoveEvent(event);
+    if (!fHint.isEmpty()) {
+        const QPointF at = event->position();
+        IQarnCtrlCommonInterfaceMethods::ShowHint(this, fHint, float(at.x()), float(at.y()));
+    }
+}
+
+void TTaxButton::leaveEvent(QEvent* event)
+{
+    QPushButton::leaveEvent(event);
+    IQarnCtrlCommonInterfaceMethods::HideHint(this);
+}
+
+void TTaxButton::focusOutEvent(QFocusEvent* event)
+{
+    FEntry.Exits(this, event->reason());
+    QPushButton::focusOutEvent(event);
+}

@@ -1,0 +1,115 @@
+#include "calc/CalcLosses.h"
+
+#include "QarnFramework/Common/RunTime.h"
+#include "core/FieldQueries.h"
+#include "core/FieldStore.h"
+#include "core/XMLInterfaceToGridConfig.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace CalcLossesUnit {
+
+constexpr int64_t Scale = 10000; // ten-thousandths of a dollar
+
+const QString PPColumnName = QStringLiteral("PPAmount");
+const QString NPPColumnName = QStringLiteral("NPPAmount");
+const QString MaximumColumnName = QStringLiteral("Maximum");
+
+int Column(const QString& name) { return TQarnGridColumnDef::GetColumnNum(name, TGridId::CalculationsGrid5102); }
+
+TQarnGridCell& Cell(TQarnGrid& grid, int row, const QString& column)
+{
+    return *grid.Rows.GetItems(row)->Cells.GetItems(Column(column));
+}
+
+double Get(TQarnGrid& grid, int row, const QString& column) { return Cell(grid, row, column).AsCurrency(); }
+
+void Set(TQarnGrid& grid, int row, const QString& column, double value) { Cell(grid, row, column).SetCurrency(value); }
+
+int64_t ToTenThousandths(double x) { return Round(x * Scale); }
+
+// A total to the nearest cent, halves to even, worked in ten-thousandths so that a
+// binary fraction cannot tip the half.
+double RoundToCents(double x)
+{
+    const int64_t units = ToTenThousandths(x);
+    const int64_t perCent = Scale / 100;
+    const int64_t magnitude = units < 0 ? -units : units;
+    int64_t cents = magnitude / perCent;
+    const int64_t twice = 2 * (magnitude % perCent);
+    if (twice > perCent || (twice == perCent && cents % 2 != 0))
+        ++cents;
+    return double(units < 0 ? -cents : cents) / 100;
+}
+
+double NotBelowZero(double x) { return x < 0 ? 0 : x; }
+
+// Rows 0 and 2 and the maximum of row 4 from the loss grid, the net exempt income and
+// the income available for losses.
+void WorkOutInputRows(TQarnGrid& grid)
+{
+    TQarnGridDoubleArray totals;
+    TQarnGridUtils::GetMultipleColumnTotals(TGridId::AustralianLossGrid5102, cGridDef2015, totals,
+                                            {PPColumnName, NPPColumnName});
+    Set(grid, LossRowEarlierYears, PPColumnName, RoundToCents(totals[0]));
+    Set(grid, LossRowEarlierYears, NPPColumnName, RoundToCents(totals[1]));
+
+    for (const QString& column : {PPColumnName, NPPColumnName})
+        Set(grid, LossRowAvailable, column,
+            NotBelowZero(Get(grid, LossRowEarlierYears, column) - Get(grid, LossRowNetExemptIncome, column)));
+
+    SetFieldVal(1324, SumOfFields({1325, 1326, 1327, 1328, 1329}));
+    const double available = NotBelowZero(GetFieldVal(127, true) - SumOfFields({1318, 1319, 1320, 1321, 1322}) +
+                                          GetFieldVal(1324, false));
+    SetFieldVal(1323, available);
+
+    const double losses = Get(grid, LossRowAvailable, PPColumnName) + Get(grid, LossRowAvailable, NPPColumnName);
+    Set(grid, LossRowApplied, MaximumColumnName, std::min(available, losses));
+}
+
+} // namespace CalcLossesUnit
+
+void CalculatePriorYearLosses(bool inputRowsUpToDate)
+{
+    namespace U = CalcLossesUnit;
+    const std::unique_ptr<TQarnGrid> grid = TQarnGridUtils::GenerateQarnGrid(TGridId::CalculationsGrid5102);
+    while (grid->Rows.Count() < LossRowCount)
+        grid->InsertRow(grid->Rows.Count());
+
+    if (!inputRowsUpToDate)
+        U::WorkOutInputRows(*grid);
+    AllocatePriorYearLosses(*grid);
+    grid->SaveToFieldsArray();
+
+    const double appliedPP = U::Get(*grid, LossRowApplied, U::PPColumnName);
+    const double appliedNPP = U::Get(*grid, LossRowApplied, U::NPPColumnName);
+    const double forwardPP = U::NotBelowZero(U::Get(*grid, LossRowCarriedForward, U::PPColumnName));
+    const double forwardNPP = U::NotBelowZero(U::Get(*grid, LossRowCarriedForward, U::NPPColumnName));
+    SetFieldVal(208, appliedPP);
+    SetFieldVal(209, appliedNPP);
+    const int64_t totalPP = U::ToTenThousandths(appliedPP) + U::ToTenThousandths(forwardPP);
+    const int64_t totalNPP = U::ToTenThousandths(appliedNPP) + U::ToTenThousandths(forwardNPP);
+    SetFieldVal(2040, double(totalPP) / U::Scale);
+    SetFieldVal(2041, double(totalNPP) / U::Scale);
+    SetFieldVal(2042, double(totalPP + totalNPP) / U::Scale);
+}
+
+void AllocatePriorYearLosses(TQarnGrid& grid)
+{
+    namespace U = CalcLossesUnit;
+    const double availablePP = U::Get(grid, LossRowAvailable, U::PPColumnName);
+    const double availableNPP = U::Get(grid, LossRowAvailable, U::NPPColumnName);
+    const double maximum = U::Get(grid, LossRowApplied, U::MaximumColumnName);
+
+    // Primary production losses first; the rest of the maximum to the others.
+    U::Set(grid, LossRowApplied, U::PPColumnName, std::min(availablePP, maximum));
+    const double appliedPP = U::Get(grid, LossRowApplied, U::PPColumnName);
+    U::Set(grid, LossRowApplied, U::NPPColumnName, std::min(availableNPP, maximum - appliedPP));
+    const double appliedNPP = U::Get(grid, LossRowApplied, U::NPPColumnName);
+
+    U::Set(grid, LossRowCarriedForward, U::PPColumnName, availablePP - appliedPP);
+    U::Set(grid, LossRowCarriedForward, U::NPPColumnName, availableNPP - appliedNPP);
+    U::Set(grid, LossRowCarriedForward, U::MaximumColumnName,
+           U::Get(grid, LossRowCarriedForward, U::PPColumnName) + U::Get(grid, LossRowCarriedForward, U::NPPColumnName));
+}

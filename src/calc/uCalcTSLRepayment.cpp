@@ -1,0 +1,35 @@
+#include "calc/uCalcTSLRepayment.h"
+
+#include "calc/CalcFieldQueries.h"
+#include "calc/CalcMedicare.h"
+#include "calc/CalcStudyLoans.h"
+#include "core/FieldStore.h"
+
+namespace uCalcTSLRepaymentUnit {
+
+// No repayment at or below this income.
+constexpr double RepaymentThreshold = 53344;
+
+} // namespace uCalcTSLRepaymentUnit
+
+double CalculateTSLRepaymentIncome() { return RepaymentIncome(GetFieldVal(96, true)); }
+
+bool IsEligibleForTSL()
+{
+    return GetFieldVal(3024, true) > 0 && !IsEligibleForM1ReductionOrExeption() &&
+           CalculateTSLRepaymentIncome() > uCalcTSLRepaymentUnit::RepaymentThreshold;
+}
+
+double CalculateTSLRepayment()
+{
+    const double income = CalculateTSLRepaymentIncome();
+    double rate = 0;
+    if (IsEligibleForTSL() && income > uCalcTSLRepaymentUnit::RepaymentThreshold)
+        rate = double(HELPRepaymentRate(income)) / 10000;
+    // The compulsory repayment goes to the HELP debt first.
+    double repayment = CalcFieldQueries::RoundDownToDecimal(2, income * rate) - GetFieldVal(3022, false);
+    if (repayment < 0)
+        repayment = 0;
+    const double loan = GetFieldVal(3024, false);
+    return repayment < loan ? repayment : loan;
+}

@@ -1,0 +1,89 @@
+#include "calc/uCalcTempBudgetRepairLevy.h"
+
+#include "QarnFramework/Common/RunTime.h"
+#include "QarnFramework/Common/TaxConstants.h"
+#include "calc/CalcHelpers.h"
+#include "core/FieldStore.h"
+
+namespace uCalcTempBudgetRepairLevyUnit {
+
+constexpr double LevyThreshold = 180000;
+constexpr double LevyRate = 0.02;
+
+double Raw(int field) { return GetFieldVal(field, false); }
+
+// A date of birth entered and later than 18 years before the end of the income year.
+bool TaxpayerIsAMinor()
+{
+    TDateTime birth = 0;
+    TDateTime minorFrom = 0;
+    return TryStrToDate(GetFieldStr(27).trimmed(), birth) && TryStrToDate(MinorAgeDOB(), minorFrom) &&
+           birth > minorFrom;
+}
+
+} // namespace uCalcTempBudgetRepairLevyUnit
+
+bool TaxIncGreaterOrEqualToTBRLMinTaxInc()
+{
+    return uCalcTempBudgetRepairLevyUnit::Raw(96) >= uCalcTempBudgetRepairLevyUnit::LevyThreshold;
+}
+
+bool HasReceivedEarlyTerminationPayment() { return uCalcTempBudgetRepairLevyUnit::Raw(2415) > EnteredZero; }
+
+bool ETPAboveTBRLMinTaxableIncome()
+{
+    namespace U = uCalcTempBudgetRepairLevyUnit;
+    return U::Raw(2415) <= U::Raw(96) - U::LevyThreshold;
+}
+
+double CalculateTempBudgetRepairLevyETPOffset()
+{
+    namespace U = uCalcTempBudgetRepairLevyUnit;
+    if (ETPAboveTBRLMinTaxableIncome())
+        return U::LevyRate * GetFieldVal(2415, true);
+    return U::LevyRate * (GetFieldVal(96, true) - U::LevyThreshold);
+}
+
+double GetTempBudgetRepairLevyETPOffset()
+{
+    if (TaxIncGreaterOrEqualToTBRLMinTaxInc() && HasReceivedEarlyTerminationPayment())
+        return CalculateTempBudgetRepairLevyETPOffset();
+    return 0;
+}
+
+bool MinorTaxpayerIsAnExceptedPerson()
+{
+    return uCalcTempBudgetRepairLevyUnit::Raw(121) == EnteredZero && GetFieldStr(122).trimmed() == QLatin1String("A");
+}
+
+bool MinorTaxpayerEligibleIncomeMeetsRequirement()
+{
+    namespace U = uCalcTempBudgetRepairLevyUnit;
+    return U::Raw(96) - U::Raw(121) > U::LevyThreshold;
+}
+
+double CalculateTempBudgetRepairLevy()
+{
+    namespace U = uCalcTempBudgetRepairLevyUnit;
+    if (U::TaxpayerIsAMinor() && !MinorTaxpayerIsAnExceptedPerson() && MinorTaxpayerEligibleIncomeMeetsRequirement())
+        return U::LevyRate * U::Raw(121);
+    return U::LevyRate * (GetFieldVal(96, true) - U::LevyThreshold);
+}
+
+double GetTempBudgetRepairLevy()
+{
+    return TaxIncGreaterOrEqualToTBRLMinTaxInc() ? CalculateTempBudgetRepairLevy() : EnteredZero;
+}
+
+double CalcEstimateWithTempBudgetRepairLevy(double amount)
+{
+    namespace U = uCalcTempBudgetRepairLevyUnit;
+    // Below the threshold the levy is only the entered-zero mark: nothing to move.
+    const double levy = ZeroIfZeroValue(GetTempBudgetRepairLevy());
+    const double unusedForeignTaxOffset = U::Raw(2661) - U::Raw(192);
+    const double levyLeft = levy - unusedForeignTaxOffset;
+    // The part of the levy the unused offset pays lowers what is owed and raises a refund.
+    const double covered = levy - (levyLeft > 0 ? levyLeft : 0);
+    const bool refund = U::Raw(91) < 0;
+    return refund ? amount + covered : amount - covered;
+}

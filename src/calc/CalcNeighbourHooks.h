@@ -1,6 +1,6 @@
-// Routines of the capital gains module and of the income screens that the calculations
-// run. Those folders install them at start-up; until then each does nothing and no
-// answer to the forestry scheme question is kept.
+// Routines of the capital gains module, of the income screens and of the core services
+// that the calculations run. Those folders install them at start-up; until then each
+// does nothing and no answer to the forestry scheme question is kept.
 #pragma once
 
 #include <functional>
@@ -19,6 +19,15 @@ struct TCalcNeighbourHooks {
     std::function<TNullableBoolean*()> CGTEventIsRelatedToFMIS = [] { return static_cast<TNullableBoolean*>(nullptr); };
     // Recomputes the foreign-income amounts of the return into their fields.
     std::function<void()> CalcForeignIncome = [] {};
+    // Builds the additional-information text for the undeducted purchase price of an
+    // Australian pension from the worksheets of kind 1486.
+    std::function<void()> ProcessUPPAusPensionWorksheet = [] {};
+    // The automatically derived amounts of income tests IT4 (target foreign income,
+    // grid 2714), IT5 (net financial investment income and loss) and IT6 (net rental
+    // property income and loss), from the item totals.
+    std::function<void()> CheckAndPopulateAutoFillDataAtIT4 = [] {};
+    std::function<void()> CheckAndPopulateAutoFillDataAtIT5 = [] {};
+    std::function<void()> CheckAndPopulateAutoFillDataAtIT6 = [] {};
 };
 
 // The installed hooks; assign a slot to install it, assign TCalcNeighbourHooks() to

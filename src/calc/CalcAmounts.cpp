@@ -1,0 +1,91 @@
+#include "calc/CalcAmounts.h"
+
+#include "QarnFramework/Common/RunTime.h"
+#include "core/FieldStore.h"
+
+#include <cmath>
+
+namespace CalcAmounts {
+
+TAmount ToAmount(double x)
+{
+    // A trillion dollars: far beyond any return, well inside 64 bits of ten-thousandths.
+    constexpr double Limit = 1e12;
+    if (std::isnan(x))
+        return 0;
+    if (x >= Limit)
+        return TAmount(Limit) * Scale;
+    if (x <= -Limit)
+        return -TAmount(Limit) * Scale;
+    return Round(x * double(Scale));
+}
+
+double ToDouble(TAmount amount)
+{
+    return double(amount) / double(Scale);
+}
+
+TAmount Raw(int field)
+{
+    return ToAmount(GetFieldVal(field, false));
+}
+
+TAmount V(int field)
+{
+    return ToAmount(GetFieldVal(field, true));
+}
+
+TAmount CellAmount(const QString& text)
+{
+    return ToAmount(StrToFloatDef(text, 0));
+}
+
+TAmount WholeDollars(TAmount amount)
+{
+    return amount / Scale * Scale;
+}
+
+void SetAmount(int field, TAmount amount)
+{
+    SetFieldVal(field, ToDouble(amount));
+}
+
+void SetAmountOrEnteredZero(int field, TAmount amount)
+{
+    SetAmount(field, amount == 0 ? EnteredZeroAmount : amount);
+}
+
+int RowCount(const QStringList* list, int cellsPerRow)
+{
+    if (!list || cellsPerRow <= 0)
+        return 0;
+    return int(list->size() / cellsPerRow);
+}
+
+QString Cell(const QStringList* list, int row, int column, int cellsPerRow)
+{
+    if (!list || row < 0 || column < 0)
+        return QString();
+    const qsizetype index = qsizetype(row) * cellsPerRow + column;
+    return index < list->size() ? list->at(index) : QString();
+}
+
+TAmount ColumnTotal(const QStringList* list, int cellsPerRow, int column)
+{
+    TAmount total = 0;
+    const int rows = RowCount(list, cellsPerRow);
+    for (int row = 0; row < rows; ++row)
+        total += CellAmount(Cell(list, row, column, cellsPerRow));
+    return total;
+}
+
+void StoreList(int field, std::unique_ptr<QStringList> list)
+{
+    const TDataType kind = FieldType(field);
+    if (kind != dtList && kind != dtNone)
+        InitField(field, dtList);
+    if (SetFieldLst(field, list.get()))
+        list.release();
+}
+
+} // namespace CalcAmounts

@@ -1,0 +1,13 @@
+#include "calc/CalcHooksInstall.h"
+
+#include "calc/CalcManagedFunds.h"
+#include "calc/CalcWorksheetTotals.h"
+#include "core/CalcHooks.h"
+
+void InstallCalcHooks()
+{
+    TCalcHooks& hooks = CalcHooks();
+    hooks.ProcessWorksheet = [](int kind) { ProcessWorksheet(kind); };
+    hooks.CalculateTotalsForManagedFunds = [] { CalculateTotalsForManagedFunds(); };
+    hooks.ClearWorksheetProcessingFlags = [] { ClearWorksheetProcessingFlags(); };
+}

@@ -19,8 +19,12 @@ namespace TaxEditUnit {
 
 TTaxEdit::TTFNCheck tfnCheck;
 
-// The edit always reads and shows dates in this form.
-const QString DateFormat = QStringLiteral("dd/mm/yyyy");
+using TaxFormatRules::DateFormat;
+using TaxFormatRules::FixedDecimals;
+using TaxFormatRules::FixedNotation;
+using TaxFormatRules::InSet;
+using TaxFormatRules::IsDigit;
+using TaxFormatRules::ParseValidChars;
 
 const QString MandatoryMessage = QStringLiteral("This field is mandatory and MUST be completed");
 const QString InvalidCharsMessage = QStringLiteral("Result contains invalid characters");
@@ -172,16 +176,6 @@ QChar DecimalSeparator()
     return FormatSettings().DecimalSeparator;
 }
 
-bool InSet(const TValidChars& set, QChar c)
-{
-    return c.unicode() < 256 && set.test(c.unicode());
-}
-
-bool IsDigit(QChar c)
-{
-    return c.unicode() >= '0' && c.unicode() <= '9';
-}
-
 // "-", the digits and the decimal separator of the text.
 QString KeepNumberChars(const QString& text, bool keepMinus = true)
 {
@@ -191,46 +185,6 @@ QString KeepNumberChars(const QString& text, bool keepMinus = true)
             kept += c;
     }
     return kept;
-}
-
-// Parses a valid-characters text; false (and an empty set) for a malformed one.
-bool ParseValidChars(const QString& text, TValidChars& set)
-{
-    set.reset();
-    const QString range = QStringLiteral("..");
-    QString rest = text;
-    while (!rest.isEmpty()) {
-        QString item;
-        if (rest.at(0) == QLatin1Char(',')) {
-            if (rest.size() > 4 && rest.mid(1, 2) == range) {
-                item = rest.left(4);
-                rest = rest.mid(4);
-            } else {
-                item = QStringLiteral(",");
-                rest = rest.mid(1);
-            }
-        } else {
-            const qsizetype comma = rest.indexOf(QLatin1Char(','));
-            item = comma < 0 ? rest : rest.left(comma);
-            rest = comma < 0 ? QString() : rest.mid(comma);
-        }
-        if (rest.startsWith(QLatin1Char(',')))
-            rest = rest.mid(1);
-
-        if (item.size() == 1) {
-            if (item.at(0).unicode() < 256)
-                set.set(item.at(0).unicode());
-        } else if (item.size() == 4 && item.mid(1, 2) == range) {
-            const int first = item.at(0).unicode();
-            const int last = std::min<int>(item.at(3).unicode(), 255);
-            for (int c = first; c <= last; ++c)
-                set.set(size_t(c));
-        } else {
-            set.reset();
-            return false;
-        }
-    }
-    return true;
 }
 
 // The character a key types: none for keys without a printable character and for
@@ -267,32 +221,6 @@ bool IsCopyPasteKey(const QKeyEvent* event)
     // The platform's own bindings (Shift+Delete cuts here).
     return event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut) ||
            event->matches(QKeySequence::Paste);
-}
-
-QString FixedDecimals(double value, int digits)
-{
-    return Format(QStringLiteral("%.") + IntToStr(digits) + QLatin1Char('f'), {value});
-}
-
-// The value with at most precision significant digits, shown with the given decimals;
-// in general notation when its whole part has more digits than the precision.
-QString FixedNotation(double value, int precision, int digits)
-{
-    precision = std::clamp(precision, 1, 15);
-    digits = std::clamp(digits, 0, 18);
-    if (value == 0)
-        return FixedDecimals(0, digits);
-    const int wholeDigits = int(std::floor(std::log10(std::abs(value)))) + 1;
-    if (wholeDigits > precision)
-        return Format(QStringLiteral("%.") + IntToStr(precision) + QLatin1Char('g'), {value});
-    const int significant = std::min(digits, precision - wholeDigits);
-    QString text = FixedDecimals(value, significant);
-    if (significant < digits) {
-        if (significant == 0)
-            text += DecimalSeparator();
-        text += QString(digits - significant, QLatin1Char('0'));
-    }
-    return text;
 }
 
 // A two-digit year falls in the hundred years that begin 98 years before this year.

@@ -6,12 +6,12 @@
 
 #include "Morvik/MorvikAccessibility.h"
 #include "Morvik/MorvikInterfaces.h"
+#include "Morvik/TaxFormatRules.h"
 #include "QarnFramework/Common/RunTime.h"
 
 #include <QtGui/QRgb>
 #include <QtWidgets/QLineEdit>
 
-#include <bitset>
 #include <cstdint>
 #include <functional>
 
@@ -54,9 +54,6 @@ enum TNumericType : uint8_t {
     ntMedicare = 17,
     ntDecimals4 = 18,
 };
-
-// Single-byte characters; a character above 255 is never in the set.
-using TValidChars = std::bitset<256>;
 
 class TTaxEdit : public QLineEdit, public TQarnCtrlBinding, public IMorvikAccessible {
     Q_OBJECT

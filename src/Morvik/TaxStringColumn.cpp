@@ -3,11 +3,18 @@
 #include "Morvik/MorvikFocus.h"
 #include "Morvik/MorvikStyle.h"
 #include "QarnFramework/Common/RunTime.h"
+#include "QarnFramework/Common/StrProc.h"
 #include "core/FieldQueries.h"
+#include "core/MessageDlg.h"
+#include "core/VariableManager.h"
 
 #include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QMenu>
+
+#include <algorithm>
+#include <cmath>
 
 namespace TaxStringColumnUnit {
 
@@ -171,7 +178,82 @@ QWidget* TTaxSourceStrColumn::CreateCellControl()
 
 // TTaxStringColumn ---------------------------------------------------------------------------
 
+namespace TaxStringColumnUnit {
+
+TTaxStringColumn::TTFNCheck tfnCheck;
+
+QChar DecimalSeparator()
+{
+    return FormatSettings().DecimalSeparator;
+}
+
+bool IsNavigationKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Escape:
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+    case Qt::Key_Delete:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsDeletionKey(int key)
+{
+    return key == Qt::Key_Backspace || key == Qt::Key_Delete;
+}
+
+// Control characters (Tab, Enter, Ctrl+letter) are keys, not typing.
+bool CarriesCharacter(QChar c)
+{
+    return c.unicode() >= 0x20 && c.unicode() != 0x7F;
+}
+
+void ShowError(const QString& message)
+{
+    qarnMessageDlg(message, mtError, mbOK, false, false, QarnCaption, 0);
+}
+
+// The editor's text without its selected part, and where typing goes in.
+void EditState(const QLineEdit* edit, QString& text, int& caret)
+{
+    text = edit ? edit->text() : QString();
+    caret = edit ? edit->cursorPosition() : 0;
+    if (edit && edit->hasSelectedText()) {
+        caret = edit->selectionStart();
+        text.remove(caret, edit->selectedText().size());
+    }
+}
+
+// Position from 1 of c in text; 0 when absent.
+int Pos(QChar c, const QString& text)
+{
+    return int(text.indexOf(c)) + 1;
+}
+
+} // namespace TaxStringColumnUnit
+
+void TTaxStringColumn::SetTFNCheck(TTFNCheck check)
+{
+    TaxStringColumnUnit::tfnCheck = std::move(check);
+}
+
 TTaxStringColumn::TTaxStringColumn(QarnGrid* grid) : TCustomStringColumn(grid) {}
+
+void TTaxStringColumn::SetVarMaxVal(const QString& value)
+{
+    fVarMaxVal = value;
+    if (value.isEmpty())
+        return;
+    double resolved = 0;
+    if (TryStrToFloat(TVariableManager::ReplaceVariables(value), resolved))
+        fMaxValue = resolved;
+}
 
 void TTaxStringColumn::SetColumnAlignment()
 {
@@ -196,10 +278,376 @@ void TTaxStringColumn::SetColumnAlignment()
 
 QWidget* TTaxStringColumn::CreateCellControl()
 {
-    QWidget* cell = CreateTextCell();
+    auto* cell = static_cast<TTaxTextCell*>(CreateTextCell());
     const bool focusable = Visible() && Width() > 0 && (!Calculated() || (Grid() && Grid()->GetVisionImpairedMode()));
     cell->setFocusPolicy(focusable ? Qt::StrongFocus : Qt::NoFocus);
+    // The column's own key handling, which the grid's cell key handling also runs.
+    const QPointer<TTaxStringColumn> owner(this);
+    cell->OnKeyDown = [owner](QObject* sender, int& key, QChar& keyChar, Qt::KeyboardModifiers shift) {
+        if (owner)
+            owner->DoStringCellKeyDown(sender, key, keyChar, shift, owner->EditorRow());
+    };
+    cell->OnKeyUp = [owner](QObject* sender, int& key, QChar& keyChar, Qt::KeyboardModifiers shift) {
+        if (owner)
+            owner->DoStringCellKeyUp(sender, key, keyChar, shift, owner->EditorRow());
+    };
     return cell;
+}
+
+// Range and valid characters ------------------------------------------------------------------
+
+double TTaxStringColumn::GetMaxColVal() const
+{
+    if (fMinValue != fMaxValue)
+        return fMaxValue;
+    // Whole digits: the length less the decimals and their point, in one byte (a column
+    // without a length wraps round to no practical limit). Powers in single precision,
+    // so that the maxima match the column designs (11 with 2 decimals: 99999999.99).
+    const auto wholeDigits = uint8_t(fMaxLength - (fDecimals > 0 ? fDecimals + 1 : 0));
+    const float whole = std::pow(10.0f, float(wholeDigits));
+    const float step = std::pow(10.0f, -float(fDecimals));
+    return double(static_cast<long double>(whole) - static_cast<long double>(step));
+}
+
+double TTaxStringColumn::GetMinColVal() const
+{
+    if (fMinValue != fMaxValue)
+        return fMinValue;
+    return fValidChars.contains(QLatin1Char('-')) ? -GetMaxColVal() : 0;
+}
+
+TValidChars TTaxStringColumn::GetValidChar(const QString& text)
+{
+    TValidChars set;
+    TaxFormatRules::ParseValidChars(text, set);
+    return set;
+}
+
+bool TTaxStringColumn::IsValidChar(QChar c) const
+{
+    return TaxFormatRules::InSet(GetValidChar(fValidChars), c) || fValidChars.contains(c);
+}
+
+void TTaxStringColumn::AddSeparatorToValidChars()
+{
+    const QChar separator = TaxStringColumnUnit::DecimalSeparator();
+    if (fDecimals != 0 && !fValidChars.isEmpty() && !fValidChars.contains(separator))
+        fValidChars += separator;
+}
+
+// Key filter ----------------------------------------------------------------------------------
+
+void TTaxStringColumn::RejectKey(int& key, QChar& keyChar) const
+{
+    key = 0;
+    keyChar = QChar(0);
+    if (Grid() && Grid()->GetVisionImpairedMode())
+        QApplication::beep();
+}
+
+void TTaxStringColumn::DoStringCellKeyDown(QObject* sender, int& key, QChar& keyChar, Qt::KeyboardModifiers shift,
+                                           int)
+{
+    using namespace TaxStringColumnUnit;
+    if (IsNavigationKey(key)) {
+        const bool plain = (shift & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (fCalculated && IsDeletionKey(key) && plain)
+            RejectKey(key, keyChar);
+        return;
+    }
+    if (!CarriesCharacter(keyChar) || FRealReadOnlyValue)
+        return;
+
+    auto* edit = qobject_cast<QLineEdit*>(sender);
+    if (!edit)
+        edit = qobject_cast<QLineEdit*>(CellControlIfCreated());
+    QString text;
+    int caret = 0;
+    EditState(edit, text, caret);
+
+    bool refused = false;
+    switch (fColType) {
+    case ctText:
+        refused = TextFilter(text, keyChar, 0, false, 0);
+        break;
+    case ctDate:
+        refused = TextFilter(text, keyChar, 10, false, 0) ||
+                  !(TaxFormatRules::IsDigit(keyChar) || keyChar == FormatSettings().DateSeparator);
+        break;
+    case ctAbn:
+        refused = TextFilter(text, keyChar, 11, true, 0);
+        break;
+    case ctTFN:
+        refused = TextFilter(text, keyChar, 9, true, 0);
+        break;
+    case ctNumeric:
+        refused = AmountFilter(text, caret, keyChar);
+        break;
+    case ctSource:
+        break;
+    }
+    if (refused)
+        RejectKey(key, keyChar);
+}
+
+void TTaxStringColumn::DoStringCellKeyUp(QObject* sender, int& key, QChar&, Qt::KeyboardModifiers, int)
+{
+    if (!TaxStringColumnUnit::IsDeletionKey(key) || fCalculated)
+        return;
+    auto* cell = dynamic_cast<TTaxTextCell*>(sender);
+    if (!cell)
+        cell = dynamic_cast<TTaxTextCell*>(CellControlIfCreated());
+    if (cell && cell->OnTyping)
+        cell->OnTyping(cell);
+}
+
+bool TTaxStringColumn::TextFilter(const QString& text, QChar& keyChar, int fixedLength, bool digitsOnly,
+                                  int extra) const
+{
+    QString t = text;
+    if (digitsOnly)
+        t.remove(QLatin1Char(' '));
+    if (fCalculated)
+        return true;
+    if (fMaxLength > 0 && t.size() >= fMaxLength + extra)
+        return true;
+    if (fixedLength >= 1 && t.size() >= fixedLength)
+        return true;
+    if (fCharCase == ecUpperCase && keyChar >= QLatin1Char('a') && keyChar <= QLatin1Char('z'))
+        keyChar = keyChar.toUpper();
+    else if (fCharCase == ecLowerCase && keyChar >= QLatin1Char('A') && keyChar <= QLatin1Char('Z'))
+        keyChar = keyChar.toLower();
+    if (digitsOnly && !TaxFormatRules::IsDigit(keyChar))
+        return true;
+    return !fValidChars.isEmpty() && !IsValidChar(keyChar);
+}
+
+bool TTaxStringColumn::AmountFilter(const QString& text, int caret, QChar keyChar)
+{
+    using TaxStringColumnUnit::Pos;
+    const QChar separator = TaxStringColumnUnit::DecimalSeparator();
+    const QChar minus = QLatin1Char('-');
+    const int m = fMaxLength;
+    const int d = fDecimals;
+    AddSeparatorToValidChars();
+
+    if (keyChar == minus)
+        return !(caret == 0 && !text.contains(minus) && GetMinColVal() < 0);
+    if (TextFilter(text, keyChar, 0, false, Pos(minus, text)))
+        return true;
+    if (text.contains(minus) && caret == 0)
+        return true;
+
+    const int p = Pos(separator, text);
+    if (d != 0 && p > 0) {
+        if (keyChar == separator)
+            return true;
+        if (text.size() - p >= d && p < caret)
+            return true;
+        if (p >= m - d && caret < p)
+            return true;
+    } else if (d != 0) {
+        if (text.size() >= m - d - 1 && keyChar != separator)
+            return true;
+    } else if (keyChar == separator) {
+        return true;
+    }
+    if (d > 0 && keyChar == separator)
+        return false;
+    return !TaxFormatRules::IsDigit(keyChar);
+}
+
+// Checks and formatting -----------------------------------------------------------------------
+
+QString TTaxStringColumn::ColumnName() const
+{
+    QString name = Header();
+    name.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    name.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    for (int pass = 0; pass < 2; ++pass)
+        name.replace(QStringLiteral("  "), QStringLiteral(" "));
+    return name;
+}
+
+QString TTaxStringColumn::FormatAndValidate(const QString& cellText, bool& valid, bool hasTotals, double columnSum)
+{
+    QString result = cellText;
+    valid = true;
+    if (Grid() && Grid()->GetVisionImpairedMode() && FRealReadOnlyValue)
+        return result;
+    switch (fColType) {
+    case ctText:
+        if (!result.isEmpty())
+            result = FormatStrText(result);
+        break;
+    case ctNumeric:
+        if (!result.isEmpty()) {
+            // A failed check keeps the cell's text, except a text that is no number at all.
+            QString checked = result;
+            bool clearCell = false;
+            if (CheckAmount(checked, valid, clearCell, hasTotals, columnSum))
+                result = FormatStrText(checked);
+            else if (clearCell)
+                result.clear();
+        }
+        break;
+    case ctDate: {
+        QString checked = result;
+        if (CheckDate(checked, valid))
+            result = FormatStrText(checked);
+        break;
+    }
+    case ctAbn:
+        if (ValidABNNo(result, false, false)) {
+            result = FormatStrText(result);
+        } else {
+            valid = false;
+            TaxStringColumnUnit::ShowError(QStringLiteral("Invalid Australian business number (ABN)"));
+        }
+        break;
+    case ctTFN:
+        if (!TaxStringColumnUnit::tfnCheck || TaxStringColumnUnit::tfnCheck(result)) {
+            result = FormatStrText(result);
+        } else {
+            valid = false;
+            TaxStringColumnUnit::ShowError(QStringLiteral("Invalid tax file number (TFN)"));
+        }
+        break;
+    case ctSource:
+        break;
+    }
+    return result;
+}
+
+bool TTaxStringColumn::CheckAmount(QString& text, bool& valid, bool& clearCell, bool hasTotals, double columnSum)
+{
+    using TaxStringColumnUnit::Pos;
+    using TaxStringColumnUnit::ShowError;
+    const QChar separator = TaxStringColumnUnit::DecimalSeparator();
+    const int m = fMaxLength;
+    const int d = fDecimals;
+    const int a = Pos(QLatin1Char('-'), text);
+    const QString name = ColumnName();
+    const QString digitsAllowed = QStringLiteral("exceeds allowed number of digits (") + IntToStr(m) +
+                                  QStringLiteral(").");
+    const auto fail = [&valid](const QString& message) {
+        valid = false;
+        ShowError(message);
+        return false;
+    };
+
+    AddSeparatorToValidChars();
+    const QString trimmed = Trim(text);
+    if (trimmed.size() > m + a)
+        return fail(QLatin1Char('"') + name + QStringLiteral("\" ") + digitsAllowed);
+
+    const double minimum = GetMinColVal();
+    const double maximum = GetMaxColVal();
+    const QString rangePattern = QStringLiteral("%.") + IntToStr(std::clamp(d, 0, 18)) + QLatin1Char('f');
+    const double number = StrToFloatDef(text, 0);
+    if (number < minimum || number > maximum)
+        return fail(QStringLiteral("Value must be between ") + Format(rangePattern, {minimum}) +
+                    QStringLiteral(" and ") + Format(rangePattern, {maximum}) + QLatin1Char('.'));
+
+    if (d > 0 && Pos(separator, trimmed) > a + m - d) {
+        // Only a warning: the value is rounded to its decimals when it is formatted.
+        ShowError(QStringLiteral("Value of '") + text + QStringLiteral("' with two decimal places\r") +
+                  digitsAllowed);
+    } else if (hasTotals && !fNoTotal) {
+        const double sum = std::abs(columnSum);
+        const QString sumText = FloatToStr(sum);
+        const int separatorAt = Pos(separator, sumText);
+        // Without decimals there is no point to make room for.
+        const int wholeDigits = d > 0 ? m - d - 1 : m;
+        if (IntToStr(Round(sum)).size() > m || (d > 0 && separatorAt > m - d) ||
+            (separatorAt == 0 && sumText.size() > wholeDigits))
+            return fail(QStringLiteral("Column total of '") + name + QStringLiteral("' \r") + digitsAllowed);
+    }
+
+    if (!fValidChars.isEmpty()) {
+        // The characters typing admits: "0..9" keeps every digit, not only 0 and 9.
+        QString kept;
+        for (const QChar c : text) {
+            if (IsValidChar(c))
+                kept += c;
+        }
+        text = kept;
+    }
+
+    const bool isNumber = StrToFloatDef(text, -1) != -1 || StrToFloatDef(text, -2) != -2;
+    if (!isNumber) {
+        clearCell = true;
+        return fail(text + QStringLiteral(" is an invalid numeric entry. Re-enter the amount before continuing."));
+    }
+    const double value = StrToFloatDef(text, 0);
+    if (value < minimum || value > maximum)
+        return fail(QStringLiteral("Invalid numeric entry."));
+    return true;
+}
+
+bool TTaxStringColumn::CheckDate(QString& text, bool& valid) const
+{
+    if (text.isEmpty())
+        return true;
+    if (text.size() == 6 || text.size() == 8) {
+        int number = 0;
+        if (TryStrToInt(text, number) && number >= 10100 && number <= 31122299) {
+            const QChar separator = FormatSettings().DateSeparator;
+            text = text.left(2) + separator + text.mid(2, 2) + separator + text.mid(4);
+        }
+    }
+    TDateTime date = 0;
+    if (TryStrToDate(text, date, TaxFormatRules::DateFormat) && date != 0) {
+        text = DateToStr(date, TaxFormatRules::DateFormat);
+        return true;
+    }
+    valid = false;
+    TaxStringColumnUnit::ShowError(QStringLiteral("Enter the date in dd/mm/yyyy format."));
+    return false;
+}
+
+QString TTaxStringColumn::FormatStrText(const QString& text) const
+{
+    switch (fColType) {
+    case ctText:
+        return text;
+    case ctNumeric: {
+        double value = StrToFloatDef(text, 0);
+        if (fDecimals > 0 && value != 0) {
+            // The fraction is rounded to the decimals, halves to even.
+            double whole = 0;
+            const double fraction = std::modf(value, &whole);
+            const double scale = std::pow(10.0, fDecimals);
+            const double scaled = fraction * scale;
+            if (std::isfinite(scale) && std::isfinite(scaled))
+                value = whole + double(Round(scaled)) / scale;
+        }
+        return TaxFormatRules::FixedNotation(value, fMaxLength > 0 ? fMaxLength : 15, fDecimals);
+    }
+    case ctDate: {
+        const TDateTime date = StrToDateDef(text, 0, TaxFormatRules::DateFormat);
+        return date <= 0.01 ? QString() : DateToStr(date, TaxFormatRules::DateFormat);
+    }
+    case ctAbn:
+        return FormatABN(text);
+    case ctTFN:
+        return FormatTFN(text);
+    case ctSource:
+        return QString();
+    }
+    return text;
+}
+
+QString TTaxStringColumn::UnFormatStrText(const QString& text) const
+{
+    if (fColType != ctAbn && fColType != ctTFN)
+        return text;
+    QString digits;
+    for (const QChar c : text) {
+        if (TaxFormatRules::IsDigit(c))
+            digits += c;
+    }
+    return digits;
 }
 
 // TTaxTextCell -------------------------------------------------------------------------------
@@ -293,9 +741,19 @@ void TTaxTextCell::keyPressEvent(QKeyEvent* event)
         int key = event->key();
         const QString typed = event->text();
         QChar keyChar = typed.isEmpty() ? QChar(0) : typed.at(0);
+        const QChar typedChar = keyChar;
         OnKeyDown(this, key, keyChar, event->modifiers());
         if (key == 0 && keyChar.isNull()) {
             event->accept();
+            return;
+        }
+        if (keyChar != typedChar && !keyChar.isNull()) {
+            // The handler changed the character (upper or lower case): that one is typed.
+            QKeyEvent changed(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+                              event->nativeVirtualKey(), event->nativeModifiers(), QString(keyChar),
+                              event->isAutoRepeat(), quint16(event->count()));
+            QLineEdit::keyPressEvent(&changed);
+            event->setAccepted(changed.isAccepted());
             return;
         }
     }

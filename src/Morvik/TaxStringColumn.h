@@ -4,11 +4,13 @@
 
 #include "Morvik/GridColumn.h"
 #include "Morvik/MorvikAccessibility.h"
+#include "Morvik/TaxFormatRules.h"
 #include "Morvik/XGrid.h"
 
 #include <QtWidgets/QLineEdit>
 
 #include <cstdint>
+#include <functional>
 
 enum TSortState : uint8_t { ssNone = 0, ssUp = 1, ssDown = 2 };
 
@@ -89,18 +91,25 @@ protected:
     QWidget* CreateCellControl() override;
 };
 
-// The typed text column: amounts, dates, ABNs, tax file numbers and free text.
+// The typed text column: amounts, dates, ABNs, tax file numbers and free text. It
+// filters the keys typed into its cells, and checks and formats a cell's text when the
+// user leaves it.
 class TTaxStringColumn : public TCustomStringColumn, public IDataColumn {
     Q_OBJECT
 
 public:
+    // The tax file number check; empty (every number passes) until the program installs one.
+    using TTFNCheck = std::function<bool(const QString&)>;
+    static void SetTFNCheck(TTFNCheck check);
+
     explicit TTaxStringColumn(QarnGrid* grid);
 
     int getColumnNumber() const override { return -1; }
     void setColumnNumber(int) override {}
 
+    // A maximum written with text variables; one that resolves to a number becomes MaxValue.
     QString VarMaxVal() const { return fVarMaxVal; }
-    void SetVarMaxVal(const QString& value) { fVarMaxVal = value; }
+    void SetVarMaxVal(const QString& value);
     TColumnType ColType() const { return fColType; }
     void SetColType(TColumnType value) { fColType = value; }
     double MinValue() const { return fMinValue; }
@@ -110,6 +119,7 @@ public:
     // The longest text; 0 or less means no limit.
     int MaxLength() const { return fMaxLength; }
     void SetMaxLength(int value) { fMaxLength = value; }
+    // The characters the user may type ("-,0..9"); empty means any.
     QString ValidChars() const { return fValidChars; }
     void SetValidChars(const QString& value) { fValidChars = value; }
     int Decimals() const { return fDecimals; }
@@ -120,13 +130,46 @@ public:
     void SetEditButton(bool value) { fEditButton = value; }
     int HintIndex() const { return fHintIndex; }
     void SetHintIndex(int value) { fHintIndex = value; }
+    Qt::Alignment TextAlignment() const { return GetTextAlignment(); }
 
     void SetColumnAlignment() override;
+
+    // The key filter of the column's cells; a refused key comes back with key and
+    // character cleared.
+    void DoStringCellKeyDown(QObject* sender, int& key, QChar& keyChar, Qt::KeyboardModifiers shift, int row);
+    // Backspace and Delete count as typing.
+    void DoStringCellKeyUp(QObject* sender, int& key, QChar& keyChar, Qt::KeyboardModifiers shift, int row);
+
+    // Checks a cell's text as the user leaves it and gives back the text to store; a
+    // failed check shows its message and clears valid.
+    QString FormatAndValidate(const QString& cellText, bool& valid, bool hasTotals, double columnSum);
+    // The shown form of a cell's text, and the form the user edits.
+    QString FormatStrText(const QString& text) const;
+    QString UnFormatStrText(const QString& text) const;
+
+    // The range of an amount.
+    double GetMaxColVal() const;
+    double GetMinColVal() const;
+    // The set a valid-characters text names; empty for a malformed text.
+    static TValidChars GetValidChar(const QString& text);
 
 protected:
     QWidget* CreateCellControl() override;
 
 private:
+    // The key may be typed: in the set of ValidChars or anywhere in its text.
+    bool IsValidChar(QChar c) const;
+    void AddSeparatorToValidChars();
+    void RejectKey(int& key, QChar& keyChar) const;
+    // True when the key is refused.
+    bool TextFilter(const QString& text, QChar& keyChar, int fixedLength, bool digitsOnly, int extra) const;
+    bool AmountFilter(const QString& text, int caret, QChar keyChar);
+    // The amount check; text becomes the checked text. clearCell: the text is no number.
+    bool CheckAmount(QString& text, bool& valid, bool& clearCell, bool hasTotals, double columnSum);
+    bool CheckDate(QString& text, bool& valid) const;
+    // The header as one line, for messages.
+    QString ColumnName() const;
+
     QString fVarMaxVal;
     TColumnType fColType = ctText;
     double fMinValue = 0;

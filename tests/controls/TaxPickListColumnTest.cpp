@@ -1,0 +1,165 @@
+// The pick-list column: cells that hold one value of a list, codes stored behind longer
+// display texts, the list keys and the first-column rule.
+#include "ControlsTestSupport.h"
+#include "Morvik/TaxPickListColumn.h"
+#include "Morvik/TaxStringColumn.h"
+#include "Morvik/XGrid.h"
+
+#include <QtGui/QWheelEvent>
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QLineEdit>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace TaxPickListColumnTestUnit {
+
+const QStringList Codes = {"A", "B", "C", "D"};
+const QStringList Meanings = {
+    "A - Not a death benefit or disability benefit",
+    "B - Death benefit paid to a dependant",
+    "C - Death benefit paid to a non-dependant",
+    "D - Disability benefit",
+};
+
+class TaxPickListColumnTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        grid = new QarnGrid(&form.window);
+        grid->setGeometry(10, 10, 440, 200);
+        payer = new TTaxStringColumn(grid);
+        payer->SetHeader("Payer");
+        payer->SetWidth(150);
+        code = new TTaxPickListColumn(grid);
+        code->SetHeader("Code");
+        code->SetWidth(150);
+        code->SetItems(Codes);
+        grid->SetRowCount(3);
+    }
+
+    // Shows the loaded grid with the pick-list cell of the row entered.
+    TqarnLookUpComboCell* EnterCodeCell(int row)
+    {
+        grid->LoadGrid(nullptr);
+        form.Show();
+        qarn::test::ShownForm::FocusOn(grid);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->CellRect(1, row - 1).center());
+        qarn::test::ShownForm::Spin();
+        auto* cell = qobject_cast<TqarnLookUpComboCell*>(code->CellControl());
+        EXPECT_TRUE(cell && cell->hasFocus());
+        return cell;
+    }
+
+    qarn::test::ShownForm form;
+    QarnGrid* grid = nullptr;
+    TTaxStringColumn* payer = nullptr;
+    TTaxPickListColumn* code = nullptr;
+};
+
+} // namespace TaxPickListColumnTestUnit
+
+using TaxPickListColumnTestUnit::Meanings;
+using TaxPickListColumnTestUnit::TaxPickListColumnTest;
+
+TEST_F(TaxPickListColumnTest, AValueThatIsNoItemIsCleared)
+{
+    const struct {
+        const char* text;
+        const char* kept;
+    } rows[] = {
+        {"B", "B"}, {" b ", "b"}, {"E", ""}, {"", ""}, {"B - Death benefit paid to a dependant", ""},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(code->ClearInvalidCellValue(row.text), row.kept) << row.text;
+}
+
+TEST_F(TaxPickListColumnTest, ALineOfTheListLeavesItsCodeInTheCell)
+{
+    code->SetListDisplayValues(Meanings);
+    code->SetMaxLength(1);
+    code->SetMaxLengthAffectsDisplay(true);
+    std::vector<QString> exits;
+    grid->OnExitCell = [&](QObject*, int column, int row) {
+        exits.push_back(QString::number(column) + "/" + QString::number(row));
+    };
+    TqarnLookUpComboCell* cell = EnterCodeCell(1);
+    ASSERT_NE(cell, nullptr);
+    exits.clear();
+    ASSERT_EQ(cell->count(), 4);
+    EXPECT_EQ(cell->itemText(1), Meanings[1]) << "the list shows the meanings";
+
+    cell->showPopup();
+    ASSERT_TRUE(cell->IsDroppedDown());
+    QAbstractItemView* list = cell->view();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      list->visualRect(list->model()->index(1, 0)).center());
+    qarn::test::ShownForm::Spin();
+    EXPECT_EQ(cell->Text(), "B");
+    EXPECT_EQ(cell->ItemIndex(), 1);
+    EXPECT_EQ(grid->GetCell(1, 1), "B") << "the code is stored";
+    EXPECT_EQ(exits, std::vector<QString>({"1/1"})) << "a chosen line leaves the cell for the grid";
+    EXPECT_EQ(cell->GetControlText(), "Code " + Meanings[1] + " 2 of 4");
+
+    // Back in the cell on another row, the stored code selects its line again.
+    grid->SetCell(1, 2, "c");
+    QTest::keyClick(grid, Qt::Key_Down);
+    qarn::test::ShownForm::Spin();
+    EXPECT_EQ(grid->Row(), 2);
+    EXPECT_EQ(cell->Text(), "c");
+    EXPECT_EQ(cell->ItemIndex(), 2);
+}
+
+TEST_F(TaxPickListColumnTest, SettingTheTextSelectsTheStoredValueInAnyCase)
+{
+    TqarnLookUpComboCell* cell = EnterCodeCell(1);
+    ASSERT_NE(cell, nullptr);
+    cell->SetText("c");
+    EXPECT_EQ(cell->ItemIndex(), 2);
+    EXPECT_EQ(grid->GetCell(1, 1), "c") << "a newly selected line reaches the cell";
+    cell->SetText("");
+    EXPECT_EQ(cell->ItemIndex(), -1);
+    cell->SetText("E");
+    EXPECT_EQ(cell->ItemIndex(), -1);
+}
+
+TEST_F(TaxPickListColumnTest, ArrowsWalkTheListAndStopAtItsEnds)
+{
+    TqarnLookUpComboCell* cell = EnterCodeCell(2);
+    ASSERT_NE(cell, nullptr);
+    QTest::keyClick(cell, Qt::Key_Down);
+    EXPECT_EQ(cell->ItemIndex(), 0);
+    QTest::keyClick(cell, Qt::Key_Up);
+    EXPECT_EQ(cell->ItemIndex(), 0) << "Up on the first item";
+    EXPECT_EQ(grid->Row(), 2) << "swallowed: the grid did not move";
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(cell, Qt::Key_Down);
+    EXPECT_EQ(cell->ItemIndex(), 3) << "Down on the last item";
+    EXPECT_EQ(cell->Text(), "D");
+    EXPECT_EQ(grid->Row(), 2);
+
+    // Control+Delete belongs to the grid's row deletion, not to the cell's text.
+    QTest::keyClick(cell, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(cell->Text(), "D");
+    QTest::keyClick(cell, Qt::Key_Delete);
+    EXPECT_EQ(cell->Text(), "");
+}
+
+TEST_F(TaxPickListColumnTest, NothingOpensWhileTheFirstColumnIsEmpty)
+{
+    grid->SetMustSupplyCol1(true);
+    TqarnLookUpComboCell* cell = EnterCodeCell(1);
+    ASSERT_NE(cell, nullptr);
+    cell->showPopup();
+    EXPECT_FALSE(cell->IsDroppedDown());
+    QWheelEvent wheel(QPointF(5, 5), cell->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(cell, &wheel);
+    EXPECT_EQ(cell->ItemIndex(), -1) << "the wheel does nothing";
+
+    grid->SetCell(0, 1, "Smith");
+    cell->showPopup();
+    EXPECT_TRUE(cell->IsDroppedDown());
+    cell->hidePopup();
+}

@@ -1,0 +1,348 @@
+// The typed string column: the key filter of its cells, the checks and formats of a
+// cell that is left, and the range of an amount.
+#include "ControlsTestSupport.h"
+#include "Morvik/TaxStringColumn.h"
+#include "Morvik/XGrid.h"
+#include "../support/ScriptedDialogs.h"
+#include "QarnFramework/Common/TFNValidation.h"
+#include "core/VariableManager.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QLineEdit>
+#include <gtest/gtest.h>
+
+namespace TaxStringColumnTestUnit {
+
+// Where the caret stands before the keys are typed.
+constexpr int AtEnd = -1;
+constexpr int AllSelected = -2;
+
+class TaxStringColumnTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        grid = new QarnGrid(&form.window);
+        grid->setGeometry(10, 10, 440, 200);
+        name = new TTaxStringColumn(grid);
+        name->SetHeader("Payer");
+        name->SetWidth(150);
+        amount = new TTaxStringColumn(grid);
+        amount->SetHeader("Gross\r\namount");
+        amount->SetWidth(120);
+        amount->SetColType(ctNumeric);
+        amount->SetMaxLength(8);
+        amount->SetDecimals(2);
+        grid->SetRowCount(3);
+        grid->LoadGrid(nullptr);
+    }
+
+    // Shows the grid with the cell of the column in row 1 entered.
+    QLineEdit* Enter(TTaxStringColumn* column)
+    {
+        form.Show();
+        qarn::test::ShownForm::FocusOn(grid);
+        const QRect rect = grid->CellRect(column->Index(), 0);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+        qarn::test::ShownForm::Spin();
+        auto* editor = qobject_cast<QLineEdit*>(column->CellControl());
+        EXPECT_TRUE(editor && editor->hasFocus());
+        return editor;
+    }
+
+    static QString Type(QLineEdit* editor, const QString& start, int caret, const QString& keys)
+    {
+        editor->setText(start);
+        if (caret == AllSelected)
+            editor->selectAll();
+        else
+            editor->setCursorPosition(caret == AtEnd ? int(start.size()) : caret);
+        QTest::keyClicks(editor, keys);
+        return editor->text();
+    }
+
+    qarn::test::ShownForm form;
+    QarnGrid* grid = nullptr;
+    TTaxStringColumn* name = nullptr;
+    TTaxStringColumn* amount = nullptr;
+};
+
+// Checks one FormatAndValidate call and the box it shows (or that it shows none).
+void ExpectChecked(TTaxStringColumn& column, const QString& text, bool hasTotals, double sum, const QString& result,
+                   bool valid, const QString& message, const std::string& label)
+{
+    auto& dialogs = qarn::test::Dialogs();
+    const qsizetype before = dialogs.Shown().size();
+    if (!message.isEmpty())
+        dialogs.Answer(mrOk);
+    bool isValid = !valid;
+    EXPECT_EQ(column.FormatAndValidate(text, isValid, hasTotals, sum), result) << label;
+    EXPECT_EQ(isValid, valid) << label;
+    if (message.isEmpty()) {
+        EXPECT_EQ(dialogs.Shown().size(), before) << label;
+        return;
+    }
+    ASSERT_EQ(dialogs.Shown().size(), before + 1) << label;
+    const MessageBoxRequest& box = dialogs.Shown().last();
+    EXPECT_EQ(box.text, message) << label;
+    EXPECT_EQ(box.type, mtError) << label;
+    EXPECT_EQ(box.buttons, TMsgDlgButtons(mbOK)) << label;
+    EXPECT_EQ(box.caption, "Qarn 2015") << label;
+}
+
+} // namespace TaxStringColumnTestUnit
+
+using TaxStringColumnTestUnit::AllSelected;
+using TaxStringColumnTestUnit::AtEnd;
+using TaxStringColumnTestUnit::ExpectChecked;
+using TaxStringColumnTestUnit::TaxStringColumnTest;
+
+TEST_F(TaxStringColumnTest, AmountKeyFilter)
+{
+    QLineEdit* editor = Enter(amount);
+    ASSERT_NE(editor, nullptr);
+    const struct {
+        const char* name;
+        int maxLength;
+        int decimals;
+        double minValue;
+        double maxValue;
+        const char* validChars;
+        const char* start;
+        int caret;
+        const char* keys;
+        const char* expected;
+    } rows[] = {
+        {"after five whole digits only the point", 8, 2, 0, 0, "", "", AtEnd, "123456", "12345"},
+        {"then two decimals and no more", 8, 2, 0, 0, "", "12345", AtEnd, ".678", "12345.67"},
+        {"no whole digit once the whole part is full", 8, 2, 0, 0, "", "12345.67", 0, "9", "12345.67"},
+        {"a selected text is typed over", 8, 2, 0, 0, "", "12345.67", AllSelected, "9", "9"},
+        {"one point only", 8, 2, 0, 0, "", "1.5", AtEnd, ".", "1.5"},
+        {"no point without decimals", 8, 0, 0, 0, "", "", AtEnd, "12.5", "125"},
+        {"letters and blanks refused", 8, 2, 0, 0, "", "", AtEnd, "1a 2", "12"},
+        {"no minus when the range stays above 0", 8, 2, 0, 0, "0..9", "", AtEnd, "-1", "1"},
+        {"minus first and once when ValidChars has one", 8, 2, 0, 0, "-,0..9", "", AtEnd, "-1-2", "-12"},
+        {"minus only at the front", 8, 2, 0, 0, "-,0..9", "12", AtEnd, "-", "12"},
+        {"a negative MinValue admits the minus", 8, 2, -100, 100, "", "", AtEnd, "-5", "-5"},
+        {"an explicit range above 0 refuses it", 8, 2, 0, 100, "-,0..9", "", AtEnd, "-5", "5"},
+        {"nothing typed in front of the minus", 8, 2, 0, 0, "-,0..9", "-5", 0, "1", "-5"},
+        {"a digit list is read literally", 8, 0, 0, 0, "0123456789", "", AtEnd, "1.2", "12"},
+    };
+    for (const auto& row : rows) {
+        amount->SetMaxLength(row.maxLength);
+        amount->SetDecimals(row.decimals);
+        amount->SetMinValue(row.minValue);
+        amount->SetMaxValue(row.maxValue);
+        amount->SetValidChars(row.validChars);
+        EXPECT_EQ(Type(editor, row.start, row.caret, row.keys), row.expected) << row.name;
+    }
+    EXPECT_EQ(grid->GetCell(1, 1), "12") << "what the filter let through reached the cell";
+}
+
+TEST_F(TaxStringColumnTest, ACalculatedColumnTakesNoTypingAndNoPlainDeletion)
+{
+    amount->SetCalculated(true);
+    QLineEdit editor("12");
+    const struct {
+        int key;
+        QChar keyChar;
+        Qt::KeyboardModifiers shift;
+        bool refused;
+    } rows[] = {
+        {Qt::Key_5, QLatin1Char('5'), Qt::NoModifier, true},
+        {Qt::Key_Backspace, QChar(8), Qt::NoModifier, true},
+        {Qt::Key_Delete, QChar(0x7F), Qt::NoModifier, true},
+        {Qt::Key_Backspace, QChar(8), Qt::ControlModifier, false},
+        {Qt::Key_Left, QChar(0), Qt::NoModifier, false},
+        {Qt::Key_Tab, QLatin1Char('\t'), Qt::NoModifier, false},
+    };
+    for (const auto& row : rows) {
+        int key = row.key;
+        QChar keyChar = row.keyChar;
+        amount->DoStringCellKeyDown(&editor, key, keyChar, row.shift, 0);
+        EXPECT_EQ(key == 0 && keyChar.isNull(), row.refused) << row.key;
+    }
+}
+
+TEST_F(TaxStringColumnTest, TextDateAbnAndTfnKeyFilters)
+{
+    QLineEdit* editor = Enter(name);
+    ASSERT_NE(editor, nullptr);
+    const struct {
+        const char* name;
+        TColumnType type;
+        int maxLength;
+        TEditCharCase charCase;
+        const char* validChars;
+        const char* keys;
+        const char* expected;
+    } rows[] = {
+        {"upper case", ctText, 0, ecUpperCase, "", "abC1", "ABC1"},
+        {"lower case", ctText, 0, ecLowerCase, "", "AbC", "abc"},
+        {"the longest text", ctText, 3, ecNormal, "", "abcd", "abc"},
+        {"the set and every character of its text", ctText, 0, ecNormal, "A..C,x", "aAbBxX.", "ABx."},
+        {"a date: digits and the separator, ten at most", ctDate, 0, ecNormal, "", "31-01/2015x9", "3101/20159"},
+        {"a date within MaxLength", ctDate, 8, ecNormal, "", "12/34/5678", "12/34/56"},
+        {"an ABN: eleven digits", ctAbn, 0, ecNormal, "", "51 824a7535567", "51824753556"},
+        {"a TFN: nine digits", ctTFN, 0, ecNormal, "", "1234567890", "123456789"},
+    };
+    for (const auto& row : rows) {
+        name->SetColType(row.type);
+        name->SetMaxLength(row.maxLength);
+        name->SetCharCase(row.charCase);
+        name->SetValidChars(row.validChars);
+        EXPECT_EQ(Type(editor, "", AtEnd, row.keys), row.expected) << row.name;
+    }
+    EXPECT_EQ(grid->GetCell(0, 1), "123456789");
+}
+
+TEST_F(TaxStringColumnTest, AmountChecksAndTheirMessages)
+{
+    const QString digits = "\"Gross amount\" exceeds allowed number of digits (8).";
+    const QString total = "Column total of 'Gross amount' \rexceeds allowed number of digits (8).";
+    const struct {
+        const char* name;
+        int maxLength;
+        int decimals;
+        double maxValue;
+        const char* validChars;
+        bool noTotal;
+        const char* text;
+        bool hasTotals;
+        double sum;
+        const char* result;
+        bool valid;
+        QString message;
+    } rows[] = {
+        {"nine digits", 8, 0, 0, "", false, "100000000", false, 0, "100000000", false, digits},
+        {"eight digits", 8, 0, 0, "", false, "99999999", false, 0, "99999999", true, ""},
+        {"a minus is no digit", 8, 0, 0, "-,0..9", false, "-99999999", false, 0, "-99999999", true, ""},
+        {"above the range the length gives", 8, 2, 0, "", false, "100000", false, 0, "100000", false,
+         "Value must be between 0.00 and 99999.99."},
+        {"too many whole digits before the decimals only warn", 8, 2, 1e9, "", false, "123456.5", false, 0,
+         "123456.50", true, "Value of '123456.5' with two decimal places\rexceeds allowed number of digits (8)."},
+        {"a column total too long", 8, 2, 0, "", false, "5", true, 1234567, "5", false, total},
+        {"a total of a NoTotal column is not checked", 8, 2, 0, "", true, "5", true, 1234567, "5.00", true, ""},
+        {"no totals row, no total check", 8, 2, 0, "", false, "5", false, 1234567, "5.00", true, ""},
+        {"a total of eight digits fits eight without decimals", 8, 0, 0, "", false, "5", true, 12345678, "5", true,
+         ""},
+        {"a total of nine digits does not", 8, 0, 0, "", false, "5", true, 123456789, "5", false, total},
+        {"characters outside ValidChars are dropped", 8, 2, 0, "0..9", false, "1 234", false, 0, "1234.00", true,
+         ""},
+        {"a number out of range once they are", 8, 2, 0, "0..9", false, "1a000000", false, 0, "1a000000", false,
+         "Invalid numeric entry."},
+        {"no number at all empties the cell", 8, 2, 0, "", false, "1-2", false, 0, "", false,
+         "1-2 is an invalid numeric entry. Re-enter the amount before continuing."},
+        {"fractions round half to even", 11, 2, 0, "", false, "0.125", false, 0, "0.12", true, ""},
+        {"decimals are filled in", 11, 2, 0, "", false, "1234.5", false, 0, "1234.50", true, ""},
+        {"an empty cell", 8, 2, 0, "", false, "", true, 1e12, "", true, ""},
+    };
+    for (const auto& row : rows) {
+        amount->SetMaxLength(row.maxLength);
+        amount->SetDecimals(row.decimals);
+        amount->SetMaxValue(row.maxValue);
+        amount->SetValidChars(row.validChars);
+        amount->SetNoTotal(row.noTotal);
+        ExpectChecked(*amount, row.text, row.hasTotals, row.sum, row.result, row.valid, row.message, row.name);
+    }
+
+    // An explicit range is written with the column's decimals.
+    amount->SetDecimals(2);
+    amount->SetMinValue(-100);
+    amount->SetMaxValue(100);
+    ExpectChecked(*amount, "-100.01", false, 0, "-100.01", false, "Value must be between -100.00 and 100.00.",
+                  "explicit range");
+}
+
+TEST_F(TaxStringColumnTest, DateCells)
+{
+    name->SetColType(ctDate);
+    const QString message = "Enter the date in dd/mm/yyyy format.";
+    const struct {
+        const char* text;
+        const char* result;
+        bool valid;
+    } rows[] = {
+        {"31012015", "31/01/2015", true}, {"310115", "31/01/2015", true}, {"1/2/2015", "01/02/2015", true},
+        {"31/01/15", "31/01/2015", true}, {"", "", true},                 {"320115", "320115", false},
+        {"29022015", "29022015", false},  {"abc", "abc", false},
+    };
+    for (const auto& row : rows)
+        ExpectChecked(*name, row.text, false, 0, row.result, row.valid, row.valid ? QString() : message, row.text);
+
+    EXPECT_EQ(name->FormatStrText("nonsense"), "");
+    EXPECT_EQ(name->UnFormatStrText("31/01/2015"), "31/01/2015");
+}
+
+TEST_F(TaxStringColumnTest, AbnAndTfnCellsEditBareDigitsAndShowGroups)
+{
+    name->SetColType(ctAbn);
+    EXPECT_EQ(name->UnFormatStrText("51 824 753 556"), "51824753556") << "the form the user edits";
+    ExpectChecked(*name, "51824753556", false, 0, "51 824 753 556", true, "", "a valid ABN");
+    ExpectChecked(*name, "51824753557", false, 0, "51824753557", false, "Invalid Australian business number (ABN)",
+                  "a wrong check digit");
+    ExpectChecked(*name, "", false, 0, "", true, "", "an empty ABN");
+
+    name->SetColType(ctTFN);
+    EXPECT_EQ(name->UnFormatStrText("123 456 782"), "123456782");
+    ExpectChecked(*name, "123456789", false, 0, "123 456 789", true, "", "no check installed: every number passes");
+    TTaxStringColumn::SetTFNCheck(ValidFileNo);
+    ExpectChecked(*name, "123456782", false, 0, "123 456 782", true, "", "a valid TFN");
+    ExpectChecked(*name, "123456789", false, 0, "123456789", false, "Invalid tax file number (TFN)", "an invalid TFN");
+    TTaxStringColumn::SetTFNCheck({});
+}
+
+TEST_F(TaxStringColumnTest, AReadOnlyCellOfTheVisionImpairedModeIsLeftAlone)
+{
+    grid->SetVisionImpairedMode(true);
+    amount->SetRealReadOnlyValue(true);
+    ExpectChecked(*amount, "abc", false, 0, "abc", true, "", "read-only in vision-impaired mode");
+    amount->SetRealReadOnlyValue(false);
+    ExpectChecked(*amount, "12", false, 0, "12.00", true, "", "an editable cell in vision-impaired mode");
+}
+
+TEST_F(TaxStringColumnTest, TheRangeOfAnAmount)
+{
+    const struct {
+        int maxLength;
+        int decimals;
+        double minValue;
+        double maxValue;
+        const char* validChars;
+        double maximum;
+        double minimum;
+    } rows[] = {
+        {8, 0, 0, 0, "", 99999999, 0},
+        {11, 2, 0, 0, "", 99999999.99, 0},
+        {8, 2, 0, 0, "-,0..9", 99999.99, -99999.99},
+        {8, 2, -5, 5, "", 5, -5},
+        {8, 2, 7, 7, "", 99999.99, 0},
+    };
+    for (const auto& row : rows) {
+        amount->SetMaxLength(row.maxLength);
+        amount->SetDecimals(row.decimals);
+        amount->SetMinValue(row.minValue);
+        amount->SetMaxValue(row.maxValue);
+        amount->SetValidChars(row.validChars);
+        EXPECT_NEAR(amount->GetMaxColVal(), row.maximum, 1e-6) << row.maxLength << "/" << row.decimals;
+        EXPECT_NEAR(amount->GetMinColVal(), row.minimum, 1e-6) << row.maxLength << "/" << row.decimals;
+    }
+
+    // A maximum written with a text variable.
+    TVariableManager::SetVariable("@GridCap", "2500");
+    amount->SetVarMaxVal("<@GridCap>");
+    EXPECT_EQ(amount->MaxValue(), 2500);
+    amount->SetVarMaxVal("<@NoSuchVariable>");
+    EXPECT_EQ(amount->MaxValue(), 2500) << "a text that is no number changes nothing";
+}
+
+TEST_F(TaxStringColumnTest, AmountColumnsAreRightAligned)
+{
+    amount->SetAlignment(taLeftJustify);
+    amount->SetColumnAlignment();
+    EXPECT_EQ(amount->Alignment(), taRightJustify);
+    EXPECT_EQ(amount->TextAlignment(), Qt::AlignRight);
+    name->SetColType(ctDate);
+    name->SetAlignment(taCenter);
+    name->SetColumnAlignment();
+    EXPECT_EQ(name->Alignment(), taLeftJustify);
+}

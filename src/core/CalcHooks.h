@@ -13,6 +13,9 @@ struct TCalcHooks {
     // Puts the worksheet-processing flags of the calculations back when a return is
     // started or opened.
     std::function<void()> ClearWorksheetProcessingFlags = [] {};
+    // Recomputes every derived field of the return (item totals, offsets, taxable
+    // income) from the input fields, grids and worksheets.
+    std::function<void()> CalcTotals = [] {};
 };
 
 // The installed hooks; assign a slot to install it, assign TCalcHooks() to reset them.

@@ -1,5 +1,7 @@
 #include "shell/QarnMessageBoxes.h"
 
+#include "shell/QarnFileDialogs.h"
+
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
@@ -111,4 +113,9 @@ void InstallQarnMessageBoxes()
 {
     static TQarnMessageBoxes boxes;
     InstallDialogService(&boxes);
+}
+
+bool TQarnMessageBoxes::FileDialog(const FileDialogRequest& request, QString& fileName)
+{
+    return ShowQarnFileDialog(request, fileName);
 }

@@ -10,6 +10,7 @@ class TQarnMessageBoxes final : public IDialogService {
 public:
     int MessageDlg(const MessageBoxRequest& request) override;
     bool IsShowingMessageDialog() const override { return fShowing; }
+    bool FileDialog(const FileDialogRequest& request, QString& fileName) override;
 
     // The box of a request, with the modal result of each of its buttons as the
     // property "ModalResult"; the caller owns it.

@@ -18,13 +18,22 @@ public:
     void SetShowing(bool showing) { showing_ = showing; }
 
     const QList<MessageBoxRequest>& Shown() const { return shown_; }
-    int PendingAnswers() const { return int(answers_.size()); }
+    int PendingAnswers() const { return int(answers_.size() + fileAnswers_.size()); }
     void Reset();
+
+    // File dialogs: queue the full name the next one answers, or its cancellation.
+    void AnswerFile(const QString& fileName) { fileAnswers_.append(fileName); }
+    void CancelFile() { fileAnswers_.append(QString()); }
+    bool FileDialog(const FileDialogRequest& request, QString& fileName) override;
+    const QList<FileDialogRequest>& FileDialogsShown() const { return fileDialogs_; }
 
 private:
     QList<int> answers_;
     QList<MessageBoxRequest> shown_;
     bool showing_ = false;
+    // An empty entry cancels.
+    QList<QString> fileAnswers_;
+    QList<FileDialogRequest> fileDialogs_;
 };
 
 // The responder installed for the running test.

@@ -1,0 +1,7 @@
+#include "core/InterviewHost.h"
+
+TInterviewHostHooks& InterviewHost()
+{
+    static TInterviewHostHooks hooks;
+    return hooks;
+}

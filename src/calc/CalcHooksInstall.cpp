@@ -1,6 +1,7 @@
 #include "calc/CalcHooksInstall.h"
 
 #include "calc/CalcManagedFunds.h"
+#include "calc/CalcTotals.h"
 #include "calc/CalcWorksheetTotals.h"
 #include "core/CalcHooks.h"
 
@@ -10,4 +11,5 @@ void InstallCalcHooks()
     hooks.ProcessWorksheet = [](int kind) { ProcessWorksheet(kind); };
     hooks.CalculateTotalsForManagedFunds = [] { CalculateTotalsForManagedFunds(); };
     hooks.ClearWorksheetProcessingFlags = [] { ClearWorksheetProcessingFlags(); };
+    hooks.CalcTotals = [] { CalcTotals(); };
 }

@@ -1,5 +1,6 @@
 #include "calc/CalcHooksInstall.h"
 
+#include "calc/CalcEstimate.h"
 #include "calc/CalcManagedFunds.h"
 #include "calc/CalcTotals.h"
 #include "calc/CalcWorksheetTotals.h"
@@ -12,4 +13,5 @@ void InstallCalcHooks()
     hooks.CalculateTotalsForManagedFunds = [] { CalculateTotalsForManagedFunds(); };
     hooks.ClearWorksheetProcessingFlags = [] { ClearWorksheetProcessingFlags(); };
     hooks.CalcTotals = [] { CalcTotals(); };
+    hooks.Estimate = [] { EstimateTaxRet(); };
 }

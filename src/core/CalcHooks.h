@@ -16,6 +16,8 @@ struct TCalcHooks {
     // Recomputes every derived field of the return (item totals, offsets, taxable
     // income) from the input fields, grids and worksheets.
     std::function<void()> CalcTotals = [] {};
+    // Runs the tax estimate over the current return; callers run the item totals first.
+    std::function<void()> Estimate = [] {};
 };
 
 // The installed hooks; assign a slot to install it, assign TCalcHooks() to reset them.

@@ -1,0 +1,997 @@
+#include "shell/InterviewForm.h"
+
+#include "Morvik/QarnComboBox.h"
+#include "Morvik/QarnPanels.h"
+#include "Morvik/TaxButton.h"
+#include "Morvik/TaxEdit.h"
+#include "Morvik/Textlbl.h"
+#include "Morvik/XGrid.h"
+#include "QarnFramework/Common/RunTime.h"
+#include "core/FieldStore.h"
+#include "core/Globals.h"
+#include "core/HelpMapping.h"
+#include "core/HistList.h"
+#include "core/InterviewHost.h"
+#include "core/InterviewPosition.h"
+#include "core/LogManager.h"
+#include "core/MessageDlg.h"
+#include "core/ReviewLabels.h"
+#include "core/Resources.h"
+#include "core/ShellHelpers.h"
+#include "core/VariableManager.h"
+#include "core/WorksheetStore.h"
+#include "shell/ChildForm.h"
+#include "shell/ControlBinding.h"
+#include "shell/MenuHooks.h"
+#include "shell/PageRedirections.h"
+#include "shell/ScreenRegistry.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QMutexLocker>
+#include <QtCore/QScopeGuard>
+#include <QtCore/QTimer>
+#include <QtGui/QAction>
+#include <QtGui/QPixmap>
+#include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QSplitter>
+
+#include <exception>
+
+bool ScreenValid = true;
+TNotifyEvent ChildUserYesNo;
+TCloseEvent ChildCheckValid;
+
+namespace InterviewFormUnit {
+
+// The capital gains schedule keeps Next and Back as its screen leaves them.
+constexpr int CGTSchedulePage = 2111;
+constexpr int SpouseNameField = 262;
+constexpr int WorksheetLabelField = 739;
+constexpr int WorksheetsByLabelField = 2369;
+constexpr int ScreenWidth = 800;
+constexpr int ScreenHeight = 600;
+const QString EmptyDateMask = QStringLiteral("  /  /    ");
+
+QPointer<TInterviewForm>& Host()
+{
+    static QPointer<TInterviewForm> host;
+    return host;
+}
+
+bool PageInCGTRange(int page)
+{
+    return page == 2002 || (page >= 2004 && page <= 2098) || (page >= 2100 && page <= 2119) ||
+           (page >= 2121 && page <= 2199);
+}
+
+// Logs what a handler let through; a silent abort is swallowed without a line.
+void LogException(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const EAbort&) {
+    } catch (const std::exception& e) {
+        WriteLog(TLogMessageType::ERROR, TLogFunctionalArea::GENERAL, QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        WriteLog(TLogMessageType::ERROR, TLogFunctionalArea::GENERAL, QStringLiteral("Unknown exception"));
+    }
+}
+
+// Runs a screen's handler; false when it raised (the error is logged, never passed on).
+template <class F>
+bool Guarded(F&& call)
+{
+    try {
+        call();
+        return true;
+    } catch (...) {
+        LogException(std::current_exception());
+        return false;
+    }
+}
+
+bool IsWorksheetField(int field)
+{
+    return (field >= 710 && field <= 751) || (field >= 1100 && field <= 1199);
+}
+
+bool IsSourceWord(const QString& text)
+{
+    return text == QLatin1String("MANUAL") || text == QLatin1String("ROLLOVER") || text == QLatin1String("PRE-FILL");
+}
+
+// The first edit, check box, radio button or return grid, depth-first in child order.
+QWidget* FirstEntryControl(const QWidget* parent)
+{
+    for (QObject* child : parent->children()) {
+        if (!child->isWidgetType())
+            continue;
+        auto* widget = static_cast<QWidget*>(child);
+        if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QCheckBox*>(widget) ||
+            qobject_cast<QRadioButton*>(widget) || qobject_cast<QarnGrid*>(widget))
+            return widget;
+        if (QWidget* found = FirstEntryControl(widget))
+            return found;
+    }
+    return nullptr;
+}
+
+TTaxButton* MakeButton(const QString& name, const QString& text, const QString& hint, QWidget* parent)
+{
+    auto* button = new TTaxButton(text, parent);
+    button->setObjectName(name);
+    button->setToolTip(hint);
+    button->hide();
+    return button;
+}
+
+} // namespace InterviewFormUnit
+
+TInterviewWindowHooks& InterviewWindowHooks()
+{
+    static TInterviewWindowHooks hooks;
+    return hooks;
+}
+
+// Creation ------------------------------------------------------------------------------
+
+TInterviewForm::TInterviewForm(QWidget* owner) : QWidget(owner)
+{
+    setObjectName(QStringLiteral("InterviewForm"));
+    CreateParts();
+    TChildForm::SetInterviewReviewPanel(lytReviewLabel);
+    InterviewFormUnit::Host() = this;
+    InstallHooks();
+    FrameCreate();
+}
+
+TInterviewForm::~TInterviewForm()
+{
+    UninstallHooks();
+    tAfterChildShowTimer->stop();
+    tChildNewScreenTimer->stop();
+    // The screen's review labels live in the strip: the screen goes first.
+    delete fCurrentInterviewForm.data();
+    ChildUserYesNo = nullptr;
+    ChildCheckValid = nullptr;
+    if (TChildForm::GetInterviewReviewPanel() == lytReviewLabel)
+        TChildForm::SetInterviewReviewPanel(nullptr);
+    if (InterviewFormUnit::Host() == this)
+        InterviewFormUnit::Host() = nullptr;
+}
+
+TInterviewForm* TInterviewForm::Instance()
+{
+    return InterviewFormUnit::Host().data();
+}
+
+void TInterviewForm::CreateParts()
+{
+    namespace U = InterviewFormUnit;
+
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+
+    eCaption = new QLineEdit(this);
+    eCaption->setObjectName(QStringLiteral("eCaption"));
+    eCaption->setReadOnly(true);
+    eCaption->setFrame(false);
+    eCaption->setFocusPolicy(Qt::NoFocus);
+    eCaption->setMinimumHeight(34);
+    QFont bannerFont = eCaption->font();
+    bannerFont.setPixelSize(18);
+    bannerFont.setBold(true);
+    eCaption->setFont(bannerFont);
+    eCaption->setTextMargins(10, 0, 10, 0);
+    root->addWidget(eCaption);
+
+    splNavForm = new QSplitter(Qt::Horizontal, this);
+    splNavForm->setObjectName(QStringLiteral("splNavForm"));
+    splNavForm->setChildrenCollapsible(false);
+    root->addWidget(splNavForm, 1);
+
+    pNavigator = new TQarnPanel(splNavForm);
+    pNavigator->setObjectName(QStringLiteral("pNavigator"));
+    pNavigator->setMinimumWidth(180);
+    pNavigator->hide();
+
+    auto* lytBase = new QWidget(splNavForm);
+    lytBase->setObjectName(QStringLiteral("lytBase"));
+    auto* baseLayout = new QVBoxLayout(lytBase);
+    baseLayout->setContentsMargins(0, 0, 0, 0);
+    baseLayout->setSpacing(0);
+    splNavForm->setStretchFactor(1, 1);
+
+    lytForm = new QWidget(lytBase);
+    lytForm->setObjectName(QStringLiteral("lytForm"));
+    auto* formLayout = new QVBoxLayout(lytForm);
+    formLayout->setContentsMargins(0, 0, 0, 0);
+    formLayout->setSpacing(0);
+    lytReviewLabel = new QWidget(lytForm);
+    lytReviewLabel->setObjectName(QStringLiteral("lytReviewLabel"));
+    lytReviewLabel->setContentsMargins(8, 6, 8, 6);
+    lytReviewLabel->hide();
+    formLayout->addWidget(lytReviewLabel);
+    baseLayout->addWidget(lytForm, 1);
+
+    pButton = new QWidget(lytBase);
+    pButton->setObjectName(QStringLiteral("pButton"));
+    auto* buttons = new QHBoxLayout(pButton);
+    buttons->setContentsMargins(8, 6, 8, 6);
+    btnHelp = U::MakeButton(QStringLiteral("btnHelp"), QStringLiteral("     More"),
+                            QStringLiteral("Read more on this item."), pButton);
+    btnYes = U::MakeButton(QStringLiteral("btnYes"), QStringLiteral("      Yes"), QString(), pButton);
+    btnNo = U::MakeButton(QStringLiteral("btnNo"), QStringLiteral("      No"), QString(), pButton);
+    btnPrev = U::MakeButton(QStringLiteral("btnPrev"), QStringLiteral("   Back"),
+                            QStringLiteral("Backtrack the interview to the screen previously viewed."), pButton);
+    btnNext = U::MakeButton(QStringLiteral("btnNext"), QStringLiteral(" Next"),
+                            QStringLiteral("Proceeds to the next stage of the interview."), pButton);
+    btnYes->setFocusPolicy(Qt::ClickFocus);
+    btnNo->setFocusPolicy(Qt::ClickFocus);
+
+    Layout1 = new QWidget(pButton);
+    Layout1->setObjectName(QStringLiteral("Layout1"));
+    auto* jump = new QHBoxLayout(Layout1);
+    jump->setContentsMargins(0, 0, 0, 0);
+    btnJump = U::MakeButton(QStringLiteral("btnJump"), QStringLiteral("Jump"),
+                            QStringLiteral("Display a screen by entering a screen number"), Layout1);
+    btnMinus = U::MakeButton(QStringLiteral("btnMinus"), QStringLiteral("-"), QString(), Layout1);
+    btnMinus->SetTag(-1);
+    eQuickJumpDebugOnly = new QLineEdit(Layout1);
+    eQuickJumpDebugOnly->setObjectName(QStringLiteral("eQuickJumpDebugOnly"));
+    eQuickJumpDebugOnly->hide();
+    btnPlus = U::MakeButton(QStringLiteral("btnPlus"), QStringLiteral("+"), QString(), Layout1);
+    btnPlus->SetTag(1);
+    for (QWidget* part : {static_cast<QWidget*>(btnJump), static_cast<QWidget*>(btnMinus),
+                          static_cast<QWidget*>(eQuickJumpDebugOnly), static_cast<QWidget*>(btnPlus)})
+        jump->addWidget(part);
+
+    buttons->addWidget(btnHelp);
+    buttons->addWidget(Layout1);
+    buttons->addStretch(1);
+    for (TTaxButton* button : {btnYes, btnNo, btnPrev, btnNext})
+        buttons->addWidget(button);
+    baseLayout->addWidget(pButton);
+
+    auto makeAction = [this](const QString& name) {
+        auto* action = new QAction(this);
+        action->setObjectName(name);
+        action->setEnabled(false);
+        addAction(action);
+        return action;
+    };
+    actBtnBack = makeAction(QStringLiteral("actBtnBack"));
+    actBtnNext = makeAction(QStringLiteral("actBtnNext"));
+    actBtnYes = makeAction(QStringLiteral("actBtnYes"));
+    actBtnNo = makeAction(QStringLiteral("actBtnNo"));
+
+    auto makeTimer = [this](const QString& name, int interval) {
+        auto* timer = new QTimer(this);
+        timer->setObjectName(name);
+        timer->setSingleShot(true);
+        timer->setInterval(interval);
+        return timer;
+    };
+    tAfterChildShowTimer = makeTimer(QStringLiteral("tAfterChildShowTimer"), AfterShowDelay);
+    tChildNewScreenTimer = makeTimer(QStringLiteral("tChildNewScreenTimer"), NewScreenDelay);
+    connect(tAfterChildShowTimer, &QTimer::timeout, this, &TInterviewForm::tAfterChildShowTimerTimer);
+    connect(tChildNewScreenTimer, &QTimer::timeout, this, &TInterviewForm::tChildNewScreenTimerTimer);
+
+    // Unloaded screens wait here, hidden and out of the screen area, until they are freed.
+    fScreenBin = new QWidget(this);
+    fScreenBin->setObjectName(QStringLiteral("ScreenBin"));
+    fScreenBin->hide();
+}
+
+void TInterviewForm::LoadButtonImages()
+{
+    const std::pair<const char*, TTaxButton*> images[] = {
+        {"LEFT_ARROW", btnPrev}, {"RIGHT_ARROW", btnNext}, {"NO_CROSS", btnNo}, {"YES_TICK", btnYes}, {"HELP", btnHelp}};
+    for (const auto& [name, button] : images) {
+        const QString path = FindResourcePath(QString::fromLatin1(name));
+        QPixmap image;
+        if (path.isEmpty() || !image.load(path))
+            return;
+        button->setIcon(QIcon(image));
+    }
+}
+
+void TInterviewForm::FrameCreate()
+{
+    ScreenValid = true;
+    Layout1->hide();
+    LoadButtonImages();
+    InitialiseReviewLabels();
+    fCurrentMode = imNormal;
+    fHasGridOnScreen = false;
+    ShowNewScreen();
+}
+
+void TInterviewForm::InstallHooks()
+{
+    const QPointer<TInterviewForm> self(this);
+    TInterviewHostHooks& host = InterviewHost();
+    host.GetIsShowingChild = [self] { return self && self->GetIsShowingChild(); };
+    host.IsChildDialogValid = [self] { return !self || self->IsChildDialogValid(); };
+    host.SetIsSaving = [self](bool saving) {
+        if (self)
+            self->SetIsSaving(saving);
+    };
+    host.GetMode = [self] { return self ? int(self->CurrentMode()) : int(imNormal); };
+    host.SetMode = [self](int mode) {
+        if (self)
+            self->SetCurrentMode(EInterViewMode(mode));
+    };
+    host.QuestionMustBeCompleted = [self] { return self && self->MustCompleteQuestion(); };
+    host.SetQuestionMustBeCompleted = [self](bool value) {
+        if (self)
+            self->SetMustCompleteQuestion(value);
+    };
+    host.IsWorksheetsPanelVisible = [self] { return self && self->IsWorkSheetsPanelVisible(); };
+    host.StoreInterviewWorksheet = [self] {
+        if (self && self->GetIsShowingChild() && OpenWorksheetKind > 0)
+            self->StoreInterviewWorksheet(false);
+    };
+    host.RefreshChildForm = [self] {
+        if (self && self->CurrentInterviewForm())
+            self->CurrentInterviewForm()->RefreshChildForm();
+    };
+    host.UnloadChild = [self](bool store) {
+        if (self)
+            self->UnloadChild(store);
+    };
+    host.ShowNewScreen = [self] {
+        if (self)
+            self->ShowNewScreen();
+    };
+    host.FocusQuickJumpEdit = [self] {
+        if (self)
+            self->FocusQuickJumpEdit();
+    };
+    MenuHostHooks().ShowNewScreen = [self] {
+        if (self)
+            self->ShowNewScreen();
+    };
+}
+
+void TInterviewForm::UninstallHooks()
+{
+    if (InterviewFormUnit::Host() != this)
+        return;
+    const TInterviewHostHooks defaults;
+    TInterviewHostHooks& host = InterviewHost();
+    host.GetIsShowingChild = defaults.GetIsShowingChild;
+    host.IsChildDialogValid = defaults.IsChildDialogValid;
+    host.SetIsSaving = defaults.SetIsSaving;
+    host.GetMode = defaults.GetMode;
+    host.SetMode = defaults.SetMode;
+    host.QuestionMustBeCompleted = defaults.QuestionMustBeCompleted;
+    host.SetQuestionMustBeCompleted = defaults.SetQuestionMustBeCompleted;
+    host.IsWorksheetsPanelVisible = defaults.IsWorksheetsPanelVisible;
+    host.StoreInterviewWorksheet = defaults.StoreInterviewWorksheet;
+    host.RefreshChildForm = defaults.RefreshChildForm;
+    host.UnloadChild = defaults.UnloadChild;
+    host.ShowNewScreen = defaults.ShowNewScreen;
+    host.FocusQuickJumpEdit = defaults.FocusQuickJumpEdit;
+    MenuHostHooks().ShowNewScreen = TMenuHostHooks().ShowNewScreen;
+}
+
+// Showing a page ----------------------------------------------------------------------------
+
+bool TInterviewForm::ShowNewScreen(bool)
+{
+    namespace U = InterviewFormUnit;
+    QMutexLocker lock(&ScreenLock());
+
+    CGTModuleActive = U::PageInCGTRange(Global::PageIndex());
+    ClearNavigatorSelection();
+    if (GetIsShowingChild() && Global::LastQuestionAndScreenDifferent() && !IsChildDialogValid()) {
+        Global::GobacktoLastQandSNos();
+        SelectCurrentScreenInNavigator();
+        return false;
+    }
+
+    fHasGridOnScreen = false;
+    const int requested = Global::PageIndex();
+    int page = requested;
+    U::Guarded([&] { page = TfRedirect::CheckForCodeBaseRedirection(requested); });
+    Global::SetPageIndex(page);
+    WriteGeneralInfoLog(QStringLiteral("Displayed screen ") + QString::number(Global::PageIndex()));
+    fCurrentMode = imLoading;
+    CreateInterviewForm();
+    // The screen area is painted while the pending events run.
+    lytForm->update();
+    QCoreApplication::processEvents();
+    return true;
+}
+
+bool TInterviewForm::ShowNewScreen(int pageIndex)
+{
+    Global::SetPageIndex(pageIndex);
+    return ShowNewScreen();
+}
+
+bool TInterviewForm::ShowNewScreen(int questionNo, int screenNo)
+{
+    Global::SetQuestionAndScreen(questionNo, screenNo);
+    return ShowNewScreen();
+}
+
+void TInterviewForm::ShowNewScreenFromChild(bool useTimer)
+{
+    if (useTimer)
+        tChildNewScreenTimer->start();
+    else
+        ShowNewScreen();
+}
+
+void TInterviewForm::tChildNewScreenTimerTimer()
+{
+    tChildNewScreenTimer->stop();
+    InterviewFormUnit::Guarded([this] { ShowNewScreen(); });
+}
+
+bool TInterviewForm::IsChildDialogValid()
+{
+    if (TMessageDialogs::IsShowingMessageDialog())
+        return false;
+    // A copy: the check may rebind the slot while it runs.
+    const TCloseEvent check = ChildCheckValid;
+    if (!check)
+        return true;
+    TCloseAction action = caFree;
+    // A check that raises keeps the user on the page.
+    const bool ran = InterviewFormUnit::Guarded([&] { check(nullptr, action); });
+    const bool valid = ran && ScreenValid;
+    ScreenValid = true;
+    return valid;
+}
+
+void TInterviewForm::CreateInterviewForm()
+{
+    TBuildEnd end = TBuildEnd::Early;
+    try {
+        end = BuildPage();
+    } catch (...) {
+        InterviewFormUnit::LogException(std::current_exception());
+        end = TBuildEnd::Early;
+    }
+    FinishBuild(end);
+}
+
+TInterviewForm::TBuildEnd TInterviewForm::BuildPage()
+{
+    namespace U = InterviewFormUnit;
+
+    fReviewLabelFocused = false;
+    const int page = Global::PageIndex();
+    const TScreenItem* entry = TScreenItem::FindByPageIndex(page);
+    if (!entry) {
+        qarnShowMessage(QStringLiteral("Page Index ") + QString::number(page) + QStringLiteral(" out of range"));
+        Global::GobacktoLastQandSNos();
+        SelectCurrentScreenInNavigator();
+        return TBuildEnd::Early;
+    }
+
+    UnloadChild(true);
+    lytForm->setCursor(Qt::WaitCursor);
+    const auto normalCursor = qScopeGuard([this] { lytForm->unsetCursor(); });
+    QCoreApplication::processEvents();
+
+    QString banner = entry->BannerText();
+    if (banner.contains(QLatin1String("[@"))) {
+        banner.replace(QLatin1String("[@"), QLatin1String("<")).replace(QLatin1String("@]"), QLatin1String(">"));
+        banner = TVariableManager::ReplaceVariables(banner);
+    }
+    SetCaptionText(banner);
+
+    pNavigator->hide();
+    btnHelp->hide();
+    for (TTaxButton* button : {btnNext, btnPrev, btnYes, btnNo})
+        button->setEnabled(false);
+    for (QAction* action : {actBtnNext, actBtnBack, actBtnYes, actBtnNo})
+        action->setEnabled(false);
+
+    const int navigatorType = entry->NavigatorType();
+    CreateNavigatorForm(navigatorType);
+    InterviewWindowHooks().SetEnableFileMenu(navigatorType != 3 && navigatorType != 4);
+    // The section menus are on while the navigation tree (pane type 2) is shown.
+    InterviewWindowHooks().SetEnableSubMenu(entry->NavigatorVisible() && fCurrentNavType == 2);
+
+    // Only classes of the registry are ever created; any other name shows nothing.
+    const TScreenClass* screenClass = TScreenClasses::Find(entry->ScreenType());
+    if (!screenClass)
+        return TBuildEnd::Early;
+    if (TfRedirect::ScreenNotRequired(*screenClass, *this))
+        return TBuildEnd::Redirected;
+
+    SetUpButtons(*entry);
+    if (!VisionImpairedActive) {
+        if (!btnYes->isHidden() && btnYes->isEnabled())
+            btnYes->setFocus(Qt::OtherFocusReason);
+        else if (!btnNext->isHidden())
+            btnNext->setFocus(Qt::OtherFocusReason);
+    }
+
+    TChildForm* screen = screenClass->Create(this);
+    screen->hide();
+    fCurrentInterviewForm = screen;
+    if (!screen->OnCreate) {
+        const TScreenHandler* create = screenClass->FindHandler(QStringLiteral("FormCreate"));
+        if (!create)
+            create = screenClass->FindHandler(QStringLiteral("ChildFormCreate"));
+        if (const TNotifyEvent handler = create ? create->BindNotify(screen) : TNotifyEvent())
+            handler(screen);
+    }
+    // The create handler may have shown another page itself.
+    if (fCurrentInterviewForm != screen)
+        return TBuildEnd::Early;
+
+    BindHandlers(*screenClass, screen, navigatorType);
+    LoadScreenControls(screen);
+
+    const int shownPage = Global::PageIndex();
+    try {
+        ChildOnShow();
+        // The show handler may have shown another page itself.
+        if (fCurrentInterviewForm != screen)
+            return TBuildEnd::Early;
+        ParentScreen(screen);
+        InterviewWindowHooks().ShowScreenType(entry->ScreenType());
+        lytForm->unsetCursor();
+        if (screen->LoadAborted() && Global::PageIndex() != shownPage) {
+            tAfterChildShowTimer->stop();
+            RebuildAfterAbort();
+            return TBuildEnd::Early;
+        }
+    } catch (...) {
+        tAfterChildShowTimer->stop();
+        InterviewWindowHooks().MarkScreenNumberFailed();
+        U::LogException(std::current_exception());
+        if (Global::PageIndex() != shownPage)
+            RebuildAfterAbort();
+        return TBuildEnd::Early;
+    }
+
+    if (Global::PageIndex() == entry->PageIndex())
+        screen->SetHelpContext(entry->HelpTopicId());
+    FocusActiveControl(screen, Global::PageIndex());
+    RemoveButtonAccelerators();
+    if (!IsPreviousClicked && Global::LastQuestionAndScreenDifferent() && entry->IncludeInHistoryList())
+        HistoryList.AddScreen();
+    InterviewWindowHooks().ScreenShown();
+    Global::SaveLastQandSNos(-1, -1);
+    SetBannerColour(entry->GetBannerColour());
+    return TBuildEnd::Normal;
+}
+
+void TInterviewForm::RebuildAfterAbort()
+{
+    QMutexLocker lock(&ScreenLock());
+    CreateInterviewForm();
+}
+
+void TInterviewForm::FinishBuild(TBuildEnd end)
+{
+    lytForm->setVisible(true);
+    if (end != TBuildEnd::Redirected && Global::PageIndex() != InterviewFormUnit::CGTSchedulePage)
+        SetNavButtonsEnabled(true, true);
+    if (VisionImpairedActive)
+        InterviewWindowHooks().RefreshVIFocus();
+    fCurrentMode = imNormal;
+    IsPreviousClicked = false;
+    if (end == TBuildEnd::Normal)
+        InterviewWindowHooks().UpdateFocusedControl();
+}
+
+void TInterviewForm::SetUpButtons(const TScreenItem& entry)
+{
+    if (Global::PageIndex() != InterviewFormUnit::CGTSchedulePage)
+        SetNavButtonsEnabled(true, true);
+    pNavigator->setVisible(entry.NavigatorVisible());
+    btnHelp->setVisible(entry.HelpButtonVisible());
+    TInterviewWindowHooks& window = InterviewWindowHooks();
+    window.SetHelpMenuEnabled(entry.HelpButtonVisible());
+    window.SetAdditionalInfoMenuEnabled(entry.EnableAdditionalInfoMenu());
+    window.SetVolunteerMenuVisible(entry.ShowPellinorVolunteer());
+
+    btnPrev->setVisible(entry.PrevButtonVisible());
+    actBtnBack->setEnabled(entry.PrevButtonVisible());
+    btnNext->setVisible(entry.NextButtonVisible());
+    actBtnNext->setEnabled(entry.NextButtonVisible());
+    btnYes->setVisible(entry.YesButtonVisible());
+    btnYes->setEnabled(entry.YesButtonVisible());
+    actBtnYes->setEnabled(entry.YesButtonVisible());
+    btnNo->setVisible(entry.NoButtonVisible());
+    btnNo->setEnabled(entry.NoButtonVisible());
+    actBtnNo->setEnabled(entry.NoButtonVisible());
+}
+
+void TInterviewForm::BindHandlers(const TScreenClass& screenClass, TChildForm* screen, int navigatorType)
+{
+    const auto notify = [&](const char* name) {
+        const TScreenHandler* handler = screenClass.FindHandler(QString::fromLatin1(name));
+        return handler ? handler->BindNotify(screen) : TNotifyEvent();
+    };
+    const auto close = [&](const char* name) {
+        const TScreenHandler* handler = screenClass.FindHandler(QString::fromLatin1(name));
+        return handler ? handler->BindClose(screen) : TCloseEvent();
+    };
+
+    // A slot the screen has already bound for itself stays as it is.
+    if (!DoChildActOn_PrevClk)
+        DoChildActOn_PrevClk = notify("PrevClicked");
+    if (!DoChildActOn_NextClk)
+        DoChildActOn_NextClk = notify("NextClicked");
+    if (!ChildUserYesNo)
+        ChildUserYesNo = notify("UserYesNo");
+    if ((navigatorType == 4 || navigatorType == 5) && !DeleteGridRowsClick)
+        DeleteGridRowsClick = notify("DeleteGridRows");
+    if (!ChildCheckValid) {
+        ChildCheckValid = close("CheckValid");
+        if (!ChildCheckValid)
+            ChildCheckValid = close("ChildFormClose");
+    }
+    fChildOnShow = notify("FormShow");
+    if (!fChildOnShow)
+        fChildOnShow = notify("ChildFormShow");
+    fAfterChildShow = notify("AfterFormShow");
+}
+
+void TInterviewForm::LoadScreenControls(TChildForm* screen)
+{
+    QWidget* first = InitialiseChildControls(screen, screen->allowTabOrderChange());
+    if (!lytReviewLabel->isHidden()) {
+        InitialiseChildControls(lytReviewLabel, false);
+        if (!VisionImpairedActive)
+            screen->SetActiveControl(nullptr);
+    }
+    if (first)
+        screen->SetActiveControl(first);
+}
+
+void TInterviewForm::ParentScreen(TChildForm* screen)
+{
+    screen->resize(InterviewFormUnit::ScreenWidth, InterviewFormUnit::ScreenHeight);
+    screen->setParent(lytForm);
+    static_cast<QBoxLayout*>(lytForm->layout())->addWidget(screen, 1);
+    screen->show();
+    if (!screen->ActiveControl())
+        screen->SetActiveControl(InterviewFormUnit::FirstEntryControl(screen));
+}
+
+void TInterviewForm::FocusActiveControl(TChildForm* screen, int pageIndex)
+{
+    QWidget* control = screen->ActiveControl();
+    if (!control)
+        return;
+    if (auto* grid = qobject_cast<QarnGrid*>(control)) {
+        grid->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (!isAncestorOf(control) || !parentWidget()) {
+        WriteLog(TLogMessageType::ERROR, TLogFunctionalArea::GENERAL,
+                 QStringLiteral("Failed to set focus on screen ") + QString::number(pageIndex));
+        return;
+    }
+    try {
+        if (auto* label = qobject_cast<TTextLbl*>(control))
+            label->update();
+        if (!fReviewLabelFocused)
+            control->setFocus(Qt::OtherFocusReason);
+    } catch (...) {
+        WriteLog(TLogMessageType::ERROR, TLogFunctionalArea::GENERAL,
+                 QStringLiteral("Failed to set active control ") + QString::number(pageIndex));
+    }
+    if (auto* edit = qobject_cast<TTaxEdit*>(control)) {
+        edit->setCursorPosition(0);
+        if (edit->StyleLookup().isEmpty())
+            edit->SetStyleLookup(QStringLiteral("TaxEditDefault"));
+        edit->end(false);
+    } else if (auto* combo = qobject_cast<TQarnComboBox*>(control); combo && combo->lineEdit()) {
+        combo->lineEdit()->setCursorPosition(0);
+        combo->lineEdit()->end(false);
+    }
+}
+
+void TInterviewForm::RemoveButtonAccelerators()
+{
+    for (QPushButton* button : lytForm->findChildren<QPushButton*>()) {
+        QString text = button->text();
+        const int amp = text.indexOf(QLatin1Char('&'));
+        if (amp >= 0) {
+            text.remove(amp, 1);
+            button->setText(text);
+        }
+    }
+}
+
+// The shown screen's handlers -------------------------------------------------------------
+
+void TInterviewForm::ChildOnShow()
+{
+    if (fChildCurrentlyShowing)
+        return;
+    fChildCurrentlyShowing = true;
+    const auto done = qScopeGuard([this] { fChildCurrentlyShowing = false; });
+    // A copy: the handler may unload its own screen, which clears the slot.
+    const TNotifyEvent show = fChildOnShow;
+    if (show)
+        show(fCurrentInterviewForm.data());
+    if (fAfterChildShow || IsWorkSheetsPanelVisible())
+        tAfterChildShowTimer->start();
+}
+
+void TInterviewForm::tAfterChildShowTimerTimer()
+{
+    tAfterChildShowTimer->stop();
+    fWorksheetSelected = false;
+    const TNotifyEvent afterShow = fAfterChildShow;
+    if (!afterShow)
+        return;
+    setCursor(Qt::WaitCursor);
+    const QPointer<TInterviewForm> self(this);
+    InterviewFormUnit::Guarded([&] { afterShow(fCurrentInterviewForm.data()); });
+    if (self)
+        unsetCursor();
+}
+
+// Unloading -------------------------------------------------------------------------------
+
+void TInterviewForm::UnloadChild(bool doUpdateTaxFieldsFromForm)
+{
+    QCoreApplication::processEvents();
+    TChildForm* screen = fCurrentInterviewForm;
+    if (!screen)
+        return;
+    CloseOpenWorksheet(doUpdateTaxFieldsFromForm);
+    if (doUpdateTaxFieldsFromForm)
+        UpdateTaxFieldsFromForm();
+
+    fCurrentInterviewForm = nullptr;
+    if (const TNotifyEvent destroyed = screen->OnDestroy)
+        InterviewFormUnit::Guarded([&] { destroyed(screen); });
+    DisposeScreen(screen);
+
+    if (!doUpdateTaxFieldsFromForm && Global::PageIndex() != InterviewFormUnit::CGTSchedulePage)
+        SetNavButtonsEnabled(true, true);
+    ChildUserYesNo = nullptr;
+    ChildCheckValid = nullptr;
+    DoChildActOn_PrevClk = nullptr;
+    DoChildActOn_NextClk = nullptr;
+    // Bound to the freed screen, the delete button would never be bound again.
+    DeleteGridRowsClick = nullptr;
+    fChildOnShow = nullptr;
+    fAfterChildShow = nullptr;
+    fChildCurrentlyShowing = false;
+}
+
+void TInterviewForm::DisposeScreen(TChildForm* screen)
+{
+    // Hidden first, so that a focused edit leaves without its exit checks.
+    screen->hide();
+    for (TReviewLabel* label : lytReviewLabel->findChildren<TReviewLabel*>(Qt::FindDirectChildrenOnly)) {
+        label->hide();
+        label->deleteLater();
+    }
+    screen->setParent(fScreenBin);
+    // One of the screen's own handlers may still be running: it is freed once control is
+    // back in the event loop.
+    screen->deleteLater();
+}
+
+void TInterviewForm::UpdateTaxFieldsFromForm()
+{
+    UpdateComponentLayer(lytForm);
+}
+
+QWidget* TInterviewForm::InitialiseChildControls(QWidget* baseParent, bool setTxtLbltoVIModeRead)
+{
+    fMustCompleteQuestion = false;
+    TLoadContext context;
+    const QPointer<TInterviewForm> self(this);
+    context.OnJumpClick = [self](TTextLbl* sender, int jumpId, const QString& linkURL) {
+        if (self)
+            self->TextLblJumpClick(sender, jumpId, linkURL);
+    };
+    context.VisionImpaired = VisionImpairedActive;
+    context.SetTxtLbltoVIModeRead = setTxtLbltoVIModeRead;
+    context.ReviewStripVisible = !lytReviewLabel->isHidden();
+    InitComponentLayer(baseParent, 0, context);
+    if (context.HasGrid)
+        fHasGridOnScreen = true;
+    if (context.ReviewLabelFocused)
+        fReviewLabelFocused = true;
+    if (OpenWorksheetKind > 0)
+        fMustCompleteQuestion = true;
+    if (context.Candidate && ControlTabOrder(context.Candidate) == 0)
+        return context.Candidate;
+    return nullptr;
+}
+
+// Worksheets ------------------------------------------------------------------------------
+
+void TInterviewForm::CloseOpenWorksheet(bool store)
+{
+    if (OpenWorksheetKind <= 0)
+        return;
+    const auto closed = qScopeGuard([] {
+        OpenWorksheetKind = 0;
+        OpenWorksheetNo = 0;
+    });
+    if (store)
+        StoreInterviewWorksheet(false);
+    CloseWorksheet(OpenWorksheetKind);
+}
+
+void TInterviewForm::StoreInterviewWorksheet(bool checkForWorksheetTagsOnly)
+{
+    const bool blank = IsWorksheetBlank(checkForWorksheetTagsOnly);
+    UpdateTaxFieldsFromForm();
+    StoreWorksheet(OpenWorksheetKind, OpenWorksheetNo, blank);
+}
+
+bool TInterviewForm::IsWorksheetBlank(bool checkForWorksheetTagsOnly)
+{
+    namespace U = InterviewFormUnit;
+    bool blank = true;
+    if (TChildForm* screen = fCurrentInterviewForm) {
+        const bool sourcePage = Global::PageIndex() == 302;
+        const bool labelIsSource = U::IsSourceWord(GetFieldStr(U::WorksheetLabelField));
+        for (TTaxEdit* edit : screen->findChildren<TTaxEdit*>()) {
+            if (checkForWorksheetTagsOnly && !U::IsWorksheetField(edit->Tag()))
+                continue;
+            const QString text = edit->text();
+            if (text.isEmpty() || text == U::EmptyDateMask || text.trimmed().isEmpty())
+                continue;
+            if (sourcePage && U::IsSourceWord(text) && !labelIsSource)
+                continue;
+            blank = false;
+            break;
+        }
+    }
+    if (CurrentQuestion == 3 && FieldChecked(U::WorksheetsByLabelField))
+        blank = GetFieldStr(U::WorksheetLabelField).isEmpty();
+    return blank;
+}
+
+bool TInterviewForm::IsWorkSheetsPanelVisible() const
+{
+    return false;
+}
+
+// State, banner and buttons ----------------------------------------------------------------
+
+int TInterviewForm::GetChildHelpContext() const
+{
+    return fCurrentInterviewForm ? fCurrentInterviewForm->HelpContext() : 0;
+}
+
+void TInterviewForm::SetActiveControl(QWidget* control)
+{
+    if (fCurrentInterviewForm)
+        fCurrentInterviewForm->SetActiveControl(control);
+}
+
+void TInterviewForm::SetIsClosing(bool closing)
+{
+    fCurrentMode = closing ? imClosing : imNormal;
+}
+
+void TInterviewForm::SetIsSaving(bool saving)
+{
+    fCurrentMode = saving ? imSaving : imNormal;
+}
+
+bool TInterviewForm::GetSpouseDetailsEntered() const
+{
+    return !GetFieldStr(InterviewFormUnit::SpouseNameField).isEmpty();
+}
+
+void TInterviewForm::SetCaptionText(const QString& text)
+{
+    eCaption->setText(text);
+    eCaption->setCursorPosition(0);
+}
+
+QString TInterviewForm::CaptionText() const
+{
+    return eCaption->text();
+}
+
+void TInterviewForm::SetBannerColour(uint32_t colour)
+{
+    fBannerColour = colour;
+    QPalette palette = eCaption->palette();
+    palette.setColor(QPalette::Base, QColor::fromRgba(colour));
+    palette.setColor(QPalette::Text, Qt::white);
+    eCaption->setPalette(palette);
+}
+
+void TInterviewForm::SetNavButtonsEnabled(bool next, bool prev)
+{
+    btnNext->setEnabled(next);
+    btnPrev->setEnabled(prev);
+}
+
+void TInterviewForm::SetButtonStates(bool btnNextState, bool btnPrevState)
+{
+    SetNavButtonsEnabled(btnNextState, btnPrevState);
+}
+
+void TInterviewForm::SetButtonStates(bool btnNextState, bool btnPrevState, bool)
+{
+    SetNavButtonsEnabled(btnNextState, btnPrevState);
+}
+
+void TInterviewForm::ShowPrevButton()
+{
+    btnPrev->setVisible(true);
+    btnPrev->setEnabled(true);
+}
+
+bool TInterviewForm::GetHelpButtonVisible() const
+{
+    return !btnHelp->isHidden();
+}
+
+bool TInterviewForm::IsNavPanelEnabled() const
+{
+    return pNavigator->isEnabled();
+}
+
+void TInterviewForm::ShowHelpContext(int helpCtx)
+{
+    ShowHelpFile(helpCtx, CGTModuleActive ? HelpModuleCGT : HelpModuleQarn);
+}
+
+void TInterviewForm::TextLblJumpClick(TTextLbl* sender, int jumpID, const QString& linkURL)
+{
+    if (!linkURL.isEmpty()) {
+        DoShellExecute(linkURL, QString());
+        return;
+    }
+    const QString previous = QDir::currentPath();
+    QString folder = QCoreApplication::applicationDirPath();
+    while (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
+        folder.chop(1);
+    if (!QDir::setCurrent(folder)) {
+        WriteLog(TLogMessageType::ERROR, TLogFunctionalArea::GENERAL,
+                 QStringLiteral("Cannot change the current folder to ") + folder);
+        return;
+    }
+    THelpModule module = HelpModuleQarn;
+    if (sender && sender->ForceCGT())
+        module = HelpModuleCGT;
+    else if (CGTModuleActive)
+        module = jumpID == 80 ? HelpModuleQarn : HelpModuleCGT;
+    ShowHelpFile(QString::number(jumpID), module);
+    QDir::setCurrent(previous);
+}
+
+void TInterviewForm::FocusQuickJumpEdit()
+{
+    const bool wasVisible = !eQuickJumpDebugOnly->isHidden();
+    const bool layoutVisible = !Layout1->isHidden();
+    Layout1->show();
+    eQuickJumpDebugOnly->show();
+    eQuickJumpDebugOnly->setFocus(Qt::OtherFocusReason);
+    eQuickJumpDebugOnly->setVisible(wasVisible);
+    Layout1->setVisible(layoutVisible);
+}
+
+// Navigator ---------------------------------------------------------------------------------
+
+void TInterviewForm::CreateNavigatorForm(int navigatorType)
+{
+    fCurrentNavType = navigatorType;
+}
+
+void TInterviewForm::ClearNavigatorSelection() {}
+
+void TInterviewForm::SelectCurrentScreenInNavigator() {}

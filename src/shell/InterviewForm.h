@@ -1,0 +1,233 @@
+// The interview host: the frame inside the main window that shows exactly one question
+// screen at a time, with the banner above it, the navigator panel beside it, the review
+// strip over it and the button bar below. Showing a page looks the page up in the
+// screen registry, unloads the old screen (its controls go to the field store), creates
+// the new screen by class name, binds its handlers by name, loads its controls, runs its
+// show handler, records the page in the history and runs its after-show handler 300 ms
+// later.
+//
+// Screens never outlive their page by more than the handler that changed the page: an
+// unloaded screen is hidden at once and freed when control is back in the event loop.
+// No exception of a screen's handler leaves the host.
+#pragma once
+
+#include "Morvik/MorvikInterfaces.h"
+#include "shell/ScreenClasses.h"
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QWidget>
+
+#include <cstdint>
+#include <functional>
+
+class QAction;
+class QLineEdit;
+class QSplitter;
+class QTimer;
+class TChildForm;
+class TQarnPanel;
+class TScreenItem;
+class TTaxButton;
+class TTextLbl;
+
+enum EInterViewMode { imNormal, imLoading, imClosing, imSaving };
+
+// The process-wide handler slots of the shown screen, which a screen may rebind while
+// it is shown: its Yes/No handler and its leave check. The leave check refuses by
+// clearing ScreenValid (after telling the user why); the host sets it back.
+extern bool ScreenValid;
+extern TNotifyEvent ChildUserYesNo;
+extern TCloseEvent ChildCheckValid;
+
+// What the host needs of the main window. The main window installs the slots; until
+// then they do nothing.
+struct TInterviewWindowHooks {
+    // File menu items, and the page-dependent state of the section menus.
+    std::function<void(bool enable)> SetEnableFileMenu = [](bool) {};
+    std::function<void(bool enable)> SetEnableSubMenu = [](bool) {};
+    std::function<void(bool enable)> SetHelpMenuEnabled = [](bool) {};
+    std::function<void(bool enable)> SetAdditionalInfoMenuEnabled = [](bool) {};
+    std::function<void(bool visible)> SetVolunteerMenuVisible = [](bool) {};
+    // The status bar's screen number, from the screen's qualified class name.
+    std::function<void(const QString& screenType)> ShowScreenType = [](const QString&) {};
+    // A screen failed while it was being shown: the screen number turns red.
+    std::function<void()> MarkScreenNumberFailed = [] {};
+    // The screen reader's idea of the focused control follows the focus.
+    std::function<void()> UpdateFocusedControl = [] {};
+    // Vision-impaired mode: the focused control is announced again.
+    std::function<void()> RefreshVIFocus = [] {};
+    // A page has been shown (the variable display repaints it).
+    std::function<void()> ScreenShown = [] {};
+};
+TInterviewWindowHooks& InterviewWindowHooks();
+
+class TInterviewForm : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int AfterShowDelay = 300;
+    static constexpr int NewScreenDelay = 300;
+
+    // Creates the frame in owner, registers its review strip with the screen base and
+    // shows the current page (set before the host is created).
+    explicit TInterviewForm(QWidget* owner);
+    ~TInterviewForm() override;
+
+    // The host of the program; nullptr when there is none.
+    static TInterviewForm* Instance();
+
+    // Page changes ----------------------------------------------------------------------
+    // Shows the current page; false when the shown screen refused to be left (the page
+    // is then the last shown one again). The argument has no effect.
+    bool ShowNewScreen(bool instant = false);
+    bool ShowNewScreen(int pageIndex);
+    bool ShowNewScreen(int questionNo, int screenNo);
+    // From a screen's handler: now, or (useTimer) once the handler has returned.
+    void ShowNewScreenFromChild(bool useTimer);
+    // The shown screen's leave check; false while a message box is open.
+    bool IsChildDialogValid();
+    // Frees the shown screen, storing its controls first when asked.
+    void UnloadChild(bool doUpdateTaxFieldsFromForm);
+    // Writes every bound control of the screen area into the field store.
+    void UpdateTaxFieldsFromForm();
+    // Loads every bound control below baseParent; answers the control to focus first
+    // (a vision-impaired text label) or nullptr. Sets the must-complete mark.
+    QWidget* InitialiseChildControls(QWidget* baseParent, bool setTxtLbltoVIModeRead);
+    // Runs the screen's show handler (once at a time) and arms the after-show timer.
+    void ChildOnShow();
+
+    // Worksheets on the shown screen ------------------------------------------------------
+    // Stores the open worksheet record from the screen.
+    void StoreInterviewWorksheet(bool checkForWorksheetTagsOnly);
+    // The screen's typed edits hold no worksheet data.
+    bool IsWorksheetBlank(bool checkForWorksheetTagsOnly);
+    // The worksheet list pane is shown (it arrives with the navigator panes).
+    bool IsWorkSheetsPanelVisible() const;
+
+    // State -----------------------------------------------------------------------------
+    bool GetIsShowingChild() const { return fCurrentInterviewForm != nullptr; }
+    TChildForm* CurrentInterviewForm() const { return fCurrentInterviewForm; }
+    int GetChildHelpContext() const;
+    void SetActiveControl(QWidget* control);
+    EInterViewMode CurrentMode() const { return fCurrentMode; }
+    void SetCurrentMode(EInterViewMode mode) { fCurrentMode = mode; }
+    void SetIsClosing(bool closing);
+    void SetIsSaving(bool saving);
+    bool getIsClosing() const { return fCurrentMode == imClosing; }
+    bool getIsSaving() const { return fCurrentMode == imSaving; }
+    bool HasGridOnScreen() const { return fHasGridOnScreen; }
+    bool MustCompleteQuestion() const { return fMustCompleteQuestion; }
+    void SetMustCompleteQuestion(bool value) { fMustCompleteQuestion = value; }
+    bool ReviewLabelFocused() const { return fReviewLabelFocused; }
+    bool GetSpouseDetailsEntered() const;
+
+    // Banner and buttons ------------------------------------------------------------------
+    void SetCaptionText(const QString& text);
+    QString CaptionText() const;
+    // The banner's background colour (ARGB).
+    uint32_t getTitleLabelColor() const { return fBannerColour; }
+    void SetButtonStates(bool btnNext, bool btnPrev);
+    void SetButtonStates(bool btnNext, bool btnPrev, bool ignored);
+    void ShowPrevButton();
+    bool GetHelpButtonVisible() const;
+    bool IsNavPanelEnabled() const;
+    // Opens the help topic in the capital gains help while that module is active.
+    void ShowHelpContext(int helpCtx);
+
+    // Navigator -------------------------------------------------------------------------
+    // Puts up the navigator pane of a page. The panes arrive with the navigator; until
+    // then the panel stays empty.
+    void CreateNavigatorForm(int navigatorType);
+    int CurrentNavType() const { return fCurrentNavType; }
+    // The jump handler of every marked-up label: a web address or a help topic.
+    void TextLblJumpClick(TTextLbl* sender, int jumpID, const QString& linkURL);
+
+    // The screen's own handlers, bound by name ------------------------------------------------
+    TNotifyEvent DoChildActOn_PrevClk;
+    TNotifyEvent DoChildActOn_NextClk;
+    // The delete button of the multi-delete pane.
+    TNotifyEvent DeleteGridRowsClick;
+
+    // Public state the screens read and write -------------------------------------------------
+    // The page change comes from Back.
+    bool IsPreviousClicked = false;
+    // The user picked a worksheet in the worksheet list pane.
+    bool fWorksheetSelected = false;
+    // Where worksheet screens remember a worksheet to return to; the host only holds them.
+    bool ReturnFromCGTWsheet = false;
+    int16_t CGTWorksheet = 0;
+    int CGTWorksheetLeftFrom = 0;
+    bool fReturnFromLossWsheet = false;
+    int WorksheetLeftFrom = 0;
+    bool ReturnFromDepreciation = false;
+    int DepnWorksheetLeftFrom = 0;
+
+    // The frame's parts -----------------------------------------------------------------
+    QLineEdit* eCaption = nullptr;
+    QSplitter* splNavForm = nullptr;
+    TQarnPanel* pNavigator = nullptr;
+    QWidget* lytForm = nullptr;
+    QWidget* lytReviewLabel = nullptr;
+    QWidget* pButton = nullptr;
+    TTaxButton* btnYes = nullptr;
+    TTaxButton* btnNo = nullptr;
+    TTaxButton* btnNext = nullptr;
+    TTaxButton* btnPrev = nullptr;
+    TTaxButton* btnHelp = nullptr;
+    QAction* actBtnBack = nullptr;
+    QAction* actBtnNext = nullptr;
+    QAction* actBtnYes = nullptr;
+    QAction* actBtnNo = nullptr;
+    // Hidden page-jump tool.
+    QWidget* Layout1 = nullptr;
+    TTaxButton* btnJump = nullptr;
+    TTaxButton* btnMinus = nullptr;
+    TTaxButton* btnPlus = nullptr;
+    QLineEdit* eQuickJumpDebugOnly = nullptr;
+    QTimer* tAfterChildShowTimer = nullptr;
+    QTimer* tChildNewScreenTimer = nullptr;
+
+private:
+    enum class TBuildEnd { Normal, Early, Redirected };
+
+    void FrameCreate();
+    void CreateParts();
+    void LoadButtonImages();
+    void InstallHooks();
+    void UninstallHooks();
+
+    // The page build; its closing steps run however the build ends.
+    void CreateInterviewForm();
+    TBuildEnd BuildPage();
+    void FinishBuild(TBuildEnd end);
+    void SetUpButtons(const TScreenItem& entry);
+    void BindHandlers(const TScreenClass& screenClass, TChildForm* screen, int navigatorType);
+    void LoadScreenControls(TChildForm* screen);
+    void ParentScreen(TChildForm* screen);
+    void FocusActiveControl(TChildForm* screen, int pageIndex);
+    void RemoveButtonAccelerators();
+    void RebuildAfterAbort();
+
+    void CloseOpenWorksheet(bool store);
+    void DisposeScreen(TChildForm* screen);
+    void SetBannerColour(uint32_t colour);
+    void SetNavButtonsEnabled(bool next, bool prev);
+    void ClearNavigatorSelection();
+    void SelectCurrentScreenInNavigator();
+
+    void tAfterChildShowTimerTimer();
+    void tChildNewScreenTimerTimer();
+    void FocusQuickJumpEdit();
+
+    QPointer<TChildForm> fCurrentInterviewForm;
+    QWidget* fScreenBin = nullptr;
+    EInterViewMode fCurrentMode = imNormal;
+    TNotifyEvent fChildOnShow;
+    TNotifyEvent fAfterChildShow;
+    bool fChildCurrentlyShowing = false;
+    int fCurrentNavType = 0;
+    bool fHasGridOnScreen = false;
+    bool fMustCompleteQuestion = false;
+    bool fReviewLabelFocused = false;
+    uint32_t fBannerColour = 0;
+};

@@ -52,6 +52,9 @@ public:
     // Whether the column (and so its editor) may take the focus.
     bool CanFocus() const { return fCanFocus; }
     void SetCanFocus(bool value);
+    // Tab visits the column.
+    bool TabStop() const { return fTabStop; }
+    void SetTabStop(bool value) { fTabStop = value; }
 
     // The editor, created on first use; nullptr for a column without one.
     QWidget* CellControl();
@@ -93,6 +96,7 @@ private:
     bool fReadOnly = false;
     bool fEnabled = true;
     bool fCanFocus = true;
+    bool fTabStop = true;
     QPointer<QWidget> fCellControl;
     int fEditorRow = -1;
 };

@@ -131,10 +131,10 @@ void TTaxPickListColumn::ResetColumnItems()
     auto* cell = qobject_cast<TqarnLookUpComboCell*>(CellControlIfCreated());
     if (!cell || !Grid())
         return;
-    const QPointer<TTaxPickListColumn> owner(this);
-    cell->OnKeyDown = [owner](QObject* sender, int& key, QChar& keyChar, Qt::KeyboardModifiers shift) {
-        if (owner)
-            owner->DoTaxPickListCellKeyDown(sender, key, keyChar, shift, owner->EditorRow());
+    const QPointer<QarnGrid> grid(Grid());
+    cell->OnKeyDown = [grid](QObject* sender, int& key, QChar& keyChar, Qt::KeyboardModifiers shift) {
+        if (grid)
+            grid->DoXGridCellKeyDown(sender, key, keyChar, shift);
     };
     cell->OnChange = OnCellValueChange;
 }

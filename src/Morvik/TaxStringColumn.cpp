@@ -1,6 +1,7 @@
 #include "Morvik/TaxStringColumn.h"
 
 #include "Morvik/MorvikFocus.h"
+#include "Morvik/MorvikKeys.h"
 #include "Morvik/MorvikStyle.h"
 #include "QarnFramework/Common/RunTime.h"
 #include "QarnFramework/Common/StrProc.h"
@@ -104,8 +105,21 @@ void TCustomStringColumn::LoadEditorValue(const QVariant& value)
 void TCustomStringColumn::ResetSortImage()
 {
     fSortImageState = ssNone;
+    RepaintSortImage();
+}
+
+void TCustomStringColumn::RepaintSortImage()
+{
     if (Grid())
         Grid()->horizontalHeader()->viewport()->update();
+}
+
+void TCustomStringColumn::SortImageClick()
+{
+    fSortImageState = fSortImageState == ssDown ? ssUp : ssDown;
+    RepaintSortImage();
+    if (Grid())
+        Grid()->SortXGridColumn(Index(), fSortImageState == ssUp);
 }
 
 QWidget* TCustomStringColumn::CreateCellControl()
@@ -718,9 +732,10 @@ void TTaxTextCell::focusInEvent(QFocusEvent* event)
     if (move == TFocusMove::WindowSwitch || move == TFocusMove::PassThrough)
         return;
     SetControlColour(this, QPalette::Base, MorvikColours::Focused);
-    DoEnter();
+    // The grid shows the cell's editing form first; then the text is selected.
     if (OnEnter)
         OnEnter(this);
+    DoEnter();
     AnnounceFocus(this);
 }
 
@@ -739,10 +754,9 @@ void TTaxTextCell::keyPressEvent(QKeyEvent* event)
 {
     if (OnKeyDown) {
         int key = event->key();
-        const QString typed = event->text();
-        QChar keyChar = typed.isEmpty() ? QChar(0) : typed.at(0);
+        QChar keyChar = MorvikKeys::TypedChar(event);
         const QChar typedChar = keyChar;
-        OnKeyDown(this, key, keyChar, event->modifiers());
+        OnKeyDown(this, key, keyChar, MorvikKeys::ShiftState(event));
         if (key == 0 && keyChar.isNull()) {
             event->accept();
             return;
@@ -765,9 +779,8 @@ void TTaxTextCell::keyReleaseEvent(QKeyEvent* event)
     QLineEdit::keyReleaseEvent(event);
     if (OnKeyUp) {
         int key = event->key();
-        const QString typed = event->text();
-        QChar keyChar = typed.isEmpty() ? QChar(0) : typed.at(0);
-        OnKeyUp(this, key, keyChar, event->modifiers());
+        QChar keyChar = MorvikKeys::TypedChar(event);
+        OnKeyUp(this, key, keyChar, MorvikKeys::ShiftState(event));
     }
 }
 

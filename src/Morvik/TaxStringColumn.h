@@ -54,6 +54,10 @@ public:
     // The sort mark of the column's header.
     TSortState SortImageState() const { return fSortImageState; }
     void ResetSortImage();
+    // Shows the current mark again.
+    void RepaintSortImage();
+    // A click on the mark: the first sorts descending, the next ascending, and so on.
+    void SortImageClick();
     int HeaderColumnNo() const { return fHeaderColumnNo; }
 
 protected:

@@ -11,6 +11,7 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStyledItemDelegate>
@@ -66,31 +67,6 @@ TCellValue FromVariant(const QVariant& value)
     default:
         return TCellValue(value.toString());
     }
-}
-
-bool IsNavigationKey(int key)
-{
-    switch (key) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-        return true;
-    default:
-        return false;
-    }
-}
-
-QChar KeyChar(const QKeyEvent* event)
-{
-    const QString text = event->text();
-    return text.isEmpty() ? QChar(0) : text.at(0);
 }
 
 bool IsSumChar(QChar c, QChar separator)
@@ -187,6 +163,79 @@ private:
     QarnGrid* fGrid;
 };
 
+// The column header. A sortable text column shows its sort mark at the right of its
+// header item; a click on the mark sorts the rows by that column.
+class QarnGrid::THeader final : public QHeaderView {
+public:
+    explicit THeader(QarnGrid* grid) : QHeaderView(Qt::Horizontal, grid), fGrid(grid) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QHeaderView::paintEvent(event);
+        // The marks go on top of the painted items, with a painter of their own.
+        QPainter painter(viewport());
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        for (int i = 0; i < count(); ++i) {
+            const TCustomStringColumn* column = SortableColumn(i);
+            if (!column || isSectionHidden(i) || sectionSize(i) < 16)
+                continue;
+            const QRect mark = MarkRect(QRect(sectionViewportPosition(i), 0, sectionSize(i), height()));
+            const QPointF c = QRectF(mark).center();
+            const qreal h = mark.width() / 2.0;
+            const QPolygonF up({QPointF(c.x() - h, c.y() + h / 2), QPointF(c.x() + h, c.y() + h / 2),
+                                QPointF(c.x(), c.y() - h / 2 - 1)});
+            const QPolygonF down({QPointF(c.x() - h, c.y() - h / 2), QPointF(c.x() + h, c.y() - h / 2),
+                                  QPointF(c.x(), c.y() + h / 2 + 1)});
+            switch (column->SortImageState()) {
+            case ssNone:
+                painter.setBrush(QColor(0x9A, 0x9A, 0x9A));
+                painter.drawPolygon(up.translated(0, -h / 2 - 1));
+                painter.drawPolygon(down.translated(0, h / 2 + 1));
+                break;
+            case ssUp:
+                painter.setBrush(Qt::black);
+                painter.drawPolygon(up);
+                break;
+            case ssDown:
+                painter.setBrush(Qt::black);
+                painter.drawPolygon(down);
+                break;
+            }
+        }
+    }
+
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        const QPoint at = event->position().toPoint();
+        const int logicalIndex = logicalIndexAt(at);
+        if (TCustomStringColumn* column = SortableColumn(logicalIndex)) {
+            const QRect section(sectionViewportPosition(logicalIndex), 0, sectionSize(logicalIndex), height());
+            if (MarkRect(section).adjusted(-3, -3, 3, 3).contains(at)) {
+                event->accept();
+                column->SortImageClick();
+                return;
+            }
+        }
+        QHeaderView::mousePressEvent(event);
+    }
+
+private:
+    TCustomStringColumn* SortableColumn(int logicalIndex) const
+    {
+        auto* column = dynamic_cast<TCustomStringColumn*>(fGrid->Columns(logicalIndex));
+        return column && column->Sortable() && column->HeaderColumnNo() >= 0 ? column : nullptr;
+    }
+    static QRect MarkRect(const QRect& section)
+    {
+        constexpr int side = 8;
+        return QRect(section.right() - side - 4, section.center().y() - side / 2, side, side);
+    }
+
+    QarnGrid* fGrid;
+};
+
 // ---------------------------------------------------------------------------------------
 
 QarnGrid::QarnGrid(QWidget* parent) : QTableView(parent)
@@ -196,15 +245,19 @@ QarnGrid::QarnGrid(QWidget* parent) : QTableView(parent)
     fDelegate = new TDelegate(this);
     setModel(fModel);
     setItemDelegate(fDelegate);
+    setHorizontalHeader(new THeader(this));
 
     // The grid places its own editors; the view never opens one.
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
-    setTabKeyNavigation(true);
+    // Tab moves between the cells through the grid's dialog-key stage.
+    setTabKeyNavigation(false);
     setWordWrap(false);
     setCornerButtonEnabled(false);
-    setFocusPolicy(Qt::StrongFocus);
+    // A click never focuses the grid itself: the grid leaves the current cell through its
+    // checks first and then focuses the clicked one.
+    setFocusPolicy(Qt::TabFocus);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setShowGrid(true);
     setGridStyle(Qt::SolidLine);
@@ -240,7 +293,9 @@ QarnGrid::QarnGrid(QWidget* parent) : QTableView(parent)
             OnEnter(this);
         else if (wasInside && !isInside && now && OnExit)
             OnExit(this);
+        FocusChanged(old, now);
     });
+    installEventFilter(this);
 }
 
 QarnGrid::~QarnGrid()
@@ -424,6 +479,8 @@ void QarnGrid::SetValue(int column, int platformRow, const QVariant& value)
 {
     if (!Columns(column))
         return;
+    if (fMustSupplyCol1 && column == 0 && XGridUnit::VariantText(value).isEmpty() && FirstColumnEmptied(platformRow))
+        return;
     TCellValue stored;
     if (value.typeId() == QMetaType::Bool)
         stored = TCellValue(value.toBool());
@@ -511,6 +568,7 @@ void QarnGrid::LoadGrid(const QStringList* list)
             stringColumn->SetColumnAlignment();
             stringColumn->setColumnFont(FFontName, FFontSize);
         }
+        HookCellEditor(column);
     }
 
     if (Selected() < 0 && fRowCount > 0)
@@ -570,8 +628,7 @@ void QarnGrid::SetColReadOnly(int column, bool readOnly, bool temporary)
     if (!temporary)
         qarnColumn->SetRealReadOnlyValue(readOnly);
     item->SetCanFocus(!readOnly);
-    if (QWidget* editor = item->CellControlIfCreated())
-        editor->setFocusPolicy(readOnly ? Qt::NoFocus : Qt::StrongFocus);
+    UpdateCanSelect();
 }
 
 bool QarnGrid::ColReadOnly(int column) const
@@ -601,6 +658,7 @@ void QarnGrid::SetColCalc(int column)
     item->SetReadOnly(true);
     if (auto* stringColumn = dynamic_cast<TTaxStringColumn*>(item))
         stringColumn->SetCalculated(true);
+    UpdateCanSelect();
 }
 
 void QarnGrid::SetColUnCalc(int column)
@@ -611,6 +669,7 @@ void QarnGrid::SetColUnCalc(int column)
     item->SetReadOnly(false);
     if (auto* stringColumn = dynamic_cast<TTaxStringColumn*>(item))
         stringColumn->SetCalculated(false);
+    UpdateCanSelect();
 }
 
 bool QarnGrid::ColCalculated(int column) const
@@ -817,9 +876,16 @@ void QarnGrid::UpdateCanSelect()
         bool focusable = column->Visible() && column->Width() > 0;
         if (focusable && !FVisionImpairedMode)
             focusable = !column->ReadOnly() && !ColCalculated(index);
-        editor->setFocusPolicy(focusable ? Qt::StrongFocus : Qt::NoFocus);
+        // Only the current cell's editor is in the window's focus chain: the grid moves
+        // the focus between its cells itself.
+        editor->setFocusPolicy(focusable && index == Col() ? Qt::StrongFocus : Qt::NoFocus);
         if (index == Col() && dynamic_cast<TTaxStringColumn*>(column))
             column->SetCanFocus(focusable);
+        // A read-only cell that takes the focus (vision-impaired mode) is read, not changed.
+        if (auto* edit = qobject_cast<QLineEdit*>(editor))
+            edit->setReadOnly(column->ReadOnly() || ColCalculated(index));
+        else if (auto* combo = qobject_cast<QComboBox*>(editor); combo && combo->lineEdit())
+            combo->lineEdit()->setReadOnly(column->ReadOnly());
     }
 }
 
@@ -949,59 +1015,6 @@ void QarnGrid::FocusCurrentEditor(Qt::FocusReason reason)
         editor->setFocus(reason);
 }
 
-// Cell entry and exit -----------------------------------------------------------------------------
-
-void QarnGrid::DoXGridCellEnter(QObject* sender)
-{
-    for (TGridColumn* column : fColumns) {
-        if (column->CellControlIfCreated() == sender) {
-            column->DoEnter(column->CellControlIfCreated());
-            DoCellEnter(Col(), Row());
-            return;
-        }
-    }
-}
-
-void QarnGrid::DoXGridCellTextExit(QObject* sender)
-{
-    for (TGridColumn* column : fColumns) {
-        QWidget* editor = column->CellControlIfCreated();
-        if (editor != sender)
-            continue;
-        // Only the editor of the current cell leaves it.
-        if (column->Index() != Col() || column->EditorRow() != Selected())
-            return;
-        column->DoTextExit(editor);
-        DoCellExit(Col(), Row());
-        return;
-    }
-}
-
-void QarnGrid::DoXGridCellClick(QObject* sender)
-{
-    if (OnClick)
-        OnClick(sender);
-    RepaintTotals();
-}
-
-void QarnGrid::DoXGridCellTextChanged(QObject*) {}
-
-void QarnGrid::DoCellEnter(int column, int row)
-{
-    fCellTextOnEntry = GetCell(Col(), Row());
-    if (OnEnterCell)
-        OnEnterCell(this, column, row);
-}
-
-void QarnGrid::DoCellExit(int column, int row)
-{
-    if (OnExitCell)
-        OnExitCell(this, column, row);
-    fLeavingCol = column;
-    fLeavingRow = row;
-    viewport()->update();
-}
-
 // Accessibility ---------------------------------------------------------------------------------
 
 QString QarnGrid::GetIsGridEnteringText() const
@@ -1021,7 +1034,7 @@ QString QarnGrid::GetControlText() const
 
 TAccessibleRole QarnGrid::GetRole() const
 {
-    return TAccessibleRole::Grid;
+    return TAccessibleRole::Cell;
 }
 
 // The view's own handling -------------------------------------------------------------------------
@@ -1035,6 +1048,7 @@ void QarnGrid::currentChanged(const QModelIndex& current, const QModelIndex& pre
     if (current.isValid())
         fWantedCol = current.column();
     PlaceEditors();
+    UpdateCanSelect();
     viewport()->update();
     if (hadFocus)
         FocusCurrentEditor(Qt::OtherFocusReason);
@@ -1051,84 +1065,4 @@ void QarnGrid::updateGeometries()
 {
     QTableView::updateGeometries();
     PlaceEditors();
-}
-
-QModelIndex QarnGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
-{
-    const QModelIndex target = QTableView::moveCursor(cursorAction, modifiers);
-    if (target.isValid() && target != currentIndex() && OnSelectCell) {
-        bool canSelect = true;
-        OnSelectCell(this, target.column(), target.row(), canSelect);
-        if (!canSelect)
-            return currentIndex();
-    }
-    return target;
-}
-
-void QarnGrid::focusInEvent(QFocusEvent* event)
-{
-    QTableView::focusInEvent(event);
-    // A click picks its own cell; a move between cells passes through the grid.
-    if (fMovingCell || event->reason() == Qt::MouseFocusReason)
-        return;
-    if (Selected() < 0 && fRowCount > 0)
-        SetCurrentCell(std::max(fWantedCol, 0), 0);
-    FocusCurrentEditor(event->reason());
-}
-
-void QarnGrid::keyPressEvent(QKeyEvent* event)
-{
-    int key = event->key();
-    QChar keyChar = XGridUnit::KeyChar(event);
-    if (OnKeyDown) {
-        OnKeyDown(this, key, keyChar, event->modifiers());
-        if (key == 0 && keyChar.isNull()) {
-            event->accept();
-            return;
-        }
-    }
-    const bool navigation = XGridUnit::IsNavigationKey(event->key());
-    if (navigation)
-        LeaveEditor();
-    QTableView::keyPressEvent(event);
-    // A refused move, or none: back into the cell.
-    if (navigation && hasFocus())
-        FocusCurrentEditor(Qt::OtherFocusReason);
-}
-
-void QarnGrid::keyReleaseEvent(QKeyEvent* event)
-{
-    QTableView::keyReleaseEvent(event);
-    if (OnKeyUp) {
-        int key = event->key();
-        QChar keyChar = XGridUnit::KeyChar(event);
-        OnKeyUp(this, key, keyChar, event->modifiers());
-    }
-}
-
-void QarnGrid::mousePressEvent(QMouseEvent* event)
-{
-    const QModelIndex target = indexAt(event->position().toPoint());
-    if (target.isValid() && target != currentIndex()) {
-        if (OnSelectCell) {
-            bool canSelect = true;
-            OnSelectCell(this, target.column(), target.row(), canSelect);
-            if (!canSelect) {
-                event->accept();
-                FocusCurrentEditor(Qt::MouseFocusReason);
-                return;
-            }
-        }
-        LeaveEditor();
-    }
-    QTableView::mousePressEvent(event);
-    if (hasFocus())
-        FocusCurrentEditor(Qt::MouseFocusReason);
-}
-
-void QarnGrid::mouseReleaseEvent(QMouseEvent* event)
-{
-    QTableView::mouseReleaseEvent(event);
-    if (OnMouseUp)
-        OnMouseUp(this, event->button(), event->modifiers(), event->position());
 }

@@ -2,6 +2,13 @@
 // through the program's typed columns and bound to one list field of the return.
 // Columns count from 0; rows count from 1, row 0 being the column header. The view's
 // own rows ("platform rows") count from 0: row r is platform row r - 1.
+//
+// Qt cannot veto a move between cells, so the grid moves between its cells itself: a
+// move the user asks for (Tab, an arrow, a click) first runs the leaving cell's exit
+// check and only then happens. A refused exit leaves the user on the cell the check
+// names and ends the move without a message of the grid's (a silent abort, EAbort,
+// which the grid's own handlers catch). When the focus leaves the grid for another
+// control, the refusing cell takes the focus back through TFocusKeeper.
 #pragma once
 
 #include "Morvik/GridColumn.h"
@@ -182,6 +189,84 @@ public:
     void DoCellExit(int column, int row);
     QString CellTextOnEntry() const { return fCellTextOnEntry; }
 
+    // Rows ------------------------------------------------------------------------------
+    // The shown text is empty; a check cell also counts as empty while it holds false.
+    bool CellIsEmpty(int column, int row) const;
+    // Every cell from FixedCols on is empty.
+    bool RowIsEmpty(int row) const;
+    // Some cell from FixedCols on is empty and some is not; the outputs hold the first
+    // of each kind met (-1 for none).
+    bool RowIsIncomplete(int row, int& firstEmptyCol, int& firstNonEmptyCol) const;
+    // Inserts an empty row at the store position (it becomes row position + 1); at or
+    // beyond the last row it is appended.
+    void InsertRow(int position);
+    // Deleting the only row leaves one empty row.
+    void DeleteRow(int row);
+    // Unticks every row of a check column.
+    void ClearCheckboxColumns(int markerColumn);
+    // Deletes the rows ticked in the marker column after one confirmation and logs them;
+    // true when rows were deleted.
+    bool DeleteSelectedRows(int markerColumn);
+    // False when the user chose to stay and delete the ticked rows first.
+    bool ContinueWithCheckedCheckbox(int markerColumn);
+
+    // Sorting -----------------------------------------------------------------------------
+    // The rows sorted by the listed columns ("1,0"), empty cells last. A list whose parts
+    // are not whole numbers raises EConvertError before any row moves.
+    void SortXGrid(const QString& columns);
+    // The same; descending[i] sorts the i-th listed column descending.
+    void SortXGridWithOrder(const QString& columns, const std::vector<bool>& descending);
+    // Rows 1 to lastRow by one column.
+    void SortXGridDesc(int column, int lastRow, bool ascending);
+    // The header's sort: only when the current cell may be left.
+    void SortXGridColumn(int column, bool ascending);
+
+    // Where deleted rows are recorded; nothing is written until the program installs its
+    // general information log.
+    using TLogHook = std::function<void(const QString& text)>;
+    static void SetLogHook(TLogHook hook);
+
+    // Focus and cell selection ----------------------------------------------------------
+    // Makes (column, row) current; false when it already is or lies outside the grid.
+    bool SelectCell(int column, int row);
+    // Makes (column, row) current and gives its editor the focus.
+    void FocusCell(int column, int row);
+    void FocusCellWithShowEditor(int column, int platformRow);
+    // The focus a grid takes when it is entered: the current cell, or the first column
+    // that may take the focus.
+    void InitialFocus();
+    // The host moved the focus out of the grid by its own navigation.
+    void DoGridExit();
+    // The grid or one of its cell editors has the focus.
+    bool AmIFocussed() const;
+    void GridSetFocus();
+    // Tab visits the column: in vision-impaired mode every shown column, otherwise only
+    // editable, not calculated ones.
+    bool IsColFocussable(int column) const;
+
+    // Exit and selection checks -----------------------------------------------------------
+    // Checks and formats the cell being left. Unless testOnly, a refusal moves to the cell
+    // the check names and raises EAbort.
+    bool DoCanCellExit(int column, int row, bool testOnly);
+    // The exit check without moving; an error in it counts as permission.
+    bool CanExitCurrentCell();
+    // The screen's selection check of a move (platform rows).
+    bool DoCanSelectCell(int column, int platformRow, int& destColumn, int& destPlatformRow);
+    void DoAfterCellChange(TEventType eventType, int column, int platformRow);
+
+    // Keys --------------------------------------------------------------------------------
+    // Tab and the arrows reach the grid here before the cell editor sees them; true when
+    // the key is used up.
+    bool DialogKey(int key, Qt::KeyboardModifiers shift);
+    // The key handling of every cell editor; a discarded key comes back with key and
+    // character cleared.
+    void DoXGridCellKeyDown(QObject* sender, int& key, QChar& keyChar, Qt::KeyboardModifiers shift);
+    void DoXGridCellKeyUp(QObject* sender, int& key, QChar& keyChar, Qt::KeyboardModifiers shift);
+
+    // Mouse -------------------------------------------------------------------------------
+    void MouseEventClear();
+    static bool MouseCoordYIsZero(double x, double y);
+
     // Settings --------------------------------------------------------------------------
     int TitleLines() const { return FTitleLines; }
     void SetTitleLines(int value);
@@ -261,9 +346,10 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void scrollContentsBy(int dx, int dy) override;
     void updateGeometries() override;
-    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     void keyboardSearch(const QString&) override {}
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -271,6 +357,26 @@ protected:
 
 private:
     friend class TGridColumn;
+    class THeader;
+    // A move the user asked for: the screen's selection check, then the leaving cell's
+    // exit check; false when the move did not happen.
+    bool MoveCell(int column, int platformRow);
+    // Where the current cell goes after a refused exit.
+    void Redirect(int column, int platformRow);
+    bool MouseDownAt(int column, int platformRow);
+    void FromControlKeyDown(QObject* sender, int& key, QChar& keyChar, Qt::KeyboardModifiers shift);
+    void FromControlKeyUp(int key, Qt::KeyboardModifiers shift);
+    // A printable character typed beside an empty first column is dropped.
+    void ApplyMustSupplyCol1(int& key, QChar& keyChar) const;
+    // The first column of a row holding data was emptied: true when the edit ends there.
+    bool FirstColumnEmptied(int platformRow);
+    // Links a column's editor to the grid's key, mouse and dialog-key handling.
+    void HookCellEditor(TGridColumn* column);
+    TGridColumn* ColumnOfEditor(const QObject* editor) const;
+    // The focus a cell editor of this grid received; sets the table-entry announcement.
+    void FocusChanged(QWidget* previous, QWidget* now);
+    // Rows r and r + 1 are out of order for the listed columns.
+    bool OutOfOrder(int row, const std::vector<int>& columns, const std::vector<bool>& descending) const;
     void AddColumn(TGridColumn* column);
     void RemoveColumn(TGridColumn* column);
     void ColumnGeometryChanged(TGridColumn* column);
@@ -336,4 +442,17 @@ private:
     int fBatchDepth = 0;
     bool fMovingCell = false;
     QMetaObject::Connection fFocusWatch;
+
+    // Re-entrance guards of the focus, key and mouse handling.
+    bool fNoReentrantFlag = false;
+    bool fInEntry = false;
+    bool FIsInDialogKeyEvent = false;
+    bool FIsInMouseEvent = false;
+    bool FIsInCanSelectEvent = false;
+    bool FIsInSelectCellEvent = false;
+    bool FIsInCellExitEvent = false;
+    // The exit check of the cell being left has passed; its editor's exit only reports it.
+    bool fExitChecked = false;
+    // Where the focus came from when it landed on the grid itself on its way to a cell.
+    QPointer<QWidget> fFocusCameFrom;
 };

@@ -1,0 +1,816 @@
+// The return grid's keyboard, mouse and focus handling: the moves between cells with the
+// checks of the cell being left, the keys of the cell editors and the table-entry
+// announcement of the vision-impaired mode.
+#include "Morvik/XGrid.h"
+
+#include "Morvik/MorvikFocus.h"
+#include "Morvik/MorvikKeys.h"
+#include "Morvik/MorvikStyle.h"
+#include "Morvik/TaxCheckColumn.h"
+#include "Morvik/TaxPickListColumn.h"
+#include "Morvik/TaxStringColumn.h"
+#include "QarnFramework/Common/RunTime.h"
+#include "core/MessageDlg.h"
+
+#include <QtGui/QContextMenuEvent>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QScrollBar>
+
+namespace XGridKeysUnit {
+
+// Sets a re-entrance flag for a scope and puts back what it held, also when an error passes.
+class TFlag {
+public:
+    explicit TFlag(bool& flag) : fFlag(flag), fOld(flag) { flag = true; }
+    ~TFlag() { fFlag = fOld; }
+    TFlag(const TFlag&) = delete;
+    TFlag& operator=(const TFlag&) = delete;
+
+private:
+    bool& fFlag;
+    bool fOld;
+};
+
+// The keys that move between cells.
+bool IsNavigationKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Tab, Shift+Tab and the up and down arrows reach the grid before the cell editor.
+bool IsDialogKey(const QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers shift = MorvikKeys::ShiftState(event);
+    if (shift & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsBackTab(int key, Qt::KeyboardModifiers shift)
+{
+    return key == Qt::Key_Backtab || (key == Qt::Key_Tab && (shift & Qt::ShiftModifier));
+}
+
+void Discard(int& key, QChar& keyChar)
+{
+    key = 0;
+    keyChar = QChar(0);
+}
+
+// A widget of some return grid: the grid itself or anything inside it.
+bool IsGridPart(const QWidget* widget)
+{
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        if (qobject_cast<const QarnGrid*>(w))
+            return true;
+    }
+    return false;
+}
+
+} // namespace XGridKeysUnit
+
+// Focus and cell selection ------------------------------------------------------------------
+
+bool QarnGrid::AmIFocussed() const
+{
+    const QWidget* focused = QApplication::focusWidget();
+    return focused && (focused == this || isAncestorOf(focused));
+}
+
+void QarnGrid::GridSetFocus()
+{
+    if (!AmIFocussed())
+        setFocus(Qt::OtherFocusReason);
+}
+
+bool QarnGrid::IsColFocussable(int column) const
+{
+    const TGridColumn* item = Columns(column);
+    if (!item || !item->Visible() || item->Width() <= 0 || !item->TabStop())
+        return false;
+    if (FVisionImpairedMode)
+        return true;
+    return !item->ReadOnly() && !ColCalculated(column);
+}
+
+bool QarnGrid::SelectCell(int column, int row)
+{
+    if ((column == Col() && row == Row()) || column >= GetColCount() || row > fRowCount || column < 0 || row < 1)
+        return false;
+    XGridKeysUnit::TFlag selecting(FIsInSelectCellEvent);
+    fLeavingCol = Col();
+    fLeavingRow = Row();
+    SetCurrentCell(column, row - 1);
+    return true;
+}
+
+void QarnGrid::FocusCell(int column, int row)
+{
+    if (!Columns(column) || row < 1 || row > fRowCount)
+        return;
+    SetCurrentCell(column, row - 1);
+    PlaceEditors();
+    FocusCurrentEditor(Qt::OtherFocusReason);
+}
+
+void QarnGrid::FocusCellWithShowEditor(int column, int platformRow)
+{
+    TGridColumn* item = Columns(column);
+    if (!item || platformRow < 0 || platformRow >= fRowCount)
+        return;
+    PlaceEditors();
+    UpdateCanSelect();
+    QWidget* editor = item->CellControlIfCreated();
+    // Without an editor on that row (a read-only column outside the vision-impaired
+    // mode) the grid keeps the focus.
+    if (!editor || !editor->isVisible() || item->EditorRow() != platformRow)
+        return;
+    editor->setFocus(Qt::OtherFocusReason);
+}
+
+void QarnGrid::InitialFocus()
+{
+    if (fRowCount == 0 || GetColCount() == 0) {
+        if (!hasFocus())
+            setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (FIsInDialogKeyEvent || FIsInMouseEvent || FIsInCanSelectEvent || FIsInSelectCellEvent || FIsInCellExitEvent)
+        return;
+    const int start = Col() < 1 ? fFixedCols : Col();
+    int column = GetColCount() - 1;
+    for (int c = std::max(start, 0); c < GetColCount(); ++c) {
+        const TGridColumn* item = Columns(c);
+        if (!item->Visible() || item->Width() <= 0)
+            continue;
+        if (!FVisionImpairedMode && ColCalculated(c))
+            continue;
+        column = c;
+        break;
+    }
+    SetCurrentCell(column, std::max(Selected(), 0));
+    FocusCellWithShowEditor(column, Selected());
+}
+
+void QarnGrid::DoGridExit()
+{
+    // The focused look goes from every cell the focus has left.
+    for (TGridColumn* column : fColumns) {
+        QWidget* editor = column->CellControlIfCreated();
+        if (editor && !editor->hasFocus()) {
+            SetControlColour(editor, QPalette::Base, MorvikColours::Normal);
+            editor->update();
+        }
+    }
+    viewport()->update();
+}
+
+void QarnGrid::focusInEvent(QFocusEvent* event)
+{
+    QTableView::focusInEvent(event);
+    // A click picks its own cell; a move between cells passes through the grid; the
+    // focus on its way back to another control only passes through.
+    const Qt::FocusReason reason = event->reason();
+    if (fMovingCell || fInEntry || reason == Qt::MouseFocusReason || reason == Qt::PopupFocusReason ||
+        TFocusKeeper::IsPassingThrough(this))
+        return;
+    XGridKeysUnit::TFlag entry(fInEntry);
+    InitialFocus();
+}
+
+void QarnGrid::FocusChanged(QWidget* previous, QWidget* now)
+{
+    if (!now)
+        return;
+    if (now == this) {
+        // On its way to a cell: the cell is entered from where the focus came.
+        fFocusCameFrom = previous;
+        return;
+    }
+    if (!ColumnOfEditor(now))
+        return;
+    QWidget* from = previous == this ? fFocusCameFrom.data() : previous;
+    fFocusCameFrom = nullptr;
+    if (FVisionImpairedMode)
+        fVINotifyGridEntry = !XGridKeysUnit::IsGridPart(from) || from == now;
+}
+
+// Cell entry and exit ---------------------------------------------------------------------
+
+TGridColumn* QarnGrid::ColumnOfEditor(const QObject* editor) const
+{
+    if (!editor || !editor->isWidgetType())
+        return nullptr;
+    const auto* widget = static_cast<const QWidget*>(editor);
+    for (TGridColumn* column : fColumns) {
+        const QWidget* cell = column->CellControlIfCreated();
+        if (cell && (cell == widget || cell->isAncestorOf(widget)))
+            return column;
+    }
+    return nullptr;
+}
+
+void QarnGrid::HookCellEditor(TGridColumn* column)
+{
+    QWidget* editor = column ? column->CellControlIfCreated() : nullptr;
+    if (!editor)
+        return;
+    if (auto* events = dynamic_cast<TGridCellEvents*>(editor)) {
+        const QPointer<QarnGrid> grid(this);
+        events->OnKeyDown = [grid](QObject* sender, int& key, QChar& keyChar, Qt::KeyboardModifiers shift) {
+            if (grid)
+                grid->DoXGridCellKeyDown(sender, key, keyChar, shift);
+        };
+        // A check cell keeps its key release to itself.
+        if (!dynamic_cast<TTaxCheckColumn*>(column)) {
+            events->OnKeyUp = [grid](QObject* sender, int& key, QChar& keyChar, Qt::KeyboardModifiers shift) {
+                if (grid)
+                    grid->DoXGridCellKeyUp(sender, key, keyChar, shift);
+            };
+        }
+    }
+    // The dialog-key stage and the clicks on cells that are not the current one.
+    editor->installEventFilter(this);
+    for (QWidget* part : editor->findChildren<QWidget*>())
+        part->installEventFilter(this);
+}
+
+void QarnGrid::DoXGridCellEnter(QObject* sender)
+{
+    TGridColumn* column = ColumnOfEditor(sender);
+    if (!column)
+        return;
+    auto* editor = qobject_cast<QWidget*>(sender);
+    // Back after a refused exit: the cell was never left.
+    if (TFocusKeeper::IsReturning(editor))
+        return;
+    if (column->Index() != Col() || column->EditorRow() != Selected())
+        return;
+    column->DoEnter(editor);
+    try {
+        DoCellEnter(Col(), Row());
+    } catch (const EAbort&) {
+    }
+}
+
+void QarnGrid::DoXGridCellTextExit(QObject* sender)
+{
+    TGridColumn* column = ColumnOfEditor(sender);
+    if (!column)
+        return;
+    // Only the editor of the current cell leaves it.
+    if (column->Index() != Col() || column->EditorRow() != Selected())
+        return;
+    column->DoTextExit(qobject_cast<QWidget*>(sender));
+    if (fExitChecked) {
+        DoCellExit(Col(), Row());
+        return;
+    }
+    // The focus went to the grid itself, which hands it back to the current cell.
+    if (QApplication::focusWidget() == this)
+        return;
+    try {
+        if (DoCanCellExit(Col(), Row(), false))
+            DoCellExit(Col(), Row());
+    } catch (const EAbort&) {
+        // The cell has the focus back (or it is on its way).
+    }
+}
+
+void QarnGrid::DoXGridCellClick(QObject* sender)
+{
+    if (OnClick)
+        OnClick(sender);
+    RepaintTotals();
+}
+
+void QarnGrid::DoXGridCellTextChanged(QObject*) {}
+
+void QarnGrid::DoCellEnter(int column, int row)
+{
+    fCellTextOnEntry = GetCell(Col(), Row());
+    // The editor shows the plain value while the user types.
+    if (auto* stringColumn = dynamic_cast<TTaxStringColumn*>(Columns(Col()))) {
+        const QString plain = stringColumn->UnFormatStrText(fCellTextOnEntry);
+        if (plain != fCellTextOnEntry)
+            SetCell(Col(), Row(), plain);
+    }
+    if (OnEnterCell)
+        OnEnterCell(this, column, row);
+}
+
+void QarnGrid::DoCellExit(int column, int row)
+{
+    XGridKeysUnit::TFlag exiting(FIsInCellExitEvent);
+    if (OnExitCell)
+        OnExitCell(this, column, row);
+    fLeavingCol = column;
+    fLeavingRow = row;
+    viewport()->update();
+}
+
+// Exit and selection checks -----------------------------------------------------------------
+
+bool QarnGrid::DoCanCellExit(int column, int row, bool testOnly)
+{
+    bool valid = true;
+    if (fNoReentrantFlag)
+        return valid;
+    XGridKeysUnit::TFlag checking(fNoReentrantFlag);
+
+    TGridColumn* item = Columns(column);
+    // What the editor holds and has not handed over yet is checked too.
+    if (column == Col() && row == Row() && item) {
+        if (QWidget* editor = CurrentEditor())
+            item->DoTextExit(editor);
+    }
+    if (row > 0) {
+        auto* stringColumn = dynamic_cast<TTaxStringColumn*>(item);
+        if (stringColumn && !stringColumn->Calculated() && !stringColumn->ReadOnly()) {
+            const QString text = stringColumn->FormatAndValidate(GetCell(column, row), valid,
+                                                                 fTaxGridTotals != nullptr, GetColumnSum(column));
+            SetCell(column, row, text);
+        } else if (auto* pickList = dynamic_cast<TTaxPickListColumn*>(item)) {
+            SetCell(column, row, pickList->ClearInvalidCellValue(GetCell(column, row)));
+        }
+    }
+
+    int newColumn = column;
+    int newRow = row;
+    if (valid && OnCanExitCell)
+        OnCanExitCell(this, column, row, newColumn, newRow, valid);
+    if (!testOnly && (!valid || newColumn != column || newRow != row)) {
+        Redirect(newColumn, newRow - 1);
+        throw EAbort();
+    }
+    return valid;
+}
+
+bool QarnGrid::CanExitCurrentCell()
+{
+    try {
+        return DoCanCellExit(Col(), Row(), true);
+    } catch (...) {
+        return true;
+    }
+}
+
+void QarnGrid::Redirect(int column, int platformRow)
+{
+    if (Columns(column) && platformRow >= 0 && platformRow < fRowCount)
+        SetCurrentCell(column, platformRow);
+    PlaceEditors();
+    UpdateCanSelect();
+    QWidget* target = CurrentEditor();
+    if (!target)
+        target = this;
+    if (AmIFocussed())
+        target->setFocus(Qt::OtherFocusReason);
+    else
+        // The focus has gone to another control already: it comes back.
+        TFocusKeeper::KeepFocus(target);
+    DoXGridCellClick(target);
+    MouseEventClear();
+}
+
+bool QarnGrid::DoCanSelectCell(int column, int platformRow, int& destColumn, int& destPlatformRow)
+{
+    XGridKeysUnit::TFlag selecting(FIsInCanSelectEvent);
+    if (!OnCanSelectCell)
+        return true;
+    const int wantedColumn = destColumn;
+    const int wantedRow = destPlatformRow;
+    const bool allowed = OnCanSelectCell(this, column, platformRow, destColumn, destPlatformRow);
+    if (!allowed && (destColumn != wantedColumn || destPlatformRow != wantedRow) && Columns(destColumn) &&
+        destPlatformRow >= 0 && destPlatformRow < fRowCount)
+        SetCurrentCell(destColumn, destPlatformRow);
+    return allowed;
+}
+
+void QarnGrid::DoAfterCellChange(TEventType eventType, int column, int platformRow)
+{
+    if (OnAfterCellChange)
+        OnAfterCellChange(eventType, column, platformRow);
+    if (eventType != etDialogKey || !Columns(Col()))
+        return;
+    // The current column's left edge comes into view.
+    const int left = columnViewportPosition(Col());
+    if (left < 0 && horizontalScrollBar())
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() + left);
+}
+
+bool QarnGrid::MoveCell(int column, int platformRow)
+{
+    if (!Columns(column) || platformRow < 0 || platformRow >= fRowCount)
+        return false;
+    if (column == Col() && platformRow == Selected())
+        return true;
+    if (OnSelectCell) {
+        bool canSelect = true;
+        OnSelectCell(this, column, platformRow, canSelect);
+        if (!canSelect)
+            return false;
+    }
+    if (AmIFocussed() && currentIndex().isValid()) {
+        try {
+            DoCanCellExit(Col(), Row(), false);
+        } catch (const EAbort&) {
+            return false;
+        }
+        // The editor's exit now only reports the cell left.
+        fExitChecked = true;
+        LeaveEditor();
+        fExitChecked = false;
+    }
+    SetCurrentCell(column, platformRow);
+    return true;
+}
+
+// Dialog keys -------------------------------------------------------------------------------
+
+bool QarnGrid::DialogKey(int key, Qt::KeyboardModifiers shift)
+{
+    using namespace XGridKeysUnit;
+    const bool tab = key == Qt::Key_Tab || key == Qt::Key_Backtab;
+    const bool backTab = IsBackTab(key, shift);
+    if (!tab && key != Qt::Key_Up && key != Qt::Key_Down)
+        return false;
+    const int column = Col();
+    const int row = Selected();
+    if (!AmIFocussed() || column < 0 || row < 0 || (key == Qt::Key_Up && row == 0))
+        return false;
+    TFlag dialogKey(FIsInDialogKeyEvent);
+    const int last = GetColCount() - 1;
+
+    // Where the platform would go.
+    int destColumn = column;
+    int destRow = row;
+    if (tab && !backTab) {
+        destColumn = column < last ? column + 1 : 0;
+        destRow = column < last ? row : row + 1;
+    } else if (backTab) {
+        destColumn = column > 0 ? column - 1 : last;
+        destRow = column > 0 ? row : row - 1;
+    } else {
+        destRow = key == Qt::Key_Up ? row - 1 : row + 1;
+    }
+    if (OnBeforeCellChange)
+        OnBeforeCellChange(etDialogKey, destColumn, destRow);
+
+    // Tab goes to the next column that takes the focus, over the rows but not past the
+    // first or last row.
+    bool found = false;
+    if (tab && !backTab) {
+        for (int c = column + 1; c <= last && !found; ++c) {
+            if (IsColFocussable(c)) {
+                destColumn = c;
+                destRow = row;
+                found = true;
+            }
+        }
+        for (int c = 0; c <= column && !found; ++c) {
+            if (IsColFocussable(c)) {
+                destColumn = c;
+                destRow = row + 1;
+                found = destRow < fRowCount;
+                break;
+            }
+        }
+    } else if (backTab) {
+        for (int c = column - 1; c >= 0 && !found; --c) {
+            if (IsColFocussable(c)) {
+                destColumn = c;
+                destRow = row;
+                found = true;
+            }
+        }
+        for (int c = last; c >= 0 && !found; --c) {
+            if (IsColFocussable(c)) {
+                destColumn = c;
+                destRow = row - 1;
+                found = destRow >= 0;
+                break;
+            }
+        }
+    }
+    if (destColumn > last)
+        destColumn = 0;
+
+    // The screen's selection check; a refusal cancels the key.
+    if (!tab || found) {
+        int checkColumn = destColumn;
+        int checkRow = destRow;
+        if (!DoCanSelectCell(column, row, checkColumn, checkRow))
+            return true;
+    }
+    if (found)
+        MoveCell(destColumn, destRow);
+    DoAfterCellChange(etDialogKey, Col(), Selected());
+    // Tab stays in the grid; the arrows go on to the cell's key handling, which moves.
+    return tab;
+}
+
+bool QarnGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto* keyEvent = static_cast<QKeyEvent*>(event);
+        const QWidget* focused = QApplication::focusWidget();
+        if (watched == focused && (watched == this || ColumnOfEditor(watched)) &&
+            XGridKeysUnit::IsDialogKey(keyEvent) && DialogKey(keyEvent->key(), MorvikKeys::ShiftState(keyEvent))) {
+            keyEvent->accept();
+            return true;
+        }
+        break;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        TGridColumn* column = watched != this ? ColumnOfEditor(watched) : nullptr;
+        if (!column)
+            break;
+        QWidget* editor = column->CellControlIfCreated();
+        if (column->Index() != Col() || column->EditorRow() != Selected()) {
+            // A click on the editor of another cell (vision-impaired mode shows them all):
+            // the grid moves there first.
+            if (!MouseDownAt(column->Index(), column->EditorRow()))
+                return true;
+        }
+        // A read-only tick box or list is focused but not changed by the click.
+        if (column->ReadOnly() && !qobject_cast<QLineEdit*>(editor)) {
+            editor->setFocus(Qt::MouseFocusReason);
+            return true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QTableView::eventFilter(watched, event);
+}
+
+// Cell keys -------------------------------------------------------------------------------
+
+void QarnGrid::ApplyMustSupplyCol1(int& key, QChar& keyChar) const
+{
+    if (!fMustSupplyCol1 || Col() <= 0 || !Trim(GetCell(0, Row())).isEmpty())
+        return;
+    const ushort code = keyChar.unicode();
+    if (code >= 32 && code <= 126)
+        XGridKeysUnit::Discard(key, keyChar);
+}
+
+void QarnGrid::FromControlKeyDown(QObject* sender, int& key, QChar& keyChar, Qt::KeyboardModifiers shift)
+{
+    fLeavingCol = Col();
+    fLeavingRow = Row();
+    ApplyMustSupplyCol1(key, keyChar);
+    if (OnKeyDown)
+        OnKeyDown(sender, key, keyChar, shift);
+    if (key == Qt::Key_Down && !(shift & Qt::AltModifier) && Selected() == fRowCount - 1 && FRowAutoInc)
+        InsertRow(fRowCount);
+    if (Col() == fLeavingCol && Row() == fLeavingRow && OnKeyPress)
+        OnKeyPress(sender, keyChar);
+}
+
+void QarnGrid::DoXGridCellKeyDown(QObject* sender, int& key, QChar& keyChar, Qt::KeyboardModifiers shift)
+{
+    using namespace XGridKeysUnit;
+    shift &= ~Qt::KeypadModifier;
+    try {
+        // A read-only cell takes no typing.
+        const TGridColumn* current = Columns(Col());
+        if (!IsNavigationKey(key) && current && current->ReadOnly())
+            Discard(key, keyChar);
+        ApplyMustSupplyCol1(key, keyChar);
+        FromControlKeyDown(sender, key, keyChar, shift);
+        if (OnKeyDown)
+            OnKeyDown(sender, key, keyChar, shift);
+
+        // The column's own key handling.
+        const int platformRow = Selected();
+        TGridColumn* column = Columns(Col());
+        if (auto* stringColumn = dynamic_cast<TTaxStringColumn*>(column)) {
+            stringColumn->DoStringCellKeyDown(sender, key, keyChar, shift, platformRow);
+        } else if (auto* checkColumn = dynamic_cast<TTaxCheckColumn*>(column)) {
+            checkColumn->DoCheckBoxCellKeyDown(sender, key, keyChar, shift, platformRow);
+        } else if (auto* pickList = dynamic_cast<TTaxPickListColumn*>(column)) {
+            pickList->DoTaxPickListCellKeyDown(sender, key, keyChar, shift, platformRow);
+            if (FVisionImpairedMode)
+                fVINotifyGridEntry = false;
+        }
+
+        {
+            TFlag entry(fInEntry);
+            // The arrows move the current row; the editor has nothing to do with them.
+            if ((key == Qt::Key_Up || key == Qt::Key_Down) && !(shift & Qt::AltModifier)) {
+                if (!(key == Qt::Key_Up && Selected() <= 0))
+                    MoveCell(Col(), key == Qt::Key_Up ? Selected() - 1 : Selected() + 1);
+                Discard(key, keyChar);
+            }
+            if (FVisionImpairedMode) {
+                if (CurColRealReadOnly() && !IsNavigationKey(key))
+                    Discard(key, keyChar);
+                if (sender == this)
+                    InitialFocus();
+                if (QWidget* focused = QApplication::focusWidget())
+                    AnnounceFocus(focused);
+            }
+        }
+
+        // Deleting and inserting rows belong to the key's release.
+        if (shift == Qt::ControlModifier && (key == Qt::Key_Delete || key == Qt::Key_D))
+            Discard(key, keyChar);
+    } catch (const EAbort&) {
+        Discard(key, keyChar);
+    }
+}
+
+void QarnGrid::FromControlKeyUp(int key, Qt::KeyboardModifiers shift)
+{
+    if (!(shift & Qt::ControlModifier))
+        return;
+    if (key == Qt::Key_Insert || key == Qt::Key_I) {
+        if (!CanExitCurrentCell() || FDisableInsert)
+            return;
+        InsertRow(Row() - 1);
+    } else if (key == Qt::Key_Delete || key == Qt::Key_D) {
+        if (FDisableDelete)
+            return;
+        if (FDoNotDelete) {
+            qarnMessageDlg(QStringLiteral("Row deletion not allowed on this grid"), mtError, mbOK, false, false,
+                           QarnCaption, 0);
+            return;
+        }
+        if (qarnMessageDlg(QStringLiteral("Are you sure you want to delete this row?"), mtConfirmation, mbOKCancel,
+                           false, false, QarnCaption, 0) == mrOk)
+            DeleteRow(Row());
+    }
+}
+
+void QarnGrid::DoXGridCellKeyUp(QObject* sender, int& key, QChar& keyChar, Qt::KeyboardModifiers shift)
+{
+    shift &= ~Qt::KeypadModifier;
+    try {
+        if (auto* stringColumn = dynamic_cast<TTaxStringColumn*>(Columns(Col())))
+            stringColumn->DoStringCellKeyUp(sender, key, keyChar, shift, Selected());
+        FromControlKeyUp(key, shift);
+        if (OnKeyUp)
+            OnKeyUp(sender, key, keyChar, shift);
+    } catch (const EAbort&) {
+    }
+}
+
+// The grid's own keys ------------------------------------------------------------------------
+
+void QarnGrid::keyPressEvent(QKeyEvent* event)
+{
+    int key = event->key();
+    QChar keyChar = MorvikKeys::TypedChar(event);
+    const Qt::KeyboardModifiers shift = MorvikKeys::ShiftState(event);
+    // Keys a cell editor passed on are only the view's moves.
+    if (QApplication::focusWidget() == this) {
+        if (FVisionImpairedMode) {
+            if (!fInEntry)
+                DoXGridCellKeyDown(this, key, keyChar, shift);
+        } else {
+            try {
+                if (OnKeyDown)
+                    OnKeyDown(this, key, keyChar, shift);
+            } catch (const EAbort&) {
+                XGridKeysUnit::Discard(key, keyChar);
+            }
+            // Return ticks or unticks the box of a check column.
+            auto* checkColumn = dynamic_cast<TTaxCheckColumn*>(Columns(Col()));
+            if (checkColumn && MorvikKeys::IsEnter(key) && !checkColumn->ReadOnly() && Row() > 0) {
+                const bool ticked = GetVarCell(Col(), Row()).AsBool();
+                SetCell(Col(), Row(), ticked ? QStringLiteral("False") : QStringLiteral("True"));
+                XGridKeysUnit::Discard(key, keyChar);
+            }
+        }
+        if (key == 0 && keyChar.isNull()) {
+            event->accept();
+            return;
+        }
+    }
+    // The view's own moves for the keys that the cell editors pass on.
+    CursorAction action = MoveNext;
+    bool moves = !(shift & (Qt::ControlModifier | Qt::AltModifier));
+    switch (key) {
+    case Qt::Key_Left: action = MoveLeft; break;
+    case Qt::Key_Right: action = MoveRight; break;
+    case Qt::Key_Up: action = MoveUp; break;
+    case Qt::Key_Down: action = MoveDown; break;
+    case Qt::Key_PageUp: action = MovePageUp; break;
+    case Qt::Key_PageDown: action = MovePageDown; break;
+    case Qt::Key_Home: action = MoveHome; break;
+    case Qt::Key_End: action = MoveEnd; break;
+    default: moves = false; break;
+    }
+    if (moves) {
+        const QModelIndex target = moveCursor(action, event->modifiers());
+        if (target.isValid())
+            MoveCell(target.column(), target.row());
+        event->accept();
+        return;
+    }
+    event->ignore();
+}
+
+void QarnGrid::keyReleaseEvent(QKeyEvent* event)
+{
+    QTableView::keyReleaseEvent(event);
+    if (OnKeyUp) {
+        int key = event->key();
+        QChar keyChar = MorvikKeys::TypedChar(event);
+        try {
+            OnKeyUp(this, key, keyChar, MorvikKeys::ShiftState(event));
+        } catch (const EAbort&) {
+        }
+    }
+}
+
+// Mouse -------------------------------------------------------------------------------------
+
+bool QarnGrid::MouseDownAt(int column, int platformRow)
+{
+    if (!Columns(column) || platformRow < 0 || platformRow >= fRowCount)
+        return false;
+    XGridKeysUnit::TFlag mouse(FIsInMouseEvent);
+    if (OnBeforeCellChange)
+        OnBeforeCellChange(etMouseDown, column, platformRow);
+    if (column != Col() || platformRow != Selected()) {
+        int destColumn = column;
+        int destRow = platformRow;
+        if (!DoCanSelectCell(Col(), Selected(), destColumn, destRow))
+            return false;
+        if (!MoveCell(column, platformRow))
+            return false;
+    }
+    if (!EditorHasFocus()) {
+        QWidget* editor = CurrentEditor();
+        if (editor && editor->focusPolicy() != Qt::NoFocus)
+            editor->setFocus(Qt::MouseFocusReason);
+        else if (!hasFocus())
+            setFocus(Qt::MouseFocusReason);
+    }
+    viewport()->update();
+    DoAfterCellChange(etMouseDown, Col(), Selected());
+    return true;
+}
+
+void QarnGrid::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    const QModelIndex target = indexAt(event->position().toPoint());
+    const int column = target.isValid() ? target.column() : Col();
+    const int platformRow = target.isValid() ? target.row() : Selected();
+    MouseDownAt(column, platformRow);
+}
+
+void QarnGrid::mouseReleaseEvent(QMouseEvent* event)
+{
+    MouseEventClear();
+    event->accept();
+    if (OnMouseUp)
+        OnMouseUp(this, event->button(), event->modifiers(), event->position());
+}
+
+void QarnGrid::MouseEventClear()
+{
+    setState(QAbstractItemView::NoState);
+}
+
+bool QarnGrid::MouseCoordYIsZero(double, double y)
+{
+    return y == 0;
+}
+
+void QarnGrid::contextMenuEvent(QContextMenuEvent* event)
+{
+    bool handled = false;
+    if (OnContextPopup)
+        OnContextPopup(this, event->pos(), handled);
+    if (handled)
+        event->accept();
+    else
+        QTableView::contextMenuEvent(event);
+}

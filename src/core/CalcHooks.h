@@ -18,6 +18,8 @@ struct TCalcHooks {
     std::function<void()> CalcTotals = [] {};
     // Runs the tax estimate over the current return; callers run the item totals first.
     std::function<void()> Estimate = [] {};
+    // Derives the lodgment fields from the return; run before the validation passes.
+    std::function<void()> LodgmentPreProcess = [] {};
 };
 
 // The installed hooks; assign a slot to install it, assign TCalcHooks() to reset them.

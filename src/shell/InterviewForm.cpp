@@ -7,6 +7,7 @@
 #include "Morvik/Textlbl.h"
 #include "Morvik/XGrid.h"
 #include "QarnFramework/Common/RunTime.h"
+#include "core/CalcHooks.h"
 #include "core/FieldStore.h"
 #include "core/Globals.h"
 #include "core/HelpMapping.h"
@@ -18,11 +19,14 @@
 #include "core/ReviewLabels.h"
 #include "core/Resources.h"
 #include "core/ShellHelpers.h"
+#include "core/ValidationHooks.h"
 #include "core/VariableManager.h"
 #include "core/WorksheetStore.h"
 #include "shell/ChildForm.h"
 #include "shell/ControlBinding.h"
 #include "shell/MenuHooks.h"
+#include "shell/NavigationTreePane.h"
+#include "shell/NavigatorTopics.h"
 #include "shell/PageRedirections.h"
 #include "shell/ScreenRegistry.h"
 
@@ -55,6 +59,11 @@ constexpr int WorksheetsByLabelField = 2369;
 constexpr int ScreenWidth = 800;
 constexpr int ScreenHeight = 600;
 const QString EmptyDateMask = QStringLiteral("  /  /    ");
+// Navigator flags: the tree on pane-222 pages, the tree kept on the download pages,
+// the return view's mark.
+constexpr int ShowTreeOnPageField = 2349;
+constexpr int PrefillKeepTreeField = 2296;
+constexpr int TaxReturnViewMarkField = 2456;
 
 QPointer<TInterviewForm>& Host()
 {
@@ -286,6 +295,9 @@ void TInterviewForm::CreateParts()
     fScreenBin = new QWidget(this);
     fScreenBin->setObjectName(QStringLiteral("ScreenBin"));
     fScreenBin->hide();
+
+    ConnectButtons();
+    InitWorksheetAndGridPanes();
 }
 
 void TInterviewForm::LoadButtonImages()
@@ -730,6 +742,7 @@ void TInterviewForm::ChildOnShow()
 void TInterviewForm::tAfterChildShowTimerTimer()
 {
     tAfterChildShowTimer->stop();
+    FocusWorksheetListAfterSelect();
     fWorksheetSelected = false;
     const TNotifyEvent afterShow = fAfterChildShow;
     if (!afterShow)
@@ -862,7 +875,7 @@ bool TInterviewForm::IsWorksheetBlank(bool checkForWorksheetTagsOnly)
 
 bool TInterviewForm::IsWorkSheetsPanelVisible() const
 {
-    return false;
+    return GetWSNavForm() != nullptr;
 }
 
 // State, banner and buttons ----------------------------------------------------------------
@@ -989,9 +1002,144 @@ void TInterviewForm::FocusQuickJumpEdit()
 
 void TInterviewForm::CreateNavigatorForm(int navigatorType)
 {
-    fCurrentNavType = navigatorType;
+    namespace U = InterviewFormUnit;
+    int type = navigatorType;
+    if (type == 222)
+        type = FieldChecked(U::ShowTreeOnPageField) ? 2 : 0;
+    // The tree pane checks 2296 so that the download pages keep the tree once.
+    if (FieldChecked(U::PrefillKeepTreeField))
+        SetFieldUnchecked(U::PrefillKeepTreeField);
+    else if (type == 2 && (Global::PageIndex() == 310 || Global::PageIndex() == 324))
+        type = 0;
+    SetFieldUnchecked(U::TaxReturnViewMarkField);
+    if ((type == 0 || type == 1 || type == 5) && type == fCurrentNavType)
+        return;
+
+    fCurrentNavType = type;
+    UnParentNavigatorPanelFrames();
+    switch (type) {
+    case 2:
+        if (!fNavFormTree)
+            fNavFormTree = new TNavNavigationTreeForm(this);
+        PutIntoNavigatorPanel(fNavFormTree);
+        UpdateZLTTagData();
+        InitNavigator();
+        SelectCurrentScreenInNavigator();
+        // Lays the tree out again once the page has its size.
+        fNavFormTree->EnableHackTimer();
+        break;
+    default:
+        PutUpWorksheetOrPlainPane(type);
+        break;
+    }
 }
 
-void TInterviewForm::ClearNavigatorSelection() {}
+void TInterviewForm::UnParentNavigatorPanelFrames()
+{
+    for (QObject* child : pNavigator->children()) {
+        if (!child->isWidgetType())
+            continue;
+        auto* frame = static_cast<QWidget*>(child);
+        if (pNavigator->layout())
+            pNavigator->layout()->removeWidget(frame);
+        frame->hide();
+        frame->setParent(this);
+        frame->hide();
+    }
+}
 
-void TInterviewForm::SelectCurrentScreenInNavigator() {}
+void TInterviewForm::PutIntoNavigatorPanel(QWidget* frame)
+{
+    if (!pNavigator->layout()) {
+        auto* layout = new QVBoxLayout(pNavigator);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+    }
+    frame->setParent(pNavigator);
+    pNavigator->layout()->addWidget(frame);
+    frame->show();
+}
+
+TNavNavigationTreeForm* TInterviewForm::GetNavForm() const
+{
+    if (fNavFormTree && fNavFormTree->parentWidget() == pNavigator)
+        return fNavFormTree;
+    return nullptr;
+}
+
+void TInterviewForm::UpdateZLTTagData()
+{
+    setCursor(Qt::BusyCursor);
+    const auto normalCursor = qScopeGuard([this] { unsetCursor(); });
+    if (!CGTModuleActive) {
+        CalcHooks().CalcTotals();
+        CalcHooks().Estimate();
+    }
+    CalcHooks().LodgmentPreProcess();
+    // The validation pass empties the error list before it runs.
+    ValidationHooks().PassValidation(false);
+    ValidationHooks().PassAudit();
+}
+
+void TInterviewForm::InitNavigator()
+{
+    TNavNavigationTreeForm* tree = GetNavForm();
+    if (!tree)
+        return;
+    TCustomNavigatorData* model = CGTModuleActive ? static_cast<TCustomNavigatorData*>(TCGTNavigatorData::Instance())
+                                                  : static_cast<TCustomNavigatorData*>(TQarnNavigatorData::Instance());
+    if (model != tree->Data()) {
+        const QPointer<TInterviewForm> self(this);
+        tree->InitializeNavigator(
+            model,
+            [self](QObject* sender, int pageIndex) {
+                if (self)
+                    self->SelectItem(sender, pageIndex);
+            },
+            pNavigator->height(), pNavigator->width());
+    }
+    ClientPanelResize();
+}
+
+void TInterviewForm::ClientPanelResize()
+{
+    TNavNavigationTreeForm* tree = GetNavForm();
+    if (!tree)
+        return;
+    tree->SetSelectionEnabled(false);
+    move(0, 0);
+    tree->SetSelectionEnabled(true);
+}
+
+void TInterviewForm::SelectItem(QObject* sender, int pageIndex)
+{
+    QMutexLocker lock(&ScreenLock());
+    WriteGeneralInfoLog(QStringLiteral("User selected nav ") + QString::number(pageIndex));
+    if (!btnNext->isHidden() && ChildUserYesNo) {
+        const TNotifyEvent yesNo = ChildUserYesNo;
+        InterviewFormUnit::Guarded([&] { yesNo(sender); });
+    }
+    if (!GetIsShowingChild() || IsChildDialogValid()) {
+        ChildCheckValid = nullptr;
+        if (pageIndex != 0) {
+            ChildUserYesNo = nullptr;
+            InterviewFormUnit::Guarded([&] { Global::SetPageIndex(pageIndex); });
+        }
+        ShowNewScreen();
+    } else {
+        Global::GobacktoLastQandSNos();
+        SelectCurrentScreenInNavigator();
+    }
+}
+
+void TInterviewForm::ClearNavigatorSelection()
+{
+    if (TNavNavigationTreeForm* tree = GetNavForm())
+        tree->ClearNavigatorSelection();
+}
+
+void TInterviewForm::SelectCurrentScreenInNavigator()
+{
+    if (TNavNavigationTreeForm* tree = GetNavForm())
+        tree->SelectItemByScreenId(Global::PageIndex());
+}

@@ -25,6 +25,10 @@ class QLineEdit;
 class QSplitter;
 class QTimer;
 class TChildForm;
+class TNavBlankForm;
+class TNavMultiDeleteForm;
+class TNavNEWStyleWSForm;
+class TNavNavigationTreeForm;
 class TQarnPanel;
 class TScreenItem;
 class TTaxButton;
@@ -101,8 +105,33 @@ public:
     void StoreInterviewWorksheet(bool checkForWorksheetTagsOnly);
     // The screen's typed edits hold no worksheet data.
     bool IsWorksheetBlank(bool checkForWorksheetTagsOnly);
-    // The worksheet list pane is shown (it arrives with the navigator panes).
     bool IsWorkSheetsPanelVisible() const;
+    // (InterviewWorksheets.cpp) Opens record no of kind id on the shown screen; a refused
+    // leave check (saveCurrent) ends the caller silently (EAbort).
+    void PrepareSpecificWorksheet(int16_t id, int16_t no, bool saveCurrent, bool showSpecific);
+    void PrepareWorksheet(int16_t id);
+    // Deletes a record of the open kind (wsId -1 or the open kind) while the list is shown.
+    void DeleteInterviewWorkSheet(int wsId, int wsNo);
+    void SelectWorkSheet(int wsNo);
+    // The worksheet list pane's selection event.
+    void SelectWorkSheet(int wsId, int wsNo, bool isNewStyleWorkSheet_NewItem);
+    void ClearWorksheet();
+    int GetLoadedWorksheetNumber() const;
+    bool CreateNewWorksheetSelected() const;
+    // The worksheet list pane while the page shows it (navigator type 3 or 4), else nullptr.
+    TNavNEWStyleWSForm* GetWSNavForm() const;
+    void ClearPETODetails();
+
+    // The buttons (InterviewButtons.cpp) ---------------------------------------------------
+    // sender: the pressed button, nullptr when the program moves on by itself.
+    void btnNextClick(QObject* sender);
+    void btnPrevClick(QObject* sender);
+    void btnYesClick(QObject* sender);
+    void btnNoClick(QObject* sender);
+    void btnYesNoClick(QObject* sender);
+    // Makes the page current, then moves on as Next does without a sender.
+    void GotoScreen(int question, int screen);
+    void GoToCheckForUpdates();
 
     // State -----------------------------------------------------------------------------
     bool GetIsShowingChild() const { return fCurrentInterviewForm != nullptr; }
@@ -135,10 +164,24 @@ public:
     void ShowHelpContext(int helpCtx);
 
     // Navigator -------------------------------------------------------------------------
-    // Puts up the navigator pane of a page. The panes arrive with the navigator; until
-    // then the panel stays empty.
+    // Puts up the navigator pane of a page; the navigation tree (type 2, or 222 while
+    // field 2349 is checked) after the totals pass.
     void CreateNavigatorForm(int navigatorType);
+    // (InterviewWorksheets.cpp) The blank (0), worksheet list (3 made afresh, 4 as last
+    // set up) and multi-delete (5) panes into the emptied panel.
+    void PutUpWorksheetOrPlainPane(int navigatorType);
     int CurrentNavType() const { return fCurrentNavType; }
+    // The navigation tree when it is the pane in the navigator panel, else nullptr.
+    TNavNavigationTreeForm* GetNavForm() const;
+    // The tree's selection event: shows the page when the shown screen may be left.
+    void SelectItem(QObject* sender, int pageIndex);
+    // Item totals, estimate, lodgment pre-processing, validation and audit, in order.
+    void UpdateZLTTagData();
+    // Hides every pane of the navigator panel (the host keeps owning them).
+    void UnParentNavigatorPanelFrames();
+    // Puts the pane into the navigator panel, filling it.
+    void PutIntoNavigatorPanel(QWidget* frame);
+    void ClientPanelResize();
     // The jump handler of every marked-up label: a web address or a help topic.
     void TextLblJumpClick(TTextLbl* sender, int jumpID, const QString& linkURL);
 
@@ -186,6 +229,9 @@ public:
     QLineEdit* eQuickJumpDebugOnly = nullptr;
     QTimer* tAfterChildShowTimer = nullptr;
     QTimer* tChildNewScreenTimer = nullptr;
+    TNavBlankForm* fNavFormBlank = nullptr;
+    QPointer<TNavNEWStyleWSForm> fNavFormNewWS;
+    TNavMultiDeleteForm* fNavFormMultiDel = nullptr;
 
 private:
     enum class TBuildEnd { Normal, Early, Redirected };
@@ -214,10 +260,23 @@ private:
     void SetNavButtonsEnabled(bool next, bool prev);
     void ClearNavigatorSelection();
     void SelectCurrentScreenInNavigator();
+    void InitNavigator();
 
     void tAfterChildShowTimerTimer();
     void tChildNewScreenTimerTimer();
     void FocusQuickJumpEdit();
+
+    // (InterviewButtons.cpp)
+    void ConnectButtons();
+    void ConnectNavButtons();
+    void DisconnectNavButtons();
+    bool UnderClickGuard() const;
+    void RollOverToNextQuestion();
+    QMetaObject::Connection fNextConnection;
+    QMetaObject::Connection fPrevConnection;
+    // (InterviewWorksheets.cpp)
+    void InitWorksheetAndGridPanes();
+    void FocusWorksheetListAfterSelect();
 
     QPointer<TChildForm> fCurrentInterviewForm;
     QWidget* fScreenBin = nullptr;
@@ -226,6 +285,7 @@ private:
     TNotifyEvent fAfterChildShow;
     bool fChildCurrentlyShowing = false;
     int fCurrentNavType = 0;
+    TNavNavigationTreeForm* fNavFormTree = nullptr;
     bool fHasGridOnScreen = false;
     bool fMustCompleteQuestion = false;
     bool fReviewLabelFocused = false;

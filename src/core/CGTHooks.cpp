@@ -1,0 +1,7 @@
+#include "core/CGTHooks.h"
+
+TCGTHooks& CGTHooks()
+{
+    static TCGTHooks hooks;
+    return hooks;
+}

@@ -1,0 +1,7 @@
+#include "core/ValidationHooks.h"
+
+TValidationHooks& ValidationHooks()
+{
+    static TValidationHooks hooks;
+    return hooks;
+}

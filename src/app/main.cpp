@@ -1,14 +1,29 @@
-#include <QtWidgets/QApplication>
-#include <QtWidgets/QMainWindow>
+#include "calc/CalcATI.h"
+#include "calc/CalcHooksInstall.h"
+#include "calc/CalcTaxpayerQueries.h"
+#include "calc/uCalcSCCIncomeTests.h"
+#include "shell/PageRedirections.h"
+#include "shell/ProgramStart.h"
+
+namespace AppMainUnit {
+
+// The calculation behind the seams of the core and of the page redirections.
+void InstallCalculation()
+{
+    InstallCalcHooks();
+    TRedirectionQueries& queries = RedirectionQueries();
+    queries.IsTaxPayerSeniorAustVeteran = &CalcTaxpayerQueries::IsTaxPayerSeniorAustVeteran;
+    queries.CalculateTaxPayerTotalATI = &CalculateTaxPayerTotalATI;
+    queries.IsTaxPayerEligibleForSCC = &IsTaxPayerEligibleForSCC;
+    queries.IsTaxPayerEligibleForLowIncomeSuperContribution = &IsTaxPayerEligibleForLowIncomeSuperContribution;
+}
+
+} // namespace AppMainUnit
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Qarn 2015"));
-    // The interview shell replaces this window as it arrives.
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Qarn 2015"));
-    window.resize(1024, 768);
-    window.show();
-    return app.exec();
+    TQarnApplication app(argc, argv);
+    AppMainUnit::InstallCalculation();
+    InstallShellServices();
+    return RunQarn(app);
 }

@@ -1,0 +1,68 @@
+#include "shell/LogViewer.h"
+
+#include "core/LogManager.h"
+
+#include <QtGui/QAction>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+TLogViewerForm::TLogViewerForm(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("LogViewerForm"));
+    setWindowTitle(QStringLiteral("Qarn log viewer"));
+    resize(600, 400);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    auto* top = new QWidget(this);
+    top->setFixedHeight(30);
+    auto* topLayout = new QHBoxLayout(top);
+    topLayout->setContentsMargins(6, 2, 6, 2);
+    topLayout->addWidget(new QLabel(QStringLiteral("Log file path"), top));
+    txtFilePath = new QLineEdit(top);
+    txtFilePath->setObjectName(QStringLiteral("txtFilePath"));
+    txtFilePath->setReadOnly(true);
+    topLayout->addWidget(txtFilePath, 1);
+    btnShowFolder = new QPushButton(QStringLiteral("Show in folder"), top);
+    btnShowFolder->setObjectName(QStringLiteral("btnShowFolder"));
+    btnShowFolder->setAutoDefault(false);
+    topLayout->addWidget(btnShowFolder);
+    layout->addWidget(top);
+
+    memLogMessages = new QPlainTextEdit(this);
+    memLogMessages->setObjectName(QStringLiteral("memLogMessages"));
+    memLogMessages->setReadOnly(true);
+    memLogMessages->setFont(QFont(QStringLiteral("Arial")));
+    memLogMessages->setPlainText(QStringLiteral("Loading Log ..."));
+    layout->addWidget(memLogMessages, 1);
+
+    actShowInFolder = new QAction(this);
+    actShowInFolder->setShortcut(QKeySequence(Qt::ALT | Qt::Key_S));
+    addAction(actShowInFolder);
+    connect(actShowInFolder, &QAction::triggered, this, &TLogViewerForm::btnShowFolderClick);
+    connect(btnShowFolder, &QPushButton::clicked, this, &TLogViewerForm::btnShowFolderClick);
+
+    txtFilePath->setFocus(Qt::OtherFocusReason);
+    LoadData();
+}
+
+void TLogViewerForm::LoadData()
+{
+    txtFilePath->setText(GetLogFilePathAndName());
+    // The log's lines are joined by CR LF; the viewer shows plain line breaks.
+    QString log = ReadLog();
+    log.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    memLogMessages->setPlainText(log);
+}
+
+void TLogViewerForm::btnShowFolderClick()
+{
+    ShowFolder(GetLogFilePath());
+}

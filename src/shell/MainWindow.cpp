@@ -1,0 +1,836 @@
+#include "shell/MainWindow.h"
+
+#include "Morvik/MorvikAccessibility.h"
+#include "Morvik/QarnPanels.h"
+#include "Morvik/GridColumn.h"
+#include "Morvik/Textlbl.h"
+#include "Morvik/XGrid.h"
+#include "QarnFramework/Common/RunTime.h"
+#include "core/ExeVersion.h"
+#include "core/FieldStore.h"
+#include "core/Globals.h"
+#include "core/HelpMapping.h"
+#include "core/InterviewHost.h"
+#include "core/InterviewPosition.h"
+#include "core/InterviewShortcuts.h"
+#include "core/ItemPredicates.h"
+#include "core/LogManager.h"
+#include "core/MachineInfo.h"
+#include "core/MessageDlg.h"
+#include "core/ReturnFile.h"
+#include "core/SaveOpen.h"
+#include "shell/ChildForm.h"
+#include "shell/FirstRunPrompt.h"
+#include "shell/MainForm.h"
+#include "shell/MenuCommands.h"
+#include "shell/MenuBuilder.h"
+#include "shell/MenuHooks.h"
+#include "shell/UIMenu.h"
+#include "shell/ProgramStart.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
+#include <QtCore/QProcess>
+#include <QtCore/QScopeGuard>
+#include <QtCore/QThread>
+#include <QtCore/QTimer>
+#include <QtGui/QAction>
+#include <QtGui/QCloseEvent>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QProgressBar>
+#include <QtWidgets/QStatusBar>
+#include <QtWidgets/QVBoxLayout>
+
+namespace MainWindowUnit {
+
+constexpr int IncomeYear = 2015;
+// The window's size on screens large enough for it, and what smaller screens give up.
+constexpr int DesignWidth = 1024;
+constexpr int DesignHeight = 768;
+constexpr int HeightMargin = 150;
+constexpr int WidthMargin = 100;
+constexpr int MinimumWidthMargin = 125;
+
+constexpr int LodgmentConfirmationPage = 8219;
+constexpr int ManagedFundsPage = 305;
+constexpr int UpdateCheckPage = 51;
+constexpr int GuidePage = 5;
+constexpr int VisionImpairedPage = 41;
+
+// The pre-fill, myGov, alerts, download-status and information-only pages of question 3
+// and the online lodgment pages: leaving them leaves a return unlodged.
+constexpr int UnlodgedQuestionPages[] = {319, 324, 340, 341, 343, 344, 360, 8213, 8240, 8241};
+
+const QString ProceedMessage =
+    QStringLiteral("You must proceed to the next screen before you close Qarn. Select Next to continue.");
+const QString NotLodgedQuestion =
+    QStringLiteral("Your return has not yet been lodged. Are you sure you wish to quit Qarn now? ");
+const QString SaveQuestion = QStringLiteral("Do you wish to save your current file?");
+
+const QString NormalScreenNoStyle = QStringLiteral("QLabel { color: black; }");
+const QString FailedScreenNoStyle = QStringLiteral("QLabel { color: #C00000; }");
+
+int minimumWindowWidth = DesignWidth;
+int minimumWindowHeight = DesignHeight;
+
+QPointer<TfrmMain>& Instance()
+{
+    static QPointer<TfrmMain> window;
+    return window;
+}
+
+bool IsUnlodgedQuestionPage(int page)
+{
+    for (const int p : UnlodgedQuestionPages) {
+        if (p == page)
+            return true;
+    }
+    return false;
+}
+
+// A status-bar panel of a fixed width holding one widget.
+QFrame* StatusPanel(QWidget* parent, const QString& name, int width, QWidget* content, Qt::Alignment alignment)
+{
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(name);
+    panel->setFrameShape(QFrame::StyledPanel);
+    panel->setFrameShadow(QFrame::Sunken);
+    panel->setFixedSize(width, 21);
+    auto* layout = new QHBoxLayout(panel);
+    layout->setContentsMargins(2, 0, 2, 0);
+    layout->addWidget(content, 0, alignment);
+    return panel;
+}
+
+QLabel* StatusLabel(QWidget* parent, const QString& name)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(11);
+    label->setFont(font);
+    return label;
+}
+
+// The grid that a cell editor or grid stands in, if any.
+QarnGrid* GridOf(QWidget* control)
+{
+    for (QWidget* w = control; w; w = w->parentWidget()) {
+        if (auto* grid = qobject_cast<QarnGrid*>(w))
+            return grid;
+    }
+    return nullptr;
+}
+
+} // namespace MainWindowUnit
+
+TMainHostAccess& MainHostAccess()
+{
+    static TMainHostAccess access;
+    return access;
+}
+
+TfrmMain* MainWindow()
+{
+    return MainWindowUnit::Instance().data();
+}
+
+int MinimumWindowWidth()
+{
+    return MainWindowUnit::minimumWindowWidth;
+}
+
+int MinimumWindowHeight()
+{
+    return MainWindowUnit::minimumWindowHeight;
+}
+
+TMainWindowSizes MainWindowSizesFor(const QSize& screen)
+{
+    using namespace MainWindowUnit;
+    const int h = screen.height();
+    const int w = screen.width();
+    TMainWindowSizes sizes;
+    sizes.Initial = QSize(w > DesignWidth ? DesignWidth : w - WidthMargin, h > DesignHeight ? DesignHeight : h - HeightMargin);
+    sizes.Minimum = QSize(w < DesignWidth + MinimumWidthMargin ? w - MinimumWidthMargin : DesignWidth,
+                          h < DesignHeight + HeightMargin ? h - HeightMargin : DesignHeight);
+    return sizes;
+}
+
+QString LodgmentTextFileName()
+{
+    const QString dir = LodgmentWorkDir();
+    return dir.isEmpty() ? QString() : dir + QStringLiteral("/QARN%1.ZLT").arg(MainWindowUnit::IncomeYear);
+}
+
+QString LodgmentPackageFileName()
+{
+    const QString dir = LodgmentWorkDir();
+    return dir.isEmpty() ? QString() : dir + QStringLiteral("/Lodge.p7m");
+}
+
+QString RolloverCopyFileName()
+{
+    const QString dir = LodgmentWorkDir();
+    return dir.isEmpty() ? QString() : dir + QStringLiteral("/qarn%1Rollover.tax").arg(MainWindowUnit::IncomeYear);
+}
+
+// Plain routines ----------------------------------------------------------------------
+
+void InstantiateApplication(QWidget* window, int height, int width)
+{
+    Global::SetQuestionAndScreen(0, 0);
+    const TMainWindowSizes sizes = MainWindowSizesFor(QSize(width, height));
+    if (window)
+        window->resize(sizes.Initial);
+    TTextLbl::SetGlobalMaxWidth(width * 3 / 4);
+    TTextLbl::SetGlobalMinWidth(width / 8);
+    CreateFields();
+    InitFields();
+    DataChanged = false;
+}
+
+void SilentSave()
+{
+    if (FormLodged() || !ScreenAllowedToSave(Global::PageIndex()))
+        return;
+    // A return without a file is never named behind the user's back: the first save,
+    // with its choice of name, is the user's own.
+    if (CurrentFileName.isEmpty())
+        return;
+    TInterviewHostHooks& host = InterviewHost();
+    if (host.GetIsShowingChild() && host.QuestionMustBeCompleted())
+        return;
+    if (SaveData(CurrentFileName, false, true))
+        DataChanged = false;
+}
+
+TScreenReaderProbe& ScreenReaderProbe()
+{
+    static TScreenReaderProbe probe{&TScreenReaderProbe::DesktopSetting};
+    return probe;
+}
+
+QString TScreenReaderProbe::DesktopSetting()
+{
+    // The desktop's accessibility setting that starts the screen reader with the session.
+    QProcess process;
+    process.start(QStringLiteral("gsettings"),
+                  {QStringLiteral("get"), QStringLiteral("org.gnome.desktop.a11y.applications"),
+                   QStringLiteral("screen-reader-enabled")});
+    if (!process.waitForStarted(2000))
+        return QString();
+    if (!process.waitForFinished(3000)) {
+        process.kill();
+        process.waitForFinished(1000);
+        return QString();
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+bool IsVoiceOverRunning()
+{
+    const TScreenReaderProbe& probe = ScreenReaderProbe();
+    if (!probe.ReadState)
+        return false;
+    return probe.ReadState().trimmed().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+}
+
+bool IsControlACell(const QObject* control)
+{
+    return dynamic_cast<const TGridCellEvents*>(control) != nullptr;
+}
+
+bool IsControlAColumn(const QObject* control)
+{
+    return qobject_cast<const TGridColumn*>(control) != nullptr;
+}
+
+bool IsControlAGrid(const QObject* control)
+{
+    return qobject_cast<const QarnGrid*>(control) != nullptr;
+}
+
+// The window ---------------------------------------------------------------------------
+
+TfrmMain::TfrmMain(const QSize& screen)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Main"));
+    OnTerminate = [] { QCoreApplication::quit(); };
+    FormCreate(screen);
+}
+
+TfrmMain::~TfrmMain()
+{
+    FormDestroy();
+}
+
+void TfrmMain::CreateStatusBar()
+{
+    using namespace MainWindowUnit;
+    QStatusBar* statMain = statusBar();
+    statMain->setObjectName(QStringLiteral("statMain"));
+    statMain->setFixedHeight(21);
+    statMain->setSizeGripEnabled(false);
+
+    lblScreenNo = StatusLabel(statMain, QStringLiteral("lblScreenNo"));
+    lblScreenNo->setStyleSheet(NormalScreenNoStyle);
+    lblStatus = StatusLabel(statMain, QStringLiteral("lblStatus"));
+    MainProgressBar = new QProgressBar(statMain);
+    MainProgressBar->setObjectName(QStringLiteral("MainProgressBar"));
+    MainProgressBar->setRange(0, 100);
+    MainProgressBar->setFixedSize(245, 19);
+    MainProgressBar->setTextVisible(false);
+    MainProgressBar->hide();
+    lblPellinor = StatusLabel(statMain, QStringLiteral("lblPellinor"));
+    lblScreenName = StatusLabel(statMain, QStringLiteral("lblScreenName"));
+
+    statMain->addWidget(StatusPanel(statMain, QStringLiteral("PanelScreenNo"), 110, lblScreenNo, Qt::AlignLeft));
+    statMain->addWidget(StatusPanel(statMain, QStringLiteral("PanelStatus"), 350, lblStatus, Qt::AlignLeft));
+    statMain->addWidget(
+        StatusPanel(statMain, QStringLiteral("PanelProgressBar"), 250, MainProgressBar, Qt::AlignCenter));
+    statMain->addWidget(StatusPanel(statMain, QStringLiteral("PanelPellinor"), 61, lblPellinor, Qt::AlignLeft));
+    statMain->addWidget(lblScreenName, 1);
+}
+
+void TfrmMain::FormCreate(const QSize& requestedScreen)
+{
+    using namespace MainWindowUnit;
+    Instance() = this;
+
+    fPrevSelected = -1;
+    fPrevIndex = -1;
+    fIsPrevFocusedAGridForVI = false;
+    fIsPrevFocusedAGridForReentry = false;
+    FIsInVIMenuClick = false;
+
+    TQarnApplication::SetExceptionHandler(&TfrmMain::GlobalExceptionHandler);
+    VisionImpairedActive = IsVoiceOverRunning();
+    FShowMessageOnNewFile = true;
+
+    QSize screen = requestedScreen;
+    if (screen.isEmpty()) {
+        if (const QScreen* primary = QGuiApplication::primaryScreen())
+            screen = primary->size();
+        else
+            screen = QSize(DesignWidth + WidthMargin, DesignHeight + HeightMargin);
+    }
+
+    pMainBckGnd = new TQarnPanel(this);
+    pMainBckGnd->setObjectName(QStringLiteral("pMainBckGnd"));
+    auto* backgroundLayout = new QVBoxLayout(pMainBckGnd);
+    backgroundLayout->setContentsMargins(0, 0, 0, 0);
+    backgroundLayout->setSpacing(0);
+    setCentralWidget(pMainBckGnd);
+    CreateStatusBar();
+
+    tMinutesSinceSave = new QTimer(this);
+    tMinutesSinceSave->setObjectName(QStringLiteral("tMinutesSinceSave"));
+    tMinutesSinceSave->setInterval(AutosaveTickMs);
+    connect(tMinutesSinceSave, &QTimer::timeout, this, &TfrmMain::tMinutesSinceSaveTimer);
+    tmrRefreshVIControl = new QTimer(this);
+    tmrRefreshVIControl->setObjectName(QStringLiteral("tmrRefreshVIControl"));
+    tmrRefreshVIControl->setInterval(RefreshVIControlMs);
+    connect(tmrRefreshVIControl, &QTimer::timeout, this, &TfrmMain::tmrRefreshVIControlTimer);
+
+    auto* help = new QAction(this);
+    help->setShortcut(QKeySequence(Qt::Key_F1));
+    help->setShortcutContext(Qt::WindowShortcut);
+    connect(help, &QAction::triggered, this, [this] { FormKeyDown(Qt::Key_F1); });
+    addAction(help);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FormFocusChanged(now); });
+
+    InstantiateApplication(this, screen.height(), screen.width());
+
+    InstallHooks();
+    SetApplicationMainForm(this);
+
+    QMenuBar* menu = menuBar();
+    menu->setObjectName(QStringLiteral("mnuMain"));
+    TMenuCommands::RegisterMenuCommands();
+    InstantiateMenu(menu);
+    if (QAction* accessibility = FindMenuItem(menu, QStringLiteral("accessibility")))
+        accessibility->setVisible(VisionImpairedActive);
+    for (const char* id : {"helpdesk", "screendatalog"}) {
+        if (QAction* item = FindMenuItem(menu, QString::fromLatin1(id)))
+            item->setVisible(HelpDeskMode);
+    }
+    SetIsPellinorVolunteer(false);
+    SetToggleVIMenuCaption();
+
+    setWindowTitle(QStringLiteral("Qarn %1 No data file loaded").arg(IncomeYear));
+
+    const TMainWindowSizes sizes = MainWindowSizesFor(screen);
+    minimumWindowWidth = sizes.Minimum.width();
+    minimumWindowHeight = sizes.Minimum.height();
+    setMinimumSize(sizes.Minimum);
+
+    auto* thread = new TComputerInfoThread;
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    fComputerInfoThread = thread;
+    thread->start();
+    QCoreApplication::processEvents();
+
+    tMinutesSinceSave->start();
+
+    WriteLog(TLogMessageType::INFO, TLogFunctionalArea::GENERAL,
+             QStringLiteral("==== Start Qarn%1 (%2) ====").arg(IncomeYear).arg(TExeVersion::GetFileVersion()));
+    const bool softwareRendering = QCoreApplication::testAttribute(Qt::AA_UseSoftwareOpenGL);
+    WriteLog(TLogMessageType::INFO, TLogFunctionalArea::GENERAL,
+             QStringLiteral("Software rendering on: ") + (softwareRendering ? QStringLiteral("True")
+                                                                            : QStringLiteral("False")));
+}
+
+void TfrmMain::FormDestroy()
+{
+    tMinutesSinceSave->stop();
+    tmrRefreshVIControl->stop();
+    if (fInterviewHost) {
+        QWidget* host = fInterviewHost.data();
+        fInterviewHost.clear();
+        delete host;
+    }
+    UninstallHooks();
+    if (ApplicationMainForm() == this)
+        SetApplicationMainForm(nullptr);
+    // The machine facts are gathered in moments; a run that ends sooner waits for them
+    // rather than leave a thread behind.
+    if (fComputerInfoThread)
+        fComputerInfoThread->wait();
+
+    // The menu model read the recent files when it was made; a later window reads them anew.
+    ReleaseMainMenuModel();
+
+    const QString rolloverCopy = RolloverCopyFileName();
+    if (!rolloverCopy.isEmpty() && QFile::exists(rolloverCopy))
+        QFile::remove(rolloverCopy);
+    DestroyFields();
+}
+
+void TfrmMain::InstallHooks()
+{
+    const QPointer<TfrmMain> self(this);
+    TInterviewHostHooks& host = InterviewHost();
+    host.SetStatusText = [self](const QString& text) {
+        if (self)
+            self->SetStatusText(text);
+    };
+    host.ShowProgressBar = [self] {
+        if (self)
+            self->ShowProgressBar();
+    };
+    host.IncreaseProgress = [self](int step) {
+        if (self)
+            self->IncreaseProgress(step);
+    };
+    host.HideProgressBar = [self] {
+        if (self)
+            self->HideProgressBar();
+    };
+    host.ResetMinuteCount = [self] {
+        if (self)
+            self->ResetMinuteCount();
+    };
+    host.RefreshMRUMenuItems = [self] {
+        if (self)
+            RefreshMRUMenuItems(self->menuBar());
+    };
+    host.SetShowMessageOnNewFile = [self](bool ask) {
+        if (self)
+            self->SetShowMessageOnNewFile(ask);
+    };
+    ReturnFileHooks().UpdateCaption = [self] {
+        if (self)
+            self->UpdateCaption();
+    };
+    MenuHostHooks().MainMenu = [self] { return self ? self->menuBar() : static_cast<QMenuBar*>(nullptr); };
+}
+
+void TfrmMain::UninstallHooks()
+{
+    const TInterviewHostHooks defaults;
+    TInterviewHostHooks& host = InterviewHost();
+    host.SetStatusText = defaults.SetStatusText;
+    host.ShowProgressBar = defaults.ShowProgressBar;
+    host.IncreaseProgress = defaults.IncreaseProgress;
+    host.HideProgressBar = defaults.HideProgressBar;
+    host.ResetMinuteCount = defaults.ResetMinuteCount;
+    host.RefreshMRUMenuItems = defaults.RefreshMRUMenuItems;
+    host.SetShowMessageOnNewFile = defaults.SetShowMessageOnNewFile;
+    ReturnFileHooks().UpdateCaption = nullptr;
+    MenuHostHooks().MainMenu = TMenuHostHooks().MainMenu;
+}
+
+void TfrmMain::GlobalExceptionHandler(const QString& message)
+{
+    WriteLog(TLogMessageType::ERROR, TLogFunctionalArea::GENERAL, message);
+}
+
+// Showing --------------------------------------------------------------------------------
+
+void TfrmMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (fShown)
+        return;
+    fShown = true;
+    // Once the window is on screen: the first-run prompt is centred on it.
+    QTimer::singleShot(0, this, [this] { FormShow(); });
+}
+
+void TfrmMain::FormShow()
+{
+    using namespace MainWindowUnit;
+    if (fInterviewHost)
+        return;
+    if (VisionImpairedActive) {
+        Global::SetQuestionAndScreen(0, VisionImpairedPage);
+    } else {
+        if (TFirstTimePopUp::ShowFirstTimeUsingQarnPopUp()) {
+            const QRect frame = geometry();
+            TFirstTimePopUp::FirstTimeUsingQarnPopUp(frame.top() + frame.height() / 2,
+                                                     frame.left() + frame.width() / 2);
+        }
+        Global::SetQuestionAndScreen(0, TFirstTimePopUp::GuideAnswer() ? GuidePage : UpdateCheckPage);
+    }
+    InstantiateInterviewForm();
+}
+
+void TfrmMain::InstantiateInterviewForm()
+{
+    const TMainHostAccess& access = MainHostAccess();
+    QWidget* host = access.Create(pMainBckGnd);
+    if (!host)
+        return;
+    fInterviewHost = host;
+    if (host->parentWidget() != pMainBckGnd)
+        host->setParent(pMainBckGnd);
+    pMainBckGnd->layout()->addWidget(host);
+    host->show();
+    if (QWidget* strip = access.ReviewStrip())
+        TChildForm::SetInterviewReviewPanel(strip);
+    const QSize navigator = access.NavigatorSize();
+    const QSize form = access.FormAreaSize();
+    NavWidth = float(navigator.width());
+    NavHeight = float(navigator.height());
+    NavFormWidth = float(form.width());
+    NavFormHeight = float(form.height());
+}
+
+// Status bar -------------------------------------------------------------------------------
+
+void TfrmMain::SetScreenNumber(const QString&)
+{
+    lblScreenNo->setStyleSheet(MainWindowUnit::NormalScreenNoStyle);
+    lblScreenNo->setText(QStringLiteral("Screen: %1").arg(Global::PageIndex()));
+}
+
+void TfrmMain::MarkScreenNumberFailed()
+{
+    lblScreenNo->setStyleSheet(MainWindowUnit::FailedScreenNoStyle);
+}
+
+void TfrmMain::SetStatusText(const QString& text)
+{
+    lblStatus->setText(text + QStringLiteral("..."));
+}
+
+void TfrmMain::ProcessEvents(bool processEvents)
+{
+    if (processEvents)
+        QCoreApplication::processEvents();
+}
+
+void TfrmMain::ShowProgressBar()
+{
+    MainProgressBar->setValue(0);
+    MainProgressBar->show();
+    ProcessEvents(true);
+}
+
+void TfrmMain::IncreaseProgress(int step, bool processEvents)
+{
+    MainProgressBar->show();
+    MainProgressBar->setValue(std::min(MainProgressBar->maximum(), MainProgressBar->value() + step));
+    ProcessEvents(processEvents);
+}
+
+void TfrmMain::SetProgressPosition(int position, bool processEvents)
+{
+    MainProgressBar->show();
+    MainProgressBar->setValue(position);
+    MainProgressBar->repaint();
+    ProcessEvents(processEvents);
+}
+
+void TfrmMain::HideProgressBar(bool withDelay, bool processEvents)
+{
+    // The full bar stays in sight a moment; no user action may start meanwhile.
+    if (withDelay)
+        QThread::msleep(1000);
+    MainProgressBar->hide();
+    MainProgressBar->setValue(0);
+    lblStatus->clear();
+    ProcessEvents(processEvents);
+}
+
+void TfrmMain::UpdateCaption()
+{
+    QString caption = QStringLiteral("Qarn %1").arg(MainWindowUnit::IncomeYear);
+    if (!CurrentFileName.isEmpty())
+        caption += QStringLiteral(" - ") + CurrentFileName;
+    if (FormLodged()) {
+        caption += QStringLiteral(" (Lodged on ") + Trim(GetFieldStr(1478)) + QStringLiteral(" at ")
+                   + Trim(GetFieldStr(1490)) + QStringLiteral(".  Ref: Qarn ") + Trim(GetFieldStr(1479))
+                   + QStringLiteral(")");
+    }
+    setWindowTitle(caption);
+}
+
+// Menu state ---------------------------------------------------------------------------------
+
+void TfrmMain::SetEnableMenu(bool enabled, const QString& itemId)
+{
+    SetMenuItemEnabled(FindMenuItem(menuBar(), itemId), enabled);
+}
+
+void TfrmMain::SetEnableFileMenu(bool enabled)
+{
+    for (const char* id : {"save", "saveas", "new", "open", "exit"})
+        SetEnableMenu(enabled, QString::fromLatin1(id));
+    ShowMRUMenuItems(menuBar(), enabled);
+}
+
+void TfrmMain::SetEnableSubMenu(bool enabled)
+{
+    using namespace MainWindowUnit;
+    QMenuBar* menu = menuBar();
+    const int page = Global::PageIndex();
+    EnableDisableSubMenuItems(menu, enabled, CurrentMenuModule());
+    ShowMRUMenuItems(menu, true);
+    SetEnableMenu(enabled || CGTModuleActive, QStringLiteral("18"));
+    SetEnableMenu(page == UpdateCheckPage, QStringLiteral("checkforupdates"));
+    SetEnableMenu(enabled, QStringLiteral("taxreturnview"));
+    SetEnableMenu(false, QStringLiteral("returntointerview"));
+    SetEnableMenu(enabled, QStringLiteral("taxestimate"));
+    if (!ScreenAllowedToSave(page) || InterviewHost().IsWorksheetsPanelVisible())
+        SetEnableFileMenu(false);
+    if (CGTModuleActive) {
+        SetEnableMenu(false, QStringLiteral("new"));
+        SetEnableMenu(false, QStringLiteral("open"));
+        ShowMRUMenuItems(menu, false);
+    }
+    SetEnableMenu(!ScreenNotAllowedToExit(page) && !(CGTModuleActive && !enabled), QStringLiteral("exit"));
+    if (page == LodgmentConfirmationPage || page == ManagedFundsPage) {
+        SetEnableFileMenu(false);
+        SetEnableMenu(true, QStringLiteral("exit"));
+    }
+}
+
+void TfrmMain::SetEnableHelpMenu(bool enabled)
+{
+    SetEnableMenu(enabled, QStringLiteral("helpforcurrentscr"));
+}
+
+void TfrmMain::SetEnableAdditionalInfoMenu(bool enabled)
+{
+    SetEnableMenu(enabled, QStringLiteral("additionalinfo"));
+}
+
+void TfrmMain::SetShowPellinorVolunteer(bool visible)
+{
+    if (QAction* item = FindMenuItem(menuBar(), QStringLiteral("pellinorvolunteer")))
+        item->setVisible(visible);
+}
+
+bool TfrmMain::IsPellinorVolunteer() const
+{
+    const QAction* item = FindMenuItem(menuBar(), QStringLiteral("pellinorvolunteer"));
+    return item && item->isChecked();
+}
+
+void TfrmMain::SetIsPellinorVolunteer(bool value)
+{
+    if (QAction* item = FindMenuItem(menuBar(), QStringLiteral("pellinorvolunteer"))) {
+        item->setCheckable(true);
+        item->setChecked(value);
+    }
+    lblPellinor->setText(value ? QStringLiteral("Pellinor") : QString());
+}
+
+// Screen reader and drawing -----------------------------------------------------------------
+
+void TfrmMain::RefreshVIControl()
+{
+    tmrRefreshVIControl->start();
+}
+
+void TfrmMain::tmrRefreshVIControlTimer()
+{
+    tmrRefreshVIControl->stop();
+    UpdateFocusedControl();
+}
+
+void TfrmMain::UpdateFocusedControl()
+{
+    if (QWidget* focused = QApplication::focusWidget())
+        AnnounceFocus(focused);
+}
+
+void TfrmMain::RefreshScreen()
+{
+    if (QLayout* own = layout())
+        own->invalidate();
+    if (QLayout* background = pMainBckGnd->layout())
+        background->activate();
+    update();
+}
+
+// Autosave ---------------------------------------------------------------------------------
+
+void TfrmMain::ResetMinuteCount()
+{
+    tMinutesSinceSave->stop();
+    fMinutesSinceSave = 0;
+    tMinutesSinceSave->start();
+}
+
+void TfrmMain::tMinutesSinceSaveTimer()
+{
+    ++fMinutesSinceSave;
+    if (!DataChanged || FormLodged() || fMinutesSinceSave < AutosaveMinutes)
+        return;
+    tMinutesSinceSave->stop();
+    const auto restart = qScopeGuard([this] { ResetMinuteCount(); });
+    try {
+        SilentSave();
+    } catch (const EAbort&) {
+        // The failed save has already been reported.
+    }
+}
+
+// Keys and focus -----------------------------------------------------------------------------
+
+void TfrmMain::FormKeyDown(int key)
+{
+    if (key != Qt::Key_F1)
+        return;
+    const TMainHostAccess& access = MainHostAccess();
+    if (!fInterviewHost || !access.GetHelpButtonVisible())
+        return;
+    ShowHelpFile(access.GetChildHelpContext(), CGTModuleActive ? HelpModuleCGT : HelpModuleQarn);
+}
+
+void TfrmMain::FormFocusChanged(QWidget* focused)
+{
+    if (!focused || !MainHostAccess().HasGridOnScreen())
+        return;
+    const bool inGrid = IsControlACell(focused) || IsControlAColumn(focused) || IsControlAGrid(focused);
+    if (VisionImpairedActive) {
+        if (IsControlACell(focused)) {
+            if (QarnGrid* grid = MainWindowUnit::GridOf(focused)) {
+                const int row = grid->Selected();
+                const int column = grid->GetColumnIndexAlias();
+                grid->SetVINotifyGridEntry(!fIsPrevFocusedAGridForVI || (row == fPrevSelected && column == fPrevIndex));
+                fPrevControl = focused;
+                fPrevSelected = row;
+                fPrevIndex = column;
+            }
+        }
+        fIsPrevFocusedAGridForVI = inGrid;
+    }
+    // Entering a grid opens the editor of its current cell; the grid's own focus
+    // handling does that, so here only the mark is kept.
+    fIsPrevFocusedAGridForReentry = inGrid;
+}
+
+// Closing ------------------------------------------------------------------------------------
+
+void TfrmMain::closeEvent(QCloseEvent* event)
+{
+    if (fClosed || FormCloseQuery()) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+}
+
+bool TfrmMain::FormCloseQuery()
+{
+    using namespace MainWindowUnit;
+    TInterviewHostHooks& host = InterviewHost();
+    constexpr int modeNormal = 0;
+    constexpr int modeClosing = 2;
+    if (host.GetMode() != modeNormal)
+        return false;
+
+    bool canClose = true;
+    host.SetMode(modeClosing);
+    const int page = Global::PageIndex();
+
+    if (host.GetIsShowingChild() && (CGTModuleActive || host.QuestionMustBeCompleted())) {
+        qarnMessageDlg(MustCompleteSectionMessage, mtWarning, mbOK, 0, QarnCaption);
+        canClose = false;
+    }
+    if (canClose && page == LodgmentConfirmationPage) {
+        qarnShowMessage(ProceedMessage);
+        canClose = false;
+    }
+    // Only a close still under way is questioned further.
+    if (canClose && !FormLodged() && !CurrentFileName.isEmpty() && IsUnlodgedQuestionPage(page)) {
+        const int answer = qarnMessageDlg(NotLodgedQuestion, mtConfirmation, mbYes | mbNo, 0, mbYes, QarnCaption);
+        if (answer != mrYes)
+            canClose = false;
+    }
+    // Unsaved changes are offered for saving, also when the return has no file yet.
+    if (canClose && DataChanged && !FormLodged()) {
+        const int answer = qarnMessageDlg(SaveQuestion, mtConfirmation, mbYes | mbNo | mbCancel, 0, mbYes, QarnCaption);
+        if (answer == mrYes) {
+            bool saved = false;
+            try {
+                saved = SaveReturn(false, true);
+            } catch (const EAbort&) {
+                saved = false;
+            }
+            canClose = saved;
+        } else if (answer != mrNo) {
+            canClose = false;
+        }
+    }
+
+    if (!canClose) {
+        host.SetMode(modeNormal);
+        return false;
+    }
+
+    DeleteWorkFiles();
+    if (fInterviewHost) {
+        QWidget* hostFrame = fInterviewHost.data();
+        fInterviewHost.clear();
+        hostFrame->hide();
+        // A handler of the host may still be on the stack.
+        hostFrame->deleteLater();
+    }
+    WriteLog(TLogMessageType::INFO, TLogFunctionalArea::GENERAL,
+             QStringLiteral("==== Close Qarn%1 ====").arg(IncomeYear));
+    fClosed = true;
+    if (OnTerminate)
+        OnTerminate();
+    return true;
+}
+
+void TfrmMain::DeleteWorkFiles()
+{
+    CleanTempFiles();
+    for (const QString& name : {LodgmentTextFileName(), LodgmentPackageFileName()}) {
+        if (!name.isEmpty() && QFile::exists(name))
+            QFile::remove(name);
+    }
+}

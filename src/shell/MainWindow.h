@@ -1,0 +1,197 @@
+// The program's one window: the menu bar, the status bar, the background panel that
+// holds the interview host, the autosave and the close dialogue. Creating it prepares
+// the session (exception log, vision-impaired mode, window size, field store, menu,
+// machine information); showing it chooses the first page and creates the host.
+#pragma once
+
+#include <QtCore/QPointer>
+#include <QtCore/QSize>
+#include <QtCore/QString>
+#include <QtWidgets/QMainWindow>
+
+#include <functional>
+
+class QLabel;
+class QProgressBar;
+class QTimer;
+class QThread;
+class TQarnPanel;
+
+// What the main window and the menu commands ask of the interview host beyond the
+// core's host seam (InterviewHost()). Installed with the host; the defaults answer as
+// if no screen were shown.
+struct TMainHostAccess {
+    // The host frame, created in parent (filling it); it shows the current page.
+    std::function<QWidget*(QWidget* parent)> Create = [](QWidget*) { return static_cast<QWidget*>(nullptr); };
+    // The host's review strip, which the screens' review labels live in.
+    std::function<QWidget*()> ReviewStrip = [] { return static_cast<QWidget*>(nullptr); };
+    // The navigator pane's width and height, and the screen area's.
+    std::function<QSize()> NavigatorSize = [] { return QSize(); };
+    std::function<QSize()> FormAreaSize = [] { return QSize(); };
+    std::function<bool()> GetHelpButtonVisible = [] { return false; };
+    std::function<int()> GetChildHelpContext = [] { return 0; };
+    // A return grid is on the shown screen.
+    std::function<bool()> HasGridOnScreen = [] { return false; };
+    // Forgets the worksheets that screens meant to return to.
+    std::function<void()> ClearWorksheetReturnMarks = [] {};
+    // The screen-valid flag of the leave checks.
+    std::function<void(bool valid)> SetScreenValid = [](bool) {};
+    // Keeps the shown screen's Yes/No handler; the answer puts it back.
+    std::function<std::function<void()>()> KeepYesNoHandler = [] { return std::function<void()>([] {}); };
+};
+
+// The installed access; the program installs the real host at start-up, tests their own.
+TMainHostAccess& MainHostAccess();
+
+// Window size on a screen of the given size: the size the window starts with and the
+// size below which it is never made.
+struct TMainWindowSizes {
+    QSize Initial;
+    QSize Minimum;
+};
+TMainWindowSizes MainWindowSizesFor(const QSize& screen);
+
+class TfrmMain : public QMainWindow {
+    Q_OBJECT
+
+public:
+    static constexpr int AutosaveTickMs = 60000;
+    static constexpr int AutosaveMinutes = 5;
+    static constexpr int RefreshVIControlMs = 200;
+
+    // Creates the window hidden; screen: the screen size to fit (empty: the primary
+    // screen's).
+    explicit TfrmMain(const QSize& screen = QSize());
+    ~TfrmMain() override;
+
+    // Operations of the host and the commands ----------------------------------------
+    void SetScreenNumber(const QString& screenClass);
+    void SetStatusText(const QString& text);
+    void ShowProgressBar();
+    void IncreaseProgress(int step, bool processEvents = true);
+    void SetProgressPosition(int position, bool processEvents = true);
+    void HideProgressBar(bool withDelay = false, bool processEvents = true);
+    void UpdateCaption();
+    void SetEnableMenu(bool enabled, const QString& itemId);
+    void SetEnableFileMenu(bool enabled);
+    void SetEnableSubMenu(bool enabled);
+    void SetEnableHelpMenu(bool enabled);
+    void SetEnableAdditionalInfoMenu(bool enabled);
+    void SetShowPellinorVolunteer(bool visible);
+    bool IsPellinorVolunteer() const;
+    void SetIsPellinorVolunteer(bool value);
+    void RefreshVIControl();
+    // Tells the screen reader which control has the focus.
+    void UpdateFocusedControl();
+    void RefreshScreen();
+    void ResetMinuteCount();
+    void InstantiateInterviewForm();
+    // The screen-number label turns red until the next page's number.
+    void MarkScreenNumberFailed();
+
+    int MinutesSinceSave() const { return fMinutesSinceSave; }
+    bool AdditionalInfoEnabled() const { return fAdditionalInfoEnabled; }
+    void SetAdditionalInfoEnabled(bool value) { fAdditionalInfoEnabled = value; }
+    bool ShowMessageOnNewFile() const { return FShowMessageOnNewFile; }
+    void SetShowMessageOnNewFile(bool value) { FShowMessageOnNewFile = value; }
+    bool IsInVIMenuClick() const { return FIsInVIMenuClick; }
+    void SetIsInVIMenuClick(bool value) { FIsInVIMenuClick = value; }
+    float NavPanelWidth() const { return NavWidth; }
+
+    // The interview host; nullptr before the window was shown and after the close.
+    QWidget* InterviewHostFrame() const { return fInterviewHost.data(); }
+    TQarnPanel* BackgroundPanel() const { return pMainBckGnd; }
+
+    // The handlers ---------------------------------------------------------------------
+    // The first page and the host; the first showing of the window runs it.
+    void FormShow();
+    // The close dialogue; true when the window may close (the program then ends).
+    bool FormCloseQuery();
+    // One autosave tick (the timer's).
+    void tMinutesSinceSaveTimer();
+    void tmrRefreshVIControlTimer();
+    // F1: the help topic of the shown screen.
+    void FormKeyDown(int key);
+    void FormFocusChanged(QWidget* focused);
+    // Logs an exception that reached the event loop.
+    static void GlobalExceptionHandler(const QString& message);
+
+    // Ends the program once the close is allowed; quits the event loop unless replaced.
+    std::function<void()> OnTerminate;
+
+    QLabel* lblScreenNo = nullptr;
+    QLabel* lblStatus = nullptr;
+    QLabel* lblPellinor = nullptr;
+    QLabel* lblScreenName = nullptr;
+    QProgressBar* MainProgressBar = nullptr;
+    QTimer* tMinutesSinceSave = nullptr;
+    QTimer* tmrRefreshVIControl = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormCreate(const QSize& screen);
+    void FormDestroy();
+    void CreateStatusBar();
+    void InstallHooks();
+    void UninstallHooks();
+    void DeleteWorkFiles();
+    void ProcessEvents(bool processEvents);
+
+    TQarnPanel* pMainBckGnd = nullptr;
+    QPointer<QWidget> fInterviewHost;
+    QPointer<QThread> fComputerInfoThread;
+
+    bool fIsPrevFocusedAGridForVI = false;
+    QPointer<QWidget> fPrevControl;
+    bool fIsPrevFocusedAGridForReentry = false;
+    int fPrevSelected = -1;
+    int fPrevIndex = -1;
+    int fMinutesSinceSave = 0;
+    bool fAdditionalInfoEnabled = false;
+    bool FShowMessageOnNewFile = true;
+    bool FIsInVIMenuClick = false;
+    bool fShown = false;
+    bool fClosed = false;
+    float NavWidth = 0;
+    float NavFormWidth = 0;
+    float NavHeight = 0;
+    float NavFormHeight = 0;
+};
+
+// The program's main window; nullptr when there is none.
+TfrmMain* MainWindow();
+
+// Plain routines of the window --------------------------------------------------------
+
+// The window's starting size, the labels' drawing widths, a new field store; the
+// current page 0/0 and nothing changed. height and width: the screen's.
+void InstantiateApplication(QWidget* window, int height, int width);
+// The autosave: a return that has its file is saved to it unless it is lodged, the page
+// may not be saved from or the shown screen must be completed first.
+void SilentSave();
+// Whether a screen reader runs (vision-impaired mode at start).
+bool IsVoiceOverRunning();
+// Where IsVoiceOverRunning learns the screen reader's state: the text to look in, empty
+// when it cannot be read. The desktop's setting by default; tests put in a text.
+struct TScreenReaderProbe {
+    std::function<QString()> ReadState;
+    static QString DesktopSetting();
+};
+TScreenReaderProbe& ScreenReaderProbe();
+
+bool IsControlACell(const QObject* control);
+bool IsControlAColumn(const QObject* control);
+bool IsControlAGrid(const QObject* control);
+
+// The window's minimum size (1024 x 768 until a small screen lowers it).
+int MinimumWindowWidth();
+int MinimumWindowHeight();
+
+// The lodgment work files the close deletes, and the rollover copy, live in the run's
+// private folder; these are their full names there.
+QString LodgmentTextFileName();
+QString LodgmentPackageFileName();
+QString RolloverCopyFileName();

@@ -1,0 +1,26 @@
+// Puts the main window's seams back before every test of this binary: no host, no
+// screen reader, no calculator, no guide answer, and no exception handler.
+#include "../support/TestSupport.h"
+
+#include "core/Folders.h"
+#include "core/InterviewHost.h"
+#include "shell/FirstRunPrompt.h"
+#include "shell/MainWindow.h"
+#include "shell/MenuCommands.h"
+#include "shell/ProgramStart.h"
+
+#include <QtCore/QDir>
+
+namespace MainWindowTestResetUnit {
+
+const qarn::test::Registrar reset([] {
+    InterviewHost() = TInterviewHostHooks();
+    MainHostAccess() = TMainHostAccess();
+    ScreenReaderProbe().ReadState = [] { return QString(); };
+    MenuCommandHooks() = TMenuCommandHooks{nullptr, [] { return false; }};
+    TFirstTimePopUp::SetGuideAnswer(false);
+    TQarnApplication::SetExceptionHandler(nullptr);
+    QDir().mkpath(GetMyDocumentsDir());
+});
+
+} // namespace MainWindowTestResetUnit

@@ -5,39 +5,15 @@ Plain Python (zlib only): each pixel is sampled 8 x 8 times against simple shape
 given in unit coordinates, so the icons come out smooth at 20 and 14 pixels.
 """
 import os
-import struct
 import sys
-import zlib
+
+from raster import circle, polygon, rect, render, union, png
 
 GREEN = (0x00, 0x63, 0x44)
 AMBER = (0xF4, 0xC1, 0x00)
 RED = (0xDF, 0x04, 0x23)
 WHITE = (0xFF, 0xFF, 0xFF)
 BLACK = (0x20, 0x20, 0x20)
-
-
-def circle(cx, cy, r):
-    return lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 <= r * r
-
-
-def rect(x0, y0, x1, y1):
-    return lambda x, y: x0 <= x <= x1 and y0 <= y <= y1
-
-
-def polygon(points):
-    def inside(x, y):
-        hit = False
-        n = len(points)
-        for i in range(n):
-            (xa, ya), (xb, yb) = points[i], points[(i + 1) % n]
-            if (ya > y) != (yb > y) and x < (xb - xa) * (y - ya) / (yb - ya) + xa:
-                hit = not hit
-        return hit
-    return inside
-
-
-def union(*shapes):
-    return lambda x, y: any(s(x, y) for s in shapes)
 
 
 def exclamation(colour):
@@ -59,48 +35,13 @@ def danger():
     return [(circle(0.5, 0.5, 0.48), RED), exclamation(WHITE)]
 
 
-def render(layers, size, samples=8):
-    rows = []
-    for py in range(size):
-        row = bytearray([0])  # filter: none
-        for px in range(size):
-            r = g = b = a = 0.0
-            for sy in range(samples):
-                for sx in range(samples):
-                    x = (px + (sx + 0.5) / samples) / size
-                    y = (py + (sy + 0.5) / samples) / size
-                    colour = None
-                    for shape, c in layers:
-                        if shape(x, y):
-                            colour = c
-                    if colour:
-                        r += colour[0]; g += colour[1]; b += colour[2]; a += 255
-            n = samples * samples
-            alpha = a / n
-            if alpha > 0:
-                # Colours are averaged over the covered samples only (straight alpha).
-                cover = a / 255
-                row += bytes([round(r / cover), round(g / cover), round(b / cover), round(alpha)])
-            else:
-                row += bytes([0, 0, 0, 0])
-        rows.append(bytes(row))
-    return b"".join(rows)
-
-
-def png(size, pixels):
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
-    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(pixels, 9)) + chunk(b"IEND", b"")
-
-
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "resources", "icons")
     os.makedirs(out, exist_ok=True)
     for name, layers, size in (("DIRECTION", direction(), 20), ("ATTENTION", attention(), 20),
                                ("DANGER", danger(), 20), ("ATTENTION_SMALL", attention(), 14)):
         with open(os.path.join(out, name + ".png"), "wb") as f:
-            f.write(png(size, render(layers, size)))
+            f.write(png(size, size, render(layers, size, size, 8)))
 
 
 if __name__ == "__main__":

@@ -1,4 +1,5 @@
 #include "calc/CalcATI.h"
+#include "core/FieldQueries.h"
 
 #include "QarnFramework/Common/RunTime.h"
 #include "calc/CalcFieldQueries.h"
@@ -28,9 +29,9 @@ double FringeBenefits(int field)
 
 bool SpouseEntered() { return !IsNULL(262); }
 
-TDateTime SpouseFrom() { return CalcFieldQueries::FieldDateDefault(268, EncodeDate(2014, 7, 1)); }
+TDateTime SpouseFrom() { return GetFieldDateDefault(268, EncodeDate(2014, 7, 1)); }
 
-TDateTime SpouseTo() { return CalcFieldQueries::FieldDateDefault(269, EncodeDate(2015, 6, 30)); }
+TDateTime SpouseTo() { return GetFieldDateDefault(269, EncodeDate(2015, 6, 30)); }
 
 // Whole days between the spouse dates, whichever comes first.
 double SpouseDays() { return std::trunc(std::fabs(SpouseTo() - SpouseFrom())); }
@@ -96,11 +97,11 @@ double CalculateAdjustedTaxableIncomeForNetMedicalExpenses()
     return taxpayer + CalculateSpouseATIForNetMedicalExpenses();
 }
 
-bool TaxPayerATIKnown() { return !CalcFieldQueries::AnyNull({126, 2680, 2681, 2682, 2683, 2684, 2685}); }
+bool TaxPayerATIKnown() { return !AnyFieldIsNull({126, 2680, 2681, 2682, 2683, 2684, 2685}); }
 
 bool SpouseATIKnown()
 {
-    return FieldChecked(2746) || !CalcFieldQueries::AnyNull({270, 808, 272, 2687, 2688, 2689, 2690, 2691});
+    return FieldChecked(2746) || !AnyFieldIsNull({270, 808, 272, 2687, 2688, 2689, 2690, 2691});
 }
 
 bool CombinedATIKnown() { return TaxPayerATIKnown() && SpouseATIKnown(); }

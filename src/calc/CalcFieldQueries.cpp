@@ -6,41 +6,9 @@
 
 namespace CalcFieldQueries {
 
-TDateTime FieldDateDefault(int field, TDateTime defaultDate)
-{
-    TDateTime date = 0;
-    if (TryStrToDate(GetFieldStr(field).trimmed(), date))
-        return date;
-    return defaultDate;
-}
-
 bool FieldDateNull(int field)
 {
     return IsDateNull(GetFieldStr(field));
-}
-
-bool AllNull(std::initializer_list<int> fields)
-{
-    for (int field : fields)
-        if (!IsNULL(field))
-            return false;
-    return true;
-}
-
-bool AnyNull(std::initializer_list<int> fields)
-{
-    for (int field : fields)
-        if (IsNULL(field))
-            return true;
-    return false;
-}
-
-double SumOfFields(std::initializer_list<int> fields)
-{
-    double sum = 0;
-    for (int field : fields)
-        sum += GetFieldVal(field, true);
-    return sum;
 }
 
 double RoundDownToDecimal(int places, double x)

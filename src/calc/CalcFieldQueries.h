@@ -1,6 +1,6 @@
 // Small reads over the field store and its worksheet records that the calculations
-// share: date fields with a default, null tests and sums over field sets, column sums
-// over stored worksheets and grids kept as flat lists. Internal to the calculations.
+// share beside the core's field queries: column sums over stored worksheets and grids
+// kept as flat lists. Internal to the calculations.
 #pragma once
 
 #include "QarnFramework/Common/RunTime.h"
@@ -13,15 +13,8 @@ namespace CalcFieldQueries {
 // Written by the totals into a few totals that must show as zero without being empty.
 constexpr double CalculatedZero = 0.0049;
 
-// The field's text as a day/month/year date; the default when it is no date.
-TDateTime FieldDateDefault(int field, TDateTime defaultDate);
 // The field's text is no date (blank, the empty mask or unreadable).
 bool FieldDateNull(int field);
-
-bool AllNull(std::initializer_list<int> fields);
-bool AnyNull(std::initializer_list<int> fields);
-// Sum of the values read with small values (the entered zero) as 0.
-double SumOfFields(std::initializer_list<int> fields);
 
 // RoundDown (x + 0.000001, truncated) of x x 10^places, divided by 10^places.
 double RoundDownToDecimal(int places, double x);

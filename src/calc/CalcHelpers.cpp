@@ -1,4 +1,5 @@
 #include "calc/CalcHelpers.h"
+#include "core/FieldQueries.h"
 
 #include "calc/CalcFieldQueries.h"
 #include "core/FieldStore.h"
@@ -99,13 +100,12 @@ bool CalculateIntersectionOfDateRanges(TDateTime& start, TDateTime& end, TDateTi
 
 int NumberOfDaysSpouseIsDependent()
 {
-    using CalcFieldQueries::FieldDateDefault;
     const TDateTime yearStart = EncodeDate(2014, 7, 1);
     const TDateTime yearEnd = EncodeDate(2015, 6, 30);
     TDateTime start = 0;
     TDateTime end = 0;
-    if (!CalculateIntersectionOfDateRanges(start, end, FieldDateDefault(268, yearStart), FieldDateDefault(269, yearEnd),
-                                           FieldDateDefault(467, yearStart), FieldDateDefault(468, yearEnd)))
+    if (!CalculateIntersectionOfDateRanges(start, end, GetFieldDateDefault(268, yearStart), GetFieldDateDefault(269, yearEnd),
+                                           GetFieldDateDefault(467, yearStart), GetFieldDateDefault(468, yearEnd)))
         return 0;
     return int(end - start) + 1;
 }
@@ -149,7 +149,7 @@ double ClientAge(TDateTime date)
 
 bool DateIsBefore60Birthday(TDateTime date)
 {
-    const TDateTime birth = CalcFieldQueries::FieldDateDefault(27, 0);
+    const TDateTime birth = GetFieldDateDefault(27, 0);
     return date < IncYear(birth, 60);
 }
 

@@ -1,4 +1,5 @@
 #include "calc/CalcTaxpayerQueries.h"
+#include "core/FieldQueries.h"
 
 #include "QarnFramework/Common/RunTime.h"
 #include "calc/CalcFieldQueries.h"
@@ -38,7 +39,7 @@ bool HadSpouseAtYearEnd()
 {
     if (IsNULL(262))
         return false;
-    if (IsNotNULL(269) && CalcFieldQueries::FieldDateDefault(269, 0) != CalcTaxpayerQueriesUnit::YearEnd())
+    if (IsNotNULL(269) && GetFieldDateDefault(269, 0) != CalcTaxpayerQueriesUnit::YearEnd())
         return false;
     return true;
 }

@@ -1,4 +1,5 @@
 #include "calc/uCalcIncomeForSurcharge.h"
+#include "core/FieldQueries.h"
 
 #include "QarnFramework/Common/RunTime.h"
 #include "calc/CalcFieldQueries.h"
@@ -97,7 +98,6 @@ double CalculateCombinedIncomeForSurchargePHIR()
 void CalculateDaysLiableBaseOnInc(double income, TLiableDays& liable)
 {
     namespace U = uCalcIncomeForSurchargeUnit;
-    using CalcFieldQueries::FieldDateDefault;
     using CalcFieldQueries::FieldDateNull;
     liable.fill(true);
     // Whole-year cover or an exemption category answered on M2, or M2 not reached yet.
@@ -121,8 +121,8 @@ void CalculateDaysLiableBaseOnInc(double income, TLiableDays& liable)
         if (FieldDateNull(268) || FieldDateNull(269)) {
             spousePeriod = false;
         } else {
-            start = FieldDateDefault(268, U::YearStart());
-            end = FieldChecked(1312) ? U::YearEnd() : FieldDateDefault(269, U::YearEnd());
+            start = GetFieldDateDefault(268, U::YearStart());
+            end = FieldChecked(1312) ? U::YearEnd() : GetFieldDateDefault(269, U::YearEnd());
         }
     }
 

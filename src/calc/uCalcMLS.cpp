@@ -1,4 +1,5 @@
 #include "calc/uCalcMLS.h"
+#include "core/FieldQueries.h"
 
 #include "QarnFramework/Common/RunTime.h"
 #include "calc/CalcFieldQueries.h"
@@ -43,7 +44,7 @@ TDateTime SpouseDate(int field)
 {
     if (CalcFieldQueries::FieldDateNull(field))
         return 0;
-    return CalcFieldQueries::FieldDateDefault(field, EncodeDate(2015, 6, 30));
+    return GetFieldDateDefault(field, EncodeDate(2015, 6, 30));
 }
 
 } // namespace uCalcMLSUnit

@@ -1,4 +1,5 @@
 #include "calc/uCalcSCCIncomeTests.h"
+#include "core/FieldQueries.h"
 
 #include "QarnFramework/Common/RunTime.h"
 #include "calc/CalcATI.h"
@@ -113,8 +114,8 @@ double V(int field) { return GetFieldVal(field, true); }
 // The amount of a set of fields and whether all of them are empty.
 void Amount(double& value, bool& isNull, std::initializer_list<int> fields)
 {
-    value = CalcFieldQueries::SumOfFields(fields);
-    isNull = CalcFieldQueries::AllNull(fields);
+    value = SumOfFields(fields);
+    isNull = AllFieldsNull(fields);
 }
 
 double JointColumn(int field) { return CalcFieldQueries::ColumnSum(JointWorksheetKind, field); }
@@ -200,10 +201,10 @@ double ZeroIfEntered(double total, int kind, std::initializer_list<int> fields)
 // entered zero for 0.
 void SolelyEarnedTotal(double& total, bool& isNull, std::initializer_list<int> fields)
 {
-    isNull = CalcFieldQueries::AllNull(fields);
+    isNull = AllFieldsNull(fields);
     if (isNull)
         return;
-    total = CalcFieldQueries::SumOfFields(fields);
+    total = SumOfFields(fields);
     if (total == 0)
         total = EnteredZero;
 }
@@ -264,16 +265,14 @@ QByteArray NamespaceOf(const pugi::xml_node& element)
 TSuperCoContributionsCalc::TSuperCoContributionsCalc()
 {
     namespace U = uCalcSCCIncomeTestsUnit;
-    using CalcFieldQueries::AllNull;
     using CalcFieldQueries::ColumnHasValue;
     using CalcFieldQueries::ColumnSum;
-    using CalcFieldQueries::SumOfFields;
 
     U::Amount(AAA, AAAIsNull, {73});
     U::Amount(ABA, ABAIsNull, {169});
     U::Amount(ACA, ACAIsNull, {2054});
     ADA = U::V(1559) - U::V(1560) + SumOfFields({964, 2773, 837, 436, 2825, 2827, 2826});
-    ADAIsNull = AllNull({1559, 1560, 964, 2773, 837, 436, 2825, 2827, 2826});
+    ADAIsNull = AllFieldsNull({1559, 1560, 964, 2773, 837, 436, 2825, 2827, 2826});
     U::Amount(AEA, AEAIsNull, {1334});
     U::Amount(AFA, AFAIsNull, {2276});
     U::Amount(AGA, AGAIsNull, {93});
@@ -286,7 +285,7 @@ TSuperCoContributionsCalc::TSuperCoContributionsCalc()
     const int funds = U::ManagedFundsWorksheetKind;
     EEE = ColumnSum(funds, 743) + ColumnSum(funds, 718) + SumOfFields({437, 2772, 835, 434, 2633, 865, 2634, 2635});
     EEEIsNull = !ColumnHasValue(funds, 743) && !ColumnHasValue(funds, 718) &&
-                AllNull({437, 2772, 835, 434, 2633, 865, 2634, 2635});
+                AllFieldsNull({437, 2772, 835, 434, 2633, 865, 2634, 2635});
 
     U::Amount(FFF, FFFIsNull, {195});
     U::Amount(GGG, GGGIsNull, {200});
@@ -299,7 +298,7 @@ TSuperCoContributionsCalc::TSuperCoContributionsCalc()
     U::Amount(LLL, LLLIsNull, {2686});
 
     MMM = U::V(421) + U::V(1569) + ColumnSum(funds, 713) + ColumnSum(funds, 735);
-    MMMIsNull = AllNull({421, 1569}) && !ColumnHasValue(funds, 713) && !ColumnHasValue(funds, 735);
+    MMMIsNull = AllFieldsNull({421, 1569}) && !ColumnHasValue(funds, 713) && !ColumnHasValue(funds, 735);
 
     U::Amount(OOO, OOOIsNull, {196, 197, 198});
     U::Amount(RRR, RRRIsNull, {217});
@@ -578,7 +577,7 @@ bool IsTaxPayerEligibleForSCC()
     if (IsNULL(27))
         return false;
     // A date of birth that is no date counts as 30/12/1899: not eligible.
-    const TDateTime birth = CalcFieldQueries::FieldDateDefault(27, 0);
+    const TDateTime birth = GetFieldDateDefault(27, 0);
     return birth > EncodeDate(1944, 6, 30) && SCCIncomeTestsCalculation() < 49488;
 }
 

@@ -18,7 +18,7 @@
 #include "core/MessageDlg.h"
 #include "core/ReviewLabels.h"
 #include "core/Resources.h"
-#include "core/ShellHelpers.h"
+#include "platform/Shell.h"
 #include "core/ValidationHooks.h"
 #include "core/VariableManager.h"
 #include "core/WorksheetStore.h"
@@ -297,6 +297,7 @@ void TInterviewForm::CreateParts()
     fScreenBin->hide();
 
     ConnectButtons();
+    ConnectToolButtons();
     InitWorksheetAndGridPanes();
 }
 
@@ -317,6 +318,11 @@ void TInterviewForm::FrameCreate()
 {
     ScreenValid = true;
     Layout1->hide();
+    // The jump tool is for the helpdesk only.
+    if (HelpDeskMode) {
+        Layout1->show();
+        btnJump->show();
+    }
     LoadButtonImages();
     InitialiseReviewLabels();
     fCurrentMode = imNormal;
@@ -963,10 +969,25 @@ void TInterviewForm::ShowHelpContext(int helpCtx)
     ShowHelpFile(helpCtx, CGTModuleActive ? HelpModuleCGT : HelpModuleQarn);
 }
 
+void TInterviewForm::btnHelpClick(QObject* sender)
+{
+    const THelpModule module =
+        InterviewFormUnit::PageInCGTRange(Global::PageIndex()) ? HelpModuleCGT : HelpModuleQarn;
+    int context = GetChildHelpContext();
+    if (sender != btnHelp) {
+        if (const auto* screen = qobject_cast<const TChildForm*>(sender))
+            context = screen->HelpContext();
+        else
+            context = sender ? sender->property("HelpContext").toInt() : 0;
+    }
+    ShowHelpFile(context, module);
+}
+
 void TInterviewForm::TextLblJumpClick(TTextLbl* sender, int jumpID, const QString& linkURL)
 {
     if (!linkURL.isEmpty()) {
-        DoShellExecute(linkURL, QString());
+        // A link names a web page: nothing else is opened, and never through a shell.
+        qarn::platform::OpenUrl(linkURL);
         return;
     }
     const QString previous = QDir::currentPath();

@@ -185,6 +185,23 @@ public:
     // The jump handler of every marked-up label: a web address or a help topic.
     void TextLblJumpClick(TTextLbl* sender, int jumpID, const QString& linkURL);
 
+    // Help, links and the page-jump tool (InterviewTools.cpp) ---------------------------------
+    // Keeps the navigator panel between 180 and a third of the main window; sender: a
+    // real resize, after which the screen reader hears the focused control again.
+    void pNavigatorResize(QObject* sender);
+    // The More button opens the shown screen's help; another sender opens its own.
+    void btnHelpClick(QObject* sender);
+    // The links of the shown screen in a list; the chosen one is followed.
+    void ShowHyperlinks();
+    // Enter in the jump edit shows the page typed there.
+    void eQuickJumpDebugOnlyKeyDown(int key);
+    // "-" and "+": the page before or after the current one, as if typed and entered.
+    void SpeedButtonClick(QObject* sender);
+    void BtnMinusClick(QObject* sender);
+    void BtnPlusClick(QObject* sender);
+    // Runs the menu's jump command.
+    void btnJumpClick(QObject* sender);
+
     // The screen's own handlers, bound by name ------------------------------------------------
     TNotifyEvent DoChildActOn_PrevClk;
     TNotifyEvent DoChildActOn_NextClk;
@@ -233,6 +250,9 @@ public:
     QPointer<TNavNEWStyleWSForm> fNavFormNewWS;
     TNavMultiDeleteForm* fNavFormMultiDel = nullptr;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     enum class TBuildEnd { Normal, Early, Redirected };
 
@@ -266,6 +286,8 @@ private:
     void tChildNewScreenTimerTimer();
     void FocusQuickJumpEdit();
 
+    // (InterviewTools.cpp)
+    void ConnectToolButtons();
     // (InterviewButtons.cpp)
     void ConnectButtons();
     void ConnectNavButtons();

@@ -1,6 +1,7 @@
 #include "Morvik/TaxEdit.h"
 
 #include "Morvik/HintPanelSingleton.h"
+#include "Morvik/MorvikKeys.h"
 #include "Morvik/MorvikFocus.h"
 #include "Morvik/MorvikSpeech.h"
 #include "Morvik/MorvikStyle.h"
@@ -187,25 +188,8 @@ QString KeepNumberChars(const QString& text, bool keepMinus = true)
     return kept;
 }
 
-// The character a key types: none for keys without a printable character and for
-// shortcuts with Ctrl or Command.
-QChar TypedChar(const QKeyEvent* event)
-{
-    if (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
-        return QChar(0);
-    const QString text = event->text();
-    if (text.isEmpty())
-        return QChar(0);
-    const QChar c = text.at(0);
-    if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-        return QChar(0);
-    return c;
-}
-
-Qt::KeyboardModifiers ShiftState(const QKeyEvent* event)
-{
-    return event->modifiers() & ~Qt::KeypadModifier;
-}
+using MorvikKeys::ShiftState;
+using MorvikKeys::TypedChar;
 
 bool IsCopyPasteKey(const QKeyEvent* event)
 {

@@ -68,7 +68,7 @@ QString TQarnMessageBoxes::TitleOf(TMsgDlgType type)
     case mtCustom:
         break;
     }
-    return QApplication::applicationName();
+    return QarnCaption;
 }
 
 QMessageBox* TQarnMessageBoxes::CreateBox(const MessageBoxRequest& request)

@@ -1,5 +1,7 @@
 #include "shell/RQMMsgDlg.h"
 
+#include "shell/QarnMessageBoxes.h"
+
 #include "Morvik/MorvikAccessibility.h"
 #include "Morvik/MorvikModal.h"
 #include "Morvik/MorvikStyle.h"
@@ -59,23 +61,6 @@ const TButtonSpec* SpecOf(TMsgDlgBtn button)
         if (spec.button == button)
             return &spec;
     return nullptr;
-}
-
-QString CaptionOf(TMsgDlgType type)
-{
-    switch (type) {
-    case mtWarning:
-        return QStringLiteral("Warning");
-    case mtError:
-        return QStringLiteral("Error");
-    case mtInformation:
-        return QStringLiteral("Information");
-    case mtConfirmation:
-        return QStringLiteral("Confirmation");
-    case mtCustom:
-        break;
-    }
-    return QarnCaption;
 }
 
 // The lines of a text, broken at CR LF, CR or LF; a break at the very end adds no line.
@@ -249,7 +234,7 @@ int TfRQMMsgDlg::RQMMessageDlg(const QString& _Message, TMsgDlgType _DialogType,
         form->PlaceButton(defaultButton, n, defaultButton, _VisionImpaired);
         remaining &= ~TMsgDlgButtons(defaultButton);
     }
-    form->setWindowTitle(RQMMsgDlgUnit::CaptionOf(_DialogType));
+    form->setWindowTitle(TQarnMessageBoxes::TitleOf(_DialogType));
     for (const RQMMsgDlgUnit::TButtonSpec& spec : RQMMsgDlgUnit::PlacingOrder)
         if (remaining & spec.button)
             form->PlaceButton(spec.button, n, defaultButton, _VisionImpaired);

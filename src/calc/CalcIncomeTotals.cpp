@@ -272,33 +272,56 @@ void CalculateSuperContributions()
     CalcIncomeTotalsUnit::SetReportableTotal(2712, 7, 2680);
 }
 
-void CalculateDividends()
+namespace CalcIncomeTotalsUnit {
+
+// The dividends grid (list 508, 13 cells a row) summed by column. A credit cell counts
+// only when it reads as something other than emptyCredit: the two routines differ on
+// whether an empty cell is a typed 0.
+struct TDividendSums {
+    CalcAmounts::TAmount unfranked = 0;
+    CalcAmounts::TAmount franked = 0;
+    CalcAmounts::TAmount credits = 0;
+    CalcAmounts::TAmount withheld = 0;
+    bool creditSeen = false;
+};
+
+TDividendSums SumDividends(const QStringList* list, double emptyCredit)
 {
     namespace A = CalcAmounts;
     constexpr int Cells = 13;
-    if (const QStringList* list = GetFieldLst(508)) {
-        A::TAmount unfranked = 0;
-        A::TAmount franked = 0;
-        A::TAmount credits = 0;
-        A::TAmount withheld = 0;
-        bool creditSeen = false;
-        const int rows = A::RowCount(list, Cells);
-        for (int row = 0; row < rows; ++row) {
-            unfranked += A::CellAmount(A::Cell(list, row, 1, Cells));
-            franked += A::CellAmount(A::Cell(list, row, 2, Cells));
-            withheld += A::CellAmount(A::Cell(list, row, 4, Cells));
-            // An empty credit cell is no credit; a typed 0 is one.
-            const QString credit = A::Cell(list, row, 3, Cells);
-            if (StrToFloatDef(credit, EnteredZero) != EnteredZero) {
-                credits += A::CellAmount(credit);
-                creditSeen = true;
-            }
+    TDividendSums sums;
+    const int rows = A::RowCount(list, Cells);
+    for (int row = 0; row < rows; ++row) {
+        sums.unfranked += A::CellAmount(A::Cell(list, row, 1, Cells));
+        sums.franked += A::CellAmount(A::Cell(list, row, 2, Cells));
+        sums.withheld += A::CellAmount(A::Cell(list, row, 4, Cells));
+        const QString credit = A::Cell(list, row, 3, Cells);
+        if (StrToFloatDef(credit, emptyCredit) != EnteredZero) {
+            sums.credits += A::CellAmount(credit);
+            sums.creditSeen = true;
         }
-        A::SetAmount(75, A::WholeDollars(unfranked));
-        A::SetAmount(76, A::WholeDollars(franked));
-        const A::TAmount wholeCredits = A::WholeDollars(credits);
-        A::SetAmount(77, !creditSeen ? 0 : wholeCredits != 0 ? wholeCredits : A::EnteredZeroAmount);
-        A::SetAmount(78, withheld);
+    }
+    return sums;
+}
+
+CalcAmounts::TAmount CreditsField(const TDividendSums& sums, CalcAmounts::TAmount credits)
+{
+    return !sums.creditSeen ? 0 : credits != 0 ? credits : CalcAmounts::EnteredZeroAmount;
+}
+
+} // namespace CalcIncomeTotalsUnit
+
+void CalculateDividends()
+{
+    namespace A = CalcAmounts;
+    namespace U = CalcIncomeTotalsUnit;
+    if (const QStringList* list = GetFieldLst(508)) {
+        // An empty credit cell is no credit; a typed 0 is one.
+        const U::TDividendSums sums = U::SumDividends(list, EnteredZero);
+        A::SetAmount(75, A::WholeDollars(sums.unfranked));
+        A::SetAmount(76, A::WholeDollars(sums.franked));
+        A::SetAmount(77, U::CreditsField(sums, A::WholeDollars(sums.credits)));
+        A::SetAmount(78, sums.withheld);
     }
     A::SetAmount(445, A::V(75) + A::V(76) + A::V(77));
 }
@@ -306,28 +329,12 @@ void CalculateDividends()
 void CalculateDividendTotals()
 {
     namespace A = CalcAmounts;
-    constexpr int Cells = 13;
-    const QStringList* list = GetFieldLst(508);
-    A::TAmount unfranked = 0;
-    A::TAmount franked = 0;
-    A::TAmount credits = 0;
-    A::TAmount withheld = 0;
-    bool creditSeen = false;
-    const int rows = A::RowCount(list, Cells);
-    for (int row = 0; row < rows; ++row) {
-        unfranked += A::CellAmount(A::Cell(list, row, 1, Cells));
-        franked += A::CellAmount(A::Cell(list, row, 2, Cells));
-        withheld += A::CellAmount(A::Cell(list, row, 4, Cells));
-        const QString credit = A::Cell(list, row, 3, Cells);
-        if (StrToFloatDef(credit, 0) != EnteredZero) {
-            credits += A::CellAmount(credit);
-            creditSeen = true;
-        }
-    }
-    A::SetAmount(75, unfranked);
-    A::SetAmount(76, franked);
-    A::SetAmount(77, !creditSeen ? 0 : credits != 0 ? credits : A::EnteredZeroAmount);
-    A::SetAmount(78, withheld);
+    namespace U = CalcIncomeTotalsUnit;
+    const U::TDividendSums sums = U::SumDividends(GetFieldLst(508), 0);
+    A::SetAmount(75, sums.unfranked);
+    A::SetAmount(76, sums.franked);
+    A::SetAmount(77, U::CreditsField(sums, sums.credits));
+    A::SetAmount(78, sums.withheld);
 }
 
 void CalculateAllowancesTotals()

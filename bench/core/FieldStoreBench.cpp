@@ -128,4 +128,60 @@ void BM_FillAndFreeTheStore(benchmark::State& state)
 }
 BENCHMARK(BM_FillAndFreeTheStore);
 
+// A full return: every cell filled (numbers, texts of both sizes, check boxes) and 200
+// worksheet records (10 worksheets of 20 fields); then one read of every cell by kind.
+void BM_FullReadOfAFullStore(benchmark::State& state)
+{
+    FreshStore();
+    FillWorksheets(5, 10);
+    for (int field = 1; field <= MaxFieldNumber; ++field) {
+        if (field == WorksheetBaseField + 5 || (field >= 710 && field <= 750) || (field >= 1100 && field <= 1199))
+            continue;
+        switch (field % 4) {
+        case 0: SetFieldVal(field, field * 1.25); break;
+        case 1: SetFieldStr(field, QStringLiteral("Smith")); break;
+        case 2: SetFieldStr(field, QStringLiteral("14 Long Street, Brisbane QLD 4000")); break;
+        default: SetFieldChecked(field); break;
+        }
+    }
+    for (auto _ : state) {
+        double sum = 0;
+        qsizetype chars = 0;
+        int checked = 0;
+        for (int field = 1; field <= MaxFieldNumber; ++field) {
+            switch (FieldType(field)) {
+            case dtNumeric:
+            case dtCurrency:
+            case dtCurrencyCnt: sum += GetFieldVal(field, true); break;
+            case dtString:
+            case dtSmallStr: chars += GetFieldStr(field).size(); break;
+            case dtCheckBox: checked += FieldChecked(field) ? 1 : 0; break;
+            default: break;
+            }
+        }
+        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(chars);
+        benchmark::DoNotOptimize(checked);
+    }
+    state.SetItemsProcessed(state.iterations() * MaxFieldNumber);
+}
+BENCHMARK(BM_FullReadOfAFullStore);
+
+// The record list of a kind (200 records) filled into the scratch area and stored back,
+// one worksheet after another.
+void BM_FillWorksheetAndStoreCycle(benchmark::State& state)
+{
+    FreshStore();
+    FillWorksheets(5, 10);
+    for (auto _ : state) {
+        for (int number = 1; number <= 10; ++number) {
+            FillWorksheet(FieldRecord(WorksheetBaseField + 5)->Worksheet.get(), number);
+            StoreWorksheet(5, number, false);
+        }
+        ClearFieldMaps();
+    }
+    state.SetItemsProcessed(state.iterations() * 10);
+}
+BENCHMARK(BM_FillWorksheetAndStoreCycle);
+
 } // namespace FieldStoreBenchUnit

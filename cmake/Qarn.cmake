@@ -1,8 +1,13 @@
-# qarn_library(<target> DIRS <folder>... [LIBS <lib>...] [PCH <header>] [SHARED])
+# qarn_library(<target> DIRS <folder>... [LIBS <lib>...] [PCH <header>] [SHARED] [REGISTERS])
 # Every .cpp/.h under the folders belongs to the target, so adding a unit needs
 # no edit here.
+# REGISTERS: the folder registers classes by name from static initialisers (screens,
+# menu handlers, worksheet collections, pre-fill handlers). Such a file is referenced by
+# nothing, so a plain static archive would let the linker drop it; whoever links
+# <target> gets every object of the archive (<target> is an interface over
+# <target>_objs linked whole).
 function(qarn_library target)
-  cmake_parse_arguments(Q "SHARED" "PCH" "DIRS;LIBS" ${ARGN})
+  cmake_parse_arguments(Q "SHARED;REGISTERS" "PCH" "DIRS;LIBS" ${ARGN})
   set(files)
   foreach(d IN LISTS Q_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS
@@ -10,15 +15,23 @@ function(qarn_library target)
       ${CMAKE_CURRENT_SOURCE_DIR}/${d}/*.qrc)
     list(APPEND files ${found})
   endforeach()
-  if(Q_SHARED)
-    add_library(${target} SHARED ${files})
-  else()
-    add_library(${target} STATIC ${files})
+  set(lib ${target})
+  if(Q_REGISTERS)
+    set(lib ${target}_objs)
   endif()
-  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  target_link_libraries(${target} PUBLIC ${Q_LIBS})
+  if(Q_SHARED)
+    add_library(${lib} SHARED ${files})
+  else()
+    add_library(${lib} STATIC ${files})
+  endif()
+  target_include_directories(${lib} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${lib} PUBLIC ${Q_LIBS})
   if(Q_PCH)
-    target_precompile_headers(${target} PRIVATE ${Q_PCH})
+    target_precompile_headers(${lib} PRIVATE ${Q_PCH})
+  endif()
+  if(Q_REGISTERS)
+    add_library(${target} INTERFACE)
+    target_link_libraries(${target} INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
   endif()
 endfunction()
 

@@ -1,5 +1,6 @@
 #include "core/CalcHooks.h"
 #include "core/FieldStore.h"
+#include "core/ScratchFieldsGuard.h"
 #include "core/WorksheetStore.h"
 
 #include <gtest/gtest.h>
@@ -429,3 +430,34 @@ TEST(WorksheetStoreInterview, ConvertedKindsGoToTheCollections)
     EXPECT_EQ(WorkSheetRecCount(WorksheetStoreTestUnit::Kind), 1);
     ClearFieldMaps();
 }
+
+namespace WorksheetStoreTestUnit {
+
+// A borrower that opens other worksheets, edits a list in place and throws leaves the
+// user's open worksheet exactly as it was.
+TEST(ScratchFieldsGuard, PutsBackTheOpenWorksheetAfterABorrowerThrows)
+{
+    StoreDirect(Kind, 1, "Stored", 10);
+    CreateWorksheet(Kind, 1);
+    OpenWorksheetNo = 1; // as the host marks the worksheet it shows
+    SetFieldVal(711, 55.5); // typed, not yet stored
+    SetFieldLst(1100, new QStringList{"a", "b"});
+    try {
+        TScratchFieldsGuard guard;
+        StoreDirect(Kind + 1, 3, "Other", 99);
+        CreateWorksheet(Kind + 1, 3);
+        SetFieldLst(1100, new QStringList{"x"});
+        if (QStringList* list = GetFieldLst(1100)) // edited in place: must not leak out
+            list->append("leak");
+        throw std::runtime_error("borrower failed");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(OpenWorksheetKind, Kind);
+    EXPECT_EQ(OpenWorksheetNo, 1);
+    EXPECT_DOUBLE_EQ(GetFieldVal(711), 55.5);
+    EXPECT_EQ(GetFieldStr(WorksheetTitleField), "Stored");
+    ASSERT_NE(GetFieldLst(1100), nullptr);
+    EXPECT_EQ(*GetFieldLst(1100), (QStringList{"a", "b"}));
+}
+
+} // namespace WorksheetStoreTestUnit

@@ -4,6 +4,7 @@
 #include "calc/uCalcSCCIncomeTests.h"
 #include "shell/PageRedirections.h"
 #include "shell/ProgramStart.h"
+#include "validation/ZLTEdit.h"
 
 namespace AppMainUnit {
 
@@ -25,5 +26,8 @@ int main(int argc, char* argv[])
     TQarnApplication app(argc, argv);
     AppMainUnit::InstallCalculation();
     InstallShellServices();
-    return RunQarn(app);
+    ZLTEdit();
+    const int result = RunQarn(app);
+    FreeZLTEdit();
+    return result;
 }

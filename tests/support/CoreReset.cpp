@@ -4,6 +4,7 @@
 
 #include "core/BrevoHelper.h"
 #include "core/CalcHooks.h"
+#include "core/ErrorList.h"
 #include "core/FieldStore.h"
 #include "core/Globals.h"
 #include "core/HistList.h"
@@ -48,6 +49,7 @@ void ResetCoreState()
     HistoryList.Clear();
     CurrentQuestion = 0;
     CurrentScreen = 0;
+    ClearErrorList();
     HelpDeskMode = false;
     ShowSystemParams = false;
 }

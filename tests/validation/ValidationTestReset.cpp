@@ -1,0 +1,10 @@
+// Puts the validation seams back before every test.
+#include "../support/TestSupport.h"
+
+#include "validation/VError01.h"
+
+namespace ValidationTestResetUnit {
+
+const qarn::test::Registrar Reset([] { PrefillSegmentHooks() = TPrefillSegmentHooks(); });
+
+} // namespace ValidationTestResetUnit

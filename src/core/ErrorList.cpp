@@ -1,12 +1,26 @@
 #include "core/ErrorList.h"
 
-QStringList ErrorList;
-std::array<int32_t, MaxErrors> ErrorScreenIds{};
-std::array<int32_t, MaxErrors> ErrorHelpContexts{};
+QStringList& ErrorList()
+{
+    static QStringList list;
+    return list;
+}
+
+TErrorIntArray& ErrorScreenIds()
+{
+    static TErrorIntArray ids{};
+    return ids;
+}
+
+TErrorIntArray& ErrorHelpContexts()
+{
+    static TErrorIntArray contexts{};
+    return contexts;
+}
 
 void ClearErrorList()
 {
-    ErrorScreenIds.fill(0);
-    ErrorHelpContexts.fill(0);
-    ErrorList.clear();
+    ErrorScreenIds().fill(0);
+    ErrorHelpContexts().fill(0);
+    ErrorList().clear();
 }

@@ -1,6 +1,6 @@
-// The validation error list: one message line per failed test, with the page that fixes
-// it and the help topic of the message at the same index. Filled by the validation and
-// audit passes; read by the error list screens.
+// The validation and audit message list: one line per message, with the page that
+// fixes it and its help context in two parallel arrays. The validation passes fill it;
+// the review and lodgment screens read it.
 #pragma once
 
 #include <QtCore/QStringList>
@@ -10,9 +10,14 @@
 
 constexpr int MaxErrors = 100;
 
-extern QStringList ErrorList;
-extern std::array<int32_t, MaxErrors> ErrorScreenIds;
-extern std::array<int32_t, MaxErrors> ErrorHelpContexts;
+using TErrorIntArray = std::array<int32_t, MaxErrors>;
+
+// The one list of the run; empty at start-up.
+QStringList& ErrorList();
+// The page index of the screen that fixes message i.
+TErrorIntArray& ErrorScreenIds();
+// The help context of message i.
+TErrorIntArray& ErrorHelpContexts();
 
 // Empties the list and zeroes both arrays.
 void ClearErrorList();

@@ -61,12 +61,12 @@ QString LoadValidationMessage(int id)
 
 void AddErrToList(const QString& text, int pageIndex, int helpContext)
 {
-    if (ErrorList.size() >= MaxErrors)
+    if (ErrorList().size() >= MaxErrors)
         return;
-    ErrorList.append(text);
-    const qsizetype i = ErrorList.size() - 1;
-    ErrorScreenIds[i] = pageIndex;
-    ErrorHelpContexts[i] = helpContext;
+    ErrorList().append(text);
+    const qsizetype i = ErrorList().size() - 1;
+    ErrorScreenIds()[i] = pageIndex;
+    ErrorHelpContexts()[i] = helpContext;
 }
 
 void AddErrStr(int msgId, int pageIndex, int helpContext, int altMsgId, const QString& item)
@@ -109,7 +109,7 @@ void ReplaceItemInErrStr(const QString& text, const QString& item, QString& resu
 bool WarningExists(const QString& code)
 {
     const QString prefix = code + QLatin1Char(' ');
-    for (const QString& line : ErrorList) {
+    for (const QString& line : ErrorList()) {
         if (line.startsWith(prefix, Qt::CaseInsensitive))
             return true;
     }

@@ -10,23 +10,23 @@ TEST(ErrorMessages, TheListHoldsAHundredLinesWithTheirPagesAndHelp)
 {
     for (int i = 0; i < MaxErrors; ++i)
         AddErrToList(QStringLiteral("line %1").arg(i), 100 + i, 9000 + i);
-    ASSERT_EQ(ErrorList.size(), 100);
-    EXPECT_EQ(ErrorList.last(), "line 99");
-    EXPECT_EQ(ErrorScreenIds[99], 199);
-    EXPECT_EQ(ErrorHelpContexts[99], 9099);
+    ASSERT_EQ(ErrorList().size(), 100);
+    EXPECT_EQ(ErrorList().last(), "line 99");
+    EXPECT_EQ(ErrorScreenIds()[99], 199);
+    EXPECT_EQ(ErrorHelpContexts()[99], 9099);
 
-    const auto screens = ErrorScreenIds;
-    const auto helps = ErrorHelpContexts;
+    const auto screens = ErrorScreenIds();
+    const auto helps = ErrorHelpContexts();
     AddErrToList("line 100", 5, 6);
     AddErrStr(5107, 101, 99000700);
-    EXPECT_EQ(ErrorList.size(), 100);
-    EXPECT_EQ(ErrorList.last(), "line 99");
-    EXPECT_EQ(ErrorScreenIds, screens);
-    EXPECT_EQ(ErrorHelpContexts, helps);
+    EXPECT_EQ(ErrorList().size(), 100);
+    EXPECT_EQ(ErrorList().last(), "line 99");
+    EXPECT_EQ(ErrorScreenIds(), screens);
+    EXPECT_EQ(ErrorHelpContexts(), helps);
 
     ClearErrorList();
-    EXPECT_TRUE(ErrorList.isEmpty());
-    EXPECT_EQ(ErrorScreenIds[0], 0);
+    EXPECT_TRUE(ErrorList().isEmpty());
+    EXPECT_EQ(ErrorScreenIds()[0], 0);
 }
 
 TEST(ErrorMessages, LinesFromTheMessageTable)
@@ -53,10 +53,10 @@ TEST(ErrorMessages, LinesFromTheMessageTable)
     for (const auto& c : cases) {
         ClearErrorList();
         AddErrStr(c.MsgId, c.Page, 99001700, c.AltId, QString::fromLatin1(c.Item));
-        ASSERT_EQ(ErrorList.size(), 1);
-        EXPECT_EQ(ErrorList[0], QString::fromLatin1(c.Expected));
-        EXPECT_EQ(ErrorScreenIds[0], c.Page);
-        EXPECT_EQ(ErrorHelpContexts[0], 99001700);
+        ASSERT_EQ(ErrorList().size(), 1);
+        EXPECT_EQ(ErrorList()[0], QString::fromLatin1(c.Expected));
+        EXPECT_EQ(ErrorScreenIds()[0], c.Page);
+        EXPECT_EQ(ErrorHelpContexts()[0], 99001700);
     }
 }
 
@@ -72,19 +72,19 @@ TEST(ErrorMessages, OnlyTheFirstItemIsReplaced)
 TEST(ErrorMessages, AUserLabelIsNeverAFormat)
 {
     AddErrStr(5107, 101, 99000700, 0, "50%s %d", {QVariant(7)});
-    ASSERT_EQ(ErrorList.size(), 1);
-    EXPECT_EQ(ErrorList[0], "V7     - Length of tag value exceeds maximum length (50%s %d)");
+    ASSERT_EQ(ErrorList().size(), 1);
+    EXPECT_EQ(ErrorList()[0], "V7     - Length of tag value exceeds maximum length (50%s %d)");
 }
 
 TEST(ErrorMessages, RuleLinesFromTheEditRules)
 {
     AddVError("V1", 101, 526);
     AddVError("V9", 102, 527, "Label");
-    ASSERT_EQ(ErrorList.size(), 2);
-    EXPECT_EQ(ErrorList[0], "V1 - No TXID file received.");
-    EXPECT_EQ(ErrorList[1], "V9 - This error message has not been defined. (Label)");
-    EXPECT_EQ(ErrorScreenIds[1], 102);
-    EXPECT_EQ(ErrorHelpContexts[1], 527);
+    ASSERT_EQ(ErrorList().size(), 2);
+    EXPECT_EQ(ErrorList()[0], "V1 - No TXID file received.");
+    EXPECT_EQ(ErrorList()[1], "V9 - This error message has not been defined. (Label)");
+    EXPECT_EQ(ErrorScreenIds()[1], 102);
+    EXPECT_EQ(ErrorHelpContexts()[1], 527);
 }
 
 TEST(ErrorMessages, WarningExistsMatchesTheCodeAndABlank)

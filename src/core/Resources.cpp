@@ -32,6 +32,11 @@ QStringList SplitLines(const QString& text)
 
 } // namespace ResourcesUnit
 
+QStringList SplitTextLines(const QString& text)
+{
+    return ResourcesUnit::SplitLines(text);
+}
+
 QString FindResourcePath(const QString& name)
 {
     if (name.isEmpty())

@@ -30,3 +30,5 @@ QString ReadResourceText(const QString& name);
 // The text of ReadResourceText cut into lines (CR LF, LF or CR); a line end at the very
 // end adds no empty line.
 QStringList ReadResourceLines(const QString& name);
+// A text cut into lines the same way (for resources read as bytes and decoded apart).
+QStringList SplitTextLines(const QString& text);

@@ -78,12 +78,7 @@ bool OutsideSet(const QString& text, const TCharRanges& ranges)
 
 QString DigitsOf(const QString& text)
 {
-    QString digits;
-    for (const QChar c : text) {
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            digits += c;
-    }
-    return digits;
+    return StripChars(text, QStringLiteral("0123456789"));
 }
 
 QString WithoutBlanks(QString text)

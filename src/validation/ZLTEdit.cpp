@@ -24,26 +24,6 @@ constexpr char16_t Cp1252High[32] = {
 
 const QString NotDefinedMessage = QStringLiteral("This error message has not been defined.");
 
-// Cuts at CR LF, lone CR or lone LF; a break at the very end adds no empty line.
-QStringList SplitLines(const QString& text)
-{
-    QStringList lines;
-    qsizetype start = 0;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text.at(i);
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            lines.append(text.mid(start, i - start));
-            if (c == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))
-                ++i;
-            start = i + 1;
-        }
-    }
-    if (start < n)
-        lines.append(text.mid(start));
-    return lines;
-}
-
 // Ten-thousandths, halves to even.
 TCurrency ToCurrency(double dollars)
 {
@@ -88,7 +68,7 @@ void TCustomZLTEdit::Load(const QByteArray& edits, const QString& tagSpecName)
     QString text = DecodeWindows1252(edits);
     // Doubled so that a message shown on a control keeps its "&".
     text.replace(QLatin1Char('&'), QStringLiteral("&&"));
-    FSpec = ZLTEditUnit::SplitLines(text);
+    FSpec = SplitTextLines(text);
     ReadZLTTags(tagSpecName);
     InitialiseItemsBusinessAct();
 }

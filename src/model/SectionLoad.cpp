@@ -1,0 +1,239 @@
+// The table walk shared by every section load, and the two item rules (grid rows and
+// worksheet records).
+#include "model/QarnSection.h"
+#include "model/ZltTagMap.h"
+
+#include "QarnFramework/Common/RunTime.h"
+#include "core/FieldStore.h"
+#include "core/ScratchFieldsGuard.h"
+#include "core/WorksheetStore.h"
+
+namespace SectionLoadUnit {
+
+template <typename T>
+T& As(TQarnField& value)
+{
+    return static_cast<T&>(value);
+}
+
+// The setters' value step; the tag is set by the caller from the keyed map.
+bool SetFromField(const TValueDesc& line, TQarnField& value)
+{
+    const int n = line.Field;
+    const bool markerAsZero = line.Options & soMarkerAsZero;
+    switch (line.Source) {
+    case TSourceWord::Field:
+        switch (line.Kind) {
+        case TValueKind::String:
+            SetStringValue(nullptr, As<TQarnStringField>(value), n, false);
+            return true;
+        case TValueKind::Double:
+            SetDoubleValue(nullptr, As<TQarnDoubleField>(value), n, markerAsZero, line.Options & soEvenIfNull);
+            return true;
+        case TValueKind::Boolean:
+            SetBoolValue(nullptr, As<TQarnBooleanField>(value), n);
+            return true;
+        case TValueKind::Integer:
+            SetIntegerValue(nullptr, As<TQarnIntegerField>(value), n);
+            return true;
+        case TValueKind::DateTime:
+            SetDateTimeValueDefault(nullptr, As<TQarnDateTimeField>(value), n, 0);
+            return true;
+        case TValueKind::Object:
+            return false;
+        }
+        return false;
+    case TSourceWord::DisplayText:
+        SetStringValue(nullptr, As<TQarnStringField>(value), n, true);
+        return true;
+    case TSourceWord::Rounded:
+        SetDoubleValueRounded(nullptr, As<TQarnDoubleField>(value), n, markerAsZero);
+        return true;
+    case TSourceWord::Truncated:
+        SetDoubleValueTruncated(nullptr, As<TQarnDoubleField>(value), n, markerAsZero);
+        return true;
+    case TSourceWord::Date:
+        SetDateTimeValueDefault(nullptr, As<TQarnDateTimeField>(value), n, 0);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void WalkValues(TQarnSection& self, const TZltTagMap* map)
+{
+    const TClassDesc& desc = self.Desc();
+    for (size_t i = 0; i < desc.ValueCount; ++i) {
+        const TValueDesc& line = desc.Values[i];
+        if (line.Source == TSourceWord::Nested) {
+            WalkValues(*self.NestedAt(int(i)), map);
+            continue;
+        }
+        TQarnField* value = self.ValueAt(int(i));
+        if (!value || line.Source == TSourceWord::SameAs)
+            continue;
+        if (SetFromField(line, *value)) {
+            value->SetZLTTag(map ? map->Tag(line.Field) : QString());
+            continue;
+        }
+        switch (line.Source) {
+        case TSourceWord::CheckBoxMinus1:
+            As<TQarnStringField>(*value).SetValue(FieldChecked(line.Field) ? QStringLiteral("-1")
+                                                                           : QStringLiteral("0"));
+            break;
+        case TSourceWord::CheckBoxTrueFalse:
+            As<TQarnStringField>(*value).SetValue(FieldChecked(line.Field) ? QStringLiteral("True")
+                                                                           : QStringLiteral("False"));
+            break;
+        case TSourceWord::Fixed:
+            As<TQarnStringField>(*value).SetValue(QString::fromLatin1(line.Text));
+            break;
+        case TSourceWord::Cleared:
+            value->Clear();
+            break;
+        default:
+            break;
+        }
+    }
+    for (size_t i = 0; i < desc.ValueCount; ++i) {
+        const TValueDesc& line = desc.Values[i];
+        if (line.Source != TSourceWord::LossSign)
+            continue;
+        TQarnDoubleField& amount = self.DoubleValue(line.Text);
+        if (amount.Value() < 0) {
+            As<TQarnStringField>(*self.ValueAt(int(i))).SetValue(QStringLiteral("L"));
+            amount.SetValue(-amount.Value());
+        }
+    }
+}
+
+// A grid row's cells into an item, set directly.
+void FillFromCells(TQarnSection& item, const QStringList& cells, qsizetype first)
+{
+    const TClassDesc& desc = item.Desc();
+    for (size_t i = 0; i < desc.ValueCount; ++i) {
+        const TValueDesc& line = desc.Values[i];
+        if (line.Source != TSourceWord::Cell)
+            continue;
+        const QString cell = cells.value(first + line.Field - 1);
+        TQarnField& value = *item.ValueAt(int(i));
+        switch (line.Kind) {
+        case TValueKind::String:
+            As<TQarnStringField>(value).SetValue(cell);
+            break;
+        case TValueKind::Double:
+            As<TQarnDoubleField>(value).SetValue(StrToFloatDef(cell, 0));
+            break;
+        case TValueKind::Integer:
+            As<TQarnIntegerField>(value).SetValue(int32_t(StrToFloatDef(cell, 0)));
+            break;
+        case TValueKind::DateTime:
+            As<TQarnDateTimeField>(value).SetValue(StrToDateDef(cell, 0));
+            break;
+        case TValueKind::Boolean:
+            As<TQarnBooleanField>(value).SetValue(!cell.isEmpty());
+            break;
+        case TValueKind::Object:
+            break;
+        }
+    }
+}
+
+bool RowTested(const QStringList& cells, qsizetype first, const TItemSource& source)
+{
+    const uint32_t tested = source.TestedColumns ? source.TestedColumns : 1u;
+    for (int column = 1; column <= source.Columns && column <= 32; ++column)
+        if ((tested & (1u << (column - 1))) && !cells.at(first + column - 1).isEmpty())
+            return true;
+    return false;
+}
+
+bool Full(const TQarnCollection& collection, const TItemSource& source)
+{
+    return source.MaxItems > 0 && collection.Count() >= source.MaxItems;
+}
+
+void LoadGridItems(TQarnCollection& collection, const TItemSource& source)
+{
+    const QStringList* list = GetFieldLst(source.Field);
+    if (!list || source.Columns <= 0)
+        return;
+    const QStringList cells = *list;
+    const qsizetype rows = cells.size() / source.Columns;
+    for (qsizetype row = 0; row < rows && !Full(collection, source); ++row) {
+        const qsizetype first = row * source.Columns;
+        if (RowTested(cells, first, source))
+            FillFromCells(collection.Add(), cells, first);
+    }
+}
+
+void LoadMemoItems(TQarnCollection& collection, const TItemSource& source)
+{
+    const QStringList* list = GetFieldLst(source.Field);
+    if (!list)
+        return;
+    const QStringList lines = *list;
+    for (qsizetype i = 0; i < lines.size() && !Full(collection, source); ++i)
+        if (!lines.at(i).isEmpty())
+            FillFromCells(collection.Add(), lines, i);
+}
+
+bool RecordHasValues(int kind, int number)
+{
+    if (const TWorksheetList* list = WorksheetList(kind))
+        for (const TWorksheetRec& rec : *list)
+            if (rec.Number == number)
+                return true;
+    return false;
+}
+
+void LoadWorksheetItems(TQarnCollection& collection, const TItemSource& source, const TZltTagMap* map)
+{
+    const int kind = source.Field;
+    const int count = WorkSheetRecCount(kind);
+    if (count == 0)
+        return;
+    // The record the user may have open keeps its edits, whatever happens here.
+    TScratchFieldsGuard guard;
+    for (int number = 1; number <= count && !Full(collection, source); ++number) {
+        const bool stored = RecordHasValues(kind, number);
+        CreateWorksheet(kind, number);
+        WalkValues(collection.Add(), map);
+        if (stored) {
+            FreeWorksheet(kind, number);
+        } else {
+            // A gap in the numbering stays a gap: nothing is stored for it.
+            InitFieldMaps();
+            OpenWorksheetKind = 0;
+            OpenWorksheetNo = 0;
+        }
+    }
+}
+
+} // namespace SectionLoadUnit
+
+void StandardLoad(TQarnSection& self, const TZltTagMap* map, bool flag)
+{
+    TQarnCollection* collection = self.AsCollection();
+    if (collection)
+        collection->Clear();
+    SectionLoadUnit::WalkValues(self, map);
+    if (collection) {
+        const TItemSource& source = self.Desc().Items;
+        switch (source.Kind) {
+        case TItemSourceKind::Grid:
+            SectionLoadUnit::LoadGridItems(*collection, source);
+            break;
+        case TItemSourceKind::Memo:
+            SectionLoadUnit::LoadMemoItems(*collection, source);
+            break;
+        case TItemSourceKind::Worksheet:
+            SectionLoadUnit::LoadWorksheetItems(*collection, source, map);
+            break;
+        case TItemSourceKind::None:
+            break;
+        }
+    }
+    if (self.Desc().AfterLoad)
+        self.Desc().AfterLoad(self, map, flag);
+}

@@ -39,6 +39,10 @@ enum TSourceOption : uint8_t {
 };
 
 struct TClassDesc;
+class TQarnField;
+
+// Works out one computed value; runs at the value's place in the walk.
+using TValueHook = void (*)(TQarnSection& self, TQarnField& value, const TZltTagMap* map);
 
 struct TValueDesc {
     const char* Name;
@@ -48,6 +52,7 @@ struct TValueDesc {
     uint8_t Options;
     const char* Text;
     const TClassDesc* Nested;
+    TValueHook Hook = nullptr;
 };
 
 // Table builders: one line of a class's table each.
@@ -94,9 +99,11 @@ constexpr TValueDesc vLossSign(const char* name, const char* ofValue)
 {
     return {name, TValueKind::String, TSourceWord::LossSign, 0, soNone, ofValue, nullptr};
 }
-constexpr TValueDesc vComputed(TValueKind kind, const char* name)
+// A value worked out by its hook (or by the class's AfterLoad when it has none). field
+// names the return field when the value comes from one field, for the outline.
+constexpr TValueDesc vComputed(TValueKind kind, const char* name, TValueHook hook = nullptr, int field = 0)
 {
-    return {name, kind, TSourceWord::Computed, 0, soNone, nullptr, nullptr};
+    return {name, kind, TSourceWord::Computed, field, soNone, nullptr, nullptr, hook};
 }
 constexpr TValueDesc vCleared(TValueKind kind, const char* name)
 {

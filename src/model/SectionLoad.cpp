@@ -1,5 +1,7 @@
 // The table walk shared by every section load, and the two item rules (grid rows and
 // worksheet records).
+#include "model/SectionLoad.h"
+
 #include "model/QarnSection.h"
 #include "model/ZltTagMap.h"
 
@@ -91,6 +93,10 @@ void WalkValues(TQarnSection& self, const TZltTagMap* map)
         case TSourceWord::Cleared:
             value->Clear();
             break;
+        case TSourceWord::Computed:
+            if (line.Hook)
+                line.Hook(self, *value, map);
+            break;
         default:
             break;
         }
@@ -107,8 +113,9 @@ void WalkValues(TQarnSection& self, const TZltTagMap* map)
     }
 }
 
-// A grid row's cells into an item, set directly.
-void FillFromCells(TQarnSection& item, const QStringList& cells, qsizetype first)
+} // namespace SectionLoadUnit
+
+void FillItemFromCells(TQarnSection& item, const QStringList& cells, qsizetype first)
 {
     const TClassDesc& desc = item.Desc();
     for (size_t i = 0; i < desc.ValueCount; ++i) {
@@ -119,25 +126,27 @@ void FillFromCells(TQarnSection& item, const QStringList& cells, qsizetype first
         TQarnField& value = *item.ValueAt(int(i));
         switch (line.Kind) {
         case TValueKind::String:
-            As<TQarnStringField>(value).SetValue(cell);
+            SectionLoadUnit::As<TQarnStringField>(value).SetValue(cell);
             break;
         case TValueKind::Double:
-            As<TQarnDoubleField>(value).SetValue(StrToFloatDef(cell, 0));
+            SectionLoadUnit::As<TQarnDoubleField>(value).SetValue(StrToFloatDef(cell, 0));
             break;
         case TValueKind::Integer:
-            As<TQarnIntegerField>(value).SetValue(int32_t(StrToFloatDef(cell, 0)));
+            SectionLoadUnit::As<TQarnIntegerField>(value).SetValue(int32_t(StrToFloatDef(cell, 0)));
             break;
         case TValueKind::DateTime:
-            As<TQarnDateTimeField>(value).SetValue(StrToDateDef(cell, 0));
+            SectionLoadUnit::As<TQarnDateTimeField>(value).SetValue(StrToDateDef(cell, 0));
             break;
         case TValueKind::Boolean:
-            As<TQarnBooleanField>(value).SetValue(!cell.isEmpty());
+            SectionLoadUnit::As<TQarnBooleanField>(value).SetValue(!cell.isEmpty());
             break;
         case TValueKind::Object:
             break;
         }
     }
 }
+
+namespace SectionLoadUnit {
 
 bool RowTested(const QStringList& cells, qsizetype first, const TItemSource& source)
 {
@@ -153,30 +162,34 @@ bool Full(const TQarnCollection& collection, const TItemSource& source)
     return source.MaxItems > 0 && collection.Count() >= source.MaxItems;
 }
 
-void LoadGridItems(TQarnCollection& collection, const TItemSource& source)
+} // namespace SectionLoadUnit
+
+void AddGridItems(TQarnCollection& collection, const TItemSource& source)
 {
     const QStringList* list = GetFieldLst(source.Field);
     if (!list || source.Columns <= 0)
         return;
     const QStringList cells = *list;
     const qsizetype rows = cells.size() / source.Columns;
-    for (qsizetype row = 0; row < rows && !Full(collection, source); ++row) {
+    for (qsizetype row = 0; row < rows && !SectionLoadUnit::Full(collection, source); ++row) {
         const qsizetype first = row * source.Columns;
-        if (RowTested(cells, first, source))
-            FillFromCells(collection.Add(), cells, first);
+        if (SectionLoadUnit::RowTested(cells, first, source))
+            FillItemFromCells(collection.Add(), cells, first);
     }
 }
 
-void LoadMemoItems(TQarnCollection& collection, const TItemSource& source)
+void AddMemoItems(TQarnCollection& collection, const TItemSource& source)
 {
     const QStringList* list = GetFieldLst(source.Field);
     if (!list)
         return;
     const QStringList lines = *list;
-    for (qsizetype i = 0; i < lines.size() && !Full(collection, source); ++i)
+    for (qsizetype i = 0; i < lines.size() && !SectionLoadUnit::Full(collection, source); ++i)
         if (!lines.at(i).isEmpty())
-            FillFromCells(collection.Add(), lines, i);
+            FillItemFromCells(collection.Add(), lines, i);
 }
+
+namespace SectionLoadUnit {
 
 bool RecordHasValues(int kind, int number)
 {
@@ -187,18 +200,19 @@ bool RecordHasValues(int kind, int number)
     return false;
 }
 
-void LoadWorksheetItems(TQarnCollection& collection, const TItemSource& source, const TZltTagMap* map)
+} // namespace SectionLoadUnit
+
+void ForEachWorksheetRecord(int kind, const std::function<void(int number)>& each)
 {
-    const int kind = source.Field;
     const int count = WorkSheetRecCount(kind);
     if (count == 0)
         return;
     // The record the user may have open keeps its edits, whatever happens here.
     TScratchFieldsGuard guard;
-    for (int number = 1; number <= count && !Full(collection, source); ++number) {
-        const bool stored = RecordHasValues(kind, number);
+    for (int number = 1; number <= count; ++number) {
+        const bool stored = SectionLoadUnit::RecordHasValues(kind, number);
         CreateWorksheet(kind, number);
-        WalkValues(collection.Add(), map);
+        each(number);
         if (stored) {
             FreeWorksheet(kind, number);
         } else {
@@ -210,25 +224,31 @@ void LoadWorksheetItems(TQarnCollection& collection, const TItemSource& source, 
     }
 }
 
-} // namespace SectionLoadUnit
+void LoadTableValues(TQarnSection& self, const TZltTagMap* map)
+{
+    SectionLoadUnit::WalkValues(self, map);
+}
 
 void StandardLoad(TQarnSection& self, const TZltTagMap* map, bool flag)
 {
     TQarnCollection* collection = self.AsCollection();
     if (collection)
         collection->Clear();
-    SectionLoadUnit::WalkValues(self, map);
+    LoadTableValues(self, map);
     if (collection) {
         const TItemSource& source = self.Desc().Items;
         switch (source.Kind) {
         case TItemSourceKind::Grid:
-            SectionLoadUnit::LoadGridItems(*collection, source);
+            AddGridItems(*collection, source);
             break;
         case TItemSourceKind::Memo:
-            SectionLoadUnit::LoadMemoItems(*collection, source);
+            AddMemoItems(*collection, source);
             break;
         case TItemSourceKind::Worksheet:
-            SectionLoadUnit::LoadWorksheetItems(*collection, source, map);
+            ForEachWorksheetRecord(source.Field, [&](int) {
+                if (source.MaxItems <= 0 || collection->Count() < source.MaxItems)
+                    SectionLoadUnit::WalkValues(collection->Add(), map);
+            });
             break;
         case TItemSourceKind::None:
             break;

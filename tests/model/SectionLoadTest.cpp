@@ -9,6 +9,12 @@
 
 namespace SectionLoadTestUnit {
 
+// A computed value sees the values loaded before it.
+void UpperTitle(TQarnSection& self, TQarnField& value, const TZltTagMap*)
+{
+    static_cast<TQarnStringField&>(value).SetValue(self.StringValue("Title").Value().toUpper());
+}
+
 const TValueDesc SetterValues[] = {
     vDouble("Marker", 100),
     vDouble("MarkerZero", 100, soMarkerAsZero),
@@ -27,6 +33,7 @@ const TValueDesc SetterValues[] = {
     vFixed("Constant", "fixed"),
     vSameAs("TitleAgain", "Title"),
     vNotLoaded(TValueKind::Integer, "Untouched"),
+    vComputed(TValueKind::String, "Shout", UpperTitle, 6),
 };
 const TClassDesc SetterSection = {"TSetterSection", TShape::Section, SetterValues, CountOf(SetterValues), nullptr,
                                   {}, {StandardLoad}, nullptr};
@@ -90,6 +97,8 @@ TEST(SectionLoad, TheSourceWordsFillEachValueOfTheTable)
     EXPECT_EQ(section.StringValue("Constant").Value(), "fixed");
     EXPECT_FALSE(section.StringValue("Constant").IsNull());
     EXPECT_EQ(section.IntegerValue("Untouched").Value(), 0);
+    EXPECT_EQ(section.StringValue("Shout").Value(), "DR");
+    EXPECT_EQ(section.StringValue("Shout").ZLTTag(), "");
 
     // A title that starts with a digit keeps it; without a map every tag is empty.
     SetFieldStr(6, QStringLiteral("1st"));

@@ -132,14 +132,12 @@ void FillItemFromCells(TQarnSection& item, const QStringList& cells, qsizetype f
             SectionLoadUnit::As<TQarnDoubleField>(value).SetValue(StrToFloatDef(cell, 0));
             break;
         case TValueKind::Integer:
-            SectionLoadUnit::As<TQarnIntegerField>(value).SetValue(int32_t(StrToFloatDef(cell, 0)));
+            SectionLoadUnit::As<TQarnIntegerField>(value).SetValue(int32_t(Round(StrToFloatDef(cell, 0))));
             break;
         case TValueKind::DateTime:
             SectionLoadUnit::As<TQarnDateTimeField>(value).SetValue(StrToDateDef(cell, 0));
             break;
-        case TValueKind::Boolean:
-            SectionLoadUnit::As<TQarnBooleanField>(value).SetValue(!cell.isEmpty());
-            break;
+        case TValueKind::Boolean: // no grid holds one; a class that needs it has a hook
         case TValueKind::Object:
             break;
         }

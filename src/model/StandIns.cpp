@@ -1,6 +1,6 @@
 // The snapshot's section classes whose tables are not written yet: each stands in with
 // its class name, its shape and the loads the converter calls on it, and publishes
-// nothing (a collection stays empty). The issue that writes a class's table removes
+// nothing (a collection stays empty). Writing a class's table removes
 // its line here; a class registered with a table always wins over its stand-in.
 #include "model/StandIns.h"
 

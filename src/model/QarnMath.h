@@ -1,0 +1,15 @@
+// The two rounding rules applied to amounts before they are stored or shown as whole
+// dollars: income shares are rounded down, expense shares up.
+#pragma once
+
+#include <cstdint>
+
+class TQarnMath {
+public:
+    TQarnMath() = delete;
+    // Toward minus infinity: 2.9 gives 2, -2.1 gives -3.
+    static int32_t RoundDown(double value);
+    // The whole part toward zero, plus 1 when the fraction is 0.5 or more; a negative
+    // value's fraction is negative, so it is only truncated (-2.5 gives -2).
+    static int32_t RoundUp(double value);
+};

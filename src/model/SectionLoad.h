@@ -1,0 +1,25 @@
+// The pieces of the standard load, for classes whose own load hooks add rules of their
+// own (merged rows, a limit on items, grids inside worksheet records).
+#pragma once
+
+#include "model/SectionDesc.h"
+
+#include <QtCore/QStringList>
+
+#include <functional>
+
+class TQarnCollection;
+
+// Every value of the table (nested objects included) by its source word, then the loss
+// signs. Cells and the item rule are not touched.
+void LoadTableValues(TQarnSection& self, const TZltTagMap* map);
+// The Cell values of an item from one grid row that starts at line first of cells.
+void FillItemFromCells(TQarnSection& item, const QStringList& cells, qsizetype first);
+// One item per whole row of the list field whose tested cells are not all empty.
+void AddGridItems(TQarnCollection& collection, const TItemSource& source);
+// One item per non-empty line of the list field.
+void AddMemoItems(TQarnCollection& collection, const TItemSource& source);
+// Opens each record number 1 .. highest of the kind in the scratch fields, calls each,
+// and closes it again; a number without stored values is not stored back. The scratch
+// fields and the open record are put back afterwards, also when each raises.
+void ForEachWorksheetRecord(int kind, const std::function<void(int number)>& each);

@@ -1,0 +1,191 @@
+// The snapshot's section classes whose tables are not written yet: each stands in with
+// its class name, its shape and the loads the converter calls on it, and publishes
+// nothing (a collection stays empty). Writing a class's table removes
+// its line here; a class registered with a table always wins over its stand-in.
+#include "model/StandIns.h"
+
+#include "model/QarnSection.h"
+
+#include <deque>
+
+namespace StandInsUnit {
+
+enum : unsigned {
+    opLoad = 1u << int(TLoadOp::Load),
+    opLoadPrefillData = 1u << int(TLoadOp::LoadPrefillData),
+    opLoadData = 1u << int(TLoadOp::LoadData),
+    opLoadDepreciationBusiness = 1u << int(TLoadOp::LoadDepreciationBusiness),
+    opLoadDepreciationDeduction = 1u << int(TLoadOp::LoadDepreciationDeduction),
+};
+
+struct StandIn {
+    const char* ClassName;
+    TShape Shape;
+    unsigned Loads;
+};
+
+const StandIn StandIns[] = {
+    {"TAIDividendsCollection", TShape::Collection, opLoad},
+    {"TAIForeignEntitiesPartBCollection", TShape::Collection, opLoad},
+    {"TAIForeignEntitiesPartCCollection", TShape::Collection, opLoad},
+    {"TAIForeignTaxCredit", TShape::Section, opLoad},
+    {"TAIGrossInterestCollection", TShape::Collection, opLoad},
+    {"TAINonEmployerSuperContributionCollection", TShape::Collection, opLoad},
+    {"TAIOtherDeductionsCollection", TShape::Collection, opLoad},
+    {"TAIOtherIncomeCategoryOneCollection", TShape::Collection, opLoad},
+    {"TAIOtherIncomeCategoryTwoCollection", TShape::Collection, opLoad},
+    {"TAIOtherPensionsOrAnnuitiesCollection", TShape::Collection, opLoad},
+    {"TAIPartnershipsAndTrustsCollection", TShape::Collection, opLoad},
+    {"TAISpouseTaxOffsetCollection", TShape::Collection, opLoad},
+    {"TAIStandAloneCollection", TShape::Collection, opLoad},
+    {"TAdjustments", TShape::Section, opLoad},
+    {"TAdjustmentsAndCredit", TShape::Section, opLoad},
+    {"TBankInterestCollection", TShape::Collection, opLoadPrefillData},
+    {"TBusinessDeductionNPPCollection", TShape::Collection, opLoad},
+    {"TBusinessDeductionNPPCostElementCollection", TShape::Collection, opLoad},
+    {"TBusinessDeductionPPCollection", TShape::Collection, opLoad},
+    {"TBusinessDeductionPPCostElementCollection", TShape::Collection, opLoad},
+    {"TBusinessGeneralSTSPoolCollection", TShape::Collection, opLoad},
+    {"TBusinessLongLifeSTSPoolCollection", TShape::Collection, opLoad},
+    {"TBusinessP10toP19", TShape::Section, opLoad},
+    {"TBusinessP2toP7", TShape::Section, opLoad},
+    {"TBusinessP8", TShape::Section, opLoad},
+    {"TBusinessP8Expenses", TShape::Section, opLoad},
+    {"TBusinessP8ReconItems", TShape::Section, opLoad},
+    {"TBusinessP9", TShape::Section, opLoad},
+    {"TBusinessPSI", TShape::Section, opLoad},
+    {"TBusinessSTSImmediateWriteOffCollection", TShape::Collection, opLoad},
+    {"TCGTAssRegCollection", TShape::Collection, opLoad},
+    {"TCGTChoiceTableCollection", TShape::Collection, opLoad},
+    {"TCGTEarnoutArrangementWSCollection", TShape::Collection, opLoad},
+    {"TCGTFMISRelated", TShape::Section, opLoad},
+    {"TCGTNonAssWorksheetCollection", TShape::Collection, opLoad},
+    {"TCGTPartA", TShape::Section, opLoad},
+    {"TCGTPartBtoD", TShape::Section, opLoad},
+    {"TCGTPartEtoG", TShape::Section, opLoad},
+    {"TCGTPartHtoJ", TShape::Section, opLoad},
+    {"TCGTPartKtoO", TShape::Section, opLoad},
+    {"TCGTShortFormCollection", TShape::Collection, opLoad},
+    {"TCGTSimpleWorksheetCollection", TShape::Collection, opLoad},
+    {"TCGTWorksheetCollection", TShape::Collection, opLoad},
+    {"TCLCollection", TShape::Collection, opLoadPrefillData},
+    {"TCarryForwardCapitalLosses", TShape::Section, opLoad},
+    {"TDAIPCollection", TShape::Collection, opLoadPrefillData},
+    {"TDBUSCollection", TShape::Collection, opLoadPrefillData},
+    {"TDINBCollection", TShape::Collection, opLoadPrefillData},
+    {"TDLHOCollection", TShape::Collection, opLoadPrefillData},
+    {"TDVLPCollection", TShape::Collection, opLoadPrefillData},
+    {"TDeductionforPPQCollection", TShape::Collection, opLoad},
+    {"TDeductionforPPQCostElementCollection", TShape::Collection, opLoad},
+    {"TDeductions", TShape::Section, opLoad},
+    {"TDeductionsDetails", TShape::Section, opLoadPrefillData},
+    {"TDeferredNonCommercialBusinessLosses", TShape::Section, opLoad},
+    {"TDepreciationCollection", TShape::Collection, opLoadDepreciationBusiness | opLoadDepreciationDeduction},
+    {"TDepreciationRentalCollection", TShape::Collection, opLoad},
+    {"TDepreciationRentalHeaderCollection", TShape::Collection, opLoad},
+    {"TDividendsCGTAdvisoriesCollection", TShape::Collection, opLoadPrefillData},
+    {"TEFT", TShape::Section, opLoad},
+    {"TEmployeeShareSchemeCollection", TShape::Collection, opLoad},
+    {"TEmployeeShareSchemePrefilledCollection", TShape::Collection, opLoad},
+    {"TEmploymentTerminationCollection", TShape::Collection, opLoadPrefillData},
+    {"TEmploymentTerminationWorksheetOnlyCollection", TShape::Collection, opLoad},
+    {"TFEIDataCollection", TShape::Collection, opLoadPrefillData},
+    {"TFMISDeduction", TShape::Section, opLoad},
+    {"TFMISIncomeCollection", TShape::Collection, opLoad},
+    {"TFMISIncomeInitialCollection", TShape::Collection, opLoad},
+    {"TFamilyAgreement", TShape::Section, opLoad},
+    {"TFarmManagmentCapitalGains", TShape::Section, opLoad},
+    {"TForeignEntities", TShape::Section, opLoad},
+    {"TForeignIncome", TShape::Section, opLoad},
+    {"TGeneralTaxPayerInfo", TShape::Section, opLoad},
+    {"THELPSFSSDetails", TShape::Section, opLoadPrefillData},
+    {"THomeAddress", TShape::Section, opLoad},
+    {"TIncomeTests", TShape::Section, opLoad},
+    {"TKVOImposed", TShape::Section, opLoadPrefillData},
+    {"TLosses", TShape::Section, opLoad},
+    {"TLowValuePoolCollection", TShape::Collection, opLoad},
+    {"TManagedFundsALLCollection", TShape::Collection, opLoad},
+    {"TManagedFundsCollection", TShape::Collection, opLoadPrefillData},
+    {"TMedicalExpenseCollection", TShape::Collection, opLoadPrefillData},
+    {"TMedicareCollection", TShape::Collection, opLoad | opLoadPrefillData},
+    {"TNetFinancialInvestmentLossWorksheetOnly", TShape::Section, opLoad},
+    {"TNetIncomeLossBusiness", TShape::Section, opLoad},
+    {"TNetRentalPropertyLossWorksheetOnly", TShape::Section, opLoad},
+    {"TNonLodgment", TShape::Section, opLoad},
+    {"TNonSuperAnnuityWorksheetCollection", TShape::Collection, opLoad},
+    {"TNotesCollection", TShape::Collection, opLoad},
+    {"TOtherIncome", TShape::Section, opLoad},
+    {"TPAYGSummary", TShape::Section, opLoadPrefillData},
+    {"TPSI", TShape::Section, opLoad},
+    {"TPartnershipCollection", TShape::Collection, opLoad},
+    {"TPartnershipsTrusts", TShape::Section, opLoad},
+    {"TPaymentSummaryScheduleCollection", TShape::Collection, opLoad},
+    {"TPersonalDetails", TShape::Section, opLoad},
+    {"TPostalAddress", TShape::Section, opLoad},
+    {"TPrivHealthInsCollection", TShape::Collection, opLoadPrefillData},
+    {"TRentBonuses", TShape::Section, opLoad},
+    {"TRentalCGTAdvisoriesCollection", TShape::Collection, opLoadPrefillData},
+    {"TRentalPropertyCollection", TShape::Collection, opLoad},
+    {"TRentalPropertyDownloadedCollection", TShape::Collection, opLoadPrefillData},
+    {"TSDCollection", TShape::Collection, opLoadPrefillData},
+    {"TSalaryCollection", TShape::Collection, opLoad},
+    {"TShareDisposalsCollection", TShape::Collection, opLoadPrefillData},
+    {"TSpouseIncome", TShape::Section, opLoad},
+    {"TSpousePersonalDetails", TShape::Section, opLoad},
+    {"TSuperCoContributionALLCollection", TShape::Collection, opLoad},
+    {"TSuperCoContributionIncomeAdjustments", TShape::Section, opLoad},
+    {"TSuperCoContributionSolelyEarned", TShape::Section, opLoad},
+    {"TSuperCoContributionSummaryCollection", TShape::Collection, opLoadData},
+    {"TSuperIncomeStreamCollection", TShape::Collection, opLoadPrefillData},
+    {"TSuperIncomeStreamWorksheetCollection", TShape::Collection, opLoad},
+    {"TSuperLumpSumWorksheetFormatted", TShape::Collection, opLoad},
+    {"TSuperLumpSumWorksheetPrefilled", TShape::Collection, opLoad},
+    {"TSupplementDeductions", TShape::Section, opLoad},
+    {"TSupplementOffsets", TShape::Section, opLoad},
+    {"TTPARSummaryCollection", TShape::Collection, opLoadPrefillData},
+    {"TTRPPrivateHealthInsurance", TShape::Section, opLoad},
+    {"TTaxCalculation", TShape::Section, opLoad},
+    {"TTaxOffsets", TShape::Section, opLoad},
+    {"TTaxpayerDeclaration", TShape::Section, opLoad},
+};
+
+const TClassDesc StandInItem = {"TStandInItem", TShape::Item, nullptr, 0, nullptr, {}, {}, nullptr};
+
+std::deque<TClassDesc>& Descs()
+{
+    static std::deque<TClassDesc> descs;
+    return descs;
+}
+
+bool RegisterAll()
+{
+    RegisterModelClass(StandInItem);
+    for (const StandIn& standIn : StandIns) {
+        if (IsModelClassRegistered(QString::fromLatin1(standIn.ClassName)))
+            continue;
+        TClassDesc desc = {standIn.ClassName, standIn.Shape, nullptr, 0, nullptr, {}, {}, nullptr};
+        if (standIn.Shape == TShape::Collection)
+            desc.ItemClassName = StandInItem.ClassName;
+        for (int op = 0; op < LoadOpCount; ++op)
+            if (standIn.Loads & (1u << op))
+                desc.Loads[op] = StandardLoad;
+        Descs().push_back(desc);
+        RegisterModelClass(Descs().back());
+    }
+    return true;
+}
+
+const bool Registered = RegisterAll();
+
+} // namespace StandInsUnit
+
+bool IsStandInClass(const QString& className)
+{
+    if (!IsModelClassRegistered(className))
+        return false;
+    const TClassDesc* registered = &FindModelClass(className);
+    for (const TClassDesc& desc : StandInsUnit::Descs())
+        if (&desc == registered)
+            return true;
+    return false;
+}

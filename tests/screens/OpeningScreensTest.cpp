@@ -37,7 +37,7 @@ protected:
     void NewFile(int page, const QString& name, const QString& tfn)
     {
         if (!host)
-            StartAt(page);
+            StartHost(page);
         else
             driver->Show(page);
         driver->Type(930, name);
@@ -159,7 +159,7 @@ TEST_F(OpeningScreensTest, AnExistingFileIsOverwrittenOnlyWhenTheUserSaysYes)
 TEST_F(OpeningScreensTest, BackFromTheNewFileScreensChecksNothingAndGoesToTheFilesOrTheUpdates)
 {
     // An empty name would fail the check.
-    StartAt(1);
+    StartHost(1);
     PressBack();
     EXPECT_EQ(driver->Page(), 51) << "no return file: the update check";
 
@@ -175,7 +175,7 @@ TEST_F(OpeningScreensTest, BackFromTheNewFileScreensChecksNothingAndGoesToTheFil
 TEST_F(OpeningScreensTest, TheWelcomePagesRouteAsAnswered)
 {
     // Yes runs the open command, whose dialog decides.
-    StartAt(0);
+    StartHost(0);
     EXPECT_TRUE(TextOf(driver->Screen(), "lblFound").contains("Existing Qarn files"));
     qarn::test::Dialogs().CancelFile();
     driver->Press("btnYes");
@@ -203,7 +203,7 @@ TEST_F(OpeningScreensTest, TheWelcomePagesRouteAsAnswered)
 
 TEST_F(OpeningScreensTest, TheGuideIsReachedAndLeftByTheHostsTimer)
 {
-    StartAt(101);
+    StartHost(101);
     QPointer<QWidget> shown = driver->Screen();
     QTest::mouseClick(shown->findChild<TTaxButton*>("btnGuide"), Qt::LeftButton);
     EXPECT_EQ(driver->Screen(), shown.data()) << "not before the handler has returned";
@@ -232,7 +232,7 @@ TEST_F(OpeningScreensTest, TheGuideIsReachedAndLeftByTheHostsTimer)
 TEST_F(OpeningScreensTest, TheScreenReaderPagesOfferTheGuideOnNextOnly)
 {
     VisionImpairedActive = true;
-    StartAt(42);
+    StartHost(42);
     // A navigator selection reaches the handler with another sender: nothing happens.
     QObject navigatorItem;
     ChildUserYesNo(&navigatorItem);
@@ -263,7 +263,7 @@ TEST_F(OpeningScreensTest, TheLastReturnQuestionTicksExactlyOneBox)
         SetFieldChecked(30);
         SetFieldChecked(32);
         if (!host)
-            StartAt(218);
+            StartHost(218);
         else
             driver->Show(218);
         driver->Press(button);
@@ -276,7 +276,7 @@ TEST_F(OpeningScreensTest, TheLastReturnQuestionTicksExactlyOneBox)
 
 TEST_F(OpeningScreensTest, TheGuideShowsPicturesOrTextAloneInScreenReaderMode)
 {
-    StartAt(5);
+    StartHost(5);
     QWidget* screen = driver->Screen();
     EXPECT_FALSE(screen->findChild<QWidget*>("pnlPictures")->isHidden());
     EXPECT_TRUE(screen->findChild<QWidget*>("pnlTextOnly")->isHidden());
@@ -303,7 +303,7 @@ TEST_F(OpeningScreensTest, TheGuideShowsPicturesOrTextAloneInScreenReaderMode)
 
 TEST_F(OpeningScreensTest, EveryOpeningPageIsPictured)
 {
-    StartAt(0);
+    StartHost(0);
     for (const int page : {0, 3, 4, 41, 42, 101, 102, 218, 1, 2}) {
         driver->Show(page);
         EXPECT_EQ(driver->Page(), page);

@@ -17,6 +17,7 @@
 
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 #include <gtest/gtest.h>
 
 namespace QuestionScreenTestUnit {
@@ -155,7 +156,7 @@ TEST_F(QuestionScreenTest, NoClearsTheItemOnlyWhenConfirmedAndMovesOnEitherWay)
             dialogs.Answer(row.answer);
         const int linesBefore = row.logLine ? LogLinesWith(row.logLine) : 0;
         if (!host)
-            StartAt(YesNoPage);
+            StartHost(YesNoPage);
         else
             driver->Show(YesNoPage);
         driver->Press("btnNo");
@@ -179,7 +180,7 @@ TEST_F(QuestionScreenTest, NoClearsTheItemOnlyWhenConfirmedAndMovesOnEitherWay)
 
 TEST_F(QuestionScreenTest, YesGoesToItsTargetAndTheMustCompleteFlagLastsOneScreen)
 {
-    StartAt(YesNoPage);
+    StartHost(YesNoPage);
     EXPECT_TRUE(host->MustCompleteQuestion());
     driver->Press("btnYes");
     EXPECT_EQ(driver->Page(), PlainPage);
@@ -188,7 +189,7 @@ TEST_F(QuestionScreenTest, YesGoesToItsTargetAndTheMustCompleteFlagLastsOneScree
 
 TEST_F(QuestionScreenTest, NextWithoutNextClickedTakesTheNoBranchOfUserYesNo)
 {
-    StartAt(YesNoNextPage);
+    StartHost(YesNoNextPage);
     driver->Press("btnNext");
     EXPECT_EQ(Calls(), QStringList{"btnNext"});
     EXPECT_EQ(driver->Page(), NoTargetPage);
@@ -196,7 +197,7 @@ TEST_F(QuestionScreenTest, NextWithoutNextClickedTakesTheNoBranchOfUserYesNo)
 
 TEST_F(QuestionScreenTest, BackPassesACheckThatRefusesNext)
 {
-    StartAt(PlainPage);
+    StartHost(PlainPage);
     driver->Press("btnNext");
     ASSERT_EQ(driver->Page(), RefusingPage);
     qarn::test::Dialogs().Answer(mrOk);
@@ -214,7 +215,7 @@ TEST_F(QuestionScreenTest, BackPassesACheckThatRefusesNext)
 TEST_F(QuestionScreenTest, AVisitRunsCreateLoadShowAfterShowCheckStoreDestroyInOrder)
 {
     SetFieldVal(120, 5);
-    StartAt(OrderPage);
+    StartHost(OrderPage);
     driver->WaitForAfterShow();
     driver->Show(PlainPage);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -277,7 +278,10 @@ protected:
     {
         ScreenFixtureUnit::LoadDefinition(
             {{page, "TestQnGrid.TQGrid", "Back, Next"}, {page + 1, "TestQnPatterns.TQPlain", "Back, Next"}});
-        StartAt(page);
+        if (host)
+            driver->Show(page);
+        else
+            StartHost(page);
         screen = static_cast<TQGrid*>(driver->Screen());
     }
     // Clicks a cell and presses a key there, as the user does.
@@ -316,8 +320,6 @@ TEST_F(PrefillGridTest, DownloadedRowsAreSortedFirstAndGuardedWithThePagesMessag
         ASSERT_EQ(dialogs.Shown().size(), 1);
         EXPECT_EQ(dialogs.Shown()[0].text, readOnlyStart + row.middle + readOnlyEnd);
         EXPECT_EQ(screen->grid->GetCell(DetailsCol, 1), "interest");
-        TearDown();
-        SetUp();
     }
 }
 
@@ -351,4 +353,27 @@ TEST_F(PrefillGridTest, CancellingTheTickedRowsQuestionKeepsThePageWithTheFocusO
     ASSERT_EQ(dialogs.Shown().size(), 1);
     EXPECT_EQ(screen->grid->Row(), 1);
     EXPECT_EQ(screen->grid->Col(), 0);
+}
+
+TEST(QuestionScreenBuild, RowsBecomeNamedBoundControlsAndAMissingPictureLeavesItsPlaceEmpty)
+{
+    const TControlDef rows[] = {
+        {.kind = TCtl::Text, .name = "lblText", .text = "Made with <V1>"},
+        {.kind = TCtl::Edit, .name = "txdtName", .tag = 7, .field = dtString, .text = "Name", .validChars = "a..z",
+         .maxLength = 5},
+        {.kind = TCtl::Picture, .name = "imgGone", .text = "NOSUCHPICTURE"},
+        {.kind = TCtl::Picture, .name = "imgThere", .text = "checktab_jpg"},
+    };
+    TQuestionScreen screen;
+    screen.BuildForm(rows);
+    screen.AnswerScreenTag(1, "Qarn");
+    EXPECT_EQ(screen.Control<TTextLbl>("lblText")->GetPlainText(), "Made with Qarn");
+    auto* edit = screen.Control<TTaxEdit>("txdtName");
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(ControlTag(edit), 7);
+    EXPECT_EQ(edit->maxLength(), 5);
+    EXPECT_EQ(edit->ValidChars(), "a..z");
+    EXPECT_TRUE(screen.Control<QLabel>("imgGone")->pixmap().isNull());
+    EXPECT_FALSE(screen.Control<QLabel>("imgThere")->pixmap().isNull());
+    EXPECT_TRUE(qarn::test::Dialogs().Shown().isEmpty());
 }

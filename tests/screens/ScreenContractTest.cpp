@@ -120,7 +120,7 @@ TEST_F(ScreenContract, EveryRegisteredScreenIsNamedShowsFitsItsFieldsAndLeavesCl
     InterviewWindowHooks().MarkScreenNumberFailed = [&] { ++failedShows; };
     QMap<int, TFamily> kindOfField;
     QMap<int, QString> firstBinder;
-    StartAt(pages.value(0, 0));
+    StartHost(pages.value(0, 0));
     for (const int page : pages) {
         SCOPED_TRACE("page " + std::to_string(page));
         const qsizetype errorsBefore = ReadLog().count(QStringLiteral("ERROR"));

@@ -4,19 +4,16 @@
 #include "core/Folders.h"
 #include "core/Globals.h"
 #include "core/InterviewPosition.h"
-#include "core/LogManager.h"
 #include "core/MessageDlg.h"
 #include "core/ReturnFile.h"
 #include "core/SaveOpen.h"
 #include "core/XMLResource.h"
 #include "shell/FirstRunPrompt.h"
-#include "shell/PageRedirections.h"
 #include "shell/ScreenRegistry.h"
 #include "../support/TestSupport.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QRegularExpression>
-#include <QtWidgets/QVBoxLayout>
 
 namespace ScreenFixtureUnit {
 
@@ -68,39 +65,6 @@ const qarn::test::Registrar reset([] {
     QDir().mkpath(GetMyDocumentsDir());
     LoadDefinition();
 });
-
-void ScreenTest::SetUp()
-{
-    logStart = ReadLog().size();
-    window.resize(1024, 768);
-    if (!window.layout()) {
-        new QVBoxLayout(&window);
-        window.layout()->setContentsMargins(0, 0, 0, 0);
-    }
-}
-
-void ScreenTest::TearDown()
-{
-    driver.reset();
-    delete host.data();
-    InterviewWindowHooks() = TInterviewWindowHooks();
-    RedirectionQueries() = TRedirectionQueries();
-}
-
-void ScreenTest::StartAt(int pageIndex)
-{
-    Global::SetPageIndex(pageIndex);
-    window.show();
-    host = new TInterviewForm(&window);
-    window.layout()->addWidget(host);
-    host->show();
-    driver = std::make_unique<qarn::test::PageDriver>(host.data());
-}
-
-int ScreenTest::LogLinesWith(const QString& text) const
-{
-    return int(ReadLog().mid(logStart).split(QLatin1Char('\n')).filter(text).size());
-}
 
 QString ScreenTest::InDocuments(const QString& name)
 {

@@ -1,18 +1,13 @@
-// The screens as a user meets them: the real interview definition (with the pages of
-// the test's own screens added), a window standing in for the main window, the real
-// host inside it and a page driver. Test-only screen classes live in units whose
-// names begin with "TestQn"; the contract test leaves them out.
+// The screens as a user meets them: the shell tests' host fixture (a window standing
+// in for the main window, the real host inside it and a page driver) over the real
+// interview definition, with the pages of a test's own screens added. Test-only screen
+// classes live in units whose names begin with "TestQn"; the contract test leaves
+// them out.
 #pragma once
 
-#include "shell/InterviewForm.h"
-#include "../support/PageDriver.h"
+#include "../shell/HostFixture.h"
 
-#include <QtCore/QPointer>
-#include <QtCore/QStringList>
-#include <QtWidgets/QWidget>
-#include <gtest/gtest.h>
-
-#include <memory>
+#include <initializer_list>
 
 namespace ScreenFixtureUnit {
 
@@ -27,26 +22,12 @@ struct TTestPage {
 // the definition's pages of the same index).
 void LoadDefinition(std::initializer_list<TTestPage> testPages = {});
 
-class ScreenTest : public ::testing::Test {
+class ScreenTest : public HostFixtureUnit::HostTest {
 protected:
-    void SetUp() override;
-    void TearDown() override;
-
-    // Makes the page current, creates the host (which shows it) and the driver.
-    void StartAt(int pageIndex);
     // Back, as the user presses it.
     void PressBack() { driver->Press(QStringLiteral("btnPrev")); }
-    // The log lines written since the test began that hold the text.
-    int LogLinesWith(const QString& text) const;
     // The full name of a file in the Documents folder.
     static QString InDocuments(const QString& name);
-
-    QWidget window;
-    QPointer<TInterviewForm> host;
-    std::unique_ptr<qarn::test::PageDriver> driver;
-
-private:
-    qsizetype logStart = 0;
 };
 
 } // namespace ScreenFixtureUnit

@@ -3,7 +3,6 @@
 // no screen of this edition places it.
 #include "screens/common/QuestionScreen.h"
 
-#include "Morvik/TaxButton.h"
 #include "core/InterviewShortcuts.h"
 #include "shell/ScreenClasses.h"
 
@@ -28,7 +27,7 @@ public:
     explicit TNagFrame(QWidget* owner) : TQuestionScreen(owner)
     {
         BuildForm(NagFrameUnit::Controls);
-        connect(Control<TTaxButton>("btnPrefill"), &QPushButton::clicked, this, [] {
+        OnClick("btnPrefill", [] {
             GotoDownloadSection();
             ShowPage();
         });

@@ -10,6 +10,7 @@
 #include "shell/InterviewForm.h"
 
 #include <QtGui/QPixmap>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
@@ -69,7 +70,7 @@ void TQuestionScreen::AddRow(QGridLayout& grid, int& row, const TControlDef& def
         auto* label = new TTextLbl(parent);
         label->SetCalculateHeight(true);
         label->SetKind(def.box);
-        label->SetDrawTextBox(def.box != tlkNone);
+        label->SetDrawTextBox(def.box == tlkAttention);
         label->OnScreenTag = [this](TTextLbl* sender, int tag) { return ScreenTag(sender, tag); };
         label->FMSetText(Latin(def.text).split(QLatin1Char('\n')));
         grid.addWidget(label, row, 0, 1, 3);
@@ -141,6 +142,12 @@ void TQuestionScreen::AddRow(QGridLayout& grid, int& row, const TControlDef& def
     // What the contract test compares with the field's kind.
     control->setProperty("FieldKind", int(def.field));
     ++row;
+}
+
+void TQuestionScreen::OnClick(const char* buttonName, std::function<void()> handler)
+{
+    if (auto* button = findChild<QAbstractButton*>(QString::fromLatin1(buttonName)))
+        connect(button, &QAbstractButton::clicked, this, [handler = std::move(handler)] { handler(); });
 }
 
 void TQuestionScreen::AnswerScreenTag(int tag, const QString& text)

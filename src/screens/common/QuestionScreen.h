@@ -16,6 +16,7 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 
+#include <functional>
 #include <span>
 
 class QBoxLayout;
@@ -79,6 +80,8 @@ public:
     {
         return findChild<T*>(QString::fromLatin1(name));
     }
+    // Runs the handler when the screen's own button of that name is clicked.
+    void OnClick(const char* buttonName, std::function<void()> handler);
     // Tag 1 of the labels' markup ("<V1>") and any other numbered tag the screen names;
     // tags it does not name keep the labels' own answers (99998, 99999: the years).
     void AnswerScreenTag(int tag, const QString& text);

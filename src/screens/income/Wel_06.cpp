@@ -2,7 +2,6 @@
 // and the terms of use, with a way back to the guide.
 #include "screens/common/QuestionScreen.h"
 
-#include "Morvik/TaxButton.h"
 #include "shell/ScreenClasses.h"
 
 namespace Wel_06Unit {
@@ -38,7 +37,7 @@ public:
     {
         BuildForm(Wel_06Unit::Controls);
         Control<TTextLbl>("lblDueDate")->SetCurrentSection(Wel_06Unit::DueDateSection);
-        connect(Control<TTaxButton>("btnGuide"), &QPushButton::clicked, this, [] {
+        OnClick("btnGuide", [] {
             SetTarget(Wel_06Unit::GuidePage);
             ShowPage(true);
         });

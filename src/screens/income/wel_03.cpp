@@ -2,7 +2,6 @@
 // vision-impaired mode.
 #include "screens/common/QuestionScreen.h"
 
-#include "Morvik/TaxButton.h"
 #include "Morvik/TaxTabControl.h"
 #include "core/Globals.h"
 #include "core/InterviewPosition.h"
@@ -107,7 +106,10 @@ public:
             tabs->setObjectName(textOnly ? QStringLiteral("tabsTextOnly") : QStringLiteral("tabsPictures"));
             for (const TGuideTab& tab : Tabs) {
                 auto* page = new QWidget(tabs);
-                BuildInto(page, textOnly ? tab.text : tab.pictures);
+                // The picture layout tells the same story beside its pictures.
+                if (!textOnly)
+                    BuildInto(page, tab.pictures);
+                BuildInto(page, tab.text);
                 tabs->addTab(page, QString::fromLatin1(tab.caption));
             }
             tabs->setCurrentIndex(0);
@@ -118,7 +120,7 @@ public:
             layout->addWidget(layoutPanel);
         }
         for (const char* name : {"btnStart", "btnStartVI"})
-            connect(Control<TTaxButton>(name), &QPushButton::clicked, this, [] { StartUsing(); });
+            OnClick(name, StartUsing);
     }
 
     void FormCreate(QObject*)

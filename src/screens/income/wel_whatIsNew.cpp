@@ -1,7 +1,6 @@
 // Page 102: what changed this year, with links to the help.
 #include "screens/common/QuestionScreen.h"
 
-#include "Morvik/TaxButton.h"
 #include "shell/ScreenClasses.h"
 
 namespace wel_whatIsNewUnit {
@@ -18,7 +17,7 @@ const TControlDef Controls[] = {
              "washing arrangement.\n<*><bold>Accelerated depreciation</bold>: the instant asset write-off for small "
              "business is lower from 1 January 2014.\n<*><bold>Trade Support Loans</bold>: a new loan for "
              "apprentices is repaid through the tax system.\n"
-             "Select <J2>help<.> for more about each change."},
+             "<X0>Select <J2>help<.> for more about each change."},
     {.kind = TCtl::Button, .name = "btnExtraInfo", .text = "Guide to using Qarn"},
 };
 
@@ -29,7 +28,7 @@ public:
     explicit TWhatIsNew(QWidget* owner) : TQuestionScreen(owner)
     {
         BuildForm(wel_whatIsNewUnit::Controls);
-        connect(Control<TTaxButton>("btnExtraInfo"), &QPushButton::clicked, this, [] {
+        OnClick("btnExtraInfo", [] {
             SetTarget(wel_whatIsNewUnit::GuidePage);
             ShowPage();
         });

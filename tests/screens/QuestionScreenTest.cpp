@@ -16,6 +16,7 @@
 #include "../support/ScriptedDialogs.h"
 
 #include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <gtest/gtest.h>
@@ -376,4 +377,23 @@ TEST(QuestionScreenBuild, RowsBecomeNamedBoundControlsAndAMissingPictureLeavesIt
     EXPECT_TRUE(screen.Control<QLabel>("imgGone")->pixmap().isNull());
     EXPECT_FALSE(screen.Control<QLabel>("imgThere")->pixmap().isNull());
     EXPECT_TRUE(qarn::test::Dialogs().Shown().isEmpty());
+}
+
+TEST_F(QuestionScreenTest, ThePrefillPromptFrameTakesTheUserToThePrefillSection)
+{
+    StartHost(101);
+    TChildForm* frame = TScreenClasses::CreateScreen("NagFrameUnit.TNagFrame", &window);
+    ASSERT_NE(frame, nullptr);
+    frame->show();
+    auto* label = frame->findChild<TTextLbl*>("lblAttention");
+    EXPECT_EQ(label->CurrentSection(), 1);
+    auto* button = frame->findChild<QAbstractButton*>("btnPrefill");
+    button->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(label->CurrentSection(), 2) << "entering the frame offers to try again";
+
+    button->click();
+    EXPECT_EQ(driver->Page(), 310);
+    EXPECT_EQ(GetFieldVal(2213), 1) << "where the user came from";
+    EXPECT_EQ(GetFieldVal(2224), 1);
+    delete frame;
 }

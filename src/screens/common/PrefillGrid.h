@@ -5,13 +5,13 @@
 #pragma once
 
 #include "Morvik/PrefilledGridRows.h"
+#include "Morvik/XGrid.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QString>
 
 #include <functional>
 
-class QarnGrid;
 
 // A grid screen's column numbers, from 0.
 struct TPrefillGridColumns {

@@ -88,6 +88,7 @@ TEST_F(OpeningScreensTest, TheNewFileCheckRefusesEachMistakeWithItsMessageAndSav
          "txdtTFN"},
         {"smith.txt", "123456789", "The file extension must be .TAX", mtWarning, "txdtFilename"},
         {"a&b", "123456789", "Invalid file name.", mtWarning, "txdtFilename"},
+        {"../a", "123456789", "Invalid file name.", mtWarning, "txdtFilename"},
     };
     auto& dialogs = qarn::test::Dialogs();
     for (const auto& row : cases) {

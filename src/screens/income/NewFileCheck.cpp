@@ -15,7 +15,7 @@ constexpr int CommitmentPage = 3;
 
 // The rows of both screens; the first paragraph and the file name's characters are
 // filled in by the constructor.
-TControlDef Rows[] = {
+const TControlDef Rows[] = {
     {.kind = TCtl::Text, .name = "lblIntro"},
     {.kind = TCtl::Text,
      .name = "lblStep1",
@@ -87,6 +87,9 @@ void TNewFileScreen::CheckValid(QObject*, TCloseAction&)
     bool badExtension = false;
     QString fullName;
     ValidateFileName(name, invalid, badExtension, fullName, TFileNameUse::Open);
+    // The file goes into the Documents folder: a name that names a folder is no name.
+    if (name.contains(QLatin1Char('/')))
+        invalid = true;
     if (invalid)
         return RefuseLeave(badExtension ? BadExtensionMessage : InvalidFileNameMessage, nameEdit, mtWarning);
     // A new file's name is upper case; a file of that name is overwritten only when the

@@ -29,6 +29,9 @@ QWidget* FindTagged(QWidget* parent, int tag)
     return nullptr;
 }
 
+// Runs the event loop until the timer has fired (or was stopped).
+void WaitForTimer(QTimer* timer);
+
 } // namespace PageDriverUnit
 
 PageDriver::PageDriver(QWidget* host) : host_(host) {}
@@ -105,7 +108,16 @@ QTimer* PageDriver::AfterShowTimer() const
 
 void PageDriver::WaitForAfterShow()
 {
-    QTimer* timer = AfterShowTimer();
+    PageDriverUnit::WaitForTimer(AfterShowTimer());
+}
+
+void PageDriver::WaitForNewScreen()
+{
+    PageDriverUnit::WaitForTimer(host_->findChild<QTimer*>(QStringLiteral("tChildNewScreenTimer")));
+}
+
+void PageDriverUnit::WaitForTimer(QTimer* timer)
+{
     ASSERT_NE(timer, nullptr);
     if (!timer->isActive())
         return;

@@ -45,6 +45,9 @@ public:
     // Runs the event loop until the host's after-show timer has fired.
     void WaitForAfterShow();
     QTimer* AfterShowTimer() const;
+    // Runs the event loop until the page a screen asked for on the host's timer
+    // (ShowNewScreenFromChild with the timer) has been shown.
+    void WaitForNewScreen();
 
 private:
     QWidget* host_;

@@ -1,0 +1,71 @@
+#include "screens/common/PrefillGrid.h"
+
+#include "Morvik/XGrid.h"
+#include "shell/InterviewForm.h"
+
+void TPrefillGrid::Install(QarnGrid* grid, const TPrefillGridColumns& columns, TNewRowHandler rowDefaults)
+{
+    fGrid = grid;
+    fColumns = columns;
+    fRowDefaults = std::move(rowDefaults);
+    const TPrefillGridColumns c = columns;
+    grid->OnKeyDown = [grid, c](QObject*, int& key, QChar&, Qt::KeyboardModifiers shift) {
+        GridKeyDownWithReadOnlyColumns(*grid, c.flag, c.first, c.source, key, shift);
+        GridKeyDownWithReadOnlyPrefillColumns(*grid, c.flag, c.first, key, shift);
+    };
+    grid->OnKeyPress = [grid, c](QObject*, QChar& keyChar) {
+        GridKeyPressWithReadOnlyPrefillColumns(*grid, c.flag, c.first, keyChar);
+    };
+    grid->OnKeyUp = [grid, c](QObject*, int& key, QChar&, Qt::KeyboardModifiers shift) {
+        GridKeyUpWithReadOnlyColumns(*grid, c.flag, c.first, key, shift);
+    };
+    grid->OnEnterCell = [this, grid, c](QObject*, int, int) {
+        GridEnterCellWithReadOnlyColumns(*grid, c.flag, c.first, fRowDefaults);
+        bool changed = false;
+        GetCurrentCellValue(*grid, -1, -1, changed, fRemembered);
+    };
+    grid->OnSetEditText = [this, grid, c](QObject*, int column, int row, const QString& text) {
+        GridSetEditText(*grid, c.first, column, row, text);
+        GridSetEditPrefillText(*grid, c.flag, c.first, c.source, column, row, fRemembered, text);
+    };
+    grid->OnMouseUp = [this](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, const QPointF& position) {
+        if (QarnGrid::MouseCoordYIsZero(position.x(), position.y()))
+            fRemembered.clear();
+    };
+}
+
+bool TPrefillGrid::OnShow()
+{
+    if (!fGrid)
+        return false;
+    ProcessPreFillGridOnScreenEntry(*fGrid, fColumns.first, fColumns.source);
+    return GridContainsDownloadedData(*fGrid, fColumns.flag);
+}
+
+void TPrefillGrid::Refresh()
+{
+    if (fGrid)
+        ProcessPreFillGridOnScreenEntry(*fGrid, fColumns.first, fColumns.source);
+}
+
+bool TPrefillGrid::OnLeave(const std::function<void()>& storeTotals)
+{
+    if (!fGrid)
+        return true;
+    DeleteEmptyRows(*fGrid, fColumns.first, fColumns.lastData);
+    if (storeTotals)
+        storeTotals();
+    if (!fGrid->ContinueWithCheckedCheckbox(fColumns.deleteCheck)) {
+        ScreenValid = false;
+        fGrid->FocusCell(0, 1);
+        return false;
+    }
+    ProcessPreFillGridOnScreenExit(*fGrid, fColumns.first, fColumns.source);
+    return true;
+}
+
+void TPrefillGrid::DeleteTickedRows()
+{
+    if (fGrid)
+        fGrid->DeleteSelectedRows(fColumns.deleteCheck);
+}

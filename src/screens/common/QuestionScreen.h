@@ -1,0 +1,123 @@
+// The base of the question screens: a screen declares its controls as a table of
+// TControlDef rows, and the base builds them on Qt layouts, binds them to their fields
+// by tag and gives the screen the habits every question shares: the Yes/No answer that
+// clears its item on No, the leave check that lets Back through, the must-complete flag
+// and the answers to the numbered insertion tags of its labels.
+//
+// A screen is one file without a header (src/screens/README.md shows one).
+#pragma once
+
+#include "Morvik/Textlbl.h"
+#include "Morvik/TaxEdit.h"
+#include "core/FieldStore.h"
+#include "shell/ChildForm.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+#include <functional>
+#include <span>
+
+class QBoxLayout;
+class QGridLayout;
+class TInterviewForm;
+
+// What a row of a screen's table builds.
+enum class TCtl : uint8_t {
+    Text,   // a marked-up label over the full width (lines separated by "\n")
+    Edit,   // a typed edit with its caption on the left
+    Combo,  // an editable pick list with its caption on the left
+    Check,  // a check box with its caption
+    Radio,  // a radio button with its caption
+    Button, // a button of the screen's own
+    Picture // an image from the embedded resources, by name
+};
+
+// One control of a screen. Unused members keep their defaults, so a table reads as
+// designated initialisers: {.kind = TCtl::Edit, .name = "txdtTFN", .tag = 1, ...}.
+struct TControlDef {
+    TCtl kind = TCtl::Text;
+    // The object name, by which handlers find the control.
+    const char* name = "";
+    // The bound field (1..3045); 0 for none.
+    int tag = 0;
+    // The kind the bound field holds; the contract test holds every screen to it.
+    TDataType field = dtNone;
+    // Text: the markup; Edit, Combo: the caption; Check, Radio, Button: the caption;
+    // Picture: the resource name.
+    const char* text = "";
+    // Edit: the characters it takes ("A..Z,a..z,0..9, ,-"); empty keeps its type's.
+    const char* validChars = "";
+    // Edit: the most characters it takes; 0 keeps its type's.
+    int maxLength = 0;
+    // Edit: how it reads and shows its value.
+    TNumericType numeric = ntNone;
+    // Edit: the hint shown on hovering and read by the screen reader.
+    const char* hint = "";
+    // Text: the label's icon and box.
+    TTextLblKind box = tlkNone;
+};
+
+// Targets of the routing helpers besides a page index.
+constexpr int NextScreen = -1;   // this question, screen + 1
+constexpr int NextQuestion = -2; // the next question, screen 1
+
+class TQuestionScreen : public TChildForm {
+    Q_OBJECT
+
+public:
+    explicit TQuestionScreen(QWidget* owner = nullptr);
+
+    // Construction ---------------------------------------------------------------------
+    // Builds the rows top to bottom in the screen's own layout.
+    void BuildForm(std::span<const TControlDef> rows);
+    // Builds the rows into a layout of the caller's (a tab, a panel).
+    void BuildInto(QWidget* container, std::span<const TControlDef> rows);
+    // The control of that object name; nullptr when the screen has none of that type.
+    template <class T>
+    T* Control(const char* name) const
+    {
+        return findChild<T*>(QString::fromLatin1(name));
+    }
+    // Runs the handler when the screen's own button of that name is clicked.
+    void OnClick(const char* buttonName, std::function<void()> handler);
+    // Tag 1 of the labels' markup ("<V1>") and any other numbered tag the screen names;
+    // tags it does not name keep the labels' own answers (99998, 99999: the years).
+    void AnswerScreenTag(int tag, const QString& text);
+
+    // The host --------------------------------------------------------------------------
+    static TInterviewForm* Host();
+    // The sender is the host's Yes button.
+    static bool IsYes(const QObject* sender);
+    static bool IsNext(const QObject* sender);
+    // Makes the target current (a page index, NextScreen or NextQuestion); shows nothing.
+    static void SetTarget(int target);
+    // Shows the current page now (from a Yes/No handler) or, with useTimer, once the
+    // handler has returned.
+    static void ShowPage(bool useTimer = false);
+
+    // Shared patterns -------------------------------------------------------------------
+    // The Yes/No question: Yes goes to yesTarget; No clears the item's fields (asking
+    // first when they hold data), drops the screen's review marker when they were
+    // cleared and goes to noTarget whether or not the data was kept. Shows the page.
+    void YesNoQuestion(QObject* sender, int yesTarget, std::span<const int> clearOnNo, int noTarget = NextQuestion);
+    // The No branch alone: true when the fields were cleared (or held nothing).
+    bool ClearItemOnNo(std::span<const int> fields);
+    // Ticks one box of a Yes/No pair and unticks the other.
+    static void SetYesNoBoxes(int yesField, int noField, bool yes);
+
+    // The start of every leave check: the screen is valid, and false when the page is
+    // left by Back, which no check may block.
+    static bool LeavingForward();
+    // Refuses the page: the message in a box with OK, then the focus on the control.
+    void RefuseLeave(const QString& message, QWidget* focus = nullptr, TMsgDlgType type = mtInformation);
+    // The screen must not be left half-answered: no autosave, no save, no close.
+    static void SetMustComplete(bool value);
+
+private:
+    void AddRow(QGridLayout& grid, int& row, const TControlDef& def, QWidget* parent);
+    QString ScreenTag(TTextLbl* label, int tag) const;
+
+    QHash<int, QString> fScreenTags;
+};

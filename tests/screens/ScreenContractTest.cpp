@@ -1,0 +1,170 @@
+// The contract every screen keeps: its class is named by the interview definition, each
+// of its bound controls edits a field of a kind the control fits (and the same kind as
+// every other screen gives that field), and its page shows and is left (by Back)
+// without an error. The classes the definition names that nobody registers yet are
+// printed; the list shrinks as screens arrive.
+#include "ScreenFixture.h"
+
+#include "Morvik/MorvikInterfaces.h"
+#include "Morvik/QarnComboBox.h"
+#include "Morvik/TaxEdit.h"
+#include "Morvik/XGrid.h"
+#include "core/FieldStore.h"
+#include "core/InterviewPosition.h"
+#include "core/LogManager.h"
+#include "shell/ScreenClasses.h"
+#include "shell/ScreenRegistry.h"
+
+#include <QtCore/QMap>
+#include <QtCore/QSet>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QRadioButton>
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+namespace ScreenContractTestUnit {
+
+// Registered by name but never a page: the host's own redirection screen and the
+// pre-fill prompt frame, which no screen places.
+const QSet<QString> NotPages = {QStringLiteral("fredirect.tfredirect"), QStringLiteral("nagframeunit.tnagframe")};
+
+bool IsTestScreen(const QString& qualifiedName)
+{
+    return qualifiedName.startsWith(QLatin1String("TestQn"), Qt::CaseInsensitive);
+}
+
+// Kinds that one control may hold interchangeably.
+enum class TFamily { None, Text, Number, Check, List };
+
+TFamily FamilyOf(TDataType kind)
+{
+    switch (kind) {
+    case dtString:
+    case dtSmallStr:
+        return TFamily::Text;
+    case dtNumeric:
+    case dtCurrency:
+    case dtCurrencyCnt:
+        return TFamily::Number;
+    case dtCheckBox:
+        return TFamily::Check;
+    case dtList:
+        return TFamily::List;
+    default:
+        return TFamily::None;
+    }
+}
+
+// The families a control can edit at all.
+QSet<TFamily> FamiliesFor(const QWidget* control)
+{
+    if (qobject_cast<const TTaxEdit*>(control))
+        return {TFamily::Text, TFamily::Number};
+    if (qobject_cast<const QCheckBox*>(control) || qobject_cast<const QRadioButton*>(control))
+        return {TFamily::Check};
+    if (qobject_cast<const TQarnComboBox*>(control))
+        return {TFamily::Text};
+    if (qobject_cast<const QarnGrid*>(control))
+        return {TFamily::List};
+    if (qobject_cast<const QLabel*>(control) || qobject_cast<const TTextLbl*>(control))
+        return {TFamily::Text, TFamily::Number, TFamily::Check, TFamily::List};
+    return {};
+}
+
+struct TBound {
+    QString name;
+    int tag;
+    TDataType declared;
+};
+
+QList<TBound> BoundControls(const QWidget* screen)
+{
+    QList<TBound> bound;
+    for (const QWidget* control : screen->findChildren<QWidget*>()) {
+        if (const int tag = ControlTag(control))
+            bound.append({control->objectName(), tag, TDataType(control->property("FieldKind").toInt())});
+    }
+    return bound;
+}
+
+using ScreenFixtureUnit::ScreenTest;
+using ScreenContract = ScreenTest;
+
+} // namespace ScreenContractTestUnit
+
+using namespace ScreenContractTestUnit;
+
+TEST_F(ScreenContract, EveryRegisteredScreenIsNamedShowsFitsItsFieldsAndLeavesCleanly)
+{
+    QMap<QString, int> pageOfClass; // lower-case qualified name -> first page
+    for (int page = 0; page <= TScreenItem::MaxPageIndex; ++page) {
+        if (const TScreenItem* item = TScreenItem::FindByPageIndex(page))
+            if (!pageOfClass.contains(item->ScreenType().toLower()))
+                pageOfClass.insert(item->ScreenType().toLower(), page);
+    }
+
+    QList<int> pages;
+    for (const QString& name : TScreenClasses::Names()) {
+        if (IsTestScreen(name) || NotPages.contains(name.toLower()))
+            continue;
+        EXPECT_TRUE(pageOfClass.contains(name.toLower())) << name.toStdString() << " is named by no page";
+        if (pageOfClass.contains(name.toLower()))
+            pages.append(pageOfClass.value(name.toLower()));
+    }
+    std::sort(pages.begin(), pages.end());
+
+    int failedShows = 0;
+    InterviewWindowHooks().MarkScreenNumberFailed = [&] { ++failedShows; };
+    QMap<int, TFamily> kindOfField;
+    QMap<int, QString> firstBinder;
+    StartHost(pages.value(0, 0));
+    for (const int page : pages) {
+        SCOPED_TRACE("page " + std::to_string(page));
+        const qsizetype errorsBefore = ReadLog().count(QStringLiteral("ERROR"));
+        driver->Show(page);
+        EXPECT_EQ(failedShows, 0);
+        QWidget* screen = driver->Screen();
+        ASSERT_NE(screen, nullptr) << "nothing shown";
+
+        const QList<TBound> bound = BoundControls(screen);
+        for (const TBound& control : bound) {
+            SCOPED_TRACE(control.name.toStdString());
+            EXPECT_TRUE(ValidFieldTag(control.tag)) << control.tag;
+            const TFamily family = FamilyOf(control.declared);
+            EXPECT_NE(family, TFamily::None) << "field " << control.tag << " has no declared kind";
+            auto* widget = screen->findChild<QWidget*>(control.name);
+            EXPECT_TRUE(FamiliesFor(widget).contains(family)) << "field " << control.tag << " does not fit";
+            if (kindOfField.contains(control.tag)) {
+                EXPECT_EQ(kindOfField.value(control.tag), family)
+                    << "field " << control.tag << " is also bound by " << firstBinder.value(control.tag).toStdString();
+            } else {
+                kindOfField.insert(control.tag, family);
+                firstBinder.insert(control.tag, QString::number(page) + "/" + control.name);
+            }
+        }
+
+        // Leaving by Back: no check may refuse it; the controls are stored.
+        host->IsPreviousClicked = true;
+        EXPECT_TRUE(host->IsChildDialogValid());
+        host->IsPreviousClicked = false;
+        host->UnloadChild(true);
+        for (const TBound& control : bound) {
+            const TFamily stored = FamilyOf(FieldType(control.tag));
+            if (stored != TFamily::None) {
+                EXPECT_EQ(stored, FamilyOf(control.declared)) << "field " << control.tag << " stored as another kind";
+            }
+        }
+        EXPECT_EQ(ReadLog().count(QStringLiteral("ERROR")), errorsBefore) << ReadLog().toStdString();
+    }
+
+    QStringList missing;
+    for (auto it = pageOfClass.constBegin(); it != pageOfClass.constEnd(); ++it) {
+        if (!TScreenClasses::Find(it.key()))
+            missing << QStringLiteral("%1 (page %2)").arg(it.key()).arg(it.value());
+    }
+    std::cout << "Screen classes the interview names that are not registered yet: " << missing.size() << "\n  "
+              << missing.join(QStringLiteral("\n  ")).toStdString() << std::endl;
+}

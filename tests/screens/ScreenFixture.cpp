@@ -1,0 +1,74 @@
+#include "ScreenFixture.h"
+
+#include "Morvik/MorvikModal.h"
+#include "core/Folders.h"
+#include "core/Globals.h"
+#include "core/InterviewPosition.h"
+#include "core/MessageDlg.h"
+#include "core/ReturnFile.h"
+#include "core/SaveOpen.h"
+#include "core/XMLResource.h"
+#include "shell/FirstRunPrompt.h"
+#include "shell/ScreenRegistry.h"
+#include "../support/TestSupport.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QRegularExpression>
+
+namespace ScreenFixtureUnit {
+
+void LoadDefinition(std::initializer_list<TTestPage> testPages)
+{
+    QString xml = TQarnXMLResource::LoadFromResource(QStringLiteral("Interview"));
+    if (testPages.size() > 0) {
+        QString section = QStringLiteral("<Section sectionId=\"screenTests\" sectionGroup=\"tests\"><DefaultBanner>"
+                                         "<Text>Test section</Text><Colour>tsIncome</Colour></DefaultBanner>");
+        for (const TTestPage& page : testPages) {
+            // A test page may stand in for a page of the definition.
+            xml.remove(QRegularExpression(QStringLiteral("<Screen pageIndex=\"%1\">.*?</Screen>").arg(page.pageIndex),
+                                          QRegularExpression::DotMatchesEverythingOption));
+            QString buttons;
+            for (const QString& kind : QString::fromLatin1(page.buttons).split(QStringLiteral(", ")))
+                buttons += QStringLiteral("<Button kind=\"%1\"/>").arg(kind);
+            section += QStringLiteral("<Screen pageIndex=\"%1\"><Kind>custom</Kind><ClassName>%2</ClassName>"
+                                      "<HelpTopicId>0</HelpTopicId><UI><NavigatorPane>0</NavigatorPane><Menu/>"
+                                      "<Buttons>%3</Buttons></UI></Screen>")
+                           .arg(page.pageIndex)
+                           .arg(QLatin1String(page.className), buttons);
+        }
+        xml.replace(QStringLiteral("</Sections>"), section + QStringLiteral("</Section></Sections>"));
+    }
+    TScreenItem::LoadDefinition(TQarnXMLResource(xml, false));
+}
+
+// Whatever a test changed of the host's process-wide state goes back before the next.
+const qarn::test::Registrar reset([] {
+    ChildUserYesNo = nullptr;
+    ChildCheckValid = nullptr;
+    ScreenValid = true;
+    VisionImpairedActive = false;
+    TFirstTimePopUp::SetGuideAnswer(false);
+    TMessageDialogs::SetLastCloseTime(0);
+    SaveOpenHooks() = TSaveOpenHooks();
+    CurrentFileName.clear();
+    KeyTFN.clear();
+    TypedTFN.clear();
+    ReturnLoaded = false;
+    HistoryList.Clear();
+    Global::SaveLastQandSNos(0, 0);
+    InstallModalRunner([](QDialog&) {
+        ADD_FAILURE() << "an unexpected modal form";
+        return 0;
+    });
+    QDir documents(GetMyDocumentsDir());
+    documents.removeRecursively();
+    QDir().mkpath(GetMyDocumentsDir());
+    LoadDefinition();
+});
+
+QString ScreenTest::InDocuments(const QString& name)
+{
+    return GetMyDocumentsDir() + QLatin1Char('/') + name;
+}
+
+} // namespace ScreenFixtureUnit

@@ -4,6 +4,7 @@
 
 #include "core/BrevoHelper.h"
 #include "core/CalcHooks.h"
+#include "core/ErrorList.h"
 #include "core/FieldStore.h"
 #include "core/Globals.h"
 #include "core/HistList.h"
@@ -30,6 +31,7 @@ void ResetCoreState()
     TWorksheet::close();
     SuperCoContributionsTotals() = [] { return TSuperCoContributionsTotals(); };
     CalcHooks() = TCalcHooks();
+    ClearErrorList();
     TReviewManager::Initialise();
     ClearRolloverReviewLblLst();
     ReturnStateHooks() = TReturnStateHooks();

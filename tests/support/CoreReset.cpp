@@ -4,6 +4,8 @@
 
 #include "core/BrevoHelper.h"
 #include "core/CalcHooks.h"
+#include "core/CGTHooks.h"
+#include "core/DependentFieldCascades.h"
 #include "core/ErrorList.h"
 #include "core/FieldStore.h"
 #include "core/Globals.h"
@@ -32,6 +34,10 @@ void ResetCoreState()
     SuperCoContributionsTotals() = [] { return TSuperCoContributionsTotals(); };
     CalcHooks() = TCalcHooks();
     ClearErrorList();
+    CGTHooks() = TCGTHooks();
+    ClearSavedVerificationData();
+    CGTModuleActive = false;
+    VisionImpairedActive = false;
     TReviewManager::Initialise();
     ClearRolloverReviewLblLst();
     ReturnStateHooks() = TReturnStateHooks();

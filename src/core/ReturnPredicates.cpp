@@ -22,14 +22,18 @@ constexpr int ExceptedIncomeField = 121;
 constexpr double PartYearBase = 13464;
 constexpr double PartYearRest = 4736;
 
-// Both ends of the spouse period as dates; false when either is empty or no date.
-bool SpousePeriod(TDateTime& from, TDateTime& to)
+// 266 ticked, or the test holds for the spouse period; false when either end of the
+// period is empty or no date.
+bool FullYearOrPeriod(bool (*test)(TDateTime from, TDateTime to))
 {
+    if (FieldChecked(SpouseFullYear))
+        return true;
     const QString fromText = Trim(GetFieldStr(SpouseFrom));
     const QString toText = Trim(GetFieldStr(SpouseTo));
-    if (fromText.isEmpty() || toText.isEmpty())
+    TDateTime from = 0, to = 0;
+    if (fromText.isEmpty() || toText.isEmpty() || !TryStrToDate(fromText, from) || !TryStrToDate(toText, to))
         return false;
-    return TryStrToDate(fromText, from) && TryStrToDate(toText, to);
+    return test(from, to);
 }
 
 double NumberOf(const QVariant& value)
@@ -47,14 +51,10 @@ void RemoveAndTrim(QString& text, const QString& mark)
 
 bool IsSpouseThereOn30June()
 {
-    namespace U = ReturnPredicatesUnit;
-    if (FieldChecked(U::SpouseFullYear))
-        return true;
-    TDateTime from = 0, to = 0;
-    if (!U::SpousePeriod(from, to))
-        return false;
-    const TDateTime yearEnd = StrToDate(EndTaxYear);
-    return from <= yearEnd && to >= yearEnd;
+    return ReturnPredicatesUnit::FullYearOrPeriod([](TDateTime from, TDateTime to) {
+        const TDateTime yearEnd = StrToDate(EndTaxYear);
+        return from <= yearEnd && to >= yearEnd;
+    });
 }
 
 bool IsSpouseThereOn30JuneOrPassedAway()
@@ -64,13 +64,8 @@ bool IsSpouseThereOn30JuneOrPassedAway()
 
 bool IsSpouseTherePartYearOrFullYear()
 {
-    namespace U = ReturnPredicatesUnit;
-    if (FieldChecked(U::SpouseFullYear))
-        return true;
-    TDateTime from = 0, to = 0;
-    if (!U::SpousePeriod(from, to))
-        return false;
-    return from >= StrToDate(StartTaxYear) && to <= StrToDate(EndTaxYear);
+    return ReturnPredicatesUnit::FullYearOrPeriod(
+        [](TDateTime from, TDateTime to) { return from >= StrToDate(StartTaxYear) && to <= StrToDate(EndTaxYear); });
 }
 
 bool CentrelinkDownloaded() { return !Trim(GetFieldStr(ReturnPredicatesUnit::CentrelinkField)).isEmpty(); }

@@ -44,8 +44,6 @@ const QString RefundMark = QStringLiteral("<C3>");
 constexpr double FullTaxFreeThreshold = 18200;
 constexpr int MaxAveragingYears = 60;
 constexpr double FringeBenefitsMinimum = 3773;
-constexpr int SeniorAge = 65;
-constexpr int VeteranAge = 60;
 
 // Forms 0 and 3 run the item totals and take the averaging inputs of earlier years.
 constexpr bool FormTakesAveragingInputs = ReturnFormType == 0 || ReturnFormType == 3;
@@ -71,20 +69,6 @@ TAmount SumOfNonNull(std::initializer_list<int> fields)
 void SetSum(int field, std::initializer_list<int> fields) { CalcAmounts::SetAmount(field, SumOfNonNull(fields)); }
 
 double NearestTenThousandth(double x) { return CalcAmounts::ToDouble(CalcAmounts::ToAmount(x)); }
-
-// The spouse's age at the end of the year with boxes 2078 and 2079 and the code field,
-// as the taxpayer's own test.
-bool IsSpouseSeniorAustralian(int codeField)
-{
-    TDateTime birth = 0;
-    if (!TryStrToDate(GetFieldStr(265).trimmed(), birth))
-        return false;
-    if (!FieldChecked(2078) && !FieldChecked(2079))
-        return false;
-    const int age = CalcAge(birth, StrToDate(EndTaxYear));
-    const QChar code = GetFieldChr(codeField);
-    return age >= SeniorAge || (age >= VeteranAge && (code == QLatin1Char('V') || code == QLatin1Char('X')));
-}
 
 // Averaging inputs of earlier years; returns whether professional income averaging runs.
 bool LoadAveragingInputs()

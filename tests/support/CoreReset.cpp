@@ -3,10 +3,10 @@
 #include "TestSupport.h"
 
 #include "core/BrevoHelper.h"
-#include "core/CalcHooks.h"
 #include "core/CGTHooks.h"
-#include "core/DependentFieldCascades.h"
+#include "core/CalcHooks.h"
 #include "core/ErrorList.h"
+#include "core/DependentFieldCascades.h"
 #include "core/FieldStore.h"
 #include "core/Globals.h"
 #include "core/HistList.h"
@@ -33,11 +33,6 @@ void ResetCoreState()
     TWorksheet::close();
     SuperCoContributionsTotals() = [] { return TSuperCoContributionsTotals(); };
     CalcHooks() = TCalcHooks();
-    ClearErrorList();
-    CGTHooks() = TCGTHooks();
-    ClearSavedVerificationData();
-    CGTModuleActive = false;
-    VisionImpairedActive = false;
     TReviewManager::Initialise();
     ClearRolloverReviewLblLst();
     ReturnStateHooks() = TReturnStateHooks();
@@ -56,8 +51,13 @@ void ResetCoreState()
     HistoryList.Clear();
     CurrentQuestion = 0;
     CurrentScreen = 0;
+    ClearErrorList();
     HelpDeskMode = false;
     ShowSystemParams = false;
+    CGTHooks() = TCGTHooks();
+    ClearSavedVerificationData();
+    CGTModuleActive = false;
+    VisionImpairedActive = false;
 }
 
 } // namespace qarn::test

@@ -6,7 +6,6 @@
 #include "core/CGTHooks.h"
 #include "core/CalcHooks.h"
 #include "core/ErrorList.h"
-#include "core/DependentFieldCascades.h"
 #include "core/FieldStore.h"
 #include "core/Globals.h"
 #include "core/HistList.h"
@@ -19,6 +18,7 @@
 #include "core/ReviewManager.h"
 #include "core/WorksheetCollections.h"
 #include "core/WorksheetStore.h"
+#include "core/DependentFieldCascades.h"
 
 namespace qarn::test {
 

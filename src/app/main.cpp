@@ -1,7 +1,10 @@
 #include "calc/CalcATI.h"
 #include "calc/CalcHooksInstall.h"
+#include "calc/CalcNeighbourHooks.h"
 #include "calc/CalcTaxpayerQueries.h"
 #include "calc/uCalcSCCIncomeTests.h"
+#include "core/IncomeTestHelpers.h"
+#include "core/PensionPurchasePriceText.h"
 #include "shell/PageRedirections.h"
 #include "shell/ProgramStart.h"
 #include "validation/ZLTEdit.h"
@@ -12,6 +15,11 @@ namespace AppMainUnit {
 void InstallCalculation()
 {
     InstallCalcHooks();
+    TCalcNeighbourHooks& neighbours = CalcNeighbourHooks();
+    neighbours.ProcessUPPAusPensionWorksheet = &ProcessUPPAusPensionWorksheet;
+    neighbours.CheckAndPopulateAutoFillDataAtIT4 = &CheckAndPopulateAutoFillDataAtIT4;
+    neighbours.CheckAndPopulateAutoFillDataAtIT5 = &CheckAndPopulateAutoFillDataAtIT5;
+    neighbours.CheckAndPopulateAutoFillDataAtIT6 = &CheckAndPopulateAutoFillDataAtIT6;
     TRedirectionQueries& queries = RedirectionQueries();
     queries.IsTaxPayerSeniorAustVeteran = &CalcTaxpayerQueries::IsTaxPayerSeniorAustVeteran;
     queries.CalculateTaxPayerTotalATI = &CalculateTaxPayerTotalATI;

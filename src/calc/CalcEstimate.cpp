@@ -20,6 +20,9 @@
 #include "calc/uCalcTempBudgetRepairLevy.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
+#include "core/IncomeTestHelpers.h"
+#include "core/ReturnPredicates.h"
+#include "core/TaxpayerPredicates.h"
 #include "core/WorksheetStore.h"
 #include "core/XMLInterfaceToGridConfig.h"
 
@@ -39,14 +42,8 @@ const QString AmountOwingMark = QStringLiteral("<C10>");
 const QString RefundMark = QStringLiteral("<C3>");
 
 constexpr double FullTaxFreeThreshold = 18200;
-// The part-year threshold: this much, plus a twelfth of the rest for each month.
-constexpr int64_t PartYearThresholdBase = 13464;
-constexpr int64_t PartYearThresholdRest = 4736;
 constexpr int MaxAveragingYears = 60;
 constexpr double FringeBenefitsMinimum = 3773;
-constexpr int TargetForeignIncomeListField = 2714;
-constexpr int SeniorAge = 65;
-constexpr int VeteranAge = 60;
 
 // Forms 0 and 3 run the item totals and take the averaging inputs of earlier years.
 constexpr bool FormTakesAveragingInputs = ReturnFormType == 0 || ReturnFormType == 3;
@@ -72,56 +69,6 @@ TAmount SumOfNonNull(std::initializer_list<int> fields)
 void SetSum(int field, std::initializer_list<int> fields) { CalcAmounts::SetAmount(field, SumOfNonNull(fields)); }
 
 double NearestTenThousandth(double x) { return CalcAmounts::ToDouble(CalcAmounts::ToAmount(x)); }
-
-// 13,464 + months / 12 x 4,736, rounded up to a whole dollar.
-double PartYearResidentCalc(int months)
-{
-    const int64_t rest = int64_t(months) * PartYearThresholdRest;
-    int64_t share = rest / 12;
-    if (rest % 12 > 0)
-        ++share;
-    return double(PartYearThresholdBase + share);
-}
-
-// Writes field 923 (1 yes, 2 no).
-bool IsPensioner()
-{
-    const bool pensioner = V(67) >= 1;
-    SetFieldVal(923, pensioner ? 1 : 2);
-    return pensioner;
-}
-
-// The spouse's age at the end of the year with boxes 2078 and 2079 and the code field,
-// as the taxpayer's own test.
-bool IsSpouseSeniorAustralian(int codeField)
-{
-    TDateTime birth = 0;
-    if (!TryStrToDate(GetFieldStr(265).trimmed(), birth))
-        return false;
-    if (!FieldChecked(2078) && !FieldChecked(2079))
-        return false;
-    const int age = CalcAge(birth, StrToDate(EndTaxYear));
-    const QChar code = GetFieldChr(codeField);
-    return age >= SeniorAge || (age >= VeteranAge && (code == QLatin1Char('V') || code == QLatin1Char('X')));
-}
-
-// A date of birth later than 18 years before the end of the year.
-bool DateOfBirthIsMinor()
-{
-    TDateTime birth = 0;
-    return TryStrToDate(GetFieldStr(27).trimmed(), birth) && birth > StrToDate(MinorAgeDOB());
-}
-
-// With at most one row of target foreign income the amount and the grid go.
-void ClearTargetForeignIncome()
-{
-    const auto grid = TQarnGridUtils::GenerateQarnGrid(TGridId::TargetForeignIncomeGrid);
-    if (grid->Rows.Count() > 1)
-        return;
-    if (Raw(2682) != EnteredZero)
-        ClearField(2682);
-    ClearField(TargetForeignIncomeListField);
-}
 
 // Averaging inputs of earlier years; returns whether professional income averaging runs.
 bool LoadAveragingInputs()
@@ -197,7 +144,7 @@ void SetFlags()
     SeniorFlag = senior || CalculateSAPTO() > 0;
     SpouseSeniorFlag = IsSpouseSeniorAustralian(1311) || IsSpouseSeniorAustralian(2319);
     PensionerFlag = IsPensioner();
-    MinorFlag = DateOfBirthIsMinor();
+    MinorFlag = TaxpayerIsAMinor();
 }
 
 void SetTaxFreeThreshold()
@@ -375,7 +322,7 @@ void EstimateTaxRet()
     CalculateEstimatedEligibleIncome();
 
     if (U::Raw(2682) < EnteredZero)
-        U::ClearTargetForeignIncome();
+        ClearTargetForeignIncome();
 }
 
 double GetEstimatedAmountOwingOrRefund()

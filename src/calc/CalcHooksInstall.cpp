@@ -1,9 +1,12 @@
 #include "calc/CalcHooksInstall.h"
 
+#include "calc/CalcDeductionTotals.h"
 #include "calc/CalcEstimate.h"
+#include "calc/CalcHelpers.h"
 #include "calc/CalcManagedFunds.h"
 #include "calc/CalcTotals.h"
 #include "calc/CalcWorksheetTotals.h"
+#include "calc/CalcZoneOffsets.h"
 #include "core/CalcHooks.h"
 
 void InstallCalcHooks()
@@ -14,4 +17,12 @@ void InstallCalcHooks()
     hooks.ClearWorksheetProcessingFlags = [] { ClearWorksheetProcessingFlags(); };
     hooks.CalcTotals = [] { CalcTotals(); };
     hooks.Estimate = [] { EstimateTaxRet(); };
+    hooks.ClientAge = [](TDateTime date) { return ClientAge(date); };
+    hooks.GetTaxableIncome = [] { return GetTaxableIncome(); };
+    hooks.CalculateMedicalExpensesOffsetTotals = [] { CalculateMedicalExpensesOffsetTotals(); };
+    hooks.CalculateZoneRebate = [] { CalculateZoneRebate(); };
+    hooks.CalculateR10Rebate = [] { CalculateR10Rebate(); };
+    hooks.QarnWarn = [](const QString& message, const QString& caption, bool yesNo) {
+        return QarnWarn(message, caption, yesNo);
+    };
 }

@@ -5,6 +5,7 @@
 #include "calc/CalcHelpers.h"
 #include "calc/CalcTaxpayerQueries.h"
 #include "calc/Calculat.h"
+#include "core/CommonUtils.h"
 #include "core/FieldStore.h"
 
 #include <QtCore/QStringList>
@@ -90,26 +91,6 @@ const TSaptoCode* SaptoCode(QChar code)
         if (code == QLatin1Char(row.Code))
             return &row;
     return nullptr;
-}
-
-// The number of a decimal text rounded up to the places when it has more decimals
-// (also when they are zeros): "12.341" gives 12.35, "1.2300" gives 1.24. For
-// non-negative amounts.
-double RoundUpToSpecificDecPlaces(const QString& text, int places)
-{
-    const double value = StrToFloat(text);
-    const qsizetype dot = text.indexOf(QLatin1Char('.'));
-    if (dot < 0)
-        return value;
-    const QString decimals = text.mid(dot + 1).trimmed();
-    if (decimals.size() <= places)
-        return value;
-    int64_t scale = 1;
-    for (int i = 0; i < places; ++i)
-        scale *= 10;
-    const int64_t whole = text.left(dot).trimmed().toLongLong();
-    const int64_t kept = decimals.left(places).trimmed().toLongLong();
-    return double(whole * scale + kept + 1) / double(scale);
 }
 
 // Amounts within half a cent of 0 are left out.
@@ -217,7 +198,7 @@ double CalculateLowIncomeTaxOffset()
     if (taxable > U::LowIncomeTaperStart)
         amount -= U::DivideRounded(U::ToTenThousandths(taxable - U::LowIncomeTaperStart) * U::LowIncomeTaperPerThousand,
                                    1000);
-    double offset = U::RoundUpToSpecificDecPlaces(FloatToStr(double(amount) / U::Scale), 2);
+    double offset = RoundUpToSpecificDecPlaces(FloatToStr(double(amount) / U::Scale), 2);
 
     // A minor whose income is nearly all excepted gets no more than the tax on it.
     const double excepted = GetFieldVal(121, false);

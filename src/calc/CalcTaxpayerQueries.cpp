@@ -5,6 +5,7 @@
 #include "calc/CalcFieldQueries.h"
 #include "calc/CalcHelpers.h"
 #include "core/FieldStore.h"
+#include "core/TaxpayerPredicates.h"
 
 namespace CalcTaxpayerQueriesUnit {
 
@@ -15,34 +16,15 @@ TDateTime YearEnd() { return EncodeDate(2015, 6, 30); }
 
 bool SexEntered() { return FieldChecked(4) || FieldChecked(5); }
 
-// The first character of the field's text, a blank when it is empty.
-QChar FieldChr(int field)
-{
-    const QString text = GetFieldStr(field);
-    return text.isEmpty() ? QLatin1Char(' ') : text.at(0);
-}
-
 } // namespace CalcTaxpayerQueriesUnit
 
 namespace CalcTaxpayerQueries {
 
-bool TaxpayerIsResident() { return FieldChecked(2); }
+bool TaxpayerIsResident() { return ::TaxpayerIsResident(); }
 
-bool HasSpouse()
-{
-    if (IsNULL(262) || IsNULL(265))
-        return false;
-    return IsNotNULL(266) || (IsNotNULL(267) && IsNotNULL(268) && IsNotNULL(269));
-}
+bool HasSpouse() { return ::HasSpouse(); }
 
-bool HadSpouseAtYearEnd()
-{
-    if (IsNULL(262))
-        return false;
-    if (IsNotNULL(269) && GetFieldDateDefault(269, 0) != CalcTaxpayerQueriesUnit::YearEnd())
-        return false;
-    return true;
-}
+bool HadSpouseAtYearEnd() { return ::HadSpouseAtYearEnd(); }
 
 bool IsTaxPayerSeniorAustVeteran()
 {
@@ -54,7 +36,7 @@ bool IsSeniorAustralian(int codeField)
 {
     namespace U = CalcTaxpayerQueriesUnit;
     const double age = ClientAge(U::YearEnd());
-    const QChar code = U::FieldChr(codeField);
+    const QChar code = GetFieldChr(codeField);
     const bool veteranCode = code == QLatin1Char('V') || code == QLatin1Char('X');
     const bool senior = U::SexEntered() && (age >= U::SeniorAge || (age >= U::VeteranAge && veteranCode));
     SetFieldVal(922, senior ? 1 : 2);

@@ -4,6 +4,7 @@
 #include "QarnFramework/Common/TaxConstants.h"
 #include "calc/CalcHelpers.h"
 #include "core/FieldStore.h"
+#include "core/TaxpayerPredicates.h"
 
 namespace uCalcTempBudgetRepairLevyUnit {
 
@@ -11,15 +12,6 @@ constexpr double LevyThreshold = 180000;
 constexpr double LevyRate = 0.02;
 
 double Raw(int field) { return GetFieldVal(field, false); }
-
-// A date of birth entered and later than 18 years before the end of the income year.
-bool TaxpayerIsAMinor()
-{
-    TDateTime birth = 0;
-    TDateTime minorFrom = 0;
-    return TryStrToDate(GetFieldStr(27).trimmed(), birth) && TryStrToDate(MinorAgeDOB(), minorFrom) &&
-           birth > minorFrom;
-}
 
 } // namespace uCalcTempBudgetRepairLevyUnit
 
@@ -65,7 +57,7 @@ bool MinorTaxpayerEligibleIncomeMeetsRequirement()
 double CalculateTempBudgetRepairLevy()
 {
     namespace U = uCalcTempBudgetRepairLevyUnit;
-    if (U::TaxpayerIsAMinor() && !MinorTaxpayerIsAnExceptedPerson() && MinorTaxpayerEligibleIncomeMeetsRequirement())
+    if (TaxpayerIsAMinor() && !MinorTaxpayerIsAnExceptedPerson() && MinorTaxpayerEligibleIncomeMeetsRequirement())
         return U::LevyRate * U::Raw(121);
     return U::LevyRate * (GetFieldVal(96, true) - U::LevyThreshold);
 }

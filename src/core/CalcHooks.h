@@ -2,6 +2,10 @@
 // calculation library installs them at start-up; until then they do nothing.
 #pragma once
 
+#include "QarnFramework/Common/RunTime.h"
+
+#include <QtCore/QString>
+
 #include <functional>
 
 struct TCalcHooks {
@@ -20,6 +24,20 @@ struct TCalcHooks {
     std::function<void()> Estimate = [] {};
     // Derives the lodgment fields from the return; run before the validation passes.
     std::function<void()> LodgmentPreProcess = [] {};
+    // The taxpayer's age at the date from field 27: whole years plus the months since
+    // the last birthday as twelfths; 0 without a date of birth.
+    std::function<double(TDateTime date)> ClientAge = [](TDateTime) { return 0.0; };
+    // Total income less total deductions less total losses.
+    std::function<double()> GetTaxableIncome = [] { return 0.0; };
+    // Clears field 221 and works out the net medical expenses offset from grid 500.
+    std::function<void()> CalculateMedicalExpensesOffsetTotals = [] {};
+    // The zone and overseas forces offset, and the remote-area offset.
+    std::function<void()> CalculateZoneRebate = [] {};
+    std::function<void()> CalculateR10Rebate = [] {};
+    // A warning box (Yes/No when yesNo, else OK/Cancel); true for Yes or OK. Until the
+    // calculation installs it nobody is asked and the answer is no.
+    std::function<bool(const QString& message, const QString& caption, bool yesNo)> QarnWarn =
+        [](const QString&, const QString&, bool) { return false; };
 };
 
 // The installed hooks; assign a slot to install it, assign TCalcHooks() to reset them.

@@ -13,6 +13,8 @@ namespace CoreSettingsUnit {
 
 const char* const passphraseVariable = "QARN_SETTINGS_PASSPHRASE";
 const char* const checksumKeyVariable = "QARN_CHECKSUM_KEY";
+const char* const myGovTestUsernameVariable = "QARN_MYGOV_TEST_USERNAME";
+const char* const defaultMyGovTestUsername = "QXR7396";
 
 const char* const defaultSettingsPassphrase = "quartzmillhove";
 
@@ -36,6 +38,9 @@ TCoreSettings Read()
     result.ChecksumKeyText = FromEnvironment(
         checksumKeyVariable,
         GetStringFromASCII(defaultChecksumKeyCodes, static_cast<int>(defaultChecksumKeyCodes.size()) - 1));
+    result.MyGovTestUsername = qEnvironmentVariableIsSet(myGovTestUsernameVariable)
+        ? qEnvironmentVariable(myGovTestUsernameVariable)
+        : QString::fromLatin1(defaultMyGovTestUsername);
     return result;
 }
 
@@ -64,4 +69,9 @@ QString SettingsPassphrase()
 QString ChecksumKeyText()
 {
     return CoreSettings().ChecksumKeyText;
+}
+
+QString MyGovTestUsername()
+{
+    return CoreSettings().MyGovTestUsername;
 }

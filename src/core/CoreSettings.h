@@ -7,7 +7,10 @@
 //                             identity file (default: 14 lower-case letters)
 //   QARN_CHECKSUM_KEY         key text of the message checksums and the machine data
 //                             sent to the services (default: 18 characters)
-// An unset or empty variable means the default.
+//   QARN_MYGOV_TEST_USERNAME  the myGov user name that goes to the verification screens
+//                             without myGov (default: 7 characters); set but empty turns
+//                             that test off
+// Otherwise an unset or empty variable means the default.
 #pragma once
 
 #include <QtCore/QString>
@@ -15,6 +18,7 @@
 struct TCoreSettings {
     QString SettingsPassphrase;
     QString ChecksumKeyText;
+    QString MyGovTestUsername;
 };
 
 // Reads the settings from the environment; the start-up code calls it once, and the
@@ -24,3 +28,4 @@ TCoreSettings CoreSettings();
 
 QString SettingsPassphrase();
 QString ChecksumKeyText();
+QString MyGovTestUsername();

@@ -11,6 +11,7 @@
 #include "core/InterviewShortcuts.h"
 #include "core/LogManager.h"
 #include "core/MessageDlg.h"
+#include "core/ReturnPredicates.h"
 #include "core/ValidationHooks.h"
 #include "shell/ScreenRegistry.h"
 
@@ -24,8 +25,6 @@ namespace InterviewButtonsUnit {
 
 // Next moves the guard a tenth of a day into the past.
 constexpr double GuardReset = 0.1;
-constexpr int FTBStopField = 1281;
-constexpr int CentrelinkField = 2026;
 constexpr int ReturnToAssessmentField = 2175;
 constexpr int MaxCentrelinkRounds = 21;
 const QString FTBStopMessage = QStringLiteral(
@@ -91,20 +90,6 @@ int LodgmentBackTarget(int screen)
     default:
         return 0;
     }
-}
-
-bool CentrelinkDownloaded()
-{
-    return !GetFieldStr(CentrelinkField).trimmed().isEmpty();
-}
-
-int GetFTBPrevScreenStop()
-{
-    if (IsNULL(FTBStopField))
-        return -1;
-    bool ok = false;
-    const int screen = GetFieldStr(FTBStopField).trimmed().toInt(&ok);
-    return ok ? screen : -1;
 }
 
 // Leaves the Documents folder current; true when it holds no return file.
@@ -314,7 +299,7 @@ void TInterviewForm::btnPrevClick(QObject* sender)
             stepBack = page != 41;
         } else {
             stepBack = HistoryList.Count() >= 2 && !U::BackStopsAt(page);
-            if (stepBack && question == 78 && U::GetFTBPrevScreenStop() == screen) {
+            if (stepBack && question == 78 && GetFTBPrevScreenStop() == screen) {
                 qarnMessageDlg(U::FTBStopMessage, mtInformation, mbOK, 0, QarnCaption);
                 stepBack = false;
             }
@@ -350,7 +335,7 @@ void TInterviewForm::btnPrevClick(QObject* sender)
                     return;
                 }
                 bool centrelinkRound = false;
-                if (target / 100 == 8 && target % 100 >= 10 && U::CentrelinkDownloaded()) {
+                if (target / 100 == 8 && target % 100 >= 10 && CentrelinkDownloaded()) {
                     target = Global::CalcPageIndex(GetCLCallingQuestion(), 1);
                     centrelinkRound = true;
                 }

@@ -18,6 +18,7 @@
 #include "core/MessageDlg.h"
 #include "core/ReviewLabels.h"
 #include "core/Resources.h"
+#include "core/ReturnPredicates.h"
 #include "platform/Shell.h"
 #include "core/ValidationHooks.h"
 #include "core/VariableManager.h"
@@ -69,12 +70,6 @@ QPointer<TInterviewForm>& Host()
 {
     static QPointer<TInterviewForm> host;
     return host;
-}
-
-bool PageInCGTRange(int page)
-{
-    return page == 2002 || (page >= 2004 && page <= 2098) || (page >= 2100 && page <= 2119) ||
-           (page >= 2121 && page <= 2199);
 }
 
 // Logs what a handler let through; a silent abort is swallowed without a line.
@@ -406,7 +401,7 @@ bool TInterviewForm::ShowNewScreen(bool)
     namespace U = InterviewFormUnit;
     QMutexLocker lock(&ScreenLock());
 
-    CGTModuleActive = U::PageInCGTRange(Global::PageIndex());
+    CGTModuleActive = PageInCGTRange(Global::PageIndex());
     ClearNavigatorSelection();
     if (GetIsShowingChild() && Global::LastQuestionAndScreenDifferent() && !IsChildDialogValid()) {
         Global::GobacktoLastQandSNos();
@@ -972,7 +967,7 @@ void TInterviewForm::ShowHelpContext(int helpCtx)
 void TInterviewForm::btnHelpClick(QObject* sender)
 {
     const THelpModule module =
-        InterviewFormUnit::PageInCGTRange(Global::PageIndex()) ? HelpModuleCGT : HelpModuleQarn;
+        PageInCGTRange(Global::PageIndex()) ? HelpModuleCGT : HelpModuleQarn;
     int context = GetChildHelpContext();
     if (sender != btnHelp) {
         if (const auto* screen = qobject_cast<const TChildForm*>(sender))

@@ -12,6 +12,7 @@
 #include "core/MessageDlg.h"
 #include "core/QarnRegistry.h"
 #include "core/ReturnFile.h"
+#include "core/ReturnPredicates.h"
 #include "core/ReviewLabels.h"
 #include "core/SaveOpen.h"
 #include "platform/Shell.h"
@@ -89,13 +90,6 @@ bool SaveForQuestion()
     } catch (const EAbort&) {
         return false;
     }
-}
-
-// The pages of the capital gains module.
-bool PageInCGTRange(int pageIndex)
-{
-    return pageIndex == 2002 || (pageIndex >= 2004 && pageIndex <= 2098) || (pageIndex >= 2100 && pageIndex <= 2119)
-        || (pageIndex >= 2121 && pageIndex <= 2199);
 }
 
 struct TCommand {
@@ -443,7 +437,7 @@ void TMenuCommands::HelpCurScreenExecute(QObject*)
     if (!access.GetHelpButtonVisible() || helpContext <= 0)
         return;
     ShowHelpFile(QString::number(helpContext),
-                 MenuCommandsUnit::PageInCGTRange(Global::PageIndex()) ? HelpModuleCGT : HelpModuleQarn);
+                 PageInCGTRange(Global::PageIndex()) ? HelpModuleCGT : HelpModuleQarn);
 }
 
 void TMenuCommands::qarnHelpExecute(QObject*)

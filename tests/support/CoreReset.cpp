@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 
 #include "core/BrevoHelper.h"
+#include "core/CGTHooks.h"
 #include "core/CalcHooks.h"
 #include "core/ErrorList.h"
 #include "core/FieldStore.h"
@@ -17,6 +18,7 @@
 #include "core/ReviewManager.h"
 #include "core/WorksheetCollections.h"
 #include "core/WorksheetStore.h"
+#include "core/DependentFieldCascades.h"
 
 namespace qarn::test {
 
@@ -52,6 +54,10 @@ void ResetCoreState()
     ClearErrorList();
     HelpDeskMode = false;
     ShowSystemParams = false;
+    CGTHooks() = TCGTHooks();
+    ClearSavedVerificationData();
+    CGTModuleActive = false;
+    VisionImpairedActive = false;
 }
 
 } // namespace qarn::test

@@ -1,0 +1,68 @@
+#include "Morvik/CommonControlHelpers.h"
+
+#include "Morvik/TaxEdit.h"
+#include "Morvik/XGrid.h"
+#include "core/EmailChecks.h"
+#include "core/FieldStore.h"
+#include "core/MessageDlg.h"
+#include "core/Globals.h"
+
+#include <QtWidgets/QLineEdit>
+
+namespace CommonControlHelpersUnit {
+
+QString WithoutBlanks(QString text) { return text.remove(QLatin1Char(' ')); }
+
+} // namespace CommonControlHelpersUnit
+
+bool ValidateEmail(const QLineEdit* edit) { return ValidateEmail(edit->text()); }
+
+bool IsButtonAllowedToDoItsThing(const QAbstractButton*) { return true; }
+
+int getSelectedCell(const QarnGrid* grid) { return grid->GetSelectedAlias(); }
+
+void EnableOrDisableField(TTaxEdit* edit, bool enable, bool changeFocusColour)
+{
+    if (enable) {
+        edit->DoSetReadOnly(false, false);
+        edit->setEnabled(true);
+    } else {
+        edit->DoSetReadOnly(true, false);
+        edit->setEnabled(VisionImpairedActive);
+    }
+    if (changeFocusColour)
+        edit->SetChangeFocusColor(enable);
+}
+
+bool CascadeTFN_Changes(QLineEdit* tfnEdit, QLineEdit* dobEdit, bool& proceed)
+{
+    namespace U = CommonControlHelpersUnit;
+    const QString oldTFN = U::WithoutBlanks(GetFieldStr(1));
+    const QString newTFN = U::WithoutBlanks(Trim(tfnEdit->text()));
+    if (CGTModuleActive || !proceed || oldTFN.isEmpty() || IsNULL(27))
+        return proceed;
+    if (newTFN == oldTFN && (!dobEdit || Trim(dobEdit->text()) == GetFieldStr(27)))
+        return proceed;
+    if (IsNULL(2013))
+        return proceed;
+    const QString question =
+        dobEdit ? QStringLiteral("You have previously downloaded your Medicare Benefit Tax Statement.\r\nProceeding to "
+                                 "change your TFN, name or date of birth will cause this information to be deleted.\r\n"
+                                 "Are you sure you wish to continue with this change?")
+                : QStringLiteral("You have previously downloaded your Medicare Financial Tax Statement.\r\nProceeding "
+                                 "to change your TFN or name will cause this information to be deleted.\r\nAre you "
+                                 "sure you wish to continue with this change?");
+    if (qarnMessageDlg(question, mtWarning, mbYesNo, 0, QStringLiteral("Warning")) == mrYes) {
+        ClearFields({500, 2013, 2023, 2024, 2025, 2035, 2113}, false);
+        return proceed;
+    }
+    proceed = false;
+    if (dobEdit)
+        dobEdit->setText(GetFieldStr(27));
+    if (!dobEdit || newTFN != oldTFN)
+        tfnEdit->setFocus(Qt::OtherFocusReason);
+    else
+        dobEdit->setFocus(Qt::OtherFocusReason);
+    tfnEdit->setText(oldTFN);
+    return proceed;
+}

@@ -1,0 +1,28 @@
+// The shared helpers that take a control: the edit form of the e-mail check, enabling
+// a typed edit so that a screen reader still reaches it, the selected grid row, the
+// interview buttons' permission to act, and the question before a changed tax file
+// number or date of birth deletes a downloaded Medicare statement.
+#pragma once
+
+class QAbstractButton;
+class QLineEdit;
+class QarnGrid;
+class TTaxEdit;
+
+// ValidateEmail of the edit's text.
+bool ValidateEmail(const QLineEdit* edit);
+// Always true; the Next, Back and Yes/No buttons of the interview ask it before they act.
+bool IsButtonAllowedToDoItsThing(const QAbstractButton* button);
+// The grid's selected row, counted from 1.
+int getSelectedCell(const QarnGrid* grid);
+// enable: editable and enabled. Otherwise read-only, and enabled only in
+// vision-impaired mode so that the screen reader still reaches it. With
+// changeFocusColour the edit's focus-colour flag follows enable.
+void EnableOrDisableField(TTaxEdit* edit, bool enable, bool changeFocusColour);
+
+// Before a changed tax file number (or date of birth, with a DOB edit) is taken, asks
+// whether the downloaded Medicare statement may go: Yes clears its fields; any other
+// answer puts the old number (and date) back into the edits, focuses the edit that
+// changed and turns proceed off. Nothing happens inside the capital gains module, with
+// proceed already off, or without a stored number, date of birth or statement.
+bool CascadeTFN_Changes(QLineEdit* tfnEdit, QLineEdit* dobEdit, bool& proceed);

@@ -2,16 +2,19 @@
 #include "calc/CalcHooksInstall.h"
 #include "calc/CalcTaxpayerQueries.h"
 #include "calc/uCalcSCCIncomeTests.h"
+#include "cgt/CGTHooksInstall.h"
 #include "shell/PageRedirections.h"
 #include "shell/ProgramStart.h"
 #include "validation/ZLTEdit.h"
 
 namespace AppMainUnit {
 
-// The calculation behind the seams of the core and of the page redirections.
+// The calculation and the capital gains module behind the seams of the core and of the
+// page redirections.
 void InstallCalculation()
 {
     InstallCalcHooks();
+    InstallCGTHooks();
     TRedirectionQueries& queries = RedirectionQueries();
     queries.IsTaxPayerSeniorAustVeteran = &CalcTaxpayerQueries::IsTaxPayerSeniorAustVeteran;
     queries.CalculateTaxPayerTotalATI = &CalculateTaxPayerTotalATI;

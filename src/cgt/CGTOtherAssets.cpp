@@ -3,7 +3,7 @@
 // whether the return holds an active asset.
 #include "cgt/CGT_Common.h"
 
-#include "cgt/CGTStoredWorksheets.h"
+#include "calc/CalcFieldQueries.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 #include "core/WorksheetStore.h"
@@ -76,9 +76,10 @@ void DeleteFMISOtherAsset(int kind)
 {
     const int count = WorkSheetRecCount(kind);
     for (int number = 1; number <= count; ++number) {
-        double copyNumber = 0;
-        if (StoredWorksheetNumber(kind, number, CombinedCopyNumberField, copyNumber))
-            DeleteFMISOtherAssetItem(int(Round(copyNumber)));
+        // Reads the stored record without opening it, so an open worksheet is kept.
+        const TDataRecord* cell = CalcFieldQueries::WorksheetCell(kind, number, CombinedCopyNumberField);
+        if (const int64_t copyNumber = Round(CalcFieldQueries::CellValue(cell)); copyNumber > 0)
+            DeleteFMISOtherAssetItem(int(copyNumber));
     }
 }
 
@@ -99,9 +100,11 @@ bool CheckCGTHasActiveAsset()
     }
     for (int kind : ActiveAssetKinds) {
         const int count = WorkSheetRecCount(kind);
-        for (int number = 1; number <= count; ++number)
-            if (ActiveAssetCodes.contains(StoredWorksheetText(kind, number, AssetTypeField)))
+        for (int number = 1; number <= count; ++number) {
+            const TDataRecord* type = CalcFieldQueries::WorksheetCell(kind, number, AssetTypeField);
+            if (type && ActiveAssetCodes.contains(GetDataRecStr(*type)))
                 return true;
+        }
     }
     return false;
 }

@@ -1,6 +1,6 @@
 #include "cgt/CGT_Common.h"
 
-#include "cgt/CGTStoredWorksheets.h"
+#include "calc/CalcFieldQueries.h"
 
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
@@ -108,10 +108,10 @@ constexpr int ScheduleGainsField = 720;
 constexpr int ScheduleLossesField = 729;
 constexpr double ScheduleThreshold = 10000;
 
+// A value the record does not hold counts as not above.
 bool ScheduleValueAbove(int field)
 {
-    double value = 0;
-    return StoredWorksheetNumber(ScheduleKind, 1, field, value) && value > ScheduleThreshold;
+    return CalcFieldQueries::CellValue(CalcFieldQueries::WorksheetCell(ScheduleKind, 1, field)) > ScheduleThreshold;
 }
 
 } // namespace CGT_CommonUnit

@@ -3,6 +3,7 @@
 #include "calc/CalcNeighbourHooks.h"
 #include "calc/CalcTaxpayerQueries.h"
 #include "calc/uCalcSCCIncomeTests.h"
+#include "cgt/CGTHooksInstall.h"
 #include "core/IncomeTestHelpers.h"
 #include "core/PensionPurchasePriceText.h"
 #include "shell/PageRedirections.h"
@@ -11,7 +12,8 @@
 
 namespace AppMainUnit {
 
-// The calculation behind the seams of the core and of the page redirections.
+// The calculation and the capital gains module behind the seams of the core and of the
+// page redirections.
 void InstallCalculation()
 {
     InstallCalcHooks();
@@ -20,6 +22,7 @@ void InstallCalculation()
     neighbours.CheckAndPopulateAutoFillDataAtIT4 = &CheckAndPopulateAutoFillDataAtIT4;
     neighbours.CheckAndPopulateAutoFillDataAtIT5 = &CheckAndPopulateAutoFillDataAtIT5;
     neighbours.CheckAndPopulateAutoFillDataAtIT6 = &CheckAndPopulateAutoFillDataAtIT6;
+    InstallCGTHooks();
     TRedirectionQueries& queries = RedirectionQueries();
     queries.IsTaxPayerSeniorAustVeteran = &CalcTaxpayerQueries::IsTaxPayerSeniorAustVeteran;
     queries.CalculateTaxPayerTotalATI = &CalculateTaxPayerTotalATI;

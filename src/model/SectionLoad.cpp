@@ -222,6 +222,15 @@ void ForEachWorksheetRecord(int kind, const std::function<void(int number)>& eac
     }
 }
 
+const TValueDesc& LineOf(const TQarnSection& self, const TQarnField& value)
+{
+    const TClassDesc& desc = self.Desc();
+    for (size_t i = 0; i < desc.ValueCount; ++i)
+        if (self.ValueAt(int(i)) == &value)
+            return desc.Values[i];
+    throw std::logic_error(std::string(desc.ClassName) + ": a value of another object");
+}
+
 void LoadTableValues(TQarnSection& self, const TZltTagMap* map)
 {
     SectionLoadUnit::WalkValues(self, map);

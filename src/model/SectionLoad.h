@@ -9,6 +9,11 @@
 #include <functional>
 
 class TQarnCollection;
+class TQarnField;
+
+// The table line of a value of the section (a hook's own line); raises std::logic_error
+// for a value the section does not hold.
+const TValueDesc& LineOf(const TQarnSection& self, const TQarnField& value);
 
 // Every value of the table (nested objects included) by its source word, then the loss
 // signs. Cells and the item rule are not touched.

@@ -88,7 +88,8 @@ TEST(SupplementSections, TheMarkerIsKeptOnlyWhereTheSourceSaysSo)
     const auto rent = LoadedSection("TRentBonuses");
     EXPECT_DOUBLE_EQ(rent->DoubleValue("InterestDeductions").Value(), EnteredZero);
     EXPECT_DOUBLE_EQ(rent->DoubleValue("GrossRent").Value(), 0);
-    const TQarnDoubleField& netLoss = LoadedSection("TBusinessP9")->DoubleValue("Activity_1_NetLoss");
+    const auto netLossSection = LoadedSection("TBusinessP9");
+    const TQarnDoubleField& netLoss = netLossSection->DoubleValue("Activity_1_NetLoss");
     EXPECT_DOUBLE_EQ(netLoss.Value(), 0);
     EXPECT_FALSE(netLoss.IsNull());
 }
@@ -162,7 +163,8 @@ TEST(SupplementSections, TheExemptionOrRolloverCode)
         SetFieldStr(2953, QString::fromLatin1(c.Entered));
         for (const auto& [field, letter] : c.Letters)
             SetFieldStr(field, QString::fromLatin1(letter));
-        const TQarnStringField& code = LoadedSection("TCGTFMISRelated")->StringValue("Code");
+        const auto codeSection = LoadedSection("TCGTFMISRelated");
+        const TQarnStringField& code = codeSection->StringValue("Code");
         EXPECT_EQ(code.Value(), c.Code);
         EXPECT_FALSE(code.IsNull());
     }
@@ -182,7 +184,8 @@ TEST(SupplementSections, ForeignTaxCreditsAndTheEmployeeShareAnswer)
         Fresh();
         if (!c.Null)
             SetFieldVal(192, c.Value);
-        const TQarnStringField& credits = LoadedSection("TForeignIncome", &map)->StringValue("TaxCredits");
+        const auto creditsSection = LoadedSection("TForeignIncome", &map);
+        const TQarnStringField& credits = creditsSection->StringValue("TaxCredits");
         EXPECT_EQ(credits.IsNull(), c.Text == nullptr);
         EXPECT_EQ(credits.Value(), c.Text ? c.Text : "");
         EXPECT_EQ(credits.ZLTTag(), "AWJ");
@@ -216,7 +219,8 @@ TEST(BusinessSchedule, TypesOfLossTheFixedPoolCostAndTheAddressWithoutCountry)
     EXPECT_EQ(p9->StringValue("Activity_3_TypeOfLoss").Value(), "");
     EXPECT_TRUE(p9->StringValue("Activity_3_TypeOfLoss").IsNull());
 
-    const TQarnStringField& cost = LoadedSection("TBusinessP10toP19")->StringValue("GeneralSBPoolMinAssetCost");
+    const auto costSection = LoadedSection("TBusinessP10toP19");
+    const TQarnStringField& cost = costSection->StringValue("GeneralSBPoolMinAssetCost");
     EXPECT_EQ(cost.Value(), "$20,000");
     EXPECT_FALSE(cost.IsNull());
 

@@ -75,9 +75,7 @@ void FullName(TQarnSection&, TQarnField& value, const TZltTagMap*)
 
 void HasSpouse(TQarnSection& self, TQarnField& value, const TZltTagMap*)
 {
-    const bool yes = IsSpouseDetailsComplete() && IsSpouseItemCompleted();
-    const bool isYesBox = &value == &self.Value("HasSpouseYes");
-    Text(value).SetValue(yes == isYesBox ? QStringLiteral("-1") : QStringLiteral("0"));
+    SetMinus1Answer(self, value, "HasSpouseYes", IsSpouseDetailsComplete() && IsSpouseItemCompleted());
 }
 
 const TValueDesc PersonalDetailsValues[] = {

@@ -27,9 +27,7 @@ const TClassDesc RentBonuses = {"TRentBonuses", TShape::Section, RentBonusesValu
 
 void EmployeeShareSelected(TQarnSection& self, TQarnField& value, const TZltTagMap*)
 {
-    const bool isYesBox = &value == &self.Value("EmployeeShareSelectedYes");
-    static_cast<TQarnStringField&>(value).SetValue(
-        IsEmployeeShareSelected() == isYesBox ? QStringLiteral("-1") : QStringLiteral("0"));
+    SetMinus1Answer(self, value, "EmployeeShareSelectedYes", IsEmployeeShareSelected());
 }
 
 const TValueDesc OtherIncomeValues[] = {

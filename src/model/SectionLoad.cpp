@@ -231,6 +231,12 @@ const TValueDesc& LineOf(const TQarnSection& self, const TQarnField& value)
     throw std::logic_error(std::string(desc.ClassName) + ": a value of another object");
 }
 
+void SetMinus1Answer(TQarnSection& self, TQarnField& value, const char* yesName, bool yes)
+{
+    const bool isYesBox = &value == &self.Value(yesName);
+    SectionLoadUnit::As<TQarnStringField>(value).SetValue(yes == isYesBox ? QStringLiteral("-1") : QStringLiteral("0"));
+}
+
 void LoadTableValues(TQarnSection& self, const TZltTagMap* map)
 {
     SectionLoadUnit::WalkValues(self, map);

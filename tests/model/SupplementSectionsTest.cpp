@@ -1,6 +1,9 @@
 #include "LoadedSection.h"
 
 #include "core/FieldStore.h"
+#include "model/QarnConvert.h"
+#include "model/QarnData.h"
+#include "model/XMLSerializer.h"
 #include "model/ZltTagMap.h"
 
 #include <gtest/gtest.h>
@@ -229,6 +232,18 @@ TEST(BusinessSchedule, TypesOfLossTheFixedPoolCostAndTheAddressWithoutCountry)
     EXPECT_EQ(address.StringValue("Street1").Value(), "1 Main St");
     EXPECT_EQ(address.StringValue("Country").Value(), "");
     EXPECT_FALSE(address.StringValue("Country").IsNull());
+}
+
+TEST(BusinessSchedule, AnEmptyReturnConvertsAndWritesTheFixedTexts)
+{
+    TQarnData data;
+    TQarnConvert().LoadFromFieldsArray(data);
+    TXMLSerializer serializer;
+    const pugi::xml_node root = serializer.SaveObject(&data);
+    EXPECT_STREQ(root.child("BusinessP10toP19").child("GeneralSBPoolMinAssetCost").text().get(), "$20,000");
+    EXPECT_STREQ(root.child("SupplementOffsets").child("OffsetPercentageRateOfClaim").text().get(), "20");
+    EXPECT_STREQ(root.child("GeneralTaxPayerInfo").child("TaxYearRange1").text().get(), "2014-2015");
+    EXPECT_EQ(data.Section("Salary").AsCollection()->Count(), 6);
 }
 
 } // namespace SupplementSectionsTestUnit

@@ -195,3 +195,14 @@ TQarnSection& TQarnData::Section(const char* property) const
         throw EClassNotFound(std::string("TQarnData has no section ") + property);
     return *FSections[size_t(index)];
 }
+
+std::unique_ptr<TQarnSection> TQarnData::TakeSection(const char* property)
+{
+    const int index = IndexOf(property);
+    if (index < 0 || !FSections[size_t(index)])
+        throw EClassNotFound(std::string("TQarnData has no section ") + property);
+    std::unique_ptr<TQarnSection>& slot = FSections[size_t(index)];
+    std::unique_ptr<TQarnSection> taken = CreateModelObject(slot->Desc());
+    slot.swap(taken);
+    return taken;
+}

@@ -50,6 +50,10 @@ public:
 
     // The section published under the name; raises EClassNotFound for another name.
     TQarnSection& Section(const char* property) const;
+    // Hands the section over to a new owner. The snapshot keeps a fresh object of the
+    // same class in its place, so all it publishes stays assigned and nothing is shared.
+    std::unique_ptr<TQarnSection> TakeSection(const char* property);
+
 private:
     void Build(const TSectionFactory& factory);
     int IndexOf(const char* property) const;

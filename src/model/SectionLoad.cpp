@@ -222,6 +222,21 @@ void ForEachWorksheetRecord(int kind, const std::function<void(int number)>& eac
     }
 }
 
+const TValueDesc& LineOf(const TQarnSection& self, const TQarnField& value)
+{
+    const TClassDesc& desc = self.Desc();
+    for (size_t i = 0; i < desc.ValueCount; ++i)
+        if (self.ValueAt(int(i)) == &value)
+            return desc.Values[i];
+    throw std::logic_error(std::string(desc.ClassName) + ": a value of another object");
+}
+
+void SetMinus1Answer(TQarnSection& self, TQarnField& value, const char* yesName, bool yes)
+{
+    const bool isYesBox = &value == &self.Value(yesName);
+    SectionLoadUnit::As<TQarnStringField>(value).SetValue(yes == isYesBox ? QStringLiteral("-1") : QStringLiteral("0"));
+}
+
 void LoadTableValues(TQarnSection& self, const TZltTagMap* map)
 {
     SectionLoadUnit::WalkValues(self, map);

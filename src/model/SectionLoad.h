@@ -9,7 +9,15 @@
 #include <functional>
 
 class TQarnCollection;
+class TQarnField;
 
+// The table line of a value of the section (a hook's own line); raises std::logic_error
+// for a value the section does not hold.
+const TValueDesc& LineOf(const TQarnSection& self, const TQarnField& value);
+
+// One box of a "-1"/"0" answer pair worked out in code: the box named yesName shows
+// "-1" for a yes, its partner "-1" for a no.
+void SetMinus1Answer(TQarnSection& self, TQarnField& value, const char* yesName, bool yes);
 // Every value of the table (nested objects included) by its source word, then the loss
 // signs. Cells and the item rule are not touched.
 void LoadTableValues(TQarnSection& self, const TZltTagMap* map);

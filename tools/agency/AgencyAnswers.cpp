@@ -666,7 +666,7 @@ QString Sha1FingerprintHex(const QByteArray& der)
 
 QString Sha256Hex(const QByteArray& data)
 {
-    return QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex());
+    return DigestText(Sha256Digest(data));
 }
 
 QByteArray DefaultPrefillPayload()

@@ -35,11 +35,22 @@ using Cert = std::unique_ptr<X509, Free>;
     throw std::runtime_error(std::string("Test PKI: ") + what);
 }
 
-Key NewKey()
+// The services' pairs are RSA, as the messages need; 1024 bits keeps each test
+// process's PKI quick, and no handshake uses them.
+Key NewRsaKey()
 {
-    Key key(EVP_RSA_gen(2048));
+    Key key(EVP_RSA_gen(1024));
     if (!key)
         Fail("no RSA key");
+    return key;
+}
+
+// Certificate keys are P-256: made in no time, so every test process can have its own PKI.
+Key NewCertificateKey()
+{
+    Key key(EVP_EC_gen("P-256"));
+    if (!key)
+        Fail("no EC key");
     return key;
 }
 
@@ -96,7 +107,7 @@ Cert MakeCertificate(const TCertSpec& spec, EVP_PKEY* key, X509* issuer, EVP_PKE
         AddExtension(certificate.get(), signer, NID_key_usage, "critical,keyCertSign,cRLSign");
     } else {
         AddExtension(certificate.get(), signer, NID_basic_constraints, "critical,CA:FALSE");
-        AddExtension(certificate.get(), signer, NID_key_usage, "critical,digitalSignature,keyEncipherment");
+        AddExtension(certificate.get(), signer, NID_key_usage, "critical,digitalSignature");
         AddExtension(certificate.get(), signer, NID_ext_key_usage, "serverAuth");
     }
     AddExtension(certificate.get(), signer, NID_subject_key_identifier, "hash");
@@ -187,18 +198,18 @@ TTestPki MakeTestPki(const QString& folder)
     TTestPki pki;
     pki.Folder = folder;
 
-    const Key rootKey = NewKey();
+    const Key rootKey = NewCertificateKey();
     TCertSpec rootSpec{{{"O", "Qarn Test"}, {"CN", "Qarn Test Root CA"}}, nullptr, true, -86400, 3650L * 86400};
     const Cert root = MakeCertificate(rootSpec, rootKey.get(), nullptr, nullptr);
     pki.RootCertificate = folder + "/root.pem";
     WriteCertificates(pki.RootCertificate, {root.get()});
 
-    const Key intermediateKey = NewKey();
+    const Key intermediateKey = NewCertificateKey();
     TCertSpec intermediateSpec{{{"O", "Qarn Test Issuers"}, {"OU", "Issuing"}}, nullptr, true, -86400, 3650L * 86400};
     const Cert intermediate = MakeCertificate(intermediateSpec, intermediateKey.get(), root.get(), rootKey.get());
 
-    const Key leafKey = NewKey();
-    const Key secondKey = NewKey();
+    const Key leafKey = NewCertificateKey();
+    const Key secondKey = NewCertificateKey();
     const TCertSpec leafSpec{{{"O", "Qarn Test"}, {"CN", "localhost"}}, LocalNames};
 
     pki.Leaf = Save(folder, "leaf", MakeCertificate(leafSpec, leafKey.get(), root.get(), rootKey.get()).get(),
@@ -228,13 +239,13 @@ TTestPki MakeTestPki(const QString& folder)
     pki.SelfSigned =
         Save(folder, "self-signed", MakeCertificate(leafSpec, leafKey.get(), nullptr, nullptr).get(), leafKey.get());
 
-    const Key connectivityKey = NewKey();
+    const Key connectivityKey = NewRsaKey();
     pki.ConnectivityKey = folder + "/connectivity.key";
     pki.ConnectivityPublicKey = folder + "/connectivity-public.pem";
     WritePrivateKey(pki.ConnectivityKey, connectivityKey.get());
     WritePublicKey(pki.ConnectivityPublicKey, connectivityKey.get());
 
-    const Key lodgementKey = NewKey();
+    const Key lodgementKey = NewRsaKey();
     pki.LodgementKey = folder + "/lodgement.key";
     pki.LodgementPublicKey = folder + "/lodgement-public.pem";
     WritePrivateKey(pki.LodgementKey, lodgementKey.get());

@@ -23,6 +23,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <future>
 #include <map>
 #include <mutex>
 #include <stdexcept>
@@ -34,6 +35,7 @@ namespace AgencyServerUnit {
 
 constexpr const char* LoopbackHost = "127.0.0.1";
 constexpr auto HeldWaitBound = std::chrono::seconds(30);
+constexpr size_t WorkerThreads = 8;
 
 // The socket of a plain-HTTP request: the one whose two ends are the request's.
 int PlainSocketOf(const httplib::Request& req)
@@ -249,7 +251,15 @@ public:
         if (port <= 0)
             throw std::runtime_error("Cannot listen on 127.0.0.1");
         listener->Port = port;
+        // The server makes its worker pool once it runs; until then a stop would be lost.
+        auto running = std::make_shared<std::promise<void>>();
+        server.new_task_queue = [running] {
+            running->set_value();
+            return new httplib::ThreadPool(WorkerThreads);
+        };
         listener->Thread = std::thread([raw] { raw->Server->listen_after_bind(); });
+        running->get_future().wait();
+        std::lock_guard lock(FMutex);
         FListeners.emplace(name, std::move(listener));
         return port;
     }
@@ -329,8 +339,10 @@ public:
     {
         const TAgencyRequest record = RecordOf(listener, req);
         const QString name = QString::fromStdString(req.matches[1]);
+        using TRedirect = TAgencyDownload::TRedirect;
         TAgencyDownload download;
         bool found = false;
+        QString target;
         {
             std::lock_guard lock(FMutex);
             FRecord.append(record);
@@ -338,20 +350,17 @@ public:
                 download = *it;
                 found = true;
             }
+            const QString path = "/download/" + (download.Redirect == TRedirect::Loop ? name : download.RedirectTarget);
+            const QString via = QString::fromLatin1(download.Redirect == TRedirect::ToHttp ? PlainListener : MainListener);
+            if (download.Redirect != TRedirect::None && FListeners.count(via))
+                target = Url(via, path);
         }
         FChanged.notify_all();
         if (!found) {
             res.status = 404;
             return;
         }
-        using TRedirect = TAgencyDownload::TRedirect;
         if (download.Redirect != TRedirect::None) {
-            QString target;
-            const QString path = "/download/" + (download.Redirect == TRedirect::Loop ? name : download.RedirectTarget);
-            if (download.Redirect == TRedirect::ToHttp && FListeners.count(QString::fromLatin1(PlainListener)))
-                target = Url(QString::fromLatin1(PlainListener), path);
-            else if (download.Redirect != TRedirect::ToHttp)
-                target = Url(QString::fromLatin1(MainListener), path);
             if (target.isEmpty()) {
                 res.status = 500;
                 return;

@@ -31,6 +31,9 @@ int main(int argc, char** argv)
                                                "alerts",       "lodgement",    "clientpatch"};
         for (int i = 0; i < AgencyServiceCount; ++i)
             std::printf("%s: %s\n", services[i], qPrintable(agency.ServiceUrl(static_cast<TAgencyService>(i))));
+        if (script.PlainListener)
+            std::printf("plain http: %s\n", qPrintable(agency.BaseUrl(QString::fromLatin1(TLocalAgency::PlainListener))));
+        std::printf("namespace base: %s\n", qPrintable(agency.Config().NamespaceBase));
         std::fflush(stdout);
         int received = 0;
         sigwait(&stopSignals, &received);

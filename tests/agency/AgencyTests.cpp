@@ -47,6 +47,7 @@ struct TCall {
     QList<QByteArray> Headers;
     QString CaFile;
     long MinTls = CURL_SSLVERSION_TLSv1_2;
+    const char* Ciphers = nullptr;
     bool FollowRedirects = false;
 };
 
@@ -63,6 +64,8 @@ THttpResult Perform(const TCall& call)
     curl_easy_setopt(curl, CURLOPT_URL, url.constData());
     curl_easy_setopt(curl, CURLOPT_CAINFO, ca.constData());
     curl_easy_setopt(curl, CURLOPT_SSLVERSION, call.MinTls);
+    if (call.Ciphers)
+        curl_easy_setopt(curl, CURLOPT_SSL_CIPHER_LIST, call.Ciphers);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 20L);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, 60L);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
@@ -482,6 +485,15 @@ TEST_F(AgencyTest, EachCertificateVariantIsWhatItClaims)
                                      Envelope(ServiceNs, TAgencyOperation::TestConnectivity, HeaderXml({})), QString(),
                                      "old");
     EXPECT_EQ(CURLE_SSL_CONNECT_ERROR, refused.Code);
+    EXPECT_EQ(0, Agency->TotalCount());
+    // ... while a client that allows TLS 1.1 is served over it.
+    TCall old;
+    old.Url = Agency->DownloadUrl(DefaultDownload().Name, "old");
+    old.CaFile = Pki->RootCertificate;
+    old.MinTls = static_cast<long>(CURL_SSLVERSION_TLSv1_1) | static_cast<long>(CURL_SSLVERSION_MAX_TLSv1_1);
+    old.Ciphers = "DEFAULT:@SECLEVEL=0";
+    EXPECT_EQ(CURLE_OK, Perform(old).Code);
+    EXPECT_EQ("TLSv1.1", Agency->Requests().value(0).TlsVersion);
 
     // A listener switched to the expired leaf fails the client's own check.
     Agency->SetTls(QString::fromLatin1(TLocalAgency::MainListener), Pki->Tls(Pki->Expired));

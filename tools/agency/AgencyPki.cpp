@@ -76,7 +76,7 @@ void AddExtension(X509* certificate, X509* issuer, int nid, const char* value)
     X509_EXTENSION_free(extension);
 }
 
-struct TCertSpec {
+struct TCertRecipe {
     std::vector<std::pair<const char*, const char*>> Subject;
     const char* AltNames = nullptr; // "DNS:localhost,IP:127.0.0.1"
     bool IsCa = false;
@@ -85,7 +85,7 @@ struct TCertSpec {
 };
 
 // Issued by issuer (signed with issuerKey), or self-signed when issuer is null.
-Cert MakeCertificate(const TCertSpec& spec, EVP_PKEY* key, X509* issuer, EVP_PKEY* issuerKey)
+Cert MakeCertificate(const TCertRecipe& recipe, EVP_PKEY* key, X509* issuer, EVP_PKEY* issuerKey)
 {
     Cert certificate(X509_new());
     X509_set_version(certificate.get(), 2);
@@ -95,14 +95,14 @@ Cert MakeCertificate(const TCertSpec& spec, EVP_PKEY* key, X509* issuer, EVP_PKE
     BIGNUM* number = BN_bin2bn(serial, sizeof serial, nullptr);
     BN_to_ASN1_INTEGER(number, X509_get_serialNumber(certificate.get()));
     BN_free(number);
-    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), spec.NotBeforeOffset);
-    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), spec.NotAfterOffset);
-    auto subject = MakeName(spec.Subject);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), recipe.NotBeforeOffset);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), recipe.NotAfterOffset);
+    auto subject = MakeName(recipe.Subject);
     X509_set_subject_name(certificate.get(), subject.get());
     X509_set_issuer_name(certificate.get(), issuer ? X509_get_subject_name(issuer) : subject.get());
     X509_set_pubkey(certificate.get(), key);
     X509* signer = issuer ? issuer : certificate.get();
-    if (spec.IsCa) {
+    if (recipe.IsCa) {
         AddExtension(certificate.get(), signer, NID_basic_constraints, "critical,CA:TRUE");
         AddExtension(certificate.get(), signer, NID_key_usage, "critical,keyCertSign,cRLSign");
     } else {
@@ -113,8 +113,8 @@ Cert MakeCertificate(const TCertSpec& spec, EVP_PKEY* key, X509* issuer, EVP_PKE
     AddExtension(certificate.get(), signer, NID_subject_key_identifier, "hash");
     if (issuer)
         AddExtension(certificate.get(), signer, NID_authority_key_identifier, "keyid:always");
-    if (spec.AltNames)
-        AddExtension(certificate.get(), signer, NID_subject_alt_name, spec.AltNames);
+    if (recipe.AltNames)
+        AddExtension(certificate.get(), signer, NID_subject_alt_name, recipe.AltNames);
     if (X509_sign(certificate.get(), issuer ? issuerKey : key, EVP_sha256()) <= 0)
         Fail("cannot sign");
     return certificate;
@@ -199,45 +199,45 @@ TTestPki MakeTestPki(const QString& folder)
     pki.Folder = folder;
 
     const Key rootKey = NewCertificateKey();
-    TCertSpec rootSpec{{{"O", "Qarn Test"}, {"CN", "Qarn Test Root CA"}}, nullptr, true, -86400, 3650L * 86400};
-    const Cert root = MakeCertificate(rootSpec, rootKey.get(), nullptr, nullptr);
+    TCertRecipe rootRecipe{{{"O", "Qarn Test"}, {"CN", "Qarn Test Root CA"}}, nullptr, true, -86400, 3650L * 86400};
+    const Cert root = MakeCertificate(rootRecipe, rootKey.get(), nullptr, nullptr);
     pki.RootCertificate = folder + "/root.pem";
     WriteCertificates(pki.RootCertificate, {root.get()});
 
     const Key intermediateKey = NewCertificateKey();
-    TCertSpec intermediateSpec{{{"O", "Qarn Test Issuers"}, {"OU", "Issuing"}}, nullptr, true, -86400, 3650L * 86400};
-    const Cert intermediate = MakeCertificate(intermediateSpec, intermediateKey.get(), root.get(), rootKey.get());
+    TCertRecipe intermediateRecipe{{{"O", "Qarn Test Issuers"}, {"OU", "Issuing"}}, nullptr, true, -86400, 3650L * 86400};
+    const Cert intermediate = MakeCertificate(intermediateRecipe, intermediateKey.get(), root.get(), rootKey.get());
 
     const Key leafKey = NewCertificateKey();
     const Key secondKey = NewCertificateKey();
-    const TCertSpec leafSpec{{{"O", "Qarn Test"}, {"CN", "localhost"}}, LocalNames};
+    const TCertRecipe leafRecipe{{{"O", "Qarn Test"}, {"CN", "localhost"}}, LocalNames};
 
-    pki.Leaf = Save(folder, "leaf", MakeCertificate(leafSpec, leafKey.get(), root.get(), rootKey.get()).get(),
+    pki.Leaf = Save(folder, "leaf", MakeCertificate(leafRecipe, leafKey.get(), root.get(), rootKey.get()).get(),
                     leafKey.get());
     pki.SecondLeaf = Save(folder, "second-leaf",
-                          MakeCertificate(leafSpec, secondKey.get(), root.get(), rootKey.get()).get(), secondKey.get());
+                          MakeCertificate(leafRecipe, secondKey.get(), root.get(), rootKey.get()).get(), secondKey.get());
 
-    TCertSpec expired = leafSpec;
+    TCertRecipe expired = leafRecipe;
     expired.NotBeforeOffset = -2 * 86400;
     expired.NotAfterOffset = -1;
     pki.Expired = Save(folder, "expired", MakeCertificate(expired, leafKey.get(), root.get(), rootKey.get()).get(),
                        leafKey.get());
 
-    TCertSpec notYet = leafSpec;
+    TCertRecipe notYet = leafRecipe;
     notYet.NotBeforeOffset = 86400;
     pki.NotYetValid = Save(folder, "not-yet-valid",
                            MakeCertificate(notYet, leafKey.get(), root.get(), rootKey.get()).get(), leafKey.get());
 
     pki.NoIssuerCn = Save(folder, "no-issuer-cn",
-                          MakeCertificate(leafSpec, leafKey.get(), intermediate.get(), intermediateKey.get()).get(),
+                          MakeCertificate(leafRecipe, leafKey.get(), intermediate.get(), intermediateKey.get()).get(),
                           leafKey.get(), intermediate.get());
 
-    const TCertSpec wrongHost{{{"O", "Qarn Test"}, {"CN", "wrong-host.example"}}, "DNS:wrong-host.example"};
+    const TCertRecipe wrongHost{{{"O", "Qarn Test"}, {"CN", "wrong-host.example"}}, "DNS:wrong-host.example"};
     pki.WrongHost = Save(folder, "wrong-host",
                          MakeCertificate(wrongHost, leafKey.get(), root.get(), rootKey.get()).get(), leafKey.get());
 
     pki.SelfSigned =
-        Save(folder, "self-signed", MakeCertificate(leafSpec, leafKey.get(), nullptr, nullptr).get(), leafKey.get());
+        Save(folder, "self-signed", MakeCertificate(leafRecipe, leafKey.get(), nullptr, nullptr).get(), leafKey.get());
 
     const Key connectivityKey = NewRsaKey();
     pki.ConnectivityKey = folder + "/connectivity.key";

@@ -153,13 +153,6 @@ bool DateIsBefore60Birthday(TDateTime date)
     return date < IncYear(birth, 60);
 }
 
-bool NoDataFilesExist()
-{
-    const QString documents = GetMyDocumentsDir();
-    QDir::setCurrent(documents);
-    return QDir(documents).entryList({QStringLiteral("*.TAX")}, QDir::Files).isEmpty();
-}
-
 bool QarnWarn(const QString& message, const QString& caption, bool yesNo)
 {
     const int answer = qarnMessageDlg(message, mtWarning, yesNo ? mbYesNo : mbOKCancel, false, false, caption, 0);

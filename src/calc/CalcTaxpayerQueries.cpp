@@ -2,6 +2,7 @@
 #include "core/FieldQueries.h"
 
 #include "QarnFramework/Common/RunTime.h"
+#include "QarnFramework/Common/TaxConstants.h"
 #include "calc/CalcFieldQueries.h"
 #include "calc/CalcHelpers.h"
 #include "core/FieldStore.h"
@@ -10,8 +11,6 @@ namespace CalcTaxpayerQueriesUnit {
 
 constexpr double SeniorAge = 65;
 constexpr double VeteranAge = 60;
-
-TDateTime YearEnd() { return EncodeDate(2015, 6, 30); }
 
 bool SexEntered() { return FieldChecked(4) || FieldChecked(5); }
 
@@ -39,7 +38,7 @@ bool HadSpouseAtYearEnd()
 {
     if (IsNULL(262))
         return false;
-    if (IsNotNULL(269) && GetFieldDateDefault(269, 0) != CalcTaxpayerQueriesUnit::YearEnd())
+    if (IsNotNULL(269) && GetFieldDateDefault(269, 0) != TaxYearEnd())
         return false;
     return true;
 }
@@ -47,13 +46,13 @@ bool HadSpouseAtYearEnd()
 bool IsTaxPayerSeniorAustVeteran()
 {
     namespace U = CalcTaxpayerQueriesUnit;
-    return U::SexEntered() && ClientAge(U::YearEnd()) >= U::VeteranAge;
+    return U::SexEntered() && ClientAge(TaxYearEnd()) >= U::VeteranAge;
 }
 
 bool IsSeniorAustralian(int codeField)
 {
     namespace U = CalcTaxpayerQueriesUnit;
-    const double age = ClientAge(U::YearEnd());
+    const double age = ClientAge(TaxYearEnd());
     const QChar code = U::FieldChr(codeField);
     const bool veteranCode = code == QLatin1Char('V') || code == QLatin1Char('X');
     const bool senior = U::SexEntered() && (age >= U::SeniorAge || (age >= U::VeteranAge && veteranCode));

@@ -1,6 +1,16 @@
 #include "QarnFramework/Common/TFNValidation.h"
 
 #include "QarnFramework/Common/RunTime.h"
+#include "QarnFramework/Common/StrProc.h"
+
+QString TFNKeyDigits(const QString& text)
+{
+    QString digits;
+    for (const QChar c : text)
+        if (IsDigit(c))
+            digits += c;
+    return digits;
+}
 
 bool ValidFileNo(const QString& text)
 {

@@ -17,7 +17,6 @@
 #include <span>
 #include <vector>
 
-
 // The kind of a cell; the same byte is the record type of the return file.
 enum TDataType : uint8_t {
     dtNone = 0,

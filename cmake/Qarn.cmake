@@ -1,6 +1,24 @@
+# qarn_include_root(<target> <lib> <folder>...)
+# A library sees its own folders and those of the libraries it links, no more: its
+# include root (build/include/<target>) holds links to its own folders only, and it
+# passes that root on to whoever links it. A folder that includes another one it may
+# not use fails to compile (the layer check in tests/layers names the rule it broke).
+function(qarn_include_root target lib)
+  set(root ${CMAKE_BINARY_DIR}/include/${target})
+  foreach(d IN LISTS ARGN)
+    get_filename_component(parent ${root}/${d} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    if(NOT EXISTS ${root}/${d})
+      file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${d} ${root}/${d} SYMBOLIC)
+    endif()
+  endforeach()
+  target_include_directories(${lib} PUBLIC ${root})
+endfunction()
+
 # qarn_library(<target> DIRS <folder>... [LIBS <lib>...] [PCH <header>] [SHARED] [REGISTERS])
 # Every .cpp/.h under the folders belongs to the target, so adding a unit needs
-# no edit here.
+# no edit here. LIBS are the libraries the folder may use (docs/CONVENTIONS.md):
+# they give it their headers as well as their code.
 # REGISTERS: the folder registers classes by name from static initialisers (screens,
 # menu handlers, worksheet collections, pre-fill handlers). Such a file is referenced by
 # nothing, so a plain static archive would let the linker drop it; whoever links
@@ -24,7 +42,7 @@ function(qarn_library target)
   else()
     add_library(${lib} STATIC ${files})
   endif()
-  target_include_directories(${lib} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  qarn_include_root(${target} ${lib} ${Q_DIRS})
   target_link_libraries(${lib} PUBLIC ${Q_LIBS})
   if(Q_PCH)
     target_precompile_headers(${lib} PRIVATE ${Q_PCH})

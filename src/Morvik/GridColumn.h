@@ -9,10 +9,10 @@
 #include <QtCore/QPointer>
 #include <QtCore/QRect>
 #include <QtCore/QVariant>
+#include <QtWidgets/QWidget>
 
 class QarnGrid;
 class QPainter;
-class QWidget;
 
 // The events of a cell editor. The grid hooks enter, exit and click to its own cell
 // handling; typing hands the editor's text to the grid.

@@ -6,8 +6,8 @@
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QRgb>
+#include <QtWidgets/QFrame>
 
-class QFrame;
 class QGraphicsDropShadowEffect;
 class QLabel;
 class QWidget;

@@ -158,3 +158,20 @@ void TTaxCheckBox::focusOutEvent(QFocusEvent* event)
     FEntry.Exits(this, event->reason());
     QCheckBox::focusOutEvent(event);
 }
+
+void CheckYesNoCheckBoxes(QObject* checkBox, bool mirror)
+{
+    const QCheckBox* box = qobject_cast<QCheckBox*>(checkBox);
+    if (!box || !box->parent())
+        return;
+    const bool checked = box->isChecked();
+    for (QObject* child : box->parent()->children()) {
+        QCheckBox* other = qobject_cast<QCheckBox*>(child);
+        if (!other || other == box)
+            continue;
+        if (mirror)
+            other->setChecked(!checked);
+        else if (checked)
+            other->setChecked(false);
+    }
+}

@@ -62,3 +62,8 @@ private:
     bool fActsAsRadioButton_VI = false;
     TEntryState FEntry;
 };
+
+// A Yes/No pair (or set) of check boxes under one parent. With mirror every other check
+// box of the same parent takes the opposite state; without, checking this box unchecks
+// every other check box of the parent. Does nothing for an object that is no check box.
+void CheckYesNoCheckBoxes(QObject* checkBox, bool mirror);

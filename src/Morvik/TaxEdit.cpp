@@ -24,7 +24,6 @@ using TaxFormatRules::DateFormat;
 using TaxFormatRules::FixedDecimals;
 using TaxFormatRules::FixedNotation;
 using TaxFormatRules::InSet;
-using TaxFormatRules::IsDigit;
 using TaxFormatRules::ParseValidChars;
 
 const QString MandatoryMessage = QStringLiteral("This field is mandatory and MUST be completed");

@@ -7,11 +7,6 @@
 
 namespace TaxFormatRules {
 
-bool IsDigit(QChar c)
-{
-    return c.unicode() >= '0' && c.unicode() <= '9';
-}
-
 bool InSet(const TValidChars& set, QChar c)
 {
     return c.unicode() < 256 && set.test(c.unicode());

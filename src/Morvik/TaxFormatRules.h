@@ -14,7 +14,6 @@ namespace TaxFormatRules {
 // The one form in which the controls read and show dates.
 inline const QString DateFormat = QStringLiteral("dd/mm/yyyy");
 
-bool IsDigit(QChar c);
 bool InSet(const TValidChars& set, QChar c);
 
 // Parses a valid-characters text: a comma-separated list of single characters and

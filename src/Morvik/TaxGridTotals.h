@@ -3,6 +3,8 @@
 // always shows the current totals.
 #pragma once
 
+#include "Morvik/XGrid.h"
+
 #include <QtCore/QPointer>
 #include <QtCore/QString>
 #include <QtGui/QRgb>
@@ -11,7 +13,6 @@
 #include <functional>
 #include <vector>
 
-class QarnGrid;
 class QPainter;
 
 // A column as the strip sees it: its left edge (before scrolling) and width in the

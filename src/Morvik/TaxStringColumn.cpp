@@ -386,7 +386,7 @@ void TTaxStringColumn::DoStringCellKeyDown(QObject* sender, int& key, QChar& key
         break;
     case ctDate:
         refused = TextFilter(text, keyChar, 10, false, 0) ||
-                  !(TaxFormatRules::IsDigit(keyChar) || keyChar == FormatSettings().DateSeparator);
+                  !(IsDigit(keyChar) || keyChar == FormatSettings().DateSeparator);
         break;
     case ctAbn:
         refused = TextFilter(text, keyChar, 11, true, 0);
@@ -431,7 +431,7 @@ bool TTaxStringColumn::TextFilter(const QString& text, QChar& keyChar, int fixed
         keyChar = keyChar.toUpper();
     else if (fCharCase == ecLowerCase && keyChar >= QLatin1Char('A') && keyChar <= QLatin1Char('Z'))
         keyChar = keyChar.toLower();
-    if (digitsOnly && !TaxFormatRules::IsDigit(keyChar))
+    if (digitsOnly && !IsDigit(keyChar))
         return true;
     return !fValidChars.isEmpty() && !IsValidChar(keyChar);
 }
@@ -468,7 +468,7 @@ bool TTaxStringColumn::AmountFilter(const QString& text, int caret, QChar keyCha
     }
     if (d > 0 && keyChar == separator)
         return false;
-    return !TaxFormatRules::IsDigit(keyChar);
+    return !IsDigit(keyChar);
 }
 
 // Checks and formatting -----------------------------------------------------------------------
@@ -658,7 +658,7 @@ QString TTaxStringColumn::UnFormatStrText(const QString& text) const
         return text;
     QString digits;
     for (const QChar c : text) {
-        if (TaxFormatRules::IsDigit(c))
+        if (IsDigit(c))
             digits += c;
     }
     return digits;

@@ -2,6 +2,7 @@
 #include "core/FieldQueries.h"
 
 #include "QarnFramework/Common/RunTime.h"
+#include "QarnFramework/Common/TaxConstants.h"
 #include "calc/CalcFieldQueries.h"
 #include "core/FieldStore.h"
 
@@ -29,9 +30,9 @@ double FringeBenefits(int field)
 
 bool SpouseEntered() { return !IsNULL(262); }
 
-TDateTime SpouseFrom() { return GetFieldDateDefault(268, EncodeDate(2014, 7, 1)); }
+TDateTime SpouseFrom() { return GetFieldDateDefault(268, TaxYearStart()); }
 
-TDateTime SpouseTo() { return GetFieldDateDefault(269, EncodeDate(2015, 6, 30)); }
+TDateTime SpouseTo() { return GetFieldDateDefault(269, TaxYearEnd()); }
 
 // Whole days between the spouse dates, whichever comes first.
 double SpouseDays() { return std::trunc(std::fabs(SpouseTo() - SpouseFrom())); }
@@ -86,7 +87,7 @@ double CalculateSpouseATIForNetMedicalExpenses()
     // A spouse who died during the year counts at the annual rate of their part year.
     if (FieldChecked(1312))
         return double(Trunc(CalculateSpouseFullYearATI() / (CalcATIUnit::SpouseDays() + 1) * 365));
-    if (FieldChecked(266) || CalcATIUnit::SpouseTo() == EncodeDate(2015, 6, 30))
+    if (FieldChecked(266) || CalcATIUnit::SpouseTo() == TaxYearEnd())
         return CalculateSpouseFullYearATI();
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "calc/CalcHelpers.h"
 #include "core/FieldQueries.h"
 
+#include "QarnFramework/Common/TaxConstants.h"
 #include "calc/CalcFieldQueries.h"
 #include "core/FieldStore.h"
 #include "core/Folders.h"
@@ -100,8 +101,8 @@ bool CalculateIntersectionOfDateRanges(TDateTime& start, TDateTime& end, TDateTi
 
 int NumberOfDaysSpouseIsDependent()
 {
-    const TDateTime yearStart = EncodeDate(2014, 7, 1);
-    const TDateTime yearEnd = EncodeDate(2015, 6, 30);
+    const TDateTime yearStart = TaxYearStart();
+    const TDateTime yearEnd = TaxYearEnd();
     TDateTime start = 0;
     TDateTime end = 0;
     if (!CalculateIntersectionOfDateRanges(start, end, GetFieldDateDefault(268, yearStart), GetFieldDateDefault(269, yearEnd),
@@ -151,13 +152,6 @@ bool DateIsBefore60Birthday(TDateTime date)
 {
     const TDateTime birth = GetFieldDateDefault(27, 0);
     return date < IncYear(birth, 60);
-}
-
-bool NoDataFilesExist()
-{
-    const QString documents = GetMyDocumentsDir();
-    QDir::setCurrent(documents);
-    return QDir(documents).entryList({QStringLiteral("*.TAX")}, QDir::Files).isEmpty();
 }
 
 bool QarnWarn(const QString& message, const QString& caption, bool yesNo)

@@ -42,8 +42,6 @@ double ClientAge(TDateTime date);
 // no date counts as 30/12/1899.
 bool DateIsBefore60Birthday(TDateTime date);
 
-// Makes the Documents folder current; true when it holds no return file (*.TAX).
-bool NoDataFilesExist();
 // A warning box: Yes/No when yesNo, else OK/Cancel; true for Yes or OK.
 bool QarnWarn(const QString& message, const QString& caption, bool yesNo);
 

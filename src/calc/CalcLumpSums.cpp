@@ -96,8 +96,6 @@ int PreservationAgeOf(TDateTime dateOfBirth)
 
 TDateTime TaxpayerDateOfBirth() { return GetFieldDateDefault(27, 0); }
 
-TDateTime YearEnd() { return EncodeDate(2015, 6, 30); }
-
 // The worksheet numbers of the kind that have records, ascending.
 std::vector<int> WorksheetNumbers(int kind)
 {
@@ -511,7 +509,7 @@ int TaxPayerPreservationAge() { return CalcLumpSumsUnit::PreservationAgeOf(CalcL
 bool TaxPayerIsUnderPreservationAge(TDateTime dateOfBirth)
 {
     namespace U = CalcLumpSumsUnit;
-    return CalcExactAge(dateOfBirth, U::YearEnd()) < U::PreservationAgeOf(dateOfBirth);
+    return CalcExactAge(dateOfBirth, TaxYearEnd()) < U::PreservationAgeOf(dateOfBirth);
 }
 
 bool TaxPayerIsUnderPreservationAge(int ageInYears) { return ageInYears < TaxPayerPreservationAge(); }

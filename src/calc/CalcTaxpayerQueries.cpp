@@ -2,6 +2,7 @@
 #include "core/FieldQueries.h"
 
 #include "QarnFramework/Common/RunTime.h"
+#include "QarnFramework/Common/TaxConstants.h"
 #include "calc/CalcFieldQueries.h"
 #include "calc/CalcHelpers.h"
 #include "core/FieldStore.h"
@@ -11,8 +12,6 @@ namespace CalcTaxpayerQueriesUnit {
 
 constexpr double SeniorAge = 65;
 constexpr double VeteranAge = 60;
-
-TDateTime YearEnd() { return EncodeDate(2015, 6, 30); }
 
 bool SexEntered() { return FieldChecked(4) || FieldChecked(5); }
 
@@ -29,13 +28,13 @@ bool HadSpouseAtYearEnd() { return ::HadSpouseAtYearEnd(); }
 bool IsTaxPayerSeniorAustVeteran()
 {
     namespace U = CalcTaxpayerQueriesUnit;
-    return U::SexEntered() && ClientAge(U::YearEnd()) >= U::VeteranAge;
+    return U::SexEntered() && ClientAge(TaxYearEnd()) >= U::VeteranAge;
 }
 
 bool IsSeniorAustralian(int codeField)
 {
     namespace U = CalcTaxpayerQueriesUnit;
-    const double age = ClientAge(U::YearEnd());
+    const double age = ClientAge(TaxYearEnd());
     const QChar code = GetFieldChr(codeField);
     const bool veteranCode = code == QLatin1Char('V') || code == QLatin1Char('X');
     const bool senior = U::SexEntered() && (age >= U::SeniorAge || (age >= U::VeteranAge && veteranCode));

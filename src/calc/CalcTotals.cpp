@@ -1,6 +1,7 @@
 #include "calc/CalcTotals.h"
 
 #include "QarnFramework/Common/RunTime.h"
+#include "QarnFramework/Common/TaxConstants.h"
 #include "calc/CalcAmounts.h"
 #include "calc/CalcDeductionTotals.h"
 #include "calc/CalcDepreciation.h"
@@ -109,7 +110,7 @@ void FixedCodes()
 // Excepted net income of a minor (121) and its code (122).
 void MinorsIncome()
 {
-    if (Trunc(ClientAge(EncodeDate(2015, 6, 30))) >= 18)
+    if (Trunc(ClientAge(TaxYearEnd())) >= 18)
         return;
     if (IsNULL(511) && IsNULL(512)) {
         if (FieldChecked(969)) {

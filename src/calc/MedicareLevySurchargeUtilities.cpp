@@ -1,5 +1,6 @@
 #include "calc/MedicareLevySurchargeUtilities.h"
 
+#include "QarnFramework/Common/TaxConstants.h"
 #include "calc/uCalcIncomeForSurcharge.h"
 #include "core/FieldStore.h"
 
@@ -82,7 +83,7 @@ std::unique_ptr<TM2DatesStatus> CheckValidGetDays()
         }
     }
 
-    const TDateTime yearStart = EncodeDate(2014, 7, 1);
+    const TDateTime yearStart = TaxYearStart();
     std::array<bool, DaysInIncomeYear> covered{};
     for (const TDates& period : periods) {
         const int first = int(Trunc(period.StartDate - yearStart));

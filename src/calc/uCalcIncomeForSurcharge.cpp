@@ -2,6 +2,7 @@
 #include "core/FieldQueries.h"
 
 #include "QarnFramework/Common/RunTime.h"
+#include "QarnFramework/Common/TaxConstants.h"
 #include "calc/CalcFieldQueries.h"
 #include "calc/CalcHelpers.h"
 #include "calc/CalcMedicare.h"
@@ -32,10 +33,7 @@ double ReportableFringeBenefits(int field)
     return amount >= FringeBenefitsMinimum ? amount : 0;
 }
 
-TDateTime YearStart() { return EncodeDate(2014, 7, 1); }
-TDateTime YearEnd() { return EncodeDate(2015, 6, 30); }
-
-int DayIndex(TDateTime date) { return int(Trunc(date - YearStart())); }
+int DayIndex(TDateTime date) { return int(Trunc(date - TaxYearStart())); }
 
 // Tests the days first..last that lie in the income year against the threshold:
 // above it a day stays liable (and is counted) unless it is covered by private
@@ -115,14 +113,14 @@ void CalculateDaysLiableBaseOnInc(double income, TLiableDays& liable)
     const double familyIncome = income + CalculateSpouseTotalIncomeForSurcharge(true);
 
     bool spousePeriod = true;
-    TDateTime start = U::YearStart();
-    TDateTime end = U::YearEnd();
+    TDateTime start = TaxYearStart();
+    TDateTime end = TaxYearEnd();
     if (!FieldChecked(266)) {
         if (FieldDateNull(268) || FieldDateNull(269)) {
             spousePeriod = false;
         } else {
-            start = GetFieldDateDefault(268, U::YearStart());
-            end = FieldChecked(1312) ? U::YearEnd() : GetFieldDateDefault(269, U::YearEnd());
+            start = GetFieldDateDefault(268, TaxYearStart());
+            end = FieldChecked(1312) ? TaxYearEnd() : GetFieldDateDefault(269, TaxYearEnd());
         }
     }
 
@@ -136,7 +134,7 @@ void CalculateDaysLiableBaseOnInc(double income, TLiableDays& liable)
         U::TestDays(0, s - 1, income, singleThreshold, liable, single);
         if (end > start)
             U::TestDays(s, e, familyIncome, familyThreshold, liable, family);
-        U::TestDays(e + 1, e + int(Trunc(U::YearEnd() - end)), income, singleThreshold, liable, single);
+        U::TestDays(e + 1, e + int(Trunc(TaxYearEnd() - end)), income, singleThreshold, liable, single);
     }
 
     if (income <= lowIncome)

@@ -2,6 +2,7 @@
 #include "core/FieldQueries.h"
 
 #include "QarnFramework/Common/RunTime.h"
+#include "QarnFramework/Common/TaxConstants.h"
 #include "calc/CalcFieldQueries.h"
 #include "calc/uCalcIncomeForSurcharge.h"
 #include "core/FieldStore.h"
@@ -44,7 +45,7 @@ TDateTime SpouseDate(int field)
 {
     if (CalcFieldQueries::FieldDateNull(field))
         return 0;
-    return GetFieldDateDefault(field, EncodeDate(2015, 6, 30));
+    return GetFieldDateDefault(field, TaxYearEnd());
 }
 
 } // namespace uCalcMLSUnit
@@ -54,7 +55,7 @@ uint8_t GetMLSCategoryType()
     TDateTime from = 0;
     const bool fromIsDate = TryStrToDate(GetFieldStr(268).trimmed(), from);
     // A spouse who died after being there from the first day counts for the full year.
-    if (FieldChecked(266) || (FieldChecked(1312) && fromIsDate && from == EncodeDate(2014, 7, 1)))
+    if (FieldChecked(266) || (FieldChecked(1312) && fromIsDate && from == TaxYearStart()))
         return mlsFamilyFullYear;
     if (CalcFieldQueries::FieldDateNull(268) && uCalcMLSUnit::DependentChildren() <= 0)
         return mlsSingle;

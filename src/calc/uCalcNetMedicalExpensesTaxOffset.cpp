@@ -1,6 +1,7 @@
 #include "calc/uCalcNetMedicalExpensesTaxOffset.h"
 
 #include "QarnFramework/Common/RunTime.h"
+#include "QarnFramework/Common/TaxConstants.h"
 #include "calc/CalcATI.h"
 #include "calc/CalcAmounts.h"
 #include "core/FieldQueries.h"
@@ -44,7 +45,7 @@ bool SpousePresentEndYear()
 {
     if (IsNULL(262))
         return false;
-    const TDateTime yearEnd = EncodeDate(2015, 6, 30);
+    const TDateTime yearEnd = TaxYearEnd();
     return FieldChecked(266) || GetFieldDateDefault(269, yearEnd) == yearEnd;
 }
 

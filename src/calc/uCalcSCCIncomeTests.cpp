@@ -6,6 +6,7 @@
 #include "calc/CalcFieldQueries.h"
 #include "core/FieldStore.h"
 #include "core/WorksheetStore.h"
+#include "core/Xml.h"
 
 #include <pugixml.hpp>
 
@@ -239,25 +240,6 @@ bool ReadBoolean(const QString& name, const char* text)
     throw EConvertError(QStringLiteral("'%1' is not a valid value of %2").arg(QString::fromUtf8(text), name));
 }
 
-QByteArray LocalName(const char* name)
-{
-    const QByteArray full(name);
-    const int colon = int(full.indexOf(':'));
-    return colon < 0 ? full : full.mid(colon + 1);
-}
-
-// The namespace an element's prefix (or the default) is bound to.
-QByteArray NamespaceOf(const pugi::xml_node& element)
-{
-    const QByteArray full(element.name());
-    const int colon = int(full.indexOf(':'));
-    const QByteArray attribute = colon < 0 ? QByteArray("xmlns") : "xmlns:" + full.left(colon);
-    for (pugi::xml_node node = element; node; node = node.parent())
-        if (pugi::xml_attribute a = node.attribute(attribute.constData()))
-            return QByteArray(a.value());
-    return QByteArray();
-}
-
 } // namespace uCalcSCCIncomeTestsUnit
 
 // TSuperCoContributionsCalc -------------------------------------------------------------
@@ -372,8 +354,8 @@ void TSuperCoContributionsCalc::FromXML(const QString& text)
 
     pugi::xml_node root;
     for (pugi::xml_node node : doc.children())
-        if (node.type() == pugi::node_element && U::LocalName(node.name()) == U::RootElement &&
-            U::NamespaceOf(node) == U::RootNamespace) {
+        if (node.type() == pugi::node_element && XmlLocalName(node.name()) == U::RootElement &&
+            XmlNamespaceOf(node) == U::RootNamespace) {
             root = node;
             break;
         }
@@ -387,7 +369,8 @@ void TSuperCoContributionsCalc::FromXML(const QString& text)
     for (const pugi::xml_node& element : object.children()) {
         if (element.type() != pugi::node_element)
             continue;
-        const QByteArray name = U::LocalName(element.name());
+        const std::string_view local = XmlLocalName(element.name());
+        const QByteArray name(local.data(), qsizetype(local.size()));
         const QString qname = QString::fromLatin1(name);
         const char* value = element.child_value();
         for (const U::TAmountProperty& p : U::AmountProperties) {

@@ -743,17 +743,3 @@ bool IntInArray(int value, std::span<const int> values, int highestIndex)
     return false;
 }
 
-void CheckYesNoCheckBoxes(QObject* checkBox, bool mirror)
-{
-    if (!checkBox || !checkBox->parent())
-        return;
-    const bool checked = checkBox->property("checked").toBool();
-    for (QObject* other : checkBox->parent()->children()) {
-        if (other == checkBox || !other->inherits("QCheckBox"))
-            continue;
-        if (mirror)
-            other->setProperty("checked", !checked);
-        else if (checked)
-            other->setProperty("checked", false);
-    }
-}

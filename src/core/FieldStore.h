@@ -17,8 +17,6 @@
 #include <span>
 #include <vector>
 
-class QObject;
-
 // The kind of a cell; the same byte is the record type of the return file.
 enum TDataType : uint8_t {
     dtNone = 0,
@@ -218,6 +216,3 @@ double GetDouble(double value);
 double StringToDouble(const QString& text);
 // Whether value is among values[0..highestIndex] (never past the end).
 bool IntInArray(int value, std::span<const int> values, int highestIndex);
-// With mirror every other check box of the same parent takes the opposite state;
-// without, checking this box unchecks every other check box of the parent.
-void CheckYesNoCheckBoxes(QObject* checkBox, bool mirror);

@@ -25,3 +25,8 @@ bool ForcePrivateDirectories(const QString& path)
         return false;
     return QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
+
+bool NoDataFilesExist()
+{
+    return QDir(GetMyDocumentsDir()).entryList({QStringLiteral("*.TAX")}, QDir::Files).isEmpty();
+}

@@ -7,5 +7,8 @@
 QString GetMyDocumentsDir();
 // The system's temporary folder followed by "/QARN/" (not created here).
 QString GetWindowsTempPath();
+// True when the Documents folder holds no return file (*.TAX). Leaves the current folder
+// as it is.
+bool NoDataFilesExist();
 // Creates the folder with every missing parent, private to the user (0700) when new.
 bool ForcePrivateDirectories(const QString& path);

@@ -4,6 +4,7 @@
 #include "core/ClientIdentity.h"
 #include "core/CryptoHelper.h"
 #include "core/Encrypt.h"
+#include "platform/Platform.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -15,7 +16,6 @@
 #include <QtGui/QScreen>
 
 #include <openssl/evp.h>
-#include <sys/utsname.h>
 
 #include <mutex>
 
@@ -67,10 +67,7 @@ QStringList ListSystemFolder(const QString& folder)
 
 QString SystemKernelVersion()
 {
-    utsname name {};
-    if (uname(&name) != 0)
-        return QString();
-    return QString::fromUtf8(name.sysname) + QLatin1Char(' ') + QString::fromUtf8(name.release);
+    return qarn::platform::KernelVersion();
 }
 
 QString OsText(const TMachineSources& sources)

@@ -1,6 +1,7 @@
 #include "core/ReturnFile.h"
 
 #include "QarnFramework/Common/RunTime.h"
+#include "QarnFramework/Common/TFNValidation.h"
 #include "core/ApplicationName.h"
 #include "core/BrevoHelper.h"
 #include "core/Decrypt.h"
@@ -12,6 +13,7 @@
 #include "core/LogManager.h"
 #include "core/MessageDlg.h"
 #include "core/VariableManager.h"
+#include "platform/Files.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>
@@ -21,12 +23,8 @@
 #include <QtCore/QtEndian>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <limits>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 QString CurrentFileName;
 QString TypedTFN;
@@ -48,15 +46,6 @@ TReturnFileHooks& Hooks()
 {
     static TReturnFileHooks hooks;
     return hooks;
-}
-
-QString DigitsOf(const QString& text)
-{
-    QString digits;
-    for (const QChar c : text)
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            digits += c;
-    return digits;
 }
 
 // The position a return is reopened on: pages that only make sense in the flow that led
@@ -260,9 +249,9 @@ void TReturnFileHooks::WriteImageToDisk(QFileDevice& file, const QByteArray& dat
 {
     if (file.write(data) != data.size() || !file.flush())
         throw EFileAccessError(QStringLiteral("Cannot write file \"%1\". %2").arg(file.fileName(), file.errorString()));
-    if (::fsync(file.handle()) != 0)
-        throw EFileAccessError(QStringLiteral("Cannot write file \"%1\". %2")
-                                   .arg(file.fileName(), QString::fromLocal8Bit(std::strerror(errno))));
+    QString reason;
+    if (!qarn::platform::SyncToDisk(file.handle(), &reason))
+        throw EFileAccessError(QStringLiteral("Cannot write file \"%1\". %2").arg(file.fileName(), reason));
 }
 
 // Free routines -----------------------------------------------------------------------------
@@ -330,7 +319,7 @@ void TQarnFile::Save(bool includeXMLBlock)
         return;
 
     // Encrypted under an empty key the file could never be opened again.
-    const QString key = QarnFileUnit::DigitsOf(GetFieldStr(1));
+    const QString key = TFNKeyDigits(GetFieldStr(1));
     if (key.isEmpty()) {
         WriteLog(TLogMessageType::ERROR, TLogFunctionalArea::GENERAL,
                  QStringLiteral("Return not saved to %1: the tax file number holds no digits.").arg(FFileName));
@@ -409,21 +398,16 @@ void TQarnFile::WriteEncrypted(const QByteArray& cipher)
     if (!CreateBackup())
         throw EFileAccessError(QStringLiteral("Cannot keep the backup of \"%1\". %2")
                                    .arg(FFileName, QString::fromLocal8Bit(std::strerror(errno))));
-    if (std::rename(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(FFileName).constData()) != 0) {
-        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+    QString reason;
+    if (!qarn::platform::ReplaceFile(temp.fileName(), FFileName, &reason)) {
         if (hadFile)
-            std::rename(QFile::encodeName(BackupFileName(FFileName)).constData(),
-                        QFile::encodeName(FFileName).constData());
+            qarn::platform::ReplaceFile(BackupFileName(FFileName), FFileName);
         throw EFileAccessError(QStringLiteral("Cannot write file \"%1\". %2").arg(FFileName, reason));
     }
     temp.setAutoRemove(false);
 
     // The renames themselves reach the disk with the folder.
-    const int folder = ::open(QFile::encodeName(target.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
-    }
+    qarn::platform::SyncFolder(target.absolutePath());
 }
 
 bool TQarnFile::CreateBackup()
@@ -431,9 +415,7 @@ bool TQarnFile::CreateBackup()
     if (!QFileInfo::exists(FFileName))
         return true;
     // One rename replaces an older backup, so some backup exists at every moment.
-    return std::rename(QFile::encodeName(FFileName).constData(),
-                       QFile::encodeName(BackupFileName(FFileName)).constData())
-        == 0;
+    return qarn::platform::ReplaceFile(FFileName, BackupFileName(FFileName));
 }
 
 bool TQarnFile::ReadFromStream(void* buffer, qint64 count)
@@ -497,7 +479,7 @@ int TQarnFile::Load()
 {
     using namespace QarnFileUnit;
     Global::SetSessionId(GenerateGUID(true, true, true));
-    KeyTFN = DigitsOf((!ReturnLoaded || !TypedTFN.isEmpty()) ? TypedTFN : GetFieldStr(1));
+    KeyTFN = TFNKeyDigits((!ReturnLoaded || !TypedTFN.isEmpty()) ? TypedTFN : GetFieldStr(1));
 
     FImage.clear();
     FMainStream.close();

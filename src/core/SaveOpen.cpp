@@ -1,6 +1,7 @@
 #include "core/SaveOpen.h"
 
 #include "QarnFramework/Common/RunTime.h"
+#include "QarnFramework/Common/TFNValidation.h"
 #include "core/CalcHooks.h"
 #include "core/FieldStore.h"
 #include "core/Folders.h"
@@ -50,15 +51,6 @@ public:
 private:
     Fn FFn;
 };
-
-QString DigitsOf(const QString& text)
-{
-    QString digits;
-    for (const QChar c : text)
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            digits += c;
-    return digits;
-}
 
 QString ErrorText(const std::exception& error)
 {
@@ -382,7 +374,7 @@ bool GetTaxFile(const QString& fileName, bool showScreen)
 
     bool opened = false;
     if (answered) {
-        TypedTFN = DigitsOf(answer);
+        TypedTFN = TFNKeyDigits(answer);
         const int result = LoadData(fileName);
         if (result == LoadResultOtherApplication) {
             host.SetShowMessageOnNewFile(false);

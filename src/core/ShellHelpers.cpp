@@ -1,12 +1,11 @@
 #include "core/ShellHelpers.h"
 
+#include "platform/Platform.h"
 #include "platform/Shell.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
-
-#include <unistd.h>
 
 namespace ShellHelpersUnit {
 
@@ -49,12 +48,7 @@ bool DoShellExecute(const QString& command, const QString& parameters)
 
 void MessageBeep()
 {
-    static const char bell = '\a';
-    if (isatty(STDERR_FILENO)) {
-        [[maybe_unused]] const auto written = write(STDERR_FILENO, &bell, 1);
-    } else if (isatty(STDOUT_FILENO)) {
-        [[maybe_unused]] const auto written = write(STDOUT_FILENO, &bell, 1);
-    }
+    qarn::platform::RingTerminalBell();
 }
 
 bool CopyFile(const QString& source, const QString& destination)

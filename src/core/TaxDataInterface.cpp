@@ -1,14 +1,9 @@
 #include "core/TaxDataInterface.h"
 
 #include "QarnFramework/Common/RunTime.h"
+#include "QarnFramework/Common/StrProc.h"
 
 namespace TaxDataInterfaceUnit {
-
-// Blanks and control characters count as nothing at either end of a cell.
-bool IsBlankOrControl(QChar c)
-{
-    return c.unicode() <= 0x20;
-}
 
 bool TextIsBlank(const QString& text)
 {

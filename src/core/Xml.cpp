@@ -12,6 +12,25 @@
 #include <string>
 #include <string_view>
 
+std::string_view XmlLocalName(const char* name)
+{
+    const std::string_view full(name);
+    const size_t colon = full.find(':');
+    return colon == std::string_view::npos ? full : full.substr(colon + 1);
+}
+
+std::string XmlNamespaceOf(const pugi::xml_node& element)
+{
+    const std::string_view full(element.name());
+    const size_t colon = full.find(':');
+    const std::string attribute =
+        colon == std::string_view::npos ? std::string("xmlns") : "xmlns:" + std::string(full.substr(0, colon));
+    for (pugi::xml_node node = element; node; node = node.parent())
+        if (const pugi::xml_attribute declared = node.attribute(attribute.c_str()))
+            return declared.value();
+    return std::string();
+}
+
 namespace XmlUnit {
 
 const char* const RootElement = "Root";
@@ -27,26 +46,6 @@ std::string Utf8(const QString& text)
 QString FromUtf8(const char* text)
 {
     return QString::fromUtf8(text);
-}
-
-std::string_view LocalName(const char* name)
-{
-    const std::string_view full(name);
-    const size_t colon = full.find(':');
-    return colon == std::string_view::npos ? full : full.substr(colon + 1);
-}
-
-// The namespace an element's name is in, from the declarations on it and its ancestors.
-std::string NamespaceOf(pugi::xml_node element)
-{
-    const std::string_view full(element.name());
-    const size_t colon = full.find(':');
-    const std::string attribute =
-        colon == std::string_view::npos ? std::string("xmlns") : "xmlns:" + std::string(full.substr(0, colon));
-    for (pugi::xml_node node = element; node; node = node.parent())
-        if (const pugi::xml_attribute declared = node.attribute(attribute.c_str()))
-            return declared.value();
-    return std::string();
 }
 
 pugi::xml_node FirstChildElement(pugi::xml_node node)
@@ -185,7 +184,7 @@ public:
 private:
     static bool Named(pugi::xml_node node, const char* name)
     {
-        return node.type() == pugi::node_element && LocalName(node.name()) == std::string_view(name);
+        return node.type() == pugi::node_element && XmlLocalName(node.name()) == std::string_view(name);
     }
 
     pugi::xml_node Find(const char* name) const
@@ -249,8 +248,8 @@ void XMLToObj(const QString& text, TRemotable*& object)
 
     pugi::xml_node root;
     for (pugi::xml_node node = document.first_child(); node && !root; node = node.next_sibling())
-        if (node.type() == pugi::node_element && U::LocalName(node.name()) == U::RootElement &&
-            U::NamespaceOf(node) == U::RootNamespace)
+        if (node.type() == pugi::node_element && XmlLocalName(node.name()) == U::RootElement &&
+            XmlNamespaceOf(node) == U::RootNamespace)
             root = node;
     const pugi::xml_node element = U::FirstChildElement(root);
     if (!element)

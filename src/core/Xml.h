@@ -13,9 +13,20 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
+namespace pugi {
+class xml_node;
+}
 class TRemotable;
+
+// An element or attribute name without its prefix.
+std::string_view XmlLocalName(const char* name);
+// The namespace an element's name is in (its prefix's, or the default one), from the
+// declarations on it and its ancestors; empty when none is declared.
+std::string XmlNamespaceOf(const pugi::xml_node& element);
 
 // A property that holds one nested object, or none.
 class TRemotableSlot {

@@ -92,14 +92,6 @@ int LodgmentBackTarget(int screen)
     }
 }
 
-// Leaves the Documents folder current; true when it holds no return file.
-bool NoDataFilesExist()
-{
-    const QString documents = GetMyDocumentsDir();
-    QDir::setCurrent(documents);
-    return QDir(documents).entryList({QStringLiteral("*.TAX")}, QDir::Files).isEmpty();
-}
-
 } // namespace InterviewButtonsUnit
 
 void TInterviewForm::ConnectButtons()
@@ -289,7 +281,9 @@ void TInterviewForm::btnPrevClick(QObject* sender)
     } else if (page == 1 || page == 2) {
         if (VisionImpairedActive && HistoryList.Count() > 0)
             HistoryList.GoBackScreen(0);
-        Global::SetPageIndex(U::NoDataFilesExist() ? 51 : 0);
+        // The choice of return files that follows starts in the Documents folder.
+        QDir::setCurrent(GetMyDocumentsDir());
+        Global::SetPageIndex(NoDataFilesExist() ? 51 : 0);
     } else if (page == 0) {
         if (HistoryList.Count() >= 2)
             Global::SetPageIndex(HistoryList.GoBackScreen(0));

@@ -1,5 +1,6 @@
 #include "shell/MenuCommands.h"
 
+#include "QarnFramework/Common/TFNValidation.h"
 #include "core/CalcHooks.h"
 #include "core/FieldStore.h"
 #include "core/Globals.h"
@@ -255,11 +256,7 @@ void TMenuCommands::MostRecentFilesExecute(int n)
     // The return open before is kept by a failed open; only one that was replaced is
     // read again from its file.
     if (!previousFile.isEmpty() && CurrentFileName != previousFile) {
-        TypedTFN.clear();
-        for (const QChar c : previousTFN) {
-            if (c.isDigit())
-                TypedTFN += c;
-        }
+        TypedTFN = TFNKeyDigits(previousTFN);
         if (LoadData(previousFile) == LoadResultOK)
             CurrentFileName = previousFile;
         TypedTFN.clear();

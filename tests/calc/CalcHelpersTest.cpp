@@ -149,22 +149,6 @@ TEST(QarnWarn, YesNoAndOkCancel)
     EXPECT_EQ(Dialogs().Shown()[1].buttons, mbOKCancel);
 }
 
-TEST(NoDataFilesExist, LooksForReturnFilesInDocuments)
-{
-    const QString documents = GetMyDocumentsDir();
-    ASSERT_TRUE(QDir().mkpath(documents));
-    QFile other(documents + QStringLiteral("/notes.txt"));
-    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
-    other.close();
-    EXPECT_TRUE(NoDataFilesExist());
-    EXPECT_EQ(QDir::current().canonicalPath(), QDir(documents).canonicalPath());
-
-    QFile taxFile(documents + QStringLiteral("/Smith.TAX"));
-    ASSERT_TRUE(taxFile.open(QIODevice::WriteOnly));
-    taxFile.close();
-    EXPECT_FALSE(NoDataFilesExist());
-}
-
 TEST(AnnuityWorksheetFields, TextAndNumberOfAStoredWorksheet)
 {
     CreateWorksheet(1675, 1);

@@ -132,6 +132,38 @@ TEST(TaxCheckBox, EnterTogglesAsSpaceDoesAndCtrlTOnlyDescribes)
     TMorvikSpeech::Initialize();
 }
 
+TEST(TaxCheckBox, YesNoCheckBoxesTouchOnlyTheirOwnParent)
+{
+    QWidget parent;
+    auto* yes = new QCheckBox(&parent);
+    auto* no = new QCheckBox(&parent);
+    auto* other = new QCheckBox(&parent);
+    QWidget elsewhere;
+    auto* outside = new QCheckBox(&elsewhere);
+    outside->setChecked(true);
+
+    no->setChecked(true);
+    other->setChecked(true);
+    yes->setChecked(true);
+    CheckYesNoCheckBoxes(yes, false);
+    EXPECT_FALSE(no->isChecked());
+    EXPECT_FALSE(other->isChecked());
+    EXPECT_TRUE(outside->isChecked());
+
+    yes->setChecked(false);
+    no->setChecked(true);
+    CheckYesNoCheckBoxes(yes, false); // unchecked: the others stay
+    EXPECT_TRUE(no->isChecked());
+
+    CheckYesNoCheckBoxes(yes, true);
+    EXPECT_TRUE(no->isChecked());
+    EXPECT_TRUE(other->isChecked());
+    yes->setChecked(true);
+    CheckYesNoCheckBoxes(yes, true);
+    EXPECT_FALSE(no->isChecked());
+    EXPECT_FALSE(other->isChecked());
+}
+
 TEST(TaxCheckBox, YesNoBoxesOfOneParentExcludeOrMirrorEachOther)
 {
     QWidget parent;

@@ -4,8 +4,6 @@
 #include "core/WorksheetStore.h"
 #include "../support/ScriptedDialogs.h"
 
-#include <QtWidgets/QCheckBox>
-#include <QtWidgets/QWidget>
 #include <gtest/gtest.h>
 
 using qarn::test::Dialogs;
@@ -538,36 +536,4 @@ TEST(FieldStoreHelpers, IntInArrayLooksOnlyUpToTheHighestIndexAndNeverPastTheEnd
     EXPECT_FALSE(IntInArray(7, values, 1));
     EXPECT_TRUE(IntInArray(7, values, 10));
     EXPECT_FALSE(IntInArray(9, values, 10));
-}
-
-TEST(FieldStoreHelpers, YesNoCheckBoxesOfOneParent)
-{
-    QWidget parent;
-    auto* yes = new QCheckBox(&parent);
-    auto* no = new QCheckBox(&parent);
-    auto* other = new QCheckBox(&parent);
-    QWidget elsewhere;
-    auto* outside = new QCheckBox(&elsewhere);
-    outside->setChecked(true);
-
-    no->setChecked(true);
-    other->setChecked(true);
-    yes->setChecked(true);
-    CheckYesNoCheckBoxes(yes, false);
-    EXPECT_FALSE(no->isChecked());
-    EXPECT_FALSE(other->isChecked());
-    EXPECT_TRUE(outside->isChecked());
-
-    yes->setChecked(false);
-    no->setChecked(true);
-    CheckYesNoCheckBoxes(yes, false); // unchecked: the others stay
-    EXPECT_TRUE(no->isChecked());
-
-    CheckYesNoCheckBoxes(yes, true);
-    EXPECT_TRUE(no->isChecked());
-    EXPECT_TRUE(other->isChecked());
-    yes->setChecked(true);
-    CheckYesNoCheckBoxes(yes, true);
-    EXPECT_FALSE(no->isChecked());
-    EXPECT_FALSE(other->isChecked());
 }

@@ -624,6 +624,10 @@ TEST(ReturnFile, ASaveWithoutKeyOrNameWritesNothing)
     EXPECT_THROW(SaveAs(path), EReturnFileError);
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_TRUE(ReadLog().contains("Return not saved to " + path + ": the tax file number holds no digits."));
+    // Full-width digits are no key: a key is ASCII digits only.
+    SetFieldStr(1, QString::fromUtf16(u"\uFF11\uFF12\uFF13\uFF14\uFF15\uFF16\uFF17\uFF18\uFF19"));
+    EXPECT_THROW(SaveAs(path), EReturnFileError);
+    EXPECT_FALSE(QFile::exists(path));
 
     // Without a file name only the application name and the review fields are set.
     SetFieldStr(1, Tfn);

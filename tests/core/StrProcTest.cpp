@@ -47,6 +47,24 @@ TEST(StrProc, ValidFileNoWeighsTheDigitsOfEachLength)
         EXPECT_EQ(ValidFileNo(c.text), c.valid) << '"' << c.text << '"';
 }
 
+TEST(StrProc, TFNKeyKeepsOnlyAsciiDigits)
+{
+    const struct {
+        const char16_t* text;
+        const char16_t* key;
+    } cases[] = {
+        {u"123 456 782", u"123456782"},
+        {u"123-456-782\t", u"123456782"},
+        {u"\uFF11\uFF12\uFF13\uFF14\uFF15\uFF16\uFF17\uFF18\uFF19", u""}, // full-width
+        {u"\u0661\u0662\u0663", u""},                                            // Arabic-Indic
+        {u"1\uFF122\uFF133", u"123"},
+        {u"", u""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TFNKeyDigits(QString::fromUtf16(c.text)), QString::fromUtf16(c.key))
+            << QString::fromUtf16(c.text).toStdString();
+}
+
 TEST(StrProc, ValidABNNoHonoursStrictAndTheDigitCheck)
 {
     struct AbnCase {

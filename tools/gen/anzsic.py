@@ -14,7 +14,7 @@ import json
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
-DEFAULT_JSON = ROOT.parent / "shared" / "data" / "anzsic-2006-classes.json"
+DEFAULT_JSON = ROOT / "tools" / "gen" / "data" / "industry-classes.json"
 DEFAULT_OUT = ROOT / "resources" / "text" / "ANZSIC.txt"
 
 

@@ -15,7 +15,7 @@ from pathlib import Path
 from xml.sax.saxutils import quoteattr
 
 ROOT = Path(__file__).resolve().parents[2]
-DEFAULT_CSV = ROOT.parent / "shared" / "data" / "anzsco-1.2-occupations.csv"
+DEFAULT_CSV = ROOT / "tools" / "gen" / "data" / "occupations.csv"
 DEFAULT_OUT = ROOT / "resources" / "xml" / "OccupationCodes.xml"
 
 HEADER = ("Generated from ANZSCO 1.2 (Australian Bureau of Statistics and Statistics New Zealand, "

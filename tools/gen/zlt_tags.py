@@ -12,13 +12,12 @@ expenses group (the car worksheet) sits between the two XXW brackets.
 """
 import argparse
 import csv
-import re
 import sys
 from pathlib import Path
 from xml.sax.saxutils import quoteattr
 
 ROOT = Path(__file__).resolve().parents[2]
-DEFAULT_CSV = ROOT.parent / "shared" / "data" / "zlt-tags-from-spec.csv"
+DEFAULT_CSV = ROOT / "tools" / "gen" / "data" / "lodgment-tags.csv"
 DEFAULT_OUT = ROOT / "resources" / "xml" / "ZLTTags.xml"
 
 HEADER = "Generated from the lodgment tag reference table by tools/gen/zlt_tags.py; do not edit by hand."
@@ -35,24 +34,6 @@ COLUMN_ORDER = {
 WORKSHEET_KEY = {("755", "748"): 710.5, ("755", "740"): 99999}
 BRACKET_FIELD = 758  # the car worksheet, the only stated member of the XXW group
 
-# Remarks about the table itself rather than the value make no description.
-UNFIT_DESCRIPTION = re.compile(
-    r"[A-Z][a-z]+ \d+\.\d+|inferred|stated|V\d|validation|not shown|\bNOT\b|element|resource|bracket|"
-    r"second tag|column|one of the|lodged|Field|FieldNumber|ChildNodesCount|Tag2Field|writes|"
-    r"IsWREExists|cell \d|grid \d|\(so |scratch|tag taken|meaning from|length =|probably|DisplayText|"
-    r"quoted|skipped|written|return field|schedule tag|per row"
-)
-
-
-def description(notes):
-    """The first remark of the notes that describes the value."""
-    for part in re.split(r";| \| ", notes):
-        text = re.sub(r"\s*\((first|second|worksheet kind|kind)[^)]*\)", "", part).strip()
-        if text and not UNFIT_DESCRIPTION.search(text):
-            return text
-    return ""
-
-
 def attrs(pairs):
     return "".join(f" {k}={quoteattr(v)}" for k, v in pairs if v is not None)
 
@@ -67,7 +48,7 @@ def tag_attrs(row, field_number, in_grid=False):
         ("checked", row["checked"] or None),
         ("unchecked", row["unchecked"] or None),
         ("displayText", row["display_text"] or None),
-        ("description", description(row["notes"]) or None),
+        ("description", row["description"] or None),
     ]
     return attrs(pairs)
 
@@ -124,7 +105,7 @@ def main():
             lines.append("      <Field" + attrs([
                 ("fieldNumber", part["field_number"]), ("mandatory", part["mandatory"]),
                 ("checked", part["checked"] or None), ("unchecked", part["unchecked"] or None),
-                ("description", description(part["notes"]) or None)]) + "/>")
+                ("description", part["description"] or None)]) + "/>")
         lines += ["    </Fields>", "  </Tag>"]
         add_top(int(first["field_number"]), lines)
 
@@ -143,7 +124,7 @@ def main():
             cols = sorted(cols, key=lambda r: (int(r["field_number"] or 0) == 0, int(r["field_number"] or 0)))
         head = attrs([("name", grid["tag"] or None), ("fieldNumber", field), ("length", length),
                       ("displayText", display_text(grid["display_text"])),
-                      ("description", description(grid["notes"]) or None)])
+                      ("description", grid["description"] or None)])
         lines = [f"  <Grid{head}>"] if cols else [f"  <Grid{head}/>"]
         for col in cols:
             lines.append(f"    <Tag{tag_attrs(col, col['field_number'] or '0', in_grid=True)}/>")
@@ -156,7 +137,7 @@ def main():
                       key=lambda r: WORKSHEET_KEY.get((field, r["field_number"]), int(r["field_number"])))
         head = attrs([("tag", sheet["tag"]), ("fieldNumber", field),
                       ("displayText", display_text(sheet["display_text"])),
-                      ("description", description(sheet["notes"]) or None)])
+                      ("description", sheet["description"] or None)])
         lines = [f"  <Worksheet{head}>"] if tags else [f"  <Worksheet{head}/>"]
         for t in tags:
             lines.append(f"    <Tag{tag_attrs(t, t['field_number'])}/>")

@@ -5,9 +5,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-namespace StrProcUnit {
-
-// Blanks and control characters, as the class library's trimming sees them.
 bool IsBlankOrControl(QChar c)
 {
     return c.unicode() <= 32;
@@ -17,6 +14,8 @@ bool IsDigit(QChar c)
 {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
+
+namespace StrProcUnit {
 
 int DigitValue(QChar c)
 {
@@ -61,7 +60,6 @@ void Split(QChar delimiter, const QString& text, QStringList* list)
 {
     if (!list)
         throw std::invalid_argument("Split: no list given");
-    using StrProcUnit::IsBlankOrControl;
     const QChar quote = QLatin1Char('"');
     list->clear();
     const qsizetype n = text.size();
@@ -229,11 +227,11 @@ bool ValidABNNo(const QString& text, bool strict, bool skipDigitCheck)
 {
     if (Trim(text).isEmpty())
         return true;
-    if (!skipDigitCheck && !std::all_of(text.begin(), text.end(), StrProcUnit::IsDigit))
+    if (!skipDigitCheck && !std::all_of(text.begin(), text.end(), IsDigit))
         return false;
     QString digits;
     for (const QChar c : text) {
-        if (StrProcUnit::IsDigit(c))
+        if (IsDigit(c))
             digits += c;
     }
     if (strict) {

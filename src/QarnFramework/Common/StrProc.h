@@ -5,6 +5,13 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+// '0'..'9' only: other scripts' digits (full-width, Arabic-Indic) are no digits to the
+// file formats, keys and checksums.
+bool IsDigit(QChar c);
+// Blanks and control characters (code 32 and below), as the class library's trimming
+// sees them.
+bool IsBlankOrControl(QChar c);
+
 // Clears list and fills it by the delimited-text rules: blanks and control characters
 // also separate items, "..." keeps its blanks and loses its quotes ("" inside is one
 // quote), and a delimiter at the very end adds an empty item. Throws

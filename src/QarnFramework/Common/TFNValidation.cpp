@@ -1,6 +1,16 @@
 #include "QarnFramework/Common/TFNValidation.h"
 
 #include "QarnFramework/Common/RunTime.h"
+#include "QarnFramework/Common/StrProc.h"
+
+QString TFNKeyDigits(const QString& text)
+{
+    QString digits;
+    for (const QChar c : text)
+        if (IsDigit(c))
+            digits += c;
+    return digits;
+}
 
 bool ValidFileNo(const QString& text)
 {
@@ -24,7 +34,7 @@ bool ValidFileNo(const QString& text)
     int sum = 0;
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = number.at(i);
-        const int digit = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ? c.unicode() - '0' : 0;
+        const int digit = IsDigit(c) ? c.unicode() - '0' : 0;
         sum += digit * weights[i];
     }
     return sum % 11 == 0;

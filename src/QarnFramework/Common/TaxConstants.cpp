@@ -23,10 +23,6 @@ constexpr double kCPITable[kLastCPIYear - kFirstCPIYear + 1][4] = {
     {67.8, 68.1, 68.7, 0},       // 1999
 };
 
-// The income year's first day; the quarters count from it.
-TDateTime YearStart() { return EncodeDate(2014, 7, 1); }
-TDateTime YearEnd() { return EncodeDate(2015, 6, 30); }
-
 } // namespace TaxConstantsUnit
 
 TDateTime FederalBudgetDate2006() { return EncodeDate(2006, 5, 9); }
@@ -46,17 +42,19 @@ TDateTime DateFromWhichDepreciationRateIsCalculatedFromAssetEstimatedLife() { re
 TDateTime AlertsTimeStampEnd() { return EncodeDate(2016, 5, 31); }
 TDateTime DateHECSInformationIsIssued() { return EncodeDate(2015, 6, 1); }
 TDateTime DateVoluntaryHELPandSFSSPaymentsIncluded() { return EncodeDate(2015, 5, 31); }
+TDateTime TaxYearStart() { return EncodeDate(2014, 7, 1); }
+TDateTime TaxYearEnd() { return EncodeDate(2015, 6, 30); }
 TDateTime PreviousTaxYearEnd() { return EncodeDate(2014, 6, 30); }
 
 QString DateAsString(TDateTime date) { return FormatDateTime(QStringLiteral("dd/mm/yyyy"), date); }
 
-QString MinorAgeDOB() { return DateAsString(IncMonth(TaxConstantsUnit::YearEnd(), -216)); }
-QString Qtr1StartDate() { return DateAsString(TaxConstantsUnit::YearStart()); }
-QString Qtr2StartDate() { return DateAsString(IncMonth(TaxConstantsUnit::YearStart(), 3)); }
-QString Qtr3StartDate() { return DateAsString(IncMonth(TaxConstantsUnit::YearStart(), 6)); }
-QString Qtr4StartDate() { return DateAsString(IncMonth(TaxConstantsUnit::YearStart(), 9)); }
-QString Qtr5StartDate() { return DateAsString(IncMonth(TaxConstantsUnit::YearStart(), 12)); }
-QString Qtr5EndDate() { return DateAsString(IncMonth(TaxConstantsUnit::YearStart(), 15) - 1); }
+QString MinorAgeDOB() { return DateAsString(IncMonth(TaxYearEnd(), -216)); }
+QString Qtr1StartDate() { return DateAsString(TaxYearStart()); }
+QString Qtr2StartDate() { return DateAsString(IncMonth(TaxYearStart(), 3)); }
+QString Qtr3StartDate() { return DateAsString(IncMonth(TaxYearStart(), 6)); }
+QString Qtr4StartDate() { return DateAsString(IncMonth(TaxYearStart(), 9)); }
+QString Qtr5StartDate() { return DateAsString(IncMonth(TaxYearStart(), 12)); }
+QString Qtr5EndDate() { return DateAsString(IncMonth(TaxYearStart(), 15) - 1); }
 
 const QStringList& HealthInsurerIDs()
 {

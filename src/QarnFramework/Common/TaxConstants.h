@@ -29,6 +29,9 @@ TDateTime DateFromWhichDepreciationRateIsCalculatedFromAssetEstimatedLife();
 TDateTime AlertsTimeStampEnd();
 TDateTime DateHECSInformationIsIssued();
 TDateTime DateVoluntaryHELPandSFSSPaymentsIncluded();
+// The income year: its first day (the quarters count from it) and its last.
+TDateTime TaxYearStart();
+TDateTime TaxYearEnd();
 TDateTime PreviousTaxYearEnd();
 
 // "dd/mm/yyyy" with leading zeros.

@@ -14,7 +14,6 @@ constexpr double SeniorAge = 65;
 constexpr double VeteranAge = 60;
 constexpr int SATOQuestion = 56;
 
-TDateTime YearEnd() { return StrToDate(EndTaxYear); }
 
 bool TaxpayerSexEntered() { return FieldChecked(4) || FieldChecked(5); }
 bool SpouseSexChecked() { return FieldChecked(250) || FieldChecked(251); }
@@ -23,7 +22,7 @@ double TaxpayerAge()
 {
     if (IsDateNull(GetFieldStr(27)))
         return -1;
-    return CalcHooks().ClientAge(YearEnd());
+    return CalcHooks().ClientAge(TaxYearEnd());
 }
 
 double SpouseExactAge()
@@ -31,7 +30,7 @@ double SpouseExactAge()
     TDateTime birth = 0;
     if (IsDateNull(GetFieldStr(265)) || !TryStrToDate(Trim(GetFieldStr(265)), birth))
         return -1;
-    return CalcExactAge(birth, YearEnd());
+    return CalcExactAge(birth, TaxYearEnd());
 }
 
 bool IsCode(QChar c, char a, char b) { return c == QLatin1Char(a) || c == QLatin1Char(b); }
@@ -70,7 +69,7 @@ bool HadSpouseAtYearEnd()
 {
     if (IsNULL(262))
         return false;
-    return !(IsNotNULL(269) && GetFieldDateDefault(269, 0) != TaxpayerPredicatesUnit::YearEnd());
+    return !(IsNotNULL(269) && GetFieldDateDefault(269, 0) != TaxYearEnd());
 }
 
 bool IsSpouseSexEntered() { return IsNotNULL(250) || IsNotNULL(251); }
@@ -111,7 +110,7 @@ bool IsSpouseSeniorAustVeteran()
 bool IsSeniorAustralian(int codeField)
 {
     namespace U = TaxpayerPredicatesUnit;
-    const double age = CalcHooks().ClientAge(U::YearEnd());
+    const double age = CalcHooks().ClientAge(TaxYearEnd());
     const bool veteranCode = U::IsCode(GetFieldChr(codeField), 'V', 'X');
     const bool senior = U::TaxpayerSexEntered() && (age >= U::SeniorAge || (age >= U::VeteranAge && veteranCode));
     SetFieldVal(922, senior ? 1 : 2);
@@ -124,8 +123,8 @@ bool IsSpouseSeniorAustralian(int codeField)
     TDateTime birth = 0;
     if (IsDateNull(GetFieldStr(265)) || !TryStrToDate(Trim(GetFieldStr(265)), birth))
         return false;
-    const int whole = CalcAge(birth, U::YearEnd());
-    const double exact = CalcExactAge(birth, U::YearEnd());
+    const int whole = CalcAge(birth, TaxYearEnd());
+    const double exact = CalcExactAge(birth, TaxYearEnd());
     const bool byWhole = FieldChecked(2078);
     const bool byExact = FieldChecked(2079);
     if ((byWhole && whole >= U::SeniorAge) || (byExact && exact >= U::SeniorAge))

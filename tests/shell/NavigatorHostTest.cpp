@@ -82,7 +82,11 @@ protected:
     {
         TTreeView* view = Tree()->navigatorTreeView;
         view->scrollToItem(node);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(node).center());
+        // The row runs as wide as the widest caption, past the pane's right edge when the
+        // font is wide: click the middle of the part a user sees.
+        const QRect seen = view->visualItemRect(node).intersected(view->viewport()->rect());
+        ASSERT_FALSE(seen.isEmpty());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, seen.center());
     }
     QStringList TotalsPass() const
     {

@@ -485,6 +485,18 @@ void TfrmMain::showEvent(QShowEvent* event)
     QTimer::singleShot(0, this, [this] { FormShow(); });
 }
 
+void TfrmMain::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    // A dialog that closes hands the focus back to the window; it must land on something
+    // the user can see.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && fInterviewHost)
+        QTimer::singleShot(0, this, [this] {
+            if (fInterviewHost)
+                MainHostAccess().EnsureVisibleFocus();
+        });
+}
+
 void TfrmMain::FormShow()
 {
     using namespace MainWindowUnit;
@@ -514,6 +526,8 @@ void TfrmMain::InstantiateInterviewForm()
         host->setParent(pMainBckGnd);
     pMainBckGnd->layout()->addWidget(host);
     host->show();
+    // The first page was built before the host was on screen.
+    access.EnsureVisibleFocus();
     if (QWidget* strip = access.ReviewStrip())
         TChildForm::SetInterviewReviewPanel(strip);
     const QSize navigator = access.NavigatorSize();

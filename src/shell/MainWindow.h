@@ -38,6 +38,9 @@ struct TMainHostAccess {
     std::function<void(bool valid)> SetScreenValid = [](bool) {};
     // Keeps the shown screen's Yes/No handler; the answer puts it back.
     std::function<std::function<void()>()> KeepYesNoHandler = [] { return std::function<void()>([] {}); };
+    // Puts the focus on the page's first control (else Next) when it rests on nothing
+    // visible.
+    std::function<void()> EnsureVisibleFocus = [] {};
 };
 
 // The installed access; the program installs the real host at start-up, tests their own.
@@ -130,6 +133,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void FormCreate(const QSize& screen);

@@ -8,6 +8,7 @@
 #include "Morvik/TaxTabControl.h"
 #include "Morvik/Textlbl.h"
 #include "core/CalcHooks.h"
+#include "core/InterviewHost.h"
 #include "core/InterviewPosition.h"
 #include "core/LogManager.h"
 #include "core/MessageDlg.h"
@@ -19,6 +20,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
@@ -218,6 +220,16 @@ TEST_F(HostTools, NavigatorPanelStaysBetween180AndAThirdOfTheWindow)
 TEST_F(HostTools, JumpToolShowsTheTypedPage)
 {
     StartHost(6);
+    // Hidden, as it is for every user, the edit takes nothing: not even a focus handed
+    // to it after the file prompt.
+    InterviewHost().FocusQuickJumpEdit();
+    EXPECT_NE(QApplication::focusWidget(), host->eQuickJumpDebugOnly);
+    host->eQuickJumpDebugOnly->setText(QStringLiteral("7"));
+    QTest::keyClick(host->eQuickJumpDebugOnly, Qt::Key_Return);
+    EXPECT_EQ(driver->Page(), 6);
+
+    host->Layout1->show();
+    host->eQuickJumpDebugOnly->show();
     struct TJumpCase {
         const char* typed;
         int page;

@@ -345,6 +345,13 @@ void TfrmMain::FormCreate(const QSize& requestedScreen)
     help->setShortcutContext(Qt::WindowShortcut);
     connect(help, &QAction::triggered, this, [this] { FormKeyDown(Qt::Key_F1); });
     addAction(help);
+    // F10 opens the menu bar at its first menu, as Linux desktop programs do.
+    auto* menuKey = new QAction(this);
+    menuKey->setObjectName(QStringLiteral("actMenuBar"));
+    menuKey->setShortcut(QKeySequence(Qt::Key_F10));
+    menuKey->setShortcutContext(Qt::WindowShortcut);
+    connect(menuKey, &QAction::triggered, this, [this] { FocusMenuBar(); });
+    addAction(menuKey);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FormFocusChanged(now); });
 
     InstantiateApplication(this, screen.height(), screen.width());
@@ -483,6 +490,17 @@ void TfrmMain::showEvent(QShowEvent* event)
     fShown = true;
     // Once the window is on screen: the first-run prompt is centred on it.
     QTimer::singleShot(0, this, [this] { FormShow(); });
+}
+
+void TfrmMain::FocusMenuBar()
+{
+    QMenuBar* menu = menuBar();
+    for (QAction* action : menu->actions()) {
+        if (action->isVisible() && action->isEnabled() && !action->isSeparator()) {
+            menu->setActiveAction(action);
+            return;
+        }
+    }
 }
 
 void TfrmMain::changeEvent(QEvent* event)

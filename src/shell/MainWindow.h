@@ -87,6 +87,8 @@ public:
     // Tells the screen reader which control has the focus.
     void UpdateFocusedControl();
     void RefreshScreen();
+    // Opens the menu bar's first menu (F10).
+    void FocusMenuBar();
     void ResetMinuteCount();
     void InstantiateInterviewForm();
     // The screen-number label turns red until the next page's number.

@@ -128,7 +128,7 @@ TEST(MainWindow, CreationPreparesTheSession)
     EXPECT_FALSE(FindMenuItem(menu, "accessibility")->isVisible());
     EXPECT_FALSE(FindMenuItem(menu, "helpdesk")->isVisible());
     EXPECT_FALSE(FindMenuItem(menu, "pellinorvolunteer")->isChecked());
-    EXPECT_EQ(FindMenuItem(menu, "togglevimode")->text(), "Enter VI mode");
+    EXPECT_EQ(MenuItemCaption(FindMenuItem(menu, "togglevimode")), "Enter VI mode");
     EXPECT_EQ(window.lblPellinor->text(), "");
 
     const QString log = LogSince(before);
@@ -419,7 +419,7 @@ TEST(MainWindowShow, ScreenReaderStartsOnTheVisionImpairedPage)
     TWindowFixture fixture;
     EXPECT_TRUE(VisionImpairedActive);
     EXPECT_TRUE(FindMenuItem(fixture.window->menuBar(), "accessibility")->isVisible());
-    EXPECT_EQ(FindMenuItem(fixture.window->menuBar(), "togglevimode")->text(), "Enter Standard mode");
+    EXPECT_EQ(MenuItemCaption(FindMenuItem(fixture.window->menuBar(), "togglevimode")), "Enter Standard mode");
     // No prompt: the modal runner would fail the test.
     fixture.window->FormShow();
     EXPECT_EQ(fixture.host.createdOnPage, 41);

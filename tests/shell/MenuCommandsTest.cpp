@@ -376,11 +376,11 @@ TEST(MenuCommands, ModeSwitchShowsTheAccessibilityMenu)
     TMenuCommands::ToggleVIExecute(nullptr);
     EXPECT_TRUE(VisionImpairedActive);
     EXPECT_TRUE(FindMenuItem(menu, "accessibility")->isVisible());
-    EXPECT_EQ(FindMenuItem(menu, "togglevimode")->text(), "Enter Standard mode");
+    EXPECT_EQ(MenuItemCaption(FindMenuItem(menu, "togglevimode")), "Enter Standard mode");
     TMenuCommands::ToggleVIExecute(nullptr);
     EXPECT_FALSE(VisionImpairedActive);
     EXPECT_FALSE(FindMenuItem(menu, "accessibility")->isVisible());
-    EXPECT_EQ(FindMenuItem(menu, "togglevimode")->text(), "Enter VI mode");
+    EXPECT_EQ(MenuItemCaption(FindMenuItem(menu, "togglevimode")), "Enter VI mode");
 }
 
 TEST(MenuCommands, CalculatorAndPrintAndEstimatePages)

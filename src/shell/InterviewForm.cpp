@@ -1133,6 +1133,10 @@ void TInterviewForm::UpdateZLTTagData()
 {
     setCursor(Qt::BusyCursor);
     const auto normalCursor = qScopeGuard([this] { unsetCursor(); });
+    // Working values the pass recomputes are no change of the user's: an untouched
+    // return stays unchanged.
+    const bool changedBefore = DataChanged;
+    const auto keepChanged = qScopeGuard([changedBefore] { DataChanged = changedBefore; });
     if (!CGTModuleActive) {
         CalcHooks().CalcTotals();
         CalcHooks().Estimate();

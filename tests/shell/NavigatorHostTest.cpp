@@ -120,6 +120,19 @@ TEST_F(NavigatorHost, TreePageRunsTheTotalsPassInOrderEveryTime)
     EXPECT_TRUE(Calls().isEmpty());
 }
 
+TEST_F(NavigatorHost, TotalsPassLeavesTheReturnsChangedMarkAsItWas)
+{
+    CalcHooks().CalcTotals = [] { SetFieldVal(20, GetFieldVal(20) + 1); };
+    for (const bool changed : {false, true}) {
+        StartHost(5);
+        DataChanged = changed;
+        driver->Show(501);
+        EXPECT_EQ(GetFieldVal(20), changed ? 2 : 1);
+        EXPECT_EQ(DataChanged, changed);
+        delete host.data();
+    }
+}
+
 TEST_F(NavigatorHost, CapitalGainsModuleSkipsTotalsAndShowsItsOwnModel)
 {
     StartHost(5);

@@ -253,6 +253,7 @@ void TInterviewForm::CreateParts()
     btnMinus->SetTag(-1);
     eQuickJumpDebugOnly = new QLineEdit(Layout1);
     eQuickJumpDebugOnly->setObjectName(QStringLiteral("eQuickJumpDebugOnly"));
+    eQuickJumpDebugOnly->setAccessibleName(QStringLiteral("Screen number"));
     eQuickJumpDebugOnly->hide();
     btnPlus = U::MakeButton(QStringLiteral("btnPlus"), QStringLiteral("+"), QString(), Layout1);
     btnPlus->SetTag(1);

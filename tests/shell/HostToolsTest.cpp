@@ -16,6 +16,7 @@
 #include "shell/ChildForm.h"
 #include "shell/HyperlinksForm.h"
 #include "shell/ScreenClasses.h"
+#include "../support/HelpPages.h"
 #include "../support/ProgramRecorder.h"
 
 #include <QtCore/QCoreApplication>
@@ -122,6 +123,7 @@ protected:
 TEST_F(HostTools, HyperlinksDialogListsTheScreensLinksAndFollowsTheChosenOne)
 {
     qarn::test::ProgramRecorder opener;
+    qarn::test::InstallHelpPages();
     StartHost(5);
     PaintScreen();
     const QStringList links = {"help topic", "web page", "program", "next page", "tab shown"};
@@ -187,6 +189,7 @@ TEST_F(HostTools, HyperlinksDialogOverAScreenWithoutLinksOffersNothing)
 TEST_F(HostTools, MoreOpensTheScreensHelpInTheModuleOfThePage)
 {
     qarn::test::ProgramRecorder opener;
+    qarn::test::InstallHelpPages();
     StartHost(5);
     QTest::mouseClick(host->btnHelp, Qt::LeftButton);
     EXPECT_TRUE(LastHelpRequest().contains(QStringLiteral("/help/qarn/"))) << LastHelpRequest().toStdString();

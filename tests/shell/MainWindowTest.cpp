@@ -15,6 +15,7 @@
 #include "shell/MenuBuilder.h"
 #include "shell/MenuCommands.h"
 
+#include "../support/HelpPages.h"
 #include "../support/ProgramRecorder.h"
 #include "../support/ScriptedDialogs.h"
 #include "../support/TestSupport.h"
@@ -445,6 +446,7 @@ TEST(MainWindow, F1OpensTheScreensHelpOnlyWhenItsHelpButtonShows)
     fixture.window->FormShow();
     // Stands in for the help viewer; each request is logged as it is made.
     const qarn::test::ProgramRecorder viewer;
+    qarn::test::InstallHelpPages();
     fixture.host.helpContext = 118;
     const QString before = ReadLog();
 

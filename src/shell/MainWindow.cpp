@@ -44,6 +44,7 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QProgressBar>
+#include <QtWidgets/QProxyStyle>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QVBoxLayout>
 
@@ -127,6 +128,20 @@ QarnGrid* GridOf(QWidget* control)
     }
     return nullptr;
 }
+
+// Alt pressed and released alone puts the menu bar in keyboard mode on its first menu,
+// whatever the desktop style says.
+class TMenuBarStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == QStyle::SH_MenuBar_AltKeyNavigation)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
 
 } // namespace MainWindowUnit
 
@@ -361,6 +376,9 @@ void TfrmMain::FormCreate(const QSize& requestedScreen)
 
     QMenuBar* menu = menuBar();
     menu->setObjectName(QStringLiteral("mnuMain"));
+    auto* menuStyle = new TMenuBarStyle;
+    menuStyle->setParent(menu);
+    menu->setStyle(menuStyle);
     TMenuCommands::RegisterMenuCommands();
     InstantiateMenu(menu);
     if (QAction* accessibility = FindMenuItem(menu, QStringLiteral("accessibility")))

@@ -122,6 +122,19 @@ TEST_F(FirstUse, TheKeyboardReachesTheMenus)
     QTest::keyClick(window, Qt::Key_F10);
     EXPECT_EQ(window->menuBar()->activeAction(), file);
     EXPECT_TRUE(file->menu()->isVisible());
+    QTest::keyClick(file->menu(), Qt::Key_Escape);
+    QTest::keyClick(window->menuBar(), Qt::Key_Escape);
+    EXPECT_EQ(window->menuBar()->activeAction(), nullptr);
+
+    // Alt alone puts the bar in keyboard mode on its first menu; Down opens it.
+    ActivateWindow();
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    QTest::keyPress(focused, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(focused, Qt::Key_Alt, Qt::AltModifier);
+    EXPECT_EQ(window->menuBar()->activeAction(), file);
+    QTest::keyClick(window->menuBar(), Qt::Key_Down);
+    EXPECT_TRUE(file->menu()->isVisible());
     file->menu()->hide();
 }
 

@@ -28,6 +28,7 @@
 #include <QtGui/QAction>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
@@ -78,7 +79,7 @@ protected:
     void ActivateWindow()
     {
         QApplication::setActiveWindow(window);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        ASSERT_TRUE(window->isActiveWindow());
     }
 
     std::unique_ptr<TQarnSession> session;
@@ -104,6 +105,26 @@ TEST_F(FirstUse, ThePageShowsItsButtonsAndTheNavigatorWithARealSize)
     EXPECT_TRUE(Seen(Host()->GetNavForm()->navigatorTreeView));
     EXPECT_GT(Host()->pNavigator->width(), 150);
     EXPECT_FALSE(qarn::test::SaveScreenshot(window, QStringLiteral("FirstUse-Guide")).isEmpty());
+}
+
+TEST_F(FirstUse, AfterADialogClosesTheFocusRestsOnAControlTheUserSees)
+{
+    ActivateWindow();
+    EXPECT_EQ(QApplication::focusWidget(), Host()->btnNext);
+    QDialog dialog(window);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(dialog.isActiveWindow());
+    // While the dialog is up, the control that had the focus goes away.
+    Host()->btnNext->hide();
+    dialog.hide();
+    QCoreApplication::processEvents();
+    ActivateWindow();
+    QCoreApplication::processEvents();
+    QWidget* focused = window->focusWidget();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_TRUE(focused->isVisible() && focused->isEnabled()) << focused->objectName().toStdString();
+    EXPECT_EQ(focused, Host()->btnHelp);
 }
 
 TEST_F(FirstUse, TheKeyboardReachesTheMenus)

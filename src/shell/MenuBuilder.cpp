@@ -193,13 +193,10 @@ void AssignMnemonics(const QList<QAction*>& actions)
                 candidates << c.toLower();
         }
         QChar key;
-        // An item whose caption comes at run time (the mode switch) keeps the model's key.
-        if (caption.isEmpty() && !candidates.isEmpty() && !used.contains(candidates.first()))
-            key = candidates.first();
         for (const QChar c : candidates) {
-            if (!key.isNull())
-                break;
-            if (c.unicode() < 128 && !used.contains(c) && caption.contains(c, Qt::CaseInsensitive)) {
+            // An item whose caption comes at run time (the mode switch) keeps the model's key.
+            const bool inCaption = caption.isEmpty() || caption.contains(c, Qt::CaseInsensitive);
+            if (c.unicode() < 128 && !used.contains(c) && inCaption) {
                 key = c;
                 break;
             }

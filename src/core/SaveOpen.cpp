@@ -65,24 +65,6 @@ QString ErrorText(const std::exception& error)
     return QString::fromUtf8(error.what());
 }
 
-// A failed read in the log's words. A wrong key and a foreign file look alike: neither
-// has a readable header.
-QString FailedOpenReason(int result)
-{
-    switch (result) {
-    case LoadResultNotReturnFile:
-        return QStringLiteral("not a return of this year, or not unlocked by the tax file number typed (code 6004)");
-    case LoadResultInvalidField:
-        return QStringLiteral("a field of the file is damaged (code 6005)");
-    case LoadResultOtherYear:
-        return QStringLiteral("a return of another income year (code 6006)");
-    case LoadResultOtherApplication:
-        return QStringLiteral("a file of another application (code 6007)");
-    default:
-        return QStringLiteral("code ") + QString::number(result);
-    }
-}
-
 bool IsAllowedNameChar(QChar c)
 {
     return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
@@ -222,6 +204,28 @@ bool SaveData(const QString& fileName, bool showProgress, bool includeXMLBlock)
     WriteLog(TLogMessageType::INFO, TLogFunctionalArea::GENERAL, QStringLiteral("Saved file ") + fileName);
     return true;
 }
+
+namespace SaveOpenUnit {
+
+// A failed read in the log's words. A wrong key and a foreign file look alike: neither
+// has a readable header.
+QString FailedOpenReason(int result)
+{
+    switch (result) {
+    case LoadResultNotReturnFile:
+        return QStringLiteral("not a return of this year, or not unlocked by the tax file number typed (code 6004)");
+    case LoadResultInvalidField:
+        return QStringLiteral("a field of the file is damaged (code 6005)");
+    case LoadResultOtherYear:
+        return QStringLiteral("a return of another income year (code 6006)");
+    case LoadResultOtherApplication:
+        return QStringLiteral("a file of another application (code 6007)");
+    default:
+        return QStringLiteral("code ") + QString::number(result);
+    }
+}
+
+} // namespace SaveOpenUnit
 
 int LoadData(const QString& fileName, bool addToRecentFiles)
 {

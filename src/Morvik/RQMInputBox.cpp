@@ -71,9 +71,9 @@ bool TfInputBox::ShowForm(const QString& caption, const QString& question, const
     dialog->fValidChars = validChars;
     if (validChars.isEmpty())
         dialog->eInput->OnKeyDown = nullptr;
-    if (VisionImpairedActive)
-        dialog->eInput->SetVIText(question);
-    else
+    // The question names the edit for a screen reader in every mode.
+    dialog->eInput->SetVIText(question);
+    if (!VisionImpairedActive)
         dialog->bOK->setFocus(Qt::OtherFocusReason);
     if (RunModal(*dialog) != mrOk)
         return false;

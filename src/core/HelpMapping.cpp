@@ -3,10 +3,13 @@
 #include "QarnFramework/Common/RunTime.h"
 #include "QarnFramework/Common/StrProc.h"
 #include "core/LogManager.h"
+#include "core/MessageDlg.h"
 #include "core/QarnRegistry.h"
 #include "core/XMLResource.h"
 #include "platform/Shell.h"
 
+#include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QStringList>
 
 namespace HelpMappingUnit {
@@ -62,6 +65,21 @@ QString Dequoted(const QString& text)
     return text;
 }
 
+const QString HelpNotInstalled = QStringLiteral("The help for this topic is not installed.");
+const QString NoHelpViewer = QStringLiteral("The help could not be shown: no program to open it is installed.");
+
+// The file a help address points at: the page without its anchor or query.
+QString HelpPagePath(const QString& helpDirectory, const QString& helpUrl)
+{
+    QString page = helpUrl;
+    page.remove(framesPrefix);
+    page.remove(framesSuffix);
+    const qsizetype cut = page.indexOf(QRegularExpression(QStringLiteral("[#?]")));
+    if (cut >= 0)
+        page.truncate(cut);
+    return helpDirectory + QStringLiteral("/help/") + page;
+}
+
 } // namespace HelpMappingUnit
 
 QString GetHelpUrl(const QString& id, THelpModule module)
@@ -110,16 +128,29 @@ bool ShowHelpFile(int id, THelpModule module)
 
 bool ShowHelpFile(const QString& id, THelpModule module)
 {
-    const QString fileUrl =
-        HelpFileUrl(HelpMappingUnit::Dequoted(TQarnRegistry::HelpDirectory()), GetHelpUrl(id, module));
+    const QString helpDirectory = HelpMappingUnit::Dequoted(TQarnRegistry::HelpDirectory());
+    const QString helpUrl = GetHelpUrl(id, module);
+    const QString fileUrl = HelpFileUrl(helpDirectory, helpUrl);
     // The desktop's viewer for local pages gets the address as its one argument, never
     // through a shell, and runs on its own.
     const QString viewer = qarn::platform::DesktopOpener();
-    const bool started = qarn::platform::RunProgram(viewer, {fileUrl}, false);
     WriteLog(TLogMessageType::INFO, TLogFunctionalArea::GENERAL,
              QStringLiteral("User selected hyperlink - ") + fileUrl + QStringLiteral(" \"") + viewer
                  + QLatin1Char('"'));
-    return started;
+    const QString page = HelpMappingUnit::HelpPagePath(helpDirectory, helpUrl);
+    if (!QFileInfo(page).isFile()) {
+        WriteLog(TLogMessageType::ERROR, TLogFunctionalArea::GENERAL,
+                 QStringLiteral("Help page not installed: ") + page);
+        qarnShowMessage(HelpMappingUnit::HelpNotInstalled);
+        return false;
+    }
+    if (!qarn::platform::RunProgram(viewer, {fileUrl}, false)) {
+        WriteLog(TLogMessageType::ERROR, TLogFunctionalArea::GENERAL,
+                 QStringLiteral("Cannot show help: the desktop opener ") + viewer + QStringLiteral(" could not be started"));
+        qarnShowMessage(HelpMappingUnit::NoHelpViewer);
+        return false;
+    }
+    return true;
 }
 
 QString ParseMapId(const QString& mapId, int n)

@@ -20,7 +20,8 @@ QString GetHelpUrl(const QString& id, THelpModule module);
 QString HelpFileUrl(const QString& helpDirectory, const QString& helpUrl);
 
 // Opens the topic in the help viewer without waiting for it and logs the request. True
-// when the viewer was started; nothing is shown when it could not be.
+// when the viewer was started; a page that is not installed, or no viewer, is told to
+// the user in one message and the log says why.
 bool ShowHelpFile(int id, THelpModule module);
 bool ShowHelpFile(const QString& id, THelpModule module = HelpModuleAll);
 

@@ -6,6 +6,7 @@
 #include "core/MessageDlg.h"
 #include "platform/Shell.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QObject>
@@ -146,9 +147,16 @@ QString ReadLog()
     return ReadFromFile(GetLogFilePathAndName());
 }
 
-void ShowFolder(const QString& folder)
+bool ShowFolder(const QString& folder)
 {
-    qarn::platform::OpenLocalPath(folder);
+    if (qarn::platform::OpenLocalPath(folder))
+        return true;
+    WriteLog(TLogMessageType::ERROR, TLogFunctionalArea::GENERAL,
+             QStringLiteral("Cannot show the folder ") + folder + QStringLiteral(": the desktop opener ")
+                 + qarn::platform::DesktopOpener() + QStringLiteral(" could not be started"));
+    qarnShowMessage(QStringLiteral("The folder could not be shown: no file browser is installed.\n\nIt is ")
+                    + QDir::toNativeSeparators(folder));
+    return false;
 }
 
 void ShowWarningToHelpDeskUserOnce(const QString& fileName)

@@ -21,5 +21,7 @@ QString GetLogFilePathAndName();
 void WriteToFile(const QString& text, const QString& fileName);
 QString ReadFromFile(const QString& fileName);
 QString ReadLog();
-void ShowFolder(const QString& folder);
+// Opens the folder in the desktop's file browser; when none can be started the user is
+// told where the folder is and the log says why. True when the browser was started.
+bool ShowFolder(const QString& folder);
 void ShowWarningToHelpDeskUserOnce(const QString& fileName);

@@ -158,16 +158,14 @@ bool TQarnRegistry::GetDisplayFirstTimePopUpFromRegistry()
 QString TQarnRegistry::HelpDirectory()
 {
     using namespace QarnRegistryUnit;
-    // The help viewer is installed beside the program in the same layout on every platform.
-    QString folder = QCoreApplication::applicationDirPath();
-    if (!folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
-    const QString value =
-        QLatin1Char('"') + folder + QStringLiteral("QarnHelpViewer.app/Contents/Resources") + QLatin1Char('"');
-    TQarnIniFile ini(IniPath());
-    ini.WriteString(sectionHelp, keyHelpPath, value);
-    ini.UpdateFile();
-    return TQarnIniFile(IniPath()).ReadString(sectionHelp, keyHelpPath, QString());
+    // The folder that holds "help/": the setting when one names it, else where the
+    // program's data is installed beside it (<prefix>/share/qarn). A bundle path of
+    // another platform is no setting.
+    const QString value = TQarnIniFile(IniPath()).ReadString(sectionHelp, keyHelpPath, QString());
+    if (!value.trimmed().isEmpty() && !value.contains(QLatin1String(".app/Contents")))
+        return value;
+    const QString installed = QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/qarn"));
+    return QLatin1Char('"') + installed + QLatin1Char('"');
 }
 
 bool TQarnRegistry::ShowLodge()

@@ -28,7 +28,8 @@ public:
     // true and is rewritten.
     static bool GetDisplayFirstTimePopUpFromRegistry();
 
-    // The help viewer's page folder in double quotes; written to the file and read back.
+    // The folder holding the help pages ("help/"), in double quotes: the setting HELP/PATH
+    // when it names one, else <program folder>/../share/qarn.
     static QString HelpDirectory();
     // True only when "ENABLE" of "SHOWLODGE" reads "1".
     static bool ShowLodge();

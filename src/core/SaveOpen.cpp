@@ -197,6 +197,28 @@ bool SaveData(const QString& fileName, bool showProgress, bool includeXMLBlock)
     return true;
 }
 
+namespace SaveOpenUnit {
+
+// A failed read in the log's words. A wrong key and a foreign file look alike: neither
+// has a readable header.
+QString FailedOpenReason(int result)
+{
+    switch (result) {
+    case LoadResultNotReturnFile:
+        return QStringLiteral("not a return of this year, or not unlocked by the tax file number typed (code 6004)");
+    case LoadResultInvalidField:
+        return QStringLiteral("a field of the file is damaged (code 6005)");
+    case LoadResultOtherYear:
+        return QStringLiteral("a return of another income year (code 6006)");
+    case LoadResultOtherApplication:
+        return QStringLiteral("a file of another application (code 6007)");
+    default:
+        return QStringLiteral("code ") + QString::number(result);
+    }
+}
+
+} // namespace SaveOpenUnit
+
 int LoadData(const QString& fileName, bool addToRecentFiles)
 {
     const SaveOpenUnit::TOnExit closed([&] {
@@ -213,8 +235,15 @@ int LoadData(const QString& fileName, bool addToRecentFiles)
                        QarnCaption);
         throw EAbort();
     }
+    if (result != LoadResultOK) {
+        // Why, never with what was typed for the key.
+        WriteLog(TLogMessageType::INFO, TLogFunctionalArea::GENERAL,
+                 QStringLiteral("Failed to open file ") + fileName + QStringLiteral(": ") +
+                     SaveOpenUnit::FailedOpenReason(result));
+        return result;
+    }
     WriteLog(TLogMessageType::INFO, TLogFunctionalArea::GENERAL, QStringLiteral("Opened file ") + fileName);
-    if (addToRecentFiles && result == LoadResultOK) {
+    if (addToRecentFiles) {
         TQarnRegistry::SaveRecentFilesToReg(fileName);
         InterviewHost().RefreshMRUMenuItems();
     }
@@ -412,11 +441,12 @@ bool GetTaxFile(const QString& fileName, bool showScreen)
                 previousState.Restore();
             }
             CalcHooks().CalcTotals();
-            UpdateCaption();
         }
         Global::SaveLastQandSNos(-1, -1);
         host.ResetMinuteCount();
-        UpdateCaption();
+        // A failed open leaves the window's title as it was.
+        if (opened)
+            UpdateCaption();
     } else if (CurrentFileName.isEmpty()) {
         EmptyStoreForNewReturn();
         ClearAllGlobals();

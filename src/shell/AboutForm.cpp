@@ -107,6 +107,7 @@ void TAboutForm::CreateParts()
     LefTLayout->setGeometry(0, TopHeight, LeftWidth, middleHeight);
     Image2 = new QLabel(LefTLayout);
     Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setAccessibleName(QStringLiteral("Qarn"));
     Image2->setGeometry(21, 30, 45, 45);
 
     MainPanel = new QWidget(this);
@@ -116,6 +117,7 @@ void TAboutForm::CreateParts()
 
     Image1 = new QLabel(MainPanel);
     Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setAccessibleName(QStringLiteral("KVO"));
     Image1->setGeometry(0, 0, mainWidth, 105);
     Image1->installEventFilter(this);
 

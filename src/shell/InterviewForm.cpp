@@ -248,6 +248,7 @@ void TInterviewForm::CreateParts()
     btnMinus->SetTag(-1);
     eQuickJumpDebugOnly = new QLineEdit(Layout1);
     eQuickJumpDebugOnly->setObjectName(QStringLiteral("eQuickJumpDebugOnly"));
+    eQuickJumpDebugOnly->setAccessibleName(QStringLiteral("Screen number"));
     eQuickJumpDebugOnly->hide();
     btnPlus = U::MakeButton(QStringLiteral("btnPlus"), QStringLiteral("+"), QString(), Layout1);
     btnPlus->SetTag(1);
@@ -485,7 +486,10 @@ TInterviewForm::TBuildEnd TInterviewForm::BuildPage()
     const int page = Global::PageIndex();
     const TScreenItem* entry = TScreenItem::FindByPageIndex(page);
     if (!entry) {
-        qarnShowMessage(QStringLiteral("Page Index ") + QString::number(page) + QStringLiteral(" out of range"));
+        // Only the helpdesk tools can ask for a page outside the definition; the user
+        // stays where they were.
+        WriteLog(TLogMessageType::ERROR, TLogFunctionalArea::GENERAL,
+                 QStringLiteral("Page Index ") + QString::number(page) + QStringLiteral(" out of range"));
         Global::GobacktoLastQandSNos();
         SelectCurrentScreenInNavigator();
         return TBuildEnd::Early;
@@ -518,8 +522,14 @@ TInterviewForm::TBuildEnd TInterviewForm::BuildPage()
 
     // Only classes of the registry are ever created; any other name shows nothing.
     const TScreenClass* screenClass = TScreenClasses::Find(entry->ScreenType());
-    if (!screenClass)
+    if (!screenClass) {
+        // The page's frame still stands, so the user can move on from it.
+        WriteLog(TLogMessageType::ERROR, TLogFunctionalArea::GENERAL,
+                 QStringLiteral("No screen class ") + entry->ScreenType() + QStringLiteral(" for page ") +
+                     QString::number(page));
+        SetUpButtons(*entry);
         return TBuildEnd::Early;
+    }
     if (TfRedirect::ScreenNotRequired(*screenClass, *this))
         return TBuildEnd::Redirected;
 
@@ -598,8 +608,41 @@ void TInterviewForm::FinishBuild(TBuildEnd end)
         InterviewWindowHooks().RefreshVIFocus();
     fCurrentMode = imNormal;
     IsPreviousClicked = false;
+    EnsureVisibleFocus();
     if (end == TBuildEnd::Normal)
         InterviewWindowHooks().UpdateFocusedControl();
+}
+
+QWidget* TInterviewForm::PageFocusTarget() const
+{
+    const auto usable = [](QWidget* widget) {
+        return widget && widget->isVisible() && widget->isEnabled() && widget->focusPolicy() != Qt::NoFocus;
+    };
+    if (TChildForm* screen = fCurrentInterviewForm.data()) {
+        if (usable(screen->ActiveControl()))
+            return screen->ActiveControl();
+        QWidget* first = InterviewFormUnit::FirstEntryControl(screen);
+        if (usable(first))
+            return first;
+    }
+    for (QWidget* button : {static_cast<QWidget*>(btnNext), static_cast<QWidget*>(btnYes),
+                            static_cast<QWidget*>(btnPrev), static_cast<QWidget*>(btnHelp)}) {
+        if (button->isVisible() && button->isEnabled())
+            return button;
+    }
+    return nullptr;
+}
+
+void TInterviewForm::EnsureVisibleFocus()
+{
+    QWidget* top = window();
+    QWidget* focused = top->focusWidget();
+    if (focused && focused->isVisible() && focused->isEnabled() && focused != top)
+        return;
+    QWidget* target = PageFocusTarget();
+    if (!target)
+        return;
+    target->setFocus(Qt::OtherFocusReason);
 }
 
 void TInterviewForm::SetUpButtons(const TScreenItem& entry)
@@ -1005,13 +1048,12 @@ void TInterviewForm::TextLblJumpClick(TTextLbl* sender, int jumpID, const QStrin
 
 void TInterviewForm::FocusQuickJumpEdit()
 {
-    const bool wasVisible = !eQuickJumpDebugOnly->isHidden();
-    const bool layoutVisible = !Layout1->isHidden();
-    Layout1->show();
-    eQuickJumpDebugOnly->show();
-    eQuickJumpDebugOnly->setFocus(Qt::OtherFocusReason);
-    eQuickJumpDebugOnly->setVisible(wasVisible);
-    Layout1->setVisible(layoutVisible);
+    // Takes the focus away from the closed prompt; a hidden edit never keeps it, or it
+    // would take the user's keys unseen.
+    if (eQuickJumpDebugOnly->isVisible())
+        eQuickJumpDebugOnly->setFocus(Qt::OtherFocusReason);
+    else if (QWidget* target = PageFocusTarget())
+        target->setFocus(Qt::OtherFocusReason);
 }
 
 // Navigator ---------------------------------------------------------------------------------
@@ -1087,6 +1129,10 @@ void TInterviewForm::UpdateZLTTagData()
 {
     setCursor(Qt::BusyCursor);
     const auto normalCursor = qScopeGuard([this] { unsetCursor(); });
+    // Working values the pass recomputes are no change of the user's: an untouched
+    // return stays unchanged.
+    const bool changedBefore = DataChanged;
+    const auto keepChanged = qScopeGuard([changedBefore] { DataChanged = changedBefore; });
     if (!CGTModuleActive) {
         CalcHooks().CalcTotals();
         CalcHooks().Estimate();

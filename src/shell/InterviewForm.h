@@ -193,6 +193,9 @@ public:
     void btnHelpClick(QObject* sender);
     // The links of the shown screen in a list; the chosen one is followed.
     void ShowHyperlinks();
+    // Moves the focus to the page's focus target when it rests on nothing, on a hidden
+    // or on a disabled control (a closed dialog hands it back here).
+    void EnsureVisibleFocus();
     // Enter in the jump edit shows the page typed there.
     void eQuickJumpDebugOnlyKeyDown(int key);
     // "-" and "+": the page before or after the current one, as if typed and entered.
@@ -285,6 +288,9 @@ private:
     void tAfterChildShowTimerTimer();
     void tChildNewScreenTimerTimer();
     void FocusQuickJumpEdit();
+    // The control a page gives the focus: the screen's first usable control, else the
+    // first visible and enabled of Next, Yes, Back and More; nullptr when there is none.
+    QWidget* PageFocusTarget() const;
 
     // (InterviewTools.cpp)
     void ConnectToolButtons();

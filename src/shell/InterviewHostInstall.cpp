@@ -36,6 +36,10 @@ void InstallInterviewFormHost()
             host->fReturnFromLossWsheet = false;
         }
     };
+    access.EnsureVisibleFocus = [] {
+        if (TInterviewForm* host = Host())
+            host->EnsureVisibleFocus();
+    };
     access.SetScreenValid = [](bool valid) { ScreenValid = valid; };
     access.KeepYesNoHandler = [] {
         const TNotifyEvent kept = ChildUserYesNo;

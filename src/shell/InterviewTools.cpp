@@ -31,7 +31,11 @@ void TInterviewForm::ConnectToolButtons()
     pNavigator->installEventFilter(this);
     connect(btnHelp, &QPushButton::clicked, this, [this] { btnHelpClick(btnHelp); });
     connect(eQuickJumpDebugOnly, &QLineEdit::returnPressed, this,
-            [this] { eQuickJumpDebugOnlyKeyDown(Qt::Key_Return); });
+            [this] {
+                // The helpdesk's edit; hidden, it is nobody's.
+                if (eQuickJumpDebugOnly->isVisible())
+                    eQuickJumpDebugOnlyKeyDown(Qt::Key_Return);
+            });
     connect(btnMinus, &QPushButton::clicked, this, [this] { BtnMinusClick(btnMinus); });
     connect(btnPlus, &QPushButton::clicked, this, [this] { BtnPlusClick(btnPlus); });
     connect(btnJump, &QPushButton::clicked, this, [this] { btnJumpClick(btnJump); });

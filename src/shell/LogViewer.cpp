@@ -25,9 +25,13 @@ TLogViewerForm::TLogViewerForm(QWidget* owner)
     top->setFixedHeight(30);
     auto* topLayout = new QHBoxLayout(top);
     topLayout->setContentsMargins(6, 2, 6, 2);
-    topLayout->addWidget(new QLabel(QStringLiteral("Log file path"), top));
+    auto* pathLabel = new QLabel(QStringLiteral("Log file path"), top);
+    topLayout->addWidget(pathLabel);
     txtFilePath = new QLineEdit(top);
     txtFilePath->setObjectName(QStringLiteral("txtFilePath"));
+    // The label names the path for a screen reader too.
+    pathLabel->setBuddy(txtFilePath);
+    txtFilePath->setAccessibleName(pathLabel->text());
     txtFilePath->setReadOnly(true);
     topLayout->addWidget(txtFilePath, 1);
     btnShowFolder = new QPushButton(QStringLiteral("Show in folder"), top);
@@ -38,6 +42,7 @@ TLogViewerForm::TLogViewerForm(QWidget* owner)
 
     memLogMessages = new QPlainTextEdit(this);
     memLogMessages->setObjectName(QStringLiteral("memLogMessages"));
+    memLogMessages->setAccessibleName(QStringLiteral("Log messages"));
     memLogMessages->setReadOnly(true);
     memLogMessages->setFont(QFont(QStringLiteral("Arial")));
     memLogMessages->setPlainText(QStringLiteral("Loading Log ..."));

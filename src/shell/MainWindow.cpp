@@ -44,6 +44,7 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QProgressBar>
+#include <QtWidgets/QProxyStyle>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QVBoxLayout>
 
@@ -127,6 +128,20 @@ QarnGrid* GridOf(QWidget* control)
     }
     return nullptr;
 }
+
+// Alt pressed and released alone puts the menu bar in keyboard mode on its first menu,
+// whatever the desktop style says.
+class TMenuBarStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == QStyle::SH_MenuBar_AltKeyNavigation)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
 
 } // namespace MainWindowUnit
 
@@ -345,6 +360,13 @@ void TfrmMain::FormCreate(const QSize& requestedScreen)
     help->setShortcutContext(Qt::WindowShortcut);
     connect(help, &QAction::triggered, this, [this] { FormKeyDown(Qt::Key_F1); });
     addAction(help);
+    // F10 opens the menu bar at its first menu, as Linux desktop programs do.
+    auto* menuKey = new QAction(this);
+    menuKey->setObjectName(QStringLiteral("actMenuBar"));
+    menuKey->setShortcut(QKeySequence(Qt::Key_F10));
+    menuKey->setShortcutContext(Qt::WindowShortcut);
+    connect(menuKey, &QAction::triggered, this, [this] { FocusMenuBar(); });
+    addAction(menuKey);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FormFocusChanged(now); });
 
     InstantiateApplication(this, screen.height(), screen.width());
@@ -354,6 +376,9 @@ void TfrmMain::FormCreate(const QSize& requestedScreen)
 
     QMenuBar* menu = menuBar();
     menu->setObjectName(QStringLiteral("mnuMain"));
+    auto* menuStyle = new TMenuBarStyle;
+    menuStyle->setParent(menu);
+    menu->setStyle(menuStyle);
     TMenuCommands::RegisterMenuCommands();
     InstantiateMenu(menu);
     if (QAction* accessibility = FindMenuItem(menu, QStringLiteral("accessibility")))
@@ -485,6 +510,29 @@ void TfrmMain::showEvent(QShowEvent* event)
     QTimer::singleShot(0, this, [this] { FormShow(); });
 }
 
+void TfrmMain::FocusMenuBar()
+{
+    QMenuBar* menu = menuBar();
+    for (QAction* action : menu->actions()) {
+        if (action->isVisible() && action->isEnabled() && !action->isSeparator()) {
+            menu->setActiveAction(action);
+            return;
+        }
+    }
+}
+
+void TfrmMain::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    // A dialog that closes hands the focus back to the window; it must land on something
+    // the user can see.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && fInterviewHost)
+        QTimer::singleShot(0, this, [this] {
+            if (fInterviewHost)
+                MainHostAccess().EnsureVisibleFocus();
+        });
+}
+
 void TfrmMain::FormShow()
 {
     using namespace MainWindowUnit;
@@ -514,6 +562,8 @@ void TfrmMain::InstantiateInterviewForm()
         host->setParent(pMainBckGnd);
     pMainBckGnd->layout()->addWidget(host);
     host->show();
+    // The first page was built before the host was on screen.
+    access.EnsureVisibleFocus();
     if (QWidget* strip = access.ReviewStrip())
         TChildForm::SetInterviewReviewPanel(strip);
     const QSize navigator = access.NavigatorSize();

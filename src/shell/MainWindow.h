@@ -38,6 +38,9 @@ struct TMainHostAccess {
     std::function<void(bool valid)> SetScreenValid = [](bool) {};
     // Keeps the shown screen's Yes/No handler; the answer puts it back.
     std::function<std::function<void()>()> KeepYesNoHandler = [] { return std::function<void()>([] {}); };
+    // Puts the focus on the page's first control (else Next) when it rests on nothing
+    // visible.
+    std::function<void()> EnsureVisibleFocus = [] {};
 };
 
 // The installed access; the program installs the real host at start-up, tests their own.
@@ -84,6 +87,8 @@ public:
     // Tells the screen reader which control has the focus.
     void UpdateFocusedControl();
     void RefreshScreen();
+    // Opens the menu bar's first menu (F10).
+    void FocusMenuBar();
     void ResetMinuteCount();
     void InstantiateInterviewForm();
     // The screen-number label turns red until the next page's number.
@@ -130,6 +135,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void FormCreate(const QSize& screen);

@@ -148,7 +148,94 @@ QMenuBar* MainMenu()
     return MenuHostHooks().MainMenu();
 }
 
+// The key a built item is reached by (lower case), and the letter the model prefers.
+const char* const mnemonicProperty = "qarnMnemonic";
+const char* const preferredMnemonicProperty = "qarnPreferredMnemonic";
+
+// The caption with its mnemonic marked at the first occurrence of key (none when the
+// caption lacks it); ampersands of the caption itself are doubled so Qt shows them.
+QString MarkedCaption(const QString& caption, QChar key)
+{
+    QString escaped = caption;
+    escaped.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    if (key.isNull())
+        return escaped;
+    for (int i = 0; i < escaped.size(); ++i) {
+        if (escaped.at(i) == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        if (escaped.at(i).toLower() == key)
+            return escaped.left(i) + QLatin1Char('&') + escaped.mid(i);
+    }
+    return escaped;
+}
+
+// Picks each item's key among its siblings: the model's letter when it is free, else the
+// first free word start, else the first free letter or digit; none when all are taken.
+void AssignMnemonics(const QList<QAction*>& actions)
+{
+    QString used;
+    for (QAction* action : actions) {
+        if (action->isSeparator())
+            continue;
+        const QString caption = MenuItemCaption(action);
+        QList<QChar> candidates;
+        const QString preferred = action->property(preferredMnemonicProperty).toString();
+        if (preferred.size() == 1)
+            candidates << preferred.at(0).toLower();
+        for (int i = 0; i < caption.size(); ++i) {
+            if (caption.at(i).isLetterOrNumber() && (i == 0 || caption.at(i - 1).isSpace()))
+                candidates << caption.at(i).toLower();
+        }
+        for (const QChar c : caption) {
+            if (c.isLetterOrNumber())
+                candidates << c.toLower();
+        }
+        QChar key;
+        for (const QChar c : candidates) {
+            // An item whose caption comes at run time (the mode switch) keeps the model's key.
+            const bool inCaption = caption.isEmpty() || caption.contains(c, Qt::CaseInsensitive);
+            if (c.unicode() < 128 && !used.contains(c) && inCaption) {
+                key = c;
+                break;
+            }
+        }
+        if (!key.isNull())
+            used.append(key);
+        action->setProperty(mnemonicProperty, key.isNull() ? QString() : QString(key));
+        action->setText(MarkedCaption(caption, key));
+        if (action->menu())
+            AssignMnemonics(action->menu()->actions());
+    }
+}
+
 } // namespace MenuBuilderUnit
+
+QString MenuItemCaption(const QAction* item)
+{
+    if (!item)
+        return QString();
+    QString caption;
+    const QString text = item->text();
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('&')) {
+            if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('&'))
+                caption += text.at(++i);
+            continue;
+        }
+        caption += text.at(i);
+    }
+    return caption;
+}
+
+void SetMenuItemCaption(QAction* item, const QString& caption)
+{
+    if (!item)
+        return;
+    const QString key = item->property(MenuBuilderUnit::mnemonicProperty).toString();
+    item->setText(MenuBuilderUnit::MarkedCaption(caption, key.isEmpty() ? QChar() : key.at(0)));
+}
 
 int MenuItemTag(const QAction* item)
 {
@@ -185,6 +272,9 @@ void InstantiateMenu(QMenuBar* menu, const TUIMenu& model)
     for (int i = 0; i < model.Count(); ++i)
         CreateTopMenuItem(menu, holder, *model.Items(i));
     MenuBuilderUnit::PlaceApplicationMenu(menu);
+    // Every menu and item is reachable from the keyboard (Alt + its underlined key).
+    MenuBuilderUnit::AssignMnemonics(menu->actions());
+    HideEmptyMRUMenuItems(menu);
 }
 
 QAction* CreateTopMenuItem(QMenuBar* menu, TNavigationAction* holder, const TUIMenuItem& item)
@@ -210,14 +300,16 @@ void CreateSubMenuItem(QAction* parent, TNavigationAction* holder, const TUIMenu
 QAction* CreateMenuItem(QWidget* parent, TNavigationAction* holder, const TUIMenuItem& item)
 {
     const QString text = MenuBuilderUnit::ItemText(item);
+    // An "&" of the caption is shown as it stands, never taken for a key mark.
+    const QString shown = MenuBuilderUnit::MarkedCaption(text, QChar());
     QAction* built = nullptr;
     if (item.Count() > 0 || qobject_cast<QMenuBar*>(parent)) {
-        auto* subMenu = new QMenu(text, parent);
+        auto* subMenu = new QMenu(shown, parent);
         built = subMenu->menuAction();
     } else {
         // A "-" is a separator line; Qt would draw its text beside the line.
         const bool separator = text == QLatin1String("-");
-        built = new QAction(separator ? QString() : text, parent);
+        built = new QAction(separator ? QString() : shown, parent);
         built->setSeparator(separator);
     }
     built->setShortcut(ShortCutToKeySequence(item.ShortCut()));
@@ -247,6 +339,7 @@ QAction* CreateMenuItem(QWidget* parent, TNavigationAction* holder, const TUIMen
 
     if (item.Id() != MenuBuilderUnit::separatorId)
         built->setObjectName(MenuBuilderUnit::ItemName(item.Id()));
+    built->setProperty(MenuBuilderUnit::preferredMnemonicProperty, item.AcceleratorChar());
     return built;
 }
 
@@ -308,14 +401,24 @@ void RefreshMRUMenuItems(QMenuBar* menu)
     const QStringList recentFiles = TQarnRegistry::GetRecentFiles(QarnRecentFileListRegistryEntryPath());
     for (int i = 1; i <= 4 && i <= recentFiles.size(); ++i) {
         if (QAction* item = FindMenuItem(menu, QStringLiteral("mru_") + IntToStr(i)))
-            item->setText(IntToStr(i) + QLatin1Char(' ') + recentFiles.at(i - 1));
+            SetMenuItemCaption(item, IntToStr(i) + QLatin1Char(' ') + recentFiles.at(i - 1));
+    }
+    HideEmptyMRUMenuItems(menu);
+}
+
+void HideEmptyMRUMenuItems(QMenuBar* menu)
+{
+    for (int i = 1; i <= 4; ++i) {
+        if (QAction* item = FindMenuItem(menu, QStringLiteral("mru_") + IntToStr(i)))
+            item->setVisible(!MenuItemCaption(item).mid(IntToStr(i).size()).trimmed().isEmpty());
     }
 }
 
 void SetToggleVIMenuCaption()
 {
     if (QAction* item = FindMenuItem(MenuBuilderUnit::MainMenu(), QStringLiteral("togglevimode")))
-        item->setText(VisionImpairedActive ? QStringLiteral("Enter Standard mode") : QStringLiteral("Enter VI mode"));
+        SetMenuItemCaption(item, VisionImpairedActive ? QStringLiteral("Enter Standard mode")
+                                                      : QStringLiteral("Enter VI mode"));
 }
 
 void ToggleReturnToInterview(bool enable)

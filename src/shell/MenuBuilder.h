@@ -19,6 +19,10 @@ class TNavigationAction;
 
 // The Tag of a built item.
 int MenuItemTag(const QAction* item);
+// The caption a built item shows, without the mark of its keyboard key.
+QString MenuItemCaption(const QAction* item);
+// Gives a built item a new caption, keeping its keyboard key where the caption has it.
+void SetMenuItemCaption(QAction* item, const QString& caption);
 
 // A model shortcut as the keys of this platform: Command is Ctrl here (and the Control
 // key of the model Meta, as Qt spells them); 0 gives no shortcut.
@@ -55,6 +59,8 @@ QString CurrentMenuModule();
 void ShowMRUMenuItems(QMenuBar* menu, bool enable);
 // Renames the recent-file items from the settings' recent-file list.
 void RefreshMRUMenuItems(QMenuBar* menu);
+// Hides the recent-file items whose entry is empty, shows the others.
+void HideEmptyMRUMenuItems(QMenuBar* menu);
 // The main menu's mode switch reads "Enter Standard mode" in vision-impaired mode, else
 // "Enter VI mode".
 void SetToggleVIMenuCaption();

@@ -10,6 +10,7 @@
 #include "core/InterviewPosition.h"
 #include "core/InterviewShortcuts.h"
 #include "core/ItemPredicates.h"
+#include "core/LogManager.h"
 #include "core/MessageDlg.h"
 #include "core/QarnRegistry.h"
 #include "core/ReturnFile.h"
@@ -97,6 +98,14 @@ struct TCommand {
     const char* name;
     void (*method)(QObject* sender);
 };
+
+QStringList CalculatorNames()
+{
+    QStringList names;
+    for (const char* name : Calculators)
+        names << QString::fromLatin1(name);
+    return names;
+}
 
 } // namespace MenuCommandsUnit
 
@@ -358,8 +367,12 @@ void TMenuCommands::TaxEstimateExecute(QObject*)
 
 void TMenuCommands::CalculatorExecute(QObject*)
 {
-    if (MenuCommandHooks().StartCalculator)
-        MenuCommandHooks().StartCalculator();
+    if (MenuCommandHooks().StartCalculator && MenuCommandHooks().StartCalculator())
+        return;
+    WriteLog(TLogMessageType::ERROR, TLogFunctionalArea::GENERAL,
+             QStringLiteral("Cannot start a calculator: none of ")
+                 + MenuCommandsUnit::CalculatorNames().join(QStringLiteral(", ")) + QStringLiteral(" is installed"));
+    qarnShowMessage(QStringLiteral("No calculator program is installed on this computer."));
 }
 
 void TMenuCommands::NotesExecute(QObject*)
@@ -372,12 +385,16 @@ void TMenuCommands::AdditionalInfoExecute(QObject*)
     using namespace MenuCommandsUnit;
     QPointer<QDialog>& dialog = AdditionalInfoDialog();
     if (FieldNotChecked(AdditionalInfoOpenField) || !dialog) {
-        if (!MenuCommandHooks().CreateAdditionalInfoDialog)
+        if (MenuCommandHooks().CreateAdditionalInfoDialog) {
+            delete dialog.data();
+            dialog = MenuCommandHooks().CreateAdditionalInfoDialog(MainWindow());
+        }
+        if (!dialog) {
+            WriteLog(TLogMessageType::ERROR, TLogFunctionalArea::GENERAL,
+                     QStringLiteral("Additional information: no dialog is available in this build"));
+            qarnShowMessage(QStringLiteral("Additional information is not available."));
             return;
-        delete dialog.data();
-        dialog = MenuCommandHooks().CreateAdditionalInfoDialog(MainWindow());
-        if (!dialog)
-            return;
+        }
         SetFieldChecked(AdditionalInfoOpenField);
     }
     RunModal(*dialog);

@@ -63,6 +63,7 @@ TNavMultiDeleteForm::TNavMultiDeleteForm(QWidget* owner) : QWidget(owner)
     // The leading blanks leave room for the icon, which sits inside the button.
     auto* icon = new QLabel(bMultiDelete);
     icon->setObjectName(QStringLiteral("imgMultiDelete"));
+    icon->setAccessibleName(QStringLiteral("Delete"));
     icon->setPixmap(QApplication::style()->standardIcon(QStyle::SP_TrashIcon).pixmap(16, 16));
     icon->setGeometry(7, 5, 16, 16);
     icon->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -120,6 +120,7 @@ TNavNEWStyleWSForm::TNavNEWStyleWSForm(QWidget* owner) : QWidget(owner)
 
     WorkSheetsListBox = new QListWidget(pWrkShtMain);
     WorkSheetsListBox->setObjectName(QStringLiteral("WorkSheetsListBox"));
+    WorkSheetsListBox->setAccessibleName(QStringLiteral("Existing Worksheets"));
     WorkSheetsListBox->setSelectionMode(QAbstractItemView::SingleSelection);
     // Long titles scroll sideways instead of being cut.
     WorkSheetsListBox->setWordWrap(false);

@@ -221,7 +221,7 @@ void TNavigationAction::NavigatorMenuItemClick(QObject* sender)
     });
 
     WriteLog(TLogMessageType::INFO, TLogFunctionalArea::GENERAL,
-             QStringLiteral("User selected ") + QString(item->text()).remove(QLatin1Char('&')));
+             QStringLiteral("User selected ") + MenuItemCaption(item));
     Global::SetPageIndex(MenuItemTag(item));
     MenuHostHooks().ShowNewScreen();
 }

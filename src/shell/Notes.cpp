@@ -62,6 +62,8 @@ TNotesForm::TNotesForm(QWidget* parent)
 
     Notes = new QPlainTextEdit(this);
     Notes->setObjectName(QStringLiteral("Notes"));
+    // The label above explains the pad; the pad itself is named like the window.
+    Notes->setAccessibleName(QStringLiteral("Your Notes"));
     layout->addWidget(Notes, 1);
     connect(Notes, &QPlainTextEdit::textChanged, this, [this] {
         if (!fLoading)

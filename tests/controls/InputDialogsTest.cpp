@@ -117,13 +117,13 @@ TEST(InputBox, ADefaultTextAndNoFilter)
     EXPECT_EQ(TfInputBox::InputBox("Input", "Name:", "Draft", ""), "Final v2!");
 }
 
-TEST(InputBox, InVisionImpairedModeTheEditIsNamedByTheQuestion)
+TEST(InputBox, InEveryModeTheEditIsNamedByTheQuestion)
 {
     for (const bool impaired : {false, true}) {
         SCOPED_TRACE(impaired);
         VisionImpairedActive = impaired;
         RunInputBox([&](TfInputBox& box) {
-            EXPECT_EQ(box.eInput->GetVIText(), impaired ? "Enter the tax file number for this file:" : "");
+            EXPECT_EQ(box.eInput->GetVIText(), "Enter the tax file number for this file:");
             EXPECT_EQ(box.focusWidget(), box.eInput);
             box.reject();
         });

@@ -1,6 +1,8 @@
 #include "core/HelpMapping.h"
 #include "core/LogManager.h"
 #include "platform/Shell.h"
+#include "../support/HelpPages.h"
+#include "../support/ScriptedDialogs.h"
 #include "../support/TestSupport.h"
 
 #include <QtCore/QCoreApplication>
@@ -36,6 +38,8 @@ QStringList Arguments(const QByteArray& recorded)
         args.prepend("<malformed>");
     return args;
 }
+
+using qarn::test::Dialogs;
 
 class HelpViewerTest : public ::testing::Test {
 protected:
@@ -110,17 +114,42 @@ TEST_F(HelpViewerTest, ViewerGetsTheFileAddressAsOneArgumentAndTheRequestIsLogge
     ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     ASSERT_TRUE(WriteScript(recorder, "printf '%s\\0' \"$#\" \"$@\" > '" + pipe.toUtf8() + "'\n"));
     qarn::platform::SetDesktopOpener(recorder);
+    const QString folder = qarn::test::InstallHelpPages();
 
     ASSERT_TRUE(ShowHelpFile(11, HelpModuleQarn));
     QFile recorded(pipe);
     ASSERT_TRUE(recorded.open(QIODevice::ReadOnly));
-    const QString folder = QCoreApplication::applicationDirPath() + "/QarnHelpViewer.app/Contents/Resources";
     const QString fileUrl =
         QString("file://" + folder + "/help/qarn/qarn_before-you-begin_deceased-estate.xml#11").replace(' ', "%20");
     EXPECT_EQ(Arguments(recorded.readAll()), QStringList{fileUrl});
 
     EXPECT_TRUE(ReadLog().contains("|INFO|GENERAL|User selected hyperlink - " + fileUrl + " \"" + recorder + "\""))
         << ReadLog().toStdString();
+}
+
+TEST_F(HelpViewerTest, MissingHelpOrViewerIsToldInOneMessageAndTheLogSaysWhy)
+{
+    const QString calls = home_ + "/calls";
+    const QString recorder = home_ + "/viewer.sh";
+    ASSERT_TRUE(WriteScript(recorder, "printf '%s\\0' \"$#\" \"$@\" >> '" + calls.toUtf8() + "'\n"));
+    qarn::platform::SetDesktopOpener(recorder, true);
+
+    // No help installed: nothing is started.
+    Dialogs().Answer(mrOk);
+    EXPECT_FALSE(ShowHelpFile(11, HelpModuleQarn));
+    ASSERT_EQ(Dialogs().Shown().size(), 1);
+    EXPECT_EQ(Dialogs().Shown().last().text, "The help for this topic is not installed.");
+    EXPECT_TRUE(ReadLog().contains("|ERROR|GENERAL|Help page not installed: ")) << ReadLog().toStdString();
+    EXPECT_FALSE(QFile::exists(calls));
+
+    // Installed, but no program to show it.
+    qarn::test::InstallHelpPages();
+    qarn::platform::SetDesktopOpener(home_ + "/no such opener");
+    Dialogs().Answer(mrOk);
+    EXPECT_FALSE(ShowHelpFile(11, HelpModuleQarn));
+    ASSERT_EQ(Dialogs().Shown().size(), 2);
+    EXPECT_EQ(Dialogs().Shown().last().text, "The help could not be shown: no program to open it is installed.");
+    EXPECT_TRUE(ReadLog().contains("could not be started"));
 }
 
 TEST_F(HelpViewerTest, OnlyWebAddressesAreOpenedAsUrls)

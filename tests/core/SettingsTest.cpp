@@ -143,12 +143,17 @@ TEST_F(QarnRegistryTest, ShowLodgeOnlyForOne)
     }
 }
 
-TEST_F(QarnRegistryTest, HelpFolderIsQuoted)
+TEST_F(QarnRegistryTest, HelpFolderIsTheSettingElseTheProgramsSharedData)
 {
-    WriteFile("[HELP]\nPATH=\"/old\"\n");
-    const QString expected = "\"" + QCoreApplication::applicationDirPath() + "/QarnHelpViewer.app/Contents/Resources\"";
-    EXPECT_EQ(TQarnRegistry::HelpDirectory(), expected);
-    EXPECT_TRUE(FileBytes().contains(("PATH=" + expected).toUtf8()));
+    const QString installed =
+        "\"" + QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/qarn") + "\"";
+    EXPECT_EQ(TQarnRegistry::HelpDirectory(), installed);
+    WriteFile("[HELP]\nPATH=\"/opt/help here\"\n");
+    EXPECT_EQ(TQarnRegistry::HelpDirectory(), "\"/opt/help here\"");
+    // A bundle path that an older version wrote is none of this platform's.
+    WriteFile("[HELP]\nPATH=\"/x/QarnHelpViewer.app/Contents/Resources\"\n");
+    EXPECT_EQ(TQarnRegistry::HelpDirectory(), installed);
+    EXPECT_TRUE(FileBytes().contains("QarnHelpViewer.app"));
 }
 
 TEST_F(QarnRegistryTest, EncryptedValuesRoundTripAndAreNotInTheClear)

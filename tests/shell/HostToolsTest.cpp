@@ -8,6 +8,7 @@
 #include "Morvik/TaxTabControl.h"
 #include "Morvik/Textlbl.h"
 #include "core/CalcHooks.h"
+#include "core/InterviewHost.h"
 #include "core/InterviewPosition.h"
 #include "core/LogManager.h"
 #include "core/MessageDlg.h"
@@ -15,10 +16,12 @@
 #include "shell/ChildForm.h"
 #include "shell/HyperlinksForm.h"
 #include "shell/ScreenClasses.h"
+#include "../support/HelpPages.h"
 #include "../support/ProgramRecorder.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
@@ -120,6 +123,7 @@ protected:
 TEST_F(HostTools, HyperlinksDialogListsTheScreensLinksAndFollowsTheChosenOne)
 {
     qarn::test::ProgramRecorder opener;
+    qarn::test::InstallHelpPages();
     StartHost(5);
     PaintScreen();
     const QStringList links = {"help topic", "web page", "program", "next page", "tab shown"};
@@ -185,6 +189,7 @@ TEST_F(HostTools, HyperlinksDialogOverAScreenWithoutLinksOffersNothing)
 TEST_F(HostTools, MoreOpensTheScreensHelpInTheModuleOfThePage)
 {
     qarn::test::ProgramRecorder opener;
+    qarn::test::InstallHelpPages();
     StartHost(5);
     QTest::mouseClick(host->btnHelp, Qt::LeftButton);
     EXPECT_TRUE(LastHelpRequest().contains(QStringLiteral("/help/qarn/"))) << LastHelpRequest().toStdString();
@@ -218,6 +223,16 @@ TEST_F(HostTools, NavigatorPanelStaysBetween180AndAThirdOfTheWindow)
 TEST_F(HostTools, JumpToolShowsTheTypedPage)
 {
     StartHost(6);
+    // Hidden, as it is for every user, the edit takes nothing: not even a focus handed
+    // to it after the file prompt.
+    InterviewHost().FocusQuickJumpEdit();
+    EXPECT_NE(QApplication::focusWidget(), host->eQuickJumpDebugOnly);
+    host->eQuickJumpDebugOnly->setText(QStringLiteral("7"));
+    QTest::keyClick(host->eQuickJumpDebugOnly, Qt::Key_Return);
+    EXPECT_EQ(driver->Page(), 6);
+
+    host->Layout1->show();
+    host->eQuickJumpDebugOnly->show();
     struct TJumpCase {
         const char* typed;
         int page;

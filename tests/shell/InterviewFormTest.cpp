@@ -323,9 +323,9 @@ TEST_F(InterviewHostPages, APageWithoutEntryIsReportedAndTheLastPageComesBack)
     StartHost(100);
     TChildForm* screen = Shown();
     for (int page : {9999, 200, -5}) {
-        Dialogs().Answer(mrOk);
+        // No box for the user: the log has it.
         EXPECT_TRUE(host->ShowNewScreen(page)) << page;
-        EXPECT_EQ(Dialogs().Shown().last().text, QStringLiteral("Page Index %1 out of range").arg(page));
+        EXPECT_EQ(LogLinesWith(QStringLiteral("Page Index %1 out of range").arg(page)), 1);
         EXPECT_EQ(Global::PageIndex(), 100);
         EXPECT_EQ(Shown(), screen);
         EXPECT_EQ(History(), QList<int>({100}));

@@ -15,6 +15,7 @@
 #include "shell/MenuBuilder.h"
 #include "shell/MenuCommands.h"
 
+#include "../support/HelpPages.h"
 #include "../support/ProgramRecorder.h"
 #include "../support/ScriptedDialogs.h"
 #include "../support/TestSupport.h"
@@ -128,7 +129,7 @@ TEST(MainWindow, CreationPreparesTheSession)
     EXPECT_FALSE(FindMenuItem(menu, "accessibility")->isVisible());
     EXPECT_FALSE(FindMenuItem(menu, "helpdesk")->isVisible());
     EXPECT_FALSE(FindMenuItem(menu, "pellinorvolunteer")->isChecked());
-    EXPECT_EQ(FindMenuItem(menu, "togglevimode")->text(), "Enter VI mode");
+    EXPECT_EQ(MenuItemCaption(FindMenuItem(menu, "togglevimode")), "Enter VI mode");
     EXPECT_EQ(window.lblPellinor->text(), "");
 
     const QString log = LogSince(before);
@@ -419,7 +420,7 @@ TEST(MainWindowShow, ScreenReaderStartsOnTheVisionImpairedPage)
     TWindowFixture fixture;
     EXPECT_TRUE(VisionImpairedActive);
     EXPECT_TRUE(FindMenuItem(fixture.window->menuBar(), "accessibility")->isVisible());
-    EXPECT_EQ(FindMenuItem(fixture.window->menuBar(), "togglevimode")->text(), "Enter Standard mode");
+    EXPECT_EQ(MenuItemCaption(FindMenuItem(fixture.window->menuBar(), "togglevimode")), "Enter Standard mode");
     // No prompt: the modal runner would fail the test.
     fixture.window->FormShow();
     EXPECT_EQ(fixture.host.createdOnPage, 41);
@@ -445,6 +446,7 @@ TEST(MainWindow, F1OpensTheScreensHelpOnlyWhenItsHelpButtonShows)
     fixture.window->FormShow();
     // Stands in for the help viewer; each request is logged as it is made.
     const qarn::test::ProgramRecorder viewer;
+    qarn::test::InstallHelpPages();
     fixture.host.helpContext = 118;
     const QString before = ReadLog();
 

@@ -73,7 +73,7 @@ TEST(MenuBuilder, MenuBarHoldsTheMenusWithTheApplicationItemsInFileAndHelp)
     const MenuBuilderTestUnit::TBuiltMenu built;
     QStringList titles;
     for (const QAction* action : built.bar->actions())
-        titles << action->text();
+        titles << MenuItemCaption(action);
     EXPECT_EQ(titles, QStringList({"File", "View", "Start", "Personal details", "Pre-filling", "Income", "Deductions",
                                    "Tax offsets", "Other items", "Income tests", "Medicare items", "Lodgment", "Tools",
                                    "Accessibility", "Window", "Help", "Helpdesk"}));
@@ -115,7 +115,7 @@ TEST(MenuBuilder, ItemsCarryNumberedTextsTagsAndShortcuts)
     for (const auto& c : cases) {
         QAction* item = built.Item(c.id);
         ASSERT_NE(item, nullptr);
-        EXPECT_EQ(item->text(), c.text) << c.id;
+        EXPECT_EQ(MenuItemCaption(item), c.text) << c.id;
         EXPECT_EQ(MenuItemTag(item), c.tag) << c.id;
     }
     EXPECT_EQ(MenuTestSupport::Texts(built.Menu("18")).size(), 18);
@@ -244,24 +244,26 @@ TEST(MenuBuilder, EnablingPassFollowsTheTreeAndTheCapitalGainsModule)
 TEST(MenuBuilder, RecentFileItemsAreEnabledAndRenamed)
 {
     const MenuBuilderTestUnit::TBuiltMenu built;
-    ShowMRUMenuItems(built.bar, false);
+    // Empty entries are not shown at all.
     for (const char* id : {"mru_1", "mru_2", "mru_3", "mru_4"})
-        EXPECT_FALSE(built.Item(id)->isEnabled()) << id;
-    ShowMRUMenuItems(built.bar, true);
-    for (const char* id : {"mru_1", "mru_2", "mru_3", "mru_4"})
-        EXPECT_TRUE(built.Item(id)->isEnabled()) << id;
+        EXPECT_FALSE(built.Item(id)->isVisible()) << id;
 
     TQarnRegistry::SaveRecentFilesToReg("/home/user/first.TAX");
     RefreshMRUMenuItems(built.bar);
-    EXPECT_EQ(built.Item("mru_1")->text(), "1 /home/user/first.TAX");
-    EXPECT_EQ(built.Item("mru_2")->text(), "2 ");
+    EXPECT_EQ(MenuItemCaption(built.Item("mru_1")), "1 /home/user/first.TAX");
+    EXPECT_TRUE(built.Item("mru_1")->isVisible());
+    EXPECT_FALSE(built.Item("mru_2")->isVisible());
+    ShowMRUMenuItems(built.bar, false);
+    EXPECT_FALSE(built.Item("mru_1")->isEnabled());
+    ShowMRUMenuItems(built.bar, true);
+    EXPECT_TRUE(built.Item("mru_1")->isEnabled());
 
     // Saved under a new name: the former first entry moves down.
     TQarnRegistry::SaveRecentFilesToReg("/home/user/second.TAX");
     RefreshMRUMenuItems(built.bar);
-    EXPECT_EQ(built.Item("mru_1")->text(), "1 /home/user/second.TAX");
-    EXPECT_EQ(built.Item("mru_2")->text(), "2 /home/user/first.TAX");
-    EXPECT_EQ(built.Item("mru_4")->text(), "4 ");
+    EXPECT_EQ(MenuItemCaption(built.Item("mru_1")), "1 /home/user/second.TAX");
+    EXPECT_EQ(MenuItemCaption(built.Item("mru_2")), "2 /home/user/first.TAX");
+    EXPECT_FALSE(built.Item("mru_4")->isVisible());
 }
 
 TEST(MenuBuilder, ModeSwitchAndReturnToInterviewActOnTheMainMenu)
@@ -270,15 +272,15 @@ TEST(MenuBuilder, ModeSwitchAndReturnToInterviewActOnTheMainMenu)
     // Without a main window nothing happens.
     SetToggleVIMenuCaption();
     ToggleReturnToInterview(false);
-    EXPECT_EQ(built.Item("togglevimode")->text(), "");
+    EXPECT_EQ(MenuItemCaption(built.Item("togglevimode")), "");
     EXPECT_TRUE(built.Item("returntointerview")->isEnabled());
 
     MenuHostHooks().MainMenu = [&built] { return built.bar; };
     SetToggleVIMenuCaption();
-    EXPECT_EQ(built.Item("togglevimode")->text(), "Enter VI mode");
+    EXPECT_EQ(MenuItemCaption(built.Item("togglevimode")), "Enter VI mode");
     VisionImpairedActive = true;
     SetToggleVIMenuCaption();
-    EXPECT_EQ(built.Item("togglevimode")->text(), "Enter Standard mode");
+    EXPECT_EQ(MenuItemCaption(built.Item("togglevimode")), "Enter Standard mode");
 
     ToggleReturnToInterview(false);
     EXPECT_FALSE(built.Item("returntointerview")->isEnabled());
@@ -343,4 +345,43 @@ TEST(MenuBuilder, MenuBarAndAnOpenMenuRender)
         }
         menu->hide();
     }
+}
+
+namespace MenuBuilderTestUnit {
+
+// Every menu and item can be reached by its underlined key, no two alike within one
+// menu; the model's letter is used where it is free.
+void ExpectDistinctKeys(const QList<QAction*>& actions, const QString& where)
+{
+    QStringList keys;
+    for (const QAction* action : actions) {
+        if (action->isSeparator())
+            continue;
+        const QString name = where + QLatin1Char('/') + action->objectName();
+        const QString key = QKeySequence::mnemonic(action->text()).toString();
+        if (MenuItemCaption(action).isEmpty())
+            continue;
+        EXPECT_FALSE(key.isEmpty()) << name.toStdString() << " " << action->text().toStdString();
+        EXPECT_FALSE(keys.contains(key)) << name.toStdString() << " " << key.toStdString();
+        keys << key;
+        if (action->menu())
+            ExpectDistinctKeys(action->menu()->actions(), name);
+    }
+}
+
+} // namespace MenuBuilderTestUnit
+
+TEST(MenuBuilder, EveryMenuAndItemHasItsOwnKey)
+{
+    TQarnRegistry::SaveRecentFilesToReg("/home/user/R&D.TAX");
+    const MenuBuilderTestUnit::TBuiltMenu built;
+    MenuBuilderTestUnit::ExpectDistinctKeys(built.bar->actions(), QStringLiteral("bar"));
+    const struct {
+        const char* id;
+        const char* text;
+    } cases[] = {{"file", "&File"},          {"help", "&Help"},        {"saveas", "S&ave as..."},
+                 {"qarnhelp", "Qarn h&elp"}, {"mru_1", "&1 /home/user/R&&D.TAX"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(built.Item(c.id)->text(), QString::fromUtf8(c.text)) << c.id;
+    EXPECT_EQ(MenuItemCaption(built.Item("mru_1")), "1 /home/user/R&D.TAX");
 }

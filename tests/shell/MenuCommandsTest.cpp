@@ -14,6 +14,7 @@
 #include "core/SaveOpen.h"
 #include "core/VariableManager.h"
 #include "shell/AboutForm.h"
+#include "platform/Shell.h"
 #include "shell/LogViewer.h"
 #include "shell/MenuBuilder.h"
 #include "shell/MenuCommands.h"
@@ -34,6 +35,8 @@
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPlainTextEdit>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace MenuCommandsTestUnit {
 
@@ -376,11 +379,11 @@ TEST(MenuCommands, ModeSwitchShowsTheAccessibilityMenu)
     TMenuCommands::ToggleVIExecute(nullptr);
     EXPECT_TRUE(VisionImpairedActive);
     EXPECT_TRUE(FindMenuItem(menu, "accessibility")->isVisible());
-    EXPECT_EQ(FindMenuItem(menu, "togglevimode")->text(), "Enter Standard mode");
+    EXPECT_EQ(MenuItemCaption(FindMenuItem(menu, "togglevimode")), "Enter Standard mode");
     TMenuCommands::ToggleVIExecute(nullptr);
     EXPECT_FALSE(VisionImpairedActive);
     EXPECT_FALSE(FindMenuItem(menu, "accessibility")->isVisible());
-    EXPECT_EQ(FindMenuItem(menu, "togglevimode")->text(), "Enter VI mode");
+    EXPECT_EQ(MenuItemCaption(FindMenuItem(menu, "togglevimode")), "Enter VI mode");
 }
 
 TEST(MenuCommands, CalculatorAndPrintAndEstimatePages)
@@ -395,6 +398,42 @@ TEST(MenuCommands, CalculatorAndPrintAndEstimatePages)
     TMenuCommands::TaxEstimateExecute(nullptr);
     TMenuCommands::CheckForUpdatesExecute(nullptr);
     EXPECT_EQ(fixture.host.calls, (QStringList{"ShowNewScreen 8103", "ShowNewScreen 8101", "ShowNewScreen 50"}));
+}
+
+TEST(MenuCommands, ACommandWhoseProgramOrPartIsMissingSaysSoOnce)
+{
+    TWindowFixture fixture;
+    qarn::platform::SetDesktopOpener(qarn::test::HomeDir() + "/no such opener");
+    TLogViewerForm viewer;
+    struct TCase {
+        const char* command;
+        std::function<void()> run;
+        const char* message;
+        const char* logged;
+    };
+    const TCase cases[] = {
+        {"calculator", [] { MenuCommandHooks().StartCalculator = [] { return false; };
+                            TMenuCommands::CalculatorExecute(nullptr); },
+         "No calculator program is installed on this computer.", "Cannot start a calculator"},
+        {"show in folder", [&viewer] { viewer.btnShowFolder->click(); },
+         "The folder could not be shown: no file browser is installed.", "Cannot show the folder"},
+        {"additional information", [] { MenuCommandHooks().CreateAdditionalInfoDialog = nullptr;
+                                        TMenuCommands::AdditionalInfoExecute(nullptr); },
+         "Additional information is not available.", "Additional information: no dialog"},
+        {"contact us", [] { TMenuCommands::ContactUsExecute(nullptr); }, "The help for this topic is not installed.",
+         "Help page not installed"},
+    };
+    for (const TCase& c : cases) {
+        Dialogs().Reset();
+        const QString before = ReadLog();
+        Dialogs().Answer(mrOk);
+        c.run();
+        ASSERT_EQ(Dialogs().Shown().size(), 1) << c.command;
+        EXPECT_TRUE(Dialogs().Shown().first().text.startsWith(QString::fromUtf8(c.message)))
+            << Dialogs().Shown().first().text.toStdString();
+        EXPECT_TRUE(LogSince(before).contains(QString::fromUtf8(c.logged))) << c.command;
+    }
+    qarn::platform::SetDesktopOpener(QString());
 }
 
 // About box ---------------------------------------------------------------------------------------

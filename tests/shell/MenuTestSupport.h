@@ -44,7 +44,7 @@ inline QStringList Texts(const QMenu* menu)
 {
     QStringList texts;
     for (const QAction* action : menu->actions())
-        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        texts << (action->isSeparator() ? QStringLiteral("-") : MenuItemCaption(action));
     return texts;
 }
 

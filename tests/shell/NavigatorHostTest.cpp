@@ -82,7 +82,11 @@ protected:
     {
         TTreeView* view = Tree()->navigatorTreeView;
         view->scrollToItem(node);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(node).center());
+        // The row runs as wide as the widest caption, past the pane's right edge when the
+        // font is wide: click the middle of the part a user sees.
+        const QRect seen = view->visualItemRect(node).intersected(view->viewport()->rect());
+        ASSERT_FALSE(seen.isEmpty());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, seen.center());
     }
     QStringList TotalsPass() const
     {
@@ -114,6 +118,19 @@ TEST_F(NavigatorHost, TreePageRunsTheTotalsPassInOrderEveryTime)
     EXPECT_EQ(host->CurrentNavType(), 0);
     EXPECT_EQ(host->GetNavForm(), nullptr);
     EXPECT_TRUE(Calls().isEmpty());
+}
+
+TEST_F(NavigatorHost, TotalsPassLeavesTheReturnsChangedMarkAsItWas)
+{
+    CalcHooks().CalcTotals = [] { SetFieldVal(20, GetFieldVal(20) + 1); };
+    for (const bool changed : {false, true}) {
+        StartHost(5);
+        DataChanged = changed;
+        driver->Show(501);
+        EXPECT_EQ(GetFieldVal(20), changed ? 2 : 1);
+        EXPECT_EQ(DataChanged, changed);
+        delete host.data();
+    }
 }
 
 TEST_F(NavigatorHost, CapitalGainsModuleSkipsTotalsAndShowsItsOwnModel)

@@ -91,7 +91,7 @@ TEST(ProgramStart, StartsOffscreenAndReopensTheSavedReturnFromTheRecentFiles)
         Dialogs().AnswerFile(path);
         TMenuCommands::SaveAsFileExecute(nullptr);
         EXPECT_TRUE(QFileInfo::exists(path));
-        EXPECT_EQ(FindMenuItem(window->menuBar(), "mru_1")->text(), "1 " + path);
+        EXPECT_EQ(MenuItemCaption(FindMenuItem(window->menuBar(), "mru_1")), "1 " + path);
 
         window->OnTerminate = [] {};
         EXPECT_TRUE(window->close());
@@ -107,7 +107,7 @@ TEST(ProgramStart, StartsOffscreenAndReopensTheSavedReturnFromTheRecentFiles)
         EXPECT_TRUE(IsNULL(20));
         QAction* recent = FindMenuItem(window->menuBar(), "mru_1");
         ASSERT_NE(recent, nullptr);
-        EXPECT_EQ(recent->text(), "1 " + path);
+        EXPECT_EQ(MenuItemCaption(recent), "1 " + path);
 
         SaveOpenHooks().AskTaxFileNumber = [](QString& text) {
             text = Tfn;

@@ -10,6 +10,7 @@
 #include "shell/QarnFileDialogs.h"
 #include "shell/TFNPrompt.h"
 
+#include "../support/ScriptedDialogs.h"
 #include "../support/TestSupport.h"
 
 #include <QtTest/QTest>
@@ -21,6 +22,8 @@
 
 namespace SaveOpenPromptsTestUnit {
 
+using qarn::test::Dialogs;
+
 const qarn::test::Registrar resetPrompts([] {
     SaveOpenHooks() = TSaveOpenHooks();
     InstallModalRunner([](QDialog& dialog) {
@@ -29,46 +32,78 @@ const qarn::test::Registrar resetPrompts([] {
     });
 });
 
-// Answers the input box as a user would: types the text, then OK or Cancel.
-void AnswerInputBox(const QString& typed, bool ok, QString* caption, QStringList* question)
+// Answers the input boxes as a user would, one entry each: types the text, then OK or
+// Cancel; records what each box showed and what its edit held at the end.
+struct TInputBoxAnswer {
+    QString typed;
+    bool ok;
+};
+struct TInputBoxSeen {
+    QString caption;
+    QStringList question;
+    QString startText;
+    QString endText;
+};
+void AnswerInputBoxes(const QList<TInputBoxAnswer>& answers, QList<TInputBoxSeen>* seen)
 {
+    auto next = std::make_shared<int>(0);
     InstallModalRunner([=](QDialog& dialog) {
         auto* box = qobject_cast<TfInputBox*>(&dialog);
         EXPECT_NE(box, nullptr);
-        if (!box)
+        EXPECT_LT(*next, answers.size());
+        if (!box || *next >= answers.size())
             return int(mrCancel);
+        const TInputBoxAnswer answer = answers.at((*next)++);
         box->setResult(mrNone);
         box->show();
         QApplication::setActiveWindow(box);
         QCoreApplication::processEvents();
-        *caption = box->windowTitle();
-        *question = box->lWhatToEnter->text();
-        QTest::keyClicks(box->eInput, typed);
-        QTest::mouseClick(ok ? box->bOK : box->bCancel, Qt::LeftButton);
+        TInputBoxSeen shown{box->windowTitle(), box->lWhatToEnter->text(), box->eInput->text(), QString()};
+        QTest::keyClicks(box->eInput, answer.typed);
+        shown.endText = box->eInput->text();
+        seen->append(shown);
+        QTest::mouseClick(answer.ok ? box->bOK : box->bCancel, Qt::LeftButton);
         return box->result();
     });
 }
 
 // The tests live in the unit's namespace too, so nothing leaks into a unity build.
 
-TEST(TFNPrompt, AsksInTheInputBoxBehindTheOpenCommand)
+TEST(TFNPrompt, TakesDigitsAndBlanksAndRefusesAWrongLengthBeforeTheFileIsTried)
 {
     InstallTFNPrompt();
-    QString caption;
-    QStringList question;
-    QString text;
+    struct TCase {
+        const char* typed;
+        const char* kept;
+    };
+    // A letter or a dash is refused as it is typed.
+    const TCase cases[] = {{"123 456 782", "123 456 782"}, {"123-456-782", "123456782"},
+                           {"12a3 45b6 782", "123 456 782"}, {"1234567", "1234567"}};
+    for (const TCase& c : cases) {
+        QList<TInputBoxSeen> seen;
+        AnswerInputBoxes({{QString::fromLatin1(c.typed), true}}, &seen);
+        QString text;
+        EXPECT_TRUE(SaveOpenHooks().AskTaxFileNumber(text)) << c.typed;
+        EXPECT_EQ(text, QString::fromLatin1(c.kept));
+        ASSERT_EQ(seen.size(), 1);
+        EXPECT_EQ(seen[0].caption, "Tax File Number");
+        EXPECT_EQ(seen[0].question, QStringList{"Enter the tax file number for this file:"});
+    }
 
-    AnswerInputBox("123 456-782", true, &caption, &question);
-    EXPECT_TRUE(SaveOpenHooks().AskTaxFileNumber(text));
-    EXPECT_EQ(caption, "Tax File Number");
-    EXPECT_EQ(question, QStringList{"Enter the tax file number for this file:"});
-    // Nothing is filtered while typing; the Open command keeps the digits.
-    EXPECT_EQ(text, "123 456-782");
-
-    text = "unchanged";
-    AnswerInputBox("999", false, &caption, &question);
+    // Too short, then too long: told each time and asked again with what was typed; a
+    // cancel gives nothing.
+    QList<TInputBoxSeen> seen;
+    AnswerInputBoxes({{"999", true}, {"1234 5678 90", true}, {"", false}}, &seen);
+    Dialogs().Answer(mrOk);
+    Dialogs().Answer(mrOk);
+    QString text = "unchanged";
     EXPECT_FALSE(SaveOpenHooks().AskTaxFileNumber(text));
     EXPECT_EQ(text, "unchanged");
+    ASSERT_EQ(seen.size(), 3);
+    EXPECT_EQ(seen[1].startText, "999");
+    EXPECT_EQ(seen[2].startText, "1234 5678 90");
+    ASSERT_EQ(Dialogs().Shown().size(), 2);
+    EXPECT_TRUE(Dialogs().Shown()[0].text.startsWith("A tax file number has 7 to 9 digits."));
 }
 
 TEST(QarnFileDialogs, TheRequestShapesTheDialog)

@@ -2,6 +2,7 @@
 
 #include "core/ErrorList.h"
 #include "core/FieldStore.h"
+#include "QarnFramework/Common/TFNValidation.h"
 #include "validation/ErrorMessages.h"
 #include "validation/VError01.h"
 #include "validation/ValidationServices.h"
@@ -166,7 +167,9 @@ TEST(CoverItems, TaxFileNumberAgainstTheTestReturnBox)
     for (const QString& line : ErrorList())
         codes << line.section(QLatin1Char(' '), 0, 0);
     EXPECT_FALSE(codes.contains(QStringLiteral("V7"))) << Dump().toStdString();
+    EXPECT_EQ(codes.contains(QStringLiteral("V20")), !ValidFileNo(QStringLiteral("123 456 782")));
     EXPECT_EQ(codes.contains(QStringLiteral("V44")), !IsNumeric(QStringLiteral("123 456 782")));
+    EXPECT_EQ(GetFieldStr(1), QStringLiteral("123 456 782"));
 
     CleanCoverPage();
     SetFieldStr(1, QStringLiteral("1234567820"));
@@ -300,4 +303,19 @@ TEST(CoverItems, UnknownAddressCheckUsesTheGivenPageAndLabel)
     ASSERT_EQ(ErrorList().size(), 1);
     EXPECT_EQ(ErrorList().first(), QStringLiteral("V210M  - UNKNOWN is not a valid Address (Home)"));
     EXPECT_EQ(ErrorScreenIds()[0], 204);
+}
+
+TEST(CoverItems, EveryMessageOfThePassIsInTheTable)
+{
+    const int ids[] = {5009,  5107,  5109,  5115,  5116,  5119,  5120,  5125,  5135,  5139,  5140,  5143,  5188,
+                       5201,  5253,  5257,  5263,  5269,  5270,  5271,  5272,  5273,  5276,  5288,  5311,  5312,
+                       5314,  5341,  5344,  5347,  5348,  5351,  5353,  5354,  5355,  5357,  5359,  5365,  5428,
+                       5429,  5444,  5590,  6039,  6046,  6047,  6052,  6055,  6356,  6397,  6398,  6399,  6400,
+                       6401,  6402,  6403,  6407,  7017,  7037,  15104, 15232, 15240, 15247, 15248, 15254, 15293,
+                       15382, 15383, 15384, 15385, 15387, 15388, 15389, 15390, 15391, 15401, 15420, 15423, 15425};
+    for (int id : ids)
+        EXPECT_FALSE(LoadValidationMessage(id).isEmpty()) << id;
+    EXPECT_EQ(LoadValidationMessage(15383), QStringLiteral("V15    - Invalid restricted name text field in Family Name "));
+    EXPECT_EQ(LoadValidationMessage(15384), QStringLiteral("V15    - Invalid restricted name text field in First Name "));
+    EXPECT_EQ(LoadValidationMessage(6047).size(), 169);
 }

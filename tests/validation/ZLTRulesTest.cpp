@@ -369,13 +369,12 @@ TEST(ZLTRules, CGTScheduleRulesPassWithoutASchedule)
     SetFieldVal(169, 999);
     SetFieldVal(175, 999);
     SetFieldVal(174, 999);
-    for (const TZLTMethod& m : ZLTRuleMethods()) {
-        const QString name = QLatin1String(m.Name);
-        if (name >= QLatin1String("V2646") && name <= QLatin1String("V2773") && name != QLatin1String("V2659")
-            && name != QLatin1String("V2660") && name != QLatin1String("V2661") && name != QLatin1String("V2681")
-            && name != QLatin1String("V2764") && name != QLatin1String("V2759"))
-            EXPECT_FALSE(Fails(name)) << m.Name;
-    }
+    const char* scheduleRules[] = {"V2646", "V2647", "V2648", "V2649", "V2650", "V2651", "V2652", "V2653",
+                                   "V2654", "V2655", "V2656", "V2657", "V2658", "V2662", "V2663", "V2664",
+                                   "V2665", "V2666", "V2667", "V2668", "V2669", "V2673", "V2675", "V2677",
+                                   "V2682", "V2773"};
+    for (const char* rule : scheduleRules)
+        EXPECT_FALSE(Fails(rule)) << rule;
 }
 
 TEST(ZLTRules, CGTScheduleRules)

@@ -1025,8 +1025,8 @@ void ExtractFQSchedulesFromWorksheets(TScheduleFQArray& schedules)
     const TWorksheetList* list = WorksheetList(ZLTRulesUnit::FQWorksheetKind);
     schedules.resize(size_t(count));
     for (int i = 1; i <= count; ++i) {
-        InitFieldMaps();
-        FillWorksheet(list, i);
+        // Placed without the setters: reading marks nothing as changed.
+        SetWorksheet(list, i);
         TScheduleFQ& s = schedules[size_t(i - 1)];
         s.INM = int(GetFieldNum(711));
         s.INF = int(GetFieldNum(712));

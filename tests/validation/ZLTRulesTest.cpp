@@ -645,6 +645,7 @@ TEST(ZLTRules, RunningEveryRuleLeavesTheOpenWorksheetAsEdited)
     OpenWorksheetNo = 1;
     QStringList before;
     ForEachScratchField([&](int field) { before << GetFieldAll(field); });
+    DataChanged = false;
 
     for (const TZLTMethod& m : ZLTRuleMethods()) {
         try {
@@ -656,6 +657,7 @@ TEST(ZLTRules, RunningEveryRuleLeavesTheOpenWorksheetAsEdited)
     QStringList after;
     ForEachScratchField([&](int field) { after << GetFieldAll(field); });
     EXPECT_EQ(after, before);
+    EXPECT_FALSE(DataChanged);
     EXPECT_EQ(OpenWorksheetKind, 2224);
     EXPECT_EQ(OpenWorksheetNo, 1);
     // The stored schedule is as it was.

@@ -284,6 +284,12 @@ TEST(CoverItems, NamesAddressesAndSpouse)
     EXPECT_TRUE(dump.contains(Msg(5359) + QStringLiteral(" | 203 | 611"))) << dump.toStdString();
     EXPECT_TRUE(dump.contains(Msg(7017) + QStringLiteral(" | 203 | 1549"))) << dump.toStdString();
 
+    // The care-of rules run on the global rule set and show the rule's own message.
+    CleanCoverPage();
+    SetFieldStr(12, QStringLiteral("C/- J BROWN"));
+    RunPass();
+    ExpectOnly(QStringLiteral("V1214 - Address line 2 field contains care of reference"), 203, 434, "V1214");
+
     // A spouse name with no income: the spouse lines come on the spouse's page.
     CleanCoverPage();
     SetFieldChecked(266);

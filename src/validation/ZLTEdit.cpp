@@ -24,12 +24,6 @@ constexpr char16_t Cp1252High[32] = {
 
 const QString NotDefinedMessage = QStringLiteral("This error message has not been defined.");
 
-// Ten-thousandths, halves to even.
-TCurrency ToCurrency(double dollars)
-{
-    return Round(dollars * 10000.0);
-}
-
 std::unique_ptr<TZLTEdit>& GlobalInstance()
 {
     static std::unique_ptr<TZLTEdit> instance;
@@ -37,6 +31,11 @@ std::unique_ptr<TZLTEdit>& GlobalInstance()
 }
 
 } // namespace ZLTEditUnit
+
+TCurrency DollarsToCurrency(double dollars)
+{
+    return Round(dollars * 10000.0);
+}
 
 QString DecodeWindows1252(const QByteArray& bytes)
 {
@@ -218,7 +217,7 @@ int TCustomZLTEdit::Tag2Field(const QString& tag) const
 
 TCurrency TCustomZLTEdit::TagValue(const QString& tag) const
 {
-    return ZLTEditUnit::ToCurrency(GetFieldVal(Tag2Field(tag), true));
+    return DollarsToCurrency(GetFieldVal(Tag2Field(tag), true));
 }
 
 bool TCustomZLTEdit::IsTagNull(const QString& tag) const

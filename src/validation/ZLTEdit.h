@@ -17,6 +17,8 @@
 
 // A money amount as a signed count of ten-thousandths of a dollar.
 using TCurrency = int64_t;
+// Dollars to ten-thousandths, halves to even.
+TCurrency DollarsToCurrency(double dollars);
 
 struct TZLTRuleInfo {
     QString Name;
@@ -28,6 +30,9 @@ struct TZLTRuleInfo {
 using TZLTRuleInfoArray = std::vector<TZLTRuleInfo>;
 
 class TCustomZLTEdit;
+namespace ZLTRulesUnit {
+class TRuleReader;
+}
 
 // One rule implemented in code: true when the rule fails for the return in the store.
 struct TZLTMethod {
@@ -126,6 +131,10 @@ public:
 
 protected:
     std::span<const TZLTMethod> Methods() const override;
+
+private:
+    // The rule methods read the return through the engine's tag and field helpers.
+    friend class ZLTRulesUnit::TRuleReader;
 };
 
 // The one rule set of the run, for the return's form type; made on first use (the

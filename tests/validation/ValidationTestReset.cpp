@@ -2,9 +2,13 @@
 #include "../support/TestSupport.h"
 
 #include "validation/VError01.h"
+#include "validation/ValidationServices.h"
 
 namespace ValidationTestResetUnit {
 
-const qarn::test::Registrar Reset([] { PrefillSegmentHooks() = TPrefillSegmentHooks(); });
+const qarn::test::Registrar Reset([] {
+    PrefillSegmentHooks() = TPrefillSegmentHooks();
+    ValidationServices() = TValidationServices();
+});
 
 } // namespace ValidationTestResetUnit

@@ -1,0 +1,7 @@
+#include "validation/ValidationServices.h"
+
+TValidationServices& ValidationServices()
+{
+    static TValidationServices services;
+    return services;
+}

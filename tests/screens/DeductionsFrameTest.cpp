@@ -8,13 +8,17 @@
 #include "Morvik/Textlbl.h"
 #include "calc/CalcHooksInstall.h"
 #include "core/FieldStore.h"
+#include "core/Encrypt.h"
 #include "core/Globals.h"
+#include "core/IniFile.h"
+#include "core/QarnRegistry.h"
 #include "core/ReviewLabels.h"
 #include "core/TaxQuestions.h"
 #include "shell/ScreenClasses.h"
 #include "screens/common/QuestionScreen.h"
 #include "screens/common/ReportPrinting.h"
 #include "screens/common/SummaryLabels.h"
+#include "../support/ProgramRecorder.h"
 #include "../support/Screenshot.h"
 #include "../support/ScriptedDialogs.h"
 
@@ -154,6 +158,47 @@ TEST_F(DeductionsFrameTest, TheAdvisoryReachedWithoutAStoredPageGoesOnIntoTheSec
         driver->Press("btnNext");
         EXPECT_EQ(driver->Page(), prior ? PriorDeductionsPage : CarPage);
     }
+}
+
+TEST_F(DeductionsFrameTest, TheAdvisoryLinksTheOccupationGuidesOfTheSettingsThroughTheLabel)
+{
+    const QString fallback = QStringLiteral("https://www.kvo.gov.au/occupations");
+    const struct {
+        const char* stored; // nullptr: not set
+        QString shown;
+    } cases[] = {
+        {nullptr, fallback},
+        {"https://guides.example.test/work?x=1", QStringLiteral("https://guides.example.test/work?x=1")},
+        {"https://guides.example.test/<C10>red", fallback},
+        {"file:///etc/passwd", fallback},
+        {"guides.example.test", fallback},
+    };
+    SetFieldChecked(AdvisoryShown);
+    StartHost(StartPage);
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.stored ? row.stored : "not set");
+        if (row.stored) {
+            TQarnIniFile ini(TQarnRegistry::GetIniFilePathAndName(2015));
+            TQarnRegistry::WriteBinaryDataItemToRegistry(ini, QStringLiteral("OccupationGuidesAddress"),
+                                                         EncryptRegistry(QString::fromLatin1(row.stored)));
+            ini.UpdateFile();
+        }
+        driver->Show(AdvisoryPage);
+        auto* label = Find<TTextLbl>("lblAddress");
+        label->grab();
+        ASSERT_EQ(label->GetHyperLinkCount(), 1);
+        EXPECT_EQ(label->GetHLink(0).URL, row.shown);
+        EXPECT_TRUE(label->GetPlainText().contains(row.shown));
+    }
+
+    // The link opens through the label, as a web address and nothing else.
+    const qarn::test::ProgramRecorder browser;
+    driver->Show(AdvisoryPage);
+    auto* label = Find<TTextLbl>("lblAddress");
+    label->grab();
+    const QRectF where = label->GetHLink(0).textRect;
+    QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(int(where.center().x()), int(where.top()) + 2));
+    EXPECT_EQ(browser.Calls(), QList<QStringList>{{fallback}}) << "the last setting was refused";
 }
 
 TEST_F(DeductionsFrameTest, LastYearsDeductionsArePrintedAndNextReturnsWhereTheUserCameFrom)

@@ -1,6 +1,7 @@
 // The screens that frame the deductions section, driven as a user would in the real
 // host: the overview, the agency's advisory that the host shows once, last year's
 // deductions with their report, and the summary; and the summary label's helper.
+#include "LabelLinks.h"
 #include "ScreenFixture.h"
 
 #include "Morvik/TaxButton.h"
@@ -77,18 +78,6 @@ protected:
     T* Find(const char* name) const
     {
         return driver->Screen()->findChild<T*>(QString::fromLatin1(name));
-    }
-
-    static void ClickScreenLink(TTextLbl* label, int page)
-    {
-        label->grab();
-        QRectF where;
-        for (int i = 0; i < label->GetScreenLinkCount(); ++i)
-            if (label->GetScreenLink(i).ScreenID == page)
-                where = label->GetScreenLink(i).textRect;
-        ASSERT_FALSE(where.isEmpty()) << "no link to " << page;
-        // The label records its links a little below the mouse's idea of the line.
-        QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(int(where.center().x()), int(where.top()) + 2));
     }
 };
 
@@ -194,10 +183,7 @@ TEST_F(DeductionsFrameTest, TheAdvisoryLinksTheOccupationGuidesOfTheSettingsThro
     // The link opens through the label, as a web address and nothing else.
     const qarn::test::ProgramRecorder browser;
     driver->Show(AdvisoryPage);
-    auto* label = Find<TTextLbl>("lblAddress");
-    label->grab();
-    const QRectF where = label->GetHLink(0).textRect;
-    QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(int(where.center().x()), int(where.top()) + 2));
+    ScreenFixtureUnit::ClickLabelLink(Find<TTextLbl>("lblAddress"), lkHyperLink, 1);
     EXPECT_EQ(browser.Calls(), QList<QStringList>{{fallback}}) << "the last setting was refused";
 }
 
@@ -265,7 +251,7 @@ TEST_F(DeductionsFrameTest, TheSummaryListsEveryItemAndItsCaptionsOpenTheItems)
     EXPECT_EQ(lines[15], "Total deductions 1,234.5");
     EXPECT_EQ(lines[17], "L1. Losses of earlier years carried forward");
 
-    ClickScreenLink(summary, InterestPage);
+    ScreenFixtureUnit::ClickLabelLink(summary, lkScreen, InterestPage);
     EXPECT_EQ(driver->Page(), InterestPage);
 
     driver->Show(SummaryPage);

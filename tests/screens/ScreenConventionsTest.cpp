@@ -3,6 +3,7 @@
 // handler the screen puts into the slot itself, the item's own delete question, the
 // cleared list, the income-test prompts, the labels' field references, screen links
 // and help jumps, and a check that holds on Back.
+#include "LabelLinks.h"
 #include "ScreenFixture.h"
 
 #include "Morvik/Textlbl.h"
@@ -16,7 +17,6 @@
 #include "../support/ProgramRecorder.h"
 #include "../support/ScriptedDialogs.h"
 
-#include <QtTest/QTest>
 #include <QtWidgets/QLineEdit>
 #include <gtest/gtest.h>
 
@@ -153,22 +153,6 @@ protected:
     TTextLbl* Label(const char* name) const
     {
         return driver->Screen()->findChild<TTextLbl*>(QString::fromLatin1(name));
-    }
-
-    // Clicks the link of that kind and number as a user would, once the label is drawn.
-    static void ClickLink(TTextLbl* label, TLinkKind kind, int id)
-    {
-        label->grab();
-        QRectF where;
-        for (int i = 0; i < label->GetScreenLinkCount() && kind == lkScreen; ++i)
-            if (label->GetScreenLink(i).ScreenID == id)
-                where = label->GetScreenLink(i).textRect;
-        for (int i = 0; i < label->GetJumpCount() && kind == lkJump; ++i)
-            if (label->GetJump(i).jumpId == id)
-                where = label->GetJump(i).textRect;
-        ASSERT_FALSE(where.isEmpty()) << "no such link is drawn";
-        // The label records its links a little below the mouse's idea of the line.
-        QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(int(where.center().x()), int(where.top()) + 2));
     }
 };
 
@@ -312,14 +296,14 @@ TEST_F(ScreenConventionsTest, AScreenLinkShowsItsPageAndAHelpJumpOpensItsTopic)
     const qarn::test::ProgramRecorder viewer; // the help viewer, started without waiting
     const QString opened = QStringLiteral("User selected hyperlink - file://");
     StartHost(LabelsPage);
-    ClickLink(Label("lblLinks"), lkJump, 60);
+    ScreenFixtureUnit::ClickLabelLink(Label("lblLinks"), lkJump, 60);
     ASSERT_EQ(LogLinesWith(opened), 1);
     EXPECT_EQ(LogLinesWith("/help/qarn/qarn_income_occupation-description.xml#60"), 1);
-    ClickLink(Label("lblLinks"), lkJump, 51);
+    ScreenFixtureUnit::ClickLabelLink(Label("lblLinks"), lkJump, 51);
     EXPECT_EQ(LogLinesWith(opened), 2) << "a topic without a page of its own opens the help's start page";
     EXPECT_EQ(driver->Page(), LabelsPage);
 
-    ClickLink(Label("lblLinks"), lkScreen, NextItemPage);
+    ScreenFixtureUnit::ClickLabelLink(Label("lblLinks"), lkScreen, NextItemPage);
     EXPECT_EQ(driver->Page(), NextItemPage);
 }
 

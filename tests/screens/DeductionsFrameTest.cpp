@@ -198,6 +198,7 @@ TEST_F(DeductionsFrameTest, LastYearsDeductionsArePrintedAndNextReturnsWhereTheU
     StartHost(StartPage);
     driver->Show(PriorDeductionsPage);
     qarn::test::SaveScreenshot(&window, "page_3511");
+    EXPECT_EQ(qobject_cast<TChildForm*>(driver->Screen())->ActiveControl(), Find<TTaxButton>("btnPrint"));
     auto* box = Find<TTaxCheckBox>("cbDownloaded");
     EXPECT_TRUE(box->isChecked());
     EXPECT_FALSE(box->isEnabled());

@@ -1,5 +1,6 @@
 #include "core/TaxQuestions.h"
 
+#include "QarnFramework/Common/RunTime.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 #include "core/ItemPredicates.h"
@@ -289,8 +290,10 @@ bool LossesCarriedForwardHasData()
     const qsizetype rows = list->size() / 4;
     for (qsizetype row = 0; row < rows; ++row)
         for (int column : {2, 3}) {
+            // The calculation writes its zeros as "0.00": a zero is no loss.
             const QString& cell = list->at(row * 4 + column);
-            if (!cell.isEmpty() && cell != QLatin1String("0"))
+            double amount = 0;
+            if (!cell.isEmpty() && !(TryStrToFloat(cell, amount) && amount == 0))
                 return true;
         }
     return false;

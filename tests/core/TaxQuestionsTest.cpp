@@ -196,6 +196,10 @@ TEST(TaxQuestions, LossesCarriedForwardReadWholeRowsOnly)
     EXPECT_TRUE(LossesCarriedForwardHasData());
     *GetFieldLst(1313) = QStringList{"2013", "x", "", "0", "2014", "y", "20"};
     EXPECT_FALSE(LossesCarriedForwardHasData()) << "the amount stands in a partial row";
+    // The losses table as the calculation leaves an empty return.
+    *GetFieldLst(1313) = QStringList{"", "", "0.00", "0.00", "", "", "", ""};
+    EXPECT_FALSE(LossesCarriedForwardHasData());
+    EXPECT_FALSE(TaxQuestionHasData(Q::losses));
 }
 
 TEST(TaxQuestions, NamesAndEntryScreens)

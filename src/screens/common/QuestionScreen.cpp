@@ -9,6 +9,7 @@
 #include "core/ReviewLabels.h"
 #include "shell/InterviewForm.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QGridLayout>
@@ -72,6 +73,7 @@ void TQuestionScreen::AddRow(QGridLayout& grid, int& row, const TControlDef& def
         label->SetKind(def.box);
         label->SetDrawTextBox(def.box == tlkAttention);
         label->OnScreenTag = [this](TTextLbl* sender, int tag) { return ScreenTag(sender, tag); };
+        label->OnScreenClick = [](TTextLbl*, int page) { ShowLinkedPage(page); };
         label->FMSetText(Latin(def.text).split(QLatin1Char('\n')));
         grid.addWidget(label, row, 0, 1, 3);
         control = label;
@@ -157,10 +159,39 @@ void TQuestionScreen::AnswerScreenTag(int tag, const QString& text)
         label->Refresh();
 }
 
+void TQuestionScreen::UseFieldReferences()
+{
+    fFieldReferences = true;
+    for (TTextLbl* label : findChildren<TTextLbl*>())
+        label->Refresh();
+}
+
+QString TQuestionScreen::SetScreenTag(int field)
+{
+    return GetFieldAll(field);
+}
+
+void TQuestionScreen::ShowLinkedPage(int pageIndex)
+{
+    if (Host() && pageIndex > 0)
+        Host()->ShowNewScreen(pageIndex);
+}
+
+void TQuestionScreen::SetYesNoHandler(std::function<void(QObject*)> handler)
+{
+    const QPointer<TQuestionScreen> self(this);
+    ChildUserYesNo = [self, handler = std::move(handler)](QObject* sender) {
+        if (self)
+            handler(sender);
+    };
+}
+
 QString TQuestionScreen::ScreenTag(TTextLbl* label, int tag) const
 {
     if (const auto found = fScreenTags.constFind(tag); found != fScreenTags.constEnd())
         return *found;
+    if (fFieldReferences && tag >= 1 && tag <= MaxFieldNumber)
+        return SetScreenTag(tag);
     if (tag == 99998)
         return label->GetVariableEx(QStringLiteral("@LastYear"));
     if (tag == 99999)
@@ -237,6 +268,11 @@ bool TQuestionScreen::LeavingForward()
 {
     ScreenValid = true;
     return !(Host() && Host()->IsPreviousClicked);
+}
+
+bool TQuestionScreen::LeavingByBack()
+{
+    return Host() && Host()->IsPreviousClicked;
 }
 
 void TQuestionScreen::RefuseLeave(const QString& message, QWidget* focus, TMsgDlgType type)

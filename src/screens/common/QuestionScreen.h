@@ -85,6 +85,23 @@ public:
     // Tag 1 of the labels' markup ("<V1>") and any other numbered tag the screen names;
     // tags it does not name keep the labels' own answers (99998, 99999: the years).
     void AnswerScreenTag(int tag, const QString& text);
+    // From here on a field reference of the labels ("<V81>") that the screen does not
+    // answer itself shows the field's display text (SetScreenTag).
+    void UseFieldReferences();
+    // The usual answer to a field reference: the field's display text (GetFieldAll).
+    static QString SetScreenTag(int field);
+    // The screen link of a label ("<G3601>"): shows that page, after the leave check.
+    static void ShowLinkedPage(int pageIndex);
+    // Puts the handler into the host's Yes/No slot in place of UserYesNo (from a create
+    // or show handler, and again at the end of a leave check that rebinds it). The slot
+    // does nothing once the screen is gone.
+    void SetYesNoHandler(std::function<void(QObject*)> handler);
+    template <class T>
+    void SetYesNoHandler(void (T::*handler)(QObject*))
+    {
+        T* screen = static_cast<T*>(this);
+        SetYesNoHandler([screen, handler](QObject* sender) { (screen->*handler)(sender); });
+    }
 
     // The host --------------------------------------------------------------------------
     static TInterviewForm* Host();
@@ -108,8 +125,11 @@ public:
     static void SetYesNoBoxes(int yesField, int noField, bool yes);
 
     // The start of every leave check: the screen is valid, and false when the page is
-    // left by Back, which no check may block.
+    // left by Back, which most checks let through.
     static bool LeavingForward();
+    // Back is being handled (the host's IsPreviousClicked): a check that must hold on
+    // Back too refuses as on any other page change.
+    static bool LeavingByBack();
     // Refuses the page: the message in a box with OK, then the focus on the control.
     void RefuseLeave(const QString& message, QWidget* focus = nullptr, TMsgDlgType type = mtInformation);
     // The screen must not be left half-answered: no autosave, no save, no close.
@@ -120,4 +140,5 @@ private:
     QString ScreenTag(TTextLbl* label, int tag) const;
 
     QHash<int, QString> fScreenTags;
+    bool fFieldReferences = false;
 };

@@ -1,0 +1,7 @@
+#include "screens/common/ReportPrinting.h"
+
+TReportPrinting& ReportPrinting()
+{
+    static TReportPrinting printing;
+    return printing;
+}

@@ -3,11 +3,13 @@
 #include "calc/CalcNeighbourHooks.h"
 #include "calc/CalcTaxpayerQueries.h"
 #include "calc/uCalcSCCIncomeTests.h"
+#include "cgt/BWScheduleRequired.h"
 #include "cgt/CGTHooksInstall.h"
 #include "core/IncomeTestHelpers.h"
 #include "core/PensionPurchasePriceText.h"
 #include "shell/PageRedirections.h"
 #include "shell/ProgramStart.h"
+#include "validation/ValidationServices.h"
 #include "validation/ZLTEdit.h"
 
 namespace AppMainUnit {
@@ -23,6 +25,7 @@ void InstallCalculation()
     neighbours.CheckAndPopulateAutoFillDataAtIT5 = &CheckAndPopulateAutoFillDataAtIT5;
     neighbours.CheckAndPopulateAutoFillDataAtIT6 = &CheckAndPopulateAutoFillDataAtIT6;
     InstallCGTHooks();
+    ValidationServices().BWScheduleRequired = &BWScheduleRequired;
     TRedirectionQueries& queries = RedirectionQueries();
     queries.IsTaxPayerSeniorAustVeteran = &CalcTaxpayerQueries::IsTaxPayerSeniorAustVeteran;
     queries.CalculateTaxPayerTotalATI = &CalculateTaxPayerTotalATI;

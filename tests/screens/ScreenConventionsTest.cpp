@@ -10,6 +10,7 @@
 #include "calc/CalcHooksInstall.h"
 #include "core/FieldStore.h"
 #include "core/IncomeTestHelpers.h"
+#include "../support/HelpPages.h"
 #include "core/ReviewLabels.h"
 #include "screens/common/QuestionScreen.h"
 #include "screens/common/ScreenConventions.h"
@@ -294,6 +295,7 @@ TEST_F(ScreenConventionsTest, FieldReferencesShowTheFieldsDisplayText)
 TEST_F(ScreenConventionsTest, AScreenLinkShowsItsPageAndAHelpJumpOpensItsTopic)
 {
     const qarn::test::ProgramRecorder viewer; // the help viewer, started without waiting
+    qarn::test::InstallHelpPages();
     const QString opened = QStringLiteral("User selected hyperlink - file://");
     StartHost(LabelsPage);
     ScreenFixtureUnit::ClickLabelLink(Label("lblLinks"), lkJump, 60);
@@ -326,6 +328,7 @@ TEST_F(ScreenConventionsTest, ACheckThatHoldsOnBackKeepsThePageAndWhatWasTyped)
 
 TEST_F(ScreenConventionsTest, TheOccupationLabelOpensOnlyTopicsTheHelpMappingKnows)
 {
+    qarn::test::InstallHelpPages();
     const qarn::test::ProgramRecorder viewer;
     const QString opened = QStringLiteral("User selected hyperlink - file://");
     EXPECT_FALSE(OpenOccupationHelp(QStringLiteral("no-such-topic|60"), 1));

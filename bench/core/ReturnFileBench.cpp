@@ -130,7 +130,7 @@ BENCHMARK(BM_OpenFullReturn)->Unit(benchmark::kMillisecond);
 void BM_FloorDurableCopy(benchmark::State& state)
 {
     Fixture& f = TheFixture();
-    const QByteArray bytes = ReadWholeFile(f.path);
+    const QByteArray bytes = ReadWholeFile(f.path, MaxReturnFileBytes);
     const QString copy = f.folder.path() + QStringLiteral("/COPY.TAX");
     for (auto _ : state) {
         QFile out(copy + QStringLiteral(".tmp"));
@@ -163,7 +163,7 @@ void BM_FloorRead(benchmark::State& state)
 {
     Fixture& f = TheFixture();
     for (auto _ : state)
-        benchmark::DoNotOptimize(ReadWholeFile(f.path));
+        benchmark::DoNotOptimize(ReadWholeFile(f.path, MaxReturnFileBytes));
     state.SetBytesProcessed(state.iterations() * f.FileSize());
 }
 BENCHMARK(BM_FloorRead)->Unit(benchmark::kMillisecond);

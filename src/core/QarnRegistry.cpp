@@ -231,8 +231,7 @@ void TQarnRegistry::SaveProxySettingsToRegistry(const QString& Server, const QSt
 
 QString TQarnRegistry::GetAsid()
 {
-    const QString path = GetAsidFilePathAndName();
-    return QFile::exists(path) ? TAsid::ReadAsidFromFile(path) : QString();
+    return TAsid::GetAsid();
 }
 
 QString TQarnRegistry::GetAsidEncrypted()

@@ -3,6 +3,7 @@
 #include "QarnFramework/Common/RunTime.h"
 #include "core/ApplicationName.h"
 #include "core/BrevoHelper.h"
+#include "core/CryptoHelper.h"
 #include "core/Decrypt.h"
 #include "core/Encrypt.h"
 #include "core/FieldStore.h"
@@ -13,20 +14,22 @@
 #include "core/MessageDlg.h"
 #include "core/VariableManager.h"
 
+#include "platform/Files.h"
+
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDateTime>
+#include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QRandomGenerator>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryFile>
 #include <QtCore/QThread>
 #include <QtCore/QUuid>
 #include <QtCore/QtEndian>
 
-#include <cerrno>
-#include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <limits>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 QString CurrentFileName;
 QString TypedTFN;
@@ -240,7 +243,101 @@ void ShowError(const QString& text)
     qarnMessageDlg(text, mtError, mbOK, false, false, QarnCaption, 0);
 }
 
+// The size of the last image built, to reserve the next one whole.
+qsizetype LastImageSize = 0;
+// Files older than this are not from this run.
+const QDateTime RunStarted = QDateTime::currentDateTimeUtc();
+
+bool Continue(TSaveStep step)
+{
+    const auto& hook = Hooks().ContinueSave;
+    return !hook || hook(step);
+}
+
+// Temporary names of a save that has not got past them; removed when the save fails,
+// kept as they are when a stop point asks the save to end as a crash would.
+struct TLeftovers {
+    QStringList Names;
+    ~TLeftovers()
+    {
+        for (const QString& name : Names)
+            QFile::remove(name);
+    }
+    void Keep() { Names.clear(); }
+};
+
+const QString TemporaryNameCharacters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
+
+// A name beside fileName of the leftover pattern that no file has yet.
+QString TemporaryName(const QString& fileName)
+{
+    for (;;) {
+        QString name = fileName + QLatin1Char('.');
+        for (int i = 0; i < 6; ++i)
+            name += TemporaryNameCharacters.at(
+                int(QRandomGenerator::global()->bounded(quint32(TemporaryNameCharacters.size()))));
+        if (!QFileInfo::exists(name) && !QFileInfo(name).isSymLink())
+            return name;
+    }
+}
+
+// Where no hard link can be made (a file system without them), the backup is a copy.
+bool CopyForBackup(const QString& from, const QString& to)
+{
+    try {
+        const QByteArray bytes = ReadWholeFile(from, MaxReturnFileBytes);
+        QFile copy(to);
+        if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+            return false;
+        if (copy.write(bytes) != bytes.size() || !copy.flush() || !qarn::platform::SyncDescriptor(int(copy.handle()))) {
+            copy.close();
+            QFile::remove(to);
+            return false;
+        }
+        return true;
+    } catch (const EFileAccessError&) {
+        return false;
+    }
+}
+
+// The file a save writes: the final target of a link, else the name itself.
+QString SaveTarget(const QString& fileName)
+{
+    const QFileInfo info(fileName);
+    if (!info.isSymLink())
+        return fileName;
+    const QString resolved = info.canonicalFilePath();
+    if (!resolved.isEmpty())
+        return resolved;
+    // A link to a file that does not exist yet: the file is made where it points.
+    return info.symLinkTarget();
+}
+
 } // namespace QarnFileUnit
+
+void RemoveLeftoverSaveFiles(const QString& fileName)
+{
+    using namespace QarnFileUnit;
+    const QFileInfo target(fileName);
+    const QDir folder = target.absoluteDir();
+    const QString backup = QFileInfo(TQarnFile::BackupFileName(fileName)).fileName();
+    const QRegularExpression pattern(QStringLiteral("^(%1|%2)\\.[A-Za-z0-9]{6}$")
+                                         .arg(QRegularExpression::escape(target.fileName()),
+                                              QRegularExpression::escape(backup)));
+    const QStringList candidates = folder.entryList({target.fileName() + QStringLiteral(".??????"),
+                                                     backup + QStringLiteral(".??????")},
+                                                    QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::System);
+    for (const QString& name : candidates) {
+        if (!pattern.match(name).hasMatch())
+            continue;
+        const QFileInfo leftover(folder.filePath(name));
+        // Only regular files, and only what an earlier run left: a save of this run
+        // may still be writing its own.
+        if (leftover.isSymLink() || !leftover.isFile() || leftover.lastModified().toUTC() >= RunStarted)
+            continue;
+        QFile::remove(leftover.filePath());
+    }
+}
 
 // Hooks -------------------------------------------------------------------------------------
 
@@ -260,9 +357,9 @@ void TReturnFileHooks::WriteImageToDisk(QFileDevice& file, const QByteArray& dat
 {
     if (file.write(data) != data.size() || !file.flush())
         throw EFileAccessError(QStringLiteral("Cannot write file \"%1\". %2").arg(file.fileName(), file.errorString()));
-    if (::fsync(file.handle()) != 0)
-        throw EFileAccessError(QStringLiteral("Cannot write file \"%1\". %2")
-                                   .arg(file.fileName(), QString::fromLocal8Bit(std::strerror(errno))));
+    if (!qarn::platform::SyncDescriptor(int(file.handle())))
+        throw EFileAccessError(
+            QStringLiteral("Cannot write file \"%1\". %2").arg(file.fileName(), qarn::platform::LastErrorText()));
 }
 
 // Free routines -----------------------------------------------------------------------------
@@ -288,10 +385,7 @@ QString GenerateGUID(bool noDashes, bool noBraces, bool lowerCase)
 
 // TQarnFile ---------------------------------------------------------------------------------
 
-TQarnFile::TQarnFile(const QString& fileName) : FFileName(fileName)
-{
-    FMainStream.setBuffer(&FImage);
-}
+TQarnFile::TQarnFile(const QString& fileName) : FFileName(fileName) {}
 
 QString TQarnFile::BackupFileName(const QString& fileName)
 {
@@ -342,21 +436,18 @@ void TQarnFile::Save(bool includeXMLBlock)
     SetFieldVal(960, 60012);
 
     BuildImage(includeXMLBlock);
-
-    QBuffer plain(&FImage);
-    plain.open(QIODevice::ReadOnly);
-    QByteArray cipher;
-    QBuffer encrypted(&cipher);
-    encrypted.open(QIODevice::WriteOnly);
-    EncryptAes256(plain, encrypted, QString(), KeyTFN);
-    WriteEncrypted(cipher);
+    // Encrypted in the buffer it was built in, and written once.
+    SymmetricCipherInPlace(GenerateAes256SymmetricKey(QString(), KeyTFN, false), FImage, true);
+    WriteEncrypted(FImage);
 }
 
 void TQarnFile::BuildImage(bool includeXMLBlock)
 {
     using namespace QarnFileUnit;
     FImage.clear();
-    FImage.reserve(64 * 1024);
+    // Room for the last image of this size and the cipher's padding, so the buffer grows
+    // at most a few times and is never copied for the encryption.
+    FImage.reserve(std::max<qsizetype>(64 * 1024, LastImageSize + LastImageSize / 8) + CipherBlockRoom);
     TImageWriter out(FImage);
 
     out.Bytes(FileHeaderForYear(SavedYear).toLatin1());
@@ -392,38 +483,58 @@ void TQarnFile::BuildImage(bool includeXMLBlock)
     for (int field = 1; field <= MaxFieldNumber; ++field)
         if (const TDataRecord* cell = FieldRecord(field))
             WriteFieldRecord(out, field, *cell);
+    LastImageSize = FImage.size();
 }
 
 void TQarnFile::WriteEncrypted(const QByteArray& cipher)
 {
-    const QFileInfo target(FFileName);
-    // The new file is written whole next to the old one first: a full disk or a crash
-    // leaves the old file and its backup as they were.
-    QTemporaryFile temp(target.absolutePath() + QLatin1Char('/') + target.fileName() + QStringLiteral(".XXXXXX"));
+    using namespace QarnFileUnit;
+    namespace fs = qarn::platform;
+    // A link is saved through: its target gets the new image and the backup beside it.
+    const QString target = SaveTarget(FFileName);
+    const QString folder = QFileInfo(target).absolutePath();
+    const bool hadFile = QFileInfo::exists(target);
+    if (hadFile && fs::IsReadOnlyFile(target))
+        throw EReturnFileError(QStringLiteral("The file \"%1\" is read-only, so it was not saved over.").arg(target));
+    RemoveLeftoverSaveFiles(target);
+
+    // Every name that holds the return at some moment is kept until the step that makes
+    // it unnecessary: the old file keeps its name until the new one takes it, so a .TAX
+    // exists at every moment, and the old ".BAK" is replaced in one step.
+    TLeftovers leftovers;
+    QTemporaryFile temp(target + QStringLiteral(".XXXXXX"));
     if (!temp.open())
-        throw EFileAccessError(QStringLiteral("Cannot create file \"%1\". %2").arg(FFileName, temp.errorString()));
+        throw EFileAccessError(QStringLiteral("Cannot create file \"%1\". %2").arg(target, temp.errorString()));
+    temp.setAutoRemove(false);
+    leftovers.Names.append(temp.fileName());
     ReturnFileHooks().WriteImage(temp, cipher);
     temp.close();
+    if (!Continue(TSaveStep::TemporaryWritten))
+        return leftovers.Keep();
 
-    const bool hadFile = QFileInfo::exists(FFileName);
-    if (!CreateBackup())
-        throw EFileAccessError(QStringLiteral("Cannot keep the backup of \"%1\". %2")
-                                   .arg(FFileName, QString::fromLocal8Bit(std::strerror(errno))));
-    if (std::rename(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(FFileName).constData()) != 0) {
-        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
-        if (hadFile)
-            std::rename(QFile::encodeName(BackupFileName(FFileName)).constData(),
-                        QFile::encodeName(FFileName).constData());
-        throw EFileAccessError(QStringLiteral("Cannot write file \"%1\". %2").arg(FFileName, reason));
+    if (hadFile) {
+        const QString backup = BackupFileName(target);
+        const QString linked = TemporaryName(backup);
+        if (!fs::LinkFile(target, linked) && !CopyForBackup(target, linked))
+            throw EFileAccessError(
+                QStringLiteral("Cannot keep the backup of \"%1\". %2").arg(target, fs::LastErrorText()));
+        leftovers.Names.append(linked);
+        if (!Continue(TSaveStep::BackupLinked))
+            return leftovers.Keep();
+        if (!fs::RenameFile(linked, backup))
+            throw EFileAccessError(
+                QStringLiteral("Cannot keep the backup of \"%1\". %2").arg(target, fs::LastErrorText()));
+        leftovers.Names.removeLast();
+        if (!Continue(TSaveStep::BackupRenamed))
+            return leftovers.Keep();
     }
-    temp.setAutoRemove(false);
-
+    if (!fs::RenameFile(temp.fileName(), target))
+        throw EFileAccessError(QStringLiteral("Cannot write file \"%1\". %2").arg(target, fs::LastErrorText()));
+    leftovers.Keep();
+    if (!Continue(TSaveStep::Renamed))
+        return;
     // The renames themselves reach the disk with the folder.
-    const int folder = ::open(QFile::encodeName(target.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
-    }
+    fs::SyncFolder(folder);
 }
 
 bool TQarnFile::CreateBackup()
@@ -431,24 +542,22 @@ bool TQarnFile::CreateBackup()
     if (!QFileInfo::exists(FFileName))
         return true;
     // One rename replaces an older backup, so some backup exists at every moment.
-    return std::rename(QFile::encodeName(FFileName).constData(),
-                       QFile::encodeName(BackupFileName(FFileName)).constData())
-        == 0;
+    return qarn::platform::RenameFile(FFileName, BackupFileName(FFileName));
 }
 
 bool TQarnFile::ReadFromStream(void* buffer, qint64 count)
 {
     if (count <= 0)
         return false;
-    if (!FMainStream.isOpen())
-        FMainStream.open(QIODevice::ReadOnly);
-    const qint64 read = FMainStream.read(static_cast<char*>(buffer), count);
+    const qint64 read = std::min(count, BytesLeft());
+    std::memcpy(buffer, FImage.constData() + FPosition, size_t(read));
+    FPosition += read;
     return read < count;
 }
 
 qint64 TQarnFile::BytesLeft() const
 {
-    return FMainStream.size() - FMainStream.pos();
+    return FImage.size() - FPosition;
 }
 
 bool TQarnFile::OpenInCorrectApplication() const
@@ -500,16 +609,18 @@ int TQarnFile::Load()
     KeyTFN = DigitsOf((!ReturnLoaded || !TypedTFN.isEmpty()) ? TypedTFN : GetFieldStr(1));
 
     FImage.clear();
-    FMainStream.close();
+    FPosition = 0;
+    RemoveLeftoverSaveFiles(SaveTarget(FFileName));
     try {
-        QBuffer decrypted(&FImage);
-        decrypted.open(QIODevice::WriteOnly);
-        DecryptTaxFile(decrypted, FFileName, KeyTFN, RolloverMode);
+        FImage = DecryptTaxFileImage(FFileName, KeyTFN, RolloverMode);
+    } catch (const EFileAccessError& error) {
+        // Missing, no regular file or larger than a return can be: refused unread.
+        WriteLog(TLogMessageType::ERROR, TLogFunctionalArea::GENERAL, QString::fromUtf8(error.what()));
+        FImage.clear();
     } catch (...) {
-        // A wrong key or an unreadable file: the empty image fails the header test.
+        // A wrong key or damaged data: the empty image fails the header test.
         FImage.clear();
     }
-    FMainStream.open(QIODevice::ReadOnly);
     ReturnLoaded = false;
 
     // Header.
@@ -545,7 +656,7 @@ int TQarnFile::Load()
         staged.History.append(page);
     }
     int32_t marker = 0;
-    const qint64 afterHistory = FMainStream.pos();
+    const qint64 afterHistory = FPosition;
     if (readInt(marker) && marker == XMLBlockMarker) {
         int32_t length = 0;
         if (!readInt(length) || length < 0 || length > BytesLeft())
@@ -555,7 +666,7 @@ int TQarnFile::Load()
         staged.HasXMLBlock = true;
         staged.XMLText = QString::fromLatin1(UpToFirstZero(block));
     } else {
-        FMainStream.seek(afterHistory);
+        FPosition = afterHistory;
     }
 
     // Field records, until the image ends at a record boundary.

@@ -78,7 +78,7 @@ void RemapSavedPosition(int32_t& question, int32_t& screen, int newestHistoryPag
 }
 
 // Lines split at LF, CRLF or CR; a break after the last line adds no empty line.
-QStringList SplitLines(const QByteArray& text)
+QStringList SplitLines(QByteArrayView text)
 {
     QStringList lines;
     qsizetype start = 0;
@@ -96,10 +96,11 @@ QStringList SplitLines(const QByteArray& text)
     return lines;
 }
 
-QByteArray UpToFirstZero(const QByteArray& bytes)
+// The bytes before the first zero byte, read where they stand.
+QByteArrayView UpToFirstZero(const char* bytes, qsizetype size)
 {
-    const qsizetype zero = bytes.indexOf('\0');
-    return zero < 0 ? bytes : bytes.left(zero);
+    const void* zero = std::memchr(bytes, 0, size_t(size));
+    return QByteArrayView(bytes, zero ? static_cast<const char*>(zero) - bytes : size);
 }
 
 class TImageWriter {
@@ -555,6 +556,13 @@ bool TQarnFile::ReadFromStream(void* buffer, qint64 count)
     return read < count;
 }
 
+const char* TQarnFile::Take(qint64 count)
+{
+    const char* at = FImage.constData() + FPosition;
+    FPosition += count;
+    return at;
+}
+
 qint64 TQarnFile::BytesLeft() const
 {
     return FImage.size() - FPosition;
@@ -661,10 +669,8 @@ int TQarnFile::Load()
         int32_t length = 0;
         if (!readInt(length) || length < 0 || length > BytesLeft())
             return FailedRead(LoadResultNotReturnFile, true);
-        QByteArray block(length, '\0');
-        ReadFromStream(block.data(), length);
         staged.HasXMLBlock = true;
-        staged.XMLText = QString::fromLatin1(UpToFirstZero(block));
+        staged.XMLText = QString::fromLatin1(UpToFirstZero(Take(length), length));
     } else {
         FPosition = afterHistory;
     }
@@ -674,8 +680,10 @@ int TQarnFile::Load()
         uint8_t length = 0;
         if (ReadFromStream(&length, 1))
             return false;
-        text.resize(length);
-        return !ReadFromStream(text.data(), length);
+        if (length > BytesLeft())
+            return false;
+        text = QByteArray(Take(length), length);
+        return true;
     };
     const auto readList = [&](std::shared_ptr<QStringList>& list, bool zeroMeansNone) {
         int32_t length = 0;
@@ -685,9 +693,7 @@ int TQarnFile::Load()
             list.reset();
             return true;
         }
-        QByteArray block(length, '\0');
-        ReadFromStream(block.data(), length);
-        list = std::make_shared<QStringList>(SplitLines(UpToFirstZero(block)));
+        list = std::make_shared<QStringList>(SplitLines(UpToFirstZero(Take(length), length)));
         return true;
     };
     const auto readWorksheet = [&](TDataRecord& cell) {
@@ -696,11 +702,11 @@ int TQarnFile::Load()
             return false;
         auto records = std::make_shared<TWorksheetList>();
         records->reserve(size_t(count));
-        char image[TWorksheetRec::ImageSize];
         for (int32_t i = 0; i < count; ++i) {
-            if (ReadFromStream(image, TWorksheetRec::ImageSize))
+            if (BytesLeft() < TWorksheetRec::ImageSize)
                 return false;
-            TWorksheetRec rec = TWorksheetRec::FromImage(image);
+            // Built in its place in the list; a record that fails ends the whole read.
+            TWorksheetRec& rec = records->emplace_back(TWorksheetRec::FromImage(Take(TWorksheetRec::ImageSize)));
             TDataRecord& recCell = rec.Cell;
             if (!IsKnownKind(recCell.DataType)) {
                 recCell = TDataRecord();
@@ -712,7 +718,7 @@ int TQarnFile::Load()
                 QByteArray text;
                 if (!readText(text))
                     return false;
-                recCell.Text = std::make_shared<const QByteArray>(text);
+                recCell.Text = std::make_shared<const QByteArray>(std::move(text));
             } else if (recCell.DataType == dtList) {
                 if (!readList(recCell.List, true))
                     return false;
@@ -720,7 +726,6 @@ int TQarnFile::Load()
                 if (ReadFromStream(&recCell.Payload[0], 1))
                     return false;
             }
-            records->push_back(std::move(rec));
         }
         cell.Worksheet = std::move(records);
         return true;
@@ -752,7 +757,7 @@ int TQarnFile::Load()
             case dtString: {
                 QByteArray text;
                 sound = sound && readText(text);
-                cell.Text = std::make_shared<const QByteArray>(text);
+                cell.Text = std::make_shared<const QByteArray>(std::move(text));
                 break;
             }
             case dtSmallStr: {

@@ -131,6 +131,8 @@ private:
     void WriteEncrypted(const QByteArray& cipher);
     int FailedRead(int result, bool showOpenMessage);
     qint64 BytesLeft() const;
+    // The next count bytes of the image where they stand (the caller checked BytesLeft).
+    const char* Take(qint64 count);
 
     QString FFileName;
     // The plain image, written and read in place; FPosition is where reading stands.

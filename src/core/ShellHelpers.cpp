@@ -1,5 +1,6 @@
 #include "core/ShellHelpers.h"
 
+#include "platform/Files.h"
 #include "platform/Shell.h"
 
 #include <QtCore/QFile>
@@ -63,6 +64,9 @@ bool CopyFile(const QString& source, const QString& destination)
     const QFileInfo to(destination);
     // Opening the destination would empty the source first.
     if (to.exists() && from.exists() && from.canonicalFilePath() == to.canonicalFilePath())
+        return false;
+    // A FIFO or device as the source would block or never end.
+    if (!qarn::platform::IsRegularFile(source))
         return false;
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))

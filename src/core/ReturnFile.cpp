@@ -495,6 +495,8 @@ void TQarnFile::WriteEncrypted(const QByteArray& cipher)
     const QString target = SaveTarget(FFileName);
     const QString folder = QFileInfo(target).absolutePath();
     const bool hadFile = QFileInfo::exists(target);
+    if (hadFile && !fs::IsRegularFile(target))
+        throw EFileAccessError(QStringLiteral("Cannot write file \"%1\". Not a regular file").arg(target));
     if (hadFile && fs::IsReadOnlyFile(target))
         throw EReturnFileError(QStringLiteral("The file \"%1\" is read-only, so it was not saved over.").arg(target));
     RemoveLeftoverSaveFiles(target);

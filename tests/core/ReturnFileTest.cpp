@@ -871,6 +871,12 @@ TEST(ReturnFile, FilesThatAreNoReturnAreRefusedUnreadAndTheOpenReturnStays)
         EXPECT_TRUE(added[0].contains("|ERROR|GENERAL|Cannot read file \"" + QString(path).replace("\n", "\\n") + "\""))
             << added[0].toStdString();
     }
+    // Nor is one saved over, or a backup made of it.
+    EXPECT_THROW(SaveAs(fifo), EFileAccessError);
+    struct stat status {};
+    ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+    EXPECT_FALSE(QFileInfo::exists(PathOf("FIFO.BAK")));
 }
 
 TEST(ReturnFile, ASaveThroughALinkWritesItsTargetAndKeepsTheLink)

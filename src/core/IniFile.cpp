@@ -4,7 +4,6 @@
 #include "platform/Files.h"
 
 #include <QtCore/QFile>
-#include <QtCore/QRegularExpression>
 #include <QtCore/QStringDecoder>
 
 #include <stdexcept>
@@ -57,9 +56,16 @@ void TQarnIniFile::SetText(const QString& text)
     fSections.clear();
     fIndex.clear();
     Section* current = nullptr;
-    const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
-    for (const QString& raw : lines) {
-        const QString line = raw.trimmed();
+    // One pass over the text: lines end at CR LF, LF or CR.
+    qsizetype start = 0;
+    while (start <= text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && text.at(end) != QLatin1Char('\n') && text.at(end) != QLatin1Char('\r'))
+            ++end;
+        const QString line = QStringView(text).mid(start, end - start).trimmed().toString();
+        const bool crLf = end + 1 < text.size() && text.at(end) == QLatin1Char('\r')
+            && text.at(end + 1) == QLatin1Char('\n');
+        start = end + (crLf ? 2 : 1);
         if (line.isEmpty() || line.startsWith(QLatin1Char(';')))
             continue;
         if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {

@@ -18,10 +18,8 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
-#include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRandomGenerator>
-#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryFile>
 #include <QtCore/QThread>
 #include <QtCore/QUuid>
@@ -320,18 +318,21 @@ void RemoveLeftoverSaveFiles(const QString& fileName)
 {
     using namespace QarnFileUnit;
     const QFileInfo target(fileName);
-    const QDir folder = target.absoluteDir();
-    const QString backup = QFileInfo(TQarnFile::BackupFileName(fileName)).fileName();
-    const QRegularExpression pattern(QStringLiteral("^(%1|%2)\\.[A-Za-z0-9]{6}$")
-                                         .arg(QRegularExpression::escape(target.fileName()),
-                                              QRegularExpression::escape(backup)));
-    const QStringList candidates = folder.entryList({target.fileName() + QStringLiteral(".??????"),
-                                                     backup + QStringLiteral(".??????")},
-                                                    QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::System);
-    for (const QString& name : candidates) {
-        if (!pattern.match(name).hasMatch())
+    const QString folder = target.absolutePath();
+    const QString prefixes[] = {target.fileName() + QLatin1Char('.'),
+                                QFileInfo(TQarnFile::BackupFileName(fileName)).fileName() + QLatin1Char('.')};
+    const auto isLeftoverName = [&](const QString& name) {
+        for (const QString& prefix : prefixes)
+            if (name.size() == prefix.size() + 6 && name.startsWith(prefix)
+                && std::all_of(name.cbegin() + prefix.size(), name.cend(),
+                               [](QChar c) { return TemporaryNameCharacters.contains(c); }))
+                return true;
+        return false;
+    };
+    for (const QString& name : qarn::platform::FolderEntryNames(folder)) {
+        if (!isLeftoverName(name))
             continue;
-        const QFileInfo leftover(folder.filePath(name));
+        const QFileInfo leftover(folder + QLatin1Char('/') + name);
         // Only regular files, and only what an earlier run left: a save of this run
         // may still be writing its own.
         if (leftover.isSymLink() || !leftover.isFile() || leftover.lastModified().toUTC() >= RunStarted)

@@ -5,6 +5,7 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 namespace qarn::platform {
 
@@ -26,6 +27,9 @@ bool IsRegularFile(const QString& path);
 
 // Whether an existing file may not be written: no write bit at all, or none for us.
 bool IsReadOnlyFile(const QString& path);
+
+// The names in a folder (without "." and ".."), read without a look at each file.
+QStringList FolderEntryNames(const QString& folder);
 
 // Makes what was written to an open descriptor durable; false with errno set.
 bool SyncDescriptor(int fd);

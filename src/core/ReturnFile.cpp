@@ -122,9 +122,9 @@ public:
     // Length byte and characters.
     void ShortText(const QByteArray& text)
     {
-        const QByteArray cut = text.left(255);
-        Byte(uint8_t(cut.size()));
-        Bytes(cut);
+        const qsizetype length = std::min<qsizetype>(text.size(), 255);
+        Byte(uint8_t(length));
+        FImage.append(text.constData(), length);
     }
     // L, the text, a zero byte and two more; a 32-bit 0 for no list or no lines.
     void ListBlock(const QStringList* list)
@@ -133,12 +133,16 @@ public:
             Int32(0);
             return;
         }
-        QByteArray text;
+        // The lines go straight into the image; L is filled in once their length is known.
+        const qsizetype lengthAt = FImage.size();
+        Int32(0);
         for (const QString& line : *list) {
-            text += line.toLatin1();
-            text += '\n';
+            FImage.append(line.toLatin1());
+            FImage.append('\n');
         }
-        TextBlock(text);
+        FImage.append(QByteArray::fromRawData("\0\0\0", ListTrailer));
+        const int32_t length = qToLittleEndian(int32_t(FImage.size() - lengthAt - 4));
+        std::memcpy(FImage.data() + lengthAt, &length, sizeof length);
     }
     void TextBlock(const QByteArray& text)
     {

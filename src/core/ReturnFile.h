@@ -104,8 +104,10 @@ public:
 
     // Writes the return: nothing more than the application name and the review fields
     // when the file name is empty. The new file is complete on the disk before the old
-    // one becomes the ".BAK" backup. Raises EReturnFileError (no key) or
-    // EFileAccessError (the disk); the old file is then untouched.
+    // one becomes the ".BAK" backup, and the file's name holds the old or the new return
+    // at every moment. A link is saved through to its target. Raises EReturnFileError (no
+    // key, a read-only file) or EFileAccessError (the disk, no regular file); the old
+    // file is then untouched.
     void Save(bool includeXMLBlock);
     // Reads the file into the field store; a load result. A failed read leaves the
     // store as it was.

@@ -800,8 +800,15 @@ TEST(ReturnFile, ASaveStoppedAtAnyStepLeavesAReturnThatOpensWhole)
         EXPECT_EQ(OpenedSnapshot(path), c.opensAsNew ? newReturn : oldReturn);
         if (!c.opensAsNew)
             EXPECT_EQ(FileBytes(path), oldFile);
-        // What the stopped save left under temporary names is not the return.
-        EXPECT_EQ(FilesLike(name + ".*").filter(QRegularExpression("\\.(TAX|BAK)$")).size(), 2);
+        // What the stopped save left under temporary names is not the return, and a
+        // later run removes it.
+        const QStringList left = FilesLike(name + ".*");
+        EXPECT_EQ(left.filter(QRegularExpression("\\.(TAX|BAK)$")).size(), 2);
+        EXPECT_EQ(left.size() > 2, c.step != TSaveStep::Renamed);
+        for (const QString& file : left)
+            SetOld(PathOf(file));
+        RemoveLeftoverSaveFiles(path);
+        EXPECT_EQ(FilesLike(name + ".*"), QStringList({name + ".BAK", name + ".TAX"}));
 
         // The next save goes through whole.
         SetFieldStr(14, "Again");

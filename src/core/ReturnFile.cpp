@@ -233,7 +233,8 @@ struct TStagedReturn {
     QList<int> History;
     bool HasXMLBlock = false;
     QString XMLText;
-    std::unique_ptr<TDataArray> Cells = std::make_unique<TDataArray>();
+    // The records in file order; a later one for the same field replaces an earlier one.
+    std::vector<std::pair<int, TDataRecord>> Cells;
 };
 
 bool IsKnownKind(uint8_t kind)
@@ -653,6 +654,8 @@ int TQarnFile::Load()
     // Position, history and XML block. Every count is checked against what is left
     // before anything is read or allocated by it.
     TStagedReturn staged;
+    // A field record takes at least five bytes.
+    staged.Cells.reserve(size_t(std::min<qint64>(MaxFieldNumber, BytesLeft() / 5)));
     const auto readInt = [this](int32_t& value) {
         int32_t le;
         if (ReadFromStream(&le, sizeof le))
@@ -792,7 +795,7 @@ int TQarnFile::Load()
             // A partly read file never becomes the return that the next save writes over.
             return FailedRead(LoadResultInvalidField, false);
         }
-        (*staged.Cells)[size_t(field - 1)] = std::move(cell);
+        staged.Cells.emplace_back(field, std::move(cell));
         lastTag = field;
     }
 
@@ -801,7 +804,8 @@ int TQarnFile::Load()
     if (!FieldsArray())
         CreateFields();
     FreeFields(true);
-    *FieldsArray() = std::move(*staged.Cells);
+    for (auto& [stagedField, stagedCell] : staged.Cells)
+        *FieldRecord(stagedField) = std::move(stagedCell);
     HistoryList.Clear();
     for (int page : staged.History)
         HistoryList.AddScreen(page);

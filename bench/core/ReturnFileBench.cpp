@@ -11,6 +11,7 @@
 #include "core/ReturnFile.h"
 #include "core/WorksheetStore.h"
 #include "platform/Files.h"
+#include "platform/UserFiles.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
@@ -156,11 +157,11 @@ void BM_FloorSave(benchmark::State& state)
         temp.setAutoRemove(false);
         temp.write(bytes);
         temp.flush();
-        fs::SyncDescriptor(int(temp.handle()));
+        fs::SyncToDisk(int(temp.handle()));
         temp.close();
         fs::LinkFile(target, linked);
-        fs::RenameFile(linked, backup);
-        fs::RenameFile(temp.fileName(), target);
+        fs::ReplaceFile(linked, backup);
+        fs::ReplaceFile(temp.fileName(), target);
         fs::SyncFolder(f.folder.path());
     }
     state.SetBytesProcessed(state.iterations() * bytes.size());

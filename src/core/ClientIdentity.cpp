@@ -5,7 +5,7 @@
 #include "core/Encrypt.h"
 #include "core/FileAccess.h"
 #include "core/QarnRegistry.h"
-#include "platform/Files.h"
+#include "platform/UserFiles.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QMutex>

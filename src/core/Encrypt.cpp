@@ -4,7 +4,7 @@
 #include "core/CryptoHelper.h"
 #include "core/FileAccess.h"
 #include "core/Resources.h"
-#include "platform/Files.h"
+#include "platform/UserFiles.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QIODevice>

@@ -1,6 +1,7 @@
 #include "core/FileAccess.h"
 
 #include "platform/Files.h"
+#include "platform/UserFiles.h"
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryFile>
@@ -22,12 +23,14 @@ void WritePrivateFile(const QString& fileName, const QByteArray& data)
     QTemporaryFile file(target.absolutePath() + QLatin1Char('/') + target.fileName() + QStringLiteral(".XXXXXX"));
     if (!file.open())
         throw EFileAccessError(QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, file.errorString()));
-    if (file.write(data) != data.size() || !file.flush() || !qarn::platform::SyncDescriptor(int(file.handle())))
+    QString reason;
+    if (file.write(data) != data.size() || !file.flush())
         throw EFileAccessError(QStringLiteral("Cannot write file \"%1\". %2").arg(fileName, file.errorString()));
+    if (!qarn::platform::SyncToDisk(int(file.handle()), &reason))
+        throw EFileAccessError(QStringLiteral("Cannot write file \"%1\". %2").arg(fileName, reason));
     file.close();
-    if (!qarn::platform::RenameFile(file.fileName(), fileName))
-        throw EFileAccessError(
-            QStringLiteral("Cannot write file \"%1\". %2").arg(fileName, qarn::platform::LastErrorText()));
+    if (!qarn::platform::ReplaceFile(file.fileName(), fileName, &reason))
+        throw EFileAccessError(QStringLiteral("Cannot write file \"%1\". %2").arg(fileName, reason));
     file.setAutoRemove(false);
     qarn::platform::SyncFolder(target.absolutePath());
 }

@@ -1,7 +1,7 @@
 #include "core/IniFile.h"
 
 #include "core/FileAccess.h"
-#include "platform/Files.h"
+#include "platform/UserFiles.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QStringDecoder>

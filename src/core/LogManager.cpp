@@ -5,8 +5,8 @@
 #include "core/Globals.h"
 #include "core/MessageDlg.h"
 #include "core/FileAccess.h"
-#include "platform/Files.h"
 #include "platform/Shell.h"
+#include "platform/UserFiles.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>

@@ -9,7 +9,7 @@
 #include "core/Folders.h"
 #include "core/IniFile.h"
 #include "core/LogManager.h"
-#include "platform/Files.h"
+#include "platform/UserFiles.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>

@@ -15,6 +15,7 @@
 #include "core/VariableManager.h"
 
 #include "platform/Files.h"
+#include "platform/UserFiles.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
@@ -293,7 +294,7 @@ bool CopyForBackup(const QString& from, const QString& to)
         QFile copy(to);
         if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
             return false;
-        if (copy.write(bytes) != bytes.size() || !copy.flush() || !qarn::platform::SyncDescriptor(int(copy.handle()))) {
+        if (copy.write(bytes) != bytes.size() || !copy.flush() || !qarn::platform::SyncToDisk(int(copy.handle()))) {
             copy.close();
             QFile::remove(to);
             return false;
@@ -364,9 +365,9 @@ void TReturnFileHooks::WriteImageToDisk(QFileDevice& file, const QByteArray& dat
 {
     if (file.write(data) != data.size() || !file.flush())
         throw EFileAccessError(QStringLiteral("Cannot write file \"%1\". %2").arg(file.fileName(), file.errorString()));
-    if (!qarn::platform::SyncDescriptor(int(file.handle())))
-        throw EFileAccessError(
-            QStringLiteral("Cannot write file \"%1\". %2").arg(file.fileName(), qarn::platform::LastErrorText()));
+    QString reason;
+    if (!qarn::platform::SyncToDisk(file.handle(), &reason))
+        throw EFileAccessError(QStringLiteral("Cannot write file \"%1\". %2").arg(file.fileName(), reason));
 }
 
 // Free routines -----------------------------------------------------------------------------
@@ -524,21 +525,21 @@ void TQarnFile::WriteEncrypted(const QByteArray& cipher)
     if (hadFile) {
         const QString backup = BackupFileName(target);
         const QString linked = TemporaryName(backup);
-        if (!fs::LinkFile(target, linked) && !CopyForBackup(target, linked))
-            throw EFileAccessError(
-                QStringLiteral("Cannot keep the backup of \"%1\". %2").arg(target, fs::LastErrorText()));
+        QString reason;
+        if (!fs::LinkFile(target, linked, &reason) && !CopyForBackup(target, linked))
+            throw EFileAccessError(QStringLiteral("Cannot keep the backup of \"%1\". %2").arg(target, reason));
         leftovers.Names.append(linked);
         if (!Continue(TSaveStep::BackupLinked))
             return leftovers.Keep();
-        if (!fs::RenameFile(linked, backup))
-            throw EFileAccessError(
-                QStringLiteral("Cannot keep the backup of \"%1\". %2").arg(target, fs::LastErrorText()));
+        if (!fs::ReplaceFile(linked, backup, &reason))
+            throw EFileAccessError(QStringLiteral("Cannot keep the backup of \"%1\". %2").arg(target, reason));
         leftovers.Names.removeLast();
         if (!Continue(TSaveStep::BackupRenamed))
             return leftovers.Keep();
     }
-    if (!fs::RenameFile(temp.fileName(), target))
-        throw EFileAccessError(QStringLiteral("Cannot write file \"%1\". %2").arg(target, fs::LastErrorText()));
+    QString reason;
+    if (!fs::ReplaceFile(temp.fileName(), target, &reason))
+        throw EFileAccessError(QStringLiteral("Cannot write file \"%1\". %2").arg(target, reason));
     leftovers.Keep();
     if (!Continue(TSaveStep::Renamed))
         return;
@@ -551,7 +552,7 @@ bool TQarnFile::CreateBackup()
     if (!QFileInfo::exists(FFileName))
         return true;
     // One rename replaces an older backup, so some backup exists at every moment.
-    return qarn::platform::RenameFile(FFileName, BackupFileName(FFileName));
+    return qarn::platform::ReplaceFile(FFileName, BackupFileName(FFileName));
 }
 
 bool TQarnFile::ReadFromStream(void* buffer, qint64 count)

@@ -1,7 +1,7 @@
 #include "core/ShellHelpers.h"
 
-#include "platform/Files.h"
 #include "platform/Shell.h"
+#include "platform/UserFiles.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>

@@ -3,185 +3,43 @@
 #include <QtCore/QFile>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
-#include <dirent.h>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace qarn::platform {
 
 namespace FilesUnit {
 
-class TDescriptor {
-public:
-    explicit TDescriptor(int fd) : FFd(fd) {}
-    ~TDescriptor()
-    {
-        if (FFd >= 0)
-            ::close(FFd);
-    }
-    TDescriptor(const TDescriptor&) = delete;
-    TDescriptor& operator=(const TDescriptor&) = delete;
-    int Get() const { return FFd; }
-
-private:
-    int FFd;
-};
-
-TReadResult Fail(TReadResult result, QString* error, const QString& text)
+bool Failed(QString* error)
 {
     if (error)
-        *error = text;
-    return result;
+        *error = QString::fromLocal8Bit(std::strerror(errno));
+    return false;
 }
 
 } // namespace FilesUnit
 
-QString LastErrorText()
+bool SyncToDisk(int handle, QString* error)
 {
-    return QString::fromLocal8Bit(std::strerror(errno));
+    return ::fsync(handle) == 0 || FilesUnit::Failed(error);
 }
 
-TReadResult ReadRegularFile(const QString& path, qint64 maxBytes, QByteArray& data, QString* error)
+bool ReplaceFile(const QString& from, const QString& to, QString* error)
 {
-    using namespace FilesUnit;
-    data.clear();
-    const QByteArray name = QFile::encodeName(path);
-    // Without blocking: opening a FIFO for reading would otherwise wait for a writer.
-    TDescriptor fd(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (fd.Get() < 0) {
-        const int code = errno;
-        const QString text = LastErrorText();
-        return Fail(code == ENOENT ? TReadResult::Missing : TReadResult::Unreadable, error, text);
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0
+        || FilesUnit::Failed(error);
+}
+
+void SyncFolder(const QString& folder)
+{
+    const int handle = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle >= 0) {
+        ::fsync(handle);
+        ::close(handle);
     }
-    struct stat status {};
-    if (::fstat(fd.Get(), &status) != 0)
-        return Fail(TReadResult::Unreadable, error, LastErrorText());
-    if (!S_ISREG(status.st_mode))
-        return Fail(TReadResult::NotRegular, error, QStringLiteral("not a regular file"));
-    if (status.st_size > maxBytes)
-        return Fail(TReadResult::TooLarge, error,
-                    QStringLiteral("%1 bytes, more than %2").arg(qint64(status.st_size)).arg(maxBytes));
-    // Reads to the end, never more than one byte past the cap: a file that grows
-    // meanwhile beyond it is refused.
-    // Room for a caller that works on the bytes in place (a cipher adds a block).
-    data.reserve(qsizetype(qMin<qint64>(qint64(status.st_size), maxBytes)) + 64);
-    data.resize(qsizetype(qMin<qint64>(qint64(status.st_size) + 1, maxBytes + 1)));
-    qint64 filled = 0;
-    for (;;) {
-        if (filled == data.size()) {
-            if (filled > maxBytes) {
-                data.clear();
-                return Fail(TReadResult::TooLarge, error, QStringLiteral("more than %1 bytes").arg(maxBytes));
-            }
-            data.resize(qsizetype(qMin<qint64>(maxBytes + 1, filled * 2 + 4096)));
-        }
-        const ssize_t got = ::read(fd.Get(), data.data() + filled, size_t(data.size() - filled));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            data.clear();
-            return Fail(TReadResult::Unreadable, error, LastErrorText());
-        }
-        if (got == 0)
-            break;
-        filled += got;
-    }
-    data.resize(qsizetype(filled));
-    return TReadResult::Ok;
-}
-
-bool IsReadOnlyFile(const QString& path)
-{
-    const QByteArray name = QFile::encodeName(path);
-    struct stat status {};
-    if (::stat(name.constData(), &status) != 0)
-        return false;
-    // The mode bits count even for a user whom access() would let write anyway.
-    return (status.st_mode & 0222) == 0 || ::access(name.constData(), W_OK) != 0;
-}
-
-bool IsRegularFile(const QString& path)
-{
-    struct stat status {};
-    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
-}
-
-QStringList FolderEntryNames(const QString& folder)
-{
-    QStringList names;
-    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
-    if (!dir)
-        return names;
-    while (const dirent* entry = ::readdir(dir)) {
-        const QByteArray name(entry->d_name);
-        if (name != "." && name != "..")
-            names.append(QFile::decodeName(name));
-    }
-    ::closedir(dir);
-    return names;
-}
-
-bool SyncDescriptor(int fd)
-{
-    return ::fsync(fd) == 0;
-}
-
-bool SyncFolder(const QString& folder)
-{
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool synced = ::fsync(fd) == 0;
-    const int code = errno;
-    ::close(fd);
-    errno = code;
-    return synced;
-}
-
-bool LinkFile(const QString& from, const QString& to)
-{
-    return ::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
-}
-
-bool RenameFile(const QString& from, const QString& to)
-{
-    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
-}
-
-namespace FilesUnit {
-
-bool TightenMode(const QString& path, unsigned mode, bool folder)
-{
-    const QByteArray name = QFile::encodeName(path);
-    // Opened without following a link and checked on the handle, so nothing that takes
-    // the name's place meanwhile is changed.
-    TDescriptor fd(::open(name.constData(),
-                          O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (folder ? O_DIRECTORY : 0)));
-    if (fd.Get() < 0)
-        return errno == ENOENT;
-    struct stat status {};
-    if (::fstat(fd.Get(), &status) != 0)
-        return false;
-    if (folder ? !S_ISDIR(status.st_mode) : !S_ISREG(status.st_mode))
-        return false;
-    if ((status.st_mode & 07777) == mode)
-        return true;
-    return ::fchmod(fd.Get(), mode) == 0;
-}
-
-} // namespace FilesUnit
-
-bool TightenFileMode(const QString& path, unsigned mode)
-{
-    return FilesUnit::TightenMode(path, mode, false);
-}
-
-bool TightenFolderMode(const QString& path, unsigned mode)
-{
-    return FilesUnit::TightenMode(path, mode, true);
 }
 
 } // namespace qarn::platform

@@ -1,50 +1,22 @@
-// The file-system calls of the program's own files: bounded reads of files the user's
-// folders hand us, and the steps of a durable replace (sync, link, rename, folder sync).
-// Paths go through Qt's file-name encoding.
+// File-system calls that Qt does not offer: forcing data to the disk and renaming over
+// an existing file in one step. A save writes its new file beside the old one, forces
+// it to the disk and renames it into place, so a crash leaves one whole file or the other.
 #pragma once
 
-#include <QtCore/QByteArray>
 #include <QtCore/QString>
-#include <QtCore/QStringList>
 
 namespace qarn::platform {
 
-enum class TReadResult {
-    Ok,
-    Missing,     // no such file
-    NotRegular,  // a folder, FIFO, device or socket (directly or through a link)
-    TooLarge,    // larger than the cap given
-    Unreadable,  // any other failure to open or read
-};
+// Forces what was written to the open file (its handle) onto the disk. False with the
+// system's reason in error when it could not.
+bool SyncToDisk(int handle, QString* error = nullptr);
 
-// Reads a regular file of at most maxBytes whole. The file is opened without blocking
-// (a FIFO never stalls the caller) and checked on the open handle before any byte is
-// read, so nothing that can grow without end is read. error gets a short reason.
-TReadResult ReadRegularFile(const QString& path, qint64 maxBytes, QByteArray& data, QString* error = nullptr);
+// Renames from to to, replacing an existing to in one step. False with the system's
+// reason in error when it could not; both files are then as they were.
+bool ReplaceFile(const QString& from, const QString& to, QString* error = nullptr);
 
-// Whether path names a regular file (links followed).
-bool IsRegularFile(const QString& path);
-
-// Whether an existing file may not be written: no write bit at all, or none for us.
-bool IsReadOnlyFile(const QString& path);
-
-// The names in a folder (without "." and ".."), read without a look at each file.
-QStringList FolderEntryNames(const QString& folder);
-
-// Makes what was written to an open descriptor durable; false with errno set.
-bool SyncDescriptor(int fd);
-// Syncs the folder itself, so that renames and links in it survive a crash.
-bool SyncFolder(const QString& folder);
-// A second name for an existing file (no link followed at from); false with errno set.
-bool LinkFile(const QString& from, const QString& to);
-// Renames in one step, replacing an existing 'to'; false with errno set.
-bool RenameFile(const QString& from, const QString& to);
-// The text of errno.
-QString LastErrorText();
-
-// Sets the mode of path when it is a regular file or a folder as asked (never through a
-// link, never anything else); true when it now has that mode or there was nothing.
-bool TightenFileMode(const QString& path, unsigned mode);
-bool TightenFolderMode(const QString& path, unsigned mode);
+// Forces the folder's entries (the renames done in it) onto the disk; a folder that
+// cannot be opened is passed over.
+void SyncFolder(const QString& folder);
 
 } // namespace qarn::platform

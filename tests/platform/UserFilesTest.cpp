@@ -1,4 +1,4 @@
-#include "platform/Files.h"
+#include "platform/UserFiles.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>

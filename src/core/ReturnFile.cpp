@@ -27,6 +27,7 @@
 #include <QtCore/QtEndian>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <limits>
 
@@ -500,7 +501,6 @@ void TQarnFile::WriteEncrypted(const QByteArray& cipher)
     namespace fs = qarn::platform;
     // A link is saved through: its target gets the new image and the backup beside it.
     const QString target = SaveTarget(FFileName);
-    const QString folder = QFileInfo(target).absolutePath();
     const bool hadFile = QFileInfo::exists(target);
     if (hadFile && !fs::IsRegularFile(target))
         throw EFileAccessError(QStringLiteral("Cannot write file \"%1\". Not a regular file").arg(target));
@@ -544,7 +544,7 @@ void TQarnFile::WriteEncrypted(const QByteArray& cipher)
     if (!Continue(TSaveStep::Renamed))
         return;
     // The renames themselves reach the disk with the folder.
-    fs::SyncFolder(folder);
+    qarn::platform::SyncFolder(QFileInfo(target).absolutePath());
 }
 
 bool TQarnFile::CreateBackup()

@@ -1,6 +1,8 @@
 // libFuzzer entry for reading return files. The input is the plain image; it is
 // encrypted under a fixed key into a real file, so the whole open path runs. An input
 // that starts with "R" is read in rollover mode (last year's header and key variant).
+// An input that starts with "C" is written as it is, the ciphertext itself, so that
+// decryption meets damaged blocks, bad padding and lengths that are no whole block.
 #include "core/CryptoHelper.h"
 #include "core/FieldStore.h"
 #include "core/HistList.h"
@@ -38,14 +40,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace ReturnFileFuzzUnit;
     QByteArray image(reinterpret_cast<const char*>(data), qsizetype(size));
+    const bool raw = image.startsWith('C');
     const bool rollover = image.startsWith('R');
-    if (rollover)
+    if (raw || rollover)
         image.remove(0, 1);
     {
         QFile file(fileName);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return 0;
-        file.write(SymmetricCipher(GenerateAes256SymmetricKey(QString(), key, rollover), image, true));
+        file.write(raw ? image : SymmetricCipher(GenerateAes256SymmetricKey(QString(), key, rollover), image, true));
     }
     FreeFields(true);
     HistoryList.Clear();

@@ -5,6 +5,7 @@
 #include "core/Encrypt.h"
 #include "core/FileAccess.h"
 #include "core/QarnRegistry.h"
+#include "platform/UserFiles.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QMutex>
@@ -44,8 +45,14 @@ QString ExceptionMessage(const std::exception& e)
 
 QString TAsid::GetAsid()
 {
-    const QString path = TQarnRegistry::GetAsidFilePathAndName();
-    return QFile::exists(path) ? ReadAsidFromFile(path) : QString();
+    // A file left empty by an interrupted first write, or one that cannot be read at
+    // all, holds no identity: the next SetAsid replaces it.
+    QByteArray bytes;
+    if (qarn::platform::ReadRegularFile(TQarnRegistry::GetAsidFilePathAndName(), MaxIdentityFileBytes, bytes)
+            != qarn::platform::TReadResult::Ok
+        || bytes.isEmpty())
+        return QString();
+    return DecryptRegistry(bytes);
 }
 
 void TAsid::SetAsid(const QString& asid)
@@ -59,7 +66,7 @@ void TAsid::SetAsid(const QString& asid)
 
 QString TAsid::ReadAsidFromFile(const QString& fileName)
 {
-    return DecryptRegistry(ReadWholeFile(fileName));
+    return DecryptRegistry(ReadWholeFile(fileName, MaxIdentityFileBytes));
 }
 
 QString TAsid::GetAsidLocation()
@@ -89,7 +96,7 @@ QString TAsid::ReadAsidFromFileEncrypted(const QString& fileName)
 {
     if (!QFile::exists(fileName))
         return QStringLiteral("<No such location>");
-    const QByteArray bytes = ReadWholeFile(fileName);
+    const QByteArray bytes = ReadWholeFile(fileName, MaxIdentityFileBytes);
     QStringList parts;
     for (const char byte : bytes)
         parts.append(MemoryStreamToHex(QByteArray(1, byte)));

@@ -159,9 +159,12 @@ TKeyMaterial GenerateAes256SymmetricKey(const QString& keyText, const QString& i
     return key;
 }
 
-QByteArray SymmetricCipher(const TKeyMaterial& key, const QByteArray& data, bool encrypt)
+namespace QarnCryptoHelperUnit {
+
+// Runs the cipher over size bytes at in into out (which may be in itself, never a part
+// of it) with room for one more block; the length written.
+qsizetype CipherInto(const TKeyMaterial& key, const char* in, qsizetype size, char* out, bool encrypt)
 {
-    using namespace QarnCryptoHelperUnit;
     const EVP_CIPHER* cipher =
         key.Algorithm == TSymmetricAlgorithm::TripleDES ? EVP_des_ede3_cbc() : EVP_aes_256_cbc();
     if (key.Key.size() != EVP_CIPHER_get_key_length(cipher) || key.IV.size() != EVP_CIPHER_get_iv_length(cipher))
@@ -175,18 +178,45 @@ QByteArray SymmetricCipher(const TKeyMaterial& key, const QByteArray& data, bool
     if (EVP_CipherInit_ex2(ctx.get(), cipher, keyBytes, ivBytes, encrypt ? 1 : 0, nullptr) != 1)
         throw ECryptoError(OpenSslErrorText("Cannot set up the cipher"));
 
-    QByteArray out(data.size() + EVP_CIPHER_get_block_size(cipher), Qt::Uninitialized);
-    auto* outBytes = reinterpret_cast<unsigned char*>(out.data());
-    int written = 0;
-    if (EVP_CipherUpdate(ctx.get(), outBytes, &written, reinterpret_cast<const unsigned char*>(data.constData()),
-                         static_cast<int>(data.size()))
-        != 1)
-        throw ECryptoError(OpenSslErrorText("Cipher failed"));
+    auto* outBytes = reinterpret_cast<unsigned char*>(out);
+    // The cipher takes an int length: larger data goes through in pieces that fit
+    // (whole blocks, so that writing in place never overtakes the input).
+    constexpr qsizetype piece = qsizetype(1) << 30;
+    qsizetype written = 0;
+    for (qsizetype offset = 0; offset < size; offset += piece) {
+        const int length = static_cast<int>(std::min(piece, size - offset));
+        int step = 0;
+        if (EVP_CipherUpdate(ctx.get(), outBytes + written, &step, reinterpret_cast<const unsigned char*>(in) + offset,
+                             length)
+            != 1)
+            throw ECryptoError(OpenSslErrorText("Cipher failed"));
+        written += step;
+    }
     int last = 0;
     if (EVP_CipherFinal_ex(ctx.get(), outBytes + written, &last) != 1)
         throw ECryptoError(OpenSslErrorText(encrypt ? "Encryption failed" : "Decryption failed: wrong key or damaged data"));
-    out.resize(written + last);
+    return written + last;
+}
+
+} // namespace QarnCryptoHelperUnit
+
+QByteArray SymmetricCipher(const TKeyMaterial& key, const QByteArray& data, bool encrypt)
+{
+    QByteArray out(data.size() + CipherBlockRoom, Qt::Uninitialized);
+    out.resize(QarnCryptoHelperUnit::CipherInto(key, data.constData(), data.size(), out.data(), encrypt));
     return out;
+}
+
+void SymmetricCipherInPlace(const TKeyMaterial& key, QByteArray& data, bool encrypt)
+{
+    const qsizetype size = data.size();
+    data.resize(size + CipherBlockRoom);
+    try {
+        data.resize(QarnCryptoHelperUnit::CipherInto(key, data.constData(), size, data.data(), encrypt));
+    } catch (...) {
+        data.clear();
+        throw;
+    }
 }
 
 QByteArray StringToStringStream(const QString& text)

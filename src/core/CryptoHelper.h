@@ -44,6 +44,11 @@ TKeyMaterial GenerateAes256SymmetricKey(const QString& keyText, const QString& i
 
 // Runs the cipher of the key material over data; raises ECryptoError.
 QByteArray SymmetricCipher(const TKeyMaterial& key, const QByteArray& data, bool encrypt);
+// The same in the data's own buffer (reserve CipherBlockRoom more bytes to spare the
+// copy); on a failure the data is left empty.
+void SymmetricCipherInPlace(const TKeyMaterial& key, QByteArray& data, bool encrypt);
+// The most the cipher adds: one block of padding.
+constexpr qsizetype CipherBlockRoom = 16;
 
 QByteArray StringToStringStream(const QString& text);
 QString StringStreamToString(const QByteArray& stream);

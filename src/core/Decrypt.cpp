@@ -15,10 +15,16 @@ void DecryptAes256(QIODevice& inStream, QIODevice& outStream, const QString& key
         throw EFileAccessError(QStringLiteral("Cannot write the decrypted data. %1").arg(outStream.errorString()));
 }
 
+QByteArray DecryptTaxFileImage(const QString& fileName, const QString& ivText, bool variant)
+{
+    QByteArray image = ReadWholeFile(fileName, MaxReturnFileBytes);
+    SymmetricCipherInPlace(GenerateAes256SymmetricKey(QString(), ivText, variant), image, false);
+    return image;
+}
+
 void DecryptTaxFile(QIODevice& stream, const QString& fileName, const QString& ivText, bool variant)
 {
-    const QByteArray plain =
-        SymmetricCipher(GenerateAes256SymmetricKey(QString(), ivText, variant), ReadWholeFile(fileName), false);
+    const QByteArray plain = DecryptTaxFileImage(fileName, ivText, variant);
     if (stream.write(plain) != plain.size())
         throw EFileAccessError(QStringLiteral("Cannot write the decrypted data. %1").arg(stream.errorString()));
 }

@@ -4,6 +4,7 @@
 #include "core/CryptoHelper.h"
 #include "core/FileAccess.h"
 #include "core/Resources.h"
+#include "platform/UserFiles.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QIODevice>
@@ -167,6 +168,9 @@ QString GenerateESID(const QString& text)
 QString GenerateFileChecksum(const QString& fileName)
 {
     using namespace QarnEncryptUnit;
+    // A FIFO or device would block or never end: only regular files are read.
+    if (!qarn::platform::IsRegularFile(fileName))
+        throw EFileAccessError(QStringLiteral("Cannot open file \"%1\". Not a regular file").arg(fileName));
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw EFileAccessError(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString()));

@@ -1,41 +1,36 @@
 #include "core/FileAccess.h"
 
-#include <QtCore/QFile>
-#include <QtCore/QSaveFile>
+#include "platform/Files.h"
+#include "platform/UserFiles.h"
 
-namespace FileAccessUnit {
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryFile>
 
-constexpr QFileDevice::Permissions privateFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-
-} // namespace FileAccessUnit
-
-QByteArray ReadWholeFile(const QString& fileName)
+QByteArray ReadWholeFile(const QString& fileName, qint64 maxBytes)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EFileAccessError(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString()));
-    QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw EFileAccessError(QStringLiteral("Cannot read file \"%1\". %2").arg(fileName, file.errorString()));
+    QByteArray data;
+    QString reason;
+    if (qarn::platform::ReadRegularFile(fileName, maxBytes, data, &reason) != qarn::platform::TReadResult::Ok)
+        throw EFileAccessError(QStringLiteral("Cannot read file \"%1\". %2").arg(fileName, reason));
     return data;
 }
 
 void WritePrivateFile(const QString& fileName, const QByteArray& data)
 {
-    using FileAccessUnit::privateFile;
-    // Create the file 0600 first: the atomic save keeps the permissions of the file it
-    // replaces, so the contents are never readable by others, not even for a moment.
-    if (!QFile::exists(fileName)) {
-        QFile seed(fileName);
-        if (!seed.open(QIODevice::WriteOnly | QIODevice::NewOnly, privateFile))
-            throw EFileAccessError(QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, seed.errorString()));
-        seed.close();
-    } else {
-        QFile::setPermissions(fileName, privateFile);
-    }
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
+    // A temporary file is created 0600 beside the target, filled, made durable and then
+    // renamed over it, so the contents are never readable by others and never half there.
+    const QFileInfo target(fileName);
+    QTemporaryFile file(target.absolutePath() + QLatin1Char('/') + target.fileName() + QStringLiteral(".XXXXXX"));
+    if (!file.open())
         throw EFileAccessError(QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, file.errorString()));
-    if (file.write(data) != data.size() || !file.commit())
+    QString reason;
+    if (file.write(data) != data.size() || !file.flush())
         throw EFileAccessError(QStringLiteral("Cannot write file \"%1\". %2").arg(fileName, file.errorString()));
+    if (!qarn::platform::SyncToDisk(int(file.handle()), &reason))
+        throw EFileAccessError(QStringLiteral("Cannot write file \"%1\". %2").arg(fileName, reason));
+    file.close();
+    if (!qarn::platform::ReplaceFile(file.fileName(), fileName, &reason))
+        throw EFileAccessError(QStringLiteral("Cannot write file \"%1\". %2").arg(fileName, reason));
+    file.setAutoRemove(false);
+    qarn::platform::SyncFolder(target.absolutePath());
 }

@@ -12,10 +12,19 @@ public:
     explicit EFileAccessError(const QString& message) : std::runtime_error(message.toStdString()) {}
 };
 
-// The whole file; raises EFileAccessError when it cannot be opened or read.
-QByteArray ReadWholeFile(const QString& fileName);
+// The largest file of each kind the program reads from the user's folders. A full
+// return is under 200 KB; anything far beyond these is not ours.
+constexpr qint64 MaxReturnFileBytes = 2 * 1024 * 1024;
+constexpr qint64 MaxSettingsFileBytes = 2 * 1024 * 1024;
+constexpr qint64 MaxIdentityFileBytes = 64 * 1024;
+constexpr qint64 MaxLogFileBytes = 64 * 1024 * 1024;
+
+// The whole of a regular file of at most maxBytes, read without blocking; raises
+// EFileAccessError for a missing, unreadable, oversized or irregular file (a FIFO, a
+// device, a folder, or a link to one).
+QByteArray ReadWholeFile(const QString& fileName, qint64 maxBytes);
 
 // Replaces the file's contents in one step (a crash leaves the old file or the new one,
-// never half). A new file is private to the user (0600); an existing file is made so.
-// The folder must exist. Raises EFileAccessError.
+// never half, never an empty file). The file is private to the user (0600). The folder
+// must exist. Raises EFileAccessError.
 void WritePrivateFile(const QString& fileName, const QByteArray& data);

@@ -1,9 +1,9 @@
 #include "core/IniFile.h"
 
 #include "core/FileAccess.h"
+#include "platform/UserFiles.h"
 
 #include <QtCore/QFile>
-#include <QtCore/QRegularExpression>
 #include <QtCore/QStringDecoder>
 
 #include <stdexcept>
@@ -14,6 +14,12 @@ QString DecodeText(const QByteArray& bytes)
 {
     if (bytes.startsWith("\xEF\xBB\xBF"))
         return QString::fromUtf8(bytes.mid(3));
+    // The UTF-32 marks first: the little-endian one begins like the UTF-16 one.
+    if (bytes.startsWith(QByteArray("\xFF\xFE\0\0", 4)) || bytes.startsWith(QByteArray("\0\0\xFE\xFF", 4))) {
+        const bool little = bytes.startsWith("\xFF\xFE");
+        QStringDecoder decoder(little ? QStringConverter::Utf32LE : QStringConverter::Utf32BE);
+        return decoder.decode(bytes.mid(4));
+    }
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
         const bool little = bytes.startsWith("\xFF\xFE");
         QStringDecoder decoder(little ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
@@ -38,27 +44,35 @@ QString KeyOf(const QString& line)
 TQarnIniFile::TQarnIniFile(const QString& fileName)
     : fFileName(fileName)
 {
-    QFile file(fileName);
-    if (file.open(QIODevice::ReadOnly))
-        SetText(IniFileUnit::DecodeText(file.readAll()));
+    // Only a regular file of a sensible size is read, without blocking; anything else
+    // (a FIFO, a device, a folder) reads as a file without sections.
+    QByteArray bytes;
+    if (qarn::platform::ReadRegularFile(fileName, MaxSettingsFileBytes, bytes) == qarn::platform::TReadResult::Ok)
+        SetText(IniFileUnit::DecodeText(bytes));
 }
 
 void TQarnIniFile::SetText(const QString& text)
 {
     fSections.clear();
+    fIndex.clear();
     Section* current = nullptr;
-    const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
-    for (const QString& raw : lines) {
-        const QString line = raw.trimmed();
+    // One pass over the text: lines end at CR LF, LF or CR.
+    qsizetype start = 0;
+    while (start <= text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && text.at(end) != QLatin1Char('\n') && text.at(end) != QLatin1Char('\r'))
+            ++end;
+        const QString line = QStringView(text).mid(start, end - start).trimmed().toString();
+        const bool crLf = end + 1 < text.size() && text.at(end) == QLatin1Char('\r')
+            && text.at(end + 1) == QLatin1Char('\n');
+        start = end + (crLf ? 2 : 1);
         if (line.isEmpty() || line.startsWith(QLatin1Char(';')))
             continue;
         if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
             const QString name = line.mid(1, line.size() - 2).trimmed();
             current = FindSection(name);
-            if (!current) {
-                fSections.append(Section{name, {}});
-                current = &fSections.last();
-            }
+            if (!current)
+                current = AddSection(name);
         } else if (current) {
             current->lines.append(line);
         }
@@ -79,10 +93,15 @@ QString TQarnIniFile::Text() const
 
 TQarnIniFile::Section* TQarnIniFile::FindSection(const QString& name)
 {
-    for (Section& section : fSections)
-        if (section.name.compare(name, Qt::CaseInsensitive) == 0)
-            return &section;
-    return nullptr;
+    const auto found = fIndex.constFind(name.toCaseFolded());
+    return found == fIndex.cend() ? nullptr : &fSections[*found];
+}
+
+TQarnIniFile::Section* TQarnIniFile::AddSection(const QString& name)
+{
+    fIndex.insert(name.toCaseFolded(), fSections.size());
+    fSections.append(Section{name, {}});
+    return &fSections.last();
 }
 
 const TQarnIniFile::Section* TQarnIniFile::FindSection(const QString& name) const
@@ -128,10 +147,8 @@ void TQarnIniFile::WriteString(const QString& section, const QString& key, const
     if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value) || key.contains(QLatin1Char('=')))
         throw std::invalid_argument("An INI name or value may not hold a line break");
     Section* found = FindSection(section);
-    if (!found) {
-        fSections.append(Section{section, {}});
-        found = &fSections.last();
-    }
+    if (!found)
+        found = AddSection(section);
     const QString line = key + QLatin1Char('=') + value;
     const qsizetype index = FindKey(*found, key);
     if (index >= 0)

@@ -1,9 +1,10 @@
 // The settings file's INI text, held in memory: sections in square brackets and
 // key=value lines; section and key names match without regard to case. Read with its
-// byte-order mark deciding the encoding (else UTF-8); written whole as UTF-8 with the
-// mark.
+// byte-order mark deciding the encoding (UTF-8, UTF-16 or UTF-32; else UTF-8); written
+// whole as UTF-8 with the mark.
 #pragma once
 
+#include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -34,9 +35,12 @@ private:
         QStringList lines; // "key=value", or lines without "=" kept as they stand
     };
     Section* FindSection(const QString& name);
+    Section* AddSection(const QString& name);
     const Section* FindSection(const QString& name) const;
     static qsizetype FindKey(const Section& section, const QString& key);
 
     QString fFileName;
     QList<Section> fSections;
+    // Section names case-folded, to their place in fSections.
+    QHash<QString, qsizetype> fIndex;
 };

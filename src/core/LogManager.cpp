@@ -4,13 +4,17 @@
 #include "core/Folders.h"
 #include "core/Globals.h"
 #include "core/MessageDlg.h"
+#include "core/FileAccess.h"
 #include "platform/Shell.h"
+#include "platform/UserFiles.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QObject>
 #include <QtCore/QVariant>
+
+#include <algorithm>
 
 namespace LogManagerUnit {
 
@@ -41,6 +45,30 @@ const char* AreaName(TLogFunctionalArea area)
 
 bool helpDeskWarningShown = false;
 
+// Control characters written as escapes, so that no text (a crafted file name, say) can
+// end a line and forge the next.
+QString EscapeControls(const QString& text)
+{
+    const auto isControl = [](QChar c) { return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F); };
+    if (std::none_of(text.begin(), text.end(), isControl))
+        return text;
+    QString escaped;
+    escaped.reserve(text.size() + 8);
+    for (const QChar c : text) {
+        if (!isControl(c))
+            escaped += c;
+        else if (c == QLatin1Char('\n'))
+            escaped += QLatin1String("\\n");
+        else if (c == QLatin1Char('\r'))
+            escaped += QLatin1String("\\r");
+        else if (c == QLatin1Char('\t'))
+            escaped += QLatin1String("\\t");
+        else
+            escaped += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+    }
+    return escaped;
+}
+
 constexpr QFileDevice::Permissions privateFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 } // namespace LogManagerUnit
@@ -50,7 +78,7 @@ void WriteLog(TLogMessageType type, TLogFunctionalArea area, const QString& text
     try {
         const QString line = FormatDateTime(QStringLiteral("yyyy-mm-dd hh:nn:ss"), Now()) + QLatin1Char('|')
             + QLatin1String(LogManagerUnit::TypeName(type)) + QLatin1Char('|')
-            + QLatin1String(LogManagerUnit::AreaName(area)) + QLatin1Char('|') + text;
+            + QLatin1String(LogManagerUnit::AreaName(area)) + QLatin1Char('|') + LogManagerUnit::EscapeControls(text);
         WriteToFile(line, GetLogFilePathAndName());
     } catch (...) {
         // A log line is never worth disturbing the caller.
@@ -102,6 +130,11 @@ QString GetLogFilePathAndName()
 void WriteToFile(const QString& text, const QString& fileName)
 {
     try {
+        // Only a regular file is appended to: a FIFO in its place would block the program.
+        if (QFileInfo::exists(fileName) && !qarn::platform::IsRegularFile(fileName)) {
+            ShowWarningToHelpDeskUserOnce(fileName);
+            return;
+        }
         if (!QFileInfo::exists(fileName)) {
             QFile create(fileName);
             if (!create.open(QIODevice::WriteOnly | QIODevice::NewOnly, LogManagerUnit::privateFile))
@@ -123,11 +156,8 @@ void WriteToFile(const QString& text, const QString& fileName)
 QString ReadFromFile(const QString& fileName)
 {
     try {
-        QFile file(fileName);
-        if (!file.open(QIODevice::ReadOnly))
-            return QString();
-        const QByteArray bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError)
+        QByteArray bytes;
+        if (qarn::platform::ReadRegularFile(fileName, MaxLogFileBytes, bytes) != qarn::platform::TReadResult::Ok)
             return QString();
         QString content = QString::fromUtf8(bytes);
         content.replace(QLatin1String("\r\n"), QLatin1String("\n"));

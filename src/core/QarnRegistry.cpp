@@ -5,8 +5,11 @@
 #include "core/CryptoHelper.h"
 #include "core/Decrypt.h"
 #include "core/Encrypt.h"
+#include "core/FileAccess.h"
 #include "core/Folders.h"
 #include "core/IniFile.h"
+#include "core/LogManager.h"
+#include "platform/UserFiles.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -151,7 +154,11 @@ bool TQarnRegistry::GetDisplayFirstTimePopUpFromRegistry()
     // Absent, or damaged: a broken flag must not stop the start, so it reads as its
     // default and is written back sound.
     ini.WriteString(sectionQarn, keyFirstTimePopUp, BoolText(true));
-    ini.UpdateFile();
+    try {
+        ini.UpdateFile();
+    } catch (const EFileAccessError&) {
+        // Something that is no settings file stands in its place: the start goes on.
+    }
     return true;
 }
 
@@ -177,6 +184,17 @@ bool TQarnRegistry::ShowLodge()
 QString TQarnRegistry::GetAsidFilePathAndName()
 {
     return QarnRegistryUnit::QarnFolder() + QLatin1Char('/') + GetStringKey(QarnRegistryUnit::asidFileKey);
+}
+
+void TQarnRegistry::TightenPrivateFiles()
+{
+    constexpr unsigned privateFolder = 0700;
+    constexpr unsigned privateFile = 0600;
+    const QString folder = QarnRegistryUnit::QarnFolder();
+    if (!qarn::platform::TightenFolderMode(folder, privateFolder))
+        return;
+    for (const QString& file : {IniPath(), GetLogFilePathAndName(), GetAsidFilePathAndName()})
+        qarn::platform::TightenFileMode(file, privateFile);
 }
 
 QString TQarnRegistry::GetStringKey(int n)
@@ -229,8 +247,7 @@ void TQarnRegistry::SaveProxySettingsToRegistry(const QString& Server, const QSt
 
 QString TQarnRegistry::GetAsid()
 {
-    const QString path = GetAsidFilePathAndName();
-    return QFile::exists(path) ? TAsid::ReadAsidFromFile(path) : QString();
+    return TAsid::GetAsid();
 }
 
 QString TQarnRegistry::GetAsidEncrypted()

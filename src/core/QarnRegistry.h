@@ -36,6 +36,10 @@ public:
 
     // ~/Documents/.qarn/393012; the folder is not created here.
     static QString GetAsidFilePathAndName();
+    // The ".qarn" folder made 0700 and the program's own files in it (settings, log,
+    // identity) 0600, however they were left; only a real folder and regular files are
+    // changed, never what a link points to.
+    static void TightenPrivateFiles();
     static QString GetStringKey(int n);
 
     // Encrypted values (section "QARN", keys are decimal numbers, values the upper-case

@@ -4,6 +4,7 @@
 #include "QarnFramework/Common/TFNValidation.h"
 #include "core/ApplicationName.h"
 #include "core/BrevoHelper.h"
+#include "core/CryptoHelper.h"
 #include "core/Decrypt.h"
 #include "core/Encrypt.h"
 #include "core/FieldStore.h"
@@ -15,13 +16,19 @@
 #include "core/VariableManager.h"
 #include "platform/Files.h"
 
+#include "platform/Files.h"
+#include "platform/UserFiles.h"
+
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDateTime>
 #include <QtCore/QFileInfo>
+#include <QtCore/QRandomGenerator>
 #include <QtCore/QTemporaryFile>
 #include <QtCore/QThread>
 #include <QtCore/QUuid>
 #include <QtCore/QtEndian>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <limits>
@@ -64,7 +71,7 @@ void RemapSavedPosition(int32_t& question, int32_t& screen, int newestHistoryPag
 }
 
 // Lines split at LF, CRLF or CR; a break after the last line adds no empty line.
-QStringList SplitLines(const QByteArray& text)
+QStringList SplitLines(QByteArrayView text)
 {
     QStringList lines;
     qsizetype start = 0;
@@ -82,10 +89,11 @@ QStringList SplitLines(const QByteArray& text)
     return lines;
 }
 
-QByteArray UpToFirstZero(const QByteArray& bytes)
+// The bytes before the first zero byte, read where they stand.
+QByteArrayView UpToFirstZero(const char* bytes, qsizetype size)
 {
-    const qsizetype zero = bytes.indexOf('\0');
-    return zero < 0 ? bytes : bytes.left(zero);
+    const void* zero = std::memchr(bytes, 0, size_t(size));
+    return QByteArrayView(bytes, zero ? static_cast<const char*>(zero) - bytes : size);
 }
 
 class TImageWriter {
@@ -109,9 +117,9 @@ public:
     // Length byte and characters.
     void ShortText(const QByteArray& text)
     {
-        const QByteArray cut = text.left(255);
-        Byte(uint8_t(cut.size()));
-        Bytes(cut);
+        const qsizetype length = std::min<qsizetype>(text.size(), 255);
+        Byte(uint8_t(length));
+        FImage.append(text.constData(), length);
     }
     // L, the text, a zero byte and two more; a 32-bit 0 for no list or no lines.
     void ListBlock(const QStringList* list)
@@ -120,12 +128,16 @@ public:
             Int32(0);
             return;
         }
-        QByteArray text;
+        // The lines go straight into the image; L is filled in once their length is known.
+        const qsizetype lengthAt = FImage.size();
+        Int32(0);
         for (const QString& line : *list) {
-            text += line.toLatin1();
-            text += '\n';
+            FImage.append(line.toLatin1());
+            FImage.append('\n');
         }
-        TextBlock(text);
+        FImage.append(QByteArray::fromRawData("\0\0\0", ListTrailer));
+        const int32_t length = qToLittleEndian(int32_t(FImage.size() - lengthAt - 4));
+        std::memcpy(FImage.data() + lengthAt, &length, sizeof length);
     }
     void TextBlock(const QByteArray& text)
     {
@@ -216,7 +228,8 @@ struct TStagedReturn {
     QList<int> History;
     bool HasXMLBlock = false;
     QString XMLText;
-    std::unique_ptr<TDataArray> Cells = std::make_unique<TDataArray>();
+    // The records in file order; a later one for the same field replaces an earlier one.
+    std::vector<std::pair<int, TDataRecord>> Cells;
 };
 
 bool IsKnownKind(uint8_t kind)
@@ -229,7 +242,104 @@ void ShowError(const QString& text)
     qarnMessageDlg(text, mtError, mbOK, false, false, QarnCaption, 0);
 }
 
+// The size of the last image built, to reserve the next one whole.
+qsizetype LastImageSize = 0;
+// Files older than this are not from this run.
+const QDateTime RunStarted = QDateTime::currentDateTimeUtc();
+
+bool Continue(TSaveStep step)
+{
+    const auto& hook = Hooks().ContinueSave;
+    return !hook || hook(step);
+}
+
+// Temporary names of a save that has not got past them; removed when the save fails,
+// kept as they are when a stop point asks the save to end as a crash would.
+struct TLeftovers {
+    QStringList Names;
+    ~TLeftovers()
+    {
+        for (const QString& name : Names)
+            QFile::remove(name);
+    }
+    void Keep() { Names.clear(); }
+};
+
+const QString TemporaryNameCharacters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
+
+// A name beside fileName of the leftover pattern that no file has yet.
+QString TemporaryName(const QString& fileName)
+{
+    for (;;) {
+        QString name = fileName + QLatin1Char('.');
+        for (int i = 0; i < 6; ++i)
+            name += TemporaryNameCharacters.at(
+                int(QRandomGenerator::global()->bounded(quint32(TemporaryNameCharacters.size()))));
+        if (!QFileInfo::exists(name) && !QFileInfo(name).isSymLink())
+            return name;
+    }
+}
+
+// Where no hard link can be made (a file system without them), the backup is a copy.
+bool CopyForBackup(const QString& from, const QString& to)
+{
+    try {
+        const QByteArray bytes = ReadWholeFile(from, MaxReturnFileBytes);
+        QFile copy(to);
+        if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+            return false;
+        if (copy.write(bytes) != bytes.size() || !copy.flush() || !qarn::platform::SyncToDisk(int(copy.handle()))) {
+            copy.close();
+            QFile::remove(to);
+            return false;
+        }
+        return true;
+    } catch (const EFileAccessError&) {
+        return false;
+    }
+}
+
+// The file a save writes: the final target of a link, else the name itself.
+QString SaveTarget(const QString& fileName)
+{
+    const QFileInfo info(fileName);
+    if (!info.isSymLink())
+        return fileName;
+    const QString resolved = info.canonicalFilePath();
+    if (!resolved.isEmpty())
+        return resolved;
+    // A link to a file that does not exist yet: the file is made where it points.
+    return info.symLinkTarget();
+}
+
 } // namespace QarnFileUnit
+
+void RemoveLeftoverSaveFiles(const QString& fileName)
+{
+    using namespace QarnFileUnit;
+    const QFileInfo target(fileName);
+    const QString folder = target.absolutePath();
+    const QString prefixes[] = {target.fileName() + QLatin1Char('.'),
+                                QFileInfo(TQarnFile::BackupFileName(fileName)).fileName() + QLatin1Char('.')};
+    const auto isLeftoverName = [&](const QString& name) {
+        for (const QString& prefix : prefixes)
+            if (name.size() == prefix.size() + 6 && name.startsWith(prefix)
+                && std::all_of(name.cbegin() + prefix.size(), name.cend(),
+                               [](QChar c) { return TemporaryNameCharacters.contains(c); }))
+                return true;
+        return false;
+    };
+    for (const QString& name : qarn::platform::FolderEntryNames(folder)) {
+        if (!isLeftoverName(name))
+            continue;
+        const QFileInfo leftover(folder + QLatin1Char('/') + name);
+        // Only regular files, and only what an earlier run left: a save of this run
+        // may still be writing its own.
+        if (leftover.isSymLink() || !leftover.isFile() || leftover.lastModified().toUTC() >= RunStarted)
+            continue;
+        QFile::remove(leftover.filePath());
+    }
+}
 
 // Hooks -------------------------------------------------------------------------------------
 
@@ -277,10 +387,7 @@ QString GenerateGUID(bool noDashes, bool noBraces, bool lowerCase)
 
 // TQarnFile ---------------------------------------------------------------------------------
 
-TQarnFile::TQarnFile(const QString& fileName) : FFileName(fileName)
-{
-    FMainStream.setBuffer(&FImage);
-}
+TQarnFile::TQarnFile(const QString& fileName) : FFileName(fileName) {}
 
 QString TQarnFile::BackupFileName(const QString& fileName)
 {
@@ -331,21 +438,18 @@ void TQarnFile::Save(bool includeXMLBlock)
     SetFieldVal(960, 60012);
 
     BuildImage(includeXMLBlock);
-
-    QBuffer plain(&FImage);
-    plain.open(QIODevice::ReadOnly);
-    QByteArray cipher;
-    QBuffer encrypted(&cipher);
-    encrypted.open(QIODevice::WriteOnly);
-    EncryptAes256(plain, encrypted, QString(), KeyTFN);
-    WriteEncrypted(cipher);
+    // Encrypted in the buffer it was built in, and written once.
+    SymmetricCipherInPlace(GenerateAes256SymmetricKey(QString(), KeyTFN, false), FImage, true);
+    WriteEncrypted(FImage);
 }
 
 void TQarnFile::BuildImage(bool includeXMLBlock)
 {
     using namespace QarnFileUnit;
     FImage.clear();
-    FImage.reserve(64 * 1024);
+    // Room for the last image of this size and the cipher's padding, so the buffer grows
+    // at most a few times and is never copied for the encryption.
+    FImage.reserve(std::max<qsizetype>(64 * 1024, LastImageSize + LastImageSize / 8) + CipherBlockRoom);
     TImageWriter out(FImage);
 
     out.Bytes(FileHeaderForYear(SavedYear).toLatin1());
@@ -381,33 +485,59 @@ void TQarnFile::BuildImage(bool includeXMLBlock)
     for (int field = 1; field <= MaxFieldNumber; ++field)
         if (const TDataRecord* cell = FieldRecord(field))
             WriteFieldRecord(out, field, *cell);
+    LastImageSize = FImage.size();
 }
 
 void TQarnFile::WriteEncrypted(const QByteArray& cipher)
 {
-    const QFileInfo target(FFileName);
-    // The new file is written whole next to the old one first: a full disk or a crash
-    // leaves the old file and its backup as they were.
-    QTemporaryFile temp(target.absolutePath() + QLatin1Char('/') + target.fileName() + QStringLiteral(".XXXXXX"));
+    using namespace QarnFileUnit;
+    namespace fs = qarn::platform;
+    // A link is saved through: its target gets the new image and the backup beside it.
+    const QString target = SaveTarget(FFileName);
+    const bool hadFile = QFileInfo::exists(target);
+    if (hadFile && !fs::IsRegularFile(target))
+        throw EFileAccessError(QStringLiteral("Cannot write file \"%1\". Not a regular file").arg(target));
+    if (hadFile && fs::IsReadOnlyFile(target))
+        throw EReturnFileError(QStringLiteral("The file \"%1\" is read-only, so it was not saved over.").arg(target));
+    RemoveLeftoverSaveFiles(target);
+
+    // Every name that holds the return at some moment is kept until the step that makes
+    // it unnecessary: the old file keeps its name until the new one takes it, so a .TAX
+    // exists at every moment, and the old ".BAK" is replaced in one step.
+    TLeftovers leftovers;
+    QTemporaryFile temp(target + QStringLiteral(".XXXXXX"));
     if (!temp.open())
-        throw EFileAccessError(QStringLiteral("Cannot create file \"%1\". %2").arg(FFileName, temp.errorString()));
+        throw EFileAccessError(QStringLiteral("Cannot create file \"%1\". %2").arg(target, temp.errorString()));
+    temp.setAutoRemove(false);
+    leftovers.Names.append(temp.fileName());
     ReturnFileHooks().WriteImage(temp, cipher);
     temp.close();
+    if (!Continue(TSaveStep::TemporaryWritten))
+        return leftovers.Keep();
 
-    const bool hadFile = QFileInfo::exists(FFileName);
-    if (!CreateBackup())
-        throw EFileAccessError(QStringLiteral("Cannot keep the backup of \"%1\". %2")
-                                   .arg(FFileName, QString::fromLocal8Bit(std::strerror(errno))));
-    QString reason;
-    if (!qarn::platform::ReplaceFile(temp.fileName(), FFileName, &reason)) {
-        if (hadFile)
-            qarn::platform::ReplaceFile(BackupFileName(FFileName), FFileName);
-        throw EFileAccessError(QStringLiteral("Cannot write file \"%1\". %2").arg(FFileName, reason));
+    if (hadFile) {
+        const QString backup = BackupFileName(target);
+        const QString linked = TemporaryName(backup);
+        QString reason;
+        if (!fs::LinkFile(target, linked, &reason) && !CopyForBackup(target, linked))
+            throw EFileAccessError(QStringLiteral("Cannot keep the backup of \"%1\". %2").arg(target, reason));
+        leftovers.Names.append(linked);
+        if (!Continue(TSaveStep::BackupLinked))
+            return leftovers.Keep();
+        if (!fs::ReplaceFile(linked, backup, &reason))
+            throw EFileAccessError(QStringLiteral("Cannot keep the backup of \"%1\". %2").arg(target, reason));
+        leftovers.Names.removeLast();
+        if (!Continue(TSaveStep::BackupRenamed))
+            return leftovers.Keep();
     }
-    temp.setAutoRemove(false);
-
+    QString reason;
+    if (!fs::ReplaceFile(temp.fileName(), target, &reason))
+        throw EFileAccessError(QStringLiteral("Cannot write file \"%1\". %2").arg(target, reason));
+    leftovers.Keep();
+    if (!Continue(TSaveStep::Renamed))
+        return;
     // The renames themselves reach the disk with the folder.
-    qarn::platform::SyncFolder(target.absolutePath());
+    qarn::platform::SyncFolder(QFileInfo(target).absolutePath());
 }
 
 bool TQarnFile::CreateBackup()
@@ -422,15 +552,22 @@ bool TQarnFile::ReadFromStream(void* buffer, qint64 count)
 {
     if (count <= 0)
         return false;
-    if (!FMainStream.isOpen())
-        FMainStream.open(QIODevice::ReadOnly);
-    const qint64 read = FMainStream.read(static_cast<char*>(buffer), count);
+    const qint64 read = std::min(count, BytesLeft());
+    std::memcpy(buffer, FImage.constData() + FPosition, size_t(read));
+    FPosition += read;
     return read < count;
+}
+
+const char* TQarnFile::Take(qint64 count)
+{
+    const char* at = FImage.constData() + FPosition;
+    FPosition += count;
+    return at;
 }
 
 qint64 TQarnFile::BytesLeft() const
 {
-    return FMainStream.size() - FMainStream.pos();
+    return FImage.size() - FPosition;
 }
 
 bool TQarnFile::OpenInCorrectApplication() const
@@ -482,16 +619,18 @@ int TQarnFile::Load()
     KeyTFN = TFNKeyDigits((!ReturnLoaded || !TypedTFN.isEmpty()) ? TypedTFN : GetFieldStr(1));
 
     FImage.clear();
-    FMainStream.close();
+    FPosition = 0;
+    RemoveLeftoverSaveFiles(SaveTarget(FFileName));
     try {
-        QBuffer decrypted(&FImage);
-        decrypted.open(QIODevice::WriteOnly);
-        DecryptTaxFile(decrypted, FFileName, KeyTFN, RolloverMode);
+        FImage = DecryptTaxFileImage(FFileName, KeyTFN, RolloverMode);
+    } catch (const EFileAccessError& error) {
+        // Missing, no regular file or larger than a return can be: refused unread.
+        WriteLog(TLogMessageType::ERROR, TLogFunctionalArea::GENERAL, QString::fromUtf8(error.what()));
+        FImage.clear();
     } catch (...) {
-        // A wrong key or an unreadable file: the empty image fails the header test.
+        // A wrong key or damaged data: the empty image fails the header test.
         FImage.clear();
     }
-    FMainStream.open(QIODevice::ReadOnly);
     ReturnLoaded = false;
 
     // Header.
@@ -509,6 +648,8 @@ int TQarnFile::Load()
     // Position, history and XML block. Every count is checked against what is left
     // before anything is read or allocated by it.
     TStagedReturn staged;
+    // A field record takes at least five bytes.
+    staged.Cells.reserve(size_t(std::min<qint64>(MaxFieldNumber, BytesLeft() / 5)));
     const auto readInt = [this](int32_t& value) {
         int32_t le;
         if (ReadFromStream(&le, sizeof le))
@@ -527,17 +668,15 @@ int TQarnFile::Load()
         staged.History.append(page);
     }
     int32_t marker = 0;
-    const qint64 afterHistory = FMainStream.pos();
+    const qint64 afterHistory = FPosition;
     if (readInt(marker) && marker == XMLBlockMarker) {
         int32_t length = 0;
         if (!readInt(length) || length < 0 || length > BytesLeft())
             return FailedRead(LoadResultNotReturnFile, true);
-        QByteArray block(length, '\0');
-        ReadFromStream(block.data(), length);
         staged.HasXMLBlock = true;
-        staged.XMLText = QString::fromLatin1(UpToFirstZero(block));
+        staged.XMLText = QString::fromLatin1(UpToFirstZero(Take(length), length));
     } else {
-        FMainStream.seek(afterHistory);
+        FPosition = afterHistory;
     }
 
     // Field records, until the image ends at a record boundary.
@@ -545,8 +684,10 @@ int TQarnFile::Load()
         uint8_t length = 0;
         if (ReadFromStream(&length, 1))
             return false;
-        text.resize(length);
-        return !ReadFromStream(text.data(), length);
+        if (length > BytesLeft())
+            return false;
+        text = QByteArray(Take(length), length);
+        return true;
     };
     const auto readList = [&](std::shared_ptr<QStringList>& list, bool zeroMeansNone) {
         int32_t length = 0;
@@ -556,9 +697,7 @@ int TQarnFile::Load()
             list.reset();
             return true;
         }
-        QByteArray block(length, '\0');
-        ReadFromStream(block.data(), length);
-        list = std::make_shared<QStringList>(SplitLines(UpToFirstZero(block)));
+        list = std::make_shared<QStringList>(SplitLines(UpToFirstZero(Take(length), length)));
         return true;
     };
     const auto readWorksheet = [&](TDataRecord& cell) {
@@ -567,11 +706,11 @@ int TQarnFile::Load()
             return false;
         auto records = std::make_shared<TWorksheetList>();
         records->reserve(size_t(count));
-        char image[TWorksheetRec::ImageSize];
         for (int32_t i = 0; i < count; ++i) {
-            if (ReadFromStream(image, TWorksheetRec::ImageSize))
+            if (BytesLeft() < TWorksheetRec::ImageSize)
                 return false;
-            TWorksheetRec rec = TWorksheetRec::FromImage(image);
+            // Built in its place in the list; a record that fails ends the whole read.
+            TWorksheetRec& rec = records->emplace_back(TWorksheetRec::FromImage(Take(TWorksheetRec::ImageSize)));
             TDataRecord& recCell = rec.Cell;
             if (!IsKnownKind(recCell.DataType)) {
                 recCell = TDataRecord();
@@ -583,7 +722,7 @@ int TQarnFile::Load()
                 QByteArray text;
                 if (!readText(text))
                     return false;
-                recCell.Text = std::make_shared<const QByteArray>(text);
+                recCell.Text = std::make_shared<const QByteArray>(std::move(text));
             } else if (recCell.DataType == dtList) {
                 if (!readList(recCell.List, true))
                     return false;
@@ -591,7 +730,6 @@ int TQarnFile::Load()
                 if (ReadFromStream(&recCell.Payload[0], 1))
                     return false;
             }
-            records->push_back(std::move(rec));
         }
         cell.Worksheet = std::move(records);
         return true;
@@ -623,7 +761,7 @@ int TQarnFile::Load()
             case dtString: {
                 QByteArray text;
                 sound = sound && readText(text);
-                cell.Text = std::make_shared<const QByteArray>(text);
+                cell.Text = std::make_shared<const QByteArray>(std::move(text));
                 break;
             }
             case dtSmallStr: {
@@ -651,7 +789,7 @@ int TQarnFile::Load()
             // A partly read file never becomes the return that the next save writes over.
             return FailedRead(LoadResultInvalidField, false);
         }
-        (*staged.Cells)[size_t(field - 1)] = std::move(cell);
+        staged.Cells.emplace_back(field, std::move(cell));
         lastTag = field;
     }
 
@@ -660,7 +798,8 @@ int TQarnFile::Load()
     if (!FieldsArray())
         CreateFields();
     FreeFields(true);
-    *FieldsArray() = std::move(*staged.Cells);
+    for (auto& [stagedField, stagedCell] : staged.Cells)
+        *FieldRecord(stagedField) = std::move(stagedCell);
     HistoryList.Clear();
     for (int page : staged.History)
         HistoryList.AddScreen(page);

@@ -4,7 +4,6 @@
 // taken from the tax file number before it reaches the disk.
 #pragma once
 
-#include <QtCore/QBuffer>
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -48,6 +47,15 @@ public:
     explicit EReturnFileError(const QString& message) : std::runtime_error(message.toStdString()) {}
 };
 
+// The points of a save after which a crash leaves the disk in another state; a .TAX
+// exists at each of them.
+enum class TSaveStep {
+    TemporaryWritten, // the new image is durable under a temporary name beside the file
+    BackupLinked,     // the old file has a second, temporary name
+    BackupRenamed,    // that name has replaced the old ".BAK"
+    Renamed,          // the new image has the file's name
+};
+
 // What the return file needs of the shell and the review-label store. Unset slots are
 // skipped (the review fields are then left as they are).
 struct TReturnFileHooks {
@@ -65,6 +73,9 @@ struct TReturnFileHooks {
     // Writes the encrypted image into the open temporary file and makes it durable;
     // raises EFileAccessError. Tests put in one that fails part way.
     std::function<void(QFileDevice& file, const QByteArray& data)> WriteImage = WriteImageToDisk;
+    // Asked after each step of a save; false stops the save right there, leaving the disk
+    // as a crash at that moment would. Unset: the save runs through.
+    std::function<bool(TSaveStep step)> ContinueSave;
 
     // Pending events processed, then a pause of 2000 ms.
     static void PauseWhileOpening();
@@ -73,6 +84,10 @@ struct TReturnFileHooks {
 
 // The installed hooks; assign TReturnFileHooks() to put the defaults back.
 TReturnFileHooks& ReturnFileHooks();
+
+// Removes what crashed saves left beside a return file: temporary names of its own
+// pattern only ("NAME.TAX.xxxxxx", "NAME.BAK.xxxxxx"), and only files older than this run.
+void RemoveLeftoverSaveFiles(const QString& fileName);
 
 // The 55-character header of a return file of the income year.
 QString FileHeaderForYear(int year);
@@ -89,8 +104,10 @@ public:
 
     // Writes the return: nothing more than the application name and the review fields
     // when the file name is empty. The new file is complete on the disk before the old
-    // one becomes the ".BAK" backup. Raises EReturnFileError (no key) or
-    // EFileAccessError (the disk); the old file is then untouched.
+    // one becomes the ".BAK" backup, and the file's name holds the old or the new return
+    // at every moment. A link is saved through to its target. Raises EReturnFileError (no
+    // key, a read-only file) or EFileAccessError (the disk, no regular file); the old
+    // file is then untouched.
     void Save(bool includeXMLBlock);
     // Reads the file into the field store; a load result. A failed read leaves the
     // store as it was.
@@ -116,8 +133,11 @@ private:
     void WriteEncrypted(const QByteArray& cipher);
     int FailedRead(int result, bool showOpenMessage);
     qint64 BytesLeft() const;
+    // The next count bytes of the image where they stand (the caller checked BytesLeft).
+    const char* Take(qint64 count);
 
     QString FFileName;
+    // The plain image, written and read in place; FPosition is where reading stands.
     QByteArray FImage;
-    QBuffer FMainStream;
+    qint64 FPosition = 0;
 };

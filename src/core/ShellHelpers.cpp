@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "platform/Shell.h"
+#include "platform/UserFiles.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -57,6 +58,9 @@ bool CopyFile(const QString& source, const QString& destination)
     const QFileInfo to(destination);
     // Opening the destination would empty the source first.
     if (to.exists() && from.exists() && from.canonicalFilePath() == to.canonicalFilePath())
+        return false;
+    // A FIFO or device as the source would block or never end.
+    if (!qarn::platform::IsRegularFile(source))
         return false;
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))

@@ -6,6 +6,7 @@
 #include "Morvik/XGrid.h"
 #include "QarnFramework/Common/RunTime.h"
 #include "QarnFramework/Common/TFNValidation.h"
+#include "core/QarnRegistry.h"
 #include "core/CoreSettings.h"
 #include "core/Globals.h"
 #include "core/HelpMapping.h"
@@ -96,6 +97,7 @@ void TQarnApplication::HandleException(std::exception_ptr error)
 void InstallShellServices()
 {
     LoadCoreSettings();
+    TQarnRegistry::TightenPrivateFiles();
     TVariableManager::InitializeVariables();
     InstallQarnMessageBoxes();
     InstallTFNPrompt();

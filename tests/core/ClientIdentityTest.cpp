@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <sys/stat.h>
 #include <thread>
 
 namespace ClientIdentityTestUnit {
@@ -70,6 +71,25 @@ TEST_F(ClientIdentityTest, AFileThatDecryptsToNothingIsReplaced)
     WriteFile(EncryptRegistry(""));
     TAsid::SetAsid("ASID-7");
     EXPECT_EQ(TAsid::GetAsid(), "ASID-7");
+}
+
+// What an interrupted first write could leave, or a file that cannot be read at all,
+// holds no identity; the next identity replaces it.
+TEST_F(ClientIdentityTest, AnEmptyOrUnreadableFileIsAbsent)
+{
+    WriteFile(QByteArray());
+    EXPECT_EQ(TAsid::GetAsid(), "");
+    TAsid::SetAsid("ASID-8");
+    EXPECT_EQ(TAsid::GetAsid(), "ASID-8");
+
+    QFile::remove(path);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    EXPECT_EQ(TAsid::GetAsid(), "");
+    TAsid::SetAsid("ASID-9");
+    EXPECT_EQ(TAsid::GetAsid(), "ASID-9");
+    // Written whole under a temporary name first: nothing else is left in the folder.
+    EXPECT_EQ(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::System),
+              QStringList({QFileInfo(path).fileName()}));
 }
 
 TEST_F(ClientIdentityTest, DamagedFileRaisesButTheReadOutsDoNot)

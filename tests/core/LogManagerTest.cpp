@@ -75,7 +75,8 @@ TEST_F(LogManagerTest, LinesAppendWithTypeAndAreaNames)
     WriteDebugInfoLog("two");
     WriteDataExists(true);
     WriteDataExists(false);
-    WriteLog(TLogMessageType::INFO, TLogFunctionalArea::MYGOV, "two\nlines");
+    // No text can end a line and forge the next.
+    WriteLog(TLogMessageType::INFO, TLogFunctionalArea::MYGOV, "two\nlines\r\t\x01|ERROR|x\u0085");
     WriteLog(TLogMessageType::INFO, TLogFunctionalArea::PREFILLING, QString::fromUtf8("caf\u00e9 | x"));
 
     const QStringList expected = {
@@ -83,8 +84,7 @@ TEST_F(LogManagerTest, LinesAppendWithTypeAndAreaNames)
         "|DEBUG|GENERAL|two",
         "|INFO|GENERAL|User asked to delete existing data, confirmed",
         "|INFO|GENERAL|User asked to delete existing data, declined",
-        "|INFO|MYGOV|two",
-        "lines",
+        "|INFO|MYGOV|two\\nlines\\r\\t\\x01|ERROR|x\\x85",
         QString::fromUtf8("|INFO|PREFILLING|caf\u00e9 | x"),
         "",
     };

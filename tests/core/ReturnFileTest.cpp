@@ -14,6 +14,7 @@
 #include "../support/TestSupport.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
@@ -733,4 +734,209 @@ TEST(ReturnFile, GUIDsAndApplicationNames)
     EXPECT_EQ(FileHeaderForYear(2014).size(), 55);
     EXPECT_EQ(TQarnFile::BackupFileName("/a.b/MY RETURN.TAX"), "/a.b/MY RETURN.BAK");
     EXPECT_EQ(TQarnFile::BackupFileName("/a.b/NOEXT"), "/a.b/NOEXT.BAK");
+}
+
+// Hostile and unlucky files -----------------------------------------------------------------
+
+namespace ReturnFileTestUnit {
+
+// Every cell of the store after opening the file.
+QStringList OpenedSnapshot(const QString& path)
+{
+    FreeFields(true);
+    CurrentFileName.clear();
+    ReturnLoaded = false;
+    EXPECT_EQ(LoadFrom(path), LoadResultOK) << path.toStdString();
+    return StoreSnapshot();
+}
+
+void SetOld(const QString& path)
+{
+    const QDateTime old = QDateTime::currentDateTimeUtc().addDays(-2);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(old, QFileDevice::FileModificationTime));
+}
+
+QStringList FilesLike(const QString& pattern)
+{
+    return QDir(qarn::test::HomeDir()).entryList({pattern}, QDir::Files | QDir::System, QDir::Name);
+}
+
+} // namespace ReturnFileTestUnit
+
+TEST(ReturnFile, ASaveStoppedAtAnyStepLeavesAReturnThatOpensWhole)
+{
+    using namespace ReturnFileTestUnit;
+    const struct {
+        TSaveStep step;
+        bool opensAsNew;
+        bool backupIsPrevious; // the .BAK already holds the file as it was before this save
+    } cases[] = {
+        {TSaveStep::TemporaryWritten, false, false},
+        {TSaveStep::BackupLinked, false, false},
+        {TSaveStep::BackupRenamed, false, true},
+        {TSaveStep::Renamed, true, true},
+    };
+    FillFixtureReturn();
+    for (const auto& c : cases) {
+        const QString name = QStringLiteral("KILL%1").arg(int(c.step));
+        const QString path = PathOf(name + ".TAX");
+        const QString backup = PathOf(name + ".BAK");
+        SetFieldStr(14, "Oldest");
+        SaveAs(path);
+        SetFieldStr(14, "Old");
+        SaveAs(path);
+        const QByteArray oldFile = FileBytes(path);
+        const QByteArray oldestFile = FileBytes(backup);
+        const QStringList oldReturn = OpenedSnapshot(path);
+
+        SetFieldStr(14, "New");
+        SaveAs(PathOf("NEW.TAX"));
+        const QStringList newReturn = OpenedSnapshot(PathOf("NEW.TAX"));
+
+        ReturnFileHooks().ContinueSave = [&](TSaveStep step) { return step != c.step; };
+        SaveAs(path);
+        ReturnFileHooks().ContinueSave = nullptr;
+
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(FileBytes(backup), c.backupIsPrevious ? oldFile : oldestFile);
+        EXPECT_EQ(OpenedSnapshot(path), c.opensAsNew ? newReturn : oldReturn);
+        if (!c.opensAsNew)
+            EXPECT_EQ(FileBytes(path), oldFile);
+        // What the stopped save left under temporary names is not the return, and a
+        // later run removes it.
+        const QStringList left = FilesLike(name + ".*");
+        EXPECT_EQ(left.filter(QRegularExpression("\\.(TAX|BAK)$")).size(), 2);
+        EXPECT_EQ(left.size() > 2, c.step != TSaveStep::Renamed);
+        for (const QString& file : left)
+            SetOld(PathOf(file));
+        RemoveLeftoverSaveFiles(path);
+        EXPECT_EQ(FilesLike(name + ".*"), QStringList({name + ".BAK", name + ".TAX"}));
+
+        // The next save goes through whole.
+        SetFieldStr(14, "Again");
+        SaveAs(path);
+        OpenedSnapshot(path);
+        EXPECT_EQ(GetFieldStr(14), "Again");
+    }
+}
+
+TEST(ReturnFile, LeftoversOfCrashedSavesAreRemovedOnOpen)
+{
+    using namespace ReturnFileTestUnit;
+    FillFixtureReturn();
+    const QString path = PathOf("LEFT.TAX");
+    SaveAs(path);
+    const QStringList names = {"LEFT.TAX.a1B2c3", "LEFT.BAK.Zz9yX8", "LEFT.TAX.short", "LEFT.TAX.fresh1",
+                               "OTHER.TAX.a1B2c3", "LEFT.TAX.a1B2c3.x"};
+    for (const QString& name : names) {
+        QFile file(PathOf(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+        file.close();
+        if (name != "LEFT.TAX.fresh1")
+            SetOld(PathOf(name));
+    }
+    QDir(qarn::test::HomeDir()).mkdir("LEFT.TAX.folder");
+    ASSERT_EQ(LoadFrom(path), LoadResultOK);
+    EXPECT_EQ(FilesLike("LEFT*"), QStringList({"LEFT.TAX", "LEFT.TAX.a1B2c3.x", "LEFT.TAX.fresh1", "LEFT.TAX.short"}));
+    EXPECT_TRUE(QFileInfo::exists(PathOf("OTHER.TAX.a1B2c3")));
+    EXPECT_TRUE(QFileInfo(PathOf("LEFT.TAX.folder")).isDir());
+}
+
+TEST(ReturnFile, FilesThatAreNoReturnAreRefusedUnreadAndTheOpenReturnStays)
+{
+    using namespace ReturnFileTestUnit;
+    FillFixtureReturn();
+    const QString open = PathOf("OPEN.TAX");
+    SaveAs(open);
+    ASSERT_EQ(LoadFrom(open), LoadResultOK);
+    const QStringList before = StoreSnapshot();
+
+    const QString fifo = PathOf("FIFO.TAX");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString zero = PathOf("ZERO.TAX");
+    ASSERT_TRUE(QFile::link("/dev/zero", zero));
+    const QString junk = PathOf("JUNK.TAX");
+    {
+        QFile file(junk);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(3 * 1024 * 1024, '\x5A'));
+    }
+    const QString folder = PathOf("FOLDER.TAX");
+    QDir().mkpath(folder);
+    const QString newline = PathOf("TWO\nLINES.TAX");
+
+    for (const QString& path : {fifo, zero, junk, folder, newline}) {
+        SCOPED_TRACE(path.toStdString());
+        const qsizetype logged = ReadLog().split("\r\n", Qt::SkipEmptyParts).size();
+        Dialogs().Answer(mrOk);
+        EXPECT_EQ(LoadFrom(path), LoadResultNotReturnFile);
+        EXPECT_EQ(Dialogs().Shown().last().text, "Unable to open file - " + path);
+        EXPECT_EQ(StoreSnapshot(), before);
+        EXPECT_EQ(CurrentFileName, open);
+        // One log line, the name's line break escaped.
+        const QStringList added = ReadLog().split("\r\n", Qt::SkipEmptyParts).mid(logged);
+        ASSERT_EQ(added.size(), 1);
+        EXPECT_TRUE(added[0].contains("|ERROR|GENERAL|Cannot read file \"" + QString(path).replace("\n", "\\n") + "\""))
+            << added[0].toStdString();
+    }
+    // Nor is one saved over, or a backup made of it.
+    EXPECT_THROW(SaveAs(fifo), EFileAccessError);
+    struct stat status {};
+    ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+    EXPECT_FALSE(QFileInfo::exists(PathOf("FIFO.BAK")));
+}
+
+TEST(ReturnFile, ASaveThroughALinkWritesItsTargetAndKeepsTheLink)
+{
+    using namespace ReturnFileTestUnit;
+    FillFixtureReturn();
+    QDir(qarn::test::HomeDir()).mkpath("real");
+    const QString target = PathOf("real/R.TAX");
+    const QString link = PathOf("LINK.TAX");
+    SaveAs(target);
+    const QByteArray first = FileBytes(target);
+    ASSERT_TRUE(QFile::link(target, link));
+
+    SetFieldStr(14, "Through");
+    SaveAs(link);
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), target);
+    EXPECT_EQ(FileBytes(PathOf("real/R.BAK")), first);
+    EXPECT_FALSE(QFileInfo::exists(PathOf("LINK.BAK")));
+    EXPECT_EQ(OpenedSnapshot(link), OpenedSnapshot(target));
+    EXPECT_EQ(GetFieldStr(14), "Through");
+
+    // A link to a file not there yet makes it where the link points.
+    const QString dangling = PathOf("DANGLING.TAX");
+    ASSERT_TRUE(QFile::link(PathOf("real/LATER.TAX"), dangling));
+    SaveAs(dangling);
+    EXPECT_TRUE(QFileInfo(dangling).isSymLink());
+    EXPECT_TRUE(QFileInfo(PathOf("real/LATER.TAX")).isFile());
+    EXPECT_EQ(LoadFrom(PathOf("real/LATER.TAX")), LoadResultOK);
+}
+
+TEST(ReturnFile, AReadOnlyReturnIsNotSavedOver)
+{
+    using namespace ReturnFileTestUnit;
+    FillFixtureReturn();
+    const QString path = PathOf("READONLY.TAX");
+    SaveAs(path);
+    const QByteArray before = FileBytes(path);
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    SetFieldStr(14, "Changed");
+    try {
+        SaveAs(path);
+        ADD_FAILURE() << "a read-only file was saved over";
+    } catch (const EReturnFileError& error) {
+        EXPECT_EQ(QString::fromUtf8(error.what()), "The file \"" + path + "\" is read-only, so it was not saved over.");
+    }
+    EXPECT_EQ(FileBytes(path), before);
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0444u);
+    EXPECT_FALSE(QFileInfo::exists(PathOf("READONLY.BAK")));
 }

@@ -2,6 +2,7 @@
 #include "core/Encrypt.h"
 #include "core/FileAccess.h"
 #include "core/IniFile.h"
+#include "core/LogManager.h"
 #include "core/QarnRegistry.h"
 #include "../support/TestSupport.h"
 
@@ -11,6 +12,10 @@
 #include <QtCore/QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+
+#include <sys/stat.h>
 
 namespace SettingsTestUnit {
 
@@ -132,6 +137,83 @@ TEST_F(QarnRegistryTest, NamesMatchWithoutCaseAndAnyBomDecides)
     TQarnRegistry::SaveRecentFilesToReg("/n.TAX");
     EXPECT_TRUE(FileBytes().startsWith("\xEF\xBB\xBF[RECENT_FILES_2015]\n"));
     EXPECT_TRUE(FileBytes().contains("RECENT_3=/home/\xC3\xB6/ret.TAX\n"));
+}
+
+TEST_F(QarnRegistryTest, UTF32MarksAreRecognised)
+{
+    const QString text = QStringLiteral("[RECENT_FILES_2015]\nRECENT_1=/home/\u00f6/r.TAX\n");
+    for (const bool little : {true, false}) {
+        QByteArray bytes = little ? QByteArray("\xFF\xFE\0\0", 4) : QByteArray("\0\0\xFE\xFF", 4);
+        for (const uint code : text.toUcs4())
+            for (int i = 0; i < 4; ++i)
+                bytes.append(char(code >> (8 * (little ? i : 3 - i))));
+        WriteFile(bytes);
+        EXPECT_EQ(TQarnRegistry::GetRecentFiles().first(), QStringLiteral("/home/\u00f6/r.TAX")) << little;
+    }
+}
+
+// A FIFO, a link to an endless device, a file far too large and a folder stand where
+// the settings file should be: each reads at once as no settings.
+TEST_F(QarnRegistryTest, SettingsThatAreNoFileReadAsNoneWithoutBlocking)
+{
+    const auto replace = [this](const std::function<void()>& make) {
+        QFile::remove(iniPath);
+        QDir(iniPath).removeRecursively();
+        make();
+    };
+    const std::function<void()> makers[] = {
+        [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(iniPath).constData(), 0600), 0); },
+        [&] { ASSERT_TRUE(QFile::link("/dev/zero", iniPath)); },
+        [&] { WriteFile("[QARN]\nDisplayFirstTimePopUp=0\n" + QByteArray(3 * 1024 * 1024, '\n')); },
+        [&] { ASSERT_TRUE(QDir().mkpath(iniPath)); },
+    };
+    for (const auto& make : makers) {
+        replace(make);
+        const TQarnIniFile ini(iniPath);
+        EXPECT_FALSE(ini.SectionExists("QARN"));
+        EXPECT_TRUE(TQarnRegistry::GetDisplayFirstTimePopUpFromRegistry());
+        EXPECT_EQ(TQarnRegistry::GetRecentFiles(), QStringList({"", "", "", ""}));
+    }
+    // The folder is left as it is, not made private or replaced.
+    const QFileDevice::Permissions open = QFileInfo(iniPath).permissions();
+    EXPECT_THROW(TQarnRegistry::SaveDisplayFirstTimePopUpToRegistry(false), EFileAccessError);
+    TQarnRegistry::TightenPrivateFiles();
+    EXPECT_TRUE(QFileInfo(iniPath).isDir());
+    EXPECT_EQ(QFileInfo(iniPath).permissions(), open);
+}
+
+TEST_F(QarnRegistryTest, LoosePermissionsAreTightenedAtStartUp)
+{
+    const QString folder = QFileInfo(iniPath).absolutePath();
+    WriteFile("[QARN]\n");
+    const QString log = GetLogFilePathAndName();
+    const QString identity = TQarnRegistry::GetAsidFilePathAndName();
+    const QString other = folder + "/notes.txt";
+    for (const QString& file : {log, identity, other}) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QString outside = qarn::test::HomeDir() + "/outside.txt";
+    QFile(outside).open(QIODevice::WriteOnly);
+    const auto mode = [](const QString& path) {
+        struct stat status {};
+        return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? unsigned(status.st_mode & 07777) : 0u;
+    };
+    const auto chmodTo = [](const QString& path, unsigned m) { ::chmod(QFile::encodeName(path).constData(), m); };
+    chmodTo(folder, 0755);
+    for (const QString& file : {iniPath, log, other, outside})
+        chmodTo(file, 0644);
+    chmodTo(identity, 0666);
+    // A link in the identity's place is never followed.
+    QFile::remove(identity);
+    ASSERT_TRUE(QFile::link(outside, identity));
+
+    TQarnRegistry::TightenPrivateFiles();
+    EXPECT_EQ(mode(folder), 0700u);
+    EXPECT_EQ(mode(iniPath), 0600u);
+    EXPECT_EQ(mode(log), 0600u);
+    EXPECT_EQ(mode(other), 0644u);
+    EXPECT_EQ(mode(outside), 0644u);
 }
 
 TEST_F(QarnRegistryTest, ShowLodgeOnlyForOne)

@@ -1,0 +1,170 @@
+#include "platform/UserFiles.h"
+
+#include <QtCore/QFile>
+
+#include <cerrno>
+#include <cstring>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace qarn::platform {
+
+namespace UserFilesUnit {
+
+class TDescriptor {
+public:
+    explicit TDescriptor(int fd) : FFd(fd) {}
+    ~TDescriptor()
+    {
+        if (FFd >= 0)
+            ::close(FFd);
+    }
+    TDescriptor(const TDescriptor&) = delete;
+    TDescriptor& operator=(const TDescriptor&) = delete;
+    int Get() const { return FFd; }
+
+private:
+    int FFd;
+};
+
+QString ErrorText()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+TReadResult Fail(TReadResult result, QString* error, const QString& text)
+{
+    if (error)
+        *error = text;
+    return result;
+}
+
+} // namespace UserFilesUnit
+
+
+TReadResult ReadRegularFile(const QString& path, qint64 maxBytes, QByteArray& data, QString* error)
+{
+    using namespace UserFilesUnit;
+    data.clear();
+    const QByteArray name = QFile::encodeName(path);
+    // Without blocking: opening a FIFO for reading would otherwise wait for a writer.
+    TDescriptor fd(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (fd.Get() < 0) {
+        const int code = errno;
+        const QString text = ErrorText();
+        return Fail(code == ENOENT ? TReadResult::Missing : TReadResult::Unreadable, error, text);
+    }
+    struct stat status {};
+    if (::fstat(fd.Get(), &status) != 0)
+        return Fail(TReadResult::Unreadable, error, ErrorText());
+    if (!S_ISREG(status.st_mode))
+        return Fail(TReadResult::NotRegular, error, QStringLiteral("not a regular file"));
+    if (status.st_size > maxBytes)
+        return Fail(TReadResult::TooLarge, error,
+                    QStringLiteral("%1 bytes, more than %2").arg(qint64(status.st_size)).arg(maxBytes));
+    // Reads to the end, never more than one byte past the cap: a file that grows
+    // meanwhile beyond it is refused.
+    // Room for a caller that works on the bytes in place (a cipher adds a block).
+    data.reserve(qsizetype(qMin<qint64>(qint64(status.st_size), maxBytes)) + 64);
+    data.resize(qsizetype(qMin<qint64>(qint64(status.st_size) + 1, maxBytes + 1)));
+    qint64 filled = 0;
+    for (;;) {
+        if (filled == data.size()) {
+            if (filled > maxBytes) {
+                data.clear();
+                return Fail(TReadResult::TooLarge, error, QStringLiteral("more than %1 bytes").arg(maxBytes));
+            }
+            data.resize(qsizetype(qMin<qint64>(maxBytes + 1, filled * 2 + 4096)));
+        }
+        const ssize_t got = ::read(fd.Get(), data.data() + filled, size_t(data.size() - filled));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            data.clear();
+            return Fail(TReadResult::Unreadable, error, ErrorText());
+        }
+        if (got == 0)
+            break;
+        filled += got;
+    }
+    data.resize(qsizetype(filled));
+    return TReadResult::Ok;
+}
+
+bool IsReadOnlyFile(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status {};
+    if (::stat(name.constData(), &status) != 0)
+        return false;
+    // The mode bits count even for a user whom access() would let write anyway.
+    return (status.st_mode & 0222) == 0 || ::access(name.constData(), W_OK) != 0;
+}
+
+bool IsRegularFile(const QString& path)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+QStringList FolderEntryNames(const QString& folder)
+{
+    QStringList names;
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return names;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..")
+            names.append(QFile::decodeName(name));
+    }
+    ::closedir(dir);
+    return names;
+}
+
+bool LinkFile(const QString& from, const QString& to, QString* error)
+{
+    if (::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+        return true;
+    if (error)
+        *error = UserFilesUnit::ErrorText();
+    return false;
+}
+
+namespace UserFilesUnit {
+
+bool TightenMode(const QString& path, unsigned mode, bool folder)
+{
+    const QByteArray name = QFile::encodeName(path);
+    // Opened without following a link and checked on the handle, so nothing that takes
+    // the name's place meanwhile is changed.
+    TDescriptor fd(::open(name.constData(),
+                          O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (folder ? O_DIRECTORY : 0)));
+    if (fd.Get() < 0)
+        return errno == ENOENT;
+    struct stat status {};
+    if (::fstat(fd.Get(), &status) != 0)
+        return false;
+    if (folder ? !S_ISDIR(status.st_mode) : !S_ISREG(status.st_mode))
+        return false;
+    if ((status.st_mode & 07777) == mode)
+        return true;
+    return ::fchmod(fd.Get(), mode) == 0;
+}
+
+} // namespace UserFilesUnit
+
+bool TightenFileMode(const QString& path, unsigned mode)
+{
+    return UserFilesUnit::TightenMode(path, mode, false);
+}
+
+bool TightenFolderMode(const QString& path, unsigned mode)
+{
+    return UserFilesUnit::TightenMode(path, mode, true);
+}
+
+} // namespace qarn::platform

@@ -540,14 +540,6 @@ void TQarnFile::WriteEncrypted(const QByteArray& cipher)
     qarn::platform::SyncFolder(QFileInfo(target).absolutePath());
 }
 
-bool TQarnFile::CreateBackup()
-{
-    if (!QFileInfo::exists(FFileName))
-        return true;
-    // One rename replaces an older backup, so some backup exists at every moment.
-    return qarn::platform::ReplaceFile(FFileName, BackupFileName(FFileName));
-}
-
 bool TQarnFile::ReadFromStream(void* buffer, qint64 count)
 {
     if (count <= 0)

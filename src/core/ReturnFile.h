@@ -114,9 +114,6 @@ public:
     int Load();
     // Fields 2031 and 2049 from the review manager; marks a lodged return in field 1453.
     void SaveReviewDataFlags();
-    // Renames the existing file to the same name with ".BAK" (replacing an older one);
-    // true when there was nothing to keep or it was kept.
-    bool CreateBackup();
     // Reads from the image; true when fewer bytes than asked were left.
     bool ReadFromStream(void* buffer, qint64 count);
     // Whether the application name in field 2281 is this application's.

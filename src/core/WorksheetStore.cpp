@@ -90,56 +90,45 @@ std::vector<TWorksheetRec> RecordsOf(const TWorksheetList* list, int number)
 {
     std::vector<TWorksheetRec> records;
     if (list)
-        for (const TWorksheetRec& rec : *list)
-            if (rec.Number == number)
-                records.push_back(rec);
+        list->ForEachOf(number, [&records](const TWorksheetRec& rec) { records.push_back(rec); });
     return records;
 }
 
-// Removes the records of one worksheet in one pass; the position where they stood (the
-// first of them), or the end of the list when there were none.
-size_t RemoveNumber(TWorksheetList& list, int number)
+// Opens the records of one worksheet into the scratch fields (deep copies when asked).
+// The list is held so that a record naming the kind's own list field cannot free it.
+void OpenRecords(std::shared_ptr<TWorksheetList> list, int number, bool copyPayloads)
 {
-    size_t position = SIZE_MAX;
-    size_t kept = 0;
-    for (size_t i = 0; i < list.size(); ++i) {
-        if (list[i].Number == number) {
-            if (position == SIZE_MAX)
-                position = kept;
-            continue;
-        }
-        if (kept != i)
-            list[kept] = std::move(list[i]);
-        ++kept;
-    }
-    list.erase(list.begin() + ptrdiff_t(kept), list.end());
-    return position == SIZE_MAX ? kept : position;
-}
-
-void RenumberAbove(TWorksheetList& list, int number)
-{
-    for (TWorksheetRec& rec : list)
-        if (rec.Number > number)
-            --rec.Number;
-}
-
-// Puts the non-blank scratch fields into the list at the position, as inserting each in
-// turn at the same place would: the last scratch field first.
-void InsertScratchFields(TWorksheetList& list, size_t position, int number, bool copyPayloads)
-{
-    TWorksheetList records;
-    ForEachScratchField([&](int field) {
-        const TDataRecord& cell = *FieldRecord(field);
-        if (DisplayEmpty(cell))
-            return;
-        TWorksheetRec rec;
-        rec.Number = uint16_t(number);
-        rec.Field = field;
-        rec.Cell = copyPayloads ? DeepCopyCell(cell) : cell;
-        records.push_back(std::move(rec));
+    if (!list)
+        return;
+    list->ForEachOf(number, [copyPayloads](const TWorksheetRec& rec) {
+        if (ValidFieldTag(rec.Field) && rec.Cell.DataType != dtWorksheet)
+            *FieldRecord(rec.Field) = copyPayloads ? DeepCopyCell(rec.Cell) : rec.Cell;
     });
-    list.insert(list.begin() + ptrdiff_t(position), std::make_move_iterator(records.rbegin()),
-                std::make_move_iterator(records.rend()));
+}
+
+// The non-blank scratch fields become the worksheet's records, in the place of its first
+// record, as inserting each in turn at that place would: the last scratch field first.
+// Without copies the cells are moved out, which leaves the scratch area cleared.
+void StoreScratchFields(TWorksheetList& list, int number, bool copyPayloads)
+{
+    std::vector<TWorksheetRec> records;
+    const auto take = [&](int field) {
+        TDataRecord& cell = *FieldRecord(field);
+        if (!DisplayEmpty(cell)) {
+            TWorksheetRec rec;
+            rec.Number = uint16_t(number);
+            rec.Field = field;
+            rec.Cell = copyPayloads ? DeepCopyCell(cell) : std::move(cell);
+            records.push_back(std::move(rec));
+        }
+        if (!copyPayloads)
+            cell = TDataRecord();
+    };
+    for (int field = ScratchSecondRange[1]; field >= ScratchSecondRange[0]; --field)
+        take(field);
+    for (int field = ScratchFirstRange[1]; field >= ScratchFirstRange[0]; --field)
+        take(field);
+    list.Replace(number, std::move(records));
 }
 
 void SetThroughSetters(const std::vector<TWorksheetRec>& records)
@@ -205,10 +194,7 @@ void CreateWorksheet(int kind, int number)
 {
     OpenWorksheetKind = kind;
     InitFieldMaps();
-    const std::shared_ptr<TWorksheetList> list = WorksheetStoreUnit::EnsureKindList(kind);
-    for (const TWorksheetRec& rec : WorksheetStoreUnit::RecordsOf(list.get(), number))
-        if (ValidFieldTag(rec.Field) && rec.Cell.DataType != dtWorksheet)
-            *FieldRecord(rec.Field) = rec.Cell;
+    WorksheetStoreUnit::OpenRecords(WorksheetStoreUnit::EnsureKindList(kind), number, false);
 }
 
 void FreeWorksheet(int kind, int number)
@@ -217,15 +203,15 @@ void FreeWorksheet(int kind, int number)
     OpenWorksheetNo = number;
     if (TDataRecord* listCell = WorksheetStoreUnit::KindCell(kind)) {
         const std::shared_ptr<TWorksheetList> list = listCell->Worksheet;
-        // The removed records' payloads are the ones the scratch fields hold now.
-        const size_t position = WorksheetStoreUnit::RemoveNumber(*list, number);
         if (GetFieldAll(WorksheetTitleField).isEmpty())
             SetFieldStr(WorksheetTitleField, QStringLiteral("Worksheet No ") + IntToStr(number));
-        WorksheetStoreUnit::InsertScratchFields(*list, position, number, false);
+        // The scratch fields' payloads move into the records; the pass clears them.
+        WorksheetStoreUnit::StoreScratchFields(*list, number, false);
+    } else {
+        InitFieldMaps();
     }
     OpenWorksheetKind = 0;
     OpenWorksheetNo = 0;
-    InitFieldMaps();
 }
 
 void CopyWorksheet(int fromKind, int toKind)
@@ -256,10 +242,8 @@ void SetWorksheet(const TWorksheetList* list, int number)
 
 bool DeleteWorksheet2(int kind, int number)
 {
-    if (TWorksheetList* list = WorksheetList(kind)) {
-        WorksheetStoreUnit::RemoveNumber(*list, number);
-        WorksheetStoreUnit::RenumberAbove(*list, number);
-    }
+    if (TWorksheetList* list = WorksheetList(kind))
+        list->Delete(number);
     return true;
 }
 
@@ -289,11 +273,8 @@ TWorksheetRec AssignWorksheetRec(const TWorksheetRec& rec, int number)
 
 int WorkSheetRecCount(int kind)
 {
-    int highest = 0;
-    if (const TWorksheetList* list = WorksheetList(kind))
-        for (const TWorksheetRec& rec : *list)
-            highest = std::max<int>(highest, rec.Number);
-    return highest;
+    const TWorksheetList* list = WorksheetList(kind);
+    return list ? list->HighestNumber() : 0;
 }
 
 bool IsWorksheetExist(int kind)
@@ -317,7 +298,15 @@ void ClearFieldMaps()
         return;
     // The whole cell is zeroed, kind included; only the cell's hold on its payloads
     // goes, the records keep theirs.
-    ForEachScratchField([](int field) { *FieldRecord(field) = TDataRecord(); });
+    ForEachScratchField([](int field) {
+        TDataRecord& cell = *FieldRecord(field);
+        cell.DataType = dtNone;
+        cell.Redundant = dtNone;
+        cell.Payload.fill(0);
+        cell.Text.reset();
+        cell.List.reset();
+        cell.Worksheet.reset();
+    });
 }
 
 void InitFieldMaps()
@@ -335,9 +324,8 @@ void LoadWorksheet(int kind, int number)
         WorksheetStoreUnit::collections->LoadItem(kind, number - 1);
         return;
     }
-    for (const TWorksheetRec& rec : WorksheetStoreUnit::RecordsOf(WorksheetList(kind), number))
-        if (ValidFieldTag(rec.Field) && rec.Cell.DataType != dtWorksheet)
-            *FieldRecord(rec.Field) = WorksheetStoreUnit::DeepCopyCell(rec.Cell);
+    if (TDataRecord* listCell = WorksheetStoreUnit::KindCell(kind))
+        WorksheetStoreUnit::OpenRecords(listCell->Worksheet, number, true);
 }
 
 void StoreWorksheet(int kind, int number, bool blank)
@@ -354,14 +342,13 @@ void StoreWorksheet(int kind, int number, bool blank)
     const std::shared_ptr<TWorksheetList> list = WorksheetStoreUnit::EnsureKindList(kind);
     if (!list)
         return;
-    const size_t position = WorksheetStoreUnit::RemoveNumber(*list, number);
     if (blank) {
-        WorksheetStoreUnit::RenumberAbove(*list, number);
+        list->Delete(number);
         return;
     }
     if (GetFieldAll(WorksheetTitleField).isEmpty())
         SetFieldStr(WorksheetTitleField, QStringLiteral("Worksheet ") + IntToStr(number));
-    WorksheetStoreUnit::InsertScratchFields(*list, position, number, true);
+    WorksheetStoreUnit::StoreScratchFields(*list, number, true);
 }
 
 void CloseWorksheet(int kind)

@@ -223,24 +223,26 @@ void TScreenReaderProbe::DesktopSetting(QObject* context, const TAnswer& answer)
     // read without waiting on the child: a hung one is killed at the bound.
     auto* process = new QProcess(context);
     auto answered = std::make_shared<bool>(false);
-    const auto finish = [process, answered, answer](const QString& state) {
+    const auto finish = [answered, answer](const QString& state) {
         if (*answered)
             return;
         *answered = true;
-        process->deleteLater();
         answer(state);
     };
-    QObject::connect(process, &QProcess::finished, process,
-                     [process, finish] { finish(QString::fromUtf8(process->readAllStandardOutput())); });
-    QObject::connect(process, &QProcess::errorOccurred, process, [finish](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart)
-            finish(QString());
+    // The process goes once it has ended, also after the kill at the bound.
+    QObject::connect(process, &QProcess::finished, process, [process, finish] {
+        finish(QString::fromUtf8(process->readAllStandardOutput()));
+        process->deleteLater();
     });
-    QTimer::singleShot(ScreenReaderProbeBoundMs, process, [process, answered, finish] {
-        if (*answered)
+    QObject::connect(process, &QProcess::errorOccurred, process, [process, finish](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
             return;
-        process->kill();
         finish(QString());
+        process->deleteLater();
+    });
+    QTimer::singleShot(ScreenReaderProbeBoundMs, process, [process, finish] {
+        finish(QString());
+        process->kill();
     });
     process->start(QStringLiteral("gsettings"),
                    {QStringLiteral("get"), QStringLiteral("org.gnome.desktop.a11y.applications"),
@@ -526,7 +528,8 @@ void TfrmMain::ScreenReaderAnswered(const QString& state)
     fScreenReaderSettled = true;
     if (fShowWaitsForScreenReader) {
         fShowWaitsForScreenReader = false;
-        FormShow();
+        // Out of the answering child's signal first: the first page may ask a question.
+        QTimer::singleShot(0, this, [this] { FormShow(); });
     }
 }
 

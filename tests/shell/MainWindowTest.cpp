@@ -445,6 +445,8 @@ TEST(MainWindowShow, TheScreenReadersLateAnswerIsAppliedBeforeTheFirstPage)
     EXPECT_TRUE(VisionImpairedActive);
     EXPECT_TRUE(FindMenuItem(fixture.window->menuBar(), "accessibility")->isVisible());
     EXPECT_EQ(FindMenuItem(fixture.window->menuBar(), "togglevimode")->text(), "Enter Standard mode");
+    while (!fixture.window->InterviewHostFrame())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     EXPECT_EQ(fixture.host.createdOnPage, 41);
 }
 

@@ -3,10 +3,12 @@
 #include "core/CalcHooks.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <span>
 
 const QString NewWorksheetTitle = QStringLiteral("** Create new worksheet **");
 
@@ -62,6 +64,27 @@ TDataRecord DeepCopyCell(const TDataRecord& cell)
     return copy;
 }
 
+// The cells of one scratch range, in field order (the store must exist).
+std::span<TDataRecord> ScratchCells(const int (&range)[2])
+{
+    return std::span<TDataRecord>(FieldsArray()->data() + (range[0] - 1), size_t(range[1] - range[0] + 1));
+}
+
+void ClearCell(TDataRecord& cell)
+{
+    static constexpr std::array<uint8_t, 10> Blank{};
+    if (cell.DataType == dtNone && cell.Redundant == dtNone && cell.Payload == Blank && !cell.Text && !cell.List &&
+        !cell.Worksheet)
+        return;
+    // Only the cell's hold on its payloads goes; the records keep theirs.
+    cell.DataType = dtNone;
+    cell.Redundant = dtNone;
+    cell.Payload = Blank;
+    cell.Text.reset();
+    cell.List.reset();
+    cell.Worksheet.reset();
+}
+
 // The kind's list cell when it holds a list.
 TDataRecord* KindCell(int kind)
 {
@@ -112,22 +135,22 @@ void OpenRecords(std::shared_ptr<TWorksheetList> list, int number, bool copyPayl
 void StoreScratchFields(TWorksheetList& list, int number, bool copyPayloads)
 {
     std::vector<TWorksheetRec> records;
-    const auto take = [&](int field) {
-        TDataRecord& cell = *FieldRecord(field);
-        if (!DisplayEmpty(cell)) {
-            TWorksheetRec rec;
-            rec.Number = uint16_t(number);
-            rec.Field = field;
-            rec.Cell = copyPayloads ? DeepCopyCell(cell) : std::move(cell);
-            records.push_back(std::move(rec));
+    const auto take = [&](const int (&range)[2]) {
+        const std::span<TDataRecord> cells = ScratchCells(range);
+        for (int field = range[1]; field >= range[0]; --field) {
+            TDataRecord& cell = cells[size_t(field - range[0])];
+            if (!DisplayEmpty(cell)) {
+                TWorksheetRec& rec = records.emplace_back();
+                rec.Number = uint16_t(number);
+                rec.Field = field;
+                rec.Cell = copyPayloads ? DeepCopyCell(cell) : std::move(cell);
+            }
+            if (!copyPayloads)
+                ClearCell(cell);
         }
-        if (!copyPayloads)
-            cell = TDataRecord();
     };
-    for (int field = ScratchSecondRange[1]; field >= ScratchSecondRange[0]; --field)
-        take(field);
-    for (int field = ScratchFirstRange[1]; field >= ScratchFirstRange[0]; --field)
-        take(field);
+    take(ScratchSecondRange);
+    take(ScratchFirstRange);
     list.Replace(number, std::move(records));
 }
 
@@ -296,17 +319,11 @@ void ClearFieldMaps()
 {
     if (!FieldsArray())
         return;
-    // The whole cell is zeroed, kind included; only the cell's hold on its payloads
-    // goes, the records keep theirs.
-    ForEachScratchField([](int field) {
-        TDataRecord& cell = *FieldRecord(field);
-        cell.DataType = dtNone;
-        cell.Redundant = dtNone;
-        cell.Payload.fill(0);
-        cell.Text.reset();
-        cell.List.reset();
-        cell.Worksheet.reset();
-    });
+    // The whole cell is zeroed, kind included.
+    for (TDataRecord& cell : WorksheetStoreUnit::ScratchCells(ScratchFirstRange))
+        WorksheetStoreUnit::ClearCell(cell);
+    for (TDataRecord& cell : WorksheetStoreUnit::ScratchCells(ScratchSecondRange))
+        WorksheetStoreUnit::ClearCell(cell);
 }
 
 void InitFieldMaps()

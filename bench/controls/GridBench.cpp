@@ -90,16 +90,17 @@ void BM_BareTableViewFloor(benchmark::State& state)
         view.resize(900, 400);
         view.setStyleSheet(QStringLiteral("QTableView { gridline-color: #C8C8C8; background-color: white; }"));
         view.verticalHeader()->hide();
+        // Filled before the view sees it: the cheapest way to the same state.
         auto* model = new QStandardItemModel(Rows, Columns, &view);
         for (int column = 0; column < Columns; ++column)
             model->setHorizontalHeaderItem(column, new QStandardItem(QStringLiteral("Column ") + QString::number(column)));
-        view.setModel(model);
-        for (int column = 0; column < Columns; ++column)
-            view.setColumnWidth(column, 80);
         for (int row = 0; row < Rows; ++row) {
             for (int column = 0; column < Columns; ++column)
                 model->setItem(row, column, new QStandardItem(list.at(row * Columns + column)));
         }
+        view.setModel(model);
+        for (int column = 0; column < Columns; ++column)
+            view.setColumnWidth(column, 80);
         QStringList saved;
         saved.reserve(Rows * Columns);
         for (int row = 0; row < Rows; ++row) {

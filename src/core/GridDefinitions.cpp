@@ -22,8 +22,8 @@ std::unique_ptr<TGridDefinition> ReadDefinition(const TQarnXMLNode& grid)
         if (!column.IsElement())
             continue;
         const QString id = column.Attribute(attrId);
-        if (column.HasAttribute(attrDescriptor) && !definition->ColumnNumbers.contains(column.Attribute(attrDescriptor)))
-            definition->ColumnNumbers.insert(column.Attribute(attrDescriptor), StrToIntDef(id, -1));
+        if (column.HasAttribute(attrDescriptor) && !definition->ColumnNumber(column.Attribute(attrDescriptor)))
+            definition->ColumnNumbers.emplace_back(column.Attribute(attrDescriptor), StrToIntDef(id, -1));
         // Only an id that is some number's own text can be asked for by number.
         const int number = StrToIntDef(id, -1);
         if (column.HasAttribute(attrId) && IntToStr(number) == id && !definition->ColumnNames.contains(number))
@@ -32,6 +32,14 @@ std::unique_ptr<TGridDefinition> ReadDefinition(const TQarnXMLNode& grid)
     return definition;
 }
 } // namespace GridDefinitionsUnit
+
+const int* TGridDefinition::ColumnNumber(const QString& descriptor) const
+{
+    for (const auto& [name, number] : ColumnNumbers)
+        if (name == descriptor)
+            return &number;
+    return nullptr;
+}
 
 bool TGridDefinitions::ContainsKey(const QString& gridId) const
 {

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 enum class TGridId : uint8_t;
@@ -17,9 +18,12 @@ enum class TGridId : uint8_t;
 struct TGridDefinition {
     int ColCount = 0;
     int Tag = 0;
-    // Descriptor -> column number: the first element child with that descriptor, its
-    // id read as an integer (-1 when it is none).
-    QHash<QString, int> ColumnNumbers;
+    // (descriptor, column number) of the first element child with each descriptor, its
+    // id read as an integer (-1 when it is none); a grid has few columns, so a scan
+    // beats hashing the name.
+    std::vector<std::pair<QString, int>> ColumnNumbers;
+    // The number of the column with that descriptor; nullptr when none has it.
+    const int* ColumnNumber(const QString& descriptor) const;
     // Column number -> descriptor: the first element child whose id is that number's
     // text.
     QHash<int, QString> ColumnNames;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <memory>
 #include <span>
@@ -73,9 +74,14 @@ std::span<TDataRecord> ScratchCells(const int (&range)[2])
 void ClearCell(TDataRecord& cell)
 {
     static constexpr std::array<uint8_t, 10> Blank{};
-    if (cell.DataType == dtNone && cell.Redundant == dtNone && cell.Payload == Blank && !cell.Text && !cell.List &&
-        !cell.Worksheet)
-        return;
+    if (cell.DataType == dtNone && cell.Redundant == dtNone && !cell.Text && !cell.List && !cell.Worksheet) {
+        uint64_t head = 0;
+        uint16_t tail = 0;
+        std::memcpy(&head, cell.Payload.data(), sizeof head);
+        std::memcpy(&tail, cell.Payload.data() + sizeof head, sizeof tail);
+        if (head == 0 && tail == 0)
+            return;
+    }
     // Only the cell's hold on its payloads goes; the records keep theirs.
     cell.DataType = dtNone;
     cell.Redundant = dtNone;

@@ -304,7 +304,8 @@ int TQarnGrid::ContainsPosOrNegVal(int column) const
 int TQarnGridColumnDef::GetColumnNum(const QString& inName, TGridId gridOrder)
 {
     const TGridDefinition* definition = GridDefinitions().Definition(gridOrder);
-    return definition ? definition->ColumnNumbers.value(inName, -1) : -1;
+    const int* number = definition ? definition->ColumnNumber(inName) : nullptr;
+    return number ? *number : -1;
 }
 
 QString TQarnGridColumnDef::GetColumnName(int inNumber, TGridId gridOrder)

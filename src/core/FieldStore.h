@@ -193,11 +193,15 @@ public:
     // A new empty record of the field in front of the worksheet's first record; nullptr
     // when the worksheet has no records.
     TWorksheetRec* InsertFirst(int number, int field);
+    // Where a worksheet that had no records is placed.
+    enum class TNewPlace { End, Front };
     // The worksheet's records become these (all of that number), in the place of its
-    // first record, or at the end when it had none; none removes the worksheet.
-    void Replace(int number, std::vector<TWorksheetRec> records);
+    // first record, or at newPlace when it had none; none removes the worksheet.
+    void Replace(int number, std::vector<TWorksheetRec> records, TNewPlace newPlace = TNewPlace::End);
     // Removes the worksheet's records of the field; keepFirst keeps the first of them.
     void RemoveField(int number, int field, bool keepFirst);
+    // Removes the worksheet; the later ones keep their numbers.
+    void Remove(int number);
     // Removes the worksheet and numbers every later one a place lower.
     void Delete(int number);
 

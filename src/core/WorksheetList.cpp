@@ -105,7 +105,7 @@ TWorksheetRec* TWorksheetList::InsertFirst(int number, int field)
     return &*records.insert(records.begin(), std::move(rec));
 }
 
-void TWorksheetList::Replace(int number, std::vector<TWorksheetRec> records)
+void TWorksheetList::Replace(int number, std::vector<TWorksheetRec> records, TNewPlace newPlace)
 {
     if (std::vector<TRuns::iterator>* runs = RunsOf(number)) {
         while (runs->size() > 1)
@@ -122,10 +122,17 @@ void TWorksheetList::Replace(int number, std::vector<TWorksheetRec> records)
     if (records.empty())
         return;
     FSize += records.size();
-    FRuns.push_back(TRun{number, std::move(records)});
+    const TRuns::iterator run =
+        FRuns.insert(newPlace == TNewPlace::Front ? FRuns.begin() : FRuns.end(), TRun{number, std::move(records)});
     if (FByNumber.size() <= size_t(number))
         FByNumber.resize(size_t(number) + 1);
-    FByNumber[size_t(number)].push_back(std::prev(FRuns.end()));
+    FByNumber[size_t(number)].push_back(run);
+}
+
+void TWorksheetList::Remove(int number)
+{
+    while (std::vector<TRuns::iterator>* runs = RunsOf(number))
+        DropRun(number, runs->size() - 1);
 }
 
 void TWorksheetList::RemoveField(int number, int field, bool keepFirst)

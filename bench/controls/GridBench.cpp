@@ -1,10 +1,13 @@
 // Loading and storing a large return grid through the real widget, next to the floor
-// of the platform: building a plain item model of the same size.
+// of the platform: the same widgets made bare (a table view with its header, columns and
+// a plain item model of the same size), filled with the same texts and read back.
 #include "Morvik/TaxStringColumn.h"
 #include "Morvik/XGrid.h"
 
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QTableView>
 #include <benchmark/benchmark.h>
 
 namespace GridBenchUnit {
@@ -77,20 +80,37 @@ void BM_GridReloadAndStore(benchmark::State& state)
 }
 BENCHMARK(BM_GridReloadAndStore)->Unit(benchmark::kMillisecond);
 
-// The floor: a bare item model of the same size filled with the same texts.
-void BM_StandardItemModelFloor(benchmark::State& state)
+// The floor: one page visit's widgets made bare, a table view of the same size with the
+// same columns over a plain item model, filled with the same texts and read back.
+void BM_BareTableViewFloor(benchmark::State& state)
 {
     const QStringList list = StoredList();
     for (auto _ : state) {
-        QStandardItemModel model(Rows, Columns);
+        QTableView view;
+        view.resize(900, 400);
+        view.setStyleSheet(QStringLiteral("QTableView { gridline-color: #C8C8C8; background-color: white; }"));
+        view.verticalHeader()->hide();
+        // Filled before the view sees it: the cheapest way to the same state.
+        auto* model = new QStandardItemModel(Rows, Columns, &view);
+        for (int column = 0; column < Columns; ++column)
+            model->setHorizontalHeaderItem(column, new QStandardItem(QStringLiteral("Column ") + QString::number(column)));
         for (int row = 0; row < Rows; ++row) {
             for (int column = 0; column < Columns; ++column)
-                model.setItem(row, column, new QStandardItem(list.at(row * Columns + column)));
+                model->setItem(row, column, new QStandardItem(list.at(row * Columns + column)));
         }
-        benchmark::DoNotOptimize(model.rowCount());
+        view.setModel(model);
+        for (int column = 0; column < Columns; ++column)
+            view.setColumnWidth(column, 80);
+        QStringList saved;
+        saved.reserve(Rows * Columns);
+        for (int row = 0; row < Rows; ++row) {
+            for (int column = 0; column < Columns; ++column)
+                saved.append(model->item(row, column)->text());
+        }
+        benchmark::DoNotOptimize(saved.size());
     }
 }
-BENCHMARK(BM_StandardItemModelFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareTableViewFloor)->Unit(benchmark::kMillisecond);
 
 } // namespace GridBenchUnit
 

@@ -1,6 +1,7 @@
 // The field store and the worksheet store as the calculations use them: whole passes
 // over the fields, texts of both sizes, and worksheets opened and stored in turn.
 #include "core/FieldStore.h"
+#include "core/WorksheetCollections.h"
 #include "core/WorksheetStore.h"
 
 #include <QtCore/QString>
@@ -90,12 +91,14 @@ void BM_WorksheetWalk(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_WorksheetWalk)->Arg(10)->Arg(100);
+BENCHMARK(BM_WorksheetWalk)->Arg(10)->Arg(100)->Arg(1000);
 
-// The interview's way: deep copies into the scratch fields and back.
+// The interview's way: deep copies into the scratch fields and back, with the
+// worksheet collections the program installs asked about every kind.
 void BM_InterviewLoadAndStore(benchmark::State& state)
 {
     FreshStore();
+    InstallWorksheetCollections(&WorksheetCollections());
     FillWorksheets(5, 50);
     for (auto _ : state) {
         for (int number = 1; number <= 50; ++number) {
@@ -106,6 +109,7 @@ void BM_InterviewLoadAndStore(benchmark::State& state)
         ClearFieldMaps();
     }
     state.SetItemsProcessed(state.iterations() * 50);
+    InstallWorksheetCollections(nullptr);
 }
 BENCHMARK(BM_InterviewLoadAndStore);
 

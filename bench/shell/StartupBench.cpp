@@ -1,12 +1,16 @@
 // Start-up to the first page on screen, the splash's wait left out: the services, the
 // splash form, the main window with its field store and menu, and the interview host
 // showing the first page; next to the floor of the platform, a bare main window shown.
+// Then whole processes, each ending after its main window's first paint: the program
+// (qarn_first_paint, its own main) against a bare Qt window process.
 #include "core/InterviewPosition.h"
 #include "core/QarnRegistry.h"
 #include "shell/MainWindow.h"
 #include "shell/ProgramStart.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QProcess>
+#include <QtCore/QProcessEnvironment>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMainWindow>
@@ -55,6 +59,38 @@ void BM_BareWindowFloor(benchmark::State& state)
     }
 }
 BENCHMARK(BM_BareWindowFloor)->Unit(benchmark::kMillisecond);
+
+// Starts a program beside this one and waits for it to end.
+void RunProcess(benchmark::State& state, const QString& name)
+{
+    const QString program = QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QARN_SPLASH_MS"), QStringLiteral("0"));
+    for (auto _ : state) {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(program, {});
+        if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+            state.SkipWithError("the process did not end cleanly");
+            break;
+        }
+    }
+}
+
+// The program from its start to its main window's first paint, as a whole process.
+void BM_ProcessToFirstPaint(benchmark::State& state)
+{
+    TQarnRegistry::SaveDisplayFirstTimePopUpToRegistry(false);
+    RunProcess(state, QStringLiteral("qarn_first_paint"));
+}
+BENCHMARK(BM_ProcessToFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The floor: a bare Qt process showing one main window until its first paint.
+void BM_BareWindowProcessFloor(benchmark::State& state)
+{
+    RunProcess(state, QStringLiteral("qarn_bare_window_first_paint"));
+}
+BENCHMARK(BM_BareWindowProcessFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace StartupBenchUnit
 

@@ -53,9 +53,10 @@ TDataRecord* WorksheetCell(int kind, int number, int field)
     if (!list)
         return nullptr;
     TDataRecord* found = nullptr;
-    for (TWorksheetRec& rec : *list)
-        if (rec.Number == number && rec.Field == field)
+    list->ForEachOf(number, [&found, field](TWorksheetRec& rec) {
+        if (rec.Field == field)
             found = &rec.Cell;
+    });
     return found;
 }
 

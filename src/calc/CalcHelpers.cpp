@@ -55,10 +55,10 @@ const TDataRecord* AnnuityCell(int index, int field, TDataType kindA, TDataType 
     if (!list)
         return nullptr;
     const TDataRecord* found = nullptr;
-    for (const TWorksheetRec& rec : *list)
-        if (rec.Number == index + 1 && rec.Field == field &&
-            (rec.Cell.DataType == kindA || rec.Cell.DataType == kindB))
+    list->ForEachOf(index + 1, [&](const TWorksheetRec& rec) {
+        if (rec.Field == field && (rec.Cell.DataType == kindA || rec.Cell.DataType == kindB))
             found = &rec.Cell;
+    });
     return found;
 }
 

@@ -133,36 +133,26 @@ bool AnyValue(std::initializer_list<bool> isNullFlags)
 // Sets, or with clear removes, the field of one stored worksheet.
 void StoreWorksheetTotal(TWorksheetList& list, int number, int field, bool clear, double value)
 {
-    TWorksheetRec* existing = nullptr;
-    for (size_t i = 0; i < list.size();) {
-        TWorksheetRec& rec = list[i];
-        if (rec.Number == number && rec.Field == field && (clear || existing)) {
-            list.erase(list.begin() + std::ptrdiff_t(i));
-            continue;
-        }
-        if (rec.Number == number && rec.Field == field)
-            existing = &rec;
-        ++i;
-    }
+    list.RemoveField(number, field, !clear);
     if (clear)
         return;
     TDataRecord cell;
     cell.DataType = dtCurrency;
     cell.Redundant = dtCurrency;
     cell.SetValue(value);
-    if (existing) {
-        existing->Cell = cell;
+    // A new record goes before the worksheet's first record, as the store inserts.
+    TWorksheetRec* rec = list.Find(number, field);
+    if (!rec)
+        rec = list.InsertFirst(number, field);
+    if (rec) {
+        rec->Cell = cell;
         return;
     }
-    // A new record goes before the worksheet's first record, as the store inserts.
-    auto pos = list.begin();
-    while (pos != list.end() && pos->Number != number)
-        ++pos;
-    TWorksheetRec rec;
-    rec.Number = uint16_t(number);
-    rec.Field = field;
-    rec.Cell = cell;
-    list.insert(pos, rec);
+    TWorksheetRec added;
+    added.Number = uint16_t(number);
+    added.Field = field;
+    added.Cell = cell;
+    list.push_back(added);
 }
 
 void ComputeJointTotals(int number, const TJointTotal& total)

@@ -2,6 +2,9 @@
 
 #include "core/FieldStore.h"
 
+#include <QtCore/QHash>
+#include <QtCore/QSet>
+
 namespace CodeListsUnit {
 
 struct TTitle {
@@ -159,6 +162,60 @@ void AddHelpLinks(const TQarnXMLNode& node, QStringList& list)
         list.append(link.Attribute(QStringLiteral("name")));
 }
 
+// The occupation list as the look-ups need it, read once: an occupation's help topics by
+// its name (and by specialisation when it has any), and every valid code.
+struct TOccupation {
+    bool HasChild = false;
+    QStringList HelpLinks;
+    // The first entry of each name wins, as the first match of a walk over the list did.
+    QHash<QString, QStringList> Specialisations;
+};
+
+struct TOccupationTable {
+    QHash<QString, TOccupation> Occupations;
+    QSet<QString> ValidCodes;
+};
+
+TOccupationTable ReadOccupationTable()
+{
+    TOccupationTable table;
+    const TQarnXMLResource document(OccupationResource, true);
+    const TQarnXMLNode occupations = Occupations(document);
+    const QString name = QStringLiteral("name");
+    const QString code = QStringLiteral("code");
+    for (TQarnXMLNode node = occupations.FirstChild(); node; node = node.NextSibling()) {
+        // Only a child carrying a name can be found by name.
+        if (!node.HasAttribute(name) || table.Occupations.contains(node.Attribute(name)))
+            continue;
+        TOccupation& occupation = table.Occupations[node.Attribute(name)];
+        occupation.HasChild = HasChild(node);
+        if (!occupation.HasChild) {
+            AddHelpLinks(node, occupation.HelpLinks);
+            continue;
+        }
+        if (const TQarnXMLNode codes = GetNodeByName(node, QStringLiteral("codes")))
+            for (TQarnXMLNode particular = codes.FirstChild(); particular; particular = particular.NextSibling())
+                if (particular.HasAttribute(name) && !occupation.Specialisations.contains(particular.Attribute(name)))
+                    AddHelpLinks(particular, occupation.Specialisations[particular.Attribute(name)]);
+    }
+    for (const TQarnXMLNode& occupation : occupations.Children(QStringLiteral("occupation"))) {
+        if (!HasChild(occupation)) {
+            table.ValidCodes.insert(occupation.Attribute(code));
+        } else if (const TQarnXMLNode codes = GetNodeByName(occupation, QStringLiteral("codes"))) {
+            for (TQarnXMLNode particular = codes.FirstChild(); particular; particular = particular.NextSibling())
+                if (particular.HasAttribute(code))
+                    table.ValidCodes.insert(particular.Attribute(code));
+        }
+    }
+    return table;
+}
+
+const TOccupationTable& OccupationTable()
+{
+    static const TOccupationTable table = ReadOccupationTable();
+    return table;
+}
+
 } // namespace CodeListsUnit
 
 // Titles --------------------------------------------------------------------------------
@@ -224,18 +281,7 @@ void LoadCountryList(QStringList& list)
 
 bool OccupactionCodeIsValid(const QString& code)
 {
-    const TQarnXMLResource document(CodeListsUnit::OccupationResource, true);
-    for (const TQarnXMLNode& occupation : CodeListsUnit::Occupations(document).Children(QStringLiteral("occupation"))) {
-        if (!CodeListsUnit::HasChild(occupation)) {
-            if (occupation.Attribute(QStringLiteral("code")) == code)
-                return true;
-        } else {
-            const TQarnXMLNode codes = GetNodeByName(occupation, QStringLiteral("codes"));
-            if (codes && GetNodeByAttribute(codes, QStringLiteral("code"), code))
-                return true;
-        }
-    }
-    return false;
+    return CodeListsUnit::OccupationTable().ValidCodes.contains(code);
 }
 
 std::optional<QStringList> GetHelpCode(int code, const QString& key)
@@ -247,21 +293,13 @@ std::optional<QStringList> GetHelpCode(int code, const QString& key)
     const QString occupationName = bar < 0 ? key : key.left(bar);
     const QString specialisation = bar < 0 ? QString() : key.mid(bar + 1);
 
-    QStringList result;
-    const TQarnXMLResource document(CodeListsUnit::OccupationResource, true);
-    const TQarnXMLNode occupation =
-        GetNodeByAttribute(CodeListsUnit::Occupations(document), QStringLiteral("name"), occupationName);
-    if (!occupation)
-        return result;
-    if (!CodeListsUnit::HasChild(occupation)) {
-        CodeListsUnit::AddHelpLinks(occupation, result);
-    } else {
-        const TQarnXMLNode codes = GetNodeByName(occupation, QStringLiteral("codes"));
-        const TQarnXMLNode particular = codes ? GetNodeByAttribute(codes, QStringLiteral("name"), specialisation) : TQarnXMLNode();
-        if (particular)
-            CodeListsUnit::AddHelpLinks(particular, result);
-    }
-    return result;
+    const CodeListsUnit::TOccupationTable& table = CodeListsUnit::OccupationTable();
+    const auto occupation = table.Occupations.constFind(occupationName);
+    if (occupation == table.Occupations.cend())
+        return QStringList();
+    if (!occupation->HasChild)
+        return occupation->HelpLinks;
+    return occupation->Specialisations.value(specialisation);
 }
 
 std::optional<QStringList> GetHelpCode()

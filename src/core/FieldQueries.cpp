@@ -104,9 +104,9 @@ void GetWorkSheetSingletonAttribute(int kind, int index, int field, QVariant& va
     const TWorksheetList* list = WorksheetList(kind);
     if (!list)
         return;
-    for (const TWorksheetRec& rec : *list) {
-        if (rec.Field != field || rec.Number != index + 1)
-            continue;
+    list->ForEachOf(index + 1, [&value, field](const TWorksheetRec& rec) {
+        if (rec.Field != field)
+            return;
         const TDataRecord& cell = rec.Cell;
         switch (cell.DataType) {
         case dtCurrency:
@@ -129,7 +129,7 @@ void GetWorkSheetSingletonAttribute(int kind, int index, int field, QVariant& va
         case dtWorksheet:
             break;
         }
-    }
+    });
 }
 
 double ProcessWorksheetsAndGetColumnSum(int kind, int field, bool keepZero)
@@ -165,25 +165,14 @@ TWorksheetRec* FindWorksheetRecord(TWorksheetList* list, int number, int field, 
 {
     if (!list)
         return nullptr;
-    for (TWorksheetRec& rec : *list)
-        if (rec.Number == number && rec.Field == field)
-            return &rec;
+    if (TWorksheetRec* rec = list->Find(number, field))
+        return rec;
     return create ? InsertRecordInWorksheets(list, number, field) : nullptr;
 }
 
 TWorksheetRec* InsertRecordInWorksheets(TWorksheetList* list, int number, int field)
 {
-    if (!list)
-        return nullptr;
-    for (auto it = list->begin(); it != list->end(); ++it) {
-        if (it->Number != number)
-            continue;
-        TWorksheetRec rec;
-        rec.Number = uint16_t(number);
-        rec.Field = field;
-        return &*list->insert(it, std::move(rec));
-    }
-    return nullptr;
+    return list ? list->InsertFirst(number, field) : nullptr;
 }
 
 QString ImportTypeName(TImportType importType)

@@ -12,7 +12,11 @@
 #include <QtCore/QStringList>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <iterator>
+#include <list>
 #include <memory>
 #include <span>
 #include <vector>
@@ -38,8 +42,7 @@ constexpr int SmallStrCapacity = 9;
 constexpr int ShortStrCapacity = 255;
 
 struct TWorksheetRec;
-// The records of all worksheets of one kind, in stored order.
-using TWorksheetList = std::vector<TWorksheetRec>;
+class TWorksheetList;
 
 // One cell. Its 12-byte image (kind, copy of the kind, 10 payload bytes) is what the
 // return file carries inside worksheet records; the owned text, list and worksheet
@@ -87,6 +90,128 @@ struct TWorksheetRec {
 
     QByteArray Image() const;
     static TWorksheetRec FromImage(const char* image);
+};
+
+// The records of all worksheets of one kind, in stored order (the order of the file
+// image). They are held as runs of consecutive records of one worksheet, and each
+// worksheet's runs are indexed by its number, so that reaching, replacing, deleting or
+// counting one worksheet costs in proportion to that worksheet, not to the kind. A
+// record's Number and Field change only through the list's own routines; its cell may
+// be changed in place.
+class TWorksheetList {
+    struct TRun {
+        int Number = 0;
+        std::vector<TWorksheetRec> Records; // never empty
+    };
+    using TRuns = std::list<TRun>;
+
+public:
+    template <typename Rec, typename RunIt>
+    class TIterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = TWorksheetRec;
+        using difference_type = std::ptrdiff_t;
+        using pointer = Rec*;
+        using reference = Rec&;
+
+        TIterator() = default;
+        TIterator(RunIt run, size_t index) : FRun(run), FIndex(index) {}
+        reference operator*() const { return FRun->Records[FIndex]; }
+        pointer operator->() const { return &FRun->Records[FIndex]; }
+        TIterator& operator++()
+        {
+            if (++FIndex == FRun->Records.size()) {
+                ++FRun;
+                FIndex = 0;
+            }
+            return *this;
+        }
+        TIterator operator++(int)
+        {
+            TIterator old = *this;
+            ++*this;
+            return old;
+        }
+        bool operator==(const TIterator& other) const { return FRun == other.FRun && FIndex == other.FIndex; }
+
+    private:
+        RunIt FRun{};
+        size_t FIndex = 0;
+    };
+    using iterator = TIterator<TWorksheetRec, TRuns::iterator>;
+    using const_iterator = TIterator<const TWorksheetRec, TRuns::const_iterator>;
+
+    TWorksheetList() = default;
+    TWorksheetList(std::initializer_list<TWorksheetRec> records);
+    TWorksheetList(const TWorksheetList& other);
+    TWorksheetList(TWorksheetList&& other) noexcept = default;
+    TWorksheetList& operator=(const TWorksheetList& other);
+    TWorksheetList& operator=(TWorksheetList&& other) noexcept = default;
+    TWorksheetList& operator=(std::initializer_list<TWorksheetRec> records);
+
+    size_t size() const { return FSize; }
+    bool empty() const { return FSize == 0; }
+    void clear();
+    // Kept for callers that know the count in advance; runs need no reservation.
+    void reserve(size_t) {}
+    // Appends at the end of the stored order.
+    void push_back(TWorksheetRec rec);
+    iterator begin() { return iterator(FRuns.begin(), 0); }
+    iterator end() { return iterator(FRuns.end(), 0); }
+    const_iterator begin() const { return const_iterator(FRuns.cbegin(), 0); }
+    const_iterator end() const { return const_iterator(FRuns.cend(), 0); }
+    // The record at a position of the stored order (walks the runs).
+    const TWorksheetRec& operator[](size_t index) const;
+    TWorksheetRec& operator[](size_t index);
+
+    // The highest worksheet number with records; 0 when none.
+    int HighestNumber() const { return FByNumber.empty() ? 0 : int(FByNumber.size()) - 1; }
+    // Calls fn(record) for every record of one worksheet, in stored order; fn must not
+    // change the list.
+    template <typename Fn>
+    void ForEachOf(int number, Fn&& fn) const
+    {
+        if (number >= 0 && size_t(number) < FByNumber.size())
+            for (const TRuns::iterator& run : FByNumber[size_t(number)])
+                for (const TWorksheetRec& rec : run->Records)
+                    fn(rec);
+    }
+    template <typename Fn>
+    void ForEachOf(int number, Fn&& fn)
+    {
+        if (number >= 0 && size_t(number) < FByNumber.size())
+            for (const TRuns::iterator& run : FByNumber[size_t(number)])
+                for (TWorksheetRec& rec : run->Records)
+                    fn(rec);
+    }
+    // The first record of the worksheet naming the field; nullptr when none.
+    TWorksheetRec* Find(int number, int field);
+    const TWorksheetRec* Find(int number, int field) const;
+    // A new empty record of the field in front of the worksheet's first record; nullptr
+    // when the worksheet has no records.
+    TWorksheetRec* InsertFirst(int number, int field);
+    // Where a worksheet that had no records is placed.
+    enum class TNewPlace { End, Front };
+    // The worksheet's records become these (all of that number), in the place of its
+    // first record, or at newPlace when it had none; none removes the worksheet.
+    void Replace(int number, std::vector<TWorksheetRec> records, TNewPlace newPlace = TNewPlace::End);
+    // Removes the worksheet's records of the field; keepFirst keeps the first of them.
+    void RemoveField(int number, int field, bool keepFirst);
+    // Removes the worksheet; the later ones keep their numbers.
+    void Remove(int number);
+    // Removes the worksheet and numbers every later one a place lower.
+    void Delete(int number);
+
+private:
+    std::vector<TRuns::iterator>* RunsOf(int number);
+    void DropRun(int number, size_t position);
+    void TrimIndex();
+
+    TRuns FRuns;
+    // Worksheet number -> its runs in stored order.
+    std::vector<std::vector<TRuns::iterator>> FByNumber;
+    size_t FSize = 0;
 };
 
 // The store: cell i holds field i + 1.

@@ -75,7 +75,7 @@ void TPartnershipCollection::Load()
         return;
     const int count = WorkSheetRecCount(PartnershipWorksheetKind);
     for (int number = 1; number <= count; ++number) {
-        ClearFieldMaps();
+        // Opening clears the scratch area first.
         CreateWorksheet(PartnershipWorksheetKind, number);
         TPartnership& item = Add();
         item.FName.SetValue(GetFieldStr(710));

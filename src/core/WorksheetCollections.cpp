@@ -31,27 +31,39 @@ std::unique_ptr<TWorksheet>& Cache()
     return cache;
 }
 
-// The first complete DataItem of the kind; false when there is none or the configuration
+// Kind -> the first complete DataItem of its id, read once; empty when the configuration
 // cannot be read.
-bool FindConfigEntry(int kind, TConfigEntry& entry)
+QHash<int, TConfigEntry> ReadConfig()
 {
+    QHash<int, TConfigEntry> entries;
     try {
         const TQarnXMLResource config(ConfigResource, true);
-        const QString id = IntToStr(kind);
         for (const TQarnXMLNode& item : config.DocumentElement().Children(QStringLiteral("DataItem"))) {
             if (!item.HasAttribute(QStringLiteral("id")) || !item.HasAttribute(QStringLiteral("worksheetClass")) ||
                 !item.HasAttribute(QStringLiteral("itemClass")))
                 continue;
-            if (item.Attribute(QStringLiteral("id")) != id)
+            // Only an id that is some kind's own text names a kind.
+            const QString id = item.Attribute(QStringLiteral("id"));
+            const int kind = StrToIntDef(id, -1);
+            if (IntToStr(kind) != id || entries.contains(kind))
                 continue;
-            entry.WorksheetClass = item.Attribute(QStringLiteral("worksheetClass"));
-            entry.ItemClass = item.Attribute(QStringLiteral("itemClass"));
-            return true;
+            entries.insert(kind, TConfigEntry{item.Attribute(QStringLiteral("worksheetClass")),
+                                              item.Attribute(QStringLiteral("itemClass"))});
         }
     } catch (const EResNotFound&) {
     } catch (const EXMLError&) {
     }
-    return false;
+    return entries;
+}
+
+bool FindConfigEntry(int kind, TConfigEntry& entry)
+{
+    static const QHash<int, TConfigEntry> entries = ReadConfig();
+    const auto found = entries.constFind(kind);
+    if (found == entries.cend())
+        return false;
+    entry = *found;
+    return true;
 }
 
 bool KindHasRecords(int kind)
@@ -141,6 +153,16 @@ bool IsWorksheetClassRegistered(const QString& className)
 bool IsWorksheetItemClassRegistered(const QString& className)
 {
     return WorksheetCollectionsUnit::ItemClasses().contains(className);
+}
+
+bool FindWorksheetConfigEntry(int kind, QString& worksheetClass, QString& itemClass)
+{
+    WorksheetCollectionsUnit::TConfigEntry entry;
+    if (!WorksheetCollectionsUnit::FindConfigEntry(kind, entry))
+        return false;
+    worksheetClass = entry.WorksheetClass;
+    itemClass = entry.ItemClass;
+    return true;
 }
 
 bool IsWorksheetConverted(int kind)

@@ -82,8 +82,11 @@ void RegisterWorksheetItemClass(const QString& className, TWorksheetItemFactory 
 bool IsWorksheetClassRegistered(const QString& className);
 bool IsWorksheetItemClassRegistered(const QString& className);
 
-// The configuration lists the kind with both of its classes registered. Reads the
-// configuration on every call; false when it cannot be read.
+// The classes the configuration names for the kind (its first complete DataItem); false
+// when it names none or cannot be read. The configuration is read once a run.
+bool FindWorksheetConfigEntry(int kind, QString& worksheetClass, QString& itemClass);
+// The configuration lists the kind with both of its classes registered; false when it
+// cannot be read.
 bool IsWorksheetConverted(int kind);
 
 // The service the worksheet store's interview routines call for converted kinds; the

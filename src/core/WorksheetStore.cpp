@@ -3,10 +3,13 @@
 #include "core/CalcHooks.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <memory>
+#include <span>
 
 const QString NewWorksheetTitle = QStringLiteral("** Create new worksheet **");
 
@@ -62,6 +65,32 @@ TDataRecord DeepCopyCell(const TDataRecord& cell)
     return copy;
 }
 
+// The cells of one scratch range, in field order (the store must exist).
+std::span<TDataRecord> ScratchCells(const int (&range)[2])
+{
+    return std::span<TDataRecord>(FieldsArray()->data() + (range[0] - 1), size_t(range[1] - range[0] + 1));
+}
+
+void ClearCell(TDataRecord& cell)
+{
+    static constexpr std::array<uint8_t, 10> Blank{};
+    if (cell.DataType == dtNone && cell.Redundant == dtNone && !cell.Text && !cell.List && !cell.Worksheet) {
+        uint64_t head = 0;
+        uint16_t tail = 0;
+        std::memcpy(&head, cell.Payload.data(), sizeof head);
+        std::memcpy(&tail, cell.Payload.data() + sizeof head, sizeof tail);
+        if (head == 0 && tail == 0)
+            return;
+    }
+    // Only the cell's hold on its payloads goes; the records keep theirs.
+    cell.DataType = dtNone;
+    cell.Redundant = dtNone;
+    cell.Payload = Blank;
+    cell.Text.reset();
+    cell.List.reset();
+    cell.Worksheet.reset();
+}
+
 // The kind's list cell when it holds a list.
 TDataRecord* KindCell(int kind)
 {
@@ -90,56 +119,45 @@ std::vector<TWorksheetRec> RecordsOf(const TWorksheetList* list, int number)
 {
     std::vector<TWorksheetRec> records;
     if (list)
-        for (const TWorksheetRec& rec : *list)
-            if (rec.Number == number)
-                records.push_back(rec);
+        list->ForEachOf(number, [&records](const TWorksheetRec& rec) { records.push_back(rec); });
     return records;
 }
 
-// Removes the records of one worksheet in one pass; the position where they stood (the
-// first of them), or the end of the list when there were none.
-size_t RemoveNumber(TWorksheetList& list, int number)
+// Opens the records of one worksheet into the scratch fields (deep copies when asked).
+// The list is held so that a record naming the kind's own list field cannot free it.
+void OpenRecords(std::shared_ptr<TWorksheetList> list, int number, bool copyPayloads)
 {
-    size_t position = SIZE_MAX;
-    size_t kept = 0;
-    for (size_t i = 0; i < list.size(); ++i) {
-        if (list[i].Number == number) {
-            if (position == SIZE_MAX)
-                position = kept;
-            continue;
-        }
-        if (kept != i)
-            list[kept] = std::move(list[i]);
-        ++kept;
-    }
-    list.erase(list.begin() + ptrdiff_t(kept), list.end());
-    return position == SIZE_MAX ? kept : position;
-}
-
-void RenumberAbove(TWorksheetList& list, int number)
-{
-    for (TWorksheetRec& rec : list)
-        if (rec.Number > number)
-            --rec.Number;
-}
-
-// Puts the non-blank scratch fields into the list at the position, as inserting each in
-// turn at the same place would: the last scratch field first.
-void InsertScratchFields(TWorksheetList& list, size_t position, int number, bool copyPayloads)
-{
-    TWorksheetList records;
-    ForEachScratchField([&](int field) {
-        const TDataRecord& cell = *FieldRecord(field);
-        if (DisplayEmpty(cell))
-            return;
-        TWorksheetRec rec;
-        rec.Number = uint16_t(number);
-        rec.Field = field;
-        rec.Cell = copyPayloads ? DeepCopyCell(cell) : cell;
-        records.push_back(std::move(rec));
+    if (!list)
+        return;
+    list->ForEachOf(number, [copyPayloads](const TWorksheetRec& rec) {
+        if (ValidFieldTag(rec.Field) && rec.Cell.DataType != dtWorksheet)
+            *FieldRecord(rec.Field) = copyPayloads ? DeepCopyCell(rec.Cell) : rec.Cell;
     });
-    list.insert(list.begin() + ptrdiff_t(position), std::make_move_iterator(records.rbegin()),
-                std::make_move_iterator(records.rend()));
+}
+
+// The non-blank scratch fields become the worksheet's records, in the place of its first
+// record, as inserting each in turn at that place would: the last scratch field first.
+// Without copies the cells are moved out, which leaves the scratch area cleared.
+void StoreScratchFields(TWorksheetList& list, int number, bool copyPayloads)
+{
+    std::vector<TWorksheetRec> records;
+    const auto take = [&](const int (&range)[2]) {
+        const std::span<TDataRecord> cells = ScratchCells(range);
+        for (int field = range[1]; field >= range[0]; --field) {
+            TDataRecord& cell = cells[size_t(field - range[0])];
+            if (!DisplayEmpty(cell)) {
+                TWorksheetRec& rec = records.emplace_back();
+                rec.Number = uint16_t(number);
+                rec.Field = field;
+                rec.Cell = copyPayloads ? DeepCopyCell(cell) : std::move(cell);
+            }
+            if (!copyPayloads)
+                ClearCell(cell);
+        }
+    };
+    take(ScratchSecondRange);
+    take(ScratchFirstRange);
+    list.Replace(number, std::move(records));
 }
 
 void SetThroughSetters(const std::vector<TWorksheetRec>& records)
@@ -205,10 +223,7 @@ void CreateWorksheet(int kind, int number)
 {
     OpenWorksheetKind = kind;
     InitFieldMaps();
-    const std::shared_ptr<TWorksheetList> list = WorksheetStoreUnit::EnsureKindList(kind);
-    for (const TWorksheetRec& rec : WorksheetStoreUnit::RecordsOf(list.get(), number))
-        if (ValidFieldTag(rec.Field) && rec.Cell.DataType != dtWorksheet)
-            *FieldRecord(rec.Field) = rec.Cell;
+    WorksheetStoreUnit::OpenRecords(WorksheetStoreUnit::EnsureKindList(kind), number, false);
 }
 
 void FreeWorksheet(int kind, int number)
@@ -217,15 +232,15 @@ void FreeWorksheet(int kind, int number)
     OpenWorksheetNo = number;
     if (TDataRecord* listCell = WorksheetStoreUnit::KindCell(kind)) {
         const std::shared_ptr<TWorksheetList> list = listCell->Worksheet;
-        // The removed records' payloads are the ones the scratch fields hold now.
-        const size_t position = WorksheetStoreUnit::RemoveNumber(*list, number);
         if (GetFieldAll(WorksheetTitleField).isEmpty())
             SetFieldStr(WorksheetTitleField, QStringLiteral("Worksheet No ") + IntToStr(number));
-        WorksheetStoreUnit::InsertScratchFields(*list, position, number, false);
+        // The scratch fields' payloads move into the records; the pass clears them.
+        WorksheetStoreUnit::StoreScratchFields(*list, number, false);
+    } else {
+        InitFieldMaps();
     }
     OpenWorksheetKind = 0;
     OpenWorksheetNo = 0;
-    InitFieldMaps();
 }
 
 void CopyWorksheet(int fromKind, int toKind)
@@ -256,10 +271,8 @@ void SetWorksheet(const TWorksheetList* list, int number)
 
 bool DeleteWorksheet2(int kind, int number)
 {
-    if (TWorksheetList* list = WorksheetList(kind)) {
-        WorksheetStoreUnit::RemoveNumber(*list, number);
-        WorksheetStoreUnit::RenumberAbove(*list, number);
-    }
+    if (TWorksheetList* list = WorksheetList(kind))
+        list->Delete(number);
     return true;
 }
 
@@ -289,11 +302,8 @@ TWorksheetRec AssignWorksheetRec(const TWorksheetRec& rec, int number)
 
 int WorkSheetRecCount(int kind)
 {
-    int highest = 0;
-    if (const TWorksheetList* list = WorksheetList(kind))
-        for (const TWorksheetRec& rec : *list)
-            highest = std::max<int>(highest, rec.Number);
-    return highest;
+    const TWorksheetList* list = WorksheetList(kind);
+    return list ? list->HighestNumber() : 0;
 }
 
 bool IsWorksheetExist(int kind)
@@ -315,9 +325,11 @@ void ClearFieldMaps()
 {
     if (!FieldsArray())
         return;
-    // The whole cell is zeroed, kind included; only the cell's hold on its payloads
-    // goes, the records keep theirs.
-    ForEachScratchField([](int field) { *FieldRecord(field) = TDataRecord(); });
+    // The whole cell is zeroed, kind included.
+    for (TDataRecord& cell : WorksheetStoreUnit::ScratchCells(ScratchFirstRange))
+        WorksheetStoreUnit::ClearCell(cell);
+    for (TDataRecord& cell : WorksheetStoreUnit::ScratchCells(ScratchSecondRange))
+        WorksheetStoreUnit::ClearCell(cell);
 }
 
 void InitFieldMaps()
@@ -335,9 +347,8 @@ void LoadWorksheet(int kind, int number)
         WorksheetStoreUnit::collections->LoadItem(kind, number - 1);
         return;
     }
-    for (const TWorksheetRec& rec : WorksheetStoreUnit::RecordsOf(WorksheetList(kind), number))
-        if (ValidFieldTag(rec.Field) && rec.Cell.DataType != dtWorksheet)
-            *FieldRecord(rec.Field) = WorksheetStoreUnit::DeepCopyCell(rec.Cell);
+    if (TDataRecord* listCell = WorksheetStoreUnit::KindCell(kind))
+        WorksheetStoreUnit::OpenRecords(listCell->Worksheet, number, true);
 }
 
 void StoreWorksheet(int kind, int number, bool blank)
@@ -354,14 +365,13 @@ void StoreWorksheet(int kind, int number, bool blank)
     const std::shared_ptr<TWorksheetList> list = WorksheetStoreUnit::EnsureKindList(kind);
     if (!list)
         return;
-    const size_t position = WorksheetStoreUnit::RemoveNumber(*list, number);
     if (blank) {
-        WorksheetStoreUnit::RenumberAbove(*list, number);
+        list->Delete(number);
         return;
     }
     if (GetFieldAll(WorksheetTitleField).isEmpty())
         SetFieldStr(WorksheetTitleField, QStringLiteral("Worksheet ") + IntToStr(number));
-    WorksheetStoreUnit::InsertScratchFields(*list, position, number, true);
+    WorksheetStoreUnit::StoreScratchFields(*list, number, true);
 }
 
 void CloseWorksheet(int kind)

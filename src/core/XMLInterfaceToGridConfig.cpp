@@ -10,11 +10,6 @@
 
 namespace XMLInterfaceToGridConfigUnit {
 
-const QString attrId = QStringLiteral("id");
-const QString attrDescriptor = QStringLiteral("descriptor");
-const QString attrColCount = QStringLiteral("colcount");
-const QString attrTag = QStringLiteral("tag");
-
 constexpr std::array<const char*, GridIdCount> gridNames = {
     "Y5Grid",
     "Y6Grid",
@@ -221,14 +216,10 @@ void TQarnGridRowCollection::SetRowsFromStringList(const QStringList* strList, i
 TQarnGrid::TQarnGrid(TGridId grid, const QString& sDefinition)
 {
     Q_UNUSED(sDefinition);
-    using namespace XMLInterfaceToGridConfigUnit;
-    const TGridDefinitions& definitions = GridDefinitions();
-    const QString name = GridIdName(grid);
-    if (!definitions.ContainsKey(name))
-        return;
-    const TQarnXMLNode definition = definitions.Item(name);
-    numColumns = StrToIntDef(definition.Attribute(attrColCount), 0);
-    tag = StrToIntDef(definition.Attribute(attrTag), 0);
+    if (const TGridDefinition* definition = GridDefinitions().Definition(grid)) {
+        numColumns = definition->ColCount;
+        tag = definition->Tag;
+    }
 }
 
 void TQarnGrid::LoadFromFieldsArray()
@@ -312,31 +303,15 @@ int TQarnGrid::ContainsPosOrNegVal(int column) const
 
 int TQarnGridColumnDef::GetColumnNum(const QString& inName, TGridId gridOrder)
 {
-    using namespace XMLInterfaceToGridConfigUnit;
-    const TGridDefinitions& definitions = GridDefinitions();
-    const QString name = GridIdName(gridOrder);
-    if (!definitions.ContainsKey(name))
-        return -1;
-    for (TQarnXMLNode column = definitions.Item(name).FirstChild(); column; column = column.NextSibling()) {
-        if (column.IsElement() && column.HasAttribute(attrDescriptor) && column.Attribute(attrDescriptor) == inName)
-            return StrToIntDef(column.Attribute(attrId), -1);
-    }
-    return -1;
+    const TGridDefinition* definition = GridDefinitions().Definition(gridOrder);
+    const int* number = definition ? definition->ColumnNumber(inName) : nullptr;
+    return number ? *number : -1;
 }
 
 QString TQarnGridColumnDef::GetColumnName(int inNumber, TGridId gridOrder)
 {
-    using namespace XMLInterfaceToGridConfigUnit;
-    const TGridDefinitions& definitions = GridDefinitions();
-    const QString name = GridIdName(gridOrder);
-    if (!definitions.ContainsKey(name))
-        return QString();
-    const QString number = IntToStr(inNumber);
-    for (TQarnXMLNode column = definitions.Item(name).FirstChild(); column; column = column.NextSibling()) {
-        if (column.IsElement() && column.HasAttribute(attrId) && column.Attribute(attrId) == number)
-            return column.Attribute(attrDescriptor);
-    }
-    return QString();
+    const TGridDefinition* definition = GridDefinitions().Definition(gridOrder);
+    return definition ? definition->ColumnNames.value(inNumber) : QString();
 }
 
 // Utilities ------------------------------------------------------------------------------

@@ -1,6 +1,9 @@
 #include "core/XMLResource.h"
 
+#include "core/Resources.h"
+
 #include <QtCore/QByteArray>
+#include <QtCore/QStringConverter>
 
 namespace XMLResourceUnit {
 
@@ -12,6 +15,23 @@ std::string Utf8(const QString& text)
 QString FromUtf8(const char* text)
 {
     return QString::fromUtf8(text);
+}
+
+// The named resource as UTF-8: the bytes themselves unless a byte-order mark names
+// another encoding (the text of ReadResourceText, without a trip through QString).
+QByteArray ResourceUtf8(const QString& name)
+{
+    QByteArray bytes = ReadResourceBytes(name);
+    if (name != QLatin1String("Screens")) {
+        const auto bom = QStringConverter::encodingForData(bytes);
+        if (bom && *bom != QStringConverter::Utf8) {
+            const QString text = QStringDecoder(*bom).decode(bytes);
+            return text.toUtf8();
+        }
+    }
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    return bytes;
 }
 
 } // namespace XMLResourceUnit
@@ -75,8 +95,7 @@ std::vector<TQarnXMLNode> TQarnXMLNode::Children(const QString& name) const
 TQarnXMLResource::TQarnXMLResource(const QString& source, bool loadAsResource)
     : FXMLContent(std::make_shared<pugi::xml_document>())
 {
-    const QString text = loadAsResource ? LoadFromResource(source) : source;
-    const QByteArray bytes = text.toUtf8();
+    const QByteArray bytes = loadAsResource ? XMLResourceUnit::ResourceUtf8(source) : source.toUtf8();
     // The default parse keeps no DOCTYPE and never loads external entities or DTDs.
     const pugi::xml_parse_result result =
         FXMLContent->load_buffer(bytes.constData(), static_cast<size_t>(bytes.size()), pugi::parse_default, pugi::encoding_utf8);

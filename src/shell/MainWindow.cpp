@@ -232,29 +232,41 @@ TScreenReaderProbe& ScreenReaderProbe()
     return probe;
 }
 
-QString TScreenReaderProbe::DesktopSetting()
+void TScreenReaderProbe::DesktopSetting(QObject* context, const TAnswer& answer)
 {
-    // The desktop's accessibility setting that starts the screen reader with the session.
-    QProcess process;
-    process.start(QStringLiteral("gsettings"),
-                  {QStringLiteral("get"), QStringLiteral("org.gnome.desktop.a11y.applications"),
-                   QStringLiteral("screen-reader-enabled")});
-    if (!process.waitForStarted(2000))
-        return QString();
-    if (!process.waitForFinished(3000)) {
-        process.kill();
-        process.waitForFinished(1000);
-        return QString();
-    }
-    return QString::fromUtf8(process.readAllStandardOutput());
+    // The desktop's accessibility setting that starts the screen reader with the session,
+    // read without waiting on the child: a hung one is killed at the bound.
+    auto* process = new QProcess(context);
+    auto answered = std::make_shared<bool>(false);
+    const auto finish = [answered, answer](const QString& state) {
+        if (*answered)
+            return;
+        *answered = true;
+        answer(state);
+    };
+    // The process goes once it has ended, also after the kill at the bound.
+    QObject::connect(process, &QProcess::finished, process, [process, finish] {
+        finish(QString::fromUtf8(process->readAllStandardOutput()));
+        process->deleteLater();
+    });
+    QObject::connect(process, &QProcess::errorOccurred, process, [process, finish](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        finish(QString());
+        process->deleteLater();
+    });
+    QTimer::singleShot(ScreenReaderProbeBoundMs, process, [process, finish] {
+        finish(QString());
+        process->kill();
+    });
+    process->start(QStringLiteral("gsettings"),
+                   {QStringLiteral("get"), QStringLiteral("org.gnome.desktop.a11y.applications"),
+                    QStringLiteral("screen-reader-enabled")});
 }
 
-bool IsVoiceOverRunning()
+bool IsVoiceOverRunning(const QString& state)
 {
-    const TScreenReaderProbe& probe = ScreenReaderProbe();
-    if (!probe.ReadState)
-        return false;
-    return probe.ReadState().trimmed().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+    return state.trimmed().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
 }
 
 bool IsControlACell(const QObject* control)
@@ -327,7 +339,8 @@ void TfrmMain::FormCreate(const QSize& requestedScreen)
     FIsInVIMenuClick = false;
 
     TQarnApplication::SetExceptionHandler(&TfrmMain::GlobalExceptionHandler);
-    VisionImpairedActive = IsVoiceOverRunning();
+    // Set when the screen reader's state comes in (asked below, once the menu exists).
+    VisionImpairedActive = false;
     FShowMessageOnNewFile = true;
 
     QSize screen = requestedScreen;
@@ -389,6 +402,15 @@ void TfrmMain::FormCreate(const QSize& requestedScreen)
     }
     SetIsPellinorVolunteer(false);
     SetToggleVIMenuCaption();
+    if (const TScreenReaderProbe& probe = ScreenReaderProbe(); probe.Ask) {
+        const QPointer<TfrmMain> window(this);
+        probe.Ask(this, [window](const QString& state) {
+            if (window)
+                window->ScreenReaderAnswered(state);
+        });
+    } else {
+        fScreenReaderSettled = true;
+    }
 
     setWindowTitle(QStringLiteral("Qarn %1 No data file loaded").arg(IncomeYear));
 
@@ -506,8 +528,34 @@ void TfrmMain::showEvent(QShowEvent* event)
     if (fShown)
         return;
     fShown = true;
-    // Once the window is on screen: the first-run prompt is centred on it.
-    QTimer::singleShot(0, this, [this] { FormShow(); });
+    // Once the window is on screen (the first-run prompt is centred on it) and the
+    // screen reader's state is known, which decides the first page.
+    QTimer::singleShot(0, this, [this] {
+        if (fScreenReaderSettled)
+            FormShow();
+        else
+            fShowWaitsForScreenReader = true;
+    });
+}
+
+void TfrmMain::ScreenReaderAnswered(const QString& state)
+{
+    const bool active = IsVoiceOverRunning(state);
+    if (active != VisionImpairedActive) {
+        // A late answer switches the mode as the menu's toggle does.
+        VisionImpairedActive = active;
+        if (QAction* accessibility = FindMenuItem(menuBar(), QStringLiteral("accessibility")))
+            accessibility->setVisible(VisionImpairedActive);
+        SetToggleVIMenuCaption();
+        if (fInterviewHost)
+            RefreshScreen();
+    }
+    fScreenReaderSettled = true;
+    if (fShowWaitsForScreenReader) {
+        fShowWaitsForScreenReader = false;
+        // Out of the answering child's signal first: the first page may ask a question.
+        QTimer::singleShot(0, this, [this] { FormShow(); });
+    }
 }
 
 void TfrmMain::FocusMenuBar()

@@ -138,6 +138,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Applies the screen reader's state, whenever it comes.
+    void ScreenReaderAnswered(const QString& state);
     void FormCreate(const QSize& screen);
     void FormDestroy();
     void CreateStatusBar();
@@ -160,6 +162,9 @@ private:
     bool FShowMessageOnNewFile = true;
     bool FIsInVIMenuClick = false;
     bool fShown = false;
+    // The screen reader's state came; the first page waits for it.
+    bool fScreenReaderSettled = false;
+    bool fShowWaitsForScreenReader = false;
     bool fClosed = false;
     float NavWidth = 0;
     float NavFormWidth = 0;
@@ -178,13 +183,18 @@ void InstantiateApplication(QWidget* window, int height, int width);
 // The autosave: a return that has its file is saved to it unless it is lodged, the page
 // may not be saved from or the shown screen must be completed first.
 void SilentSave();
-// Whether a screen reader runs (vision-impaired mode at start).
-bool IsVoiceOverRunning();
-// Where IsVoiceOverRunning learns the screen reader's state: the text to look in, empty
-// when it cannot be read. The desktop's setting by default; tests put in a text.
+// Whether the screen reader's state text says it runs (vision-impaired mode).
+bool IsVoiceOverRunning(const QString& state);
+// The longest the desktop's setting is waited for; the window's first page waits for it.
+constexpr int ScreenReaderProbeBoundMs = 500;
+// Where the main window learns the screen reader's state. Ask calls answer once with the
+// text to look in (empty when it cannot be read): at once, or later on the main thread
+// while context lives. The desktop's setting by default, read by a child process that
+// never holds up start-up and is given up at the bound; tests answer with a text.
 struct TScreenReaderProbe {
-    std::function<QString()> ReadState;
-    static QString DesktopSetting();
+    using TAnswer = std::function<void(const QString&)>;
+    std::function<void(QObject* context, const TAnswer& answer)> Ask;
+    static void DesktopSetting(QObject* context, const TAnswer& answer);
 };
 TScreenReaderProbe& ScreenReaderProbe();
 

@@ -416,13 +416,38 @@ TEST(MainWindowShow, FirstRunPromptAnsweredYesAsksAgainNextTime)
 
 TEST(MainWindowShow, ScreenReaderStartsOnTheVisionImpairedPage)
 {
-    ScreenReaderProbe().ReadState = [] { return QStringLiteral("true\n"); };
+    ScreenReaderProbe().Ask = [](QObject*, const TScreenReaderProbe::TAnswer& answer) { answer("true\n"); };
     TWindowFixture fixture;
     EXPECT_TRUE(VisionImpairedActive);
     EXPECT_TRUE(FindMenuItem(fixture.window->menuBar(), "accessibility")->isVisible());
     EXPECT_EQ(MenuItemCaption(FindMenuItem(fixture.window->menuBar(), "togglevimode")), "Enter Standard mode");
     // No prompt: the modal runner would fail the test.
     fixture.window->FormShow();
+    EXPECT_EQ(fixture.host.createdOnPage, 41);
+}
+
+// The desktop's answer comes while the window is already on screen: the first page waits
+// for it, and the mode it gives is applied then.
+TEST(MainWindowShow, TheScreenReadersLateAnswerIsAppliedBeforeTheFirstPage)
+{
+    TScreenReaderProbe::TAnswer pending;
+    ScreenReaderProbe().Ask = [&pending](QObject*, const TScreenReaderProbe::TAnswer& answer) { pending = answer; };
+    TWindowFixture fixture;
+    ASSERT_TRUE(pending);
+    EXPECT_FALSE(VisionImpairedActive);
+    EXPECT_FALSE(FindMenuItem(fixture.window->menuBar(), "accessibility")->isVisible());
+    fixture.window->show();
+    // The deferred first page runs from the event loop and must not start without the answer.
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(fixture.window->InterviewHostFrame(), nullptr);
+
+    pending("true");
+    EXPECT_TRUE(VisionImpairedActive);
+    EXPECT_TRUE(FindMenuItem(fixture.window->menuBar(), "accessibility")->isVisible());
+    EXPECT_EQ(FindMenuItem(fixture.window->menuBar(), "togglevimode")->text(), "Enter Standard mode");
+    while (!fixture.window->InterviewHostFrame())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     EXPECT_EQ(fixture.host.createdOnPage, 41);
 }
 

@@ -16,7 +16,7 @@ namespace MainWindowTestResetUnit {
 const qarn::test::Registrar reset([] {
     InterviewHost() = TInterviewHostHooks();
     MainHostAccess() = TMainHostAccess();
-    ScreenReaderProbe().ReadState = [] { return QString(); };
+    ScreenReaderProbe().Ask = [](QObject*, const TScreenReaderProbe::TAnswer& answer) { answer(QString()); };
     MenuCommandHooks() = TMenuCommandHooks{nullptr, [] { return false; }};
     TFirstTimePopUp::SetGuideAnswer(false);
     TQarnApplication::SetExceptionHandler(nullptr);

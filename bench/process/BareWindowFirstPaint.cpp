@@ -1,0 +1,18 @@
+// The floor of the program's start-up: a bare Qt process that shows one main window and
+// ends once it has painted for the first time. Benchmark use only.
+#include "QuitAfterFirstPaint.h"
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMainWindow>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    InstallQuitAfterFirstPaint();
+    QMainWindow window;
+    window.setObjectName(QStringLiteral("frmMain"));
+    window.resize(1024, 768);
+    window.setWindowTitle(QStringLiteral("Qarn 2015"));
+    window.show();
+    return app.exec();
+}

@@ -59,17 +59,7 @@ void CombineFMISOtherAsset(int kind, int number)
     FreeWorksheet(kind, number);
 
     // The new copy stands where the old one stood, or at the front.
-    TWorksheetList& combined = CGTOtherAssetsUnit::CombinedList();
-    size_t position = 0;
-    for (size_t i = 0; i < combined.size();) {
-        if (combined[i].Number == copyNumber) {
-            combined.erase(combined.begin() + ptrdiff_t(i));
-            position = i;
-        } else {
-            ++i;
-        }
-    }
-    combined.insert(combined.begin() + ptrdiff_t(position), snapshot.begin(), snapshot.end());
+    CGTOtherAssetsUnit::CombinedList().Replace(copyNumber, std::move(snapshot), TWorksheetList::TNewPlace::Front);
 }
 
 void DeleteFMISOtherAsset(int kind)
@@ -87,7 +77,7 @@ void DeleteFMISOtherAssetItem(int copyNumber)
 {
     // The other copies keep their numbers, so the combined worksheet may have gaps.
     if (TWorksheetList* combined = WorksheetList(CombinedOtherAssetsKind))
-        std::erase_if(*combined, [copyNumber](const TWorksheetRec& rec) { return rec.Number == copyNumber; });
+        combined->Remove(copyNumber);
 }
 
 bool CheckCGTHasActiveAsset()

@@ -701,8 +701,8 @@ int TQarnFile::Load()
         for (int32_t i = 0; i < count; ++i) {
             if (BytesLeft() < TWorksheetRec::ImageSize)
                 return false;
-            // Built in its place in the list; a record that fails ends the whole read.
-            TWorksheetRec& rec = records->emplace_back(TWorksheetRec::FromImage(Take(TWorksheetRec::ImageSize)));
+            // A record that fails ends the whole read.
+            TWorksheetRec rec = TWorksheetRec::FromImage(Take(TWorksheetRec::ImageSize));
             TDataRecord& recCell = rec.Cell;
             if (!IsKnownKind(recCell.DataType)) {
                 recCell = TDataRecord();
@@ -722,6 +722,7 @@ int TQarnFile::Load()
                 if (ReadFromStream(&recCell.Payload[0], 1))
                     return false;
             }
+            records->push_back(std::move(rec));
         }
         cell.Worksheet = std::move(records);
         return true;

@@ -445,7 +445,7 @@ TEST(MainWindowShow, TheScreenReadersLateAnswerIsAppliedBeforeTheFirstPage)
     pending("true");
     EXPECT_TRUE(VisionImpairedActive);
     EXPECT_TRUE(FindMenuItem(fixture.window->menuBar(), "accessibility")->isVisible());
-    EXPECT_EQ(FindMenuItem(fixture.window->menuBar(), "togglevimode")->text(), "Enter Standard mode");
+    EXPECT_EQ(MenuItemCaption(FindMenuItem(fixture.window->menuBar(), "togglevimode")), "Enter Standard mode");
     while (!fixture.window->InterviewHostFrame())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     EXPECT_EQ(fixture.host.createdOnPage, 41);

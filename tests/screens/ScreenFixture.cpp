@@ -1,6 +1,7 @@
 #include "ScreenFixture.h"
 
 #include "Morvik/MorvikModal.h"
+#include "core/FieldStore.h"
 #include "core/Folders.h"
 #include "core/Globals.h"
 #include "core/InterviewPosition.h"
@@ -69,6 +70,16 @@ const qarn::test::Registrar reset([] {
 QString ScreenTest::InDocuments(const QString& name)
 {
     return GetMyDocumentsDir() + QLatin1Char('/') + name;
+}
+
+void FillPersonalDetails()
+{
+    SetFieldStr(1, QStringLiteral("123456782"));
+    SetFieldChecked(4);
+    SetFieldStr(7, QStringLiteral("Smith"));
+    SetFieldStr(27, QStringLiteral("01/01/1970"));
+    SetFieldChecked(2);
+    SetFieldStr(2366, QStringLiteral("N"));
 }
 
 } // namespace ScreenFixtureUnit

@@ -22,6 +22,10 @@ struct TTestPage {
 // the definition's pages of the same index).
 void LoadDefinition(std::initializer_list<TTestPage> testPages = {});
 
+// A small return whose personal details pass page 201's checks (the pre-fill offer
+// answered), so that a test may leave that page forward.
+void FillPersonalDetails();
+
 class ScreenTest : public HostFixtureUnit::HostTest {
 protected:
     // Back, as the user presses it.

@@ -214,6 +214,12 @@ void TQuestionScreen::YesNoQuestion(QObject* sender, int yesTarget, std::span<co
     ShowPage();
 }
 
+void TQuestionScreen::RouteYesNo(QObject* sender, int yesTarget, int noTarget)
+{
+    SetTarget(IsYes(sender) ? yesTarget : noTarget);
+    ShowPage();
+}
+
 bool TQuestionScreen::ClearItemOnNo(std::span<const int> fields)
 {
     if (!ClearSectionFields(QList<int>(fields.begin(), fields.end()), true))

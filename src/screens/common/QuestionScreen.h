@@ -102,6 +102,8 @@ public:
     // first when they hold data), drops the screen's review marker when they were
     // cleared and goes to noTarget whether or not the data was kept. Shows the page.
     void YesNoQuestion(QObject* sender, int yesTarget, std::span<const int> clearOnNo, int noTarget = NextQuestion);
+    // A Yes/No question that only routes: Yes to yesTarget, No to noTarget; shows the page.
+    static void RouteYesNo(QObject* sender, int yesTarget, int noTarget);
     // The No branch alone: true when the fields were cleared (or held nothing).
     bool ClearItemOnNo(std::span<const int> fields);
     // Ticks one box of a Yes/No pair and unticks the other.

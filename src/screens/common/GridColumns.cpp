@@ -1,7 +1,6 @@
 #include "screens/common/GridColumns.h"
 
 #include "Morvik/TaxCheckColumn.h"
-#include "Morvik/TaxGridTotals.h"
 #include "Morvik/TaxPickListColumn.h"
 #include "Morvik/TaxStringColumn.h"
 
@@ -46,18 +45,11 @@ void BuildGridColumns(QarnGrid* grid, std::span<const TGridColumnDef> columns)
             column = new TTaxCheckColumn(grid);
             break;
         }
-        column->SetHeader(header);
+        // The grid breaks its title lines at carriage returns.
+        column->SetHeader(QString(header).replace(QLatin1Char('\n'), QLatin1Char('\r')));
         column->SetWidth(def.hidden ? 0 : def.width);
         if (def.hidden)
             column->SetVisible(false);
     }
     grid->SetTitleLines(titleLines);
-}
-
-TTaxGridTotals* AddGridTotals(QarnGrid* grid)
-{
-    auto* totals = new TTaxGridTotals(grid->parentWidget());
-    totals->SetXGrid(grid);
-    totals->AdjustSizeToGrid();
-    return totals;
 }

@@ -6,8 +6,6 @@
 
 #include <span>
 
-class TTaxGridTotals;
-
 enum class TCol : uint8_t {
     Text,     // a typed text (ctText, ctAbn, ctNumeric by type)
     PickList, // a drop-down list of items
@@ -32,5 +30,3 @@ struct TGridColumnDef {
 
 // Adds the columns to the grid; the title takes as many lines as the longest header.
 void BuildGridColumns(QarnGrid* grid, std::span<const TGridColumnDef> columns);
-// A totals strip under the grid for its totalled columns.
-TTaxGridTotals* AddGridTotals(QarnGrid* grid);

@@ -61,6 +61,16 @@ void TQuestionScreen::BuildInto(QWidget* container, std::span<const TControlDef>
     grid.setRowStretch(row, 1);
 }
 
+void TQuestionScreen::AddFullWidthRow(QWidget* control)
+{
+    QGridLayout& grid = QuestionScreenUnit::GridOf(this);
+    int row = grid.rowCount();
+    if (row > 0 && grid.rowStretch(row - 1) > 0)
+        grid.setRowStretch(--row, 0);
+    grid.addWidget(control, row, 0, 1, 3);
+    grid.setRowStretch(row + 1, 1);
+}
+
 void TQuestionScreen::AddRow(QGridLayout& grid, int& row, const TControlDef& def, QWidget* parent)
 {
     using QuestionScreenUnit::Latin;

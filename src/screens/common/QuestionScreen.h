@@ -74,6 +74,8 @@ public:
     void BuildForm(std::span<const TControlDef> rows);
     // Builds the rows into a layout of the caller's (a tab, a panel).
     void BuildInto(QWidget* container, std::span<const TControlDef> rows);
+    // Places a control of the screen's own (a grid) as the next full-width row.
+    void AddFullWidthRow(QWidget* control);
     // The control of that object name; nullptr when the screen has none of that type.
     template <class T>
     T* Control(const char* name) const

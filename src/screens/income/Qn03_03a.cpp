@@ -158,10 +158,10 @@ private:
 
     void EmptyLevel2()
     {
-        if (fLevel2->count() == 0)
-            return;
-        fLevel2->clear();
-        fLevel2->SetText(QString());
+        if (fLevel2->count() > 0) {
+            fLevel2->clear();
+            fLevel2->SetText(QString());
+        }
         fLevel2->setEnabled(false);
     }
 

@@ -14,8 +14,6 @@
 #include "shell/InterviewForm.h"
 #include "shell/ScreenClasses.h"
 
-#include <QtWidgets/QGridLayout>
-
 #include <cmath>
 
 namespace Qn03_07Unit {
@@ -118,8 +116,7 @@ public:
         SetControlTag(fGrid, GridField);
         fGrid->setProperty("FieldKind", int(dtList));
         fGrid->setMinimumHeight(220);
-        auto* layout = static_cast<QGridLayout*>(this->layout());
-        layout->addWidget(fGrid, layout->rowCount(), 0, 1, 3);
+        AddFullWidthRow(fGrid);
         BuildInto(this, Below);
         Control<TTextLbl>("stxF9Msg")->hide();
         for (const char* name : {"lblGridInformation", "AttentionDownloaded", "lblParentalLeavePayPrefilled"})
@@ -143,14 +140,13 @@ public:
             ShowIncomeMiskeyedWarning(row);
             return false;
         };
-        const auto typeHelp = [this] {
+        // The Type column explains its codes while it is current.
+        const TXGridCellEvent entered = fGrid->OnEnterCell;
+        fGrid->OnEnterCell = [this, entered](QObject* sender, int column, int row) {
+            entered(sender, column, row);
             auto* help = Control<TTextLbl>("lblGridInformation");
             help->SetCurrentSection(1);
             help->setVisible(fGrid->Col() == ColType);
-        };
-        fGrid->OnClick = [typeHelp](QObject*) { typeHelp(); };
-        fGrid->OnSelectCell = [this](QObject*, int column, int, bool&) {
-            Control<TTextLbl>("lblGridInformation")->setVisible(column == ColType);
         };
     }
 
@@ -160,6 +156,7 @@ public:
     {
         using namespace Qn03_07Unit;
         fWarned = false;
+        fBackPressed = false;
         fGrid->ClearCheckboxColumns(ColDelete);
         fGrid->SetDataSourceCol(ColSource);
         const bool downloaded = fWiring.OnShow();
@@ -178,11 +175,15 @@ public:
         SetTarget(NextQuestion);
     }
 
+    // The page's check runs before the host marks the page change as Back.
+    void PrevClicked(QObject*) { fBackPressed = true; }
+
     // Next and Back alike.
     void CheckValid(QObject*, TCloseAction&)
     {
         using namespace Qn03_07Unit;
-        const bool back = Host() && Host()->IsPreviousClicked;
+        const bool back = fBackPressed || (Host() && Host()->IsPreviousClicked);
+        fBackPressed = false;
         DeleteEmptyRows(*fGrid, ColABN, ColTax);
         ScreenValid = true;
         for (int row = 1; row <= fGrid->RowCount(); ++row) {
@@ -321,8 +322,11 @@ private:
     TPrefillGrid fWiring;
     // A check of this page failed since it was shown: the "exceeds" warning is not given again.
     bool fWarned = false;
+    // Set by Back for the one leave attempt it starts.
+    bool fBackPressed = false;
 };
 
 QARN_REGISTER_SCREEN(Qn03_07, TQ03_07, QARN_SCREEN_HANDLER(TQ03_07, FormCreate),
                      QARN_SCREEN_HANDLER(TQ03_07, FormShow), QARN_SCREEN_HANDLER(TQ03_07, UserYesNo),
+                     QARN_SCREEN_HANDLER(TQ03_07, PrevClicked),
                      QARN_SCREEN_HANDLER(TQ03_07, CheckValid), QARN_SCREEN_HANDLER(TQ03_07, DeleteGridRows))

@@ -6,6 +6,7 @@
 #include "cgt/CGTHooksInstall.h"
 #include "core/IncomeTestHelpers.h"
 #include "core/PensionPurchasePriceText.h"
+#include "screens/income/ForeignIncome.h"
 #include "shell/PageRedirections.h"
 #include "shell/ProgramStart.h"
 #include "validation/ZLTEdit.h"
@@ -18,6 +19,7 @@ void InstallCalculation()
 {
     InstallCalcHooks();
     TCalcNeighbourHooks& neighbours = CalcNeighbourHooks();
+    neighbours.CalcForeignIncome = &CalcForeignIncome;
     neighbours.ProcessUPPAusPensionWorksheet = &ProcessUPPAusPensionWorksheet;
     neighbours.CheckAndPopulateAutoFillDataAtIT4 = &CheckAndPopulateAutoFillDataAtIT4;
     neighbours.CheckAndPopulateAutoFillDataAtIT5 = &CheckAndPopulateAutoFillDataAtIT5;

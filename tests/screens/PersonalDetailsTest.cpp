@@ -187,8 +187,11 @@ TEST_F(PersonalDetailsTest, TheNonResidentConfirmationIsAskedOncePerVisitAndNeve
     SetFieldStr(2366, QStringLiteral("N"));
     SetFieldChecked(2);
     SetFieldVal(221, 500);
-    for (const char* marker : {"TQT8_01", "TQ40_01", "TQ42_01", "TQ42_02"})
+    StartHost(205);
+    for (const char* marker : {"TQT8_01", "TQ40_01", "TQ42_01", "TQ42_02"}) {
         MakeReviewLabelVisible(QString::fromLatin1(marker));
+        ASSERT_TRUE(DisplayReviewLabel(QString::fromLatin1(marker))) << marker;
+    }
     FillPage201("123456782", "Male", "", "Smith", "01/01/1970", "No");
     dialogs.Answer(mrNo);
     driver->Press("btnNext");

@@ -224,6 +224,9 @@ void LoadCountryList(QStringList& list)
 
 bool OccupactionCodeIsValid(const QString& code)
 {
+    // The redirecting entries have an empty code: no code at all is never a listed one.
+    if (code.isEmpty())
+        return false;
     const TQarnXMLResource document(CodeListsUnit::OccupationResource, true);
     for (const TQarnXMLNode& occupation : CodeListsUnit::Occupations(document).Children(QStringLiteral("occupation"))) {
         if (!CodeListsUnit::HasChild(occupation)) {

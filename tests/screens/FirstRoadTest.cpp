@@ -20,17 +20,6 @@ namespace FirstRoadTestUnit {
 
 class FirstRoadTest : public ScreenFixtureUnit::ScreenTest {
 protected:
-    template <class T = QWidget>
-    T* Named(const char* name) const
-    {
-        return driver->Screen()->findChild<T*>(QLatin1String(name));
-    }
-    void Choose(const char* combo, const QString& text)
-    {
-        auto* box = Named<TQarnComboBox>(combo);
-        box->setFocus(Qt::OtherFocusReason);
-        box->setCurrentIndex(box->findText(text));
-    }
     void Tick(const char* box)
     {
         QTest::mouseClick(Named<TTaxCheckBox>(box), Qt::LeftButton, {}, QPoint(5, 5));

@@ -29,19 +29,6 @@ protected:
         PersonalDetailsHooks() = TPersonalDetailsHooks();
         ScreenTest::TearDown();
     }
-    template <class T = QWidget>
-    T* Named(const char* name) const
-    {
-        return driver->Screen()->findChild<T*>(QLatin1String(name));
-    }
-    // Picks the item from the list, as a user does with the mouse.
-    void Choose(const char* combo, const QString& text)
-    {
-        auto* box = Named<TQarnComboBox>(combo);
-        ASSERT_NE(box, nullptr) << combo;
-        box->setFocus(Qt::OtherFocusReason);
-        box->setCurrentIndex(box->findText(text));
-    }
     // Empties every edit, pick list and box of the shown screen, as a user would.
     void ClearScreen() const
     {
@@ -53,18 +40,6 @@ protected:
         }
         for (auto* box : driver->Screen()->findChildren<TTaxCheckBox*>())
             box->setChecked(false);
-    }
-    QString FocusName() const
-    {
-        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
-    }
-    // Every box shown since the last reset, by text.
-    static QStringList Texts()
-    {
-        QStringList texts;
-        for (const MessageBoxRequest& box : qarn::test::Dialogs().Shown())
-            texts.append(box.text);
-        return texts;
     }
     // Page 201 typed in full; a field left empty ("") is not typed.
     void FillPage201(const QString& tfn, const QString& sex, const QString& title, const QString& family,

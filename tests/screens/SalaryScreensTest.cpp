@@ -70,24 +70,6 @@ protected:
     {
         OccupationListHooks().ListText = [] { return SmallList.arg(LongMain, LongParticular); };
     }
-    template <class T = QWidget>
-    T* Named(const char* name) const
-    {
-        return driver->Screen()->findChild<T*>(QLatin1String(name));
-    }
-    void Choose(const char* combo, const QString& text)
-    {
-        auto* box = Named<TQarnComboBox>(combo);
-        box->setFocus(Qt::OtherFocusReason);
-        box->setCurrentIndex(box->findText(text));
-    }
-    static QStringList Texts()
-    {
-        QStringList texts;
-        for (const MessageBoxRequest& box : qarn::test::Dialogs().Shown())
-            texts.append(box.text);
-        return texts;
-    }
     // The grid of page 504, with these rows loaded from field 404.
     QarnGrid* ShowGrid(const QList<QStringList>& rows = {})
     {

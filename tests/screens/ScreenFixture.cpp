@@ -1,6 +1,7 @@
 #include "ScreenFixture.h"
 
 #include "Morvik/MorvikModal.h"
+#include "Morvik/QarnComboBox.h"
 #include "core/FieldStore.h"
 #include "core/Folders.h"
 #include "core/Globals.h"
@@ -11,9 +12,11 @@
 #include "core/XMLResource.h"
 #include "shell/FirstRunPrompt.h"
 #include "shell/ScreenRegistry.h"
+#include "../support/ScriptedDialogs.h"
 #include "../support/TestSupport.h"
 
 #include <QtCore/QDir>
+#include <QtWidgets/QApplication>
 #include <QtCore/QRegularExpression>
 
 namespace ScreenFixtureUnit {
@@ -66,6 +69,27 @@ const qarn::test::Registrar reset([] {
     QDir().mkpath(GetMyDocumentsDir());
     LoadDefinition();
 });
+
+void ScreenTest::Choose(const char* combo, const QString& text) const
+{
+    auto* box = Named<TQarnComboBox>(combo);
+    ASSERT_NE(box, nullptr) << combo;
+    box->setFocus(Qt::OtherFocusReason);
+    box->setCurrentIndex(box->findText(text));
+}
+
+QStringList ScreenTest::Texts()
+{
+    QStringList texts;
+    for (const MessageBoxRequest& box : qarn::test::Dialogs().Shown())
+        texts.append(box.text);
+    return texts;
+}
+
+QString ScreenTest::FocusName()
+{
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+}
 
 QString ScreenTest::InDocuments(const QString& name)
 {

@@ -28,6 +28,18 @@ void FillPersonalDetails();
 
 class ScreenTest : public HostFixtureUnit::HostTest {
 protected:
+    // The shown screen's control of that object name.
+    template <class T = QWidget>
+    T* Named(const char* name) const
+    {
+        return driver->Screen()->findChild<T*>(QLatin1String(name));
+    }
+    // Picks the item from the pick list, as a user does with the mouse.
+    void Choose(const char* combo, const QString& text) const;
+    // The texts of the boxes shown since the responder was last reset.
+    static QStringList Texts();
+    // The object name of the focused control.
+    static QString FocusName();
     // Back, as the user presses it.
     void PressBack() { driver->Press(QStringLiteral("btnPrev")); }
     // The full name of a file in the Documents folder.

@@ -3,6 +3,7 @@
 #include "Morvik/QarnComboBox.h"
 #include "Morvik/TaxEdit.h"
 #include "core/CodeLists.h"
+#include "core/FieldStore.h"
 
 #include <QtWidgets/QLineEdit>
 
@@ -15,6 +16,24 @@ void ClearCombo(TQarnComboBox* combo)
 }
 
 } // namespace PersonalDetailsCommonUnit
+
+std::array<TControlDef, 6> AddressRows(int firstField, const char* postcodeName)
+{
+    const char* const chars = "A..Z,a..z,0..9,-,',&,/,(,), ";
+    return {{
+        {.kind = TCtl::Edit, .name = "TaxEdit1", .tag = firstField, .field = dtString, .text = "Address line 1",
+         .validChars = chars, .maxLength = 38},
+        {.kind = TCtl::Edit, .name = "TaxEdit2", .tag = firstField + 1, .field = dtString, .text = "Address line 2",
+         .validChars = chars, .maxLength = 38},
+        {.kind = TCtl::Edit, .name = "TaxEdit7", .tag = firstField + 2, .field = dtString, .text = "Suburb/Town",
+         .validChars = chars, .maxLength = 27},
+        {.kind = TCtl::Combo, .name = "cbxState", .tag = firstField + 3, .field = dtString, .text = "State"},
+        {.kind = TCtl::Edit, .name = postcodeName, .tag = firstField + 4, .field = dtString, .text = "Postcode",
+         .validChars = "0..9", .maxLength = 4},
+        {.kind = TCtl::Combo, .name = "cbxCountry", .tag = firstField + 5, .field = dtString,
+         .text = "Country (leave blank if Australia)"},
+    }};
+}
 
 const char* const StateCodes[8] = {"ACT", "NSW", "NT", "QLD", "SA", "TAS", "VIC", "WA"};
 
@@ -96,6 +115,14 @@ void TAddressBlock::StateOrPostcodeChanged()
         return;
     fCountry->setEnabled(true);
     AustralianCheck();
+}
+
+void TAddressBlock::ClearEmptyFields(int stateField, int countryField) const
+{
+    if (fState->Text().isEmpty())
+        ClearField(stateField);
+    if (fCountry->Text().isEmpty())
+        ClearField(countryField);
 }
 
 QString TAddressBlock::MissingMessage(QWidget*& focus) const

@@ -4,9 +4,12 @@
 // identity-verification screens, neither of which lives here.
 #pragma once
 
+#include "screens/common/QuestionScreen.h"
+
 #include <QtCore/QObject>
 #include <QtCore/QString>
 
+#include <array>
 #include <functional>
 
 class QComboBox;
@@ -18,6 +21,10 @@ class TTaxEdit;
 // is given without a postcode, and true otherwise.
 bool IsStateOrPostcodeMissing(const QString& state, const QString& postcode, bool& stateMissing);
 QString GetStateOrPostcodeMissingWarningMessage(bool stateMissing);
+
+// The six rows of an address: lines 1 and 2, suburb or town, state, postcode and
+// country, bound to firstField and the five fields after it.
+std::array<TControlDef, 6> AddressRows(int firstField, const char* postcodeName);
 
 // The eight state codes of the state combos.
 extern const char* const StateCodes[8];
@@ -55,6 +62,9 @@ public:
     // The state-and-postcode leave test: the message with the focus on the missing
     // control; an empty message when both or neither are given.
     QString MissingMessage(QWidget*& focus) const;
+
+    // On leaving: a state or country shown empty clears its field.
+    void ClearEmptyFields(int stateField, int countryField) const;
 
     TQarnComboBox* State() const { return fState; }
     TTaxEdit* Postcode() const { return fPostcode; }

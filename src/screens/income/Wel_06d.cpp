@@ -17,48 +17,21 @@
 
 namespace Wel_06dUnit {
 
+constexpr int AddressFirst = 11;
 constexpr int VerificationSentField = 1333;
 constexpr int EmailCopyField = 1489;
 constexpr int NotChangedField = 17;
 constexpr int ChangedField = 18;
-const char* const AddressChars = "A..Z,a..z,0..9,-,',&,/,(,), ";
 const char* const EmailChars = "A..Z,a..z,0..9,`,!,@,#,$,%,&,_,-,=,{,},|,',.,?,/, ";
 
-const TControlDef Controls[] = {
+const TControlDef Intro[] = {
     {.kind = TCtl::Text,
      .name = "lblIntro",
      .text = "<bold>Your current postal address</bold>\nThe KVO sends your notice of assessment and other letters to "
              "this address."},
-    {.kind = TCtl::Edit,
-     .name = "TaxEdit1",
-     .tag = 11,
-     .field = dtString,
-     .text = "Address line 1",
-     .validChars = AddressChars,
-     .maxLength = 38},
-    {.kind = TCtl::Edit,
-     .name = "TaxEdit2",
-     .tag = 12,
-     .field = dtString,
-     .text = "Address line 2",
-     .validChars = AddressChars,
-     .maxLength = 38},
-    {.kind = TCtl::Edit,
-     .name = "TaxEdit7",
-     .tag = 13,
-     .field = dtString,
-     .text = "Suburb/Town",
-     .validChars = AddressChars,
-     .maxLength = 27},
-    {.kind = TCtl::Combo, .name = "cbxState", .tag = 14, .field = dtString, .text = "State"},
-    {.kind = TCtl::Edit,
-     .name = "edPostCode",
-     .tag = 15,
-     .field = dtString,
-     .text = "Postcode",
-     .validChars = "0..9",
-     .maxLength = 4},
-    {.kind = TCtl::Combo, .name = "cbxCountry", .tag = 16, .field = dtString, .text = "Country (leave blank if Australia)"},
+};
+// Below the address rows.
+const TControlDef Controls[] = {
     {.kind = TCtl::Text,
      .name = "lblChanged",
      .text = "Has this address changed since completing your last tax return?"},
@@ -137,6 +110,8 @@ public:
     explicit TWelcome06d(QWidget* owner) : TQuestionScreen(owner)
     {
         using namespace Wel_06dUnit;
+        BuildForm(Intro);
+        BuildForm(AddressRows(AddressFirst, "edPostCode"));
         BuildForm(Controls);
         fAddress = new TAddressBlock(this, Control<TQarnComboBox>("cbxState"), Control<TTaxEdit>("edPostCode"),
                                      Control<TQarnComboBox>("cbxCountry"));
@@ -183,10 +158,7 @@ public:
     {
         RemoveReviewLabelVisible(CreateReviewLabelIdentifier());
         SetTarget(NextScreen);
-        if (fAddress->State()->Text().isEmpty())
-            ClearField(14);
-        if (fAddress->Country()->Text().isEmpty())
-            ClearField(16);
+        fAddress->ClearEmptyFields(14, 16);
     }
 
 private:

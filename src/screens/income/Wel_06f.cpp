@@ -20,43 +20,15 @@ constexpr int PostalChangedField = 18;
 constexpr int PostalFirst = 11;
 constexpr int HomeFirst = 21;
 constexpr int AddressFields = 6;
-const char* const AddressChars = "A..Z,a..z,0..9,-,',&,/,(,), ";
 
-const TControlDef Controls[] = {
+const TControlDef Intro[] = {
     {.kind = TCtl::Text,
      .name = "lblIntro",
      .text = "<bold>Your home address</bold>\nWhere you live, if it differs from your postal address."},
     {.kind = TCtl::Check, .name = "CurrentPostal", .tag = 961, .field = dtCheckBox, .text = "Use current postal address"},
-    {.kind = TCtl::Edit,
-     .name = "TaxEdit1",
-     .tag = 21,
-     .field = dtString,
-     .text = "Address line 1",
-     .validChars = AddressChars,
-     .maxLength = 38},
-    {.kind = TCtl::Edit,
-     .name = "TaxEdit2",
-     .tag = 22,
-     .field = dtString,
-     .text = "Address line 2",
-     .validChars = AddressChars,
-     .maxLength = 38},
-    {.kind = TCtl::Edit,
-     .name = "TaxEdit7",
-     .tag = 23,
-     .field = dtString,
-     .text = "Suburb/Town",
-     .validChars = AddressChars,
-     .maxLength = 27},
-    {.kind = TCtl::Combo, .name = "cbxState", .tag = 24, .field = dtString, .text = "State"},
-    {.kind = TCtl::Edit,
-     .name = "edPostcode",
-     .tag = 25,
-     .field = dtString,
-     .text = "Postcode",
-     .validChars = "0..9",
-     .maxLength = 4},
-    {.kind = TCtl::Combo, .name = "cbxCountry", .tag = 26, .field = dtString, .text = "Country (leave blank if Australia)"},
+};
+// Below the address rows.
+const TControlDef Controls[] = {
     {.kind = TCtl::Text,
      .name = "lblChanged",
      .text = "Has your home address changed since lodging your last tax return?"},
@@ -74,6 +46,8 @@ public:
     explicit TWelcome06f(QWidget* owner) : TQuestionScreen(owner)
     {
         using namespace Wel_06fUnit;
+        BuildForm(Intro);
+        BuildForm(AddressRows(HomeFirst, "edPostcode"));
         BuildForm(Controls);
         fCopy = Control<TTaxCheckBox>("CurrentPostal");
         fAddress = new TAddressBlock(this, Control<TQarnComboBox>("cbxState"), Control<TTaxEdit>("edPostcode"),
@@ -133,10 +107,7 @@ public:
             same = same && GetFieldStr(PostalFirst + i) == GetFieldStr(HomeFirst + i);
         SetYesNoBoxes(SameAsPostalField, DiffersFromPostalField, same);
         SetTarget(NextScreen);
-        if (fAddress->State()->Text().isEmpty())
-            ClearField(24);
-        if (fAddress->Country()->Text().isEmpty())
-            ClearField(26);
+        fAddress->ClearEmptyFields(24, 26);
     }
 
 private:

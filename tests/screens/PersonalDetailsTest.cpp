@@ -248,6 +248,10 @@ TEST_F(PersonalDetailsTest, PostalAddressEditsRefuseToBeLeftWithABadValue)
          "Your Australian mobile phone number should start with '04' and be followed by 8 numeric characters."},
         {3000, "041234567",
          "Your Australian mobile phone number should start with '04' and be followed by 8 numeric characters."},
+        {2852, "jane@example",
+         "Enter a valid email address in the form name@domain, for example jsmith@example.com.au. If you do not have "
+         "an email address, leave this field blank."},
+        {2852, "jane@example.com", ""},
     };
     auto& dialogs = qarn::test::Dialogs();
     StartHost(203);
@@ -270,6 +274,17 @@ TEST_F(PersonalDetailsTest, PostalAddressEditsRefuseToBeLeftWithABadValue)
         }
         static_cast<TTaxEdit*>(edit)->clear();
     }
+    // A valid address opens the confirmation; emptying it closes and empties it again.
+    driver->Show(203);
+    driver->Type(2852, "jane@example.com");
+    EXPECT_TRUE(driver->Control(2864)->isEnabled());
+    driver->Type(2864, "jane@example.com");
+    static_cast<TTaxEdit*>(driver->Control(2852))->clear();
+    driver->Control(2852)->setFocus(Qt::OtherFocusReason);
+    driver->Control(13)->setFocus(Qt::OtherFocusReason);
+    EXPECT_FALSE(driver->Control(2864)->isEnabled());
+    EXPECT_TRUE(static_cast<TTaxEdit*>(driver->Control(2864))->text().isEmpty());
+
     // An empty mobile number passes.
     dialogs.Reset();
     driver->Show(203);

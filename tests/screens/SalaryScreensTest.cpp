@@ -389,3 +389,32 @@ TEST_F(SalaryScreensTest, TheItemQuestionClearsTheItemOnNoAndTheSalaryPagesArePi
     EXPECT_TRUE(Named("lblGridInformation")->isVisible()) << "the Type column explains its codes";
     qarn::test::SaveScreenshot(&window, "page_504");
 }
+
+TEST_F(SalaryScreensTest, DownloadedRowsGetAnEmptyRowAndTheirNoteAndADownloadedABNShowsAsItIs)
+{
+    SetFieldChecked(2848);
+    SetFieldStr(2849, QStringLiteral("<J1>51824753556<bold>"));
+    SetFieldStr(587, QStringLiteral("Actor"));
+    // Parental leave pay has no tax withheld; the row was queried before.
+    QStringList downloaded = Row("51824753556", "12000", "", "", "", "0", "N");
+    downloaded[9] = QStringLiteral("Y");
+    downloaded[10] = QStringLiteral("0");
+    QarnGrid* grid = ShowGrid({downloaded});
+    EXPECT_EQ(grid->RowCount(), 2) << "an empty row after the downloaded one";
+    EXPECT_TRUE(Named("AttentionDownloaded")->isVisible());
+    auto* note = Named<TTextLbl>("lblParentalLeavePayPrefilled");
+    ASSERT_TRUE(note->isVisible());
+    EXPECT_EQ(note->GetPlainText(), "Details of your parental leave pay have been pre-filled to this item and are shown "
+                                    "in the table above with ABN <J1>51824753556<bold>. If you have any questions about "
+                                    "the pre-filled data, refer to your Centrelink payment summary, or contact "
+                                    "Centrelink directly.");
+
+    SetFieldChecked(2904);
+    SetFieldStr(2905, QStringLiteral("83914571673"));
+    driver->Show(503);
+    driver->Show(504);
+    EXPECT_TRUE(Named<TTextLbl>("lblParentalLeavePayPrefilled")
+                    ->GetPlainText()
+                    .startsWith("Details of your parental leave pay and Dad and Partner Pay have been pre-filled to "
+                                "this item and are shown in the table above with ABN 83914571673."));
+}

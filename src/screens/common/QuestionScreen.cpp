@@ -90,6 +90,9 @@ void TQuestionScreen::AddRow(QGridLayout& grid, int& row, const TControlDef& def
     case TCtl::Edit: {
         auto* edit = new TTaxEdit(parent);
         edit->SetNumericType(def.numeric);
+        // Names, addresses and other texts read from the left; numbers keep their type's side.
+        if (def.numeric == ntNone)
+            edit->SetAlignment(taLeftJustify);
         if (*def.validChars)
             edit->SetValidChars(Latin(def.validChars));
         if (def.maxLength > 0)

@@ -11,7 +11,9 @@ constexpr int NoPage = 214;
 const TControlDef Controls[] = {
     {.kind = TCtl::Text,
      .name = "lblQuestion",
-     .text = "<bold>Did you receive dividends or distributions above the threshold?</bold>\nThey were more than the threshold ($416 if you were under 18), and you had franking credits or amounts withheld because you did not give your tax file number or ABN."},
+     .text = "<bold>Did you receive dividends or distributions above the threshold?</bold>\nThey were more than "
+             "the threshold ($416 if you were under 18), and you had franking credits or amounts withheld because "
+             "you did not give your tax file number or ABN."},
 };
 
 } // namespace LODGE_07Unit

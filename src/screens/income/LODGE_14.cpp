@@ -23,7 +23,11 @@ class TLodge14 : public TQuestionScreen {
 public:
     explicit TLodge14(QWidget* owner) : TQuestionScreen(owner) { BuildForm(LODGE_14Unit::Controls); }
 
-    void UserYesNo(QObject* sender) { RouteYesNo(sender, LODGE_14Unit::NoReturnNeededPage, LODGE_14Unit::NoReturnNeededPage); }
+    // Only No is offered.
+    void UserYesNo(QObject* sender)
+    {
+        RouteYesNo(sender, LODGE_14Unit::NoReturnNeededPage, LODGE_14Unit::NoReturnNeededPage);
+    }
 };
 
 QARN_REGISTER_SCREEN(LODGE_14, TLodge14, QARN_SCREEN_HANDLER(TLodge14, UserYesNo))

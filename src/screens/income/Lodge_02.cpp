@@ -12,7 +12,9 @@ const int ClearedOnYes[] = {700, 701};
 const TControlDef Controls[] = {
     {.kind = TCtl::Text,
      .name = "lblQuestion",
-     .text = "<bold>Do you need to lodge a tax return?</bold>\nSelect <bold>Yes</bold> if you are sure you need to lodge.\nSelect <bold>No</bold> if you do not, or if you are unsure: the next screens go through each reason for lodging."},
+     .text = "<bold>Do you need to lodge a tax return?</bold>\nSelect <bold>Yes</bold> if you are sure you need "
+             "to lodge.\nSelect <bold>No</bold> if you do not, or if you are unsure: the next screens go through "
+             "each reason for lodging."},
 };
 
 } // namespace Lodge_02Unit

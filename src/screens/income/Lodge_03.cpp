@@ -11,7 +11,8 @@ constexpr int NoPage = 211;
 const TControlDef Controls[] = {
     {.kind = TCtl::Text,
      .name = "lblQuestion",
-     .text = "<bold>Did you receive an Australian Government pension, allowance or payment?</bold>\nFor example Newstart allowance, Youth allowance or Austudy, as listed at item 5."},
+     .text = "<bold>Did you receive an Australian Government pension, allowance or payment?</bold>\nFor example "
+             "Newstart allowance, Youth allowance or Austudy, as listed at item 5."},
 };
 
 } // namespace Lodge_03Unit

@@ -11,7 +11,11 @@ constexpr int NoPage = 212;
 const TControlDef Controls[] = {
     {.kind = TCtl::Text,
      .name = "lblQuestion",
-     .text = "<bold>Was your taxable income above the threshold that applies to you?</bold>\n- A full-year resident: above the tax-free threshold.\n- A resident under 18 at the end of the year without salary or wages: above the lower limit for minors.\n- A part-year resident: above your part-year threshold.\n- A non-resident: any Australian income other than interest, dividends or royalties taxed at source."},
+     .text = "<bold>Was your taxable income above the threshold that applies to you?</bold>\n- A full-year "
+             "resident: above the tax-free threshold.\n- A resident under 18 at the end of the year without "
+             "salary or wages: above the lower limit for minors.\n- A part-year resident: above your part-year "
+             "threshold.\n- A non-resident: any Australian income other than interest, dividends or royalties "
+             "taxed at source."},
 };
 
 } // namespace Lodge_04Unit

@@ -11,7 +11,13 @@ constexpr int NoPage = 213;
 const TControlDef Controls[] = {
     {.kind = TCtl::Text,
      .name = "lblQuestion",
-     .text = "<bold>Did any of the following apply to you?</bold>\n- You are liable for child support or had a reportable fringe benefits amount.\n- You had reportable employer superannuation contributions.\n- You must repay part of the private health insurance rebate.\n- You carried on a business, or made a loss or can claim a loss from an earlier year.\n- You received a superannuation lump sum with an untaxed element, or one while under 60 with a taxed element.\n- You had a share of primary production income from a trust or partnership.\n- You had exempt foreign employment income, or income as a special professional."},
+     .text = "<bold>Did any of the following apply to you?</bold>\n- You are liable for child support or had a "
+             "reportable fringe benefits amount.\n- You had reportable employer superannuation contributions.\n- "
+             "You must repay part of the private health insurance rebate.\n- You carried on a business, or made a "
+             "loss or can claim a loss from an earlier year.\n- You received a superannuation lump sum with an "
+             "untaxed element, or one while under 60 with a taxed element.\n- You had a share of primary "
+             "production income from a trust or partnership.\n- You had exempt foreign employment income, or "
+             "income as a special professional."},
 };
 
 } // namespace Lodge_06Unit

@@ -13,7 +13,8 @@ constexpr int SeniorOffsetField = 922;
 const TControlDef Controls[] = {
     {.kind = TCtl::Text,
      .name = "lblQuestion",
-     .text = "<bold>Were you eligible for the seniors and pensioners tax offset?</bold>\nYou may be eligible if you reached age pension age, or received an Australian Government pension, during the year."},
+     .text = "<bold>Were you eligible for the seniors and pensioners tax offset?</bold>\nYou may be eligible if "
+             "you reached age pension age, or received an Australian Government pension, during the year."},
 };
 
 } // namespace lodge_11Unit

@@ -11,7 +11,9 @@ constexpr int NoPage = 212;
 const TControlDef Controls[] = {
     {.kind = TCtl::Text,
      .name = "lblQuestion",
-     .text = "<bold>Was your rebate income above the limit for your situation?</bold>\nYou were eligible for the seniors and pensioners tax offset, and your rebate income was above the limit for single taxpayers, for each member of a couple, or for each member of a couple separated by illness."},
+     .text = "<bold>Was your rebate income above the limit for your situation?</bold>\nYou were eligible for the "
+             "seniors and pensioners tax offset, and your rebate income was above the limit for single taxpayers, "
+             "for each member of a couple, or for each member of a couple separated by illness."},
 };
 
 } // namespace lodge_12Unit

@@ -11,7 +11,9 @@ constexpr int NoPage = 212;
 const TControlDef Controls[] = {
     {.kind = TCtl::Text,
      .name = "lblQuestion",
-     .text = "<bold>Was your taxable income above the limit for <V99998>-<V99999>?</bold>\nYou received an Australian Government allowance or payment, and together with your other taxable payments your taxable income was above the limit for the year."},
+     .text = "<bold>Was your taxable income above the limit for <V99998>-<V99999>?</bold>\nYou received an "
+             "Australian Government allowance or payment, and together with your other taxable payments your "
+             "taxable income was above the limit for the year."},
 };
 
 } // namespace lodge_15Unit

@@ -24,11 +24,6 @@ using ScreenFixtureUnit::ScreenTest;
 
 class PersonalDetailsTest : public ScreenTest {
 protected:
-    void TearDown() override
-    {
-        PersonalDetailsHooks() = TPersonalDetailsHooks();
-        ScreenTest::TearDown();
-    }
     // Empties every edit, pick list and box of the shown screen, as a user would.
     void ClearScreen() const
     {

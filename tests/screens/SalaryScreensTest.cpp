@@ -61,11 +61,6 @@ QStringList Row(const QString& abn, const QString& gross, const QString& lumpA, 
 
 class SalaryScreensTest : public ScreenTest {
 protected:
-    void TearDown() override
-    {
-        OccupationListHooks() = TOccupationListHooks();
-        ScreenTest::TearDown();
-    }
     void UseSmallList()
     {
         OccupationListHooks().ListText = [] { return SmallList.arg(LongMain, LongParticular); };

@@ -10,6 +10,8 @@
 #include "core/ReturnFile.h"
 #include "core/SaveOpen.h"
 #include "core/XMLResource.h"
+#include "screens/income/OccupationList.h"
+#include "screens/income/PersonalDetailsCommon.h"
 #include "shell/FirstRunPrompt.h"
 #include "shell/ScreenRegistry.h"
 #include "../support/ScriptedDialogs.h"
@@ -68,6 +70,9 @@ const qarn::test::Registrar reset([] {
     documents.removeRecursively();
     QDir().mkpath(GetMyDocumentsDir());
     LoadDefinition();
+    // The screens' own seams.
+    PersonalDetailsHooks() = TPersonalDetailsHooks();
+    OccupationListHooks() = TOccupationListHooks();
 });
 
 void ScreenTest::Choose(const char* combo, const QString& text) const

@@ -7,6 +7,7 @@
 #include "cgt/CGTHooksInstall.h"
 #include "core/IncomeTestHelpers.h"
 #include "core/PensionPurchasePriceText.h"
+#include "screens/income/ForeignIncome.h"
 #include "shell/PageRedirections.h"
 #include "shell/ProgramStart.h"
 #include "validation/ValidationServices.h"
@@ -20,6 +21,7 @@ void InstallCalculation()
 {
     InstallCalcHooks();
     TCalcNeighbourHooks& neighbours = CalcNeighbourHooks();
+    neighbours.CalcForeignIncome = &CalcForeignIncome;
     neighbours.ProcessUPPAusPensionWorksheet = &ProcessUPPAusPensionWorksheet;
     neighbours.CheckAndPopulateAutoFillDataAtIT4 = &CheckAndPopulateAutoFillDataAtIT4;
     neighbours.CheckAndPopulateAutoFillDataAtIT5 = &CheckAndPopulateAutoFillDataAtIT5;

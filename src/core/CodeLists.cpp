@@ -281,6 +281,9 @@ void LoadCountryList(QStringList& list)
 
 bool OccupactionCodeIsValid(const QString& code)
 {
+    // The redirecting entries have an empty code: no code at all is never a listed one.
+    if (code.isEmpty())
+        return false;
     return CodeListsUnit::OccupationTable().ValidCodes.contains(code);
 }
 

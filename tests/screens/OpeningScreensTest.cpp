@@ -176,6 +176,7 @@ TEST_F(OpeningScreensTest, BackFromTheNewFileScreensChecksNothingAndGoesToTheFil
 TEST_F(OpeningScreensTest, TheWelcomePagesRouteAsAnswered)
 {
     // Yes runs the open command, whose dialog decides.
+    ScreenFixtureUnit::FillPersonalDetails();
     StartHost(0);
     EXPECT_TRUE(TextOf(driver->Screen(), "lblFound").contains("Existing Qarn files"));
     qarn::test::Dialogs().CancelFile();
@@ -204,6 +205,7 @@ TEST_F(OpeningScreensTest, TheWelcomePagesRouteAsAnswered)
 
 TEST_F(OpeningScreensTest, TheGuideIsReachedAndLeftByTheHostsTimer)
 {
+    ScreenFixtureUnit::FillPersonalDetails();
     StartHost(101);
     QPointer<QWidget> shown = driver->Screen();
     QTest::mouseClick(shown->findChild<TTaxButton*>("btnGuide"), Qt::LeftButton);

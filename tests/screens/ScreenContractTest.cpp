@@ -31,6 +31,10 @@ namespace ScreenContractTestUnit {
 // pre-fill prompt frame, which no screen places.
 const QSet<QString> NotPages = {QStringLiteral("fredirect.tfredirect"), QStringLiteral("nagframeunit.tnagframe")};
 
+// Pages whose leave check holds Back too until the page is answered: the boxes that
+// answer them are ticked before they are shown (204: whether the home address changed).
+const QMap<int, QList<int>> AnsweredBeforeShow = {{204, {2861}}};
+
 bool IsTestScreen(const QString& qualifiedName)
 {
     return qualifiedName.startsWith(QLatin1String("TestQn"), Qt::CaseInsensitive);
@@ -124,6 +128,8 @@ TEST_F(ScreenContract, EveryRegisteredScreenIsNamedShowsFitsItsFieldsAndLeavesCl
     for (const int page : pages) {
         SCOPED_TRACE("page " + std::to_string(page));
         const qsizetype errorsBefore = ReadLog().count(QStringLiteral("ERROR"));
+        for (const int box : AnsweredBeforeShow.value(page))
+            SetFieldChecked(box);
         driver->Show(page);
         EXPECT_EQ(failedShows, 0);
         QWidget* screen = driver->Screen();

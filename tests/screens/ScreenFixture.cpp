@@ -1,6 +1,8 @@
 #include "ScreenFixture.h"
 
 #include "Morvik/MorvikModal.h"
+#include "Morvik/QarnComboBox.h"
+#include "core/FieldStore.h"
 #include "core/Folders.h"
 #include "core/Globals.h"
 #include "core/InterviewPosition.h"
@@ -8,11 +10,15 @@
 #include "core/ReturnFile.h"
 #include "core/SaveOpen.h"
 #include "core/XMLResource.h"
+#include "screens/income/OccupationList.h"
+#include "screens/income/PersonalDetailsCommon.h"
 #include "shell/FirstRunPrompt.h"
 #include "shell/ScreenRegistry.h"
+#include "../support/ScriptedDialogs.h"
 #include "../support/TestSupport.h"
 
 #include <QtCore/QDir>
+#include <QtWidgets/QApplication>
 #include <QtCore/QRegularExpression>
 
 namespace ScreenFixtureUnit {
@@ -64,11 +70,45 @@ const qarn::test::Registrar reset([] {
     documents.removeRecursively();
     QDir().mkpath(GetMyDocumentsDir());
     LoadDefinition();
+    // The screens' own seams.
+    PersonalDetailsHooks() = TPersonalDetailsHooks();
+    OccupationListHooks() = TOccupationListHooks();
 });
+
+void ScreenTest::Choose(const char* combo, const QString& text) const
+{
+    auto* box = Named<TQarnComboBox>(combo);
+    ASSERT_NE(box, nullptr) << combo;
+    box->setFocus(Qt::OtherFocusReason);
+    box->setCurrentIndex(box->findText(text));
+}
+
+QStringList ScreenTest::Texts()
+{
+    QStringList texts;
+    for (const MessageBoxRequest& box : qarn::test::Dialogs().Shown())
+        texts.append(box.text);
+    return texts;
+}
+
+QString ScreenTest::FocusName()
+{
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+}
 
 QString ScreenTest::InDocuments(const QString& name)
 {
     return GetMyDocumentsDir() + QLatin1Char('/') + name;
+}
+
+void FillPersonalDetails()
+{
+    SetFieldStr(1, QStringLiteral("123456782"));
+    SetFieldChecked(4);
+    SetFieldStr(7, QStringLiteral("Smith"));
+    SetFieldStr(27, QStringLiteral("01/01/1970"));
+    SetFieldChecked(2);
+    SetFieldStr(2366, QStringLiteral("N"));
 }
 
 } // namespace ScreenFixtureUnit

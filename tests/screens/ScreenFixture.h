@@ -22,8 +22,24 @@ struct TTestPage {
 // the definition's pages of the same index).
 void LoadDefinition(std::initializer_list<TTestPage> testPages = {});
 
+// A small return whose personal details pass page 201's checks (the pre-fill offer
+// answered), so that a test may leave that page forward.
+void FillPersonalDetails();
+
 class ScreenTest : public HostFixtureUnit::HostTest {
 protected:
+    // The shown screen's control of that object name.
+    template <class T = QWidget>
+    T* Named(const char* name) const
+    {
+        return driver->Screen()->findChild<T*>(QLatin1String(name));
+    }
+    // Picks the item from the pick list, as a user does with the mouse.
+    void Choose(const char* combo, const QString& text) const;
+    // The texts of the boxes shown since the responder was last reset.
+    static QStringList Texts();
+    // The object name of the focused control.
+    static QString FocusName();
     // Back, as the user presses it.
     void PressBack() { driver->Press(QStringLiteral("btnPrev")); }
     // The full name of a file in the Documents folder.

@@ -6,8 +6,10 @@ Run by hand when the source changes and commit the result; the build never runs 
     python3 tools/gen/occupations.py [--csv PATH] [--out PATH]
 
 One occupation per six-digit code, listed by name; codes the classification has
-retired are left out. The source has no specialisations, redirecting entries or help
-topics, so every occupation has hasChild "False" and showDynamicText "No".
+retired are left out. The source has no specialisations or help topics, so every
+occupation has hasChild "False" and showDynamicText "No". The common descriptions
+that are too broad to code are added as redirecting entries: no code, and a
+popupMessage naming the entry to choose instead.
 """
 import argparse
 import csv
@@ -20,6 +22,24 @@ DEFAULT_OUT = ROOT / "resources" / "xml" / "OccupationCodes.xml"
 
 HEADER = ("Generated from ANZSCO 1.2 (Australian Bureau of Statistics and Statistics New Zealand, "
           "CC BY) by tools/gen/occupations.py; do not edit by hand.")
+
+
+# Descriptions people type that name no single occupation, and what to choose instead.
+REDIRECTS = {
+    "ADF": "Air force, Army or Navy",
+    "Australian Defence Force": "Air force, Army or Navy",
+    "Defence forces": "Air force, Army or Navy",
+    "Pilot - defence": "Air force, Army or Navy",
+    "Agricultural labourer": "Farm hand/worker",
+    "Doctor": "Medical practitioner",
+    "Medical specialist": "Medical practitioner",
+    "Public servant - local government": "another description (for example, Town planner)",
+    "RAAF": "Air force",
+    "RAN": "Navy",
+    "Sailor - defence": "Navy",
+    "Registered nurse": "Nurse",
+    "Soldier": "Army",
+}
 
 
 def main():
@@ -42,14 +62,22 @@ def main():
             raise SystemExit(f"occupation {name!r} appears twice")
         occupations[name] = code
 
+    for name in REDIRECTS:
+        if name in occupations:
+            raise SystemExit(f"redirecting entry {name!r} is also an occupation")
+
     out = ['<?xml version="1.0" encoding="UTF-8"?>', f"<!-- {HEADER} -->", "<root>", "  <occupations>"]
-    for name in sorted(occupations, key=lambda n: (n.casefold(), n)):
-        out.append(f'    <occupation name={quoteattr(name)} hasChild="False" '
-                   f'code="{occupations[name]}" showDynamicText="No"/>')
+    for name in sorted(list(occupations) + list(REDIRECTS), key=lambda n: (n.casefold(), n)):
+        if name in REDIRECTS:
+            out.append(f'    <occupation name={quoteattr(name)} hasChild="False" code="" showDynamicText="No" '
+                       f'popupMessage={quoteattr(REDIRECTS[name])}/>')
+        else:
+            out.append(f'    <occupation name={quoteattr(name)} hasChild="False" '
+                       f'code="{occupations[name]}" showDynamicText="No"/>')
     out += ["  </occupations>", "</root>"]
     args.out.parent.mkdir(parents=True, exist_ok=True)
     args.out.write_text("\n".join(out) + "\n", encoding="utf-8")
-    print(f"{args.out}: {len(occupations)} occupations")
+    print(f"{args.out}: {len(occupations)} occupations, {len(REDIRECTS)} redirecting entries")
 
 
 if __name__ == "__main__":

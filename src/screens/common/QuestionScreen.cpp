@@ -62,6 +62,16 @@ void TQuestionScreen::BuildInto(QWidget* container, std::span<const TControlDef>
     grid.setRowStretch(row, 1);
 }
 
+void TQuestionScreen::AddFullWidthRow(QWidget* control)
+{
+    QGridLayout& grid = QuestionScreenUnit::GridOf(this);
+    int row = grid.rowCount();
+    if (row > 0 && grid.rowStretch(row - 1) > 0)
+        grid.setRowStretch(--row, 0);
+    grid.addWidget(control, row, 0, 1, 3);
+    grid.setRowStretch(row + 1, 1);
+}
+
 void TQuestionScreen::AddRow(QGridLayout& grid, int& row, const TControlDef& def, QWidget* parent)
 {
     using QuestionScreenUnit::Latin;
@@ -82,6 +92,9 @@ void TQuestionScreen::AddRow(QGridLayout& grid, int& row, const TControlDef& def
     case TCtl::Edit: {
         auto* edit = new TTaxEdit(parent);
         edit->SetNumericType(def.numeric);
+        // Names, addresses and other texts read from the left; numbers keep their type's side.
+        if (def.numeric == ntNone)
+            edit->SetAlignment(taLeftJustify);
         if (*def.validChars)
             edit->SetValidChars(Latin(def.validChars));
         if (def.maxLength > 0)
@@ -242,6 +255,12 @@ void TQuestionScreen::YesNoQuestion(QObject* sender, int yesTarget, std::span<co
         ClearItemOnNo(clearOnNo);
         SetTarget(noTarget);
     }
+    ShowPage();
+}
+
+void TQuestionScreen::RouteYesNo(QObject* sender, int yesTarget, int noTarget)
+{
+    SetTarget(IsYes(sender) ? yesTarget : noTarget);
     ShowPage();
 }
 

@@ -74,6 +74,8 @@ public:
     void BuildForm(std::span<const TControlDef> rows);
     // Builds the rows into a layout of the caller's (a tab, a panel).
     void BuildInto(QWidget* container, std::span<const TControlDef> rows);
+    // Places a control of the screen's own (a grid) as the next full-width row.
+    void AddFullWidthRow(QWidget* control);
     // The control of that object name; nullptr when the screen has none of that type.
     template <class T>
     T* Control(const char* name) const
@@ -119,6 +121,8 @@ public:
     // first when they hold data), drops the screen's review marker when they were
     // cleared and goes to noTarget whether or not the data was kept. Shows the page.
     void YesNoQuestion(QObject* sender, int yesTarget, std::span<const int> clearOnNo, int noTarget = NextQuestion);
+    // A Yes/No question that only routes: Yes to yesTarget, No to noTarget; shows the page.
+    static void RouteYesNo(QObject* sender, int yesTarget, int noTarget);
     // The No branch alone: true when the fields were cleared (or held nothing).
     bool ClearItemOnNo(std::span<const int> fields);
     // Ticks one box of a Yes/No pair and unticks the other.

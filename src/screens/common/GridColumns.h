@@ -1,0 +1,32 @@
+// A grid screen's columns as a table: one row a column, built onto the grid in order,
+// as the question screens build their controls from TControlDef rows.
+#pragma once
+
+#include "Morvik/XGrid.h"
+
+#include <span>
+
+enum class TCol : uint8_t {
+    Text,     // a typed text (ctText, ctAbn, ctNumeric by type)
+    PickList, // a drop-down list of items
+    Source,   // the read-only source of a row ("PRE-FILL", "MANUAL", ...)
+    Check     // the "Select to delete" box
+};
+
+struct TGridColumnDef {
+    TCol kind = TCol::Text;
+    // Lines separated by "\n".
+    const char* header = "";
+    int width = 80;
+    TColumnType type = ctText;
+    int maxLength = 0;
+    const char* validChars = "";
+    // Pick list: items separated by ",".
+    const char* items = "";
+    bool hidden = false;
+    bool totalled = false;
+    bool sortable = false;
+};
+
+// Adds the columns to the grid; the title takes as many lines as the longest header.
+void BuildGridColumns(QarnGrid* grid, std::span<const TGridColumnDef> columns);

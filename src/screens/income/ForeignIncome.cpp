@@ -1,0 +1,8 @@
+#include "screens/income/ForeignIncome.h"
+
+#include "calc/uCalcForeignIncome.h"
+
+void CalcForeignIncome()
+{
+    TCalcForeignIncome::SetAmountsIntoFieldsArray();
+}

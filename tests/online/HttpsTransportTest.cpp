@@ -5,6 +5,7 @@
 
 #include <QtCore/QFile>
 
+#include <curl/curl.h>
 #include <openssl/ssl.h>
 #include <pugixml.hpp>
 
@@ -174,4 +175,36 @@ TEST(HttpTransport, AddressParts)
     } catch (const ETransportError& error) {
         EXPECT_EQ("No URL was specified for 'GET'", error.Text());
     }
+}
+
+TEST_F(OnlineAgencyTest, TheDownloadsOwnClientGetsTheSameCheck)
+{
+    // The update download runs its own easy handle with the safe settings and the check.
+    const auto download = [this](const TCertificateCheck& check) {
+        CURL* curl = curl_easy_init();
+        const QByteArray url = Agency->DownloadUrl(DefaultDownload().Name).toUtf8();
+        QByteArray body;
+        curl_easy_setopt(curl, CURLOPT_URL, url.constData());
+        curl_easy_setopt(curl, CURLOPT_PROXY, "");
+        curl_easy_setopt(curl, CURLOPT_TIMEOUT, 30L);
+        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, +[](char* data, size_t size, size_t count, void* target) {
+            static_cast<QByteArray*>(target)->append(data, qsizetype(size * count));
+            return size * count;
+        });
+        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+        ApplySafeTls(curl, &check);
+        const CURLcode code = curl_easy_perform(curl);
+        curl_easy_cleanup(curl);
+        return code == CURLE_OK ? body : QByteArray();
+    };
+    THTTPReqResp transport = Transport(ConnectivityUrl(), ServiceNamespace() + "TestConnectivity");
+    TQarnConnectivityState state;
+    state.FIsSubsequentRequest = true;
+    state.FConnectivityState = HttpsTransportTestUnit::SignedFingerprint(transport.Post(ConnectivityEnvelope()));
+    SetSessionConnectivityState(state);
+
+    const TCertificateCheck check = HttpSSLVerifyPeerPatching;
+    EXPECT_EQ(DefaultDownload().Content, download(check));
+    Agency->SetTls(QString::fromLatin1(TLocalAgency::MainListener), Pki.Tls(Pki.SecondLeaf));
+    EXPECT_TRUE(download(check).isEmpty());
 }

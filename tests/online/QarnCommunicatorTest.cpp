@@ -7,6 +7,8 @@
 #include "core/ClientIdentity.h"
 #include "core/Encrypt.h"
 #include "core/QarnRegistry.h"
+#include "core/XMLResource.h"
+#include "core/Xml.h"
 
 #include <QtCore/QFile>
 
@@ -217,4 +219,29 @@ TEST_F(QarnCommunicatorTest, OnePostShowsEnvelopeNamespacesAndActionOnTheWire)
         << body.toStdString();
     EXPECT_TRUE(body.contains("<X01015>2014-07-01T09:08:07.000Z</X01015></X11000></soap:Body>")) << body.toStdString();
     EXPECT_FALSE(body.contains("<X01003"));
+}
+
+TEST(HeaderTypes, KeptAsTextAndMadeAgainOnlyFromTheRegistry)
+{
+    X02001 status;
+    status.SetNumber("X02002", 3067);
+    status.SetText("X02004", "");
+    const QString text = ObjToXML(status);
+    EXPECT_TRUE(text.contains("<Root xmlns=\"urn:TestNamespace\"")) << text.toStdString();
+
+    EXPECT_EQ(nullptr, XMLToRegisteredObj(text)); // not registered yet
+    RegisterHeaderTypes();
+    const std::unique_ptr<TSoapObject> made = XMLToRegisteredObj(text);
+    ASSERT_NE(nullptr, made);
+    EXPECT_EQ(&X02001Type(), &made->Type());
+    EXPECT_EQ(3067, made->GetNumber("X02002"));
+    EXPECT_TRUE(made->IsSpecified("X02004"));
+    EXPECT_FALSE(made->IsSpecified("X02003"));
+    EXPECT_EQ(nullptr, XMLToRegisteredObj(QString(text).replace("X02001", "X99999")));
+    EXPECT_EQ(nullptr, XMLToRegisteredObj(QString()));
+    EXPECT_THROW(XMLToRegisteredObj("<Root"), EXMLError);
+
+    X01001 header;
+    XMLToObj("?" + ObjToXML(X01001()), header);
+    EXPECT_FALSE(header.IsSpecified("X01002"));
 }

@@ -375,6 +375,16 @@ void Parse(const QByteArray& text, pugi::xml_document& doc)
         throw ESoapError(QStringLiteral("Invalid file format"));
 }
 
+// The object element of a document: the first element inside its root.
+pugi::xml_node DocumentObject(const QByteArray& text, pugi::xml_document& doc)
+{
+    Parse(text, doc);
+    const pugi::xml_node node = FirstElement(FirstElement(doc));
+    if (!node)
+        throw ESoapError(QStringLiteral("Invalid file format"));
+    return node;
+}
+
 QByteArray Serialise(const pugi::xml_document& doc)
 {
     std::ostringstream out;
@@ -590,13 +600,21 @@ QByteArray WriteSoapDocument(const TSoapObject& object, const QString& root, con
 
 void ReadSoapDocument(const QByteArray& text, TSoapObject& object)
 {
+    pugi::xml_document doc;
+    SoapRuntimeUnit::ReadObject(SoapRuntimeUnit::DocumentObject(text, doc), object);
+}
+
+std::unique_ptr<TSoapObject> ReadRegisteredSoapDocument(const QByteArray& text)
+{
     using namespace SoapRuntimeUnit;
     pugi::xml_document doc;
-    Parse(text, doc);
-    const pugi::xml_node node = FirstElement(FirstElement(doc));
-    if (!node)
-        throw ESoapError(QStringLiteral("Invalid file format"));
-    ReadObject(node, object);
+    const pugi::xml_node node = DocumentObject(text, doc);
+    const TSoapType* type = FindSoapType(LocalName(node));
+    if (!type || !type->Create)
+        return nullptr;
+    std::unique_ptr<TSoapObject> object = type->Create();
+    ReadObject(node, *object);
+    return object;
 }
 
 void RegisterSoapType(const TSoapType& type)

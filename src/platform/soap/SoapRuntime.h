@@ -159,6 +159,9 @@ void ReadSoapResponse(const QByteArray& envelope, TSoapObject& message, bool wra
 QByteArray WriteSoapDocument(const TSoapObject& object, const QString& root, const QString& rootNamespace,
                              const QString& serviceNamespace);
 void ReadSoapDocument(const QByteArray& text, TSoapObject& object);
+// A new object of the type that names root's first child, when the registry holds that
+// type; nullptr otherwise. Raises ESoapError as ReadSoapDocument.
+std::unique_ptr<TSoapObject> ReadRegisteredSoapDocument(const QByteArray& text);
 
 // The closed registry of message types by name (filled by explicit registration at
 // start-up, never from a name found in a document).

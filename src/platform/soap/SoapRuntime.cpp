@@ -149,7 +149,7 @@ public:
                     node.append_attribute(element.Name) = Std(ScalarText(element, value)).c_str();
                 continue;
             }
-            const QString ns = NamespaceOf(element, ElementTypeNamespace(type, i), currentNs);
+            const QString ns = NamespaceOf(element, ElementTypeNamespace(type, i));
             switch (element.Kind) {
             case TSoapKind::Object:
                 if (value.Object && !value.Nil) {
@@ -195,7 +195,7 @@ private:
         return ns.isEmpty() ? FServiceNamespace : ns;
     }
 
-    QString NamespaceOf(const TSoapElement& element, const QString& typeNs, const QString&) const
+    QString NamespaceOf(const TSoapElement& element, const QString& typeNs) const
     {
         const QString own = Q(element.Namespace);
         return own.isEmpty() ? typeNs : own;

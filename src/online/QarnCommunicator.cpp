@@ -8,6 +8,7 @@
 #include "core/ExeVersion.h"
 #include "core/FileAccess.h"
 
+#include "platform/TextError.h"
 #include "platform/net/HttpTransport.h"
 
 #include <QtCore/QCoreApplication>
@@ -171,7 +172,7 @@ void TQarnCommunicator::HandleResponseHeader(const X02001& response)
     try {
         TAsid::SetAsid(response.GetText("X02005"));
     } catch (const EFileAccessError&) {
-        throw std::runtime_error("Unable to store ASID");
+        throw ETextError(QStringLiteral("Unable to store ASID"));
     }
 }
 

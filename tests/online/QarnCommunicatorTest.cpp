@@ -10,7 +10,9 @@
 #include "core/XMLResource.h"
 #include "core/Xml.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 
 namespace QarnCommunicatorTestUnit {
 
@@ -191,6 +193,17 @@ TEST_F(QarnCommunicatorTest, TheStatusBlockIsTakenAlike)
     EXPECT_EQ("information", client.InformationContinue());
     EXPECT_EQ("https://127.0.0.1/setup", client.PatchInstallerLocation());
     EXPECT_EQ("abc", client.PatchInstallerChecksum());
+
+    // An identity that cannot be stored raises the text the error list maps.
+    ASSERT_TRUE(QDir(QFileInfo(TQarnRegistry::GetAsidFilePathAndName()).path()).removeRecursively());
+    TAnswer answer;
+    answer.SetText("X02005", "A3");
+    try {
+        client.HandleResponseHeader(answer);
+        ADD_FAILURE() << "stored";
+    } catch (const ETextError& error) {
+        EXPECT_EQ("Unable to store ASID", error.Text());
+    }
 }
 
 TEST_F(QarnCommunicatorTest, OnePostShowsEnvelopeNamespacesAndActionOnTheWire)

@@ -5,22 +5,19 @@
 // "|" marks, so that the client's error list can map it.
 #pragma once
 
+#include "platform/TextError.h"
+
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 
 #include <functional>
-#include <stdexcept>
 
 struct x509_st;
 typedef void CURL;
 
-class ETransportError : public std::runtime_error {
+class ETransportError : public ETextError {
 public:
-    explicit ETransportError(const QString& text) : std::runtime_error(text.toStdString()), FText(text) {}
-    const QString& Text() const { return FText; }
-
-private:
-    QString FText;
+    using ETextError::ETextError;
 };
 
 // Asked for every certificate of a chain that OpenSSL has already verified, the trusted

@@ -7,6 +7,8 @@
 // nested object and list item; a move leaves the source empty.
 #pragma once
 
+#include "platform/TextError.h"
+
 #include <QtCore/QByteArray>
 #include <QtCore/QDateTime>
 #include <QtCore/QList>
@@ -14,7 +16,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <stdexcept>
 #include <vector>
 
 class TSoapObject;
@@ -81,13 +82,9 @@ struct TSoapValue {
 // A failure of the run time: a response that is no XML ("Invalid file format"), one with
 // a character XML does not allow ("An invalid character was found in text content"), a
 // DOCTYPE, a body too large, a value that does not fit its element.
-class ESoapError : public std::runtime_error {
+class ESoapError : public ETextError {
 public:
-    explicit ESoapError(const QString& text) : std::runtime_error(text.toStdString()), FText(text) {}
-    const QString& Text() const { return FText; }
-
-private:
-    QString FText;
+    using ETextError::ETextError;
 };
 
 // A SOAP fault of the server.

@@ -135,6 +135,14 @@ QString GetSessionMacAddress(const QString& ivText, bool encrypt)
     return encrypt ? EncryptComputerInfo(value, ivText) : value;
 }
 
+void ClearSessionValues()
+{
+    QMutexLocker lock(&ClientIdentityUnit::sessionMutex);
+    ClientIdentityUnit::sessionESID.clear();
+    ClientIdentityUnit::sessionComputerInfo.clear();
+    ClientIdentityUnit::sessionMacAddress.clear();
+}
+
 void GetComputerInfo(const QString& ivText, QString& macAddress, QString& computerInfo)
 {
     macAddress = GetSessionMacAddress(ivText, true);

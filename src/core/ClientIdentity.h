@@ -32,6 +32,8 @@ void SetSessionComputerInfo(const QString& text);
 void SetSessionMacAddress(const QString& text);
 
 QString GetSessionESID();
+// Empties the three session values, as at the start of a run.
+void ClearSessionValues();
 // Plain, or triple DES under the checksum key with ivText (upper-case hex).
 QString GetSessionComputerInfo(const QString& ivText, bool encrypt);
 QString GetSessionMacAddress(const QString& ivText, bool encrypt);

@@ -2,6 +2,8 @@
 
 #include "core/XMLResource.h"
 
+#include "platform/soap/SoapRuntime.h"
+
 #include <QtCore/QByteArray>
 #include <QtCore/QDateTime>
 
@@ -256,4 +258,36 @@ void XMLToObj(const QString& text, TRemotable*& object)
         throw EConvertError(QStringLiteral("The text holds no object in Root of %1").arg(U::FromUtf8(U::RootNamespace)));
     if (object)
         U::TReader::Read(element, *object);
+}
+
+QString ObjToXML(const TSoapObject& object)
+{
+    try {
+        const QString ns = QString::fromLatin1(XmlUnit::RootNamespace);
+        return QString::fromUtf8(WriteSoapDocument(object, QString::fromLatin1(XmlUnit::RootElement), ns, ns));
+    } catch (...) {
+        return QString();
+    }
+}
+
+void XMLToObj(const QString& text, TSoapObject& object)
+{
+    const QString body = text.startsWith(QLatin1Char('?')) ? text.mid(1) : text;
+    try {
+        ReadSoapDocument(body.toUtf8(), object);
+    } catch (const ESoapError& error) {
+        throw EXMLError(error.Text());
+    }
+}
+
+std::unique_ptr<TSoapObject> XMLToRegisteredObj(const QString& text)
+{
+    if (text.isEmpty())
+        return nullptr;
+    const QString body = text.startsWith(QLatin1Char('?')) ? text.mid(1) : text;
+    try {
+        return ReadRegisteredSoapDocument(body.toUtf8());
+    } catch (const ESoapError& error) {
+        throw EXMLError(error.Text());
+    }
 }

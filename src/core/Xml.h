@@ -21,6 +21,7 @@ namespace pugi {
 class xml_node;
 }
 class TRemotable;
+class TSoapObject;
 
 // An element or attribute name without its prefix.
 std::string_view XmlLocalName(const char* name);
@@ -111,3 +112,12 @@ QString ObjToXML(TRemotable* object);
 // object (into nothing when it is nullptr). Raises EXMLError for a malformed text and
 // EConvertError for a text that does not fit the object.
 void XMLToObj(const QString& text, TRemotable*& object);
+
+// The same document forms for the SOAP run time's message objects (element names as
+// their types declare them).
+QString ObjToXML(const TSoapObject& object);
+// Raises EXMLError for a text that is no document or does not fit the object.
+void XMLToObj(const QString& text, TSoapObject& object);
+// A new object of the type that Root's first child names, made only when the run time's
+// closed registry holds that type; nullptr for an empty text or a type it does not hold.
+std::unique_ptr<TSoapObject> XMLToRegisteredObj(const QString& text);

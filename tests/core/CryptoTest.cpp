@@ -4,6 +4,7 @@
 #include "core/Encrypt.h"
 #include "core/FileAccess.h"
 #include "core/Pinning.h"
+#include "../support/TestKeys.h"
 #include "../support/TestSupport.h"
 
 #include <QtCore/QBuffer>
@@ -20,25 +21,6 @@
 #include <memory>
 
 namespace CryptoTestUnit {
-
-// The private half of the embedded "Connectivity" key: the test agency signs with it.
-const char* const connectivityPrivateKey = R"(-----BEGIN PRIVATE KEY-----
-MIICdwIBADANBgkqhkiG9w0BAQEFAASCAmEwggJdAgEAAoGBAKK/FSVEmT5GzsyI
-4kHA1CUc//PXEpVQ1FBNEaG5W5KhSq2Z+CTXmIQtm/ai59Jrtcm+ApILcVnAUk/R
-ZZq9IjIJxX34F+nUxq7tpDA4WPxodeYX9bN6CDk2nNciHy9gv9GDG5+iLG7U+siT
-B+STx+m+m1lu2siMRh2me54d8lznAgMBAAECgYBy+wmXgPW7uA8XFoaz6eZ4Khrz
-TbpFYAwAh9KzLd/yop2+NQ/KB8ArcoXEJKggVBTlaacrQ4Zb4LLGzaw5PPLQwu63
-ME9ssWm1phpusP7Q5dwsbFIfG26FiAR8WtfCbiPoRa4jIEElk2fQlyECMJQqHTPA
-gegRs0ppYzaZWAfOcQJBANFr113GYy/NDKPmFZIjqdfjMLQd/kUA3NCI9HU1EotC
-382Zrn6tW9o1ki2XCvXuO61AfVK+Ac+QLHOPlyObUFUCQQDG8aPdqETmpTk9WKe0
-yQXMKGhyZEc6dc/2Ep9vuxlGHDrkXlH4UGOOEz9nNljItWJhYZh7YjBEALNSQo0/
-7oRLAkEAgvtuQmq40sbvJvvbdgH0UuD4L0+rH0GA2rUuILjHFm8HR7LdXsHS91IW
-UYltA5CzppL1T3Ej9Mx54PVoVI7p2QJBAMB3SAwKXdYxpGXIHj9Vd4li0mFQyGQz
-VCUBMUQb40Cj0QncgjrUMuxhjKZiupQ6ftotXCKKBJ3Ve6aqghKGw28CQF90v/wX
-QgdIxpqPVgZlKhxi6yrPeG+IGA6LLWnxlSr2axfo7dAdxc+IkFtpPWvdv+r8sUt2
-Dg7V2G7+9Y6ii1k=
------END PRIVATE KEY-----
-)";
 
 struct PKeyFree {
     void operator()(EVP_PKEY* key) const { EVP_PKEY_free(key); }
@@ -329,7 +311,7 @@ TEST(Crypto, RsaEncryptionFromPemOrDerKey)
 TEST(Crypto, FingerprintSignatureUnderTheEmbeddedKey)
 {
     using namespace CryptoTestUnit;
-    const PKey key = LoadPrivateKey(connectivityPrivateKey);
+    const PKey key = LoadPrivateKey(qarn::test::ConnectivityTestPrivateKey());
     ASSERT_TRUE(key);
     const QString signature = SignSha1Base64(key.get(), fingerprint.toLatin1());
     EXPECT_TRUE(VeriftyFingerprintSignature(fingerprint, signature));
@@ -358,7 +340,7 @@ TEST(Pinning, StateAcceptsEverythingUntilTheFirstTestThenOnlyThePinnedCertificat
     state.FIsSubsequentRequest = true;
     EXPECT_FALSE(state.IsConnectivityOk(fingerprint));
 
-    const PKey key = LoadPrivateKey(connectivityPrivateKey);
+    const PKey key = LoadPrivateKey(qarn::test::ConnectivityTestPrivateKey());
     state.FConnectivityState = SignSha1Base64(key.get(), fingerprint.toLatin1());
     QString withColons;
     for (int i = 0; i < fingerprint.size(); i += 2)

@@ -2,6 +2,7 @@
 // worksheet open, no seams installed.
 #include "TestSupport.h"
 
+#include "core/ClientIdentity.h"
 #include "core/BrevoHelper.h"
 #include "core/CGTHooks.h"
 #include "core/CalcHooks.h"
@@ -43,6 +44,7 @@ void ResetCoreState()
     ReturnFileHooks().DelayWhileOpening = [] {};
     InstallBrevoServices(nullptr);
     CurrentFileName.clear();
+    ClearSessionValues();
     TypedTFN.clear();
     KeyTFN.clear();
     ReturnLoaded = false;

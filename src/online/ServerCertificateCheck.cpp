@@ -1,0 +1,105 @@
+#include "online/ServerCertificateCheck.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QMutex>
+#include <QtCore/QMutexLocker>
+#include <QtCore/QTimeZone>
+
+#include <openssl/asn1.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
+
+#include <ctime>
+
+namespace ServerCertificateCheckUnit {
+
+QMutex stateLock;
+std::optional<TQarnConnectivityState> state;
+
+// The calendar date (local) of an ASN.1 time; invalid when it cannot be read.
+QDate LocalDateOf(const ASN1_TIME* time)
+{
+    std::tm parts{};
+    if (!time || ASN1_TIME_to_tm(time, &parts) != 1)
+        return {};
+    const QDateTime utc(QDate(parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday),
+                        QTime(parts.tm_hour, parts.tm_min, parts.tm_sec), Qt::UTC);
+    return utc.toLocalTime().date();
+}
+
+} // namespace ServerCertificateCheckUnit
+
+void SetSessionConnectivityState(const TQarnConnectivityState& state)
+{
+    QMutexLocker locker(&ServerCertificateCheckUnit::stateLock);
+    ServerCertificateCheckUnit::state = state;
+}
+
+void ClearSessionConnectivityState()
+{
+    QMutexLocker locker(&ServerCertificateCheckUnit::stateLock);
+    ServerCertificateCheckUnit::state.reset();
+}
+
+std::optional<TQarnConnectivityState> SessionConnectivityState()
+{
+    QMutexLocker locker(&ServerCertificateCheckUnit::stateLock);
+    return ServerCertificateCheckUnit::state;
+}
+
+bool DoesIssuerCertificateExist(const QString& storeName, const QString& issuer)
+{
+    Q_UNUSED(storeName);
+    return func_DoesIssuerCertExistInRoot(issuer.toLower());
+}
+
+QString IssuerCommonName(x509_st* certificate)
+{
+    X509_NAME* issuer = certificate ? X509_get_issuer_name(certificate) : nullptr;
+    if (!issuer)
+        return {};
+    const int index = X509_NAME_get_index_by_NID(issuer, NID_commonName, -1);
+    if (index < 0)
+        return {};
+    unsigned char* utf8 = nullptr;
+    const int length = ASN1_STRING_to_UTF8(&utf8, X509_NAME_ENTRY_get_data(X509_NAME_get_entry(issuer, index)));
+    if (length < 0)
+        return {};
+    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(utf8), length);
+    OPENSSL_free(utf8);
+    return text;
+}
+
+QString Sha1Fingerprint(x509_st* certificate)
+{
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (!certificate || X509_digest(certificate, EVP_sha1(), digest, &length) != 1)
+        return {};
+    return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(digest), int(length)).toHex(':').toUpper());
+}
+
+bool HttpSSLVerifyPeer(x509_st* certificate, int depth)
+{
+    if (!certificate)
+        return false;
+    const QString issuer = IssuerCommonName(certificate);
+    if (issuer.isEmpty() || !DoesIssuerCertificateExist(QStringLiteral("ROOT"), issuer))
+        return false;
+    if (X509_cmp_current_time(X509_get0_notAfter(certificate)) <= 0)
+        return false;
+    const QDate notBefore = ServerCertificateCheckUnit::LocalDateOf(X509_get0_notBefore(certificate));
+    if (!notBefore.isValid() || QDate::currentDate() < notBefore)
+        return false;
+    if (depth == 0) {
+        const auto state = SessionConnectivityState();
+        if (state && !state->IsConnectivityOk(Sha1Fingerprint(certificate)))
+            return false;
+    }
+    return true;
+}
+
+bool HttpSSLVerifyPeerPatching(x509_st* certificate, int depth)
+{
+    return HttpSSLVerifyPeer(certificate, depth);
+}

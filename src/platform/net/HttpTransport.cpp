@@ -1,0 +1,240 @@
+#include "platform/net/HttpTransport.h"
+
+#include <QtCore/QUrl>
+
+#include <curl/curl.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
+#include <openssl/x509_vfy.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+
+namespace HttpTransportUnit {
+
+void GlobalInit()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+// Where the SSL context carries the check for the verify callback.
+int CheckIndex()
+{
+    static const int index = SSL_CTX_get_ex_new_index(0, nullptr, nullptr, nullptr, nullptr);
+    return index;
+}
+
+int VerifyCallback(int preverifyOk, X509_STORE_CTX* store)
+{
+    // OpenSSL's verdict stands; the check can only refuse more.
+    if (!preverifyOk)
+        return 0;
+    auto* ssl = static_cast<SSL*>(X509_STORE_CTX_get_ex_data(store, SSL_get_ex_data_X509_STORE_CTX_idx()));
+    if (!ssl)
+        return 0;
+    const auto* check = static_cast<const TCertificateCheck*>(SSL_CTX_get_ex_data(SSL_get_SSL_CTX(ssl), CheckIndex()));
+    if (!check || !*check)
+        return 1;
+    try {
+        if ((*check)(X509_STORE_CTX_get_current_cert(store), X509_STORE_CTX_get_error_depth(store)))
+            return 1;
+    } catch (...) {
+    }
+    X509_STORE_CTX_set_error(store, X509_V_ERR_APPLICATION_VERIFICATION);
+    return 0;
+}
+
+CURLcode SslContextHook(CURL*, void* sslContext, void* check)
+{
+    auto* context = static_cast<SSL_CTX*>(sslContext);
+    SSL_CTX_set_ex_data(context, CheckIndex(), check);
+    SSL_CTX_set_verify(context, SSL_VERIFY_PEER, VerifyCallback);
+    return CURLE_OK;
+}
+
+size_t Collect(char* data, size_t size, size_t count, void* target)
+{
+    static_cast<QByteArray*>(target)->append(data, qsizetype(size * count));
+    return size * count;
+}
+
+QString Environment(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? QString::fromLocal8Bit(value) : QString();
+}
+
+// The easy handle and header list of one call, freed on every path.
+struct TCall {
+    CURL* Curl = curl_easy_init();
+    curl_slist* Headers = nullptr;
+    ~TCall()
+    {
+        curl_slist_free_all(Headers);
+        curl_easy_cleanup(Curl);
+    }
+    void AddHeader(const QString& header) { Headers = curl_slist_append(Headers, header.toUtf8().constData()); }
+};
+
+} // namespace HttpTransportUnit
+
+QString TrustedRootFile()
+{
+    const QString file = HttpTransportUnit::Environment(X509_get_default_cert_file_env());
+    return file.isEmpty() ? QString::fromLocal8Bit(X509_get_default_cert_file()) : file;
+}
+
+QString TrustedRootFolder()
+{
+    const QString folder = HttpTransportUnit::Environment(X509_get_default_cert_dir_env());
+    return folder.isEmpty() ? QString::fromLocal8Bit(X509_get_default_cert_dir()) : folder;
+}
+
+void ApplySafeTls(CURL* curl, const TCertificateCheck* check)
+{
+    curl_easy_setopt(curl, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(curl, CURLOPT_CAINFO, TrustedRootFile().toLocal8Bit().constData());
+    curl_easy_setopt(curl, CURLOPT_CAPATH, TrustedRootFolder().toLocal8Bit().constData());
+    curl_easy_setopt(curl, CURLOPT_SSL_SESSIONID_CACHE, 0L);
+    curl_easy_setopt(curl, CURLOPT_SSL_CTX_FUNCTION, &HttpTransportUnit::SslContextHook);
+    curl_easy_setopt(curl, CURLOPT_SSL_CTX_DATA, const_cast<TCertificateCheck*>(check));
+}
+
+QString TransportErrorText(int curlCode, long osErrno, const QString& detail, const QString& host, bool connected)
+{
+    const QString reason = detail.isEmpty() ? QString::fromUtf8(curl_easy_strerror(CURLcode(curlCode))) : detail;
+    switch (curlCode) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+        return QStringLiteral("Error resolving Address |%1|: |%2| |(%3)|").arg(host, reason).arg(osErrno);
+    case CURLE_OPERATION_TIMEDOUT:
+        return connected ? QStringLiteral("Read timed out.") : QStringLiteral("Connect timed out.");
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+    case CURLE_SSL_INVALIDCERTSTATUS:
+    case CURLE_USE_SSL_FAILED:
+        return QStringLiteral("Error connecting with SSL.\r\n|%1|").arg(reason);
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+        if (osErrno != 0)
+            return QStringLiteral("Socket Error # |%1|\r\n|%2|").arg(osErrno).arg(QString::fromLocal8Bit(std::strerror(int(osErrno))));
+        break;
+    case CURLE_GOT_NOTHING:
+        return QStringLiteral("Connection Closed Gracefully.");
+    default:
+        break;
+    }
+    return QStringLiteral("|%1|").arg(reason);
+}
+
+void THTTPReqResp::SetURL(const QString& url)
+{
+    FURL = url;
+    if (url.isEmpty()) {
+        FHost.clear();
+        FScheme.clear();
+        FPort = 0;
+        return;
+    }
+    const QUrl parsed(url);
+    FScheme = parsed.scheme();
+    FHost = parsed.host();
+    FPort = parsed.port(80);
+}
+
+bool THTTPReqResp::IsHTTPS() const
+{
+    return FScheme.compare(QLatin1String("HTTPS"), Qt::CaseInsensitive) == 0;
+}
+
+QByteArray THTTPReqResp::Post(const QByteArray& request)
+{
+    const QByteArray response = Perform(&request);
+    if (response.isEmpty())
+        throw ETransportError(QStringLiteral("Invalid HTTP Response: Length is 0"));
+    const QString contentType = FContentType.trimmed();
+    if (contentType.compare(QLatin1String("text/plain"), Qt::CaseInsensitive) == 0
+        || contentType.compare(QLatin1String("text/html"), Qt::CaseInsensitive) == 0) {
+        throw ETransportError(
+            QStringLiteral("Received content of invalid Content-Type setting: %1 - SOAP expects \"text/xml\"").arg(FContentType));
+    }
+    return response;
+}
+
+QByteArray THTTPReqResp::Get()
+{
+    if (FURL.isEmpty())
+        throw ETransportError(QStringLiteral("No URL was specified for 'GET'"));
+    return Perform(nullptr);
+}
+
+QByteArray THTTPReqResp::Perform(const QByteArray* body)
+{
+    HttpTransportUnit::GlobalInit();
+    FContentType.clear();
+    FStatus = 0;
+    const QString scheme = FScheme.toLower();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+        throw ETransportError(QStringLiteral("Unsupported address |%1|").arg(FURL));
+
+    HttpTransportUnit::TCall call;
+    if (!call.Curl)
+        throw ETransportError(QStringLiteral("|out of memory|"));
+    CURL* curl = call.Curl;
+    QByteArray response;
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+    const QByteArray url = FURL.toUtf8();
+    curl_easy_setopt(curl, CURLOPT_URL, url.constData());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_PROXY, ""); // never a proxy, not even from the environment
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, ConnectTimeoutMs);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, TimeoutMs);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &HttpTransportUnit::Collect);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response);
+    const QByteArray agent = Agent.toUtf8();
+    curl_easy_setopt(curl, CURLOPT_USERAGENT, agent.constData());
+    if (IsHTTPS())
+        ApplySafeTls(curl, &CertificateCheck);
+
+    call.AddHeader(QStringLiteral("Accept: */*"));
+    if (body) {
+        call.AddHeader(QStringLiteral("Content-Type: text/xml; charset=utf-8"));
+        call.AddHeader(QStringLiteral("SOAPAction: \"%1\"").arg(SoapAction));
+        call.AddHeader(QStringLiteral("Expect:"));
+        curl_easy_setopt(curl, CURLOPT_POST, 1L);
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body->constData());
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(body->size()));
+    } else {
+        call.AddHeader(QStringLiteral("Content-Type: text/xml"));
+        curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+    }
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, call.Headers);
+
+    const CURLcode code = curl_easy_perform(curl);
+    if (code != CURLE_OK) {
+        long osErrno = 0;
+        curl_easy_getinfo(curl, CURLINFO_OS_ERRNO, &osErrno);
+        curl_off_t connectTime = 0;
+        curl_easy_getinfo(curl, CURLINFO_CONNECT_TIME_T, &connectTime);
+        throw ETransportError(TransportErrorText(code, osErrno, QString::fromUtf8(errorBuffer).trimmed(), FHost, connectTime > 0));
+    }
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &FStatus);
+    const char* contentType = nullptr;
+    curl_easy_getinfo(curl, CURLINFO_CONTENT_TYPE, &contentType);
+    FContentType = contentType ? QString::fromLatin1(contentType) : QString();
+    // A SOAP fault travels with status 500; every other failure status ends here.
+    if ((FStatus < 200 || FStatus >= 300) && FStatus != 500)
+        throw ETransportError(QStringLiteral("HTTP/1.1 |%1|").arg(FStatus));
+    return response;
+}

@@ -1,0 +1,76 @@
+#include "OnlineTestAgency.h"
+
+#include "online/ServerCertificateCheck.h"
+
+#include "../support/TestKeys.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+
+void OnlineAgencyTest::SetUp()
+{
+    ASSERT_TRUE(Folder.isValid());
+    Pki = QarnAgency::MakeTestPki(Folder.path() + "/pki");
+    const QString signingKey = Folder.path() + "/connectivity.key";
+    QFile key(signingKey);
+    ASSERT_TRUE(key.open(QIODevice::WriteOnly));
+    key.write(qarn::test::ConnectivityTestPrivateKey());
+    key.close();
+    QarnAgency::TAgencyConfig config = Pki.AgencyConfig();
+    config.ConnectivitySigningKeyFile = signingKey;
+    Agency = std::make_unique<QarnAgency::TLocalAgency>(config);
+    Agency->Start();
+    QDir().mkpath(Folder.path() + "/no-certs");
+    qputenv("SSL_CERT_FILE", Pki.RootCertificate.toLocal8Bit());
+    qputenv("SSL_CERT_DIR", (Folder.path() + "/no-certs").toLocal8Bit());
+    ClearSessionConnectivityState();
+}
+
+void OnlineAgencyTest::TearDown()
+{
+    ClearSessionConnectivityState();
+    if (Agency)
+        Agency->Stop();
+}
+
+THTTPReqResp OnlineAgencyTest::Transport(const QString& url, const QString& action) const
+{
+    THTTPReqResp transport;
+    transport.SetURL(url);
+    transport.SoapAction = action;
+    transport.CertificateCheck = HttpSSLVerifyPeer;
+    transport.ConnectTimeoutMs = 10000;
+    transport.TimeoutMs = 30000;
+    return transport;
+}
+
+std::optional<QString> OnlineAgencyTest::PostError(const QString& url, const QByteArray& body, const QString& action) const
+{
+    THTTPReqResp transport = Transport(url, action);
+    try {
+        transport.Post(body);
+    } catch (const ETransportError& error) {
+        return error.Text();
+    }
+    return std::nullopt;
+}
+
+QString OnlineAgencyTest::ServiceNamespace() const
+{
+    return Agency->Config().NamespaceBase + "/qarn/";
+}
+
+QString OnlineAgencyTest::ConnectivityUrl() const
+{
+    return Agency->ServiceUrl(QarnAgency::TAgencyService::Connectivity);
+}
+
+QByteArray OnlineAgencyTest::ConnectivityEnvelope() const
+{
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>"
+                          "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+                          "<soap:Body><X11000 xmlns=\"%1\"><X01002>123456782</X01002></X11000></soap:Body>"
+                          "</soap:Envelope>")
+        .arg(ServiceNamespace())
+        .toUtf8();
+}

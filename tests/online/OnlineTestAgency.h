@@ -1,0 +1,35 @@
+// The online tests' local agency: the test PKI in a temporary folder, the agency serving
+// its valid leaf, the root as the system's only trusted root, the connectivity answers
+// signed with the key the program pins against.
+#pragma once
+
+#include "agency/Agency.h"
+#include "agency/AgencyPki.h"
+
+#include "platform/net/HttpTransport.h"
+
+#include <QtCore/QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+class OnlineAgencyTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A transport for url with the program's certificate check.
+    THTTPReqResp Transport(const QString& url, const QString& action = QString()) const;
+    // Posts body; the error text when the call raised.
+    std::optional<QString> PostError(const QString& url, const QByteArray& body, const QString& action = QString()) const;
+    // The minimal envelope of an operation of the connectivity service.
+    QByteArray ConnectivityEnvelope() const;
+    QString ServiceNamespace() const;
+    QString ConnectivityUrl() const;
+
+    QTemporaryDir Folder;
+    QarnAgency::TTestPki Pki;
+    std::unique_ptr<QarnAgency::TLocalAgency> Agency;
+};

@@ -1,0 +1,252 @@
+// The SOAP run time over small fixture types: element forms, round trips, refusals.
+#include "platform/soap/SoapRuntime.h"
+
+#include <gtest/gtest.h>
+
+namespace SoapRuntimeTestUnit {
+
+const char* const colours[] = {"Red", "Green", "Blue"};
+
+std::unique_ptr<TSoapObject> NewItem();
+std::unique_ptr<TSoapObject> NewMessage();
+
+TSoapElement Element(const char* name, TSoapKind kind, bool optional = false)
+{
+    TSoapElement element;
+    element.Name = name;
+    element.Kind = kind;
+    element.Optional = optional;
+    return element;
+}
+
+const TSoapType& BaseType()
+{
+    static const TSoapType type = [] {
+        TSoapType t;
+        t.Name = "TestBase";
+        t.Elements = {Element("B1", TSoapKind::Text, true)};
+        return t;
+    }();
+    return type;
+}
+
+const TSoapType& ItemType()
+{
+    static const TSoapType type = [] {
+        TSoapType t;
+        t.Name = "TestItem";
+        t.Create = &NewItem;
+        TSoapElement code = Element("code", TSoapKind::Int, true);
+        code.Attribute = true;
+        t.Elements = {Element("Name", TSoapKind::Text), code};
+        return t;
+    }();
+    return type;
+}
+
+const TSoapType& MessageType()
+{
+    static const TSoapType type = [] {
+        TSoapType t;
+        t.Name = "TestMessage";
+        t.Base = &BaseType();
+        t.Create = &NewMessage;
+        TSoapElement colour = Element("Colour", TSoapKind::Enum);
+        colour.EnumNames = colours;
+        colour.EnumCount = 3;
+        TSoapElement maybe = Element("Maybe", TSoapKind::Text, true);
+        maybe.Nillable = true;
+        TSoapElement child = Element("Child", TSoapKind::Object, true);
+        child.ItemType = &ItemType();
+        TSoapElement wrapped = Element("Wrapped", TSoapKind::List, true);
+        wrapped.ItemName = "Item";
+        wrapped.ItemType = &ItemType();
+        TSoapElement repeat = Element("Repeat", TSoapKind::List, true);
+        repeat.ItemType = &ItemType();
+        TSoapElement texts = Element("Texts", TSoapKind::List, true);
+        texts.ItemName = "string";
+        TSoapElement foreign = Element("Foreign", TSoapKind::Text, true);
+        foreign.Namespace = "urn:other";
+        TSoapElement version = Element("version", TSoapKind::Text, true);
+        version.Attribute = true;
+        t.Elements = {Element("Opt", TSoapKind::Text, true), Element("Req", TSoapKind::Text),
+                      Element("Count", TSoapKind::Int), Element("Big", TSoapKind::Unsigned, true),
+                      Element("Flag", TSoapKind::Boolean), Element("Amount", TSoapKind::Decimal, true),
+                      Element("When", TSoapKind::DateTime, true), colour, maybe, child, wrapped, repeat, texts,
+                      foreign, version};
+        return t;
+    }();
+    return type;
+}
+
+std::unique_ptr<TSoapObject> NewItem() { return std::make_unique<TSoapObject>(ItemType()); }
+std::unique_ptr<TSoapObject> NewMessage() { return std::make_unique<TSoapObject>(MessageType()); }
+
+QByteArray Envelope(const QByteArray& body)
+{
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope "
+           "xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
+        + body + "</soap:Body></soap:Envelope>";
+}
+
+} // namespace SoapRuntimeTestUnit
+
+TEST(SoapRuntime, EveryElementFormRoundTrips)
+{
+    using namespace SoapRuntimeTestUnit;
+    TSoapObject message(MessageType());
+    message.SetText("B1", "base");
+    message.SetText("Opt", ""); // set empty: an empty element
+    message.SetNumber("Count", -7);
+    message.SetNumber("Big", 4000000000LL);
+    message.SetNumber("Flag", 1);
+    message.SetText("Amount", "1234567890123.4567");
+    message.SetDateTime("When", QDateTime(QDate(2014, 7, 1), QTime(19, 8, 7), Qt::OffsetFromUTC, 36000));
+    message.SetNumber("Colour", 2);
+    message.SetNil("Maybe");
+    auto child = NewItem();
+    child->SetText("Name", "a & <b>");
+    child->SetNumber("code", 5);
+    message.SetObject("Child", std::move(child));
+    message.AppendItem("Wrapped").SetText("Name", "w1");
+    message.AppendItem("Wrapped").SetText("Name", "w2");
+    message.AppendItem("Repeat").SetText("Name", "r1");
+    message.AppendItem("Repeat").SetText("Name", "r2");
+    message.AppendTextItem("Texts", "t1");
+    message.SetText("Foreign", "f");
+    message.SetText("version", "3");
+
+    const QByteArray xml = WriteSoapRequest(message, "urn:svc/");
+    const QString text = QString::fromUtf8(xml);
+    // Base first, required defaults written, unset optional absent.
+    EXPECT_LT(text.indexOf("<B1>base</B1>"), text.indexOf("<Opt"));
+    EXPECT_TRUE(text.contains("<TestMessage xmlns=\"urn:svc/\" version=\"3\">")) << text.toStdString();
+    EXPECT_TRUE(text.contains("<Opt></Opt>") || text.contains("<Opt />")) << text.toStdString();
+    EXPECT_TRUE(text.contains("<Req></Req>") || text.contains("<Req />")) << text.toStdString();
+    EXPECT_TRUE(text.contains("<When>2014-07-01T09:08:07.000Z</When>")) << text.toStdString();
+    EXPECT_TRUE(text.contains("<Colour>Blue</Colour>"));
+    EXPECT_TRUE(text.contains("<Maybe xsi:nil=\"true\""));
+    EXPECT_TRUE(text.contains("<Child code=\"5\"><Name>a &amp; &lt;b&gt;</Name></Child>")) << text.toStdString();
+    EXPECT_TRUE(text.contains("<Wrapped><Item><Name>w1</Name></Item><Item><Name>w2</Name></Item></Wrapped>"));
+    EXPECT_TRUE(text.contains("<Repeat><Name>r1</Name></Repeat><Repeat><Name>r2</Name></Repeat>"));
+    EXPECT_TRUE(text.contains("<Foreign xmlns=\"urn:other\">f</Foreign>"));
+    EXPECT_TRUE(text.contains("<Big>4000000000</Big>"));
+
+    TSoapObject read(MessageType());
+    ReadSoapResponse(xml, read);
+    EXPECT_EQ("base", read.GetText("B1"));
+    EXPECT_TRUE(read.IsSpecified("Opt"));
+    EXPECT_EQ("", read.GetText("Opt"));
+    EXPECT_EQ(-7, read.GetNumber("Count"));
+    EXPECT_EQ(4000000000LL, read.GetNumber("Big"));
+    EXPECT_EQ(1, read.GetNumber("Flag"));
+    EXPECT_EQ("1234567890123.4567", read.GetText("Amount"));
+    EXPECT_EQ(QDateTime(QDate(2014, 7, 1), QTime(9, 8, 7), Qt::UTC), read.GetDateTime("When"));
+    EXPECT_EQ(2, read.GetNumber("Colour"));
+    EXPECT_TRUE(read.IsNil("Maybe"));
+    ASSERT_TRUE(read.GetObject("Child"));
+    EXPECT_EQ("a & <b>", read.GetObject("Child")->GetText("Name"));
+    EXPECT_EQ(5, read.GetObject("Child")->GetNumber("code"));
+    ASSERT_EQ(2, read.ItemCount("Wrapped"));
+    EXPECT_EQ("w2", read.ItemAt("Wrapped", 1).GetText("Name"));
+    ASSERT_EQ(2, read.ItemCount("Repeat"));
+    EXPECT_EQ("r1", read.ItemAt("Repeat", 0).GetText("Name"));
+    EXPECT_EQ(QList<QString>{"t1"}, read.TextItems("Texts"));
+    EXPECT_EQ("f", read.GetText("Foreign"));
+    EXPECT_EQ("3", read.GetText("version"));
+}
+
+TEST(SoapRuntime, UnsetOptionalsStayAbsentAndRequiredOnesTakeTheirDefaults)
+{
+    using namespace SoapRuntimeTestUnit;
+    const TSoapObject message(MessageType());
+    const QString text = QString::fromUtf8(WriteSoapRequest(message, "urn:svc/"));
+    for (const char* absent : {"<B1", "<Opt", "<Big", "<Amount", "<When", "<Maybe", "<Child", "<Wrapped", "<Repeat", "<Foreign"})
+        EXPECT_FALSE(text.contains(absent)) << absent;
+    EXPECT_TRUE(text.contains("<TestMessage xmlns=\"urn:svc/\"><Req")) << text.toStdString();
+    EXPECT_TRUE(text.contains("<Count>0</Count>"));
+    EXPECT_TRUE(text.contains("<Flag>false</Flag>"));
+    EXPECT_TRUE(text.contains("<Colour>Red</Colour>"));
+
+    // A response without the required enum reads its first value; an unknown name is refused.
+    TSoapObject read(MessageType());
+    read.SetNumber("Colour", 1);
+    TSoapObject fresh(MessageType());
+    ReadSoapResponse(Envelope("<TestMessage><Count>3</Count></TestMessage>"), fresh);
+    EXPECT_EQ(0, fresh.GetNumber("Colour"));
+    EXPECT_FALSE(fresh.IsSpecified("Colour"));
+    EXPECT_THROW(ReadSoapResponse(Envelope("<TestMessage><Colour>Mauve</Colour></TestMessage>"), read), ESoapError);
+    EXPECT_THROW(ReadSoapResponse(Envelope("<TestMessage><Count>x</Count></TestMessage>"), read), ESoapError);
+    EXPECT_THROW(ReadSoapResponse(Envelope("<TestMessage><Amount>1e5</Amount></TestMessage>"), read), ESoapError);
+}
+
+TEST(SoapRuntime, TheReaderRefusesWhatItNeverParses)
+{
+    using namespace SoapRuntimeTestUnit;
+    const struct {
+        QByteArray Body;
+        const char* Expected;
+    } cases[] = {
+        {"<?xml version=\"1.0\"?><!DOCTYPE x [<!ENTITY e \"boom\">]><soap:Envelope "
+         "xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body><TestMessage><Req>&e;</Req>"
+         "</TestMessage></soap:Body></soap:Envelope>",
+         "Invalid file format"},
+        {Envelope("<TestMessage><Req>&e;</Req></TestMessage>"), "Invalid file format"},
+        {"Service unavailable", "Invalid file format"},
+        {Envelope("<TestMessage><Req>open"), "Invalid file format"},
+        {Envelope("<TestMessage><Req>a\x01" "b</Req></TestMessage>"), "An invalid character was found in text content"},
+        {Envelope("<TestMessage><Req>\xff\xfe</Req></TestMessage>"), "An invalid character was found in text content"},
+        {QByteArray(MaxSoapResponseSize + 1, ' '), "Invalid file format"},
+    };
+    for (const auto& c : cases) {
+        TSoapObject read(MessageType());
+        try {
+            ReadSoapResponse(c.Body, read);
+            ADD_FAILURE() << "accepted: " << c.Body.left(80).toStdString();
+        } catch (const ESoapError& error) {
+            EXPECT_EQ(c.Expected, error.Text()) << c.Body.left(80).toStdString();
+        }
+    }
+    // The predefined entities, character references and CDATA still read.
+    TSoapObject read(MessageType());
+    ReadSoapResponse(Envelope("<TestMessage><Req>&lt;&#65;&#x42;<![CDATA[&c]]></Req></TestMessage>"), read);
+    EXPECT_EQ("<AB&c", read.GetText("Req"));
+}
+
+TEST(SoapRuntime, FaultsWrappedAnswersAndOwnership)
+{
+    using namespace SoapRuntimeTestUnit;
+    TSoapObject read(MessageType());
+    try {
+        ReadSoapResponse(Envelope("<soap:Fault><faultcode>soap:Server</faultcode><faultstring>Server was unable "
+                                  "to process request.</faultstring></soap:Fault>"),
+                         read);
+        ADD_FAILURE() << "no fault";
+    } catch (const ESoapFault& fault) {
+        EXPECT_EQ("Server was unable to process request.", fault.FaultString);
+        EXPECT_EQ("soap:Server", fault.FaultCode);
+    }
+
+    // A wrapped answer: the operation's element holds one child, whatever its name.
+    ReadSoapResponse(Envelope("<OpResponse xmlns=\"urn:svc/\"><OpResult><Req>r</Req></OpResult></OpResponse>"), read, true);
+    EXPECT_EQ("r", read.GetText("Req"));
+    const QString wrapped = QString::fromUtf8(WriteSoapRequest(read, "urn:svc/", "Op"));
+    EXPECT_TRUE(wrapped.contains("<Op xmlns=\"urn:svc/\"><TestMessage><Req>r</Req>")) << wrapped.toStdString();
+
+    // A move takes the elements and leaves the source empty.
+    read.AppendItem("Wrapped").SetText("Name", "w");
+    TSoapObject moved(std::move(read));
+    EXPECT_EQ(1, moved.ItemCount("Wrapped"));
+    EXPECT_EQ(0, read.ItemCount("Wrapped"));
+    EXPECT_FALSE(read.IsSpecified("Req"));
+    EXPECT_THROW(read.GetText("NoSuchElement"), ESoapError);
+
+    // Documents of the field store's form, and the closed registry.
+    const QByteArray document = WriteSoapDocument(moved, "Root", "urn:TestNamespace", "urn:svc/");
+    TSoapObject again(MessageType());
+    ReadSoapDocument(document, again);
+    EXPECT_EQ("r", again.GetText("Req"));
+    EXPECT_EQ(nullptr, FindSoapType("TestMessage"));
+    RegisterSoapType(MessageType());
+    EXPECT_EQ(&MessageType(), FindSoapType("TestMessage"));
+}

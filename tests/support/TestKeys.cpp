@@ -1,0 +1,26 @@
+#include "TestKeys.h"
+
+namespace qarn::test {
+
+const char* ConnectivityTestPrivateKey()
+{
+    return R"(-----BEGIN PRIVATE KEY-----
+MIICdwIBADANBgkqhkiG9w0BAQEFAASCAmEwggJdAgEAAoGBAKK/FSVEmT5GzsyI
+4kHA1CUc//PXEpVQ1FBNEaG5W5KhSq2Z+CTXmIQtm/ai59Jrtcm+ApILcVnAUk/R
+ZZq9IjIJxX34F+nUxq7tpDA4WPxodeYX9bN6CDk2nNciHy9gv9GDG5+iLG7U+siT
+B+STx+m+m1lu2siMRh2me54d8lznAgMBAAECgYBy+wmXgPW7uA8XFoaz6eZ4Khrz
+TbpFYAwAh9KzLd/yop2+NQ/KB8ArcoXEJKggVBTlaacrQ4Zb4LLGzaw5PPLQwu63
+ME9ssWm1phpusP7Q5dwsbFIfG26FiAR8WtfCbiPoRa4jIEElk2fQlyECMJQqHTPA
+gegRs0ppYzaZWAfOcQJBANFr113GYy/NDKPmFZIjqdfjMLQd/kUA3NCI9HU1EotC
+382Zrn6tW9o1ki2XCvXuO61AfVK+Ac+QLHOPlyObUFUCQQDG8aPdqETmpTk9WKe0
+yQXMKGhyZEc6dc/2Ep9vuxlGHDrkXlH4UGOOEz9nNljItWJhYZh7YjBEALNSQo0/
+7oRLAkEAgvtuQmq40sbvJvvbdgH0UuD4L0+rH0GA2rUuILjHFm8HR7LdXsHS91IW
+UYltA5CzppL1T3Ej9Mx54PVoVI7p2QJBAMB3SAwKXdYxpGXIHj9Vd4li0mFQyGQz
+VCUBMUQb40Cj0QncgjrUMuxhjKZiupQ6ftotXCKKBJ3Ve6aqghKGw28CQF90v/wX
+QgdIxpqPVgZlKhxi6yrPeG+IGA6LLWnxlSr2axfo7dAdxc+IkFtpPWvdv+r8sUt2
+Dg7V2G7+9Y6ii1k=
+-----END PRIVATE KEY-----
+)";
+}
+
+} // namespace qarn::test

@@ -73,8 +73,11 @@ TEST(ResourceCaches, OccupationTablesAnswerAsTheDocumentDoes)
             }
     }
     ASSERT_GT(codes.size(), 1000);
-    for (const QString& code : codes)
-        EXPECT_EQ(OccupactionCodeIsValid(code), WalkCodeIsValid(occupations, code)) << code.toStdString();
+    for (const QString& code : codes) {
+        // The redirecting entries carry no code; no code is never a valid one.
+        const bool listed = !code.isEmpty() && WalkCodeIsValid(occupations, code);
+        EXPECT_EQ(OccupactionCodeIsValid(code), listed) << code.toStdString();
+    }
     for (const auto& [name, specialisation] : keys) {
         SCOPED_TRACE((name + "|" + specialisation).toStdString());
         const QStringList expected = WalkHelpCode(occupations, name, specialisation);

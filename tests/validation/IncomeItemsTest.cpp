@@ -1,5 +1,7 @@
 #include "validation/IncomeItems.h"
 
+#include "ErrorLines.h"
+
 #include "calc/uNonCommercialBusinessLoss.h"
 #include "core/ErrorList.h"
 #include "core/FieldStore.h"
@@ -12,30 +14,16 @@
 
 namespace IncomeItemsTestUnit {
 
-struct TLine {
-    QString Text;
-    int Page;
-    int Help;
-    bool operator==(const TLine&) const = default;
-};
+using TLine = TErrorLine;
 
 std::vector<TLine> Lines(int page = 0)
 {
-    std::vector<TLine> lines;
-    for (qsizetype i = 0; i < ErrorList().size(); ++i) {
-        const TLine line{ErrorList().at(i), ErrorScreenIds()[size_t(i)], ErrorHelpContexts()[size_t(i)]};
-        if (page == 0 || line.Page == page)
-            lines.push_back(line);
-    }
-    return lines;
+    return ErrorLines(page);
 }
 
 QString Dump()
 {
-    QString text;
-    for (const TLine& l : Lines())
-        text += QStringLiteral("%1 | %2 | %3\n").arg(l.Text).arg(l.Page).arg(l.Help);
-    return text;
+    return DumpErrorLines();
 }
 
 QString Msg(int id)
@@ -48,14 +36,12 @@ QString Msg(int id, const QString& label)
     return Msg(id) + QStringLiteral(" (") + label + QLatin1Char(')');
 }
 
-// A new return whose income section passes: the questions of items 19 and 20 answered
-// No and the taxable income holding the entered zero.
+// A new return whose income section passes (a new return answers the questions of
+// items 19 and 20): the taxable income holds the entered zero.
 void CleanReturn()
 {
     FreeFields(true);
     InitFields();
-    for (int no : {179, 182, 185, 194})
-        SetFieldChecked(no);
     SetFieldVal(96, EnteredZero);
 }
 
@@ -281,6 +267,229 @@ TEST(IncomeItems, EmployeeShareSchemes)
         RunPass();
         EXPECT_EQ(Lines(3201), c.Expected) << Dump().toStdString();
     }
+}
+
+// A business activity worksheet (kind 6) with its description and the boxes ticked.
+void AddActivity(const QString& description, std::initializer_list<int> ticked)
+{
+    const int number = WorkSheetRecCount(BusinessActivityWorksheetKind) + 1;
+    CreateWorksheet(BusinessActivityWorksheetKind, number);
+    SetFieldStr(WorksheetTitleField, description);
+    for (int f : ticked)
+        SetFieldChecked(f);
+    FreeWorksheet(BusinessActivityWorksheetKind, number);
+}
+
+TEST(IncomeItems, IncomeRequirementOfBusinessLosses)
+{
+    constexpr int turnoverTest = 716;
+    constexpr int realPropertyTest = 718;
+    const TLine line{QStringLiteral("V9999 - Check business activity loss. You have advised business activity Farm A "
+                                    "has passed one of the four tests and that you have met the income test "
+                                    "requirement. Qarn has calculated your income test amount to be $250,000 or more. "
+                                    "Click More for further details or click Next and correct item 16."),
+                     1801, 1306};
+    for (double amount : {250000.0, 249999.0}) {
+        CleanReturn();
+        SetFieldChecked(2);
+        SetFieldVal(96, amount);
+        AddActivity(QStringLiteral("Farm A"), {turnoverTest});
+        AddActivity(QStringLiteral("Farm B"), {realPropertyTest});
+        RunPass();
+        const std::vector<TLine> expected = amount >= 250000 ? std::vector<TLine>{line} : std::vector<TLine>{};
+        EXPECT_EQ(Lines(1801), expected) << amount << "\n" << Dump().toStdString();
+    }
+}
+
+TEST(IncomeItems, CodesAndCounts)
+{
+    struct TCase {
+        const char* What;
+        std::vector<std::pair<int, const char*>> Texts;
+        std::vector<std::pair<int, double>> Amounts;
+        int Page;
+        std::vector<TLine> Expected;
+    };
+    const TLine trust{Msg(15115, QStringLiteral("13 - PP Trust Code")), 1502, 99003500};
+    const TCase cases[] = {
+        {"trust T", {{985, "T"}}, {}, 1502, {}},
+        {"trust t", {{985, "t"}}, {}, 1502, {trust}},
+        {"trust X", {{985, "X"}}, {}, 1502, {trust}},
+        {"net PP income alone", {}, {{163, 100}, {1236, 100}}, 1701, {{Msg(5169), 1701, 99006101}}},
+        {"PP business income alone", {}, {{291, 100}}, 1701, {{Msg(5170), 1701, 99006102}}},
+    };
+    for (const TCase& c : cases) {
+        CleanReturn();
+        for (const auto& [field, text] : c.Texts)
+            SetFieldStr(field, QString::fromLatin1(text));
+        for (const auto& [field, value] : c.Amounts)
+            SetFieldVal(field, value);
+        RunPass();
+        EXPECT_EQ(Lines(c.Page), c.Expected) << c.What << "\n" << Dump().toStdString();
+    }
+
+    // Two activities coded P with the deferred type and no partnership losses: one line.
+    CleanReturn();
+    for (const auto& [field, text] : {std::pair{228, "P"}, {229, "8"}, {234, "P"}, {235, "8"}})
+        SetFieldStr(field, QString::fromLatin1(text));
+    RunPass();
+    EXPECT_EQ(Count(Msg(6136)), 1) << Dump().toStdString();
+}
+
+TEST(IncomeItems, FarmManagementDeposits)
+{
+    const QString limit = Msg(6903);
+    for (double deposits : {400000.0, 400000.01}) {
+        CleanReturn();
+        SetFieldVal(2874, deposits);
+        SetFieldVal(167, -deposits);
+        RunPass();
+        EXPECT_EQ(Count(limit), deposits > 400000 ? 1 : 0) << deposits << "\n" << Dump().toStdString();
+    }
+    CleanReturn();
+    SetFieldVal(167, EnteredZero);
+    RunPass();
+    EXPECT_EQ(Lines(1901), (std::vector<TLine>{{Msg(6904), 1901, 798}})) << Dump().toStdString();
+}
+
+TEST(IncomeItems, CapitalGainsAndEarnouts)
+{
+    CleanReturn();
+    SetFieldChecked(2668);
+    RunPass();
+    EXPECT_EQ(Lines(2103), (std::vector<TLine>{{Msg(5041), 2103, 616}})) << Dump().toStdString();
+
+    const struct {
+        const char* What;
+        QStringList Cells;
+        std::vector<TLine> Page2110;
+        std::vector<TLine> Page2001;
+    } cases[] = {
+        {"21 rows", Repeat({"B", "", "3", "1", "", ""}, 21), {{Msg(5165), 2110, 99005500}}, {}},
+        {"20 rows", Repeat({"B", "", "3", "1", "", ""}, 20), {}, {}},
+        {"buyer without R", {"B", "", "3", "0", "", ""}, {}, {{Msg(6894), 2001, 747}}},
+        {"R above N", {"B", "", "2", "3", "", ""}, {}, {{Msg(6896), 2001, 763}}},
+        {"seller incomplete", {"S", "", "3", "1", "5", ""}, {}, {{Msg(6895), 2001, 755}}},
+    };
+    for (const auto& c : cases) {
+        CleanReturn();
+        SetList(2873, c.Cells);
+        RunPass();
+        EXPECT_EQ(Lines(2110), c.Page2110) << c.What << "\n" << Dump().toStdString();
+        EXPECT_EQ(Lines(2001), c.Page2001) << c.What << "\n" << Dump().toStdString();
+    }
+}
+
+TEST(IncomeItems, OtherIncomeGridsAndTaxableIncome)
+{
+    const TLine incomplete{Msg(5434, QStringLiteral("Item 24 - Category 1 - Lump Sum in Arrears")), 2601, 99029000};
+    const QString longDescription(37, QLatin1Char('D'));
+    const struct {
+        const char* What;
+        QStringList Row;
+        std::vector<TLine> Expected;
+    } cases[] = {
+        {"no amount", {"Back pay", "", "", "", "", "", "", ""}, {incomplete}},
+        {"both empty", {"", "", "", "", "", "", "", ""}, {}},
+        {"complete", {"Back pay", "100", "", "", "", "", "", ""}, {}},
+        {"long description",
+         {longDescription, "100", "", "", "", "", "", ""},
+         {{Msg(5107, QStringLiteral("Item 24 - Cat 1 LSPA - ") + longDescription), 2601, 99000700}}},
+    };
+    for (const auto& c : cases) {
+        CleanReturn();
+        SetList(447, c.Row);
+        RunPass();
+        EXPECT_EQ(Lines(2601), c.Expected) << c.What << "\n" << Dump().toStdString();
+    }
+
+    CleanReturn();
+    ClearField(96);
+    RunPass();
+    EXPECT_EQ(Count(Msg(5116, QStringLiteral("Taxable income"))), 1) << Dump().toStdString();
+    SetFieldVal(96, EnteredZero);
+    RunPass();
+    EXPECT_EQ(Count(Msg(5116, QStringLiteral("Taxable income"))), 0) << Dump().toStdString();
+}
+
+// A filled return with a fault or two in most items, and two business activities.
+void FilledReturn()
+{
+    CleanReturn();
+    SetFieldChecked(2);
+    SetFieldStr(39, QStringLiteral("CLERK"));
+    SetFieldStr(38, QStringLiteral("999999"));
+    SetFieldVal(81, 300);
+    SetList(404, {"53 004 085 616", "", "60000", "", "", "", "15000", "", "", "", "", "", "", ""});
+    SetFieldVal(41, 15000);
+    SetFieldVal(55, 100);
+    SetFieldVal(56, 50);
+    SetFieldVal(72, 15000);
+    SetFieldVal(73, 1000);
+    SetFieldVal(74, 100);
+    SetFieldVal(76, 1000);
+    SetFieldVal(77, 428.57);
+    SetFieldStr(985, QStringLiteral("t"));
+    SetFieldVal(147, 2000);
+    SetFieldVal(163, 5000);
+    SetFieldVal(1236, 5000);
+    SetFieldVal(285, 5000);
+    SetFieldVal(167, 100);
+    SetFieldChecked(170);
+    SetFieldVal(174, 1000);
+    SetFieldVal(169, 500);
+    SetFieldVal(195, 10000);
+    SetList(447, {"Back pay", "", "", "", "", "", "", ""});
+    SetFieldVal(2389, 300000);
+    SetFieldVal(2390, 40000);
+    SetFieldVal(96, 260000);
+    AddActivity(QStringLiteral("Farm A"), {716});
+    AddActivity(QStringLiteral("Farm B"), {711, 721});
+}
+
+TEST(IncomeItems, GoldenRunKeepsTheOpenWorksheet)
+{
+    FilledReturn();
+    // The user is editing the first activity: typed, not yet stored.
+    CreateWorksheet(BusinessActivityWorksheetKind, 1);
+    OpenWorksheetNo = 1;
+    SetFieldStr(WorksheetTitleField, QStringLiteral("Farm A (editing)"));
+    SetFieldVal(729, 77);
+    RunPass();
+
+    const std::vector<TLine> expected = {
+        {QStringLiteral("V50    - Check occupation code"), 503, 0},
+        {QStringLiteral("V87    - Total tax withheld incorrect (Total = 15000   Items = 15100)"), 2701, 99008700},
+        {QStringLiteral("V86    - Check tips, director's fees tax withheld"), 601, 99008600},
+        {QStringLiteral("V35    - Trust code must be one of [T, S, I, H, U, D, P, Q, M, F] (13 - PP Trust Code)"), 1502,
+         99003500},
+        {QStringLiteral("V1802 - Net Personal Services Income must equal PSI income less deductions"), 1601, 99180200},
+        {QStringLiteral("V1894  - Did you receive any PSI answer required"), 1601, 4999909},
+        {QStringLiteral("V1384B - Tax withheld where ABN not quoted is required"), 1701, 99138402},
+        {QStringLiteral("V9999 - Check business activity loss. You have advised business activity Farm A has passed "
+                        "one of the four tests and that you have met the income test requirement. Qarn has calculated "
+                        "your income test amount to be $250,000 or more. Click More for further details or click Next "
+                        "and correct item 16."),
+         1801, 1306},
+        {QStringLiteral("V2516 - Check Net farm management deposits or repayments amounts."), 1901, 448},
+        {QStringLiteral("V2521 - Net farm management deposits or repayments details are incomplete."), 1901, 798},
+        {QStringLiteral("V1434A - Net capital gain incorrect"), 2001, 99143401},
+        {QStringLiteral("V91B   - Check interest deductions, capital works deductions or other rental deductions"), 2401,
+         99009102},
+        {QStringLiteral("V91C   - Rental schedule must be completed"), 2401, 99009103},
+        {QStringLiteral("V290   - Other income type category 1 details are incomplete (Item 24 - Category 1 - Lump Sum "
+                        "in Arrears)"),
+         2601, 99029000},
+    };
+    EXPECT_EQ(Lines(), expected) << Dump().toStdString();
+    // The one store change: the deferred losses rebuilt from the stored worksheets (the
+    // deferred partnership activity has no loss, which shows as the entered zero).
+    EXPECT_EQ(GetFieldVal(383), EnteredZero);
+
+    EXPECT_EQ(OpenWorksheetKind, BusinessActivityWorksheetKind);
+    EXPECT_EQ(OpenWorksheetNo, 1);
+    EXPECT_EQ(GetFieldStr(WorksheetTitleField), QStringLiteral("Farm A (editing)"));
+    EXPECT_EQ(GetFieldVal(729), 77);
 }
 
 } // namespace IncomeItemsTestUnit

@@ -492,4 +492,21 @@ TEST(IncomeItems, GoldenRunKeepsTheOpenWorksheet)
     EXPECT_EQ(GetFieldVal(729), 77);
 }
 
+TEST(IncomeItems, EveryMessageOfThePassIsInTheTable)
+{
+    const int ids[] = {5041, 5047, 5107, 5109, 5116, 5122, 5135, 5136, 5138, 5143, 5144, 5146, 5147,
+                       5148, 5149, 5151, 5152, 5165, 5169, 5170, 5173, 5174, 5196, 5197, 5202, 5203,
+                       5207, 5208, 5209, 5210, 5214, 5215, 5230, 5246, 5249, 5254, 5258, 5260, 5277,
+                       5359, 5401, 5433, 5434, 5460, 5907, 5991, 6021, 6022, 6126, 6135, 6136, 6137,
+                       6138, 6143, 6144, 6145, 6146, 6147, 6148, 6151, 6152, 6158, 6159, 6160, 6194,
+                       6195, 6298, 6299, 6301, 6302, 6303, 6304, 6553, 6554, 6572, 6573, 6574, 6660,
+                       6661, 6809, 6810, 6844, 6881, 6882, 6883, 6884, 6885, 6886, 6887, 6888, 6889,
+                       6894, 6895, 6896, 6900, 6903, 6904, 15115, 15143, 15144, 15392, 15430};
+    for (int id : ids)
+        EXPECT_FALSE(LoadValidationMessage(id).isEmpty()) << id;
+    EXPECT_EQ(Msg(6844), QStringLiteral("V94B - Dividend income absent."));
+    EXPECT_EQ(Msg(6553), QStringLiteral("V1673A - Net PP income/loss incorrect.  Check and correct"));
+    EXPECT_EQ(Msg(15143), QStringLiteral("V35    - PP Other deuction code must be one of [D, P]"));
+}
+
 } // namespace IncomeItemsTestUnit

@@ -1,5 +1,7 @@
 #include "validation/CoverItems.h"
 
+#include "ErrorLines.h"
+
 #include "core/ErrorList.h"
 #include "core/FieldStore.h"
 #include "QarnFramework/Common/TFNValidation.h"
@@ -11,26 +13,16 @@
 
 namespace CoverItemsTestUnit {
 
-struct TLine {
-    QString Text;
-    int Page;
-    int Help;
-};
+using TLine = TErrorLine;
 
 std::vector<TLine> Lines()
 {
-    std::vector<TLine> lines;
-    for (qsizetype i = 0; i < ErrorList().size(); ++i)
-        lines.push_back({ErrorList().at(i), ErrorScreenIds()[size_t(i)], ErrorHelpContexts()[size_t(i)]});
-    return lines;
+    return ErrorLines();
 }
 
 QString Dump()
 {
-    QString text;
-    for (const TLine& l : Lines())
-        text += QStringLiteral("%1 | %2 | %3\n").arg(l.Text).arg(l.Page).arg(l.Help);
-    return text;
+    return DumpErrorLines();
 }
 
 // A new return with a complete, valid cover page: the pass adds nothing for it.

@@ -72,12 +72,6 @@ std::vector<TAbsence> ReadAbsences(const QStringList* list)
     return absences;
 }
 
-// A stored field of dependant or spouse record index (from 0).
-const TDataRecord* RecordCell(int kind, int index, int field)
-{
-    return CalcFieldQueries::WorksheetCell(kind, index + 1, field);
-}
-
 QString RecordText(int kind, int index, int field)
 {
     QString text;
@@ -85,10 +79,20 @@ QString RecordText(int kind, int index, int field)
     return text;
 }
 
-// A number kept as a number or as a text; false when the field holds none.
-bool RecordNumber(int kind, int index, int field, double& value)
+const QStringList* CellList(const TDataRecord* cell)
 {
-    const TDataRecord* cell = RecordCell(kind, index, field);
+    return cell && cell->DataType == dtList ? cell->List.get() : nullptr;
+}
+
+// A stored list of record index (from 0).
+const QStringList* RecordList(int kind, int index, int field)
+{
+    return CellList(CalcFieldQueries::WorksheetCell(kind, index + 1, field));
+}
+
+// A number kept as a number or as a text; false when the cell holds none.
+bool CellNumber(const TDataRecord* cell, double& value)
+{
     if (!CalcFieldQueries::CellHasValue(cell))
         return false;
     switch (cell->DataType) {
@@ -105,15 +109,11 @@ bool RecordNumber(int kind, int index, int field, double& value)
     }
 }
 
-const QStringList* RecordList(int kind, int index, int field)
+bool CellDate(const TDataRecord* cell, TDateTime& date)
 {
-    const TDataRecord* cell = RecordCell(kind, index, field);
-    return cell && cell->DataType == dtList ? cell->List.get() : nullptr;
-}
-
-bool RecordDate(int kind, int index, int field, TDateTime& date)
-{
-    const QString text = RecordText(kind, index, field);
+    if (!cell || (cell->DataType != dtString && cell->DataType != dtSmallStr))
+        return false;
+    const QString text = GetDataRecStr(*cell);
     return !Blank(text) && ReadDate(text, date);
 }
 
@@ -139,40 +139,68 @@ QString FormType1EventText(const QString& text)
     return text;
 }
 
-// The events of field 732 (date, text, value), in list order. The stored list is never
-// changed: rewritten texts live only in the copy.
-std::vector<TEvent> ReadEvents(int dep, uint8_t formType = 1)
-{
-    std::vector<TEvent> events;
-    const QStringList* list = RecordList(ATICalcs::DependantKind, dep, 732);
-    const int count = EntryCount(list, 3);
-    events.reserve(size_t(count));
-    for (int i = 0; i < count; ++i) {
-        TEvent e;
-        if (!ReadDate(Text(*list, i, 3, 0), e.Date))
-            continue;
-        e.Text = formType == 1 ? Text(*list, i, 3, 1) : FormType1EventText(Text(*list, i, 3, 1));
-        e.Value = Text(*list, i, 3, 2);
-        events.push_back(std::move(e));
+// One dependant's stored fields, found in one pass over the kind's records (the last
+// record of a field wins), and its events of field 732 (date, text, value) in list
+// order. The day tests of one call share it, so the record is read once per call.
+class TDependant {
+public:
+    explicit TDependant(int dep)
+    {
+        if (const TWorksheetList* list = WorksheetList(ATICalcs::DependantKind))
+            for (const TWorksheetRec& rec : *list) {
+                if (rec.Number != dep + 1)
+                    continue;
+                const auto found = std::find_if(FCells.begin(), FCells.end(),
+                                                [&rec](const auto& entry) { return entry.first == rec.Field; });
+                if (found == FCells.end())
+                    FCells.emplace_back(rec.Field, &rec.Cell);
+                else
+                    found->second = &rec.Cell;
+            }
+        const QStringList* events = CellList(Cell(732));
+        const int count = EntryCount(events, 3);
+        Events.reserve(size_t(count));
+        for (int i = 0; i < count; ++i) {
+            TEvent e;
+            if (!ReadDate(Text(*events, i, 3, 0), e.Date))
+                continue;
+            e.Text = Text(*events, i, 3, 1);
+            e.Value = Text(*events, i, 3, 2);
+            Events.push_back(std::move(e));
+        }
     }
-    return events;
-}
+    const TDataRecord* Cell(int field) const
+    {
+        for (const auto& [f, cell] : FCells)
+            if (f == field)
+                return cell;
+        return nullptr;
+    }
+    bool Has(int field) const { return CalcFieldQueries::CellHasValue(Cell(field)); }
+
+    std::vector<TEvent> Events;
+
+private:
+    std::vector<std::pair<int, const TDataRecord*>> FCells;
+};
 
 // The state scan of the binary state tests; endOnDay: an end event applies on its own
-// day too.
-bool StateOnDay(int dep, int startField, const QString& startEvent, const QString& endEvent, TDateTime day,
-                bool endOnDay, uint8_t formType)
+// day too. Other form types' texts are read as form type 1's; the stored list is never
+// changed.
+bool StateOnDay(const TDependant& d, int startField, const QString& startEvent, const QString& endEvent,
+                TDateTime day, bool endOnDay, uint8_t formType)
 {
     double start = 0;
-    if (!RecordNumber(ATICalcs::DependantKind, dep, startField, start))
+    if (!CellNumber(d.Cell(startField), start))
         return false;
     bool state = start != 1;
     TDateTime last = FarPast();
-    for (const TEvent& e : ReadEvents(dep, formType)) {
-        if (e.Text == startEvent && e.Date > last && e.Date <= day) {
+    for (const TEvent& e : d.Events) {
+        const QString& text = formType == 1 ? e.Text : FormType1EventText(e.Text);
+        if (text == startEvent && e.Date > last && e.Date <= day) {
             state = true;
             last = e.Date;
-        } else if (e.Text == endEvent && e.Date > last && (endOnDay ? e.Date <= day : e.Date < day)) {
+        } else if (text == endEvent && e.Date > last && (endOnDay ? e.Date <= day : e.Date < day)) {
             state = false;
             last = e.Date;
         }
@@ -180,9 +208,138 @@ bool StateOnDay(int dep, int startField, const QString& startEvent, const QStrin
     return state;
 }
 
-bool BirthDate(int dep, TDateTime& birth) { return RecordDate(ATICalcs::DependantKind, dep, 713, birth); }
-
 constexpr double DependantIncomeLimit = 11929;
+
+bool FullTimeEdOf(const TDependant& d, TDateTime day)
+{
+    return d.Has(734) || StateOnDay(d, 728, CommencedEducation, CeasedEducation, day, true, 1);
+}
+
+TDateTime DeathDateOf(const TDependant& d)
+{
+    for (const TEvent& e : d.Events)
+        if (e.Text == Deceased)
+            return e.Date;
+    return FarFuture();
+}
+
+bool DeadYetOf(const TDependant& d, TDateTime day)
+{
+    return std::any_of(d.Events.begin(), d.Events.end(),
+                       [day](const TEvent& e) { return e.Text == Deceased && e.Date < day; });
+}
+
+int SharedCareOf(const TDependant& d, TDateTime day)
+{
+    double start = 0;
+    if (!CellNumber(d.Cell(727), start))
+        return -1;
+    int percentage = int(Round(start));
+    TDateTime last = 0;
+    bool applied = false;
+    for (const TEvent& e : d.Events) {
+        double value = 0;
+        if (e.Text == ChangeOfSharedCare && e.Date <= day && (!applied || e.Date > last) &&
+            TryStrToFloat(e.Value, value)) {
+            percentage = int(Round(value));
+            last = e.Date;
+            applied = true;
+        }
+    }
+    return percentage;
+}
+
+TDateTime LastAWOLDateOf(const TDependant& d, TDateTime day)
+{
+    TDateTime last = FarPast();
+    TDateTime start = 0;
+    if (CellDate(d.Cell(1137), start))
+        last = start;
+    for (const TEvent& e : d.Events)
+        if (e.Text == WentAbsent && e.Date > last && e.Date <= day)
+            last = e.Date;
+    return last == FarPast() ? FarFuture() : last;
+}
+
+bool DepartedOSOf(const TDependant& d, TDateTime day)
+{
+    if (!d.Has(1101))
+        return false;
+    TDateTime departure = FarFuture();
+    for (const TAbsence& a : ReadAbsences(CellList(d.Cell(747))))
+        if (a.HasFrom && !a.HasTo) {
+            departure = a.From;
+            break;
+        }
+    return departure < day;
+}
+
+double ATIFieldOf(const TDependant& d, int field)
+{
+    double value = 0;
+    if (!CellNumber(d.Cell(field), value))
+        return 0;
+    return double(Round(value * 100)) / 100;
+}
+
+double KidsATIOf(const TDependant& d)
+{
+    return ATICalcs::CalcATI(ATIFieldOf(d, 718), ATIFieldOf(d, 725), ATIFieldOf(d, 720), ATIFieldOf(d, 723),
+                             ATIFieldOf(d, 719), ATIFieldOf(d, 724));
+}
+
+bool KidUnderOf(const TDependant& d, TDateTime day)
+{
+    TDateTime birth = 0;
+    if (!CellDate(d.Cell(713), birth) || birth > day)
+        return false;
+    const int age = CalcAge(birth, day);
+    if (age < 5)
+        return true;
+    if (age <= 15)
+        return FullTimeEdOf(d, day) || KidsATIOf(d) < DependantIncomeLimit;
+    if (age <= 20)
+        return KidsATIOf(d) < DependantIncomeLimit;
+    if (age <= 24)
+        return FullTimeEdOf(d, day) && KidsATIOf(d) < DependantIncomeLimit;
+    return false;
+}
+
+bool IsDependantOf(const TDependant& d, int mode, TDateTime day)
+{
+    // Without a readable date of birth nobody counts.
+    TDateTime birth = 0;
+    if (!CellDate(d.Cell(713), birth) || day < birth)
+        return false;
+    const int age = CalcAge(birth, day);
+    if (mode == 1 && age >= 16)
+        return false;
+    if (DepartedOSOf(d, day))
+        return false;
+    if (age > 15 && StateOnDay(d, 1104, CommencedScheme, CeasedScheme, day, false, ReturnFormType))
+        return false;
+    if (StateOnDay(d, 730, CommencedLabourMarket, CeasedLabourMarket, day, false, ReturnFormType))
+        return false;
+    if (SharedCareOf(d, day) <= 9)
+        return false;
+    if (StateOnDay(d, 731, WentAbsent, EndOfAbsence, day, false, ReturnFormType) &&
+        LastAWOLDateOf(d, day) <= day - 98)
+        return false;
+    const QStringList* absences = CellList(d.Cell(747));
+    if ((mode == 1 || mode == 2) && ATICalcs::DateInRangePlus26(absences, day))
+        return false;
+    if (ATICalcs::GreaterThanThreeYearsOS(absences, day))
+        return false;
+    if (!StateOnDay(d, 715, GainedResidency, CeasedResidency, day, false, ReturnFormType))
+        return false;
+    if (DeadYetOf(d, day)) {
+        // Maintenance still counts a child for 98 days after the death.
+        if (mode == 3 || !(day - 98 < DeathDateOf(d) + 1))
+            return false;
+    }
+    return KidUnderOf(d, day);
+}
+
 
 std::vector<int>& Under16()
 {
@@ -190,30 +347,94 @@ std::vector<int>& Under16()
     return kids;
 }
 
-// Adds the day's share of every maintenance entry of the list that covers the day.
-// Entries: [recipient name,] payer name, from, to, amount[, percentage]; a named entry
-// gives its own recipient, the others go to recipient.
-void AddEntries(ATICalcs::TPayersArray& payers, const QStringList* list, bool named, bool capitalised, int recipient,
-                TDateTime day)
+// One maintenance entry as the pass adds it: its payer and recipient, its days and its
+// daily share.
+struct TMaintenanceEntry {
+    int Payer = 0;
+    int Recipient = 0;
+    TDateTime From = 0;
+    TDateTime To = 0;
+    double Daily = 0;
+};
+
+// The entries of one list: [recipient name,] payer name, from, to, amount[,
+// percentage]; a named entry gives its own recipient, the others go to recipient.
+void ReadEntries(std::vector<TMaintenanceEntry>& entries, const QStringList* list, bool named, bool capitalised,
+                 int recipient)
 {
-    if (!list)
-        return;
     const int first = named ? 1 : 0;
     const int width = first + (capitalised ? 5 : 4);
-    for (int i = 0, count = int(list->size()) / width; i < count; ++i) {
+    for (int i = 0, count = EntryCount(list, width); i < count; ++i) {
         const auto text = [&](int column) -> const QString& { return list->at(i * width + first + column); };
-        TDateTime from = 0, to = 0;
+        TMaintenanceEntry entry;
         double amount = 0, percentage = 100;
-        if (!ReadDate(text(1), from) || !ReadDate(text(2), to) || !TryStrToFloat(text(3), amount) ||
+        if (!ReadDate(text(1), entry.From) || !ReadDate(text(2), entry.To) || !TryStrToFloat(text(3), amount) ||
             (capitalised && !TryStrToFloat(text(4), percentage)))
             continue;
-        if (day < from || day > to)
-            continue;
-        const double days = double(Round(to - from + 1));
+        const double days = double(Round(entry.To - entry.From + 1));
         if (capitalised)
             amount = amount * percentage / 100;
-        const int entryRecipient = named ? ATICalcs::RecepientLookUp(list->at(i * width)) + 1 : recipient;
-        ATICalcs::RefreshMArrayTodate(payers, ATICalcs::PayerLookUp(text(0)), entryRecipient, day, amount / days);
+        entry.Daily = amount / days;
+        entry.Payer = ATICalcs::PayerLookUp(text(0));
+        entry.Recipient = named ? ATICalcs::RecepientLookUp(list->at(i * width)) + 1 : recipient;
+        entries.push_back(entry);
+    }
+}
+
+// Everything the maintenance pass adds up, read once: what the claimant and the spouses
+// receive, and each child's support.
+struct TMaintenanceSources {
+    struct TChild {
+        int Index = 0;
+        std::vector<TMaintenanceEntry> Support;     // field 744
+        std::vector<TMaintenanceEntry> Capitalised; // field 743
+    };
+    std::vector<TMaintenanceEntry> Adults;
+    std::vector<TChild> Children;
+};
+
+TMaintenanceSources ReadMaintenance(const std::vector<ATICalcs::TFamilyMember>& spouses,
+                                    const std::vector<ATICalcs::TFamilyMember>& children)
+{
+    using ATICalcs::SpouseKind;
+    TMaintenanceSources sources;
+    ReadEntries(sources.Adults, GetFieldLst(1261), false, false, 0);
+    ReadEntries(sources.Adults, GetFieldLst(1260), false, true, 0);
+    for (const ATICalcs::TFamilyMember& spouse : spouses) {
+        if (!ATICalcs::SpouseMaintenanceYes(spouse.Index))
+            continue;
+        ReadEntries(sources.Adults, RecordList(SpouseKind, spouse.Index, 729), false, false, spouse.Index + 1);
+        ReadEntries(sources.Adults, RecordList(SpouseKind, spouse.Index, 728), false, true, spouse.Index + 1);
+    }
+    for (const ATICalcs::TFamilyMember& child : children) {
+        TMaintenanceSources::TChild c;
+        c.Index = child.Index;
+        ReadEntries(c.Support, RecordList(ATICalcs::DependantKind, child.Index, 744), true, false, 0);
+        ReadEntries(c.Capitalised, RecordList(ATICalcs::DependantKind, child.Index, 743), true, true, 0);
+        sources.Children.push_back(std::move(c));
+    }
+    return sources;
+}
+
+void AddDay(ATICalcs::TPayersArray& payers, const std::vector<TMaintenanceEntry>& entries, TDateTime day)
+{
+    for (const TMaintenanceEntry& e : entries)
+        if (e.From <= day && day <= e.To)
+            ATICalcs::RefreshMArrayTodate(payers, e.Payer, e.Recipient, day, e.Daily);
+}
+
+void AddMaintenanceDay(ATICalcs::TPayersArray& payers, const TMaintenanceSources& sources, TDateTime day)
+{
+    if (ATICalcs::BlindInFamilyToday(day))
+        return;
+    AddDay(payers, sources.Adults, day);
+    // Child support counts only while the claimant could claim for the child.
+    if (!ATICalcs::ClaimantCanClaimFTB(1, day))
+        return;
+    for (const TMaintenanceSources::TChild& child : sources.Children) {
+        AddDay(payers, child.Support, day);
+        if (!child.Capitalised.empty() && ATICalcs::IsDependant(child.Index, 1, day))
+            AddDay(payers, child.Capitalised, day);
     }
 }
 
@@ -414,86 +635,25 @@ bool ClaimantCanClaimFTB(int mode, TDateTime day)
 
 // Dependants ----------------------------------------------------------------------------
 
-TDateTime DependantDeathDate(int dep)
-{
-    for (const TEvent& e : ReadEvents(dep))
-        if (e.Text == Deceased)
-            return e.Date;
-    return FarFuture();
-}
+TDateTime DependantDeathDate(int dep) { return DeathDateOf(TDependant(dep)); }
 
-bool DependantDeadYet(int dep, TDateTime day)
-{
-    const std::vector<TEvent> events = ReadEvents(dep);
-    return std::any_of(events.begin(), events.end(),
-                       [day](const TEvent& e) { return e.Text == Deceased && e.Date < day; });
-}
+bool DependantDeadYet(int dep, TDateTime day) { return DeadYetOf(TDependant(dep), day); }
 
-int GetSharedCare(int dep, TDateTime day)
-{
-    double start = 0;
-    if (!RecordNumber(DependantKind, dep, 727, start))
-        return -1;
-    int percentage = int(Round(start));
-    TDateTime last = 0;
-    bool applied = false;
-    for (const TEvent& e : ReadEvents(dep)) {
-        double value = 0;
-        if (e.Text == ChangeOfSharedCare && e.Date <= day && (!applied || e.Date > last) &&
-            TryStrToFloat(e.Value, value)) {
-            percentage = int(Round(value));
-            last = e.Date;
-            applied = true;
-        }
-    }
-    return percentage;
-}
+int GetSharedCare(int dep, TDateTime day) { return SharedCareOf(TDependant(dep), day); }
 
 bool DependantBinaryStateOnDay(int dep, int startField, const QString& startEvent, const QString& endEvent,
                                TDateTime day, uint8_t formType)
 {
-    return StateOnDay(dep, startField, startEvent, endEvent, day, false, formType);
+    return StateOnDay(TDependant(dep), startField, startEvent, endEvent, day, false, formType);
 }
 
-bool checkFullTimeEd(int dep, TDateTime day)
-{
-    if (CalcFieldQueries::CellHasValue(RecordCell(DependantKind, dep, 734)))
-        return true;
-    return StateOnDay(dep, 728, CommencedEducation, CeasedEducation, day, true, 1);
-}
+bool checkFullTimeEd(int dep, TDateTime day) { return FullTimeEdOf(TDependant(dep), day); }
 
-TDateTime LastAWOLDate(int dep, TDateTime day)
-{
-    TDateTime last = FarPast();
-    TDateTime start = 0;
-    if (RecordDate(DependantKind, dep, 1137, start))
-        last = start;
-    for (const TEvent& e : ReadEvents(dep))
-        if (e.Text == WentAbsent && e.Date > last && e.Date <= day)
-            last = e.Date;
-    return last == FarPast() ? FarFuture() : last;
-}
+TDateTime LastAWOLDate(int dep, TDateTime day) { return LastAWOLDateOf(TDependant(dep), day); }
 
-bool DependantDepartedOSPermanently(int dep, TDateTime day)
-{
-    if (!CalcFieldQueries::CellHasValue(RecordCell(DependantKind, dep, 1101)))
-        return false;
-    TDateTime departure = FarFuture();
-    for (const TAbsence& a : ReadAbsences(RecordList(DependantKind, dep, 747)))
-        if (a.HasFrom && !a.HasTo) {
-            departure = a.From;
-            break;
-        }
-    return departure < day;
-}
+bool DependantDepartedOSPermanently(int dep, TDateTime day) { return DepartedOSOf(TDependant(dep), day); }
 
-double GetATIField(int dep, int field)
-{
-    double value = 0;
-    if (!RecordNumber(DependantKind, dep, field, value))
-        return 0;
-    return double(Round(value * 100)) / 100;
-}
+double GetATIField(int dep, int field) { return ATIFieldOf(TDependant(dep), field); }
 
 double CalcATI(double field718, double field725, double field720, double field723, double field719,
                double field724)
@@ -501,62 +661,11 @@ double CalcATI(double field718, double field725, double field720, double field72
     return 0.53 * field718 + field725 + field720 + field723 + field719 - field724;
 }
 
-double KidsATI(int dep)
-{
-    return CalcATI(GetATIField(dep, 718), GetATIField(dep, 725), GetATIField(dep, 720), GetATIField(dep, 723),
-                   GetATIField(dep, 719), GetATIField(dep, 724));
-}
+double KidsATI(int dep) { return KidsATIOf(TDependant(dep)); }
 
-bool ThisKIDUnder(int dep, TDateTime day)
-{
-    TDateTime birth = 0;
-    if (!BirthDate(dep, birth) || birth > day)
-        return false;
-    const int age = CalcAge(birth, day);
-    if (age < 5)
-        return true;
-    if (age <= 15)
-        return checkFullTimeEd(dep, day) || KidsATI(dep) < DependantIncomeLimit;
-    if (age <= 20)
-        return KidsATI(dep) < DependantIncomeLimit;
-    if (age <= 24)
-        return checkFullTimeEd(dep, day) && KidsATI(dep) < DependantIncomeLimit;
-    return false;
-}
+bool ThisKIDUnder(int dep, TDateTime day) { return KidUnderOf(TDependant(dep), day); }
 
-bool IsDependant(int dep, int mode, TDateTime day)
-{
-    // Without a readable date of birth nobody counts.
-    TDateTime birth = 0;
-    if (!BirthDate(dep, birth) || day < birth)
-        return false;
-    const int age = CalcAge(birth, day);
-    if (mode == 1 && age >= 16)
-        return false;
-    if (DependantDepartedOSPermanently(dep, day))
-        return false;
-    if (age > 15 && DependantBinaryStateOnDay(dep, 1104, CommencedScheme, CeasedScheme, day))
-        return false;
-    if (DependantBinaryStateOnDay(dep, 730, CommencedLabourMarket, CeasedLabourMarket, day))
-        return false;
-    if (GetSharedCare(dep, day) <= 9)
-        return false;
-    if (DependantBinaryStateOnDay(dep, 731, WentAbsent, EndOfAbsence, day) && LastAWOLDate(dep, day) <= day - 98)
-        return false;
-    const QStringList* absences = RecordList(DependantKind, dep, 747);
-    if ((mode == 1 || mode == 2) && DateInRangePlus26(absences, day))
-        return false;
-    if (GreaterThanThreeYearsOS(absences, day))
-        return false;
-    if (!DependantBinaryStateOnDay(dep, 715, GainedResidency, CeasedResidency, day))
-        return false;
-    if (DependantDeadYet(dep, day)) {
-        // Maintenance still counts a child for 98 days after the death.
-        if (mode == 3 || !(day - 98 < DependantDeathDate(dep) + 1))
-            return false;
-    }
-    return ThisKIDUnder(dep, day);
-}
+bool IsDependant(int dep, int mode, TDateTime day) { return IsDependantOf(TDependant(dep), mode, day); }
 
 QStringList GetWorkSheetStringListAttribute(int kind, int record, int field)
 {
@@ -571,7 +680,7 @@ void KidsUnder16()
     const TDateTime yearStart = TaxYearStart();
     for (int dep = 0, count = WorkSheetRecCount(DependantKind); dep < count; ++dep) {
         TDateTime birth = 0;
-        if (BirthDate(dep, birth) && CalcAge(birth, yearStart) < 16)
+        if (CellDate(TDependant(dep).Cell(713), birth) && CalcAge(birth, yearStart) < 16)
             kids.push_back(dep);
     }
 }
@@ -629,24 +738,7 @@ void RefreshMArrayTodate(TPayersArray& payers, int payer, int recipient, TDateTi
 void UpdateMaintenanceArray(TPayersArray& payers, const std::vector<TFamilyMember>& spouses,
                             const std::vector<TFamilyMember>& children, TDateTime day)
 {
-    if (BlindInFamilyToday(day))
-        return;
-    AddEntries(payers, GetFieldLst(1261), false, false, 0, day);
-    AddEntries(payers, GetFieldLst(1260), false, true, 0, day);
-    for (const TFamilyMember& spouse : spouses) {
-        if (!SpouseMaintenanceYes(spouse.Index))
-            continue;
-        AddEntries(payers, RecordList(SpouseKind, spouse.Index, 729), false, false, spouse.Index + 1, day);
-        AddEntries(payers, RecordList(SpouseKind, spouse.Index, 728), false, true, spouse.Index + 1, day);
-    }
-    // Child support counts only while the claimant could claim for the child.
-    if (!ClaimantCanClaimFTB(1, day))
-        return;
-    for (const TFamilyMember& child : children) {
-        AddEntries(payers, RecordList(DependantKind, child.Index, 744), true, false, 0, day);
-        if (IsDependant(child.Index, 1, day))
-            AddEntries(payers, RecordList(DependantKind, child.Index, 743), true, true, 0, day);
-    }
+    AddMaintenanceDay(payers, ReadMaintenance(spouses, children), day);
 }
 
 void RenumberPayers(TPayersArray& payers)
@@ -671,8 +763,10 @@ void CalculateTotalMaintenance(TPayersArray& payers)
     payers.clear();
     const std::vector<TFamilyMember> spouses = MaintenanceRelevantSpouses();
     const std::vector<TFamilyMember> children = MaintenanceRelevantChildren();
+    // The inputs do not change during the pass: read them once, not every day.
+    const TMaintenanceSources sources = ReadMaintenance(spouses, children);
     for (TDateTime day = TaxYearStart(), end = TaxYearEnd(); day <= end; day += 1)
-        UpdateMaintenanceArray(payers, spouses, children, day);
+        AddMaintenanceDay(payers, sources, day);
     RenumberPayers(payers);
 }
 
@@ -739,17 +833,16 @@ bool CompareCodes(QString& existing, const QString& added)
 void UpdateWithDependants(TFamilyProfile& profile, TDateTime day)
 {
     for (int dep = 0, count = WorkSheetRecCount(DependantKind); dep < count; ++dep) {
-        const TDateTime death = DependantDeathDate(dep);
-        if (day > death || !IsDependant(dep, 3, day))
+        const TDependant d(dep);
+        const TDateTime death = DeathDateOf(d);
+        if (day > death || !IsDependantOf(d, 3, day))
             continue;
         QString codes;
-        if (CalcFieldQueries::CellHasValue(CalcFieldQueries::WorksheetCell(DependantKind, dep + 1, 734)) ||
-            DependantBinaryStateOnDay(dep, 728, QStringLiteral("Commenced or resumed full-time education"),
-                                      QStringLiteral("Ceased full time education"), day))
+        if (d.Has(734) || StateOnDay(d, 728, CommencedEducation, CeasedEducation, day, false, ReturnFormType))
             codes = QStringLiteral("S");
         if (day == death)
             codes += QLatin1Char('B');
-        const int sharedCare = GetSharedCare(dep, day);
+        const int sharedCare = SharedCareOf(d, day);
         const QString name = RecordText(DependantKind, dep, 710);
         bool extended = false;
         for (TDependantPeriod& period : profile.DependantPeriods) {

@@ -23,7 +23,7 @@ public:
     using TChildForm::TChildForm;
 };
 
-QARN_REGISTER_SCREEN(QnPreProcessHostTest, TQTreePage)
+QARN_REGISTER_SCREEN(TestQnPreProcessHost, TQTreePage)
 
 // What a step of the pass finds: whether the claimant's record of the family-assistance
 // schedule (worksheet kind 20) exists yet.
@@ -40,8 +40,8 @@ protected:
     {
         HostTest::SetUp();
         HostFixtureUnit::LoadPages(
-            {HostFixtureUnit::Page(5, QStringLiteral("QnPreProcessHostTest.TQTreePage"), HostFixtureUnit::StandardUi()),
-             HostFixtureUnit::Page(501, QStringLiteral("QnPreProcessHostTest.TQTreePage"),
+            {HostFixtureUnit::Page(5, QStringLiteral("TestQnPreProcessHost.TQTreePage"), HostFixtureUnit::StandardUi()),
+             HostFixtureUnit::Page(501, QStringLiteral("TestQnPreProcessHost.TQTreePage"),
                                    HostFixtureUnit::StandardUi(QStringLiteral("<NavigatorPane>2</NavigatorPane>")))});
         InstallCalcHooks();
         TCalcHooks& calc = CalcHooks();

@@ -7,6 +7,7 @@
 #include "calc/CalcTotals.h"
 #include "calc/CalcWorksheetTotals.h"
 #include "calc/CalcZoneOffsets.h"
+#include "calc/LodgmentPreProcess.h"
 #include "core/CalcHooks.h"
 
 void InstallCalcHooks()
@@ -17,6 +18,7 @@ void InstallCalcHooks()
     hooks.ClearWorksheetProcessingFlags = [] { ClearWorksheetProcessingFlags(); };
     hooks.CalcTotals = [] { CalcTotals(); };
     hooks.Estimate = [] { EstimateTaxRet(); };
+    hooks.LodgmentPreProcess = [] { LodgmentPreProcess(); };
     hooks.ClientAge = [](TDateTime date) { return ClientAge(date); };
     hooks.GetTaxableIncome = [] { return GetTaxableIncome(); };
     hooks.CalculateMedicalExpensesOffsetTotals = [] { CalculateMedicalExpensesOffsetTotals(); };

@@ -201,7 +201,7 @@ bool TCustomZLTEdit::Check(const QString& edit)
     return true;
 }
 
-int TCustomZLTEdit::Tag2Field(const QString& tag) const
+std::optional<int> TCustomZLTEdit::FieldOfTag(const QString& tag) const
 {
     for (const QString& line : FTag2Field) {
         const qsizetype eq = line.indexOf(QLatin1Char('='));
@@ -212,6 +212,13 @@ int TCustomZLTEdit::Tag2Field(const QString& tag) const
             return StrToInt(value);
         break;
     }
+    return std::nullopt;
+}
+
+int TCustomZLTEdit::Tag2Field(const QString& tag) const
+{
+    if (const std::optional<int> field = FieldOfTag(tag))
+        return *field;
     throw std::runtime_error(QStringLiteral("Can't convert Tag to Field. Tag=%1").arg(tag).toStdString());
 }
 

@@ -3,6 +3,8 @@
 // in code looked up by name, and the tag and field helpers the rules are written with.
 #pragma once
 
+#include <optional>
+
 #include "QarnFramework/Common/RunTime.h"
 #include "core/FormTypes.h"
 
@@ -73,6 +75,8 @@ public:
     bool IsImplemented(const QString& edit) const;
     // The field of a tag (letter case ignored); raises for a tag not in the map.
     int Tag2Field(const QString& tag) const;
+    // Whether the return keeps the tag in a field at all.
+    bool HasTagField(const QString& tag) const { return FieldOfTag(tag).has_value(); }
     // Number of six-line slots; the last holds the list's trailer.
     int RuleSlotCount() const;
     int TagMapSize() const { return int(FTag2Field.size()); }
@@ -118,6 +122,7 @@ private:
     FormTypes FFormType;
     // "TAG=field" lines in specification order.
     QStringList FTag2Field;
+    std::optional<int> FieldOfTag(const QString& tag) const;
 };
 
 // The rule set with the agency's rules implemented in code.

@@ -91,6 +91,8 @@ public:
     static bool AllNullOrZero(std::initializer_list<int> fields) { return TZLTEdit::AllFieldsNullOrZero(fields); }
 
     TCurrency T(const char* tag) const { return E.TagValue(QLatin1String(tag)); }
+    // A tag the return keeps in no field is never lodged, so it adds nothing.
+    TCurrency TIfKept(const char* tag) const { return E.HasTagField(QLatin1String(tag)) ? T(tag) : 0; }
     bool TNull(const char* tag) const { return E.IsTagNull(QLatin1String(tag)); }
     TCurrency Tags(const QStringList& tags) const { return E.SumOfTags(tags); }
     bool AllTagsNull(const QStringList& tags) const { return E.AllTagsNull(tags); }
@@ -195,7 +197,7 @@ bool V1691(R&)
 
 bool V1802(R& r)
 {
-    return r.T("FZL") != r.T("FZZ") + r.T("GAA") + r.T("GAB") + r.T("GAC") - r.T("GAD") - r.T("GAK");
+    return r.T("FZL") != r.T("FZZ") + r.T("GAA") + r.T("GAB") + r.TIfKept("GAC") - r.TIfKept("GAD") - r.TIfKept("GAK");
 }
 
 bool V1896(R& r)

@@ -74,22 +74,11 @@ QStringList Repeat(const QStringList& row, int times)
 }
 
 
-// Rule V1802 names tags the tag map does not hold yet (GAC, GAD, GAK), so it fails on
-// every return; the clean return leaves no other line.
-bool OnlyV1802Left()
-{
-    for (const QString& line : ErrorList()) {
-        if (!line.startsWith(QLatin1String("V1802 ")))
-            return false;
-    }
-    return true;
-}
-
 TEST(IncomeItems, ACleanReturnAddsNothing)
 {
     CleanReturn();
     RunPass();
-    EXPECT_TRUE(OnlyV1802Left()) << Dump().toStdString();
+    EXPECT_TRUE(ErrorList().isEmpty()) << Dump().toStdString();
 }
 
 TEST(IncomeItems, OccupationCodeBecomesANumber)
@@ -463,7 +452,6 @@ TEST(IncomeItems, GoldenRunKeepsTheOpenWorksheet)
         {QStringLiteral("V86    - Check tips, director's fees tax withheld"), 601, 99008600},
         {QStringLiteral("V35    - Trust code must be one of [T, S, I, H, U, D, P, Q, M, F] (13 - PP Trust Code)"), 1502,
          99003500},
-        {QStringLiteral("V1802 - Net Personal Services Income must equal PSI income less deductions"), 1601, 99180200},
         {QStringLiteral("V1894  - Did you receive any PSI answer required"), 1601, 4999909},
         {QStringLiteral("V1384B - Tax withheld where ABN not quoted is required"), 1701, 99138402},
         {QStringLiteral("V9999 - Check business activity loss. You have advised business activity Farm A has passed "

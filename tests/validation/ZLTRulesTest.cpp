@@ -134,10 +134,15 @@ TEST(ZLTRules, TagsTheRulesReadResolveInTheTagMap)
         else
             EXPECT_GT(field, 0) << t.Tag;
     }
-    // No field is known for these: V1802 reports as failed rather than passing unseen.
+    // The return keeps these in no field, so they are never lodged: V1802 reads them as
+    // nothing instead of failing every return.
     for (const char* tag : {"GAC", "GAD", "GAK", "ILY"})
         EXPECT_ANY_THROW(ZLTEdit().Tag2Field(QLatin1String(tag))) << tag;
+    EXPECT_FALSE(Fails("V1802"));
+    SetFieldVal(ZLTEdit().Tag2Field("FZL"), 100);
     EXPECT_TRUE(Fails("V1802"));
+    SetFieldVal(ZLTEdit().Tag2Field("FZZ"), 100);
+    EXPECT_FALSE(Fails("V1802"));
 }
 
 TEST(ZLTRules, BusinessLossActivityReferences)

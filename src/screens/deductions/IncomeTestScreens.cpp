@@ -26,8 +26,8 @@ const TIncomeTestItem ChildSupport{"IT7 – Child support you paid", 2685, 2715,
 
 namespace IncomeTestScreensUnit {
 
-constexpr int DescriptionWidth = 260;
-constexpr int AmountWidth = 170;
+constexpr int DescriptionWidth = 300;
+constexpr int AmountWidth = 300;
 constexpr int SourceWidth = 110;
 constexpr int DeleteWidth = 90;
 constexpr int TextLength = 30;
@@ -121,6 +121,7 @@ TIncomeTestTable::TIncomeTestTable(QWidget* owner, const TIncomeTestTableDef& de
     fGrid->setObjectName(QStringLiteral("grdTable"));
     fGrid->SetTag(def.item->tableField);
     fGrid->SetMustSupplyCol1(true);
+    fGrid->setProperty("FieldKind", int(dtList));
     fGrid->setMinimumHeight(220);
     AddTextColumn(fGrid, def.descriptionHeader, DescriptionWidth)->SetMaxLength(TextLength);
     TTaxStringColumn* amount = AddTextColumn(fGrid, def.amountHeader, AmountWidth);

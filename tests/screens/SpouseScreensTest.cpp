@@ -319,6 +319,7 @@ TEST_F(SpouseScreensTest, RequiredAmountsFollowTheEachPagesRule)
 
     // Page 7505: 270, 809, 810, 808 in that order.
     Visit(SurchargePage);
+    TickFullYear(false);
     Period(QStringLiteral("01/07/2014"), QStringLiteral("30/06/2015"));
     for (const int field : {270, 809, 810, 808})
         Edit(field)->clear();
@@ -327,7 +328,6 @@ TEST_F(SpouseScreensTest, RequiredAmountsFollowTheEachPagesRule)
         const QStringList shown = Next(1);
         ASSERT_EQ(shown.size(), 1);
         order << shown.first().left(30);
-        QApplication::focusWidget()->setProperty("dummy", 0);
         qobject_cast<QLineEdit*>(QApplication::focusWidget())->setText(QStringLiteral("0"));
     }
     EXPECT_EQ(order, (QStringList{QStringLiteral("Enter your spouse's taxable in"),

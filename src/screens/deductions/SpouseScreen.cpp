@@ -47,6 +47,9 @@ TSpouseScreen::TSpouseScreen(QWidget* owner, std::span<const TControlDef> headin
     BuildForm(heading);
     BuildForm(SpouseScreenUnit::NameAndPeriod);
     BuildForm(amounts);
+    // Names and dates read from the left, amounts from the right.
+    for (const char* name : {"edtFamilyName", "edtGivenName", "edtOtherName", "fromTaxEdit", "toTaxEdit"})
+        Control<TTaxEdit>(name)->SetAlignment(taLeftJustify);
 }
 
 QLineEdit* TSpouseScreen::FromEdit() const

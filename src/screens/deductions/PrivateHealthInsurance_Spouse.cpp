@@ -9,13 +9,10 @@
 #include "core/InterviewPosition.h"
 #include "shell/ScreenClasses.h"
 
-#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QLineEdit>
 
 namespace PrivateHealthInsurance_SpouseUnit {
 
-constexpr int FullYearYesField = 266;
-constexpr int FullYearNoField = 267;
 constexpr int TaxableIncomeField = 270;
 constexpr int FamilyTrustField = 810;
 constexpr int FringeBenefitsField = 808;
@@ -88,43 +85,21 @@ public:
         bold.setBold(true);
         FromEdit()->setFont(bold);
         ToEdit()->setFont(bold);
-        connect(FullYearBox(), &QAbstractButton::clicked, this, [this](bool ticked) {
-            SetFieldUnchecked(PrivateHealthInsurance_SpouseUnit::FullYearNoField);
-            ApplyFullYear(ticked, true);
-            if (!ticked) {
-                FromEdit()->setStyleSheet(QString());
-                ToEdit()->setStyleSheet(QString());
-            }
-        });
-        connect(ToEdit(), &QLineEdit::textChanged, this,
-                [this](const QString& text) { EnableDiedBox(!SpousePeriod::EndsOnLastDay(text)); });
+        FollowBoxesAsTyped();
     }
 
-    void FormShow(QObject*)
-    {
-        SetFullYearCaption();
-        SetFieldUnchecked(PrivateHealthInsurance_SpouseUnit::FullYearNoField);
-        const bool ticked = FullYearBox()->isChecked();
-        ApplyFullYear(ticked, true);
-        if (!ticked)
-            EnableDiedBox(ToEdit()->text() != SpousePeriod::YearEnd);
-        TakeSnapshot();
-    }
+    void FormShow(QObject*) { ShowPartYearState(); }
 
     void UserYesNo(QObject*)
     {
         namespace U = PrivateHealthInsurance_SpouseUnit;
         for (const int field : {U::TaxableIncomeField, U::FamilyTrustField, U::FringeBenefitsField})
             StoreAmount(field);
-        SetYesNoBoxes(U::FullYearYesField, U::FullYearNoField, FullYearBox()->isChecked());
-        SetFieldUnchecked(U::FullYearNoField);
-        if (!IsDateNull(ToEdit()->text()))
-            SetFieldChecked(U::FullYearNoField);
+        StoreFullYearAnswer();
         StoreGivenNames();
         CheckDateChange();
         SetTarget(NextScreen);
-        if (!SpousePeriod::IsBlank(FromEdit()->text()) || !SpousePeriod::IsBlank(ToEdit()->text()))
-            SetYesNoBoxes(U::FullYearNoField, U::FullYearYesField, true);
+        MarkPartYearWhenDated();
     }
 
     void CheckValid(QObject*, TCloseAction&)

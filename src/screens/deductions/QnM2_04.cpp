@@ -8,13 +8,10 @@
 #include "core/InterviewPosition.h"
 #include "shell/ScreenClasses.h"
 
-#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QLineEdit>
 
 namespace QnM2_04Unit {
 
-constexpr int FullYearYesField = 266;
-constexpr int FullYearNoField = 267;
 constexpr int TaxableIncomeField = 270;
 constexpr int TrustIncomeField = 809;
 constexpr int FamilyTrustField = 810;
@@ -97,38 +94,17 @@ class TQM2_04 : public TSpouseScreen {
 public:
     explicit TQM2_04(QWidget* owner) : TSpouseScreen(owner, QnM2_04Unit::Heading, QnM2_04Unit::Amounts)
     {
-        connect(FullYearBox(), &QAbstractButton::clicked, this, [this](bool ticked) {
-            SetFieldUnchecked(QnM2_04Unit::FullYearNoField);
-            ApplyFullYear(ticked, true);
-            if (!ticked) {
-                FromEdit()->setStyleSheet(QString());
-                ToEdit()->setStyleSheet(QString());
-            }
-        });
-        connect(ToEdit(), &QLineEdit::textChanged, this,
-                [this](const QString& text) { EnableDiedBox(!SpousePeriod::EndsOnLastDay(text)); });
+        FollowBoxesAsTyped();
     }
 
-    void FormShow(QObject*)
-    {
-        SetFullYearCaption();
-        SetFieldUnchecked(QnM2_04Unit::FullYearNoField);
-        const bool ticked = FullYearBox()->isChecked();
-        ApplyFullYear(ticked, true);
-        if (!ticked)
-            EnableDiedBox(ToEdit()->text() != SpousePeriod::YearEnd);
-        TakeSnapshot();
-    }
+    void FormShow(QObject*) { ShowPartYearState(); }
 
     void UserYesNo(QObject*)
     {
         namespace U = QnM2_04Unit;
         for (const int field : {U::TaxableIncomeField, U::TrustIncomeField, U::FamilyTrustField, U::FringeBenefitsField})
             StoreAmount(field);
-        SetYesNoBoxes(U::FullYearYesField, U::FullYearNoField, FullYearBox()->isChecked());
-        SetFieldUnchecked(U::FullYearNoField);
-        if (!IsDateNull(ToEdit()->text()))
-            SetFieldChecked(U::FullYearNoField);
+        StoreFullYearAnswer();
         StoreGivenNames();
         Recalculate();
         if (FieldChecked(U::DaysNotFromIncomeField)) {
@@ -138,8 +114,7 @@ public:
             SetYesNoBoxes(U::BelowThresholdNoField, U::BelowThresholdYesField,
                           GetFieldVal(U::DaysLiableByIncomeField) > 0);
         }
-        if (!SpousePeriod::IsBlank(FromEdit()->text()) || !SpousePeriod::IsBlank(ToEdit()->text()))
-            SetYesNoBoxes(U::FullYearNoField, U::FullYearYesField, true);
+        MarkPartYearWhenDated();
     }
 
     void CheckValid(QObject*, TCloseAction&)

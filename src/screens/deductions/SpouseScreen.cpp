@@ -13,6 +13,8 @@ namespace SpouseScreenUnit {
 constexpr int FromField = 268;
 constexpr int ToField = 269;
 constexpr int GivenNamesField = 263;
+constexpr int FullYearYesField = 266;
+constexpr int FullYearNoField = 267;
 const char* const FullYearCaption =
     "Tick the box if you had a spouse for the full year <@StartTaxYear_Long> to <@EndTaxYear_Long>.";
 
@@ -145,4 +147,43 @@ void TSpouseScreen::StoreAmount(int field)
         else
             SetFieldVal(field, edit->NumValue());
     }
+}
+
+void TSpouseScreen::FollowBoxesAsTyped()
+{
+    connect(FullYearBox(), &QAbstractButton::clicked, this, [this](bool ticked) {
+        SetFieldUnchecked(SpouseScreenUnit::FullYearNoField);
+        ApplyFullYear(ticked, true);
+        if (!ticked) {
+            FromEdit()->setStyleSheet(QString());
+            ToEdit()->setStyleSheet(QString());
+        }
+    });
+    connect(ToEdit(), &QLineEdit::textChanged, this,
+            [this](const QString& text) { EnableDiedBox(!SpousePeriod::EndsOnLastDay(text)); });
+}
+
+void TSpouseScreen::ShowPartYearState()
+{
+    SetFullYearCaption();
+    SetFieldUnchecked(SpouseScreenUnit::FullYearNoField);
+    const bool ticked = FullYearBox()->isChecked();
+    ApplyFullYear(ticked, true);
+    if (!ticked)
+        EnableDiedBox(ToEdit()->text() != SpousePeriod::YearEnd);
+    TakeSnapshot();
+}
+
+void TSpouseScreen::StoreFullYearAnswer()
+{
+    SetYesNoBoxes(SpouseScreenUnit::FullYearYesField, SpouseScreenUnit::FullYearNoField, FullYearBox()->isChecked());
+    SetFieldUnchecked(SpouseScreenUnit::FullYearNoField);
+    if (!IsDateNull(ToEdit()->text()))
+        SetFieldChecked(SpouseScreenUnit::FullYearNoField);
+}
+
+void TSpouseScreen::MarkPartYearWhenDated()
+{
+    if (!SpousePeriod::IsBlank(FromEdit()->text()) || !SpousePeriod::IsBlank(ToEdit()->text()))
+        SetYesNoBoxes(SpouseScreenUnit::FullYearNoField, SpouseScreenUnit::FullYearYesField, true);
 }

@@ -30,6 +30,15 @@ protected:
     void ApplyFullYear(bool ticked, bool clearFields);
     // A disabled died box is also unticked.
     void EnableDiedBox(bool enabled);
+    // Pages 7505 and 4604: the full-year box and the died box react to the user as he
+    // types; the dates are emptied at once, in the fields too, when the box is ticked.
+    void FollowBoxesAsTyped();
+    // Their show handler: 267 unticked, the boxes' state applied, the snapshot taken.
+    void ShowPartYearState();
+    // Their Next: 266 from the box, 267 ticked when the To text is a date.
+    void StoreFullYearAnswer();
+    // The end of their Next: a date text in either edit makes the year a part year.
+    void MarkPartYearWhenDated();
     // The snapshot of the show handler.
     void TakeSnapshot();
     // The spouse is there on 1 July: the box ticked or the From date the year's first day.

@@ -465,6 +465,19 @@ TEST_F(IncomeTestScreensTest, AWorksheetButtonOpensTheTableWhichComesBack)
     EXPECT_EQ(driver->Page(), 6305);
     EXPECT_TRUE(IsNULL(ReturnPage));
 
+    // A table that keeps the user after Next still knows where to come back to.
+    Find<TTaxButton>(QStringLiteral("btnIT1"))->click();
+    driver->WaitForNewScreen();
+    Grid()->SetCell(0, 1, QStringLiteral("Employer"));
+    Grid()->SetCell(1, 1, QStringLiteral("2000"));
+    Dialogs().Answer(mrNo); // the threshold question
+    driver->Press(QStringLiteral("btnNext"));
+    EXPECT_EQ(driver->Page(), IT1Table);
+    EXPECT_EQ(GetFieldVal(ReturnPage), 6305);
+    Dialogs().Answer(mrYes);
+    driver->Press(QStringLiteral("btnNext"));
+    EXPECT_EQ(driver->Page(), 6305);
+
     // IT7 comes back too: the page before its table is not its question.
     Find<TTaxButton>(QStringLiteral("btnIT7"))->click();
     driver->WaitForNewScreen();

@@ -207,6 +207,7 @@ void TIncomeTestTable::UserYesNo(QObject* sender)
     SetFieldChecked(fDef.item->reviewedField);
     AfterStore();
     fLeftByNext = byNext;
+    fReturnPage = GetFieldVal(IncomeTestItems::ReturnPageField);
     if (byNext)
         GoOn();
 }
@@ -228,8 +229,11 @@ void TIncomeTestTable::CheckValid(QObject*, TCloseAction&)
         return;
     if (!fDef.prefill)
         DeleteEmptyRows(*fGrid, IncomeTestItems::DescriptionCol, IncomeTestItems::AmountCol);
-    if (!LeaveCheck() || (fDef.prefill && !fPrefill.OnLeave()))
-        fLeftByNext = false;
+    if (LeaveCheck() && (!fDef.prefill || fPrefill.OnLeave()))
+        return;
+    fLeftByNext = false;
+    if (fReturnPage > 0)
+        SetFieldVal(IncomeTestItems::ReturnPageField, fReturnPage);
 }
 
 void TIncomeTestTable::DeleteGridRows(QObject*)

@@ -113,6 +113,9 @@ private:
     bool fLeftByNext = false;
     // A must-be-completed question cancelled while the navigator was leaving.
     bool fStay = false;
+    // The review page the page routine took from the return-page field on Next: put back
+    // when the leave check then keeps the user here.
+    double fReturnPage = 0;
 };
 
 // The screen's rows and a table put below them, in the screen's layout.

@@ -1,0 +1,7 @@
+#include "screens/common/PrefillSegments.h"
+
+TPrefillSegments& PrefillSegments()
+{
+    static TPrefillSegments segments;
+    return segments;
+}

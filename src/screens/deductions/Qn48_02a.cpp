@@ -1,0 +1,121 @@
+// Page 7403: the spouse details of the Medicare levy reduction or exemption (M1). Every
+// date message that applies is shown at once; the dependant offsets are recalculated
+// when the screen is freed, whichever way it is left.
+#include "screens/deductions/SpouseScreen.h"
+
+#include "core/FieldStore.h"
+#include "core/Globals.h"
+#include "core/VariableManager.h"
+#include "shell/InterviewForm.h"
+#include "shell/ScreenClasses.h"
+
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QLineEdit>
+
+namespace Qn48_02aUnit {
+
+constexpr int FullYearNoField = 267;
+constexpr int TaxableIncomeField = 270;
+constexpr int LumpSumField = 2692;
+
+const TControlDef Heading[] = {
+    {.kind = TCtl::Text,
+     .name = "lblQuestion",
+     .text = "<bold>Check and complete your spouse's details.</bold>\n"
+             "Your spouse's details decide whether the family income reduction applies to you."},
+};
+
+const TControlDef Amounts[] = {
+    {.kind = TCtl::Edit, .name = "TaxEdit6", .tag = TaxableIncomeField, .field = dtCurrency,
+     .text = "Spouse's taxable income", .validChars = "0..9", .maxLength = 8, .numeric = ntCurrency},
+    {.kind = TCtl::Edit, .name = "TaxEdit3", .tag = LumpSumField, .field = dtCurrency,
+     .text = "Spouse's taxed element of a super lump sum taxed at zero", .validChars = "0..9", .maxLength = 8,
+     .numeric = ntCurrency},
+};
+
+const TSpouseCheckStep Steps[] = {
+    {TSpouseCheck::FromWithoutTo,
+     "If Date From is entered then Date To must also be entered. If Date To is the end of the year, enter "
+     "30/06/2015."},
+    {TSpouseCheck::FromOutsideYear, "If Date From is entered then it must be within the current year."},
+    {TSpouseCheck::ToWithoutFrom,
+     "If Date To is entered then Date From must also be entered. If Date From is the start of the year, enter "
+     "01/07/2014."},
+    {TSpouseCheck::ToOutsideYear, "If Date To is entered then it must be within the current year."},
+    {TSpouseCheck::ToBeforeFrom, "The Date To must be after the Date From.", "", true},
+    {TSpouseCheck::LumpSumAge,
+     "Your spouse must be between 55 and 59 years old at the time they received a superannuation lump sum payment "
+     "for which the tax rate is zero. If this does not apply to you, enter '0'.",
+     "", true, LumpSumField},
+    {TSpouseCheck::NoPeriod, "No period has been entered."},
+    {TSpouseCheck::Amount, "Enter your spouse's taxable income. If it is zero, enter '0'.", "", false,
+     TaxableIncomeField},
+    {TSpouseCheck::FamilyName, "Enter your spouse's family name."},
+};
+
+const TSpouseCheckPolicy Policy{.steps = Steps,
+                                .showEveryDateMessage = true,
+                                .fromOutsideNeedsTo = true,
+                                .lumpSumOnBack = true,
+                                .amountsByToDate = true};
+
+} // namespace Qn48_02aUnit
+
+class TQ48_02a : public TSpouseScreen {
+public:
+    explicit TQ48_02a(QWidget* owner) : TSpouseScreen(owner, Qn48_02aUnit::Heading, Qn48_02aUnit::Amounts)
+    {
+        Control<TTaxEdit>("TaxEdit6")
+            ->setToolTip(TVariableManager::ReplaceVariables(QStringLiteral(
+                "Only enter your spouse's taxable income if you had a spouse on <@EndTaxYear_Long>, or your spouse "
+                "died during <@IncomeYear> and you did not have another spouse before the end of the year.")));
+        connect(FullYearBox(), &QAbstractButton::clicked, this, [this](bool ticked) {
+            SetFieldUnchecked(Qn48_02aUnit::FullYearNoField);
+            ApplyFullYear(ticked, true);
+            DateLabelTabStop();
+        });
+        connect(ToEdit(), &QLineEdit::editingFinished, this,
+                [this] { EnableDiedBox(ToEdit()->text() != SpousePeriod::YearEnd); });
+        OnDestroy = [this](QObject*) { Recalculate(); };
+    }
+
+    void ChildFormCreate(QObject*) { InterviewWindowHooks().SetAdditionalInfoMenuEnabled(false); }
+
+    void FormShow(QObject*)
+    {
+        SetFullYearCaption();
+        const bool ticked = FullYearBox()->isChecked();
+        if (ticked)
+            SetFieldUnchecked(Qn48_02aUnit::FullYearNoField);
+        else
+            SetFieldChecked(Qn48_02aUnit::FullYearNoField);
+        ApplyFullYear(ticked, true);
+        DateLabelTabStop();
+        TakeSnapshot();
+    }
+
+    void UserYesNo(QObject*)
+    {
+        SetYesNoBoxes(266, Qn48_02aUnit::FullYearNoField, FullYearBox()->isChecked());
+        if (IsDateNull(ToEdit()->text()))
+            SetFieldUnchecked(Qn48_02aUnit::FullYearNoField);
+        else
+            SetFieldChecked(Qn48_02aUnit::FullYearNoField);
+        StoreGivenNames();
+        SetTarget(NextScreen);
+    }
+
+    void CheckValid(QObject*, TCloseAction&) { CheckSpousePeriod(*this, Qn48_02aUnit::Policy); }
+
+private:
+    // The date instruction is a stop of the screen reader's tab order while the dates apply.
+    void DateLabelTabStop()
+    {
+        if (auto* label = Control<TTextLbl>("lblDates"))
+            label->SetTabStop(VisionImpairedActive && !FullYearBox()->isChecked());
+    }
+};
+
+QARN_REGISTER_SCREEN(Qn48_02a, TQ48_02a, QARN_SCREEN_HANDLER(TQ48_02a, ChildFormCreate),
+                     QARN_SCREEN_HANDLER(TQ48_02a, FormShow), QARN_SCREEN_HANDLER(TQ48_02a, UserYesNo),
+                     QARN_SCREEN_HANDLER(TQ48_02a, CheckValid))

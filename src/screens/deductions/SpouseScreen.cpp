@@ -1,0 +1,189 @@
+#include "screens/deductions/SpouseScreen.h"
+
+#include "core/FieldStore.h"
+#include "core/VariableManager.h"
+
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QLineEdit>
+
+#include <utility>
+
+namespace SpouseScreenUnit {
+
+constexpr int FromField = 268;
+constexpr int ToField = 269;
+constexpr int GivenNamesField = 263;
+constexpr int FullYearYesField = 266;
+constexpr int FullYearNoField = 267;
+const char* const FullYearCaption =
+    "Tick the box if you had a spouse for the full year <@StartTaxYear_Long> to <@EndTaxYear_Long>.";
+
+const char* const NameChars = "A..Z,a..z,0..9,-, ,'";
+
+const TControlDef NameAndPeriod[] = {
+    {.kind = TCtl::Edit, .name = "edtFamilyName", .tag = 262, .field = dtString, .text = "Spouse's family name",
+     .validChars = NameChars, .maxLength = 30},
+    {.kind = TCtl::Edit, .name = "edtGivenName", .tag = 580, .field = dtString, .text = "First given name",
+     .validChars = NameChars, .maxLength = 15},
+    {.kind = TCtl::Edit, .name = "edtOtherName", .tag = 581, .field = dtString, .text = "Other given names",
+     .validChars = NameChars, .maxLength = 30},
+    {.kind = TCtl::Check, .name = "chkSpouseFullYear", .tag = 266, .field = dtCheckBox,
+     .text = "Tick the box if you had a spouse for the full year."},
+    {.kind = TCtl::Text, .name = "lblDates",
+     .text = "If you had a spouse for only part of the year, enter the dates (dd/mm/yyyy)."},
+    {.kind = TCtl::Edit, .name = "fromTaxEdit", .tag = FromField, .field = dtString, .text = "Had a spouse from",
+     .validChars = "0..9,/", .maxLength = 10, .hint = "The first day you had a spouse during the year"},
+    {.kind = TCtl::Edit, .name = "toTaxEdit", .tag = ToField, .field = dtString, .text = "Had a spouse to",
+     .validChars = "0..9,/", .maxLength = 10, .hint = "The last day you had a spouse during the year"},
+    {.kind = TCtl::Check, .name = "chbSpouseDied", .tag = 1312, .field = dtCheckBox,
+     .text = "Tick the box only if your spouse died during the year and you did not have another spouse before "
+             "the end of the year."},
+};
+
+} // namespace SpouseScreenUnit
+
+TSpouseScreen::TSpouseScreen(QWidget* owner, std::span<const TControlDef> heading,
+                             std::span<const TControlDef> amounts)
+    : TQuestionScreen(owner)
+{
+    BuildForm(heading);
+    BuildForm(SpouseScreenUnit::NameAndPeriod);
+    BuildForm(amounts);
+    // Names and dates read from the left, amounts from the right.
+    for (const char* name : {"edtFamilyName", "edtGivenName", "edtOtherName", "fromTaxEdit", "toTaxEdit"})
+        Control<TTaxEdit>(name)->SetAlignment(taLeftJustify);
+}
+
+QLineEdit* TSpouseScreen::FromEdit() const
+{
+    return Control<QLineEdit>("fromTaxEdit");
+}
+
+QLineEdit* TSpouseScreen::ToEdit() const
+{
+    return Control<QLineEdit>("toTaxEdit");
+}
+
+QAbstractButton* TSpouseScreen::FullYearBox() const
+{
+    return Control<QAbstractButton>("chkSpouseFullYear");
+}
+
+QAbstractButton* TSpouseScreen::DiedBox() const
+{
+    return Control<QAbstractButton>("chbSpouseDied");
+}
+
+void TSpouseScreen::SetFullYearCaption()
+{
+    FullYearBox()->setText(TVariableManager::ReplaceVariables(QString::fromUtf8(SpouseScreenUnit::FullYearCaption)));
+}
+
+void TSpouseScreen::ApplyFullYear(bool ticked, bool clearFields)
+{
+    if (ticked) {
+        if (clearFields) {
+            ClearField(SpouseScreenUnit::FromField);
+            ClearField(SpouseScreenUnit::ToField);
+        }
+        FromEdit()->clear();
+        ToEdit()->clear();
+    }
+    FromEdit()->setEnabled(!ticked);
+    ToEdit()->setEnabled(!ticked);
+    EnableDiedBox(!ticked);
+}
+
+void TSpouseScreen::EnableDiedBox(bool enabled)
+{
+    DiedBox()->setEnabled(enabled);
+    if (!enabled)
+        DiedBox()->setChecked(false);
+}
+
+void TSpouseScreen::TakeSnapshot()
+{
+    fullYearChecked = FullYearBox()->isChecked();
+    prevHasSpouseOnFirstDay = HasSpouseOnFirstDay();
+    dateToValue = ToEdit()->text();
+}
+
+bool TSpouseScreen::HasSpouseOnFirstDay() const
+{
+    return FullYearBox()->isChecked() || FromEdit()->text() == SpousePeriod::YearStart;
+}
+
+void TSpouseScreen::Recalculate()
+{
+    if (SpouseHooks().RecalculateT1T8T10)
+        SpouseHooks().RecalculateT1T8T10(fullYearChecked, FullYearBox()->isChecked(), prevHasSpouseOnFirstDay,
+                                         HasSpouseOnFirstDay());
+}
+
+void TSpouseScreen::StoreGivenNames()
+{
+    SetFieldStr(SpouseScreenUnit::GivenNamesField,
+                SpousePeriod::GivenNames(Control<QLineEdit>("edtGivenName")->text(),
+                                         Control<QLineEdit>("edtOtherName")->text()));
+}
+
+void TSpouseScreen::StoreDates()
+{
+    for (const auto& [field, edit] : {std::pair{SpouseScreenUnit::FromField, FromEdit()}, {SpouseScreenUnit::ToField, ToEdit()}}) {
+        if (SpousePeriod::IsBlank(edit->text()))
+            ClearField(field);
+        else
+            SetFieldStr(field, edit->text());
+    }
+}
+
+void TSpouseScreen::StoreAmount(int field)
+{
+    for (TTaxEdit* edit : findChildren<TTaxEdit*>()) {
+        if (edit->Tag() != field)
+            continue;
+        if (edit->text().trimmed().isEmpty())
+            ClearField(field);
+        else
+            SetFieldVal(field, edit->NumValue());
+    }
+}
+
+void TSpouseScreen::FollowBoxesAsTyped()
+{
+    connect(FullYearBox(), &QAbstractButton::clicked, this, [this](bool ticked) {
+        SetFieldUnchecked(SpouseScreenUnit::FullYearNoField);
+        ApplyFullYear(ticked, true);
+        if (!ticked) {
+            FromEdit()->setStyleSheet(QString());
+            ToEdit()->setStyleSheet(QString());
+        }
+    });
+    connect(ToEdit(), &QLineEdit::textChanged, this,
+            [this](const QString& text) { EnableDiedBox(!SpousePeriod::EndsOnLastDay(text)); });
+}
+
+void TSpouseScreen::ShowPartYearState()
+{
+    SetFullYearCaption();
+    SetFieldUnchecked(SpouseScreenUnit::FullYearNoField);
+    const bool ticked = FullYearBox()->isChecked();
+    ApplyFullYear(ticked, true);
+    if (!ticked)
+        EnableDiedBox(ToEdit()->text() != SpousePeriod::YearEnd);
+    TakeSnapshot();
+}
+
+void TSpouseScreen::StoreFullYearAnswer()
+{
+    SetYesNoBoxes(SpouseScreenUnit::FullYearYesField, SpouseScreenUnit::FullYearNoField, FullYearBox()->isChecked());
+    SetFieldUnchecked(SpouseScreenUnit::FullYearNoField);
+    if (!IsDateNull(ToEdit()->text()))
+        SetFieldChecked(SpouseScreenUnit::FullYearNoField);
+}
+
+void TSpouseScreen::MarkPartYearWhenDated()
+{
+    if (!SpousePeriod::IsBlank(FromEdit()->text()) || !SpousePeriod::IsBlank(ToEdit()->text()))
+        SetYesNoBoxes(SpouseScreenUnit::FullYearNoField, SpouseScreenUnit::FullYearYesField, true);
+}

@@ -10,6 +10,7 @@
 #include "core/FieldStore.h"
 #include "core/InterviewPosition.h"
 #include "core/ReviewLabels.h"
+#include "screens/common/PrefillSegments.h"
 #include "screens/income/PersonalDetailsCommon.h"
 #include "../support/Screenshot.h"
 #include "../support/ScriptedDialogs.h"
@@ -191,7 +192,7 @@ TEST_F(PersonalDetailsTest, TheNonResidentConfirmationIsAskedOncePerVisitAndNeve
 TEST_F(PersonalDetailsTest, AResidentWithDownloadedOffsetsGetsTheirMarkersBack)
 {
     bool asked = false;
-    PersonalDetailsHooks().PrefillMessageExists = [&](int field) {
+    PrefillSegments().LoadMessageSegment = [&](int field) {
         asked = field == 2398;
         return true;
     };

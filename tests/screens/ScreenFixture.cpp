@@ -11,6 +11,7 @@
 #include "core/SaveOpen.h"
 #include "core/XMLResource.h"
 #include "screens/income/OccupationList.h"
+#include "screens/common/PrefillSegments.h"
 #include "screens/income/PersonalDetailsCommon.h"
 #include "shell/FirstRunPrompt.h"
 #include "shell/ScreenRegistry.h"
@@ -72,6 +73,7 @@ const qarn::test::Registrar reset([] {
     LoadDefinition();
     // The screens' own seams.
     PersonalDetailsHooks() = TPersonalDetailsHooks();
+    PrefillSegments() = TPrefillSegments();
     OccupationListHooks() = TOccupationListHooks();
 });
 

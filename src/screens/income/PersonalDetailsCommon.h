@@ -29,11 +29,8 @@ std::array<TControlDef, 6> AddressRows(int firstField, const char* postcodeName)
 // The eight state codes of the state combos.
 extern const char* const StateCodes[8];
 
-// Reached through installed slots; the defaults find no pre-fill message and know no
-// verification page.
+// Reached through installed slots; the default knows no verification page.
 struct TPersonalDetailsHooks {
-    // A downloaded pre-fill message is kept in the list field (LoadMessageSegment).
-    std::function<bool(int listField)> PrefillMessageExists = [](int) { return false; };
     // The page the verification screens want back once the postal address is right;
     // 0 when none was set.
     std::function<int()> VerificationReturnPage = [] { return 0; };

@@ -2,6 +2,7 @@
 // residency, checked before the interview moves on; a change of residency shows or
 // removes the review markers of the items that hang on it.
 #include "screens/common/QuestionScreen.h"
+#include "screens/common/PrefillSegments.h"
 #include "screens/income/PersonalDetailsCommon.h"
 
 #include "Morvik/QarnComboBox.h"
@@ -263,7 +264,7 @@ private:
         const QString text = fResidency->Text().trimmed();
         if (text == QLatin1String("Yes")) {
             fYes->setChecked(true);
-            if (PersonalDetailsHooks().PrefillMessageExists(PrefillMessageField) && IsNotNULL(500)) {
+            if (PrefillSegments().LoadMessageSegment(PrefillMessageField) && IsNotNULL(500)) {
                 MakeReviewLabelVisible(QStringLiteral("TQ40_01"));
                 MakeReviewLabelVisible(QStringLiteral("TQT8_01"));
             }

@@ -4,6 +4,7 @@
 #include "model/SectionLoad.h"
 
 #include "core/FieldStore.h"
+#include "core/Globals.h"
 #include "core/LogManager.h"
 
 #include <QtCore/QTime>
@@ -169,12 +170,14 @@ void CGTValueNotConverted(const TQarnSection& self, TQarnField& value)
                  QStringLiteral(" is not a number or date and is left empty"));
 }
 
-bool AddCGTRows(TQarnCollection& collection, int listField, int rows, int columns, TCGTRowErrors errors)
+bool AddCGTRows(TQarnCollection& collection, int listField, int columns, TCGTRowCount count, TCGTRowErrors errors)
 {
-    const QStringList* list = GetFieldLst(listField);
-    if (!list || rows <= 0)
+    const QStringList* list = IsNotNULL(listField) ? GetFieldLst(listField) : nullptr;
+    if (!list)
         return true;
     const QStringList cells = *list;
+    const int rows = count == TCGTRowCount::Rounded ? CGTGridRowCount(cells.size(), columns)
+                                                    : int(cells.size() / columns);
     for (int row = 0; row < rows; ++row) {
         TQarnSection& item = collection.Add();
         const TClassDesc& desc = item.Desc();
@@ -194,6 +197,16 @@ bool AddCGTRows(TQarnCollection& collection, int listField, int rows, int column
         }
     }
     return true;
+}
+
+void LoadCGTModuleCollection(TQarnSection& self, int listField, int columns, TCGTRowCount count)
+{
+    TQarnCollection& collection = *self.AsCollection();
+    collection.Clear();
+    if (!CGTModuleActive && IsNULL(listField))
+        return;
+    LoadTableValues(self, nullptr);
+    AddCGTRows(collection, listField, columns, count, TCGTRowErrors::ClearAndLog);
 }
 
 void CGTDisplayText(TQarnSection& self, TQarnField& value, const TZltTagMap*)

@@ -55,9 +55,20 @@ enum class TCGTRowErrors {
     EndRows,     // no further value or row is read, nothing is reported
 };
 
-// Adds rows items from list field listField of the open record. False when the rows
-// were ended by an error.
-bool AddCGTRows(TQarnCollection& collection, int listField, int rows, int columns, TCGTRowErrors errors);
+// How the rows of a list are counted.
+enum class TCGTRowCount {
+    Rounded,   // CGTGridRowCount
+    WholeRows, // lines / columns: lines after the last whole row are not read
+};
+
+// Adds one item per row of list field listField (nothing when it is null). False when
+// the rows were ended by an error.
+bool AddCGTRows(TQarnCollection& collection, int listField, int columns, TCGTRowCount count, TCGTRowErrors errors);
+
+// The load of a collection whose header only the capital gains pages need: empties it;
+// outside those pages, with list field listField null, the header keeps its state;
+// otherwise the header values by the table and one item per row of the list.
+void LoadCGTModuleCollection(TQarnSection& self, int listField, int columns, TCGTRowCount count);
 
 // A value that did not convert: cleared and one log line naming the section and the
 // value (never the text).

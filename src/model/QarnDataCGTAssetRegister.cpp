@@ -4,7 +4,6 @@
 #include "model/SectionLoad.h"
 
 #include "core/FieldStore.h"
-#include "core/Globals.h"
 
 namespace QarnDataCGTAssetRegisterUnit {
 
@@ -44,15 +43,7 @@ constexpr int RegisterColumns = 11;
 
 void Load(TQarnSection& self, const TZltTagMap*, bool)
 {
-    TQarnCollection& collection = *self.AsCollection();
-    collection.Clear();
-    // Outside the capital gains pages an empty register leaves the header as it was.
-    if (!CGTModuleActive && IsNULL(RegisterList))
-        return;
-    LoadTableValues(self, nullptr);
-    if (IsNotNULL(RegisterList))
-        AddCGTRows(collection, RegisterList, CGTGridRowCount(GetFieldLst(RegisterList)->size(), RegisterColumns),
-                   RegisterColumns, TCGTRowErrors::ClearAndLog);
+    LoadCGTModuleCollection(self, RegisterList, RegisterColumns, TCGTRowCount::Rounded);
 }
 
 const TClassDesc CGTAssRegCollection = {"TCGTAssRegCollection", TShape::Collection, CGTAssRegValues,

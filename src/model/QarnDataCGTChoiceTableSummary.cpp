@@ -2,9 +2,6 @@
 // event of list field 803.
 #include "model/CGTSectionRules.h"
 #include "model/QarnSection.h"
-#include "model/SectionLoad.h"
-
-#include "core/FieldStore.h"
 
 namespace QarnDataCGTChoiceTableSummaryUnit {
 
@@ -32,10 +29,7 @@ void Load(TQarnSection& self, const TZltTagMap*, bool)
 {
     TQarnCollection& collection = *self.AsCollection();
     collection.Clear();
-    if (IsNULL(ChoicesList))
-        return;
-    AddCGTRows(collection, ChoicesList, CGTGridRowCount(GetFieldLst(ChoicesList)->size(), ChoicesLines),
-               ChoicesLines, TCGTRowErrors::ClearAndLog);
+    AddCGTRows(collection, ChoicesList, ChoicesLines, TCGTRowCount::Rounded, TCGTRowErrors::ClearAndLog);
 }
 
 const TClassDesc CGTChoiceTableCollection = {"TCGTChoiceTableCollection", TShape::Collection, nullptr, 0,

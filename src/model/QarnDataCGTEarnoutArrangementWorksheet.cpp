@@ -1,10 +1,8 @@
 // The earnout arrangements worksheet of the capital gains module.
 #include "model/CGTSectionRules.h"
 #include "model/QarnSection.h"
-#include "model/SectionLoad.h"
 
 #include "core/FieldStore.h"
-#include "core/Globals.h"
 
 namespace QarnDataCGTEarnoutArrangementWorksheetUnit {
 
@@ -47,15 +45,7 @@ constexpr int EarnoutLines = 6;
 
 void Load(TQarnSection& self, const TZltTagMap*, bool)
 {
-    TQarnCollection& collection = *self.AsCollection();
-    collection.Clear();
-    if (!CGTModuleActive && IsNULL(EarnoutList))
-        return;
-    LoadTableValues(self, nullptr);
-    // Whole rows only.
-    if (IsNotNULL(EarnoutList))
-        AddCGTRows(collection, EarnoutList, int(GetFieldLst(EarnoutList)->size() / EarnoutLines), EarnoutLines,
-                   TCGTRowErrors::ClearAndLog);
+    LoadCGTModuleCollection(self, EarnoutList, EarnoutLines, TCGTRowCount::WholeRows);
 }
 
 const TClassDesc CGTEarnoutArrangementWSCollection = {

@@ -1,10 +1,7 @@
 // The non-assessable payments worksheet of the asset whose worksheet record is open.
 #include "model/CGTSectionRules.h"
 #include "model/QarnSection.h"
-#include "model/SectionLoad.h"
 
-#include "core/FieldStore.h"
-#include "core/Globals.h"
 
 namespace QarnDataCGTNonAssessableWorksheetUnit {
 
@@ -51,15 +48,7 @@ constexpr int PaymentsLines = 23;
 
 void Load(TQarnSection& self, const TZltTagMap*, bool)
 {
-    TQarnCollection& collection = *self.AsCollection();
-    collection.Clear();
-    // Outside the capital gains pages an empty list leaves the header as it was.
-    if (!CGTModuleActive && IsNULL(PaymentsList))
-        return;
-    LoadTableValues(self, nullptr);
-    if (IsNotNULL(PaymentsList))
-        AddCGTRows(collection, PaymentsList, CGTGridRowCount(GetFieldLst(PaymentsList)->size(), PaymentsLines),
-                   PaymentsLines, TCGTRowErrors::ClearAndLog);
+    LoadCGTModuleCollection(self, PaymentsList, PaymentsLines, TCGTRowCount::Rounded);
 }
 
 const TClassDesc CGTNonAssWorksheetCollection = {"TCGTNonAssWorksheetCollection", TShape::Collection,

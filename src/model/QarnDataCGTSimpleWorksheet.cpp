@@ -1,9 +1,6 @@
 // The simple CGT worksheet of the share parcel or asset whose worksheet record is open.
 #include "model/CGTSectionRules.h"
 #include "model/QarnSection.h"
-#include "model/SectionLoad.h"
-
-#include "core/FieldStore.h"
 
 namespace QarnDataCGTSimpleWorksheetUnit {
 
@@ -31,32 +28,14 @@ const TValueDesc CGTSimpleWorksheetValues[] = {
     cMoney("CapitalLossL", 1141),
 };
 
-const TValueDesc CGTSimpleWorksheetItemValues[] = {
-    cCell(TValueKind::String, "DateIncurred", 1),
-    cCell(TValueKind::String, "DescriptionOfExpendiure", 2),
-    cCell(TValueKind::String, "Amount", 3, CGTCell::Money),
-    cCell(TValueKind::String, "ExcludeAmount", 4, CGTCell::Money),
-    cCell(TValueKind::String, "NetAmount", 5, CGTCell::Money),
-    cCell(TValueKind::String, "NetAmountIndexed", 6, CGTCell::Money),
-    cCell(TValueKind::String, "CPIFigure", 7, CGTCell::Money),
-    cCell(TValueKind::String, "IndexFactor", 9, CGTCell::Three),
-    cCell(TValueKind::String, "CostBase", 10, CGTCell::Money),
-    cCell(TValueKind::String, "ExcludedAmount", 11, CGTCell::Money),
-    cCell(TValueKind::String, "ReducedCostBase", 12, CGTCell::Money),
-};
-const TClassDesc CGTSimpleWorksheet = {"TCGTSimpleWorksheet", TShape::Item, CGTSimpleWorksheetItemValues,
-                                       CountOf(CGTSimpleWorksheetItemValues), nullptr, {}, {}, nullptr};
-
 constexpr int ExpenditureList = 1105;
 constexpr int ExpenditureColumns = 12;
 
 // A cell that does not convert, or lies past the list, ends the rows without a word.
 void AfterLoad(TQarnSection& self, const TZltTagMap*, bool)
 {
-    if (IsNotNULL(ExpenditureList))
-        AddCGTRows(*self.AsCollection(), ExpenditureList,
-                   CGTGridRowCount(GetFieldLst(ExpenditureList)->size(), ExpenditureColumns), ExpenditureColumns,
-                   TCGTRowErrors::EndRows);
+    AddCGTRows(*self.AsCollection(), ExpenditureList, ExpenditureColumns, TCGTRowCount::Rounded,
+               TCGTRowErrors::EndRows);
 }
 
 const TClassDesc CGTSimpleWorksheetCollection = {"TCGTSimpleWorksheetCollection", TShape::Collection,
@@ -65,5 +44,4 @@ const TClassDesc CGTSimpleWorksheetCollection = {"TCGTSimpleWorksheetCollection"
 
 } // namespace QarnDataCGTSimpleWorksheetUnit
 
-QARN_REGISTER_MODEL_CLASS(QarnDataCGTSimpleWorksheetUnit::CGTSimpleWorksheet);
 QARN_REGISTER_MODEL_CLASS(QarnDataCGTSimpleWorksheetUnit::CGTSimpleWorksheetCollection);

@@ -161,6 +161,9 @@ const TValueDesc CGTWorksheetItemValues[] = {
 };
 const TClassDesc CGTWorksheet = {"TCGTWorksheet", TShape::Item, CGTWorksheetItemValues,
                                  CountOf(CGTWorksheetItemValues), nullptr, {}, {}, nullptr};
+// The simple worksheet's rows are the same grid.
+const TClassDesc CGTSimpleWorksheet = {"TCGTSimpleWorksheet", TShape::Item, CGTWorksheetItemValues,
+                                       CountOf(CGTWorksheetItemValues), nullptr, {}, {}, nullptr};
 
 // The non-taxable percentage from open field 711 ("40%" leaves 60); 0 when there is none.
 double NonTaxablePercentage()
@@ -204,10 +207,8 @@ void AfterLoad(TQarnSection& self, const TZltTagMap*, bool)
         else
             value.Clear();
     }
-    if (IsNotNULL(ExpenditureList))
-        AddCGTRows(*self.AsCollection(), ExpenditureList,
-                   CGTGridRowCount(GetFieldLst(ExpenditureList)->size(), ExpenditureColumns), ExpenditureColumns,
-                   TCGTRowErrors::ClearAndLog);
+    AddCGTRows(*self.AsCollection(), ExpenditureList, ExpenditureColumns, TCGTRowCount::Rounded,
+               TCGTRowErrors::ClearAndLog);
 }
 
 const TClassDesc CGTWorksheetCollection = {"TCGTWorksheetCollection", TShape::Collection, CGTWorksheetValues,
@@ -235,10 +236,7 @@ void LoadShortForm(TQarnSection& self, const TZltTagMap*, bool)
 {
     TQarnCollection& collection = *self.AsCollection();
     collection.Clear();
-    if (IsNULL(ShortFormList))
-        return;
-    AddCGTRows(collection, ShortFormList, int(GetFieldLst(ShortFormList)->size() / ShortFormLines), ShortFormLines,
-               TCGTRowErrors::ClearAndLog);
+    AddCGTRows(collection, ShortFormList, ShortFormLines, TCGTRowCount::WholeRows, TCGTRowErrors::ClearAndLog);
 }
 
 const TClassDesc CGTShortFormCollection = {"TCGTShortFormCollection", TShape::Collection, nullptr, 0,
@@ -247,6 +245,7 @@ const TClassDesc CGTShortFormCollection = {"TCGTShortFormCollection", TShape::Co
 } // namespace QarnDataCGTWorksheetUnit
 
 QARN_REGISTER_MODEL_CLASS(QarnDataCGTWorksheetUnit::CGTWorksheet);
+QARN_REGISTER_MODEL_CLASS(QarnDataCGTWorksheetUnit::CGTSimpleWorksheet);
 QARN_REGISTER_MODEL_CLASS(QarnDataCGTWorksheetUnit::CGTWorksheetCollection);
 QARN_REGISTER_MODEL_CLASS(QarnDataCGTWorksheetUnit::CGTShortForm);
 QARN_REGISTER_MODEL_CLASS(QarnDataCGTWorksheetUnit::CGTShortFormCollection);

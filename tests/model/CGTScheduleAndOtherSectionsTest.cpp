@@ -36,14 +36,6 @@ void StoreRecord(int kind, int number, const std::function<void()>& fill)
     FreeWorksheet(kind, number);
 }
 
-void SetList(int field, int lines, const std::function<QString(int line)>& cell)
-{
-    auto* list = new QStringList;
-    for (int line = 1; line <= lines; ++line)
-        *list << cell(line);
-    ASSERT_TRUE(SetFieldLst(field, list)) << field;
-}
-
 QString Str(const TQarnSection& section, const char* name)
 {
     return section.StringValue(name).Value();
@@ -168,12 +160,12 @@ TEST_F(OtherSections, TheSimpleWorksheetsOwnRules)
     };
     for (const Case c : {Case{36, 3}, Case{32, 3}, Case{31, 2}}) {
         SCOPED_TRACE(c.Lines);
-        SetList(1105, c.Lines, [](int line) { return QString::number(line); });
+        ASSERT_TRUE(SetListLines(1105, c.Lines, [](int line) { return QString::number(line); }));
         simple->RunLoad(TLoadOp::Load, nullptr, false);
         EXPECT_EQ(simple->AsCollection()->Count(), c.Items);
     }
     // 32 lines: the third row has cells 1 to 7 (lines 25 to 31); cell 9 lies past the end.
-    SetList(1105, 32, [](int line) { return QString::number(line); });
+    ASSERT_TRUE(SetListLines(1105, 32, [](int line) { return QString::number(line); }));
     simple->RunLoad(TLoadOp::Load, nullptr, false);
     const TQarnSection& third = *simple->AsCollection()->Items(2);
     EXPECT_EQ(Str(third, "CPIFigure"), "31.00");
@@ -182,7 +174,7 @@ TEST_F(OtherSections, TheSimpleWorksheetsOwnRules)
 
     // Letters in the first row's amount: the item keeps what came before, no later row.
     const qsizetype logged = ReadLog().size();
-    SetList(1105, 24, [](int line) { return line == 4 ? QStringLiteral("x1") : QString::number(line); });
+    ASSERT_TRUE(SetListLines(1105, 24, [](int line) { return line == 4 ? QStringLiteral("x1") : QString::number(line); }));
     simple->RunLoad(TLoadOp::Load, nullptr, false);
     ASSERT_EQ(simple->AsCollection()->Count(), 1);
     EXPECT_EQ(Str(*simple->AsCollection()->Items(0), "Amount"), "3.00");
@@ -197,7 +189,7 @@ TEST_F(OtherSections, ReturnSectionsOfPaymentsIncomeTestsFundsAndEarnouts)
 
     // Payment summary rows: an empty row gives nothing, a name alone zero amounts; 13
     // lines hold two rows.
-    SetList(600, 13, [](int line) {
+    ASSERT_TRUE(SetListLines(600, 13, [](int line) {
         switch (line) {
         case 1: return QStringLiteral("P");
         case 3: return QStringLiteral("100.5");
@@ -206,7 +198,7 @@ TEST_F(OtherSections, ReturnSectionsOfPaymentsIncomeTestsFundsAndEarnouts)
         case 13: return QStringLiteral("stray");
         default: return QString();
         }
-    });
+    }));
     const auto payments = LoadedSection("TPaymentSummaryScheduleCollection");
     ASSERT_EQ(payments->AsCollection()->Count(), 2);
     EXPECT_DOUBLE_EQ(payments->AsCollection()->Items(0)->DoubleValue("TaxWithheld").Value(), 100.5);
@@ -214,7 +206,7 @@ TEST_F(OtherSections, ReturnSectionsOfPaymentsIncomeTestsFundsAndEarnouts)
     EXPECT_EQ(Str(*payments->AsCollection()->Items(1), "PayerName"), "Payer Two");
     EXPECT_DOUBLE_EQ(payments->AsCollection()->Items(1)->DoubleValue("TaxWithheld").Value(), 0);
     Fresh();
-    SetList(600, 12, [](int line) { return line <= 6 ? QString() : QStringLiteral("B"); });
+    ASSERT_TRUE(SetListLines(600, 12, [](int line) { return line <= 6 ? QString() : QStringLiteral("B"); }));
     EXPECT_EQ(LoadedSection("TPaymentSummaryScheduleCollection")->AsCollection()->Count(), 1);
 
     // Income tests.
@@ -259,7 +251,7 @@ TEST_F(OtherSections, ReturnSectionsOfPaymentsIncomeTestsFundsAndEarnouts)
     EXPECT_EQ(Str(*earnouts, "TaxpayerName"), "Gina Fox");
     EXPECT_DOUBLE_EQ(earnouts->DateTimeValue("BaseDate").Value(), EncodeDate(2014, 7, 1));
     CGTModuleActive = false;
-    SetList(2873, 12, [](int line) { return QStringLiteral("L%1").arg(line); });
+    ASSERT_TRUE(SetListLines(2873, 12, [](int line) { return QStringLiteral("L%1").arg(line); }));
     earnouts->RunLoad(TLoadOp::Load, nullptr, false);
     ASSERT_EQ(earnouts->AsCollection()->Count(), 2);
     EXPECT_EQ(Str(*earnouts->AsCollection()->Items(0), "PartyToEarnout"), "L2");

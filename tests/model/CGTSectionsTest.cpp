@@ -25,15 +25,6 @@ protected:
     }
 };
 
-// A list of n lines; line k (from 1) holds the text the cells callback gives it.
-void SetList(int field, int lines, const std::function<QString(int line)>& cell = {})
-{
-    auto* list = new QStringList;
-    for (int line = 1; line <= lines; ++line)
-        *list << (cell ? cell(line) : QString());
-    ASSERT_TRUE(SetFieldLst(field, list)) << field;
-}
-
 QString Str(const TQarnSection& section, const char* name)
 {
     return section.StringValue(name).Value();
@@ -58,14 +49,14 @@ TEST_F(CGTSections, RowsCountAPartialRowPastTheHalfAndNeverReadPastTheEnd)
     for (const Case& c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.Class).arg(c.Lines).toStdString());
         Fresh();
-        SetList(c.Field, c.Lines, [](int line) { return QString::number(line); });
+        ASSERT_TRUE(SetListLines(c.Field, c.Lines, [](int line) { return QString::number(line); }));
         const auto section = LoadedSection(c.Class);
         EXPECT_EQ(section->AsCollection()->Count(), c.Items);
     }
 
     // The third row of 32 lines holds lines 25 to 32: cells 1 to 8; the rest read empty.
     Fresh();
-    SetList(1105, 32, [](int line) { return QString::number(line); });
+    ASSERT_TRUE(SetListLines(1105, 32, [](int line) { return QString::number(line); }));
     const auto worksheet = LoadedSection("TCGTWorksheetCollection");
     const TQarnSection& third = *worksheet->AsCollection()->Items(2);
     EXPECT_EQ(Str(third, "DateIncurred"), "25");
@@ -75,7 +66,7 @@ TEST_F(CGTSections, RowsCountAPartialRowPastTheHalfAndNeverReadPastTheEnd)
 
     // An all-empty row still gives an item, every loaded value cleared.
     Fresh();
-    SetList(1199, 23);
+    ASSERT_TRUE(SetListLines(1199, 23));
     const auto payments = LoadedSection("TCGTNonAssWorksheetCollection");
     ASSERT_EQ(payments->AsCollection()->Count(), 1);
     const TQarnSection& item = *payments->AsCollection()->Items(0);
@@ -87,7 +78,7 @@ TEST_F(CGTSections, AmountsAreTextsInTheirPattern)
 {
     // Asset register Amount is cell 7 of 11.
     const char* cells[] = {"O", "0", "12.5"};
-    SetList(1102, 33, [&](int line) { return line % 11 == 7 ? QString::fromLatin1(cells[line / 11]) : QString(); });
+    ASSERT_TRUE(SetListLines(1102, 33, [&](int line) { return line % 11 == 7 ? QString::fromLatin1(cells[line / 11]) : QString(); }));
     const auto reg = LoadedSection("TCGTAssRegCollection");
     ASSERT_EQ(reg->AsCollection()->Count(), 3);
     EXPECT_TRUE(reg->AsCollection()->Items(0)->StringValue("Amount").IsNull());
@@ -214,7 +205,7 @@ TEST_F(CGTSections, DatesAndTheTaxpayersName)
     EXPECT_EQ(Str(*LoadedSection("TCGTAssRegCollection"), "TaxpayerName"), "Gina Fox");
 
     // The choice table never loads its date: no text, not null.
-    SetList(803, 25, [](int line) { return line == 2 ? QStringLiteral("Shares") : QString(); });
+    ASSERT_TRUE(SetListLines(803, 25, [](int line) { return line == 2 ? QStringLiteral("Shares") : QString(); }));
     const auto choices = LoadedSection("TCGTChoiceTableCollection");
     TXMLSerializer serializer;
     const pugi::xml_node date = serializer.SaveObject(choices.get()).child("Record").child("Date");
@@ -230,7 +221,7 @@ TEST_F(CGTSections, ASecondRecordLeavesNothingOfTheFirst)
     SetFieldVal(1166, 1200);
     SetFieldVal(1132, 100);
     SetFieldVal(1110, 5);
-    SetList(1105, 12, [](int line) { return QString::number(line); });
+    ASSERT_TRUE(SetListLines(1105, 12, [](int line) { return QString::number(line); }));
     auto worksheet = LoadedSection("TCGTWorksheetCollection");
     ASSERT_EQ(Str(*worksheet, "NonTaxPercentageIG"), "60.00%");
     ASSERT_EQ(worksheet->AsCollection()->Count(), 1);
@@ -276,13 +267,13 @@ TEST_F(CGTSections, TheFourteenAssetTypeCodesAndNothingElse)
 TEST_F(CGTSections, AValueThatDoesNotConvertIsClearedAndLoggedAndTheLoadGoesOn)
 {
     // Cell 6 (IndexedGain) of the first row holds letters; the second row is sound.
-    SetList(803, 50, [](int line) {
+    ASSERT_TRUE(SetListLines(803, 50, [](int line) {
         if (line == 6)
             return QStringLiteral("abc");
         if (line == 7 || line == 25 + 7)
             return QStringLiteral("12.5");
         return line == 25 + 2 ? QStringLiteral("Second") : QString();
-    });
+    }));
     const auto choices = LoadedSection("TCGTChoiceTableCollection");
     ASSERT_EQ(choices->AsCollection()->Count(), 2);
     const TQarnSection& first = *choices->AsCollection()->Items(0);
@@ -318,7 +309,7 @@ TEST_F(CGTSections, ShortFormNumbersAndDeferralAnswers)
         default: return QString();
         }
     };
-    SetList(1201, 23, cell);
+    ASSERT_TRUE(SetListLines(1201, 23, cell));
     const auto form = LoadedSection("TCGTShortFormCollection");
     ASSERT_EQ(form->AsCollection()->Count(), 1);
     const TQarnSection& item = *form->AsCollection()->Items(0);

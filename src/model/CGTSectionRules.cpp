@@ -13,27 +13,6 @@
 
 namespace CGTSectionRulesUnit {
 
-struct TAssetType {
-    const char* Code;
-    const char* Text;
-};
-const TAssetType AssetTypes[] = {
-    {"UA", "UA - Active asset - Units in a unit trust"},
-    {"UN", "UN - Non-active asset - Units in a unit trust"},
-    {"SA", "SA - Active asset - Shares"},
-    {"SN", "SN - Non-active asset - Shares"},
-    {"RA", "RA - Active asset - Real estate"},
-    {"RN", "RN - Non-active asset - Real estate"},
-    {"G", "G  - Goodwill"},
-    {"A", "A  - Collectables"},
-    {"P", "P  - Personal-use assets"},
-    {"OA", "OA - Active asset - Other asset or CGT event"},
-    {"ON", "ON - Non-active asset - Other asset or CGT event"},
-    {"FA", "FA - Active asset - Forestry managed investment scheme interest"},
-    {"FN", "FN - Non-active asset - Forestry managed investment scheme interest"},
-    {"TN", "TN - Taxation of financial arrangements (TOFA) \u2013 hedging financial arrangements"},
-};
-
 TQarnStringField& Str(TQarnField& value)
 {
     return static_cast<TQarnStringField&>(value);
@@ -113,14 +92,6 @@ bool SetCell(TQarnField& value, const TValueDesc& line, const QString& cell)
 }
 
 } // namespace CGTSectionRulesUnit
-
-QString getFullAssetDescription(const QString& code)
-{
-    for (const CGTSectionRulesUnit::TAssetType& type : CGTSectionRulesUnit::AssetTypes)
-        if (code == QLatin1String(type.Code))
-            return QString::fromUtf8(type.Text);
-    return QStringLiteral("Other");
-}
 
 TModelClock& ModelClock()
 {

@@ -10,6 +10,27 @@
 
 namespace QarnDataCGTWorksheetUnit {
 
+struct TAssetType {
+    const char* Code;
+    const char* Text;
+};
+const TAssetType AssetTypes[] = {
+    {"UA", "UA - Active asset - Units in a unit trust"},
+    {"UN", "UN - Non-active asset - Units in a unit trust"},
+    {"SA", "SA - Active asset - Shares"},
+    {"SN", "SN - Non-active asset - Shares"},
+    {"RA", "RA - Active asset - Real estate"},
+    {"RN", "RN - Non-active asset - Real estate"},
+    {"G", "G  - Goodwill"},
+    {"A", "A  - Collectables"},
+    {"P", "P  - Personal-use assets"},
+    {"OA", "OA - Active asset - Other asset or CGT event"},
+    {"ON", "ON - Non-active asset - Other asset or CGT event"},
+    {"FA", "FA - Active asset - Forestry managed investment scheme interest"},
+    {"FN", "FN - Non-active asset - Forestry managed investment scheme interest"},
+    {"TN", "TN - Taxation of financial arrangements (TOFA) \u2013 hedging financial arrangements"},
+};
+
 TQarnStringField& Str(TQarnField& value)
 {
     return static_cast<TQarnStringField&>(value);
@@ -243,6 +264,14 @@ const TClassDesc CGTShortFormCollection = {"TCGTShortFormCollection", TShape::Co
                                            "TCGTShortForm", {}, {LoadShortForm}, nullptr};
 
 } // namespace QarnDataCGTWorksheetUnit
+
+QString getFullAssetDescription(const QString& code)
+{
+    for (const QarnDataCGTWorksheetUnit::TAssetType& type : QarnDataCGTWorksheetUnit::AssetTypes)
+        if (code == QLatin1String(type.Code))
+            return QString::fromUtf8(type.Text);
+    return QStringLiteral("Other");
+}
 
 QARN_REGISTER_MODEL_CLASS(QarnDataCGTWorksheetUnit::CGTWorksheet);
 QARN_REGISTER_MODEL_CLASS(QarnDataCGTWorksheetUnit::CGTSimpleWorksheet);

@@ -22,7 +22,7 @@ TQarnStringField& Str(TQarnField& value)
 bool Formatted(const QString& text, const char* pattern, QString& out)
 {
     double number = 0;
-    if (!CGTTextToNumber(text, number))
+    if (!TryStrToFloat(text, number))
         return false;
     out = FormatFloat(QString::fromLatin1(pattern), number);
     return true;
@@ -71,7 +71,7 @@ bool SetCell(TQarnField& value, const TValueDesc& line, const QString& cell)
         return true;
     case TValueKind::Double: {
         double number = 0;
-        if (!CGTTextToNumber(cell, number)) {
+        if (!TryStrToFloat(cell, number)) {
             if (!(line.Options & soAsNumber))
                 return false;
             number = 0;
@@ -104,11 +104,6 @@ int CGTGridRowCount(qsizetype lines, int columns)
     if (lines <= 0 || columns <= 0)
         return 0;
     return int(Round(double(lines - 1) / columns));
-}
-
-bool CGTTextToNumber(const QString& text, double& number)
-{
-    return TryStrToFloat(text, number);
 }
 
 bool CGTTextToDateTime(const QString& text, TDateTime& dateTime)

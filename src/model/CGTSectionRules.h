@@ -74,8 +74,7 @@ void LoadCGTModuleCollection(TQarnSection& self, int listField, int columns, TCG
 // value (never the text).
 void CGTValueNotConverted(const TQarnSection& self, TQarnField& value);
 
-// Text to number or to a date with an optional time, in the fixed settings.
-bool CGTTextToNumber(const QString& text, double& number);
+// Text to a date with an optional time, in the fixed settings.
 bool CGTTextToDateTime(const QString& text, TDateTime& dateTime);
 
 // Hooks of table lines; the line's field is the field read.

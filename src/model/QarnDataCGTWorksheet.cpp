@@ -87,7 +87,7 @@ void ProceedsOfMethod(TQarnSection& self, TQarnField& value, const TZltTagMap*)
         return;
     }
     double proceeds = 0;
-    if (IsNotNULL(742) && !CGTTextToNumber(GetFieldAll(742), proceeds)) {
+    if (IsNotNULL(742) && !TryStrToFloat(GetFieldAll(742), proceeds)) {
         CGTValueNotConverted(self, value);
         return;
     }
@@ -102,7 +102,7 @@ void IndexationComponent(TQarnSection& self, TQarnField& value, const TZltTagMap
     }
     double gain = 0;
     double adjusted = 0;
-    if (CGTTextToNumber(GetFieldAll(749), gain) && CGTTextToNumber(GetFieldAll(1166), adjusted))
+    if (TryStrToFloat(GetFieldAll(749), gain) && TryStrToFloat(GetFieldAll(1166), adjusted))
         Str(value).SetValue(FormatFloat(QStringLiteral("0"), gain - adjusted));
     else
         CGTValueNotConverted(self, value);
@@ -193,7 +193,7 @@ double NonTaxablePercentage()
     if (text.isEmpty())
         return 0;
     double taxable = 0;
-    if (!CGTTextToNumber(text.remove(QLatin1Char('%')), taxable))
+    if (!TryStrToFloat(text.remove(QLatin1Char('%')), taxable))
         return 0;
     if (taxable < 0.0011 && IsNotNULL(712) && IsNotNULL(713))
         return GetFieldVal(712) / GetFieldVal(713) * 100;

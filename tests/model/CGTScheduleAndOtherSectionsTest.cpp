@@ -52,6 +52,9 @@ TEST_F(OtherSections, ScheduleAToGComeFromRecordOneOfTheScheduleWorksheet)
     EXPECT_FALSE(tfn.first_child());
     EXPECT_STREQ(tfn.attribute("IsNull").value(), "false");
     EXPECT_EQ(LoadedSection("TCGTPartEtoG", &map)->StringValue("No").Value(), "");
+    empty->StringValue("ABN").SetValue(QStringLiteral("kept"));
+    empty->RunLoad(TLoadOp::Load, &map, false);
+    EXPECT_EQ(Str(*empty, "ABN"), "kept");
 
     StoreRecord(2224, 1, [] {
         SetFieldVal(711, EnteredZero);

@@ -2,7 +2,12 @@
 // converter loads it.
 #pragma once
 
+#include "core/FieldStore.h"
 #include "model/QarnSection.h"
+
+#include <QtCore/QStringList>
+
+#include <functional>
 
 #include <memory>
 
@@ -11,4 +16,17 @@ inline std::unique_ptr<TQarnSection> LoadedSection(const char* className, const 
     std::unique_ptr<TQarnSection> section = CreateModelObject(QString::fromLatin1(className));
     section->RunLoad(TLoadOp::Load, map, false);
     return section;
+}
+
+// Gives list field a list of n lines; line k (from 1) holds what cell gives it, empty
+// when there is no cell. False when the field takes no list.
+inline bool SetListLines(int field, int lines, const std::function<QString(int line)>& cell = {})
+{
+    auto* list = new QStringList;
+    for (int line = 1; line <= lines; ++line)
+        *list << (cell ? cell(line) : QString());
+    if (SetFieldLst(field, list))
+        return true;
+    delete list;
+    return false;
 }

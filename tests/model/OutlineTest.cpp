@@ -1,5 +1,6 @@
 #include "core/FieldStore.h"
 #include "core/Resources.h"
+#include "core/WorksheetStore.h"
 #include "model/QarnData.h"
 #include "model/StandIns.h"
 #include "model/XMLSerializer.h"
@@ -145,6 +146,18 @@ void Probe(TQarnSection& section)
     }
 }
 
+// Sections that read a worksheet record load only when their worksheet has one (and the
+// full capital gains schedule only when the return needs it).
+void GiveGatedSectionsTheirRecords()
+{
+    for (const int kind : {2224, 469}) {
+        CreateWorksheet(kind, 1);
+        SetFieldStr(WorksheetTitleField, QStringLiteral("Probe"));
+        FreeWorksheet(kind, 1);
+    }
+    SetFieldChecked(2427);
+}
+
 const TValueDesc ProbeValues[] = {vString("Name", 400), vDouble("Amount", 401), vDouble("Again", 401),
                                   vCheckMinus1("Box", 402)};
 const TClassDesc ProbeSection = {"TProbeSection", TShape::Section, ProbeValues, CountOf(ProbeValues), nullptr,
@@ -165,6 +178,7 @@ TEST(SnapshotOutline, EverySingleFieldSourceOfASectionWithATableShowsItsField)
         SCOPED_TRACE(property.Name);
         FreeFields(true);
         InitFields();
+        GiveGatedSectionsTheirRecords();
         Probe(section);
     }
 }

@@ -1,0 +1,58 @@
+// The earnout arrangements worksheet of the capital gains module.
+#include "model/CGTSectionRules.h"
+#include "model/QarnSection.h"
+
+#include "core/FieldStore.h"
+
+namespace QarnDataCGTEarnoutArrangementWorksheetUnit {
+
+void TaxpayerName(TQarnSection&, TQarnField& value, const TZltTagMap*)
+{
+    if (IsNotNULL(397))
+        static_cast<TQarnStringField&>(value).SetValue(GetFieldAll(397));
+    else
+        value.Clear();
+}
+
+// A text that is no date leaves it empty without a word.
+void BaseDate(TQarnSection&, TQarnField& value, const TZltTagMap*)
+{
+    TDateTime date = 0;
+    if (IsNotNULL(1101) && CGTTextToDateTime(GetFieldAll(1101), date))
+        static_cast<TQarnDateTimeField&>(value).SetValue(date);
+    else
+        value.Clear();
+}
+
+const TValueDesc CGTEarnoutArrangementWSValues[] = {
+    vComputed(TValueKind::String, "TaxpayerName", TaxpayerName),
+    vComputed(TValueKind::DateTime, "BaseDate", BaseDate),
+};
+
+const TValueDesc CGTEarnoutArrangementWSItemValues[] = {
+    cCell(TValueKind::String, "PartyToEarnout", 2),
+    cCell(TValueKind::String, "YearsOfEarnout", 3),
+    cCell(TValueKind::String, "CurrentYearOfEarnout", 4),
+    cCell(TValueKind::String, "CapitalProceeds", 5),
+    cCell(TValueKind::String, "CapitalGainOrLoss", 6),
+};
+const TClassDesc CGTEarnoutArrangementWS = {"TCGTEarnoutArrangementWS", TShape::Item,
+                                            CGTEarnoutArrangementWSItemValues,
+                                            CountOf(CGTEarnoutArrangementWSItemValues), nullptr, {}, {}, nullptr};
+
+constexpr int EarnoutList = 2873;
+constexpr int EarnoutLines = 6;
+
+void Load(TQarnSection& self, const TZltTagMap*, bool)
+{
+    LoadCGTModuleCollection(self, EarnoutList, EarnoutLines, TCGTRowCount::WholeRows);
+}
+
+const TClassDesc CGTEarnoutArrangementWSCollection = {
+    "TCGTEarnoutArrangementWSCollection", TShape::Collection, CGTEarnoutArrangementWSValues,
+    CountOf(CGTEarnoutArrangementWSValues), "TCGTEarnoutArrangementWS", {}, {Load}, nullptr};
+
+} // namespace QarnDataCGTEarnoutArrangementWorksheetUnit
+
+QARN_REGISTER_MODEL_CLASS(QarnDataCGTEarnoutArrangementWorksheetUnit::CGTEarnoutArrangementWS);
+QARN_REGISTER_MODEL_CLASS(QarnDataCGTEarnoutArrangementWorksheetUnit::CGTEarnoutArrangementWSCollection);

@@ -87,6 +87,7 @@ public:
             grid->setRowStretch(--row, 0);
         grid->addWidget(fGrid, row, 0, 1, 3);
         BuildForm(Attention);
+        ShowColumnText(PartyCol);
 
         fGrid->OnEnterCell = [this](QObject*, int column, int r) { grdEarnoutEnterCell(column, r); };
         fGrid->OnCanSelectCell = [this](QObject*, int column, int platformRow, int& destColumn, int&) {

@@ -5,6 +5,7 @@
 #include "core/ItemPredicates.h"
 #include "core/ReturnFile.h"
 #include "core/SaveOpen.h"
+#include "shell/InterviewForm.h"
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>

@@ -108,8 +108,9 @@ std::optional<TRegistrationProblem> CheckRegistration(const TRegistrationInput& 
 
 bool RegistrationNeedsDescription(const TRegistrationInput& input)
 {
-    return input.description.trimmed().isEmpty() &&
-           (!input.assetType.trimmed().isEmpty() || !input.acquired.trimmed().isEmpty());
+    // The date edit's empty mask holds no date text.
+    const bool dateTyped = !QString(input.acquired).remove(QLatin1Char('/')).trimmed().isEmpty();
+    return input.description.trimmed().isEmpty() && (!input.assetType.trimmed().isEmpty() || dateTyped);
 }
 
 std::optional<TCostBaseProblem> CheckCostBase(const TCostBaseInput& input)

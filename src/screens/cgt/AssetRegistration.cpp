@@ -7,7 +7,6 @@
 #include "core/WorksheetStore.h"
 #include "shell/InterviewForm.h"
 
-#include <QtCore/QEvent>
 
 namespace AssetRegistrationUnit {
 
@@ -34,21 +33,6 @@ const TControlDef Controls[] = {
     {.kind = TCtl::Text, .name = "lblNote", .text = ""},
 };
 
-// Calls the handler when the watched edit loses the focus.
-class TExitFilter : public QObject {
-public:
-    TExitFilter(QObject* parent, std::function<void()> handler) : QObject(parent), fHandler(std::move(handler)) {}
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::FocusOut)
-            fHandler();
-        return false;
-    }
-
-private:
-    std::function<void()> fHandler;
-};
-
 } // namespace AssetRegistrationUnit
 
 TCGTRegistration::TCGTRegistration(QWidget* owner, const TRegistrationSettings& settings,
@@ -72,7 +56,7 @@ TCGTRegistration::TCGTRegistration(QWidget* owner, const TRegistrationSettings& 
         note->FMSetText(QString::fromLatin1(fSettings.note).split(QLatin1Char('\n')));
     else
         note->hide();
-    DescEdit()->installEventFilter(new TExitFilter(this, [this] { DescEditExit(); }));
+    DescEdit()->OnExit = [this](QObject*) { DescEditExit(); };
 }
 
 TQarnComboBox* TCGTRegistration::TypeBox() const
@@ -110,7 +94,8 @@ void TCGTRegistration::FormShow(QObject*)
 
 void TCGTRegistration::DescEditExit()
 {
-    if (!DescEdit()->text().isEmpty() && TypeBox()->currentIndex() < 0 && TypeBox()->count() > 1)
+    // A description of blanks is none.
+    if (!DescEdit()->text().trimmed().isEmpty() && TypeBox()->currentIndex() < 0 && TypeBox()->count() > 1)
         TypeBox()->setCurrentIndex(1);
 }
 

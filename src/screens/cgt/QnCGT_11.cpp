@@ -16,7 +16,6 @@
 #include "shell/InterviewForm.h"
 #include "shell/ScreenClasses.h"
 
-#include <QtCore/QEvent>
 #include <QtCore/QScopedValueRollback>
 
 namespace QnCGT_11Unit {
@@ -78,27 +77,6 @@ const TControlDef Controls[] = {
      .numeric = ntCurrency},
 };
 
-// Calls the handlers when the watched edit has a key released or loses the focus.
-class TEditEvents : public QObject {
-public:
-    TEditEvents(QObject* parent, std::function<void()> keyUp, std::function<void()> exit)
-        : QObject(parent), fKeyUp(std::move(keyUp)), fExit(std::move(exit))
-    {
-    }
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyRelease)
-            fKeyUp();
-        else if (event->type() == QEvent::FocusOut)
-            fExit();
-        return false;
-    }
-
-private:
-    std::function<void()> fKeyUp;
-    std::function<void()> fExit;
-};
-
 } // namespace QnCGT_11Unit
 
 class TQCGT_11 : public TQuestionScreen {
@@ -108,8 +86,8 @@ public:
         BuildForm(QnCGT_11Unit::Controls);
         Indexed()->setEnabled(false);
         connect(Rollover(), &QLineEdit::textChanged, this, [this] { DateofRolloverEditExit(); });
-        Rollover()->installEventFilter(new QnCGT_11Unit::TEditEvents(
-            this, [this] { DateofRolloverEditKeyUp(); }, [this] { DateofRolloverEditExit(); }));
+        Rollover()->OnKeyUp = [this](QObject*, int&, QChar&, Qt::KeyboardModifiers) { DateofRolloverEditKeyUp(); };
+        Rollover()->OnExit = [this](QObject*) { DateofRolloverEditExit(); };
         connect(YesBox(), &QCheckBox::clicked, this, [this] { PreLegalYesCheckBoxClick(); });
         connect(NoBox(), &QCheckBox::clicked, this, [this] { PreLegalNoCheckBoxClick(); });
     }

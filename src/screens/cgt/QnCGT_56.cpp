@@ -6,7 +6,6 @@
 #include "cgt/CGT_Common.h"
 #include "shell/ScreenClasses.h"
 
-#include <QtCore/QEvent>
 
 namespace QnCGT_56Unit {
 
@@ -44,7 +43,7 @@ public:
     {
         BuildForm(QnCGT_56Unit::Controls);
         for (const char* name : {"txdtProceeds", "txdtCosts"})
-            Control<TTaxEdit>(name)->installEventFilter(this);
+            Control<TTaxEdit>(name)->OnExit = [](QObject* sender) { EmptyTypedZero(static_cast<TTaxEdit*>(sender)); };
     }
 
     void ChildFormShow(QObject*)
@@ -55,18 +54,12 @@ public:
 
     void ChildFormYesNoClick(QObject*) { GotoNextScreenAfterCurrentEvent(ceUnappliedLosses); }
 
-protected:
+private:
     // ProceedsEditExit and CostsEditExit: a typed zero is emptied.
-    bool eventFilter(QObject* watched, QEvent* event) override
+    static void EmptyTypedZero(TTaxEdit* edit)
     {
-        if (event->type() == QEvent::FocusOut)
-            if (auto* edit = qobject_cast<TTaxEdit*>(watched); edit && !edit->text().trimmed().isEmpty()) {
-                bool ok = false;
-                const double value = QString(edit->text()).remove(QLatin1Char(',')).remove(QLatin1Char('$')).toDouble(&ok);
-                if (ok && value == 0)
-                    edit->clear();
-            }
-        return TQuestionScreen::eventFilter(watched, event);
+        if (!edit->text().trimmed().isEmpty() && edit->NumValue() < 0.005)
+            edit->clear();
     }
 };
 

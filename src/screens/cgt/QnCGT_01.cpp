@@ -156,6 +156,15 @@ public:
         for (const QPointer<TTextLbl>& label : fLabels)
             if (label)
                 label->Refresh();
+        // A screen reader reads the screen top to bottom: the tab order follows the
+        // laid-out positions of the direct children.
+        if (VisionImpairedActive) {
+            QList<QWidget*> children = findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+            std::stable_sort(children.begin(), children.end(),
+                             [](const QWidget* a, const QWidget* b) { return a->y() < b->y(); });
+            for (qsizetype i = 1; i < children.size(); ++i)
+                QWidget::setTabOrder(children[i - 1], children[i]);
+        }
     }
 
 private:

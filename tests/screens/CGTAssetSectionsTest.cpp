@@ -136,11 +136,11 @@ TEST_F(CGTAssetTest, ADepreciatingAssetBeforeJuly2001IsMarkedForTheCostBaseSecti
         driver->Type(710, "Tractor");
         Named<TQarnComboBox>("TypeTexTTaxComboBox")->setCurrentIndex(1);
         driver->Type(726, row.date);
+        qarn::test::SaveScreenshot(&window, "page_2045");
         driver->Press("btnNext");
         EXPECT_EQ(driver->Page(), 2046);
         EXPECT_EQ(FieldChecked(2619), row.marked);
     }
-    qarn::test::SaveScreenshot(&window, "page_2045");
 }
 
 TEST_F(CGTAssetTest, RemovingTheCostBaseTickWithSectionTwoDataAsks)

@@ -21,7 +21,7 @@ const TControlDef Controls[] = {
              "Funds</bold> section exceeds $10,000.<X0>\n"
              "<X0>You must delete the capital gains tax data entered in the <bold>Managed funds</bold> section and "
              "enter it at item <bold>18</bold>.\n"
-             "You can enter it through 'Trust distributions or managed funds' on the <G2125>event selection "
+             "You can enter it through 'Trust distributions or managed funds' on the <C12;G2125>event selection "
              "screen<.>.\n"
              "Select <bold>Next</bold> to review the data you entered in the <bold>Managed funds</bold> section."},
 };

@@ -551,3 +551,21 @@ TEST_F(CGTEntryTest, TheConflictPageLeadsToManagedFundsAndBackReturns)
     PressBack();
     EXPECT_EQ(driver->Page(), 2131);
 }
+
+TEST_F(CGTEntryTest, ChoosingTheRoleSetsTheHiddenLetterOnceThePageIsShown)
+{
+    // Loaded as stored: the rules do not touch a buyer row's proceeds while loading.
+    SetList(2873, {"B", "Yes, as a buyer", "3", "1", "900", "5"});
+    Go(2110);
+    auto* grid = Named<QarnGrid>("grdEarnout");
+    EXPECT_EQ(grid->GetCell(4, 1), "900");
+    driver->WaitForAfterShow();
+    grid->SetValue(1, 1, QStringLiteral("Yes, as a seller"));
+    EXPECT_EQ(grid->GetCell(0, 2), "S");
+    grid->SetValue(1, 0, QStringLiteral("Yes, as a buyer"));
+    EXPECT_EQ(grid->GetCell(0, 1), "B");
+    EXPECT_TRUE(grid->GetCell(4, 1).isEmpty());
+    // Without a role, nothing else may be typed into the row.
+    grid->SetValue(2, 2, QStringLiteral("4"));
+    EXPECT_TRUE(grid->GetCell(2, 3).isEmpty());
+}

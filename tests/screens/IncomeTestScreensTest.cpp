@@ -424,7 +424,7 @@ TEST_F(IncomeTestScreensTest, ReviewNextRoutesByThePageItIsShownOn)
     EXPECT_EQ(IncomeTestReviewNextPage(6305, false), 6302);
     SetFieldChecked(3011);
     EXPECT_EQ(IncomeTestReviewNextPage(6305, false), 6302);
-    PrefillSegments().LoadMessageSegment = [](int field) { return field == 2398; };
+    PrefillSegments().SegmentLoads = [](int field) { return field == 2398; };
     EXPECT_EQ(IncomeTestReviewNextPage(6305, false), 6309);
 
     EXPECT_EQ(IncomeTestReviewNextPage(4602, false), 4603);

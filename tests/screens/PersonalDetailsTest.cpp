@@ -192,7 +192,7 @@ TEST_F(PersonalDetailsTest, TheNonResidentConfirmationIsAskedOncePerVisitAndNeve
 TEST_F(PersonalDetailsTest, AResidentWithDownloadedOffsetsGetsTheirMarkersBack)
 {
     bool asked = false;
-    PrefillSegments().LoadMessageSegment = [&](int field) {
+    PrefillSegments().SegmentLoads = [&](int field) {
         asked = field == 2398;
         return true;
     };

@@ -88,7 +88,7 @@ int IncomeTestReviewNextPage(int page, bool spouseDetailsEntered)
     case 6305:
         if (spouseDetailsEntered)
             return 6306;
-        return FieldChecked(3011) && PrefillSegments().LoadMessageSegment(2398) ? 6309 : 6302;
+        return FieldChecked(3011) && PrefillSegments().SegmentLoads(2398) ? 6309 : 6302;
     case 4602: return 4603;
     case 7511: return 7504;
     case 5612: return HasSpouse() ? 5606 : 5607;

@@ -4,16 +4,14 @@
 // there, else to the page the user had asked for, else on into the section.
 #include "screens/common/QuestionScreen.h"
 
+#include "screens/common/AgencyAddress.h"
+
 #include "Morvik/Textlbl.h"
 #include "core/FieldStore.h"
 #include "core/HistList.h"
-#include "core/QarnRegistry.h"
 #include "shell/ScreenClasses.h"
 #include "shell/ScreenRegistry.h"
 
-#include <QtCore/QUrl>
-
-#include <exception>
 
 namespace QnPladUnit {
 
@@ -43,29 +41,12 @@ const TControlDef Controls[] = {
     {.kind = TCtl::Text, .name = "lblAddress", .box = tlkAttention},
 };
 
-// The address from the settings when it is a plain web address, else the default; a
-// value that could change the label's markup is never used.
-QString GuidesAddress()
-{
-    QString value;
-    try {
-        value = TQarnRegistry::GetRegistryValue(AddressSetting, true).trimmed();
-    } catch (const std::exception&) {
-        // Not set (nothing to decrypt) or unreadable: the default stands.
-    }
-    const QUrl url(value, QUrl::StrictMode);
-    const bool web = url.isValid() && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"));
-    const bool plain = !value.contains(QLatin1Char('<')) && !value.contains(QLatin1Char('>')) &&
-                       !value.contains(QLatin1Char(';')) && !value.contains(QLatin1Char('"'));
-    return web && plain && !url.host().isEmpty() ? value : DefaultAddress;
-}
-
 QString AddressText()
 {
-    const QString address = GuidesAddress();
-    return QStringLiteral("Information for specific occupations is on the KVO website at <H%1>%2<.>, and at "
+    const QString address = AgencyAddress(AddressSetting, DefaultAddress);
+    return QStringLiteral("Information for specific occupations is on the KVO website at %1, and at "
                           "questions D1 to D5 of the deductions section.")
-        .arg(address, TTextLbl::EscapeMarkup(address));
+        .arg(AgencyLink(address, address));
 }
 
 // The page the user had asked for when the host sent them here; 0 when the fields hold

@@ -264,7 +264,7 @@ private:
         const QString text = fResidency->Text().trimmed();
         if (text == QLatin1String("Yes")) {
             fYes->setChecked(true);
-            if (PrefillSegments().LoadMessageSegment(PrefillMessageField) && IsNotNULL(500)) {
+            if (PrefillSegments().SegmentLoads(PrefillMessageField) && IsNotNULL(500)) {
                 MakeReviewLabelVisible(QStringLiteral("TQ40_01"));
                 MakeReviewLabelVisible(QStringLiteral("TQT8_01"));
             }

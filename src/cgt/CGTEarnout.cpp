@@ -1,0 +1,119 @@
+#include "cgt/CGTEarnout.h"
+
+#include "core/FieldStore.h"
+#include "core/WorksheetStore.h"
+
+#include <QtCore/QRegularExpression>
+
+#include <cmath>
+
+const QString EarnoutBuyer = QStringLiteral("Yes, as a buyer");
+const QString EarnoutSeller = QStringLiteral("Yes, as a seller");
+
+namespace CGTEarnoutUnit {
+
+constexpr int EarnoutKind = 469;
+constexpr int ScheduleKind = 2224;
+
+const QString PartyFirst = QStringLiteral(
+    "You must first enter a value at 'Are you a party to an earnout arrangement?' before completing any other "
+    "column.");
+const QString YearsMessage =
+    QStringLiteral("You must enter a value that is greater than zero for 'Years the earnout arrangement runs for'.");
+const QString YearMessage = QStringLiteral("You must enter a value at 'Year of that arrangement you are in'.");
+const QString SellerMessage =
+    QStringLiteral("You must enter a value at 'Total estimated capital proceeds' and 'Amount of any capital gain or "
+                   "loss under the earnout arrangement'.");
+const QString OrderMessage = QStringLiteral(
+    "'Years the earnout arrangement runs for' must be greater than or equal to 'Year of that arrangement you are in'.");
+const QString AmountMessage = QStringLiteral(
+    "Show the amount of any capital gain or loss you made under your earnout arrangement in the income year.");
+
+bool EmptyOrZero(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    return trimmed.isEmpty() || trimmed == QLatin1String("0");
+}
+
+// The whole number of a cell; 0 for an empty cell or one that is not a number.
+double Number(const QString& text)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    return ok ? value : 0;
+}
+
+} // namespace CGTEarnoutUnit
+
+bool TEarnoutRow::IsEmpty() const
+{
+    return party.trimmed().isEmpty() && years.trimmed().isEmpty() && year.trimmed().isEmpty() &&
+           proceeds.trimmed().isEmpty() && amount.trimmed().isEmpty();
+}
+
+bool IsEarnoutAmount(const QString& text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^-?[0-9]+$"));
+    return pattern.match(text).hasMatch();
+}
+
+std::optional<TEarnoutProblem> CheckEarnoutRows(const QList<TEarnoutRow>& rows)
+{
+    using namespace CGTEarnoutUnit;
+    for (int index = 0; index < rows.size(); ++index) {
+        const TEarnoutRow& row = rows[index];
+        if (row.IsEmpty())
+            continue;
+        const int number = index + 1;
+        if (row.party.trimmed().isEmpty())
+            return TEarnoutProblem{number, 1, PartyFirst};
+        if (EmptyOrZero(row.years))
+            return TEarnoutProblem{number, 2, YearsMessage};
+        if (EmptyOrZero(row.year))
+            return TEarnoutProblem{number, 3, YearMessage};
+        if (row.party == EarnoutSeller && (row.proceeds.isEmpty() || row.amount.isEmpty()))
+            return TEarnoutProblem{number, row.proceeds.isEmpty() ? 4 : 5, SellerMessage};
+        if (Number(row.years) < Number(row.year))
+            return TEarnoutProblem{number, 2, OrderMessage};
+        // The amount is read as a whole number below: "12-3" is refused here.
+        if (!row.amount.isEmpty() && !IsEarnoutAmount(row.amount))
+            return TEarnoutProblem{number, 5, AmountMessage};
+    }
+    return std::nullopt;
+}
+
+void CreateCGTSchedule(const TEarnoutRow& first)
+{
+    using namespace CGTEarnoutUnit;
+    const bool buyer = first.party == EarnoutBuyer;
+    const bool seller = first.party == EarnoutSeller;
+    const bool loss = IsEarnoutAmount(first.amount) && first.amount.startsWith(QLatin1Char('-')) &&
+                      Number(first.amount) < 0;
+
+    CreateWorksheet(EarnoutKind, 1);
+    SetFieldUnchecked(1180);
+    SetFieldUnchecked(1181);
+    SetFieldUnchecked(1182);
+    if (buyer)
+        SetFieldChecked(1180);
+    else if (seller)
+        SetFieldChecked(1181);
+    SetFieldStr(1183, first.years);
+    SetFieldStr(1184, first.year);
+    SetFieldStr(1185, first.proceeds);
+    SetFieldStr(1186, loss ? first.amount.mid(1) : first.amount);
+    SetFieldStr(1187, loss ? QStringLiteral("L") : QString());
+    FreeWorksheet(EarnoutKind, 1);
+
+    CreateWorksheet(ScheduleKind, 1);
+    SetFieldUnchecked(1101);
+    SetFieldUnchecked(1102);
+    SetFieldUnchecked(1103);
+    SetFieldChecked(buyer ? 1101 : seller ? 1102 : 1103);
+    SetFieldVal(1104, Number(first.years));
+    SetFieldVal(1105, Number(first.year));
+    SetFieldVal(1106, Number(first.proceeds));
+    SetFieldVal(1107, IsEarnoutAmount(first.amount) ? std::fabs(Number(first.amount)) : 0);
+    SetFieldStr(1108, loss ? QStringLiteral("L") : QString());
+    FreeWorksheet(ScheduleKind, 1);
+}

@@ -1,0 +1,571 @@
+// The capital gains entry, method, unapplied-loss, event selection, earnout and
+// managed-funds conflict pages as a user meets them, with downloaded segments from a
+// double of the pre-fill reader.
+#include "ScreenFixture.h"
+
+#include "Morvik/TaxCheckBox.h"
+#include "Morvik/TaxEdit.h"
+#include "Morvik/Textlbl.h"
+#include "Morvik/XGrid.h"
+#include "cgt/CGTEarnout.h"
+#include "cgt/CGT_Common.h"
+#include "core/FieldStore.h"
+#include "core/HistList.h"
+#include "core/WorksheetStore.h"
+#include "screens/common/PrefillSegments.h"
+#include "screens/common/QuestionScreen.h"
+#include "shell/ScreenClasses.h"
+#include "../support/Screenshot.h"
+#include "../support/ScriptedDialogs.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+namespace CGTEntryScreensTestUnit {
+
+using ScreenFixtureUnit::ScreenTest;
+
+class CGTEntryTest : public ScreenTest {
+protected:
+    void TearDown() override
+    {
+        PrefillSegments().LoadMessageSegment = nullptr;
+        ScreenTest::TearDown();
+    }
+    // The reader double: the items of each field.
+    void Segments(std::map<int, QList<TPrefillSegmentItem>> segments)
+    {
+        PrefillSegments().LoadMessageSegment =
+            [segments](int field, const QString&, const QString&) -> std::optional<QList<TPrefillSegmentItem>> {
+            const auto found = segments.find(field);
+            if (found == segments.end())
+                return std::nullopt;
+            return found->second;
+        };
+    }
+    void Go(int page)
+    {
+        if (host)
+            driver->Show(page);
+        else
+            StartHost(page);
+    }
+    QList<TTextLbl*> TempLabels() const
+    {
+        QList<TTextLbl*> labels;
+        for (int i = 0;; ++i) {
+            auto* label = driver->Screen()->findChild<TTextLbl*>(QStringLiteral("TempLabel%1").arg(i));
+            if (!label)
+                return labels;
+            labels.append(label);
+        }
+    }
+    // The label's plain text without the break the reader puts after an escaped run.
+    static QString Plain(TTextLbl* label)
+    {
+        return label->GetPlainText().replace(" ,", ",").replace(" .", ".");
+    }
+    template <class T>
+    T* Named(const char* name) const
+    {
+        return driver->Screen()->findChild<T*>(QLatin1String(name));
+    }
+    static void SetList(int field, const QStringList& lines)
+    {
+        auto list = std::make_unique<QStringList>(lines);
+        if (SetFieldLst(field, list.get()))
+            list.release();
+    }
+    static QStringList List(int field)
+    {
+        const QStringList* list = GetFieldLst(field);
+        return list ? *list : QStringList();
+    }
+    static QString RecordStr(int kind, int field)
+    {
+        CreateWorksheet(kind, 1);
+        const QString text = GetFieldStr(field);
+        FreeWorksheet(kind, 1);
+        return text;
+    }
+    static double RecordVal(int kind, int field)
+    {
+        CreateWorksheet(kind, 1);
+        const double value = GetFieldVal(field, true);
+        FreeWorksheet(kind, 1);
+        return value;
+    }
+    static bool RecordChecked(int kind, int field)
+    {
+        CreateWorksheet(kind, 1);
+        const bool checked = FieldChecked(field);
+        FreeWorksheet(kind, 1);
+        return checked;
+    }
+};
+
+TPrefillSegmentItem Disposal(const QString& company, const QString& buyback = QString())
+{
+    TPrefillSegmentItem item{{"IssuerName", company},
+                             {"ASXCode", company.left(3).toUpper()},
+                             {"AccountHoldingTypeOrNumber", "X0001234567"},
+                             {"DateSharesDisposed", "2014-10-03"},
+                             {"QuantityOfSharesDisposed", "1000"},
+                             {"NumberOfInvestors", "1"}};
+    if (!buyback.isEmpty())
+        item.insert("BuybackTransactionInd", buyback);
+    return item;
+}
+
+} // namespace CGTEntryScreensTestUnit
+
+class TQManagedFundsStandIn : public TQuestionScreen {
+public:
+    explicit TQManagedFundsStandIn(QWidget* owner) : TQuestionScreen(owner) {}
+};
+QARN_REGISTER_SCREEN(TestQnCGTEntry, TQManagedFundsStandIn)
+
+using namespace CGTEntryScreensTestUnit;
+
+// Page 2001 -----------------------------------------------------------------------------------
+
+TEST_F(CGTEntryTest, WithoutSegmentsTheBoxOfPrefillBlocksStaysHidden)
+{
+    Go(2001);
+    EXPECT_TRUE(Named<QWidget>("pnlPrefill")->isHidden());
+    EXPECT_TRUE(TempLabels().isEmpty());
+    EXPECT_TRUE(Named<TTextLbl>("lblManagedFunds")->isHidden());
+    qarn::test::SaveScreenshot(&window, "page_2001_plain");
+}
+
+TEST_F(CGTEntryTest, TwentyFiveDisposalsShowTheFirstTwentySortedByCompany)
+{
+    QList<TPrefillSegmentItem> items;
+    for (int i = 25; i >= 1; --i)
+        items.append(Disposal(QStringLiteral("Company %1").arg(i, 2, 10, QLatin1Char('0'))));
+    Segments({{2851, items}});
+    Go(2001);
+    const QList<TTextLbl*> labels = TempLabels();
+    ASSERT_EQ(labels.size(), 21); // the heading and twenty lines
+    EXPECT_FALSE(Named<QWidget>("pnlPrefill")->isHidden());
+    QStringList companies;
+    for (TTextLbl* label : labels.mid(1)) {
+        const QString text = label->GetPlainText();
+        const qsizetype at = text.indexOf(QLatin1String("Company "), 13);
+        companies.append(text.mid(at, 10));
+    }
+    // The first twenty downloaded were 25 down to 6, shown sorted.
+    EXPECT_EQ(companies.first(), "Company 06");
+    EXPECT_EQ(companies.last(), "Company 25");
+    EXPECT_TRUE(std::is_sorted(companies.begin(), companies.end()));
+    EXPECT_EQ(labels[0]->objectName(), "TempLabel0");
+    EXPECT_GE(labels[1]->height(), 57);
+}
+
+TEST_F(CGTEntryTest, BuybackCompaniesAreNamedOnceAndJoinedWithAnd)
+{
+    struct Case {
+        QList<TPrefillSegmentItem> items;
+        QString sentence;
+    } cases[] = {
+        {{Disposal("Beta", "B"), Disposal("Beta", "B")}, "share buy-back for Beta. "},
+        {{Disposal("Gamma", "B"), Disposal("Alpha", "B"), Disposal("Beta", "B"), Disposal("Delta")},
+         "share buy-back for Alpha, Beta and Gamma. "},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.sentence.toStdString());
+        Segments({{2851, row.items}});
+        Go(2001);
+        QString all;
+        for (TTextLbl* label : TempLabels())
+            all += Plain(label) + "\n";
+        EXPECT_TRUE(all.contains(row.sentence)) << all.toStdString();
+        EXPECT_EQ(all.count("Shares buy-back."), 1);
+        driver->Show(2004);
+    }
+}
+
+TEST_F(CGTEntryTest, DownloadedTextsShowLiterallyAndNeverBecomeLinks)
+{
+    Segments({{2851, {Disposal("<G2103>X")}},
+              {2396, {{{"StreetAddressLine1", "1 <V81> St"}, {"Suburb", "Town"}, {"State", "VIC"}}}},
+              {2402, {{{"CompanyName", "<@qarn>Co"}, {"KVORuling", "CR 2014/1"}}, {{"CompanyName", "Plain"}}}}});
+    Go(2001);
+    qarn::test::SaveScreenshot(&window, "page_2001_prefill");
+    QString all;
+    for (TTextLbl* label : TempLabels()) {
+        all += Plain(label) + "\n";
+        EXPECT_EQ(label->GetScreenLinkCount(), 0);
+    }
+    EXPECT_TRUE(all.contains("<G2103>X")) << all.toStdString();
+    EXPECT_TRUE(all.contains("1 <V81> St, Town, VIC"));
+    EXPECT_TRUE(all.contains("@qarn>Co, CR 2014/1")) << all.toStdString();
+    EXPECT_TRUE(all.contains("•Plain") || all.contains("Plain\n"));
+}
+
+TEST_F(CGTEntryTest, ManagedFundsCapitalGainsShowTheAttentionBoxAndTheShortQuestion)
+{
+    SetFieldVal(1557, 800);
+    Go(2001);
+    EXPECT_FALSE(Named<TTextLbl>("lblManagedFunds")->isHidden());
+    EXPECT_TRUE(Named<TTextLbl>("lblManagedFunds")->GetPlainText().contains("Managed Funds"));
+    const QString question = Named<TTextLbl>("lblInstructions")->GetPlainText();
+    EXPECT_TRUE(question.contains("did you have a capital gains tax event?"));
+    EXPECT_FALSE(question.contains("managed fund?"));
+    qarn::test::SaveScreenshot(&window, "page_2001_managed_funds");
+}
+
+TEST_F(CGTEntryTest, NoOnTheEntryQuestionClearsTheModuleAndAsksAboutLosses)
+{
+    for (const int answer : {mrYes, mrNo}) {
+        SCOPED_TRACE(answer);
+        SetFieldVal(920, 300);
+        SetFieldChecked(3038);
+        SetFieldChecked(2668);
+        auto& dialogs = qarn::test::Dialogs();
+        dialogs.Reset();
+        dialogs.Answer(answer);
+        Go(2001);
+        driver->Press("btnNo");
+        EXPECT_EQ(driver->Page(), 2121);
+        EXPECT_EQ(dialogs.Shown().size(), 1u);
+        EXPECT_FALSE(FieldChecked(3038));
+        EXPECT_FALSE(FieldChecked(2668));
+        EXPECT_EQ(IsNULL(920), answer == mrYes);
+    }
+}
+
+TEST_F(CGTEntryTest, UnappliedLossesNoClearsTheAmountAndYesAsksForIt)
+{
+    SetFieldVal(175, 900);
+    Go(2121);
+    driver->Press("btnNo");
+    EXPECT_EQ(driver->Page(), 2201);
+    EXPECT_TRUE(IsNULL(175));
+    driver->Show(2121);
+    driver->Press("btnYes");
+    EXPECT_EQ(driver->Page(), 2124);
+    driver->Type(175, "1500");
+    qarn::test::SaveScreenshot(&window, "page_2124");
+    driver->Press("btnNext");
+    EXPECT_EQ(driver->Page(), 2201);
+    EXPECT_EQ(GetFieldVal(175), 1500);
+}
+
+TEST_F(CGTEntryTest, AZeroTypedForUnappliedLossesIsEmptiedOnLeaving)
+{
+    Go(2005);
+    qarn::test::SaveScreenshot(&window, "page_2005");
+    driver->Type(920, "0");
+    driver->ControlAs<TTaxEdit>(921)->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(driver->ControlAs<TTaxEdit>(920)->text().isEmpty());
+    EXPECT_TRUE(List(2618).contains("ceUnappliedLosses"));
+}
+
+// Page 2004 ------------------------------------------------------------------------------------
+
+TEST_F(CGTEntryTest, TheMethodChoiceRoutesAndRemembersTheLetter)
+{
+    auto& dialogs = qarn::test::Dialogs();
+    dialogs.Answer(mrOk);
+    Go(2004);
+    qarn::test::SaveScreenshot(&window, "page_2004");
+    driver->Press("btnNext");
+    EXPECT_EQ(driver->Page(), 2004);
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_EQ(dialogs.Shown()[0].text, "Select the method you wish to use.");
+    EXPECT_EQ(dialogs.Shown()[0].type, mtError);
+
+    struct {
+        const char* box;
+        bool mfDownloaded;
+        int expected;
+        const char* letter;
+    } cases[] = {{"chkMethod1", true, 2122, "D"}, {"chkMethod1", false, 2123, "D"}, {"chkMethod2", true, 2002, "E"}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.expected);
+        SetFieldChecked(2355);
+        row.mfDownloaded ? SetFieldChecked(3030) : SetFieldUnchecked(3030);
+        SetFieldChecked(2668);
+        driver->Show(2004);
+        Named<TTaxCheckBox>(row.box)->setChecked(true);
+        driver->Press("btnNext");
+        EXPECT_EQ(driver->Page(), row.expected);
+        EXPECT_EQ(GetFieldStr(CGTMethodField), row.letter);
+        if (row.letter[0] == 'D')
+            EXPECT_FALSE(FieldChecked(2668));
+    }
+    // Shown again, the stored method is ticked; the boxes exclude each other.
+    driver->Show(2004);
+    EXPECT_TRUE(Named<TTaxCheckBox>("chkMethod2")->isChecked());
+    Named<TTaxCheckBox>("chkMethod1")->click();
+    EXPECT_FALSE(Named<TTaxCheckBox>("chkMethod2")->isChecked());
+}
+
+TEST_F(CGTEntryTest, BackFromTheMethodChoiceWithNoBoxStoresNWithoutAMessage)
+{
+    HistoryList.AddScreen(2001);
+    SetFieldStr(CGTMethodField, "E");
+    Go(2004);
+    Named<TTaxCheckBox>("chkMethod2")->click();
+    PressBack();
+    EXPECT_EQ(GetFieldStr(CGTMethodField), "N");
+    EXPECT_TRUE(qarn::test::Dialogs().Shown().empty());
+}
+
+// Page 2125 ------------------------------------------------------------------------------------
+
+TEST_F(CGTEntryTest, TheTickedKindsAreStoredAndNextOpensTheFirstSection)
+{
+    Go(2125);
+    EXPECT_TRUE(FieldChecked(2668));
+    qarn::test::SaveScreenshot(&window, "page_2125");
+    Named<TTaxCheckBox>("ceShares")->click();
+    Named<TTaxCheckBox>("ceRealEstate")->click();
+    driver->Press("btnNext");
+    EXPECT_EQ(List(2611), QStringList({"ceShares", "ceRealEstate"}));
+    EXPECT_EQ(driver->Page(), 2009);
+}
+
+TEST_F(CGTEntryTest, AnEmptySelectionIsRefusedUnlessTheChoicesPageWasPicked)
+{
+    auto& dialogs = qarn::test::Dialogs();
+    dialogs.Answer(mrOk);
+    Go(2125);
+    driver->Press("btnNext");
+    EXPECT_EQ(driver->Page(), 2125);
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_TRUE(dialogs.Shown()[0].text.startsWith("Select the items you wish to complete."));
+    SetFieldChecked(3014);
+    driver->Press("btnNext");
+    EXPECT_EQ(driver->Page(), 2103);
+    EXPECT_FALSE(FieldChecked(3014));
+    EXPECT_FALSE(FieldChecked(2668));
+}
+
+TEST_F(CGTEntryTest, UntickingAKindWithDataAsksAndYesDeletesIt)
+{
+    SetList(2611, {"ceShares"});
+    SetList(2618, {"ceShares", "ceUnappliedLosses"});
+    SetList(1202, {"1", "Worksheet No 1"});
+    SetFieldChecked(3038);
+    auto& dialogs = qarn::test::Dialogs();
+    dialogs.Answer(mrNo);
+    Go(2125);
+    auto* shares = Named<TTaxCheckBox>("ceShares");
+    EXPECT_TRUE(Named<TTaxCheckBox>("ceUnappliedLosses")->isChecked());
+    shares->click();
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_EQ(dialogs.Shown()[0].text,
+              "You have already entered information for Shares. \r\n\r\nAre you sure you wish to delete this "
+              "information?");
+    EXPECT_TRUE(shares->isChecked());
+    EXPECT_FALSE(IsNULL(1202));
+    dialogs.Answer(mrYes);
+    shares->click();
+    EXPECT_FALSE(shares->isChecked());
+    EXPECT_TRUE(IsNULL(1202));
+    EXPECT_FALSE(List(2618).contains("ceShares"));
+    EXPECT_FALSE(FieldChecked(3038));
+    // A kind without data goes without a question.
+    Named<TTaxCheckBox>("ceUnappliedLosses")->click();
+    EXPECT_EQ(dialogs.Shown().size(), 2u);
+    EXPECT_FALSE(List(2618).contains("ceUnappliedLosses"));
+}
+
+TEST_F(CGTEntryTest, UntickingFMISRemovesItsCombinedCopiesFirst)
+{
+    // An FMIS interest with its copy in the combined other-assets worksheet.
+    CreateWorksheet(FMISInterestsKind, 1);
+    SetFieldStr(710, "Forestry interest");
+    SetFieldStr(711, "FA");
+    FreeWorksheet(FMISInterestsKind, 1);
+    CombineFMISOtherAsset(FMISInterestsKind, 1);
+    ASSERT_FALSE(IsNULL(WorksheetBaseField + CombinedOtherAssetsKind));
+    SetList(2611, {"ceFMIS"});
+    qarn::test::Dialogs().Answer(mrYes);
+    Go(2125);
+    Named<TTaxCheckBox>("ceFMIS")->click();
+    EXPECT_TRUE(IsNULL(2621));
+    const QStringList* combined = GetFieldLst(WorksheetBaseField + CombinedOtherAssetsKind);
+    EXPECT_TRUE(!combined || !combined->join("|").contains("Forestry interest"));
+}
+
+TEST_F(CGTEntryTest, RemovingTheLastActiveAssetClearsTheEarnoutSchedule)
+{
+    SetList(2611, {"ceRealEstate"});
+    SetList(1205, {"1", "Worksheet No 1"});
+    SetList(2873, {"S", "Yes, as a seller", "3", "1", "1000", "200"});
+    CreateCGTSchedule({EarnoutSeller, "3", "1", "1000", "200"});
+    qarn::test::Dialogs().Answer(mrYes);
+    Go(2125);
+    Named<TTaxCheckBox>("ceRealEstate")->click();
+    EXPECT_TRUE(IsNULL(2873));
+    EXPECT_FALSE(RecordChecked(469, 1181));
+    EXPECT_TRUE(RecordStr(469, 1183).isEmpty());
+    EXPECT_FALSE(RecordChecked(2224, 1102));
+    EXPECT_EQ(RecordVal(2224, 1104), 0);
+}
+
+TEST_F(CGTEntryTest, SelectNoneAsksOnceNamingEveryKindWithData)
+{
+    for (const int answer : {mrNo, mrYes}) {
+        SCOPED_TRACE(answer);
+        SetList(2611, {"ceShares", "ceRealEstate", "ceOtherReceipts"});
+        SetList(1202, {"1", "Worksheet No 1"});
+        SetList(1205, {"1", "Worksheet No 1"});
+        SetFieldVal(1578, 100);
+        auto& dialogs = qarn::test::Dialogs();
+        dialogs.Reset();
+        dialogs.Answer(answer);
+        Go(2125);
+        driver->Screen()->findChild<QAbstractButton*>("btnSelectNone")->click();
+        ASSERT_EQ(dialogs.Shown().size(), 1u);
+        EXPECT_EQ(dialogs.Shown()[0].text.toStdString(),
+                  "You have already entered information for the following items.\r\n\r\nShares\r\nReal "
+                  "Estate\r\n\r\nAre you sure you wish to delete this information?");
+        EXPECT_FALSE(Named<TTaxCheckBox>("ceOtherReceipts")->isChecked());
+        EXPECT_EQ(Named<TTaxCheckBox>("ceShares")->isChecked(), answer == mrNo);
+        EXPECT_EQ(IsNULL(1202), answer == mrYes);
+        EXPECT_EQ(IsNULL(1205), answer == mrYes);
+        EXPECT_EQ(IsNULL(1578), answer == mrYes);
+        driver->Screen()->findChild<QAbstractButton*>("btnSelectAll")->click();
+        for (TTaxCheckBox* box : driver->Screen()->findChildren<TTaxCheckBox*>())
+            EXPECT_TRUE(box->isChecked());
+        driver->Show(2131);
+    }
+}
+
+// Page 2110 ------------------------------------------------------------------------------------
+
+TEST_F(CGTEntryTest, TheEarnoutScheduleIsWrittenFromTheFirstRowOnNextAndOnBack)
+{
+    struct {
+        QStringList rows;
+        const char* text1186;
+        const char* loss;
+        double amount;
+    } cases[] = {
+        {{"S", "Yes, as a seller", "3", "1", "10000", "-2500"}, "2500", "L", 2500},
+        {{"S", "Yes, as a seller", "3", "1", "10000", "2500"}, "2500", "", 2500},
+    };
+    for (const auto& row : cases) {
+        SetList(2873, row.rows);
+        Go(2110);
+        qarn::test::SaveScreenshot(&window, "page_2110");
+        driver->Press("btnNext");
+        EXPECT_EQ(driver->Page(), 2112);
+        EXPECT_TRUE(RecordChecked(469, 1181));
+        EXPECT_EQ(RecordStr(469, 1186), row.text1186);
+        EXPECT_EQ(RecordStr(469, 1187), row.loss);
+        EXPECT_EQ(RecordStr(2224, 1108), row.loss);
+        EXPECT_EQ(RecordVal(2224, 1107), row.amount);
+        EXPECT_EQ(RecordVal(2224, 1104), 3);
+        EXPECT_TRUE(RecordChecked(2224, 1102));
+    }
+    // An empty grid: neither party, zeros; written on Back too.
+    ClearField(2873);
+    HistoryList.AddScreen(2106);
+    Go(2110);
+    PressBack();
+    EXPECT_TRUE(RecordChecked(2224, 1103));
+    EXPECT_FALSE(RecordChecked(2224, 1102));
+    EXPECT_FALSE(RecordChecked(469, 1181));
+    EXPECT_EQ(RecordVal(2224, 1107), 0);
+    EXPECT_TRUE(RecordStr(469, 1186).isEmpty());
+}
+
+TEST_F(CGTEntryTest, TheEarnoutLeaveCheckRefusesEachRowFaultWithItsMessage)
+{
+    struct {
+        QStringList rows;
+        const char* message;
+        int column;
+    } cases[] = {
+        {{"", "", "3", "1", "", ""},
+         "You must first enter a value at 'Are you a party to an earnout arrangement?' before completing any other "
+         "column.",
+         1},
+        {{"S", "Yes, as a seller", "0", "1", "10", "5"},
+         "You must enter a value that is greater than zero for 'Years the earnout arrangement runs for'.", 2},
+        {{"S", "Yes, as a seller", "3", "4", "10", "5"},
+         "'Years the earnout arrangement runs for' must be greater than or equal to 'Year of that arrangement you "
+         "are in'.",
+         2},
+        {{"S", "Yes, as a seller", "3", "1", "10", ""},
+         "You must enter a value at 'Total estimated capital proceeds' and 'Amount of any capital gain or loss under "
+         "the earnout arrangement'.",
+         5},
+        {{"S", "Yes, as a seller", "3", "1", "10", "12-3"},
+         "Show the amount of any capital gain or loss you made under your earnout arrangement in the income year.", 5},
+        {{"B", "Yes, as a buyer", "3", "1", "", "5", "S", "Yes, as a seller", "3", "", "", ""},
+         "You must enter a value at 'Year of that arrangement you are in'.", 3},
+    };
+    auto& dialogs = qarn::test::Dialogs();
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.message);
+        dialogs.Reset();
+        dialogs.Answer(mrOk);
+        SetList(2873, row.rows);
+        Go(2110);
+        driver->Press("btnNext");
+        EXPECT_EQ(driver->Page(), 2110);
+        ASSERT_EQ(dialogs.Shown().size(), 1u);
+        EXPECT_EQ(dialogs.Shown()[0].text, row.message);
+        EXPECT_EQ(Named<QarnGrid>("grdEarnout")->Col(), row.column);
+        Named<QarnGrid>("grdEarnout")->Clear();
+        driver->Show(2131);
+    }
+}
+
+TEST_F(CGTEntryTest, ABuyerCannotSelectTheProceedsColumn)
+{
+    SetList(2873, {"B", "Yes, as a buyer", "3", "1", "", "5"});
+    auto& dialogs = qarn::test::Dialogs();
+    dialogs.Answer(mrOk);
+    Go(2110);
+    driver->WaitForAfterShow();
+    auto* grid = Named<QarnGrid>("grdEarnout");
+    grid->FocusCell(3, 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(grid->Col(), 5);
+    ASSERT_GE(dialogs.Shown().size(), 1u);
+    EXPECT_TRUE(dialogs.Shown()[0].text.startsWith("You have indicated you are a buyer"));
+}
+
+// Page 2131 ------------------------------------------------------------------------------------
+
+TEST_F(CGTEntryTest, TheConflictPageLeadsToManagedFundsAndBackReturns)
+{
+    // The managed funds section's first page, standing in until its screen exists.
+    ScreenFixtureUnit::LoadDefinition({{301, "TestQnCGTEntry.TQManagedFundsStandIn", "Back, Next"}});
+    Go(2131);
+    qarn::test::SaveScreenshot(&window, "page_2131");
+    driver->Press("btnNext");
+    EXPECT_EQ(driver->Page(), 301);
+    PressBack();
+    EXPECT_EQ(driver->Page(), 2131);
+}
+
+TEST_F(CGTEntryTest, ChoosingTheRoleSetsTheHiddenLetterOnceThePageIsShown)
+{
+    // Loaded as stored: the rules do not touch a buyer row's proceeds while loading.
+    SetList(2873, {"B", "Yes, as a buyer", "3", "1", "900", "5"});
+    Go(2110);
+    auto* grid = Named<QarnGrid>("grdEarnout");
+    EXPECT_EQ(grid->GetCell(4, 1), "900");
+    driver->WaitForAfterShow();
+    grid->SetValue(1, 1, QStringLiteral("Yes, as a seller"));
+    EXPECT_EQ(grid->GetCell(0, 2), "S");
+    grid->SetValue(1, 0, QStringLiteral("Yes, as a buyer"));
+    EXPECT_EQ(grid->GetCell(0, 1), "B");
+    EXPECT_TRUE(grid->GetCell(4, 1).isEmpty());
+    // Without a role, nothing else may be typed into the row.
+    grid->SetValue(2, 2, QStringLiteral("4"));
+    EXPECT_TRUE(grid->GetCell(2, 3).isEmpty());
+}

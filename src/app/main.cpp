@@ -7,11 +7,15 @@
 #include "cgt/CGTHooksInstall.h"
 #include "core/IncomeTestHelpers.h"
 #include "core/PensionPurchasePriceText.h"
+#include "online/ServerCommunicationCommon.h"
+#include "online/ZltPrep.h"
 #include "screens/income/ForeignIncome.h"
 #include "shell/PageRedirections.h"
 #include "shell/ProgramStart.h"
 #include "validation/ValidationServices.h"
 #include "validation/ZLTEdit.h"
+
+#include <QtGui/QGuiApplication>
 
 namespace AppMainUnit {
 
@@ -28,11 +32,19 @@ void InstallCalculation()
     neighbours.CheckAndPopulateAutoFillDataAtIT6 = &CheckAndPopulateAutoFillDataAtIT6;
     InstallCGTHooks();
     ValidationServices().BWScheduleRequired = &BWScheduleRequired;
+    ZltServices().BWScheduleRequired = &BWScheduleRequired;
     TRedirectionQueries& queries = RedirectionQueries();
     queries.IsTaxPayerSeniorAustVeteran = &CalcTaxpayerQueries::IsTaxPayerSeniorAustVeteran;
     queries.CalculateTaxPayerTotalATI = &CalculateTaxPayerTotalATI;
     queries.IsTaxPayerEligibleForSCC = &IsTaxPayerEligibleForSCC;
     queries.IsTaxPayerEligibleForLowIncomeSuperContribution = &IsTaxPayerEligibleForLowIncomeSuperContribution;
+}
+
+// Online actions show the busy cursor over the whole program.
+void InstallOnlineCursor()
+{
+    OnlineCursorHooks().SetBusyCursor = [] { QGuiApplication::setOverrideCursor(Qt::WaitCursor); };
+    OnlineCursorHooks().SetDefaultCursor = [] { QGuiApplication::restoreOverrideCursor(); };
 }
 
 } // namespace AppMainUnit
@@ -42,6 +54,7 @@ int main(int argc, char* argv[])
     TQarnApplication app(argc, argv);
     AppMainUnit::InstallCalculation();
     InstallShellServices();
+    AppMainUnit::InstallOnlineCursor();
     ZLTEdit();
     const int result = RunQarn(app);
     FreeZLTEdit();

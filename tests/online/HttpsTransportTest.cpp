@@ -122,9 +122,9 @@ TEST_F(OnlineAgencyTest, BrokenAnswersRaiseTheirTexts)
         const char* Expected;
     } cases[] = {
         {TScriptedAnswer::Raw(200, "TEXT/HTML", "<html></html>"),
-         "Received content of invalid Content-Type setting: TEXT/HTML - SOAP expects \"text/xml\""},
+         "Received content of invalid Content-Type setting: |TEXT/HTML| - SOAP expects \"text/xml\""},
         {TScriptedAnswer::Raw(200, "text/plain", "fine"),
-         "Received content of invalid Content-Type setting: text/plain - SOAP expects \"text/xml\""},
+         "Received content of invalid Content-Type setting: |text/plain| - SOAP expects \"text/xml\""},
         {TScriptedAnswer::Of(TScriptedAnswer::TKind::Empty), "Invalid HTTP Response: Length is 0"},
         {TScriptedAnswer::Of(TScriptedAnswer::TKind::CloseConnection), "Connection Closed Gracefully."},
         {TScriptedAnswer::Raw(404, "text/xml", "<missing/>"), "HTTP/1.1 |404|"},

@@ -3,6 +3,7 @@
 
 #include "online/OnlineConfig.h"
 #include "online/QarnCommunicator.h"
+#include "online/QarnConnectivityProxy.h"
 
 #include "core/ClientIdentity.h"
 #include "core/Encrypt.h"
@@ -18,50 +19,9 @@ namespace QarnCommunicatorTestUnit {
 
 const QString Tfn = QStringLiteral("123456782");
 
-// A request and an answer of the connectivity service's shape, as fixtures.
-std::unique_ptr<TSoapObject> NewRequest();
-std::unique_ptr<TSoapObject> NewAnswer();
-
-const TSoapType& RequestType()
-{
-    static const TSoapType type = [] {
-        TSoapType t;
-        t.Name = "X11000";
-        t.Base = &X01001Type();
-        t.Create = &NewRequest;
-        return t;
-    }();
-    return type;
-}
-
-const TSoapType& AnswerType()
-{
-    static const TSoapType type = [] {
-        TSoapType t;
-        t.Name = "X12000";
-        t.Base = &X02001Type();
-        t.Create = &NewAnswer;
-        TSoapElement state;
-        state.Name = "X12001";
-        state.Optional = true;
-        t.Elements = {state};
-        return t;
-    }();
-    return type;
-}
-
-class TRequest : public X01001 {
-public:
-    TRequest() : X01001(RequestType()) {}
-};
-
-class TAnswer : public X02001 {
-public:
-    TAnswer() : X02001(AnswerType()) {}
-};
-
-std::unique_ptr<TSoapObject> NewRequest() { return std::make_unique<TRequest>(); }
-std::unique_ptr<TSoapObject> NewAnswer() { return std::make_unique<TAnswer>(); }
+// The connectivity service's messages serve as the fixtures.
+using TRequest = X11000;
+using TAnswer = X12000;
 
 TProgramIdentity StandIns()
 {

@@ -133,7 +133,8 @@ QString TransportErrorText(int curlCode, long osErrno, const QString& detail, co
     default:
         break;
     }
-    return QStringLiteral("|%1|").arg(reason);
+    // libcurl's own text stays outside the marks, so the error list can map it.
+    return QStringLiteral("%1 |%2|").arg(QString::fromUtf8(curl_easy_strerror(CURLcode(curlCode))), reason);
 }
 
 void THTTPReqResp::SetURL(const QString& url)
@@ -165,7 +166,7 @@ QByteArray THTTPReqResp::Post(const QByteArray& request)
     if (contentType.compare(QLatin1String("text/plain"), Qt::CaseInsensitive) == 0
         || contentType.compare(QLatin1String("text/html"), Qt::CaseInsensitive) == 0) {
         throw ETransportError(
-            QStringLiteral("Received content of invalid Content-Type setting: %1 - SOAP expects \"text/xml\"").arg(FContentType));
+            QStringLiteral("Received content of invalid Content-Type setting: |%1| - SOAP expects \"text/xml\"").arg(FContentType));
     }
     return response;
 }

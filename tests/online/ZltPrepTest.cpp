@@ -1,0 +1,277 @@
+// The lodgment text rule by rule, each over a small hand-written tag map, then the real
+// map over a filled return.
+#include "online/ZltPrep.h"
+
+#include "core/FieldStore.h"
+#include "core/WorksheetStore.h"
+
+#include <QtCore/QSet>
+
+#include <gtest/gtest.h>
+
+namespace ZltPrepTestUnit {
+
+TExpRecord R(int field, const char* tag, char type, int length, char mandatory = ' ', const QString& display = {},
+             const QString& checked = {}, const QString& unchecked = {}, int children = 0)
+{
+    TExpRecord r;
+    r.FieldNumber = int16_t(field);
+    r.TagStr = QString::fromLatin1(tag);
+    r.DataType = QLatin1Char(type);
+    r.MaxLength = int16_t(length);
+    r.Mandatory = QLatin1Char(mandatory);
+    r.DisplayText = display;
+    r.CheckedValue = checked;
+    r.UnCheckedValue = unchecked;
+    r.ChildNodesCount = int16_t(children);
+    return r;
+}
+
+TExpRecord End() { return R(0, "", ' ', 0, 'E'); }
+
+TExpList Spec(std::initializer_list<TExpRecord> records)
+{
+    TExpList list;
+    for (const TExpRecord& r : records)
+        list.push_back(std::make_unique<TExpRecord>(r));
+    return list;
+}
+
+// The lines between the framing.
+QStringList Body(std::initializer_list<TExpRecord> records)
+{
+    TExpList spec = Spec(records);
+    QStringList lines = PrepZltEI(spec).split("\r\n");
+    EXPECT_EQ("^AWRSI", lines.value(0));
+    EXPECT_EQ("^ABB2015", lines.value(1));
+    EXPECT_EQ("^ZZZ", lines.value(lines.size() - 1));
+    return lines.mid(2, lines.size() - 3);
+}
+
+void SetList(int field, const QStringList& lines) { ASSERT_TRUE(SetFieldLst(field, new QStringList(lines))); }
+
+void StoreRecord(int kind, int number, const QList<QPair<int, QString>>& texts)
+{
+    CreateWorksheet(kind, number);
+    for (const auto& [field, text] : texts)
+        SetFieldStr(field, text);
+    FreeWorksheet(kind, number);
+}
+
+struct TServices {
+    explicit TServices(bool cgtSchedule) { ZltServices().BWScheduleRequired = [cgtSchedule] { return cgtSchedule; }; }
+    ~TServices() { ZltServices() = TZltServices(); }
+};
+
+} // namespace ZltPrepTestUnit
+
+TEST(ZltPrep, AnEmptyReturnWritesTheFramingAndTheMandatoryTags)
+{
+    using namespace ZltPrepTestUnit;
+    TExpList spec = Spec({R(1, "AAD", 'I', 9, 'Y'), R(100, "QQA", 'Q', 1, 'Y'), R(101, "QQB", 'Q', 1, 'Y', {}, "T", "F"),
+                          R(102, "QQC", 'Q', 1), R(103, "TTT", 'T', 10), R(104, "DOL", '$', 8)});
+    const QString text = PrepZltEI(spec);
+    EXPECT_EQ("^AWRSI\r\n^ABB2015\r\n^AAD\r\n^QQAN\r\n^QQBF\r\n^ZZZ", text);
+}
+
+TEST(ZltPrep, ScalarValuesByType)
+{
+    using namespace ZltPrepTestUnit;
+    const struct {
+        const char* Name;
+        std::function<void()> Fill;
+        TExpRecord Record;
+        QStringList Expected;
+    } cases[] = {
+        {"loss", [] { SetFieldVal(100, -1234); }, R(100, "LOS", 'L', 10), {"^LOS1234/L"}},
+        {"loss mark beyond the length", [] { SetFieldVal(100, -1234); }, R(100, "LOS", 'L', 4), {"^LOS1234/L"}},
+        {"cents under a dollars tag",
+         [] { InitField(100, dtCurrencyCnt); SetFieldVal(100, 12.99); }, R(100, "DOL", '$', 8), {"^DOL12"}},
+        {"date", [] { SetFieldStr(27, "5/07/2015"); }, R(27, "ABQ", 'D', 8), {"^ABQ05072015"}},
+        {"no date", [] { SetFieldStr(27, "31/02/2015"); }, R(27, "ABQ", 'D', 8), {}},
+        {"occupation code padded", [] { SetFieldStr(38, "1-23"); }, R(38, "JDN", 'I', 6), {"^JDN0123"}},
+        {"cents in its width", [] { InitField(100, dtCurrencyCnt); SetFieldVal(100, 1234.5); }, R(100, "CEN", 'C', 10),
+         {"^CEN1234.50"}},
+        {"male", [] { SetFieldChecked(4); }, R(4, "SEX", 'T', 1), {"^SEXM"}},
+        {"female", [] { SetFieldChecked(5); }, R(4, "SEX", 'T', 1), {"^SEXF"}},
+        {"spouse female", [] { SetFieldChecked(251); }, R(250, "SPX", 'T', 1), {"^SPXF"}},
+        {"text trimmed and cut", [] { SetFieldStr(7, "  Longname  "); }, R(7, "ABF", 'T', 4), {"^ABFLong"}},
+        {"checked with its value", [] { SetFieldChecked(275); }, R(275, "QQC", 'Q', 1, ' ', {}, "T"), {"^QQCT"}},
+    };
+    for (const auto& c : cases) {
+        FreeFields(true);
+        c.Fill();
+        EXPECT_EQ(c.Expected, Body({c.Record})) << c.Name;
+    }
+}
+
+TEST(ZltPrep, ExemptionCodesFollowTheMethod)
+{
+    using namespace ZltPrepTestUnit;
+    const auto codes = [] {
+        return Body({R(2953, "EXA", 'T', 2), R(2960, "EXB", 'T', 2), R(2974, "EXZ", 'T', 2)});
+    };
+    SetFieldStr(2953, "A");
+    SetFieldStr(2960, "B");
+    SetFieldStr(2624, "D");
+    EXPECT_EQ(QStringList({"^EXAA"}), codes());
+    SetFieldStr(2624, "E");
+    EXPECT_EQ(QStringList({"^EXBB", "^EXZA"}), codes()); // 2974 falls back to 2953's code
+    SetFieldStr(2974, "Z");
+    EXPECT_EQ(QStringList({"^EXBB", "^EXZZ"}), codes());
+    SetFieldStr(2624, "I");
+    EXPECT_EQ(QStringList({"^EXAA", "^EXBB", "^EXZZ"}), codes());
+}
+
+TEST(ZltPrep, WithoutAHomeAddressThePostalOneIsLodged)
+{
+    using namespace ZltPrepTestUnit;
+    for (int field = 11; field <= 16; ++field)
+        SetFieldStr(field, QStringLiteral("P%1").arg(field));
+    const auto home = [] {
+        return Body({R(21, "HMA", 'T', 38), R(22, "HMB", 'T', 38), R(26, "HMF", 'T', 38), R(11, "ABH", 'T', 38)});
+    };
+    EXPECT_EQ(QStringList({"^HMAP11", "^HMBP12", "^HMFP16", "^ABHP11"}), home());
+    SetFieldStr(21, "H21");
+    EXPECT_EQ(QStringList({"^HMAH21", "^ABHP11"}), home());
+}
+
+TEST(ZltPrep, SpecialAmountBlocks)
+{
+    using namespace ZltPrepTestUnit;
+    SetFieldVal(563, 300);
+    SetFieldVal(2066, 50);
+    SetFieldStr(2942, "1");
+    SetFieldStr(2943, "2");
+    EXPECT_EQ(QStringList({"^CZCBalancing Adj on sale of Car", "^KFS0", "^KFL0", "^KFM300", "^CZD300",
+                           "^CZCProfit on disposal of asset or pool", "^KFS1", "^KFL2", "^KFM50", "^CZD50"}),
+              Body({R(563, "CZF", '$', 11), R(543, "CZF", '$', 11), R(2066, "CZD", '$', 11)}));
+}
+
+TEST(ZltPrep, Grids)
+{
+    using namespace ZltPrepTestUnit;
+    // Grid 448: per row the description, KFS and KFL as "0", the amount twice.
+    SetList(448, {"Tools", "120", "Desk", "80"});
+    const TExpRecord grid448 = R(448, "", 'G', 2, ' ', {}, {}, {}, 5);
+    EXPECT_EQ(QStringList({"^CZCTools", "^KFS0", "^KFL0", "^KFM120", "^CZD120", "^CZCDesk", "^KFS0", "^KFL0",
+                           "^KFM80", "^CZD80"}),
+              Body({grid448, R(1, "CZC", 'T', 30, 'M'), R(0, "KFS", '$', 11, 'M'), R(0, "KFL", '$', 11, 'M'),
+                    R(2, "KFM", '$', 11, 'M'), R(2, "CZD", '$', 11, 'M')}));
+
+    // An XXA grid: heading lines, then text lines, all but the last marked " //".
+    SetList(600, {"first", "second", "third", "fourth"});
+    EXPECT_EQ(QStringList({"^XXXA", "^AEBHeading", "first //", "Note: second //", "third //", "Note: fourth"}),
+              Body({R(600, "XXA", 'G', 2, ' ', "^XXXA#13#10^AEBHeading"), R(1, "", 'T', 0, 'M'),
+                    R(2, "", 'T', 0, 'M', "Note: %s")}));
+
+    // Grid 540 only for a return whose field 201 begins "C"; cells are never cut.
+    SetList(540, {"A long description", "10.5"});
+    const auto grid540 = [] { return Body({R(540, "", 'G', 2), R(1, "GDA", 'T', 4, 'M'), R(2, "GDB", 'C', 4, 'M')}); };
+    SetFieldStr(201, "N");
+    EXPECT_TRUE(grid540().isEmpty());
+    SetFieldStr(201, "C");
+    EXPECT_EQ(QStringList({"^GDAA long description", "^GDB10.50"}), grid540());
+
+    // Grid 2873 only after the capital gains schedule was written.
+    SetList(2873, {"x"});
+    StoreRecord(2975 - 751, 1, {{710, "Schedule"}});
+    for (const bool required : {false, true}) {
+        TServices services(required);
+        const QStringList lines = Body({R(2975, "XXT", 'W', 99, ' ', "^XXXBW"), R(710, "CGA", 'T', 20), End(),
+                                        R(2873, "", 'G', 1), R(1, "CGB", 'T', 5, 'M')});
+        EXPECT_EQ(required ? QStringList({"^XXXBW", "^CGASchedule", "^CGBx"}) : QStringList(), lines);
+    }
+}
+
+TEST(ZltPrep, MultiLineTexts)
+{
+    using namespace ZltPrepTestUnit;
+    SetList(700, {"one", "two", "three"});
+    EXPECT_EQ(QStringList({"^CEY", "one //", "two //", "three"}), Body({R(700, "XXA", 'M', 0, ' ', "^CEY")}));
+    EXPECT_EQ(QStringList({"^XXXA", "^AEB", "one", "two", "three"}), Body({R(700, "OTH", 'M', 0)}));
+}
+
+TEST(ZltPrep, Worksheets)
+{
+    using namespace ZltPrepTestUnit;
+    const auto lumpSums = [] {
+        return Body({R(2433, "XXT", 'W', 99), R(710, "PLA", 'T', 20), R(711, "PLB", 'T', 20), End()});
+    };
+    StoreRecord(2433 - 751, 1, {{710, "First"}, {711, "1"}});
+    EXPECT_TRUE(lumpSums().isEmpty());
+    StoreRecord(2433 - 751, 2, {{710, "Second"}, {711, "2"}});
+    EXPECT_EQ(QStringList({"^XXXPL", "^PLAFirst", "^PLB1", "^PLASecond", "^PLB2"}), lumpSums());
+
+    // The rental address's second part (Mandatory 'S') only when it holds something; the
+    // worksheet's header before every record.
+    StoreRecord(755 - 751, 1, {{720, "1 Main St"}, {722, "500"}});
+    StoreRecord(755 - 751, 2, {{720, "2 High St"}, {721, "Unit 3"}, {722, "600"}});
+    EXPECT_EQ(QStringList({"^XXXR", "^RAD1 Main St", "^RNT500", "^XXXR", "^RAD2 High St", "^RADUnit 3", "^RNT600"}),
+              Body({R(755, "XXR", 'W', 99, ' ', "^XXXR"), R(720, "RAD", 'T', 38), R(721, "RAD", 'T', 38, 'S'),
+                    R(722, "RNT", 'T', 11), End()}));
+}
+
+TEST(ZltPrep, WorkRelatedDetailSitsBetweenTheMarkers)
+{
+    using namespace ZltPrepTestUnit;
+    const auto body = [] {
+        return Body({R(9998, "XXW", 'a', 0), R(758, "XXC", 'W', 99), R(710, "CAR", 'T', 20), End(),
+                     R(9998, "XXW", 'a', 0, 'E'), R(7, "ABF", 'T', 30)});
+    };
+    SetFieldStr(7, "Citizen");
+    StoreRecord(758 - 751, 1, {{710, "Sedan"}});
+    EXPECT_EQ(QStringList({"^ABFCitizen"}), body()); // field 275 unchecked
+    SetFieldChecked(275);
+    EXPECT_EQ(QStringList({"^XXXW", "^CARSedan", "^XXXW", "^ABFCitizen"}), body());
+}
+
+TEST(ZltPrep, UserTextNeverStartsALineAndAmountsAreNeverCut)
+{
+    using namespace ZltPrepTestUnit;
+    SetFieldStr(7, "Smith\r\n^ZZZ");
+    SetList(600, {"a^b\nc", "ok"});
+    SetList(700, {"x^y", "z"});
+    EXPECT_EQ(QStringList({"^ABFSmith ZZZ", "^GDAa bc", "^GDBok", "^XXXA", "^AEB", "x y", "z"}),
+              Body({R(7, "ABF", 'T', 30), R(600, "", 'G', 2), R(1, "GDA", 'T', 9, 'M'), R(2, "GDB", 'T', 9, 'M'),
+                    R(700, "OTH", 'M', 0)}));
+
+    SetFieldVal(100, 123456789);
+    TExpList spec = Spec({R(100, "DOL", '$', 6)});
+    try {
+        PrepZltEI(spec);
+        ADD_FAILURE() << "no error";
+    } catch (const EZltValueTooLong& error) {
+        EXPECT_TRUE(error.Text().contains("DOL")) << error.Text().toStdString();
+    }
+}
+
+TEST(ZltPrep, TheRealMapOverAFilledReturnWritesOnlyItsTags)
+{
+    using namespace ZltPrepTestUnit;
+    SetFieldStr(1, "123456782");
+    SetFieldStr(262, "Citizen");
+    SetFieldStr(11, "1 Main St");
+    SetFieldStr(27, "1/01/1980");
+    SetFieldStr(38, "1234");
+    SetFieldChecked(4);
+    SetFieldVal(55, 1000);
+    SetFieldVal(56, 50000);
+    SetFieldVal(73, 120);
+    SetFieldVal(96, 40000);
+    PrepZlt();
+    const QStringList* lines = GetFieldLst(ZltTextField);
+    ASSERT_NE(nullptr, lines);
+    EXPECT_EQ("^ZZZ", lines->last());
+    QSet<QString> tags{"AWR", "ABB", "ZZZ", "XXX"};
+    TExpList spec = GetZltSpec("ZLTTags");
+    for (const auto& record : spec)
+        if (record && !record->TagStr.isEmpty())
+            tags.insert(record->TagStr);
+    for (const QString& line : *lines) {
+        ASSERT_TRUE(line.startsWith('^')) << line.toStdString();
+        EXPECT_TRUE(tags.contains(line.mid(1, 3))) << line.toStdString();
+    }
+    EXPECT_TRUE(lines->contains("^ABMCitizen"));
+    EXPECT_TRUE(lines->contains("^AAD123456782"));
+}

@@ -8,6 +8,8 @@
 #include "core/IncomeTestHelpers.h"
 #include "core/PensionPurchasePriceText.h"
 #include "screens/income/ForeignIncome.h"
+#include "screens/income/uAddInfoSch.h"
+#include "shell/MenuCommands.h"
 #include "shell/PageRedirections.h"
 #include "shell/ProgramStart.h"
 #include "validation/ValidationServices.h"
@@ -42,6 +44,9 @@ int main(int argc, char* argv[])
     TQarnApplication app(argc, argv);
     AppMainUnit::InstallCalculation();
     InstallShellServices();
+    MenuCommandHooks().CreateAdditionalInfoDialog = [](QWidget* owner) -> QDialog* {
+        return new TfrmAddInfoSch(owner);
+    };
     ZLTEdit();
     const int result = RunQarn(app);
     FreeZLTEdit();

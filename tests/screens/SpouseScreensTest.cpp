@@ -351,14 +351,19 @@ TEST_F(SpouseScreensTest, Page229ChecksTheCrnTheSameSexAndTheDateOfBirth)
     const struct {
         const char* dob;
         const char* message;
-    } cases[] = {{"31/12/1879", "Check date of birth. Date of birth entered is invalid."}, {"01/01/1880", ""}};
+    } cases[] = {{"01/01/1880", ""}, {"31/12/1879", "Check date of birth. Date of birth entered is invalid."}};
     for (const auto& row : cases) {
         SCOPED_TRACE(row.dob);
         dialogs.Reset();
+        if (driver->Page() == 229)
+            PressBack();
+        else
+            driver->Show(228);
+        ASSERT_EQ(driver->Page(), 228);
         SetFieldChecked(250);
         SetFieldStr(249, QStringLiteral("123456789A"));
         SetFieldStr(265, QString::fromLatin1(row.dob));
-        driver->Show(229);
+        driver->Press("btnYes");
         ASSERT_EQ(driver->Page(), 229);
         if (*row.message)
             dialogs.Answer(mrOk);

@@ -129,6 +129,9 @@ public:
             const QString text = fMale->isChecked() || fFemale->isChecked() ? SpouseSexNote(fMale->isChecked())
                                                                             : QString::fromUtf8(NoSexNote);
             note->FMSetText({QString::fromLatin1(Indent) + TVariableManager::ReplaceVariables(text)});
+            // The indent puts the note out of sight for the screen reader alone; one
+            // line's height keeps its wrapped words from opening a gap on the page.
+            note->setMaximumHeight(note->fontMetrics().height());
             note->show();
         }
         TTaxCheckBox* box = fPeriod->FullYear();

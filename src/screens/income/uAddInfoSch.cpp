@@ -7,6 +7,7 @@
 #include "core/Globals.h"
 #include "core/InterviewPosition.h"
 #include "core/MessageDlg.h"
+#include "validation/VError01.h"
 
 #include <QtCore/QTimer>
 #include <QtWidgets/QVBoxLayout>
@@ -22,14 +23,6 @@ constexpr int LabelFocusDelay = 300;
 const QString InvalidMessage = QStringLiteral(
     "There are invalid characters. Valid characters for this dialogue are:\r\nA....Z a....z 0...9 ! @ $ % & * ( ) "
     "- = [ ] ; : ' \" , . ? / or a space character.");
-const QString Punctuation = QStringLiteral("!\"$%&'()*,-./:;=?@[] \r\n");
-
-bool ValidChar(QChar c)
-{
-    const char16_t u = c.unicode();
-    return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || Punctuation.contains(c);
-}
-
 } // namespace uAddInfoSchUnit
 
 TfrmAddInfoSch::TfrmAddInfoSch(QWidget* owner) : QDialog(owner)
@@ -70,7 +63,7 @@ int TfrmAddInfoSch::ListField()
 
 bool TfrmAddInfoSch::ValidText(const QString& text)
 {
-    return std::all_of(text.begin(), text.end(), uAddInfoSchUnit::ValidChar);
+    return !InvalidTextWithCRLF(text);
 }
 
 // The field's text each time the notepad is shown, so that a form kept from before

@@ -241,9 +241,7 @@ TEST_F(InvestmentIncomeScreensTest, AForeignResidentsCompanyNameIsTestedOnNextNo
     driver->Show(1304);
     dialogs.Answer(mrOk);
     driver->Press("btnNext");
-    EXPECT_EQ(driver->Page(), 1304);
-    SetFieldLst(842, new QStringList({"Bank (two)", "40"}));
-    dialogs.Reset();
+    EXPECT_EQ(driver->Page(), 1304) << "\"#\" is refused on the interest grid too";
 }
 
 TEST_F(InvestmentIncomeScreensTest, AttributedPsiRowChecksInTheirOrderAndAOneRowGridIsChecked)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "screens/common/QuestionScreen.h"
+#include "shell/ScreenClasses.h"
 
 #include <span>
 

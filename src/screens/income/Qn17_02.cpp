@@ -62,9 +62,11 @@ const TControlDef Intro[] = {
      .name = "lblIntro",
      .text = "Show each dividend from your dividend statements in the table below (see an <J1>example<.>).\nDo not "
              "include dividends you received while a foreign resident on which withholding tax applies. Integrity "
-             "rules may limit the franking credits you can claim.\nYou can only enter or adjust data in the first "
-             "five columns. The other columns in the table relate to downloaded data and are for information purposes "
-             "only."},
+             "rules may limit the franking credits you can claim."},
+    {.kind = TCtl::Text,
+     .name = "lblColumns",
+     .text = "You can only enter or adjust data in the first five columns. The other columns in the table relate to "
+             "downloaded data and are for information purposes only."},
 };
 
 const TControlDef Below[] = {

@@ -14,6 +14,7 @@
 class QarnGrid;
 class TPrefillGrid;
 class TQuestionScreen;
+struct TControlDef;
 struct TGridColumnDef;
 struct TPrefillGridColumns;
 
@@ -30,6 +31,9 @@ TNewRowHandler TypedRowDefaults(QarnGrid* grid, const TPrefillGridColumns& colum
 // delete columns, the rows sorted. With downloaded rows and spareRow, an empty row is
 // appended when the row before the last holds data. True when any row was downloaded.
 bool ShowDownloadedRows(TPrefillGrid& wiring, bool spareRow);
+
+// The note on the keyboard shortcuts of a table, for vision-impaired users ("stxF9Msg").
+extern const TControlDef KeyboardShortcutsNote;
 
 // The column's sum with the cents cut off.
 double WholeDollarSum(const QarnGrid& grid, int column);

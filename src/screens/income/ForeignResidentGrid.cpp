@@ -5,23 +5,13 @@
 
 #include "core/Globals.h"
 
-namespace ForeignResidentGridUnit {
-
-const TControlDef F9Note[] = {
-    {.kind = TCtl::Text,
-     .name = "stxF9Msg",
-     .text = "This screen contains a table and you will need to use keyboard shortcuts for navigation. Use the F9 "
-             "Key to read a list of keyboard shortcuts."},
-};
-
-} // namespace ForeignResidentGridUnit
 
 TForeignResidentGridScreen::TForeignResidentGridScreen(QWidget* owner, std::span<const TControlDef> intro,
                                                        int listField, std::span<const TGridColumnDef> columns,
                                                        int nextPage)
     : TQuestionScreen(owner), fNextPage(nextPage)
 {
-    BuildForm(ForeignResidentGridUnit::F9Note);
+    BuildForm({&KeyboardShortcutsNote, 1});
     BuildForm(intro);
     fGrid = AddBoundGrid(*this, "AdditionalInfoXGrid", listField, columns);
 }

@@ -15,10 +15,9 @@ constexpr int FullYearField = 266;
 constexpr int PartYearField = 267;
 constexpr int FromField = 268;
 constexpr int ToField = 269;
-const char* const NameChars = "A..Z,a..z,0..9,-, ,'";
 const char* const Indent = "<X99999999999999999999999999999>";
 
-const TControlDef Controls[] = {
+const TControlDef Summary[] = {
     {.kind = TCtl::Text,
      .name = "TextLbl2",
      .text = "This is a summary of your spouse's details entered throughout the interview.\nMake any corrections "
@@ -26,56 +25,17 @@ const TControlDef Controls[] = {
     {.kind = TCtl::Text, .name = "TextLbl6"},
     {.kind = TCtl::Check, .name = "ChkMale", .tag = 250, .field = dtCheckBox, .text = "Male"},
     {.kind = TCtl::Check, .name = "ChkFemale", .tag = 251, .field = dtCheckBox, .text = "Female"},
-    {.kind = TCtl::Edit,
-     .name = "TaxEdit1",
-     .tag = 262,
-     .field = dtString,
-     .text = "Family name",
-     .validChars = NameChars,
-     .maxLength = 30},
-    {.kind = TCtl::Edit,
-     .name = "TaxEdit2",
-     .tag = 580,
-     .field = dtString,
-     .text = "Given name",
-     .validChars = NameChars,
-     .maxLength = 15},
-    {.kind = TCtl::Edit,
-     .name = "TaxEdit3",
-     .tag = 581,
-     .field = dtString,
-     .text = "Other names",
-     .validChars = NameChars,
-     .maxLength = 30},
-    {.kind = TCtl::Edit,
-     .name = "TaxEdit9",
-     .tag = 265,
-     .field = dtString,
-     .text = "Spouse's date of birth (dd/mm/yyyy)",
-     .validChars = "0..9,/",
-     .maxLength = 10,
-     .numeric = ntDate},
+};
+
+const TControlDef Period[] = {
+    SpouseDateRow("TaxEdit9", 265, "Spouse's date of birth (dd/mm/yyyy)"),
     {.kind = TCtl::Check, .name = "spouseFullYearCheckBox", .text = ""},
     {.kind = TCtl::Text,
      .name = "TextLbl1",
      .text = "If you did not have a spouse for the full year, enter the dates you had a spouse between "
              "<@StartTaxYear_Long> and <@EndTaxYear_Long>."},
-    {.kind = TCtl::Edit,
-     .name = "fromTaxEdit",
-     .tag = 268,
-     .field = dtString,
-     .text = "From",
-     .validChars = "0..9,/",
-     .maxLength = 10,
-     .numeric = ntDate},
-    {.kind = TCtl::Edit,
-     .name = "toTaxEdit",
-     .tag = 269,
-     .field = dtString,
-     .text = "To",
-     .validChars = "0..9,/",
-     .maxLength = 10,
-     .numeric = ntDate},
+    SpouseDateRow("fromTaxEdit", FromField, "From"),
+    SpouseDateRow("toTaxEdit", ToField, "To"),
 };
 
 const TSpousePeriodTexts Texts = {
@@ -103,7 +63,9 @@ public:
     explicit TSpouseScr1(QWidget* owner) : TQuestionScreen(owner)
     {
         using namespace Spouse01Unit;
-        BuildForm(Controls);
+        BuildForm(Summary);
+        BuildForm(SpouseNameRows("TaxEdit1", "TaxEdit2", "TaxEdit3"));
+        BuildForm(Period);
         fMale = Control<TTaxCheckBox>("ChkMale");
         fFemale = Control<TTaxCheckBox>("ChkFemale");
         fMale->setEnabled(false);

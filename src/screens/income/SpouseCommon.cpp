@@ -1,7 +1,5 @@
 #include "screens/income/SpouseCommon.h"
 
-#include "screens/common/QuestionScreen.h"
-
 #include "Morvik/TaxCheckBox.h"
 #include "Morvik/TaxEdit.h"
 #include "Morvik/Textlbl.h"
@@ -60,6 +58,31 @@ void ExplainSpouseDateOfBirth(TTaxEdit* dateOfBirth, QWidget* focusAfter)
     dateOfBirth->DoSetReadOnly(true, false);
     dateOfBirth->installEventFilter(new SpouseCommonUnit::TClickFilter(dateOfBirth, focusAfter));
 }
+
+std::array<TControlDef, 3> SpouseNameRows(const char* family, const char* given, const char* other, bool spousePrefix)
+{
+    const char* const chars = "A..Z,a..z,0..9,-, ,'";
+    return {{
+        {.kind = TCtl::Edit, .name = family, .tag = 262, .field = dtString,
+         .text = spousePrefix ? "Spouse's family name" : "Family name", .validChars = chars, .maxLength = 30},
+        {.kind = TCtl::Edit, .name = given, .tag = 580, .field = dtString,
+         .text = spousePrefix ? "Spouse's given name" : "Given name", .validChars = chars, .maxLength = 15},
+        {.kind = TCtl::Edit, .name = other, .tag = 581, .field = dtString,
+         .text = spousePrefix ? "Spouse's other names" : "Other names", .validChars = chars, .maxLength = 30},
+    }};
+}
+
+TControlDef SpouseDateRow(const char* name, int field, const char* caption)
+{
+    return {.kind = TCtl::Edit, .name = name, .tag = field, .field = dtString, .text = caption,
+            .validChars = "0..9,/", .maxLength = 10, .numeric = ntDate};
+}
+
+const TControlDef SpouseDefinitionRow = {
+    .kind = TCtl::Text,
+    .name = "lblSpouse",
+    .text = "Your spouse includes another person, of any sex, with whom you were in a relationship registered under a "
+            "state or territory law, or who lived with you on a genuine domestic basis as a couple."};
 
 bool ReadSpouseDate(const QString& text, TDateTime& date)
 {

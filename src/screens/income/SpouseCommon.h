@@ -3,16 +3,28 @@
 // and the spouse's given names as one text.
 #pragma once
 
+#include "screens/common/QuestionScreen.h"
+
 #include "QarnFramework/Common/RunTime.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QString>
 
+#include <array>
+
 class QWidget;
-class TQuestionScreen;
 class TTaxCheckBox;
 class TTaxEdit;
 class TTextLbl;
+
+// The family name (262), given name (580) and other names (581) edits, with their
+// object names; with spousePrefix the captions begin with "Spouse's".
+std::array<TControlDef, 3> SpouseNameRows(const char* family, const char* given, const char* other,
+                                          bool spousePrefix = false);
+// A date edit "dd/mm/yyyy" bound to the field.
+TControlDef SpouseDateRow(const char* name, int field, const char* caption);
+// The closing definition of a spouse.
+extern const TControlDef SpouseDefinitionRow;
 
 // A date typed "dd/mm/yyyy"; false when blank, the empty mask or no date.
 bool ReadSpouseDate(const QString& text, TDateTime& date);

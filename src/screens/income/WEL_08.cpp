@@ -16,9 +16,8 @@ constexpr int ConsentGivenNamesField = 255;
 constexpr int ConsentDateOfBirthField = 256;
 constexpr int TaxpayerMaleField = 4;
 constexpr int TaxpayerFemaleField = 5;
-const char* const NameChars = "A..Z,a..z,0..9,-, ,'";
 
-const TControlDef Controls[] = {
+const TControlDef Crn[] = {
     {.kind = TCtl::Text,
      .name = "lblIntro",
      .text = "As you have consented to use part or all of your <@TaxYear> tax refund to repay your spouse’s Family "
@@ -31,42 +30,14 @@ const TControlDef Controls[] = {
      .text = "Spouse's CRN",
      .validChars = "A..Z,a..z,0..9",
      .maxLength = 10},
-    {.kind = TCtl::Edit,
-     .name = "tedDOB",
-     .tag = 265,
-     .field = dtString,
-     .text = "Spouse's date of birth",
-     .validChars = "0..9,/",
-     .maxLength = 10,
-     .numeric = ntDate},
-    {.kind = TCtl::Edit,
-     .name = "TaxEdit4",
-     .tag = 262,
-     .field = dtString,
-     .text = "Spouse's family name",
-     .validChars = NameChars,
-     .maxLength = 30},
-    {.kind = TCtl::Edit,
-     .name = "TaxEdit5",
-     .tag = 580,
-     .field = dtString,
-     .text = "Spouse's given name",
-     .validChars = NameChars,
-     .maxLength = 15},
-    {.kind = TCtl::Edit,
-     .name = "TaxEdit6",
-     .tag = 581,
-     .field = dtString,
-     .text = "Spouse's other names",
-     .validChars = NameChars,
-     .maxLength = 30},
+    SpouseDateRow("tedDOB", 265, "Spouse's date of birth"),
+};
+
+const TControlDef Sex[] = {
     {.kind = TCtl::Text, .name = "lblSex", .text = "Spouse's sex"},
     {.kind = TCtl::Check, .name = "chkMale", .tag = 250, .field = dtCheckBox, .text = "Male"},
     {.kind = TCtl::Check, .name = "chkFemale", .tag = 251, .field = dtCheckBox, .text = "Female"},
-    {.kind = TCtl::Text,
-     .name = "lblSpouse",
-     .text = "Your spouse includes another person, of any sex, with whom you were in a relationship registered "
-             "under a state or territory law, or who lived with you on a genuine domestic basis as a couple."},
+    SpouseDefinitionRow,
 };
 
 } // namespace WEL_08Unit
@@ -76,7 +47,9 @@ public:
     explicit TWelcome08(QWidget* owner) : TQuestionScreen(owner)
     {
         using namespace WEL_08Unit;
-        BuildForm(Controls);
+        BuildForm(Crn);
+        BuildForm(SpouseNameRows("TaxEdit4", "TaxEdit5", "TaxEdit6", true));
+        BuildForm(Sex);
         fCRN = Control<TTaxEdit>("TaxEdit2");
         fDOB = Control<TTaxEdit>("tedDOB");
         fMale = Control<TTaxCheckBox>("chkMale");

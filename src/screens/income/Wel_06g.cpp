@@ -14,10 +14,9 @@ constexpr int GivenNamesField = 263;
 constexpr int DateOfBirthField = 265;
 constexpr int FromField = 268;
 constexpr int ToField = 269;
-const char* const NameChars = "A..Z,a..z,0..9,-, ,'";
 const char* const FullYearCaption = "Tick the box if you had a spouse for the full year – 01/07/<@LastYear> to <@EndTaxYear>";
 
-const TControlDef Controls[] = {
+const TControlDef Sex[] = {
     {.kind = TCtl::Text,
      .name = "InformationTextLbl",
      .text = "<s1>If you had more than one spouse during the year, enter the details of your spouse on "
@@ -26,60 +25,18 @@ const TControlDef Controls[] = {
     {.kind = TCtl::Text, .name = "lblSex", .text = "Spouse's sex"},
     {.kind = TCtl::Check, .name = "chkMale", .tag = 250, .field = dtCheckBox, .text = "Male"},
     {.kind = TCtl::Check, .name = "chkFemale", .tag = 251, .field = dtCheckBox, .text = "Female"},
-    {.kind = TCtl::Edit,
-     .name = "FamilyNameTaxEdit",
-     .tag = 262,
-     .field = dtString,
-     .text = "Family name",
-     .validChars = NameChars,
-     .maxLength = 30},
-    {.kind = TCtl::Edit,
-     .name = "GivenNameTaxEdit",
-     .tag = 580,
-     .field = dtString,
-     .text = "Given name",
-     .validChars = NameChars,
-     .maxLength = 15},
-    {.kind = TCtl::Edit,
-     .name = "OtherNamesTaxEdit",
-     .tag = 581,
-     .field = dtString,
-     .text = "Other names",
-     .validChars = NameChars,
-     .maxLength = 30},
-    {.kind = TCtl::Edit,
-     .name = "tedDOB",
-     .tag = 265,
-     .field = dtString,
-     .text = "Spouse's date of birth (dd/mm/yyyy)",
-     .validChars = "0..9,/",
-     .maxLength = 10,
-     .numeric = ntDate},
+};
+
+const TControlDef Period[] = {
+    SpouseDateRow("tedDOB", DateOfBirthField, "Spouse's date of birth (dd/mm/yyyy)"),
     {.kind = TCtl::Check, .name = "spouseFullYearCheckBox", .text = ""},
     {.kind = TCtl::Text,
      .name = "PeriodTextLbl",
      .text = "If you did not have a spouse for the full year, enter the dates you had a spouse between "
              "<@StartTaxYear_Long> and <@EndTaxYear_Long>."},
-    {.kind = TCtl::Edit,
-     .name = "tedFrom",
-     .tag = 268,
-     .field = dtString,
-     .text = "From",
-     .validChars = "0..9,/",
-     .maxLength = 10,
-     .numeric = ntDate},
-    {.kind = TCtl::Edit,
-     .name = "tedTo",
-     .tag = 269,
-     .field = dtString,
-     .text = "To",
-     .validChars = "0..9,/",
-     .maxLength = 10,
-     .numeric = ntDate},
-    {.kind = TCtl::Text,
-     .name = "lblSpouse",
-     .text = "Your spouse includes another person, of any sex, with whom you were in a relationship registered "
-             "under a state or territory law, or who lived with you on a genuine domestic basis as a couple."},
+    SpouseDateRow("tedFrom", FromField, "From"),
+    SpouseDateRow("tedTo", ToField, "To"),
+    SpouseDefinitionRow,
 };
 
 // Back lets a half-entered period through only when it is consistent.
@@ -107,7 +64,9 @@ public:
     explicit TWelcome06g(QWidget* owner) : TQuestionScreen(owner)
     {
         using namespace Wel_06gUnit;
-        BuildForm(Controls);
+        BuildForm(Sex);
+        BuildForm(SpouseNameRows("FamilyNameTaxEdit", "GivenNameTaxEdit", "OtherNamesTaxEdit"));
+        BuildForm(Period);
         fMale = Control<TTaxCheckBox>("chkMale");
         fFemale = Control<TTaxCheckBox>("chkFemale");
         fFamily = Control<TTaxEdit>("FamilyNameTaxEdit");

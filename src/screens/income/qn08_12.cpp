@@ -46,10 +46,6 @@ const TGridColumnDef Columns[] = {
 
 const TControlDef Intro[] = {
     {.kind = TCtl::Text,
-     .name = "stxF9Msg",
-     .text = "This screen contains a table and you will need to use keyboard shortcuts for navigation. Use the F9 "
-             "Key to read a list of keyboard shortcuts."},
-    {.kind = TCtl::Text,
      .name = "lblIntro",
      .text = "Show the details of personal services income (PSI) attributed to you in the table below.\nIf the "
              "personal services entity ABN is not known, leave that column blank.\nDo not show tax that you have "
@@ -82,6 +78,7 @@ public:
     explicit TQ08_12(QWidget* owner) : TQuestionScreen(owner)
     {
         using namespace qn08_12Unit;
+        BuildForm({&KeyboardShortcutsNote, 1});
         BuildForm(Intro);
         fGrid = AddBoundGrid(*this, "XGrid1", GridField, Columns);
         BuildInto(this, Below);

@@ -1,6 +1,7 @@
 // Page 230: was there a spouse, married or de facto, at any time in the year? No with
 // spouse details stored asks before they go.
 #include "screens/common/QuestionScreen.h"
+#include "screens/income/SpouseCommon.h"
 
 #include "calc/CalcOffsets.h"
 #include "core/DependentFieldCascades.h"
@@ -19,10 +20,7 @@ const TControlDef Controls[] = {
     {.kind = TCtl::Text,
      .name = "lblQuestion",
      .text = "<bold>Did you have a spouse – married or de facto – at any time during <@IncomeYear>?</bold>"},
-    {.kind = TCtl::Text,
-     .name = "lblSpouse",
-     .text = "Your spouse includes another person, of any sex, with whom you were in a relationship registered "
-             "under a state or territory law, or who lived with you on a genuine domestic basis as a couple."},
+    SpouseDefinitionRow,
 };
 
 const QString DeleteQuestion = QStringLiteral(

@@ -7,6 +7,7 @@
 #include "Morvik/XGrid.h"
 #include "core/FieldStore.h"
 #include "core/InterviewPosition.h"
+#include "shell/InterviewForm.h"
 #include "../support/Screenshot.h"
 #include "../support/ScriptedDialogs.h"
 
@@ -314,9 +315,11 @@ TEST_F(InvestmentIncomeScreensTest, NoMovesOnWhetherOrNotTheDataIsKept)
         else
             driver->Show(row.page);
         ASSERT_EQ(driver->Page(), row.page);
+        EXPECT_EQ(host->MustCompleteQuestion(), row.page == 1303) << "page 1303 must be answered";
         dialogs.Answer(mrNo);
         driver->Press(row.button);
         EXPECT_EQ(driver->Page(), row.next);
+        EXPECT_FALSE(host->MustCompleteQuestion());
         EXPECT_FALSE(IsNULL(row.field)) << "kept";
     }
 }

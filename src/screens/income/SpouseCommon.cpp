@@ -147,7 +147,7 @@ void TSpousePeriod::ApplyBox(bool ticked)
         fPeriodText->SetTabStop(VisionImpairedActive && !ticked);
 }
 
-void TSpousePeriod::Show()
+void TSpousePeriod::Show(bool rememberFirstDay)
 {
     const bool ticked = FieldChecked(SpouseCommonUnit::FullYearField);
     fFullYear->setChecked(ticked);
@@ -160,7 +160,8 @@ void TSpousePeriod::Show()
             fPeriodText->SetTabStop(VisionImpairedActive);
     }
     fFullYearChecked = ticked;
-    fPrevHasSpouseOnFirstDay = HasSpouseOnFirstDay();
+    if (rememberFirstDay)
+        fPrevHasSpouseOnFirstDay = HasSpouseOnFirstDay();
 }
 
 void TSpousePeriod::BoxClicked()

@@ -53,8 +53,9 @@ class TSpousePeriod : public QObject {
 public:
     TSpousePeriod(TQuestionScreen* screen, TTaxCheckBox* fullYear, TTaxEdit* from, TTaxEdit* to, TTextLbl* periodText);
 
-    // The box as field 266 holds it; remembers the state the offsets are recalculated from.
-    void Show();
+    // The box as field 266 holds it; remembers the state the offsets are recalculated
+    // from (the first day only with rememberFirstDay).
+    void Show(bool rememberFirstDay = true);
     // The box clicked: ticked stores the full year and empties the dates.
     void BoxClicked();
     // A date edit left (265, 268 or 269): its text goes to the field; the full-year

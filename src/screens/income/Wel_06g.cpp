@@ -87,7 +87,8 @@ public:
     void FormShow(QObject*)
     {
         fPeriod->FullYear()->setText(TVariableManager::ReplaceVariables(QString::fromUtf8(Wel_06gUnit::FullYearCaption)));
-        fPeriod->Show();
+        // Without spouse details there is no first day to compare with.
+        fPeriod->Show(!GetFieldStr(262).isEmpty());
     }
 
     void UserYesNo(QObject*)

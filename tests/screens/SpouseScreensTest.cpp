@@ -447,3 +447,21 @@ TEST_F(SpouseScreensTest, TheToolsCommandOpensTheNotepadEvenWhenTheSavedReturnSa
     EXPECT_EQ(opened, 2);
     EXPECT_FALSE(FieldChecked(2580));
 }
+
+TEST_F(SpouseScreensTest, LeavingPage7701AfterTheFullYearWasUntickedRedoesTheZoneOffset)
+{
+    SetFieldStr(262, QStringLiteral("Smith"));
+    SetFieldStr(265, QStringLiteral("01/01/1970"));
+    SetFieldChecked(266);
+    SetFieldChecked(888);
+    SetFieldVal(270, 30000);
+    StartHost(7701);
+    ClickBox("spouseFullYearCheckBox");
+    EXPECT_FALSE(FieldChecked(266));
+    driver->Type(268, "01/01/2015");
+    driver->Type(269, "30/06/2015");
+    driver->Press("btnNext");
+    ASSERT_EQ(driver->Page(), 7702);
+    EXPECT_TRUE(FieldChecked(267));
+    EXPECT_TRUE(FieldChecked(2755)) << "the zone offset is to be reviewed";
+}

@@ -10,6 +10,8 @@
 #include "online/ServerCommunicationCommon.h"
 #include "online/ZltPrep.h"
 #include "screens/income/ForeignIncome.h"
+#include "screens/income/uAddInfoSch.h"
+#include "shell/MenuCommands.h"
 #include "shell/PageRedirections.h"
 #include "shell/ProgramStart.h"
 #include "validation/ValidationServices.h"
@@ -55,6 +57,9 @@ int main(int argc, char* argv[])
     AppMainUnit::InstallCalculation();
     InstallShellServices();
     AppMainUnit::InstallOnlineCursor();
+    MenuCommandHooks().CreateAdditionalInfoDialog = [](QWidget* owner) -> QDialog* {
+        return new TfrmAddInfoSch(owner);
+    };
     ZLTEdit();
     const int result = RunQarn(app);
     FreeZLTEdit();

@@ -34,6 +34,8 @@ const QSet<QString> NotPages = {QStringLiteral("fredirect.tfredirect"), QStringL
 // Pages whose leave check holds Back too until the page is answered: the boxes that
 // answer them are ticked before they are shown (204: whether the home address changed).
 const QMap<int, QList<int>> AnsweredBeforeShow = {{204, {2861}}};
+// The same for amounts that must be given (7702: the spouse's taxable income).
+const QMap<int, QList<int>> AmountsBeforeShow = {{7702, {270}}};
 
 bool IsTestScreen(const QString& qualifiedName)
 {
@@ -130,6 +132,8 @@ TEST_F(ScreenContract, EveryRegisteredScreenIsNamedShowsFitsItsFieldsAndLeavesCl
         const qsizetype errorsBefore = ReadLog().count(QStringLiteral("ERROR"));
         for (const int box : AnsweredBeforeShow.value(page))
             SetFieldChecked(box);
+        for (const int amount : AmountsBeforeShow.value(page))
+            SetFieldVal(amount, 1);
         driver->Show(page);
         EXPECT_EQ(failedShows, 0);
         QWidget* screen = driver->Screen();

@@ -7,6 +7,7 @@
 void BuildGridColumns(QarnGrid* grid, std::span<const TGridColumnDef> columns)
 {
     int titleLines = 1;
+    int index = 0;
     for (const TGridColumnDef& def : columns) {
         const QString header = QString::fromUtf8(def.header);
         titleLines = std::max(titleLines, int(header.count(QLatin1Char('\n'))) + 1);
@@ -20,7 +21,7 @@ void BuildGridColumns(QarnGrid* grid, std::span<const TGridColumnDef> columns)
             if (*def.validChars)
                 text->SetValidChars(QString::fromLatin1(def.validChars));
             if (def.type == ctNumeric)
-                text->SetDecimals(0);
+                text->SetDecimals(def.decimals);
             text->SetNoTotal(!def.totalled);
             text->SetSortable(def.sortable);
             column = text;
@@ -50,6 +51,9 @@ void BuildGridColumns(QarnGrid* grid, std::span<const TGridColumnDef> columns)
         column->SetWidth(def.hidden ? 0 : def.width);
         if (def.hidden)
             column->SetVisible(false);
+        if (def.readOnly)
+            grid->SetColReadOnly(index, true, false);
+        ++index;
     }
     grid->SetTitleLines(titleLines);
 }

@@ -26,6 +26,10 @@ struct TGridColumnDef {
     bool hidden = false;
     bool totalled = false;
     bool sortable = false;
+    // Numeric text: the decimals it shows and takes.
+    int decimals = 0;
+    // Filled by the screen or by pre-fill, never typed.
+    bool readOnly = false;
 };
 
 // Adds the columns to the grid; the title takes as many lines as the longest header.

@@ -1,0 +1,80 @@
+#include "screens/common/DownloadedRowsGrid.h"
+
+#include "screens/common/GridColumns.h"
+#include "screens/common/PrefillGrid.h"
+#include "screens/common/QuestionScreen.h"
+
+#include "Morvik/XGrid.h"
+#include "core/FieldQueries.h"
+#include "validation/VError01.h"
+
+#include <cmath>
+
+const QString InvalidTableTextMessage = QStringLiteral(
+    "There are invalid characters. Valid characters for this table are:\rA...Z a...z 0...9 ! @ $ % & * ( ) - = [ ] ; "
+    ": ' \" , . ? / or a space character.");
+
+QarnGrid* AddBoundGrid(TQuestionScreen& screen, const char* name, int listField,
+                       std::span<const TGridColumnDef> columns)
+{
+    auto* grid = new QarnGrid(&screen);
+    grid->setObjectName(QString::fromLatin1(name));
+    BuildGridColumns(grid, columns);
+    SetControlTag(grid, listField);
+    grid->setProperty("FieldKind", int(dtList));
+    grid->setMinimumHeight(200);
+    screen.AddFullWidthRow(grid);
+    return grid;
+}
+
+const TControlDef KeyboardShortcutsNote = {
+    .kind = TCtl::Text,
+    .name = "stxF9Msg",
+    .text = "This screen contains a table and you will need to use keyboard shortcuts for navigation. Use the F9 Key "
+            "to read a list of keyboard shortcuts."};
+
+TNewRowHandler TypedRowDefaults(QarnGrid* grid, const TPrefillGridColumns& columns, int firstInfo, int lastInfo)
+{
+    const int flag = columns.flag;
+    const int source = columns.source;
+    return [grid, flag, source, firstInfo, lastInfo](int row) {
+        grid->SetCell(flag, row, QStringLiteral("N"));
+        for (int column = firstInfo; column <= lastInfo; ++column)
+            grid->SetCell(column, row, QStringLiteral("N/A"));
+        grid->SetCell(source, row, GetSourceTypeString(itManual));
+    };
+}
+
+bool ShowDownloadedRows(TPrefillGrid& wiring, bool spareRow)
+{
+    QarnGrid* grid = wiring.Grid();
+    if (!grid)
+        return false;
+    const TPrefillGridColumns& columns = wiring.Columns();
+    grid->ClearCheckboxColumns(columns.deleteCheck);
+    grid->SetDataSourceCol(columns.source);
+    grid->SetDeleteCheckCol(columns.deleteCheck);
+    const bool downloaded = wiring.OnShow();
+    if (downloaded && spareRow) {
+        const int count = grid->RowCount();
+        // Rows count from 1; a grid of one row tests that row.
+        const int beforeLast = count > 1 ? count - 1 : count;
+        if (count >= 1 && !grid->RowIsEmpty(beforeLast))
+            grid->InsertRow(count);
+    }
+    return downloaded;
+}
+
+double WholeDollarSum(const QarnGrid& grid, int column)
+{
+    return std::trunc(grid.GetColumnSum(column));
+}
+
+int RowWithInvalidText(const QarnGrid& grid, int column)
+{
+    for (int row = 1; row <= grid.RowCount(); ++row) {
+        if (InvalidText(grid.GetCell(column, row)))
+            return row;
+    }
+    return 0;
+}

@@ -235,8 +235,8 @@ TEST_F(NavigatorHost, Screenshot)
 {
     StartHost(503);
     QCoreApplication::processEvents();
-    // What the tree's re-layout timer does once the page has its size.
-    EXPECT_TRUE(Tree()->tmrHack->isActive());
+    // What the tree's re-layout timer does once the page has its size (on a busy machine
+    // the timer may already have run; doing it again changes nothing).
     Tree()->RealignTreeview();
     const QString file = qarn::test::SaveScreenshot(&window, QStringLiteral("navigator-tree"));
     ASSERT_FALSE(file.isEmpty());

@@ -251,6 +251,8 @@ TDataType FieldType(int field);
 void InitField(int field, TDataType kind);
 // Frees the payload, zeroes the cell and sets the kind and its copy.
 void ReinitialiseField(int field, TDataType kind);
+// InitField on a cell of any store of the same layout.
+void InitDataRec(TDataRecord& cell, TDataType kind);
 void ClearDataRecord(TDataRecord& cell);
 void ClearField(int field);
 
@@ -261,6 +263,9 @@ void SetFieldNum(int field, int value);
 double GetFieldVal(int field, bool zeroSmallValues = false);
 // Rounded to the nearest integer, halves to even.
 int64_t GetFieldNum(int field);
+// SetFieldVal and GetFieldVal on a cell of any store of the same layout.
+void SetDataRecVal(TDataRecord& cell, double value);
+double GetDataRecVal(const TDataRecord& cell, bool zeroSmallValues = false);
 
 // Texts: fewer than 10 characters are kept as dtSmallStr, longer ones (cut at 255)
 // as dtString; characters outside Latin-1 are stored as "?".
@@ -287,6 +292,7 @@ bool FieldNotChecked(int field);
 
 // Any cell as display text.
 QString GetFieldAll(int field);
+QString GetDataRecAll(const TDataRecord& cell);
 
 // Tests -------------------------------------------------------------------------------
 

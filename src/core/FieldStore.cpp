@@ -449,18 +449,21 @@ QString GetFieldStr(int field)
 
 // Lists ---------------------------------------------------------------------------------
 
+bool SetDataRecLst(TDataRecord& cell, QStringList* list)
+{
+    if (cell.DataType == dtNone)
+        cell.DataType = dtList;
+    if (cell.DataType != dtList)
+        return false;
+    if (cell.List.get() != list)
+        cell.List.reset(list);
+    return true;
+}
+
 bool SetFieldLst(int field, QStringList* list)
 {
     TDataRecord* cell = FieldRecord(field);
-    if (!cell)
-        return false;
-    if (cell->DataType == dtNone)
-        cell->DataType = dtList;
-    if (cell->DataType != dtList)
-        return false;
-    if (cell->List.get() != list)
-        cell->List.reset(list);
-    return true;
+    return cell && SetDataRecLst(*cell, list);
 }
 
 QStringList* GetFieldLst(int field)

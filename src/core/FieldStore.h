@@ -279,6 +279,8 @@ QString GetDataRecStr(const TDataRecord& cell);
 // kind (or an invalid field) the list is not taken, stays the caller's and the answer
 // is false. The list must not already belong to another cell.
 bool SetFieldLst(int field, QStringList* list);
+// SetFieldLst on a cell of any store of the same layout.
+bool SetDataRecLst(TDataRecord& cell, QStringList* list);
 // The list of a dtList or dtNone cell, still owned by the cell; nullptr when none.
 QStringList* GetFieldLst(int field);
 // The lines joined with line breaks, no break after the last.

@@ -162,15 +162,7 @@ void SetFieldCheckedRollover(int field, TDataArray& store)
 bool SetFieldLstRollover(int field, QStringList* list, TDataArray& store)
 {
     TDataRecord* cell = RolloverStoreUnit::Cell(field, store);
-    if (!cell)
-        return false;
-    if (cell->DataType == dtNone)
-        cell->DataType = dtList;
-    if (cell->DataType != dtList)
-        return false;
-    if (cell->List.get() != list)
-        cell->List.reset(list);
-    return true;
+    return cell && SetDataRecLst(*cell, list);
 }
 
 void InitFieldRollover(int field, TDataType kind, TDataArray& store)

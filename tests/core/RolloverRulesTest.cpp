@@ -43,6 +43,14 @@ void Asset(const QString& title, bool primeCost, double cost, double openWDV, do
     SetFieldVal(716, openAV);
 }
 
+// A prime cost asset as last year closed it.
+void LastYearsAsset(const QString& title, double cost, double closingWDV, double closingAV)
+{
+    Asset(title, true, cost, 0, 0);
+    SetFieldVal(726, closingWDV);
+    SetFieldVal(727, closingAV);
+}
+
 QStringList RolloverLabels()
 {
     const QStringList* list = GetFieldLst(RolloverReviewLabelsField);
@@ -133,16 +141,12 @@ TEST_F(RolloverRulesTest, RollDepreciationDropsEarlierDisposalsAndRollsTheRest)
         SetFieldStr(717, "30/06/2014");
     });
     Sheet(10, 2, [] {
-        Asset("Laptop", true, 1000, 0, 0);
-        SetFieldVal(726, 750.4);
-        SetFieldVal(727, 750);
+        LastYearsAsset("Laptop", 1000, 750.4, 750);
         SetFieldStr(717, "01/07/2014");
         SetFieldVal(718, 500);
     });
     Sheet(10, 3, [] {
-        Asset("Ch=air", true, 1000, 0, 0);
-        SetFieldVal(726, 750);
-        SetFieldVal(727, 750);
+        LastYearsAsset("Ch=air", 1000, 750, 750);
     });
 
     ASSERT_TRUE(RolloverDepreciation(10));
@@ -170,9 +174,7 @@ TEST_F(RolloverRulesTest, RollDepreciationDropsEarlierDisposalsAndRollsTheRest)
 TEST_F(RolloverRulesTest, BusinessAssetSplitsIntoPrimaryAndOtherProduction)
 {
     Sheet(12, 1, [] {
-        Asset("Tractor", true, 404, 0, 0);
-        SetFieldVal(726, 404);
-        SetFieldVal(727, 404);
+        LastYearsAsset("Tractor", 404, 404, 404);
         SetFieldStr(1141, "60%");
         SetFieldStr(1142, "40");
     });
@@ -201,21 +203,15 @@ TEST_F(RolloverRulesTest, EachRentalPropertyTakesOnlyItsOwnAssetsTotals)
         SetFieldVal(744, 1726);
     });
     Sheet(1725, 1, [] {
-        Asset("Oven", true, 1000, 0, 0);
-        SetFieldVal(726, 750);
-        SetFieldVal(727, 750);
+        LastYearsAsset("Oven", 1000, 750, 750);
     });
     Sheet(1726, 1, [] {
-        Asset("Fridge", true, 1000, 0, 0);
-        SetFieldVal(726, 750);
-        SetFieldVal(727, 750);
+        LastYearsAsset("Fridge", 1000, 750, 750);
         SetFieldStr(717, "01/07/2014");
         SetFieldVal(718, 1200);
     });
     Sheet(1726, 2, [] {
-        Asset("Carpet", true, 400, 0, 0);
-        SetFieldVal(726, 400);
-        SetFieldVal(727, 400);
+        LastYearsAsset("Carpet", 400, 400, 400);
     });
 
     ASSERT_TRUE(RolloverRental());

@@ -174,6 +174,7 @@ TEST_F(RolloverTest, GridRollTable)
         {2031, {"Q01"}, {}},
         {2049, {"key", "label"}, {}},
         {1390, {"kept", "as is"}, {"kept", "as is"}},
+        {RolloverReviewLabelsField, {"TQ01_03"}, {"TQ01_03"}},
         {402, {}, {}},
     };
     for (const TCase& test : cases) {

@@ -285,20 +285,23 @@ TDataType FieldType(int field)
     return cell ? cell->DataType : dtNone;
 }
 
+void InitDataRec(TDataRecord& cell, TDataType kind)
+{
+    if (cell.DataType == dtString)
+        cell.Text.reset();
+    else if (cell.DataType == dtList)
+        cell.List.reset();
+    cell.DataType = kind;
+    if (kind == dtString)
+        cell.Text = FieldStoreUnit::EmptyText();
+    else if (kind == dtList)
+        cell.List.reset();
+}
+
 void InitField(int field, TDataType kind)
 {
-    TDataRecord* cell = FieldRecord(field);
-    if (!cell)
-        return;
-    if (cell->DataType == dtString)
-        cell->Text.reset();
-    else if (cell->DataType == dtList)
-        cell->List.reset();
-    cell->DataType = kind;
-    if (kind == dtString)
-        cell->Text = FieldStoreUnit::EmptyText();
-    else if (kind == dtList)
-        cell->List.reset();
+    if (TDataRecord* cell = FieldRecord(field))
+        InitDataRec(*cell, kind);
 }
 
 void ReinitialiseField(int field, TDataType kind)
@@ -356,20 +359,23 @@ void ClearField(int field)
 
 // Numbers -------------------------------------------------------------------------------
 
+void SetDataRecVal(TDataRecord& cell, double value)
+{
+    if (cell.DataType == dtNone) {
+        cell.DataType = dtCurrency;
+        cell.SetValue(0.0);
+    }
+    if (!FieldStoreUnit::IsNumberKind(cell.DataType))
+        return;
+    if (cell.Value() != value)
+        DataChanged = true;
+    cell.SetValue(value);
+}
+
 void SetFieldVal(int field, double value)
 {
-    TDataRecord* cell = FieldRecord(field);
-    if (!cell)
-        return;
-    if (cell->DataType == dtNone) {
-        cell->DataType = dtCurrency;
-        cell->SetValue(0.0);
-    }
-    if (!FieldStoreUnit::IsNumberKind(cell->DataType))
-        return;
-    if (cell->Value() != value)
-        DataChanged = true;
-    cell->SetValue(value);
+    if (TDataRecord* cell = FieldRecord(field))
+        SetDataRecVal(*cell, value);
 }
 
 void SetFieldNum(int field, int value)
@@ -377,15 +383,18 @@ void SetFieldNum(int field, int value)
     SetFieldVal(field, double(value));
 }
 
-double GetFieldVal(int field, bool zeroSmallValues)
+double GetDataRecVal(const TDataRecord& cell, bool zeroSmallValues)
 {
-    const TDataRecord* cell = FieldRecord(field);
-    if (!cell)
-        return 0.0;
-    const double value = FieldStoreUnit::CellNumber(*cell);
+    const double value = FieldStoreUnit::CellNumber(cell);
     if (zeroSmallValues && value > 0.0 && value < 0.005)
         return 0.0;
     return value;
+}
+
+double GetFieldVal(int field, bool zeroSmallValues)
+{
+    const TDataRecord* cell = FieldRecord(field);
+    return cell ? GetDataRecVal(*cell, zeroSmallValues) : 0.0;
 }
 
 int64_t GetFieldNum(int field)
@@ -440,18 +449,21 @@ QString GetFieldStr(int field)
 
 // Lists ---------------------------------------------------------------------------------
 
+bool SetDataRecLst(TDataRecord& cell, QStringList* list)
+{
+    if (cell.DataType == dtNone)
+        cell.DataType = dtList;
+    if (cell.DataType != dtList)
+        return false;
+    if (cell.List.get() != list)
+        cell.List.reset(list);
+    return true;
+}
+
 bool SetFieldLst(int field, QStringList* list)
 {
     TDataRecord* cell = FieldRecord(field);
-    if (!cell)
-        return false;
-    if (cell->DataType == dtNone)
-        cell->DataType = dtList;
-    if (cell->DataType != dtList)
-        return false;
-    if (cell->List.get() != list)
-        cell->List.reset(list);
-    return true;
+    return cell && SetDataRecLst(*cell, list);
 }
 
 QStringList* GetFieldLst(int field)
@@ -526,11 +538,9 @@ bool FieldNotChecked(int field)
 
 // Display and tests ---------------------------------------------------------------------
 
-QString GetFieldAll(int field)
+QString GetDataRecAll(const TDataRecord& record)
 {
-    const TDataRecord* cell = FieldRecord(field);
-    if (!cell)
-        return QString();
+    const TDataRecord* cell = &record;
     switch (cell->DataType) {
     case dtNumeric:
     case dtCurrency:
@@ -539,7 +549,7 @@ QString GetFieldAll(int field)
         if (std::fabs(value) < 0.001)
             return QString();
         if (cell->DataType == dtNumeric)
-            return IntToStr(GetFieldNum(field));
+            return IntToStr(Round(value));
         return FormatFloat(cell->DataType == dtCurrency ? QStringLiteral("0") : QStringLiteral("0.00"), value);
     }
     case dtString:
@@ -554,6 +564,12 @@ QString GetFieldAll(int field)
         break;
     }
     return QString();
+}
+
+QString GetFieldAll(int field)
+{
+    const TDataRecord* cell = FieldRecord(field);
+    return cell ? GetDataRecAll(*cell) : QString();
 }
 
 bool IsNULL(int field)

@@ -251,6 +251,8 @@ TDataType FieldType(int field);
 void InitField(int field, TDataType kind);
 // Frees the payload, zeroes the cell and sets the kind and its copy.
 void ReinitialiseField(int field, TDataType kind);
+// InitField on a cell of any store of the same layout.
+void InitDataRec(TDataRecord& cell, TDataType kind);
 void ClearDataRecord(TDataRecord& cell);
 void ClearField(int field);
 
@@ -261,6 +263,9 @@ void SetFieldNum(int field, int value);
 double GetFieldVal(int field, bool zeroSmallValues = false);
 // Rounded to the nearest integer, halves to even.
 int64_t GetFieldNum(int field);
+// SetFieldVal and GetFieldVal on a cell of any store of the same layout.
+void SetDataRecVal(TDataRecord& cell, double value);
+double GetDataRecVal(const TDataRecord& cell, bool zeroSmallValues = false);
 
 // Texts: fewer than 10 characters are kept as dtSmallStr, longer ones (cut at 255)
 // as dtString; characters outside Latin-1 are stored as "?".
@@ -274,6 +279,8 @@ QString GetDataRecStr(const TDataRecord& cell);
 // kind (or an invalid field) the list is not taken, stays the caller's and the answer
 // is false. The list must not already belong to another cell.
 bool SetFieldLst(int field, QStringList* list);
+// SetFieldLst on a cell of any store of the same layout.
+bool SetDataRecLst(TDataRecord& cell, QStringList* list);
 // The list of a dtList or dtNone cell, still owned by the cell; nullptr when none.
 QStringList* GetFieldLst(int field);
 // The lines joined with line breaks, no break after the last.
@@ -287,6 +294,7 @@ bool FieldNotChecked(int field);
 
 // Any cell as display text.
 QString GetFieldAll(int field);
+QString GetDataRecAll(const TDataRecord& cell);
 
 // Tests -------------------------------------------------------------------------------
 

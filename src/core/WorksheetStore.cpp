@@ -66,9 +66,14 @@ TDataRecord DeepCopyCell(const TDataRecord& cell)
 }
 
 // The cells of one scratch range, in field order (the store must exist).
+std::span<TDataRecord> ScratchCells(TDataArray& store, const int (&range)[2])
+{
+    return std::span<TDataRecord>(store.data() + (range[0] - 1), size_t(range[1] - range[0] + 1));
+}
+
 std::span<TDataRecord> ScratchCells(const int (&range)[2])
 {
-    return std::span<TDataRecord>(FieldsArray()->data() + (range[0] - 1), size_t(range[1] - range[0] + 1));
+    return ScratchCells(*FieldsArray(), range);
 }
 
 void ClearCell(TDataRecord& cell)
@@ -125,24 +130,30 @@ std::vector<TWorksheetRec> RecordsOf(const TWorksheetList* list, int number)
 
 // Opens the records of one worksheet into the scratch fields (deep copies when asked).
 // The list is held so that a record naming the kind's own list field cannot free it.
-void OpenRecords(std::shared_ptr<TWorksheetList> list, int number, bool copyPayloads)
+void OpenRecords(TDataArray& store, std::shared_ptr<TWorksheetList> list, int number, bool copyPayloads)
 {
     if (!list)
         return;
-    list->ForEachOf(number, [copyPayloads](const TWorksheetRec& rec) {
+    list->ForEachOf(number, [&store, copyPayloads](const TWorksheetRec& rec) {
         if (ValidFieldTag(rec.Field) && rec.Cell.DataType != dtWorksheet)
-            *FieldRecord(rec.Field) = copyPayloads ? DeepCopyCell(rec.Cell) : rec.Cell;
+            store[size_t(rec.Field - 1)] = copyPayloads ? DeepCopyCell(rec.Cell) : rec.Cell;
     });
+}
+
+void OpenRecords(std::shared_ptr<TWorksheetList> list, int number, bool copyPayloads)
+{
+    if (FieldsArray())
+        OpenRecords(*FieldsArray(), std::move(list), number, copyPayloads);
 }
 
 // The non-blank scratch fields become the worksheet's records, in the place of its first
 // record, as inserting each in turn at that place would: the last scratch field first.
 // Without copies the cells are moved out, which leaves the scratch area cleared.
-void StoreScratchFields(TWorksheetList& list, int number, bool copyPayloads)
+void StoreScratchFields(TDataArray& store, TWorksheetList& list, int number, bool copyPayloads)
 {
     std::vector<TWorksheetRec> records;
     const auto take = [&](const int (&range)[2]) {
-        const std::span<TDataRecord> cells = ScratchCells(range);
+        const std::span<TDataRecord> cells = ScratchCells(store, range);
         for (int field = range[1]; field >= range[0]; --field) {
             TDataRecord& cell = cells[size_t(field - range[0])];
             if (!DisplayEmpty(cell)) {
@@ -158,6 +169,11 @@ void StoreScratchFields(TWorksheetList& list, int number, bool copyPayloads)
     take(ScratchSecondRange);
     take(ScratchFirstRange);
     list.Replace(number, std::move(records));
+}
+
+void StoreScratchFields(TWorksheetList& list, int number, bool copyPayloads)
+{
+    StoreScratchFields(*FieldsArray(), list, number, copyPayloads);
 }
 
 void SetThroughSetters(const std::vector<TWorksheetRec>& records)
@@ -323,13 +339,38 @@ void InitWorksheet()
 
 void ClearFieldMaps()
 {
-    if (!FieldsArray())
-        return;
     // The whole cell is zeroed, kind included.
-    for (TDataRecord& cell : WorksheetStoreUnit::ScratchCells(ScratchFirstRange))
+    if (FieldsArray())
+        ClearScratchCells(*FieldsArray());
+}
+
+void OpenWorksheetInStore(TDataArray& store, const std::shared_ptr<TWorksheetList>& list, int number)
+{
+    ClearScratchCells(store);
+    WorksheetStoreUnit::OpenRecords(store, list, number, false);
+}
+
+void StoreWorksheetInStore(TDataArray& store, TWorksheetList& list, int number)
+{
+    WorksheetStoreUnit::StoreScratchFields(store, list, number, false);
+}
+
+void ClearScratchCells(TDataArray& store)
+{
+    for (TDataRecord& cell : WorksheetStoreUnit::ScratchCells(store, ScratchFirstRange))
         WorksheetStoreUnit::ClearCell(cell);
-    for (TDataRecord& cell : WorksheetStoreUnit::ScratchCells(ScratchSecondRange))
+    for (TDataRecord& cell : WorksheetStoreUnit::ScratchCells(store, ScratchSecondRange))
         WorksheetStoreUnit::ClearCell(cell);
+}
+
+TDataRecord CopyDataRecord(const TDataRecord& cell)
+{
+    return WorksheetStoreUnit::DeepCopyCell(cell);
+}
+
+bool DataRecBlank(const TDataRecord& cell)
+{
+    return WorksheetStoreUnit::DisplayEmpty(cell);
 }
 
 void InitFieldMaps()

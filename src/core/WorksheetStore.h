@@ -10,6 +10,7 @@
 #include <QtCore/QStringList>
 
 #include <functional>
+#include <memory>
 
 constexpr int WorksheetBaseField = 751;
 constexpr int WorksheetTitleField = 710;
@@ -95,6 +96,21 @@ void InitWorksheet();
 void ClearFieldMaps();
 // ClearFieldMaps, every scratch field of kind dtNone.
 void InitFieldMaps();
+
+// Another store of the same layout (the rollover holding store) ---------------------------
+// Its own cells 710..750 and 1100..1199 serve as its scratch fields.
+
+// Empties the store's scratch cells, then puts the cells of the worksheet's records there.
+void OpenWorksheetInStore(TDataArray& store, const std::shared_ptr<TWorksheetList>& list, int number);
+// The store's non-blank scratch cells become the worksheet's records (in the place of its
+// first record), which leaves the scratch cells empty. No default title.
+void StoreWorksheetInStore(TDataArray& store, TWorksheetList& list, int number);
+// Zeroes the scratch cells; their payloads belong to records.
+void ClearScratchCells(TDataArray& store);
+// A copy of the cell with copies of its text, list and records.
+TDataRecord CopyDataRecord(const TDataRecord& cell);
+// Whether the cell's display text would be empty.
+bool DataRecBlank(const TDataRecord& cell);
 
 // Interview routines (collection way for converted kinds, else the records) ----------------
 

@@ -1,0 +1,46 @@
+// Rollover from last year's return: DoRollover loads last year's file (a copy the
+// caller made in its private work folder), rolls it into this year's return by the
+// rules of RolloverRules.h and RolloverGrid.h and saves it under this year's name;
+// the merge then puts back what the user had already entered this year, kept
+// meanwhile in the holding store (RolloverStore.h).
+//
+// The rollover screen drives it, in this order:
+//   1. save this year's return; copy last year's file into LodgmentWorkDir();
+//   2. check the copy loads (LoadRolloverData in rollover mode), reload this year's;
+//   3. CreateFieldsRollover + CopyFieldsArray ("Error merging data" when false);
+//   4. DoRollover(copy, this year's file name);
+//   5. MergeRolloverFields(store); when it merged something, reload the review
+//      labels and lookups from fields 2031 and 2049 and save again;
+//   6. DestroyTemoraryFieldsArray on every path; delete the copy and its ".BAK".
+// Nothing here deletes a file or changes a process-wide format setting.
+#pragma once
+
+#include "core/FieldStore.h"
+
+#include <QtCore/QString>
+
+// Field 2998 of this year's return when DoRollover started: the spouse came from pre-fill.
+extern bool SpousePrefilled;
+// First the copy's path, then the name the rolled return is saved under.
+extern QString RolloverFileName;
+
+// Loads last year's return from the copy and, when that worked, rolls it and saves it
+// under targetName (the copy's name when empty). False when the load failed: its
+// message has been shown and the field store holds whatever the failed load left.
+// A failed save raises as SaveData does.
+bool DoRollover(const QString& copyPath, const QString& targetName);
+// Loads the file in rollover mode; true when loading failed (the message is shown).
+bool ProcessRollover(const QString& path);
+// Rolls the loaded return (18 steps) and saves it to the name; 0.
+int SaveRollover(const QString& targetName);
+
+// Puts this year's entry of one field back on top; dispatches by the holding kind.
+bool MergeTagData(int field, TDataArray& store);
+bool MergeField(int field, const TDataArray& store);
+bool MergeCheckbox(int field, const TDataArray& store);
+bool MergeList(int field, const TDataArray& store);
+// This year's worksheets of the kind appended after the rolled ones.
+bool MergeWorksheet(int field, TDataArray& store);
+// MergeTagData for every field 2..3045 that shows something in the holding store or
+// holds a worksheet list (field 1, the tax file number, never); true when any merged.
+bool MergeRolloverFields(TDataArray& store);

@@ -1,0 +1,325 @@
+#include "core/RolloverGrid.h"
+
+#include "QarnFramework/Common/RunTime.h"
+#include "core/FieldQueries.h"
+#include "core/FieldStore.h"
+#include "core/ReviewLabels.h"
+
+#include <QtCore/QStringList>
+
+#include <memory>
+#include <vector>
+
+namespace RolloverGridUnit {
+
+// What a rule does besides blanking, in the order the rule runs it.
+enum class TAction {
+    None,
+    MarkAll,           // mark every row
+    MarkFirst,         // mark rows with a first cell
+    SourceOnly,        // "1" into the source column of rows with a first cell
+    NewIds,            // 401: mark, then new identifiers above the highest
+    GrossInterest,     // 409: mark, then the refilled columns
+    Dividends,         // 508: the refilled columns
+    Insert847,         // 847: a cell into every 7-cell row, then mark
+    Move452,           // 452: source column, then appended to 453 and cleared
+    Relatives480,      // 480: 2890 checked, column 1 dropped
+    CheckField,        // 554..560: a box checked when the grid holds data
+    Offsets2899,       // 2899: "C" rows go, "S" cells empty, column 1 dropped
+    Insurance2906,     // 2906: "D" rows go, then mark
+    Clear,             // cleared whole
+    Leave,             // left as it is
+};
+
+struct TLabel {
+    const char16_t* ClassKey;
+    int WhenField; // raised when this field holds data; 0: always
+};
+
+struct TRule {
+    int Field;
+    int Cells;
+    std::vector<int> Kept;
+    TAction Action = TAction::None;
+    int Downloaded = -1; // mark: column d (or the field whose box CheckField sets)
+    int Source = -1;     // mark: column s
+    bool OnlyWithData = false;
+    bool BlankFirst = false;
+    std::vector<TLabel> Labels;
+};
+
+const std::vector<TRule>& Rules()
+{
+    using A = TAction;
+    static const std::vector<TRule> rules = {
+        {102, 8, {0, 1, 4, 5, 6}, A::MarkAll, 4, 5, false, false, {{u"TQ08_12", 102}}},
+        {380, 3, {0, 1}, A::None, -1, -1, false, false, {{u"TQPSI_13", 380}}},
+        {399, 1, {0}},
+        {401, 9, {0, 3, 4, 8}, A::NewIds, 3, 4, true, false, {{u"TQ01_03", 401}}},
+        {402, 7, {0, 3, 4}, A::MarkFirst, 3, 4, true, false, {{u"TQ02_02", 402}}},
+        {403, 7, {0, 2, 3, 6}, A::MarkFirst, 2, 3, false, false, {{u"TQTotalFringeBenefitAmount_02", 403}}},
+        {404, 14, {0, 1, 9, 10, 13}, A::MarkAll, 9, 10, false, true, {{u"TQ03_07", 404}}},
+        {405, 7, {0, 3, 4, 6}, A::MarkFirst, 3, 4, true, false, {{u"TQ03_11", 405}}},
+        {409, 11, {0, 3, 4, 5, 6, 7, 9}, A::GrossInterest, 3, 7, false, false, {{u"TQ09_02", 409}}},
+        {425, 4, {0}, A::None, -1, -1, false, false, {{u"TQ11_04", 425}, {u"TQ11_05", 426}}},
+        {426, 4, {0}, A::None, -1, -1, false, false, {{u"TQ11_04", 425}, {u"TQ11_05", 426}}},
+        {429, 3, {0}, A::None, -1, -1, false, false, {{u"TQ18_02", 429}}},
+        {441, 5, {0}, A::None, -1, -1, false, false,
+         {{u"TQ15_10", 441}, {u"TQ15_12", 441}, {u"TQForeignIncome_02", 441}}},
+        {442, 6, {0}, A::None, -1, -1, false, false,
+         {{u"TQ15_10a", 442}, {u"TQ15_12a", 442}, {u"TQForeignIncome_02", 442}}},
+        {444, 4, {0}, A::None, -1, -1, false, false, {{u"TQ15_13", 444}, {u"TQ15_16", 444}}},
+        {447, 8, {0, 3, 4, 7}, A::MarkFirst, 3, 4, false, false, {{u"TQ19_04", 0}}},
+        {448, 3, {0}, A::None, -1, -1, false, false, {{u"TQ19_08", 448}}},
+        {847, 8, {0, 4, 5}, A::Insert847, 4, 5, true, false, {{u"TQ19_10", 847}}},
+        {449, 2, {0}, A::None, -1, -1, false, false, {{u"TQ22_03", 449}}},
+        {461, 2, {0}, A::None, -1, -1, false, false, {{u"TQ32_02", 461}}},
+        {564, 2, {0}, A::None, -1, -1, false, false, {{u"TQ24_05", 564}}},
+        {566, 2, {0}, A::None, -1, -1, false, false, {{u"TQ24_06", 566}}},
+        {568, 2, {0}, A::None, -1, -1, false, false, {{u"TQ24_07", 568}}},
+        {570, 2, {0}, A::None, -1, -1, false, false, {{u"TQ24_08", 570}}},
+        {572, 2, {0}, A::None, -1, -1, false, false, {{u"TQ24_09", 572}}},
+        {450, 3, {0}, A::SourceOnly, -1, 2, true, false, {{u"TQ23_03", 450}}},
+        {452, 3, {0}, A::Move452, -1, 2, true, false, {}},
+        {453, 6, {0, 2, 3, 5}, A::MarkFirst, 2, 3, true, false, {{u"TQ25_04", 453}}},
+        {459, 6, {0, 2, 3, 5}, A::MarkFirst, 2, 3, true, false, {{u"TQ30_02", 459}}},
+        {462, 6, {0}, A::None, -1, -1, false, false, {{u"TQ33_02", 462}}},
+        {466, 5, {0, 1, 2}, A::None, -1, -1, false, false, {{u"TQPSI_11", 466}}},
+        {474, 2, {0}, A::None, -1, -1, false, false, {{u"TQPSI_12", 474}}},
+        {480, 4, {0}, A::Relatives480, -1, -1, false, false, {{u"TQ42_02", 480}}},
+        {481, 3, {0}, A::None, -1, -1, false, false, {{u"TQ42_04", 481}}},
+        {492, 7, {0}, A::None, -1, -1, false, false, {{u"TQ38_05", 492}}},
+        {508, 13, {0}, A::Dividends, -1, -1, false, true, {{u"TQ17_02", 508}}},
+        {554, 4, {0, 2, 3}, A::CheckField, 831, -1, false, false, {{u"TQ21_03", 554}}},
+        {556, 4, {0, 1}, A::CheckField, 832, -1, false, false, {{u"TQ21_05", 556}}},
+        {558, 6, {0}, A::CheckField, 833, -1, false, false, {{u"TQ21_07", 558}}},
+        {560, 3, {0, 2}, A::CheckField, 834, -1, false, false, {{u"TQ21_09", 560}}},
+        {574, 7, {1, 2}, A::None, -1, -1, false, true, {{u"TQ28_05", 574}}},
+        {592, 7, {0, 1, 2}, A::None, -1, -1, false, false, {{u"TQ11_09", 425}}},
+        {807, 2, {0}},
+        {830, 2, {0}, A::None, -1, -1, true, false, {{u"TQ29_02", 830}}},
+        {839, 2, {0}, A::None, -1, -1, false, false, {{u"TQ14_02", 839}, {u"TQ14_04", 839}}},
+        {840, 3, {0, 1}, A::None, -1, -1, false, false, {{u"TQ14_03a", 840}, {u"TQ14_05", 840}}},
+        {844, 4, {0}, A::None, -1, -1, false, false, {{u"TQ15_24", 844}}},
+        {894, 23, {0}, A::None, -1, -1, false, false, {{u"TQ10_03", 894}}},
+        {895, 22, {0}, A::None, -1, -1, false, false, {{u"TQ10_10", 895}}},
+        {1394, 8, {0, 4, 5, 7}, A::MarkFirst, 4, 5, false, false, {{u"TQ15_13", 1394}, {u"TQ15_14", 1394}}},
+        {2430, 2, {0}, A::None, -1, -1, false, false, {{u"TQFMISDeductionsDetails", 0}}},
+        {2630, 4, {0}, A::None, -1, -1, false, false, {{u"TQForeignRentalProperty_01", 0}}},
+        {2631, 8, {0}, A::None, -1, -1, false, false, {{u"TQForeignIncome_01", 0}}},
+        {2711, 2, {0}, A::None, -1, -1, true, false, {{u"TQDividendsDeduction_03", 2711}}},
+        {2712, 7, {0, 2, 3}, A::MarkFirst, 2, 3, false, false, {{u"TQEmployerSuperContributions_02", 0}}},
+        {2747, 9, {0, 4, 5}, A::MarkFirst, 4, 5, true, false, {{u"TQForeignIncome_03", 2747}}},
+        {2899, 3, {0, 1}, A::Offsets2899, -1, -1, false, true, {{u"TRefundableTaxOffsets_02", 2899}}},
+        {2906, 12, {0, 1, 6, 7}, A::Insurance2906, 6, 7, false, false, {{u"TQPrivateHealthInsurance_03", 2906}}},
+        {1390, 0, {}, A::Leave},
+        {3033, 0, {}, A::Leave},
+    };
+    return rules;
+}
+
+const TRule* RuleOf(int field)
+{
+    for (const TRule& rule : Rules())
+        if (rule.Field == field)
+            return &rule;
+    for (int cleared : {410, 433, 509, 540, 541, 553, 801, 802, 803, 813, 846, 1201, 1215, 1398}) {
+        if (cleared == field) {
+            static TRule clear{0, 0, {}, TAction::Clear};
+            return &clear;
+        }
+    }
+    return nullptr;
+}
+
+int Rows(const QStringList* list, int cells) { return list && cells > 0 ? int(list->size() / cells) : 0; }
+
+void SetCell(QStringList* list, int cells, int row, int column, const QString& text)
+{
+    const qsizetype at = qsizetype(row) * cells + column;
+    if (list && column >= 0 && column < cells && at < list->size())
+        (*list)[at] = text;
+}
+
+// Every whole row's columns from..to get the text.
+void FillColumns(int field, int cells, int from, int to, const QString& text)
+{
+    QStringList* list = GetFieldLst(field);
+    for (int row = 0; row < Rows(list, cells); ++row)
+        for (int column = from; column <= to; ++column)
+            SetCell(list, cells, row, column, text);
+}
+
+// Deletes, from the last row to the first, the rows whose cell in the column holds the
+// text; true when no row is left.
+bool DeleteRowsWhere(int field, int cells, int column, const QString& text, const QString& emptied = QString())
+{
+    QStringList* list = GetFieldLst(field);
+    for (int row = Rows(list, cells) - 1; row >= 0; --row) {
+        const QString cell = list->at(qsizetype(row) * cells + column);
+        if (cell == text)
+            DeleteRowFromStringList(list, cells, row);
+        else if (!emptied.isEmpty() && cell == emptied)
+            SetCell(list, cells, row, column, QString());
+    }
+    return Rows(list, cells) == 0;
+}
+
+// The rule's own actions; answers the row width of the blanking that follows.
+int RunAction(const TRule& rule, bool hasData)
+{
+    const int field = rule.Field;
+    int cells = rule.Cells;
+    switch (rule.Action) {
+    case TAction::None:
+    case TAction::Clear:
+    case TAction::Leave: break;
+    case TAction::MarkAll: MarkRolloverDataAsNotDownloaded(field, cells, rule.Downloaded, true, true, rule.Source); break;
+    case TAction::MarkFirst: MarkRolloverDataAsNotDownloaded(field, cells, rule.Downloaded, false, true, rule.Source); break;
+    case TAction::SourceOnly: MarkRolloverDataAsNotDownloaded(field, cells, -1, false, false, rule.Source); break;
+    case TAction::NewIds: {
+        MarkRolloverDataAsNotDownloaded(field, cells, rule.Downloaded, false, true, rule.Source);
+        QStringList* list = GetFieldLst(field);
+        for (int row = 0; row < Rows(list, cells); ++row)
+            SetCell(list, cells, row, 8, QString::number(GetLastIDY5() + 1));
+        break;
+    }
+    case TAction::GrossInterest:
+        MarkRolloverDataAsNotDownloaded(field, cells, rule.Downloaded, false, true, rule.Source);
+        FillColumns(field, cells, 3, 3, QStringLiteral("N"));
+        FillColumns(field, cells, 4, 6, QStringLiteral("N/A"));
+        FillColumns(field, cells, 7, 7, QStringLiteral("1"));
+        break;
+    case TAction::Dividends:
+        FillColumns(field, cells, 5, 5, QStringLiteral("N"));
+        FillColumns(field, cells, 6, 10, QStringLiteral("N/A"));
+        FillColumns(field, cells, 11, 11, QStringLiteral("1"));
+        break;
+    case TAction::Insert847: {
+        // Last year's rows had seven cells.
+        InsertColumnInGrid(field, 7, 7);
+        MarkRolloverDataAsNotDownloaded(field, cells, rule.Downloaded, false, true, rule.Source);
+        break;
+    }
+    case TAction::Move452: {
+        MarkRolloverDataAsNotDownloaded(field, cells, -1, false, false, rule.Source);
+        const QStringList* own = GetFieldLst(field);
+        QStringList merged = own ? *own : QStringList();
+        if (const QStringList* next = GetFieldLst(453))
+            merged += *next;
+        if (FieldType(453) != dtList && FieldType(453) != dtNone)
+            break;
+        auto list = std::make_unique<QStringList>(merged);
+        if (SetFieldLst(453, list.get()))
+            list.release();
+        ClearField(field);
+        break;
+    }
+    case TAction::Relatives480:
+        if (hasData) {
+            SetFieldChecked(2890);
+            DeleteColumnInGrid(field, 4, 1);
+        }
+        cells = 3;
+        break;
+    case TAction::CheckField:
+        if (hasData)
+            SetFieldChecked(rule.Downloaded);
+        else
+            SetFieldUnchecked(rule.Downloaded);
+        break;
+    case TAction::Offsets2899:
+        DeleteRowsWhere(field, 3, 1, QStringLiteral("C"), QStringLiteral("S"));
+        DeleteColumnInGrid(field, 3, 1);
+        cells = 2;
+        if (Rows(GetFieldLst(field), cells) == 0)
+            RemoveReviewLabelVisible(QStringLiteral("TRefundableTaxOffsets_02"));
+        break;
+    case TAction::Insurance2906:
+        if (DeleteRowsWhere(field, cells, 5, QStringLiteral("D")))
+            RemoveReviewLabelVisible(QStringLiteral("TQPrivateHealthInsurance_03"));
+        MarkRolloverDataAsNotDownloaded(field, cells, rule.Downloaded, false, true, rule.Source);
+        break;
+    }
+    return cells;
+}
+
+} // namespace RolloverGridUnit
+
+using namespace RolloverGridUnit;
+
+void ClearGLines(TGridColumnFlags& flags)
+{
+    flags.fill(QLatin1Char('Y'));
+}
+
+void DeleteGridLine(int listField, int cellsPerRow, const TGridColumnFlags& flags)
+{
+    QStringList* list = GetFieldLst(listField);
+    if (!list || cellsPerRow <= 0 || list->size() < cellsPerRow)
+        return;
+    for (int row = 0; row < Rows(list, cellsPerRow); ++row)
+        for (int column = 0; column < cellsPerRow && column < int(flags.size()); ++column)
+            if (flags[size_t(column)] == QLatin1Char('Y'))
+                SetCell(list, cellsPerRow, row, column, QString());
+}
+
+void MarkRolloverDataAsNotDownloaded(int listField, int cellsPerRow, int downloadedColumn, bool allRows, bool writeN,
+                                     int sourceColumn)
+{
+    QStringList* list = GetFieldLst(listField);
+    for (int row = 0; row < Rows(list, cellsPerRow); ++row) {
+        if (!allRows && list->at(qsizetype(row) * cellsPerRow).isEmpty())
+            continue;
+        if (writeN)
+            SetCell(list, cellsPerRow, row, downloadedColumn, QStringLiteral("N"));
+        SetCell(list, cellsPerRow, row, sourceColumn, QString::number(int(itRollover)));
+    }
+}
+
+int GetLastIDY5()
+{
+    if (IsNULL(401))
+        return -1;
+    const QStringList* list = GetFieldLst(401);
+    int highest = -1;
+    for (int row = 0; row < Rows(list, 9); ++row) {
+        bool ok = false;
+        const int id = list->at(qsizetype(row) * 9 + 8).trimmed().toInt(&ok);
+        if (ok && id > highest)
+            highest = id;
+    }
+    return highest;
+}
+
+void RolloverGrid(int listField)
+{
+    const TRule* rule = RuleOf(listField);
+    if (!rule) {
+        ClearField(listField);
+        return;
+    }
+    if (rule->Action == TAction::Leave)
+        return;
+    if (rule->Action == TAction::Clear) {
+        ClearField(listField);
+        return;
+    }
+    const bool hasData = IsNotNULL(listField);
+    if (rule->OnlyWithData && !hasData)
+        return;
+
+    TGridColumnFlags flags;
+    ClearGLines(flags);
+    for (int column : rule->Kept)
+        flags[size_t(column)] = QLatin1Char('N');
+    for (const TLabel& label : rule->Labels)
+        if (label.WhenField == 0 || IsNotNULL(label.WhenField))
+            MakeReviewLabelVisibleForRollover(QString::fromUtf16(label.ClassKey));
+    int cells = rule->Cells;
+    if (rule->BlankFirst)
+        DeleteGridLine(listField, cells, flags);
+    cells = RunAction(*rule, hasData);
+    if (!rule->BlankFirst)
+        DeleteGridLine(listField, cells, flags);
+}

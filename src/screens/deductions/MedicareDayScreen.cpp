@@ -6,6 +6,8 @@
 #include "core/ShellHelpers.h"
 #include "shell/InterviewForm.h"
 
+#include <QtWidgets/QLabel>
+
 #include <algorithm>
 #include <utility>
 
@@ -36,6 +38,10 @@ TMedicareDayScreen::TMedicareDayScreen(QWidget* owner, std::span<const TControlD
             continue;
         edit->OnKeyUp = [this](QObject*, int&, QChar&, Qt::KeyboardModifiers) { CheckRunningTotal(); };
     }
+    // The conditions are whole sentences: they wrap beside their edits.
+    for (QLabel* caption : findChildren<QLabel*>())
+        if (caption->buddy())
+            caption->setWordWrap(true);
 }
 
 void TMedicareDayScreen::ChildFormCreate(QObject*)

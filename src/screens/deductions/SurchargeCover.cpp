@@ -6,7 +6,6 @@
 #include "core/ReviewLabels.h"
 
 #include <QtWidgets/QGroupBox>
-#include <QtWidgets/QVBoxLayout>
 
 namespace SurchargeCoverUnit {
 
@@ -14,6 +13,8 @@ constexpr int DownloadedCoverField = 972;
 constexpr int LinesPerPeriod = 5;
 // The labels that pre-fill raises on the item's day screens.
 const char* const ReviewLabels[] = {"TQM2_02", "TQM2_11", "TQM2_13"};
+
+const TControlDef PanelRows[] = {{.kind = TCtl::Text, .name = "lblDownloaded"}};
 
 bool HoldsCover()
 {
@@ -29,10 +30,8 @@ TSurchargeCoverScreen::TSurchargeCoverScreen(QWidget* owner, std::span<const TCo
     BuildForm(rows);
     fPanel = new QGroupBox(QStringLiteral("Downloaded data"), this);
     fPanel->setObjectName(QStringLiteral("pnlDownloaded"));
-    auto* layout = new QVBoxLayout(fPanel);
-    fCoverLabel = new TTextLbl(fPanel);
-    fCoverLabel->setObjectName(QStringLiteral("lblDownloaded"));
-    layout->addWidget(fCoverLabel);
+    BuildInto(fPanel, SurchargeCoverUnit::PanelRows);
+    fCoverLabel = findChild<TTextLbl*>(QStringLiteral("lblDownloaded"));
     AddFullWidthRow(fPanel);
     fPanel->setVisible(false);
 }
@@ -49,8 +48,8 @@ void TSurchargeCoverScreen::ShowCover(bool propose)
     // Insurer names and membership numbers come from outside: shown as they are.
     const QStringList lines = GetDownloadedMedicareLevySurchargeData(&TTextLbl::EscapeMarkup);
     fCoverLabel->FMSetText(lines);
-    const int height = int(lines.size() / U::LinesPerPeriod) * (fCoverLabel->height() + 20);
-    fCoverLabel->setMinimumHeight(std::max(height, fCoverLabel->sizeHint().height()));
+    // At least the height of the rule; the label grows to its lines beyond it.
+    fCoverLabel->setMinimumHeight(int(lines.size() / U::LinesPerPeriod) * (fCoverLabel->height() + 20));
     if (propose && DaysEdit()->text().trimmed().isEmpty())
         DaysEdit()->setText(QString::number(CheckValidGetDays()->TotalDays));
 }

@@ -24,6 +24,70 @@ QString DaysText(int field, bool zeroWhenEmpty)
     return GetFieldAll(field);
 }
 
+// The category 1 conditions, by field; 8720 is field 872 as the page without a spouse
+// words it.
+struct TCondition {
+    int field;
+    const char* text;
+};
+const TCondition Conditions[] = {
+    {871, "You had no dependants."},
+    {872, "Each of your dependants (including your spouse) was in one of the exemption categories or had to pay the "
+          "Medicare levy."},
+    {8720, "Each of your dependants was in one of the exemption categories or had to pay the Medicare levy."},
+    {873, "Your only dependant was your spouse who was not in an exemption category and had to pay the Medicare levy."},
+    {874, "You had dependent children who were not in an exemption category but who were also dependants of your "
+          "spouse who had to pay the Medicare levy."},
+    {875, "You had dependent children who were not in an exemption category but who were also dependants of your "
+          "spouse who was in exemption category 1, and you make a family agreement stating that your spouse will pay "
+          "the half levy for your joint dependants."},
+    {876, "You did not have a spouse but you had at least one dependant who was not in an exemption category and who "
+          "did not have to pay the Medicare levy."},
+    {877, "You had a spouse \xE2\x80\x93 with or without dependent children for that period \xE2\x80\x93 who was not "
+          "in an exemption category and who did not have to pay the Medicare levy."},
+    {878, "You had a spouse who met at least one of the category 1 medical conditions and you had a child who was not "
+          "in an exemption category and was dependent on both of you, and you make a family agreement stating that "
+          "you will pay the half levy for your joint dependants."},
+};
+const char* const EditNames[] = {"TaxEdit1", "TaxEdit2", "TaxEdit3", "TaxEdit4", "TaxEdit5"};
+constexpr int WithoutSpouseWording = 8720;
+constexpr int SpouseWording = 872;
+
+const TControlDef FullHeading = {
+    .kind = TCtl::Text,
+    .name = "lblQuestion",
+    .text = "<bold>You entered <V927> days in category 1.</bold>\n"
+            "Enter the number of those days on which each condition applied."};
+const TControlDef HalfHeading = {
+    .kind = TCtl::Text,
+    .name = "lblQuestion",
+    .text = "<bold>Of your <V927> category 1 days, <V928> do not qualify for the full exemption.</bold>\n"
+            "Enter the number of those days on which each condition applied."};
+
+// The heading and one edit a condition.
+std::vector<TControlDef> Category1Rows(const std::vector<int>& conditions, bool half)
+{
+    std::vector<TControlDef> rows{half ? HalfHeading : FullHeading};
+    for (size_t i = 0; i < conditions.size() && i < std::size(EditNames); ++i) {
+        for (const TCondition& condition : Conditions) {
+            if (condition.field != conditions[i])
+                continue;
+            const int field = condition.field == WithoutSpouseWording ? SpouseWording : condition.field;
+            rows.push_back({.kind = TCtl::Edit, .name = EditNames[i], .tag = field, .field = dtNumeric,
+                            .text = condition.text, .validChars = "0..9", .maxLength = 3, .numeric = ntNumeric});
+        }
+    }
+    return rows;
+}
+
+std::vector<int> DayFields(std::vector<int> conditions)
+{
+    for (int& field : conditions)
+        if (field == WithoutSpouseWording)
+            field = SpouseWording;
+    return conditions;
+}
+
 } // namespace MedicareDayScreenUnit
 
 // TMedicareDayScreen ---------------------------------------------------------------------------
@@ -110,9 +174,10 @@ void TMedicareDayScreen::CheckRunningTotal()
 
 // TCategory1DayScreen --------------------------------------------------------------------------
 
-TCategory1DayScreen::TCategory1DayScreen(QWidget* owner, std::span<const TControlDef> rows, std::vector<int> dayFields,
-                                         bool half)
-    : TMedicareDayScreen(owner, rows, std::move(dayFields)), fHalf(half)
+TCategory1DayScreen::TCategory1DayScreen(QWidget* owner, const std::vector<int>& conditions, bool half)
+    : TMedicareDayScreen(owner, MedicareDayScreenUnit::Category1Rows(conditions, half),
+                         MedicareDayScreenUnit::DayFields(conditions)),
+      fHalf(half)
 {
 }
 

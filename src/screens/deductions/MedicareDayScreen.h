@@ -42,7 +42,9 @@ private:
 // Next and on every leave.
 class TCategory1DayScreen : public TMedicareDayScreen {
 public:
-    TCategory1DayScreen(QWidget* owner, std::span<const TControlDef> rows, std::vector<int> dayFields, bool half);
+    // conditions: the day edits' fields in order; 8720 stands for field 872 in the words
+    // of the page without a spouse.
+    TCategory1DayScreen(QWidget* owner, const std::vector<int>& conditions, bool half);
 
     void FormShow(QObject*);
     void UserYesNo(QObject*);

@@ -34,7 +34,7 @@ public:
 
     void FormShow(QObject*)
     {
-        Edit()->setToolTip(TVariableManager::ReplaceVariables(QStringLiteral(
+        Edit()->SetVIText(TVariableManager::ReplaceVariables(QStringLiteral(
             "Enter the number of your dependent children during <@IncomeYear> for Medicare levy reduction purposes.")));
     }
 

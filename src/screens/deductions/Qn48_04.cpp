@@ -1,34 +1,9 @@
 // Page 7406: the Medicare levy reduction or exemption (M1), full exemption, with a spouse for the whole year.
 #include "screens/deductions/MedicareDayScreen.h"
 
-#include "shell/ScreenClasses.h"
-
-namespace Qn48_04Unit {
-
-const TControlDef Controls[] = {
-    {.kind = TCtl::Text,
-     .name = "lblQuestion",
-     .text = "<bold>You entered <V927> days in category 1.</bold>\n"
-             "Enter the number of those days on which each condition applied."},
-    {.kind = TCtl::Edit, .name = "TaxEdit1", .tag = 872, .field = dtNumeric,
-     .text = "Each of your dependants (including your spouse) was in one of the exemption categories or had to pay the Medicare levy.",
-     .validChars = "0..9", .maxLength = 3, .numeric = ntNumeric},
-    {.kind = TCtl::Edit, .name = "TaxEdit2", .tag = 873, .field = dtNumeric,
-     .text = "Your only dependant was your spouse who was not in an exemption category and had to pay the Medicare levy.",
-     .validChars = "0..9", .maxLength = 3, .numeric = ntNumeric},
-    {.kind = TCtl::Edit, .name = "TaxEdit3", .tag = 874, .field = dtNumeric,
-     .text = "You had dependent children who were not in an exemption category but who were also dependants of your spouse who had to pay the Medicare levy.",
-     .validChars = "0..9", .maxLength = 3, .numeric = ntNumeric},
-    {.kind = TCtl::Edit, .name = "TaxEdit4", .tag = 875, .field = dtNumeric,
-     .text = "You had dependent children who were not in an exemption category but who were also dependants of your spouse who was in exemption category 1, and you make a family agreement stating that your spouse will pay the half levy for your joint dependants.",
-     .validChars = "0..9", .maxLength = 3, .numeric = ntNumeric},
-};
-
-} // namespace Qn48_04Unit
-
 class TQ48_04 : public TCategory1DayScreen {
 public:
-    explicit TQ48_04(QWidget* owner) : TCategory1DayScreen(owner, Qn48_04Unit::Controls, {872, 873, 874, 875}, false) {}
+    explicit TQ48_04(QWidget* owner) : TCategory1DayScreen(owner, {872, 873, 874, 875}, false) {}
 };
 
 QARN_REGISTER_SCREEN(Qn48_04, TQ48_04, QARN_SCREEN_HANDLER(TQ48_04, ChildFormCreate), QARN_SCREEN_HANDLER(TQ48_04, FormShow),

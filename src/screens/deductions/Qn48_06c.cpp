@@ -1,28 +1,9 @@
 // Page 7412: the Medicare levy reduction or exemption (M1), half exemption, with a spouse for part of the year and a family agreement.
 #include "screens/deductions/MedicareDayScreen.h"
 
-#include "shell/ScreenClasses.h"
-
-namespace Qn48_06cUnit {
-
-const TControlDef Controls[] = {
-    {.kind = TCtl::Text,
-     .name = "lblQuestion",
-     .text = "<bold>Of your <V927> category 1 days, <V928> do not qualify for the full exemption.</bold>\n"
-             "Enter the number of those days on which each condition applied."},
-    {.kind = TCtl::Edit, .name = "TaxEdit1", .tag = 876, .field = dtNumeric,
-     .text = "You did not have a spouse but you had at least one dependant who was not in an exemption category and who did not have to pay the Medicare levy.",
-     .validChars = "0..9", .maxLength = 3, .numeric = ntNumeric},
-    {.kind = TCtl::Edit, .name = "TaxEdit2", .tag = 877, .field = dtNumeric,
-     .text = "You had a spouse – with or without dependent children for that period – who was not in an exemption category and who did not have to pay the Medicare levy.",
-     .validChars = "0..9", .maxLength = 3, .numeric = ntNumeric},
-};
-
-} // namespace Qn48_06cUnit
-
 class TQ48_06c : public TCategory1DayScreen {
 public:
-    explicit TQ48_06c(QWidget* owner) : TCategory1DayScreen(owner, Qn48_06cUnit::Controls, {876, 877}, true) {}
+    explicit TQ48_06c(QWidget* owner) : TCategory1DayScreen(owner, {876, 877}, true) {}
 };
 
 QARN_REGISTER_SCREEN(Qn48_06c, TQ48_06c, QARN_SCREEN_HANDLER(TQ48_06c, ChildFormCreate), QARN_SCREEN_HANDLER(TQ48_06c, FormShow),

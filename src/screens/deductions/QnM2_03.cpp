@@ -34,7 +34,7 @@ public:
 
     void FormShow(QObject*)
     {
-        Edit()->setToolTip(QStringLiteral("Enter the number of dependent children you had at any time during 2014-2015 "
+        Edit()->SetVIText(QStringLiteral("Enter the number of dependent children you had at any time during 2014-2015 "
                                           "here"));
     }
 

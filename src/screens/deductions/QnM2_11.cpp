@@ -42,7 +42,7 @@ public:
 
     void FormShow(QObject*)
     {
-        DaysEdit()->setToolTip(TVariableManager::ReplaceVariables(QStringLiteral(
+        DaysEdit()->SetVIText(TVariableManager::ReplaceVariables(QStringLiteral(
             "Enter the number of days <@CurrentIncomeYear> for which you are NOT liable for the Medicare levy "
             "surcharge")));
         ShowCover(false);

@@ -42,7 +42,7 @@ QString GetFormattedFieldInformation(const QString& label, const QStringList& li
     return QStringLiteral("<X0><T1>") + label + QStringLiteral("<.><X150>") + list.at(line);
 }
 
-QStringList GetDownloadedMedicareLevySurchargeData()
+QStringList GetDownloadedMedicareLevySurchargeData(const TShowAsText& showAsText)
 {
     namespace U = MedicareLevySurchargeUtilitiesUnit;
     QStringList result;
@@ -52,7 +52,11 @@ QStringList GetDownloadedMedicareLevySurchargeData()
     const QStringList* downloaded = GetFieldLst(972);
     if (IsNULL(972) || !downloaded)
         return result;
-    const QStringList& periods = *downloaded;
+    QStringList periods = *downloaded;
+    if (showAsText) {
+        for (QString& value : periods)
+            value = showAsText(value);
+    }
     for (int i = 0; i < int(periods.size()); ++i) {
         result << GetFormattedFieldInformation(QString::fromLatin1(U::PeriodLabels[i % U::LinesPerPeriod]), periods, i);
         if (HasTargetRemainder(i, U::EndDateLine))

@@ -8,6 +8,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <functional>
 #include <memory>
 
 struct TM2DatesStatus {
@@ -27,7 +28,9 @@ bool HasTargetRemainder(int index, int remainder);
 // The list's line as a row of the marked-up label: the label in the emphasised style
 // at the left margin, the value at position 150.
 QString GetFormattedFieldInformation(const QString& label, const QStringList& list, int line);
-// The downloaded cover periods as label rows for display.
-QStringList GetDownloadedMedicareLevySurchargeData();
+// The downloaded cover periods as label rows for display. The downloaded values are
+// outside text: a label passes its own escape routine so that none of them reads as markup.
+using TShowAsText = std::function<QString(const QString&)>;
+QStringList GetDownloadedMedicareLevySurchargeData(const TShowAsText& showAsText = {});
 // The days of the income year covered by the downloaded periods.
 std::unique_ptr<TM2DatesStatus> CheckValidGetDays();

@@ -7,6 +7,7 @@
 #include "cgt/CGTHooksInstall.h"
 #include "core/IncomeTestHelpers.h"
 #include "core/PensionPurchasePriceText.h"
+#include "model/QarnDataSuperLumpSum.h"
 #include "screens/income/ForeignIncome.h"
 #include "shell/PageRedirections.h"
 #include "shell/ProgramStart.h"
@@ -28,6 +29,7 @@ void InstallCalculation()
     neighbours.CheckAndPopulateAutoFillDataAtIT6 = &CheckAndPopulateAutoFillDataAtIT6;
     InstallCGTHooks();
     ValidationServices().BWScheduleRequired = &BWScheduleRequired;
+    ValidationServices().SuperLumpSumTaxedElementsNotDeathBenefit = &SuperLumpSumTaxedElementsNotDeathBenefit;
     TRedirectionQueries& queries = RedirectionQueries();
     queries.IsTaxPayerSeniorAustVeteran = &CalcTaxpayerQueries::IsTaxPayerSeniorAustVeteran;
     queries.CalculateTaxPayerTotalATI = &CalculateTaxPayerTotalATI;

@@ -73,7 +73,6 @@ const StandIn StandIns[] = {
     {"TSuperCoContributionSolelyEarned", TShape::Section, opLoad},
     {"TSuperCoContributionSummaryCollection", TShape::Collection, opLoadData},
     {"TSuperIncomeStreamCollection", TShape::Collection, opLoadPrefillData},
-    {"TSuperLumpSumWorksheetFormatted", TShape::Collection, opLoad},
     {"TSuperLumpSumWorksheetPrefilled", TShape::Collection, opLoad},
     {"TTPARSummaryCollection", TShape::Collection, opLoadPrefillData},
     {"TTRPPrivateHealthInsurance", TShape::Section, opLoad},

@@ -52,8 +52,6 @@ const StandIn StandIns[] = {
     {"TEmployeeShareSchemePrefilledCollection", TShape::Collection, opLoad},
     {"TEmploymentTerminationCollection", TShape::Collection, opLoadPrefillData},
     {"TFEIDataCollection", TShape::Collection, opLoadPrefillData},
-    {"TFMISIncomeCollection", TShape::Collection, opLoad},
-    {"TFMISIncomeInitialCollection", TShape::Collection, opLoad},
     {"THELPSFSSDetails", TShape::Section, opLoadPrefillData},
     {"TKVOImposed", TShape::Section, opLoadPrefillData},
     {"TManagedFundsCollection", TShape::Collection, opLoadPrefillData},

@@ -81,3 +81,45 @@ TEST_F(PaymentWorksheets, IncomeStreamAndAnnuityTaxWithheldAsTwoDecimalText)
 }
 
 } // namespace PaymentWorksheetsTestUnit
+
+namespace PaymentWorksheetsTestUnit {
+
+TEST_F(PaymentWorksheets, ForestryInterestsBySubsequentAndInitialParticipant)
+{
+    SetFieldVal(2465, 640);
+    auto subsequent = LoadedSection("TFMISIncomeCollection", &Map);
+    EXPECT_EQ(subsequent->AsCollection()->Count(), 0);
+    EXPECT_DOUBLE_EQ(subsequent->DoubleValue("FMISIncome").Value(), 640);
+    EXPECT_TRUE(subsequent->StringValue("CGTEventOccured").IsNull());
+    EXPECT_EQ(subsequent->StringValue("CGTEventOccured").Value(), "");
+
+    StoreRecord(1710, 1, [] {
+        SetFieldStr(711, QStringLiteral("Subsequent participant"));
+        SetFieldStr(712, QStringLiteral("yes"));
+        SetFieldVal(715, EnteredZero);
+    });
+    StoreRecord(1710, 2, [] {
+        SetFieldStr(711, QStringLiteral("Initial participant"));
+        SetFieldVal(714, 300);
+        SetFieldVal(726, 20);
+    });
+    subsequent = LoadedSection("TFMISIncomeCollection", &Map);
+    ASSERT_EQ(subsequent->AsCollection()->Count(), 1);
+    EXPECT_EQ(subsequent->StringValue("CGTEventOccured").Value(), "No");
+    const TQarnSection& interest = Item(*subsequent, 0);
+    EXPECT_DOUBLE_EQ(interest.DoubleValue("ThinningProceeds").Value(), EnteredZero);
+    EXPECT_DOUBLE_EQ(interest.DoubleValue("TotalIncome").Value(), 0);
+    EXPECT_FALSE(interest.DoubleValue("TotalIncome").IsNull());
+    EXPECT_EQ(interest.DoubleValue("TotalIncome").ZLTTag(), "");
+
+    const auto initial = LoadedSection("TFMISIncomeInitialCollection", &Map);
+    ASSERT_EQ(initial->AsCollection()->Count(), 1);
+    const TQarnSection& first = Item(*initial, 0);
+    EXPECT_DOUBLE_EQ(first.DoubleValue("TotalIncome").Value(), 300);
+    EXPECT_DOUBLE_EQ(first.DoubleValue("AmountMarketValueReduced").Value(), 20);
+    EXPECT_FALSE(first.DoubleValue("MarketValue").IsNull());
+    EXPECT_EQ(first.DoubleValue("MarketValue").ZLTTag(), "");
+    EXPECT_TRUE(first.DoubleValue("ThinningProceeds").IsNull());
+}
+
+} // namespace PaymentWorksheetsTestUnit

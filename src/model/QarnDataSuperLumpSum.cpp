@@ -1,6 +1,7 @@
 // The lump-sum worksheet items and the snapshot's printed lump sums.
 #include "model/QarnDataSuperLumpSum.h"
 
+#include "model/ModelPrefill.h"
 #include "model/QarnSection.h"
 #include "model/SectionLoad.h"
 
@@ -119,6 +120,116 @@ void LoadFormatted(TQarnSection& self, const TZltTagMap*, bool)
 const TClassDesc Formatted = {"TSuperLumpSumWorksheetFormatted", TShape::Collection, nullptr, 0,
     "TSuperLumpSumFormatted", {}, {LoadFormatted}, nullptr};
 
+// The downloaded payment summaries carry no field numbers: every value is set directly.
+const TValueDesc DownloadedValues[] = {
+    vComputed(TValueKind::DateTime, "LastUpdatedTimestamp"),
+    vNotLoaded(TValueKind::Integer, "ID"),
+    vNotLoaded(TValueKind::String, "Name"),
+    vComputed(TValueKind::String, "PayerName"),
+    vComputed(TValueKind::String, "PayerABN"),
+    vComputed(TValueKind::DateTime, "PaymentDate"),
+    vComputed(TValueKind::Double, "TaxWithheld"),
+    vComputed(TValueKind::Double, "TaxedElement"),
+    vComputed(TValueKind::Double, "UntaxedElement"),
+    vComputed(TValueKind::Double, "TaxFreeComponent"),
+    vComputed(TValueKind::String, "DeathBenefitType"),
+    vComputed(TValueKind::Boolean, "IsDeathBenefit"),
+    vComputed(TValueKind::String, "PayerCAC"),
+    vComputed(TValueKind::String, "AmendmentIndicator"),
+};
+const TClassDesc Downloaded = {"TSuperLumpSumDownloaded", TShape::Item, DownloadedValues,
+    CountOf(DownloadedValues), nullptr, {}, {}, nullptr};
+
+constexpr qsizetype PayerNameLength = 76;
+
+// The date part of a message's date or date and time; false when it reads as neither.
+bool MessageDate(const QString& text, TDateTime& date)
+{
+    const QDate day = QDate::fromString(text.left(10), Qt::ISODate);
+    if (!day.isValid())
+        return false;
+    date = QDateToDateTime(day);
+    return true;
+}
+
+void SetDownloadedDate(TQarnSection& item, const char* name, const TModelPrefillItem& summary, const char* element)
+{
+    TQarnDateTimeField& value = item.DateTimeValue(name);
+    TDateTime date = 0;
+    if (summary.contains(QLatin1String(element)) && MessageDate(summary.value(QLatin1String(element)), date))
+        value.SetValue(date);
+    else
+        value.Clear();
+}
+
+void SetDownloadedAmount(TQarnSection& item, const char* name, const TModelPrefillItem& summary, const char* element)
+{
+    TQarnDoubleField& value = item.DoubleValue(name);
+    if (summary.contains(QLatin1String(element)))
+        value.SetValue(StrToFloatDef(summary.value(QLatin1String(element)), 0));
+    else
+        value.Clear();
+}
+
+void SetDownloadedText(TQarnSection& item, const char* name, const TModelPrefillItem& summary, const char* element)
+{
+    TQarnStringField& value = item.StringValue(name);
+    if (summary.contains(QLatin1String(element)))
+        value.SetValue(summary.value(QLatin1String(element)));
+    else
+        value.Clear();
+}
+
+void FillDownloaded(TQarnSection& item, const TModelPrefillItem& summary)
+{
+    SetDownloadedDate(item, "LastUpdatedTimestamp", summary, "LastUpdatedTimestamp");
+    SetDownloadedText(item, "PayerName", summary, "PayerName");
+    TQarnStringField& payer = item.StringValue("PayerName");
+    payer.SetValue(payer.Value().left(PayerNameLength));
+    SetDownloadedText(item, "PayerABN", summary, "PayerABN");
+    SetDownloadedDate(item, "PaymentDate", summary, "PaymentDate");
+    SetDownloadedAmount(item, "TaxWithheld", summary, "TotalAmtTaxPaid");
+    SetDownloadedAmount(item, "TaxedElement", summary, "TaxableComponent");
+    SetDownloadedAmount(item, "UntaxedElement", summary, "TaxableComponentUntaxed");
+    SetDownloadedAmount(item, "TaxFreeComponent", summary, "TaxFreeComponent");
+    const bool deathBenefit = summary.value(QStringLiteral("DeathBenefit")) == QLatin1String("Y");
+    if (deathBenefit && summary.contains(QStringLiteral("DeathBenefitType")))
+        item.StringValue("DeathBenefitType").SetValue(summary.value(QStringLiteral("DeathBenefitType")));
+    if (summary.contains(QStringLiteral("DeathBenefit")))
+        item.BooleanValue("IsDeathBenefit").SetValue(deathBenefit);
+    item.StringValue("PayerCAC").SetValue(summary.value(QStringLiteral("PayerCAC")));
+    SetDownloadedText(item, "AmendmentIndicator", summary, "AmendmentCode");
+}
+
+// The downloaded payment summaries of the stored lump-sum message.
+void LoadPrefilled(TQarnSection& self, const TZltTagMap*, bool)
+{
+    TQarnCollection& downloaded = *self.AsCollection();
+    downloaded.Clear();
+    const std::optional<QList<TModelPrefillItem>> summaries =
+        ModelPrefill().LoadList(QStringLiteral("SLS"), QStringLiteral("NonGovtSuperLumpSumPaymentSummary"));
+    if (!summaries || summaries->isEmpty())
+        return;
+    TQarnDateTimeField& dateDownloaded = self.DateTimeValue("DateDownloaded");
+    const QString text = ModelPrefill().LastDownloaded(QStringLiteral("SLS"));
+    const QDateTime at = QDateTime::fromString(text, QStringLiteral("d/MM/yyyy h:mm:ss"));
+    TDateTime day = 0;
+    if (at.isValid())
+        dateDownloaded.SetValue(QDateTimeToDateTime(at));
+    else if (TryStrToDate(text, day))
+        dateDownloaded.SetValue(day);
+    else
+        dateDownloaded.Clear();
+    for (const TModelPrefillItem& summary : *summaries)
+        FillDownloaded(downloaded.Add(), summary);
+}
+
+const TValueDesc PrefilledValues[] = {
+    vNotLoaded(TValueKind::DateTime, "DateDownloaded"),
+};
+const TClassDesc Prefilled = {"TSuperLumpSumWorksheetPrefilled", TShape::Collection, PrefilledValues,
+    CountOf(PrefilledValues), "TSuperLumpSumDownloaded", {}, {LoadPrefilled}, nullptr};
+
 struct TWorksheetClassesRegistrar {
     TWorksheetClassesRegistrar()
     {
@@ -135,6 +246,8 @@ const TWorksheetClassesRegistrar WorksheetClassesRegistrar;
 QARN_REGISTER_MODEL_CLASS(QarnDataSuperLumpSumUnit::LumpSum);
 QARN_REGISTER_MODEL_CLASS(QarnDataSuperLumpSumUnit::LumpSumFormatted);
 QARN_REGISTER_MODEL_CLASS(QarnDataSuperLumpSumUnit::Formatted);
+QARN_REGISTER_MODEL_CLASS(QarnDataSuperLumpSumUnit::Downloaded);
+QARN_REGISTER_MODEL_CLASS(QarnDataSuperLumpSumUnit::Prefilled);
 
 TSuperLumpSum::TSuperLumpSum()
     : FValues(CreateModelObject(QarnDataSuperLumpSumUnit::LumpSum))

@@ -71,7 +71,6 @@ const StandIn StandIns[] = {
     {"TSuperCoContributionSolelyEarned", TShape::Section, opLoad},
     {"TSuperCoContributionSummaryCollection", TShape::Collection, opLoadData},
     {"TSuperIncomeStreamCollection", TShape::Collection, opLoadPrefillData},
-    {"TSuperLumpSumWorksheetPrefilled", TShape::Collection, opLoad},
     {"TTPARSummaryCollection", TShape::Collection, opLoadPrefillData},
     {"TTRPPrivateHealthInsurance", TShape::Section, opLoad},
 };

@@ -2,6 +2,7 @@
 
 #include "core/FieldStore.h"
 #include "core/WorksheetStore.h"
+#include "model/ModelPrefill.h"
 #include "model/QarnDataSuperLumpSum.h"
 #include "validation/ValidationServices.h"
 
@@ -136,6 +137,69 @@ TEST_F(SuperLumpSums, ThePrintedLumpSumsSpellTheAnswerAndTheType)
     EXPECT_EQ(unanswered.StringValue("DeathBenefit").Value(), "");
     // The records are left as they were.
     EXPECT_EQ(WorkSheetRecCount(TSuperLumpSumWorksheet::Kind), 6);
+}
+
+} // namespace SuperLumpSumTestUnit
+
+namespace SuperLumpSumTestUnit {
+
+class DownloadedLumpSums : public SuperLumpSums {
+protected:
+    void TearDown() override
+    {
+        ModelPrefill() = TModelPrefill();
+        SuperLumpSums::TearDown();
+    }
+    // The stored message holds these payment summaries.
+    static void Store(const QList<TModelPrefillItem>& summaries, const QString& lastDownloaded)
+    {
+        ModelPrefill().LoadList = [summaries](const QString& id, const QString& list) {
+            EXPECT_EQ(id, "SLS");
+            EXPECT_EQ(list, "NonGovtSuperLumpSumPaymentSummary");
+            return std::optional<QList<TModelPrefillItem>>(summaries);
+        };
+        ModelPrefill().LastDownloaded = [lastDownloaded](const QString&) { return lastDownloaded; };
+    }
+};
+
+TEST_F(DownloadedLumpSums, PaymentSummariesOfTheStoredMessage)
+{
+    EXPECT_EQ(LoadedSection("TSuperLumpSumWorksheetPrefilled")->AsCollection()->Count(), 0);
+
+    const QString long80(80, QLatin1Char('P'));
+    Store({{{"PayerName", long80},
+            {"PayerABN", "51824753556"},
+            {"TaxableComponent", "1234.50"},
+            {"PaymentDate", "2014-07-01"},
+            {"DeathBenefit", "N"},
+            {"DeathBenefitType", "R"}},
+           {{"PayerName", QString(76, QLatin1Char('Q'))}, {"DeathBenefit", "Y"}, {"DeathBenefitType", "N"}},
+           {}},
+          QString());
+    const auto downloaded = LoadedSection("TSuperLumpSumWorksheetPrefilled");
+    ASSERT_EQ(downloaded->AsCollection()->Count(), 3);
+    EXPECT_TRUE(downloaded->DateTimeValue("DateDownloaded").IsNull());
+    const TQarnSection& first = *downloaded->AsCollection()->Items(0);
+    EXPECT_EQ(first.StringValue("PayerName").Value(), QString(76, QLatin1Char('P')));
+    EXPECT_DOUBLE_EQ(first.DoubleValue("TaxedElement").Value(), 1234.5);
+    EXPECT_DOUBLE_EQ(first.DateTimeValue("PaymentDate").Value(), EncodeDate(2014, 7, 1));
+    EXPECT_FALSE(first.BooleanValue("IsDeathBenefit").Value());
+    EXPECT_EQ(first.StringValue("DeathBenefitType").Value(), "");
+    EXPECT_TRUE(first.DoubleValue("TaxWithheld").IsNull());
+    const TQarnSection& second = *downloaded->AsCollection()->Items(1);
+    EXPECT_EQ(second.StringValue("PayerName").Value().size(), 76);
+    EXPECT_TRUE(second.BooleanValue("IsDeathBenefit").Value());
+    EXPECT_EQ(second.StringValue("DeathBenefitType").Value(), "N");
+    EXPECT_TRUE(second.StringValue("PayerABN").IsNull());
+    const TQarnSection& bare = *downloaded->AsCollection()->Items(2);
+    EXPECT_FALSE(bare.BooleanValue("IsDeathBenefit").Value());
+    EXPECT_FALSE(bare.BooleanValue("IsDeathBenefit").IsNull());
+    EXPECT_EQ(bare.StringValue("PayerCAC").Value(), "");
+    EXPECT_FALSE(bare.StringValue("PayerCAC").IsNull());
+
+    Store({{}}, QStringLiteral("3/07/2014 9:15:00"));
+    const auto dated = LoadedSection("TSuperLumpSumWorksheetPrefilled");
+    EXPECT_DOUBLE_EQ(dated->DateTimeValue("DateDownloaded").Value(), EncodeDate(2014, 7, 3) + EncodeTime(9, 15, 0, 0));
 }
 
 } // namespace SuperLumpSumTestUnit

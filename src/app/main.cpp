@@ -7,6 +7,7 @@
 #include "cgt/CGTHooksInstall.h"
 #include "core/IncomeTestHelpers.h"
 #include "core/PensionPurchasePriceText.h"
+#include "model/QarnDataSuperLumpSum.h"
 #include "online/ServerCommunicationCommon.h"
 #include "online/ZltPrep.h"
 #include "screens/income/ForeignIncome.h"
@@ -35,6 +36,7 @@ void InstallCalculation()
     InstallCGTHooks();
     ValidationServices().BWScheduleRequired = &BWScheduleRequired;
     ZltServices().BWScheduleRequired = &BWScheduleRequired;
+    ValidationServices().SuperLumpSumTaxedElementsNotDeathBenefit = &SuperLumpSumTaxedElementsNotDeathBenefit;
     TRedirectionQueries& queries = RedirectionQueries();
     queries.IsTaxPayerSeniorAustVeteran = &CalcTaxpayerQueries::IsTaxPayerSeniorAustVeteran;
     queries.CalculateTaxPayerTotalATI = &CalculateTaxPayerTotalATI;

@@ -7,6 +7,7 @@
 
 #include "QarnFramework/Common/RunTime.h"
 #include "core/FieldStore.h"
+#include "core/LogManager.h"
 #include "core/ScratchFieldsGuard.h"
 #include "core/WorksheetStore.h"
 
@@ -269,4 +270,19 @@ void StandardLoad(TQarnSection& self, const TZltTagMap* map, bool flag)
     }
     if (self.Desc().AfterLoad)
         self.Desc().AfterLoad(self, map, flag);
+}
+
+void WithWorksheetRecord(int kind, int number, const std::function<void()>& each)
+{
+    TScratchFieldsGuard guard;
+    CreateWorksheet(kind, number);
+    each();
+    FreeWorksheet(kind, number);
+}
+
+void ReportUnreadValue(const TQarnSection& self, const char* valueName)
+{
+    WriteLog(TLogMessageType::ERROR, TLogFunctionalArea::PRINTING,
+             self.ClassName() + QStringLiteral(": a stored ") + QString::fromLatin1(valueName) +
+                 QStringLiteral(" could not be read and is taken as empty"));
 }

@@ -31,3 +31,9 @@ void AddMemoItems(TQarnCollection& collection, const TItemSource& source);
 // and closes it again; a number without stored values is not stored back. The scratch
 // fields and the open record are put back afterwards, also when each raises.
 void ForEachWorksheetRecord(int kind, const std::function<void(int number)>& each);
+// Opens one record of the kind in the scratch fields, calls each and closes it again;
+// the scratch fields and the open record are put back afterwards, also when each raises.
+void WithWorksheetRecord(int kind, int number, const std::function<void()>& each);
+// One log line naming the section whose stored value could not be read (never the
+// value): the load takes it as empty and goes on.
+void ReportUnreadValue(const TQarnSection& self, const char* valueName);

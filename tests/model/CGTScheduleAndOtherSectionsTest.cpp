@@ -27,15 +27,6 @@ protected:
     }
 };
 
-// Stores record number of the worksheet kind with what fill puts in the scratch fields.
-void StoreRecord(int kind, int number, const std::function<void()>& fill)
-{
-    CreateWorksheet(kind, number);
-    SetFieldStr(WorksheetTitleField, QStringLiteral("Record %1").arg(number));
-    fill();
-    FreeWorksheet(kind, number);
-}
-
 QString Str(const TQarnSection& section, const char* name)
 {
     return section.StringValue(name).Value();

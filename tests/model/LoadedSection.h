@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/FieldStore.h"
+#include "core/WorksheetStore.h"
 #include "model/QarnSection.h"
 
 #include <QtCore/QStringList>
@@ -29,4 +30,13 @@ inline bool SetListLines(int field, int lines, const std::function<QString(int l
         return true;
     delete list;
     return false;
+}
+
+// Stores record number of the worksheet kind with what fill puts in the scratch fields.
+inline void StoreRecord(int kind, int number, const std::function<void()>& fill)
+{
+    CreateWorksheet(kind, number);
+    SetFieldStr(WorksheetTitleField, QStringLiteral("Record %1").arg(number));
+    fill();
+    FreeWorksheet(kind, number);
 }

@@ -1,0 +1,7 @@
+#include "model/ModelPrefill.h"
+
+TModelPrefill& ModelPrefill()
+{
+    static TModelPrefill prefill;
+    return prefill;
+}

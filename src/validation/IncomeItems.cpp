@@ -786,7 +786,7 @@ void PassValidationIncomeItems()
 
     PartnershipsAndTrusts();
     PersonalServicesIncome();
-    BusinessIncome();
+    IncomeItemsUnit::BusinessIncome(); // not the business-items helper of the same name
     DeferredLosses();
     FarmManagementDeposits();
     CapitalGains();

@@ -47,12 +47,6 @@ void CleanCoverPage()
     SetFieldStr(27, QStringLiteral("01/01/1970"));
 }
 
-// The lines the pass leaves, with the messages of the message table looked up by id.
-QString Msg(int id)
-{
-    return LoadValidationMessage(id);
-}
-
 void RunPass()
 {
     ClearErrorList();

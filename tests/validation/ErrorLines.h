@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <ostream>
 #include <vector>
@@ -19,3 +20,13 @@ void PrintTo(const TErrorLine& line, std::ostream* os);
 std::vector<TErrorLine> ErrorLines(int page = 0);
 // One "text | page | help" row a line, for failure messages.
 QString DumpErrorLines();
+
+// The text of a message of the table; with a label, as the line that carries it.
+QString Msg(int id);
+QString Msg(int id, const QString& label);
+// How many lines read exactly the text.
+int Count(const QString& text);
+
+// A grid's cells stored in its list field, row after row.
+void SetList(int field, const QStringList& cells);
+QStringList Repeat(const QStringList& row, int times);

@@ -15,23 +15,8 @@ namespace DeductionItemsUnit {
 
 using namespace PassNotation;
 
-constexpr int HelpV7 = 99000700;
-constexpr int HelpV9 = 99000900;
-constexpr int HelpV23 = 99002300;
-constexpr int HelpV35 = 99003500;
+// Help topic of the loss test.
 constexpr int HelpV82 = 99008200;
-
-QString L(const char* text)
-{
-    return QString::fromLatin1(text);
-}
-
-void Rule(const char* rule, int page, int help)
-{
-    const QString name = QString::fromLatin1(rule);
-    if (ZLTEdit().Check(name))
-        AddVError(name, page, help);
-}
 
 // An amount with its action code (D1, D3, D4).
 struct TCodedBlock {
@@ -135,7 +120,7 @@ void SuperContributionGrid(int page)
 // The contributions of a taxpayer born by the last eligible date; the entered zero counts.
 void EligibleAge(int page)
 {
-    if (Present(27) && !IsDateNull(GetFieldStr(27)) && GetFieldDateDefault(27, 0) <= D13Age71()
+    if (IsDate(27) && GetFieldDateDefault(27, 0) <= D13Age71()
         && Round(V(214) * 10000) > 0)
         AddErrStr(5290, page, 99015400);
 }

@@ -16,28 +16,6 @@ namespace OffsetItemsUnit {
 using namespace PassNotation;
 using T = TAmountTest;
 
-constexpr int HelpV7 = 99000700;
-constexpr int HelpV9 = 99000900;
-constexpr int HelpV23 = 99002300;
-constexpr int HelpV35 = 99003500;
-
-QString L(const char* text)
-{
-    return QString::fromLatin1(text);
-}
-
-void Rule(const char* rule, int page, int help)
-{
-    const QString name = QString::fromLatin1(rule);
-    if (ZLTEdit().Check(name))
-        AddVError(name, page, help);
-}
-
-bool FirstLetterIn(int field, const char* letters)
-{
-    return L(letters).contains(GetFieldChr(field));
-}
-
 // Above the bound (5107), then the format (5122), both with the label.
 void BoundAndFormat(int page, int field, double bound, const QString& label)
 {
@@ -47,15 +25,6 @@ void BoundAndFormat(int page, int field, double bound, const QString& label)
         AddErrStr(5122, page, HelpV23, 0, label);
 }
 
-// A date field as a date; none when the text is no date.
-bool DateOf(int field, TDateTime& date)
-{
-    if (Empty(field) || IsDateNull(GetFieldStr(field)))
-        return false;
-    date = GetFieldDateDefault(field, 0);
-    return true;
-}
-
 void Spouse()
 {
     if (ZLTEdit().Check(L("V2357")))
@@ -63,9 +32,8 @@ void Spouse()
     if (V(222) > 0 && (FieldChecked(266) || (Present(268) && Present(269))) && Empty(270))
         AddErrStr(6865, 5501, 926);
     // A zero-rate taxed element only reaches a spouse born within the preservation years.
-    TDateTime birth = 0;
-    if (Positive(2692) && DateOf(265, birth)
-        && (birth > EncodeDate(1960, 6, 30) || birth <= EncodeDate(1954, 7, 1)))
+    const TDateTime birth = GetFieldDateDefault(265, 0);
+    if (Positive(2692) && IsDate(265) && (birth > EncodeDate(1960, 6, 30) || birth <= EncodeDate(1954, 7, 1)))
         AddErrStr(6866, 7701, 928);
 }
 

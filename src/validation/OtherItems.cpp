@@ -17,41 +17,9 @@ namespace OtherItemsUnit {
 using namespace PassNotation;
 using T = TAmountTest;
 
-constexpr int HelpV7 = 99000700;
-constexpr int HelpV9 = 99000900;
-constexpr int HelpV35 = 99003500;
-constexpr int HelpV44 = 99004400;
-
-QString L(const char* text)
-{
-    return QString::fromLatin1(text);
-}
-
-void Rule(const char* rule, int page, int help)
-{
-    const QString name = QString::fromLatin1(rule);
-    if (ZLTEdit().Check(name))
-        AddVError(name, page, help);
-}
-
 int64_t N(int field)
 {
     return GetFieldNum(field);
-}
-
-bool PresentNotNumeric(int field)
-{
-    return Present(field) && !IsNumeric(Display(field));
-}
-
-bool FirstLetterIn(int field, const char* letters)
-{
-    return L(letters).contains(GetFieldChr(field));
-}
-
-bool IsDate(int field)
-{
-    return Present(field) && !IsDateNull(GetFieldStr(field));
 }
 
 void LevyReduction()

@@ -59,3 +59,11 @@ QStringList Repeat(const QStringList& row, int times)
         cells += row;
     return cells;
 }
+
+void SetFields(const TFieldTexts& texts, const TFieldAmounts& amounts)
+{
+    for (const auto& [field, text] : texts)
+        SetFieldStr(field, QString::fromLatin1(text));
+    for (const auto& [field, value] : amounts)
+        SetFieldVal(field, value);
+}

@@ -5,6 +5,7 @@
 #include <QtCore/QStringList>
 
 #include <ostream>
+#include <utility>
 #include <vector>
 
 struct TErrorLine {
@@ -30,3 +31,8 @@ int Count(const QString& text);
 // A grid's cells stored in its list field, row after row.
 void SetList(int field, const QStringList& cells);
 QStringList Repeat(const QStringList& row, int times);
+
+// Texts and amounts of a test case stored in their fields.
+using TFieldTexts = std::vector<std::pair<int, const char*>>;
+using TFieldAmounts = std::vector<std::pair<int, double>>;
+void SetFields(const TFieldTexts& texts, const TFieldAmounts& amounts = {});

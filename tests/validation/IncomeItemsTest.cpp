@@ -205,7 +205,7 @@ TEST(IncomeItems, InterestAndDividends)
 TEST(IncomeItems, EmployeeShareSchemes)
 {
     struct TCase {
-        std::vector<std::pair<int, double>> Amounts;
+        TFieldAmounts Amounts;
         std::vector<TLine> Expected;
     };
     const TCase cases[] = {
@@ -261,8 +261,8 @@ TEST(IncomeItems, CodesAndCounts)
 {
     struct TCase {
         const char* What;
-        std::vector<std::pair<int, const char*>> Texts;
-        std::vector<std::pair<int, double>> Amounts;
+        TFieldTexts Texts;
+        TFieldAmounts Amounts;
         int Page;
         std::vector<TLine> Expected;
     };
@@ -276,10 +276,7 @@ TEST(IncomeItems, CodesAndCounts)
     };
     for (const TCase& c : cases) {
         CleanReturn();
-        for (const auto& [field, text] : c.Texts)
-            SetFieldStr(field, QString::fromLatin1(text));
-        for (const auto& [field, value] : c.Amounts)
-            SetFieldVal(field, value);
+        SetFields(c.Texts, c.Amounts);
         RunPass();
         EXPECT_EQ(Lines(c.Page), c.Expected) << c.What << "\n" << Dump().toStdString();
     }

@@ -33,12 +33,6 @@ std::string Dump()
     return DumpErrorLines().toStdString();
 }
 
-void SetTexts(std::initializer_list<std::pair<int, const char*>> texts)
-{
-    for (const auto& [field, text] : texts)
-        SetFieldStr(field, QString::fromLatin1(text));
-}
-
 TEST(OffsetItems, ACleanReturnAddsNothing)
 {
     CleanReturn();
@@ -54,8 +48,8 @@ TEST(OffsetItems, SeniorsAndVeteranCodes)
     const TLine spouseDetails{Msg(6555), 5601, 99167400};
     struct TCase {
         const char* What;
-        std::vector<std::pair<int, const char*>> Texts;
-        std::vector<std::pair<int, double>> Amounts;
+        TFieldTexts Texts;
+        TFieldAmounts Amounts;
         TLines Expected;
     };
     const TCase cases[] = {
@@ -70,16 +64,13 @@ TEST(OffsetItems, SeniorsAndVeteranCodes)
     };
     for (const TCase& c : cases) {
         CleanReturn();
-        for (const auto& [field, text] : c.Texts)
-            SetFieldStr(field, QString::fromLatin1(text));
-        for (const auto& [field, value] : c.Amounts)
-            SetFieldVal(field, value);
+        SetFields(c.Texts, c.Amounts);
         RunPass();
         EXPECT_EQ(ErrorLines(5601), c.Expected) << c.What << "\n" << Dump();
     }
 
     CleanReturn();
-    SetTexts({{103, "A"}, {2319, "Q"}});
+    SetFields({{103, "A"}, {2319, "Q"}});
     RunPass();
     EXPECT_EQ(ErrorLines(5301), (TLines{{Msg(5135, QStringLiteral("T3 Pensioners - Veteran Code")), 5301, 99003500}}))
         << Dump();

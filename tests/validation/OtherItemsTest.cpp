@@ -53,7 +53,7 @@ TEST(OtherItems, Medicare)
     const TLine tooManyDays{Msg(7036), 7501, 1666};
     struct TCase {
         const char* What;
-        std::vector<std::pair<int, double>> Amounts;
+        TFieldAmounts Amounts;
         TLines Expected;
     };
     const TCase cases[] = {
@@ -86,8 +86,8 @@ TEST(OtherItems, UnderEighteenMonthsAndSex)
     const TLine underEighteen{Msg(5318), 7001, 99018000};
     struct TCase {
         const char* What;
-        std::vector<std::pair<int, const char*>> Texts;
-        std::vector<std::pair<int, double>> Amounts;
+        TFieldTexts Texts;
+        TFieldAmounts Amounts;
         std::vector<int> Ticked;
         TLines Expected;
     };
@@ -103,10 +103,7 @@ TEST(OtherItems, UnderEighteenMonthsAndSex)
     };
     for (const TCase& c : cases) {
         CleanReturn();
-        for (const auto& [field, text] : c.Texts)
-            SetFieldStr(field, QString::fromLatin1(text));
-        for (const auto& [field, value] : c.Amounts)
-            SetFieldVal(field, value);
+        SetFields(c.Texts, c.Amounts);
         for (int field : c.Ticked)
             SetFieldChecked(field);
         RunPass();

@@ -25,28 +25,9 @@ namespace IncomeItemsUnit {
 using namespace PassNotation;
 using T = TAmountTest;
 
-constexpr int HelpV7 = 99000700;
-constexpr int HelpV9 = 99000900;
-constexpr int HelpV23 = 99002300;
-constexpr int HelpV35 = 99003500;
-constexpr int HelpV38 = 99003800;
-constexpr int HelpV17 = 99001700;
-
 // The income requirement a business activity loss claimed under one of the four tests is
 // held against.
 constexpr double IncomeRequirementAmount = 250000;
-
-QString L(const char* text)
-{
-    return QString::fromLatin1(text);
-}
-
-void Rule(const char* rule, int page, int help)
-{
-    const QString name = QString::fromLatin1(rule);
-    if (ZLTEdit().Check(name))
-        AddVError(name, page, help);
-}
 
 // Step 0: a code kept as text becomes the number it spells, or nothing.
 void OccupationCodeAsNumber()
@@ -786,7 +767,7 @@ void PassValidationIncomeItems()
 
     PartnershipsAndTrusts();
     PersonalServicesIncome();
-    BusinessIncome();
+    IncomeItemsUnit::BusinessIncome(); // not the business-items helper of the same name
     DeferredLosses();
     FarmManagementDeposits();
     CapitalGains();

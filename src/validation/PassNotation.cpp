@@ -1,12 +1,25 @@
 #include "validation/PassNotation.h"
 
 #include "QarnFramework/Common/RunTime.h"
+#include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 #include "validation/ErrorMessages.h"
 #include "validation/VError01.h"
 #include "validation/ZLTEdit.h"
 
 namespace PassNotation {
+
+QString L(const char* text)
+{
+    return QString::fromLatin1(text);
+}
+
+void Rule(const char* rule, int page, int help)
+{
+    const QString name = L(rule);
+    if (ZLTEdit().Check(name))
+        AddVError(name, page, help);
+}
 
 bool Present(int field)
 {
@@ -54,6 +67,21 @@ double Z(int field)
 QString Display(int field)
 {
     return GetFieldAll(field);
+}
+
+bool FirstLetterIn(int field, const char* letters)
+{
+    return L(letters).contains(GetFieldChr(field));
+}
+
+bool IsDate(int field)
+{
+    return Present(field) && !IsDateNull(GetFieldStr(field));
+}
+
+bool PresentNotNumeric(int field)
+{
+    return Present(field) && !IsNumeric(Display(field));
 }
 
 bool Differs(double a, double b)

@@ -10,6 +10,20 @@
 
 namespace PassNotation {
 
+// Help topics of the rules' messages.
+constexpr int HelpV7 = 99000700;
+constexpr int HelpV9 = 99000900;
+constexpr int HelpV17 = 99001700;
+constexpr int HelpV23 = 99002300;
+constexpr int HelpV35 = 99003500;
+constexpr int HelpV38 = 99003800;
+constexpr int HelpV44 = 99004400;
+
+// A label or code written in the source.
+QString L(const char* text);
+// Runs the edit rule by name; a failure adds the rule's own line (AddVError).
+void Rule(const char* rule, int page, int help);
+
 bool Present(int field);
 bool Empty(int field);
 // Above 0.005.
@@ -22,6 +36,12 @@ double V(int field);
 double Z(int field);
 // The field as the user sees it.
 QString Display(int field);
+// The field's first character (a blank when it is empty) is one of the letters.
+bool FirstLetterIn(int field, const char* letters);
+// Present, and its text a "dd/mm/yyyy" date.
+bool IsDate(int field);
+// Present, and its display text is no number.
+bool PresentNotNumeric(int field);
 
 // Amounts that differ by a ten-thousandth of a dollar or more (sums of doubles carry
 // binary noise the stored amounts do not).

@@ -1,6 +1,7 @@
 #include "validation/CoverItems.h"
 
 #include "ErrorLines.h"
+#include "FilledReturn.h"
 
 #include "core/ErrorList.h"
 #include "core/FieldStore.h"
@@ -23,34 +24,6 @@ std::vector<TLine> Lines()
 QString Dump()
 {
     return DumpErrorLines();
-}
-
-// A new return with a complete, valid cover page: the pass adds nothing for it.
-void CleanCoverPage()
-{
-    FreeFields(true);
-    InitFields();
-    SetFieldStr(1, QStringLiteral("123456782"));
-    SetFieldChecked(2);
-    SetFieldChecked(4);
-    SetFieldStr(6, QStringLiteral("MR"));
-    SetFieldStr(7, QStringLiteral("SMITH"));
-    SetFieldStr(576, QStringLiteral("JOHN"));
-    SetFieldStr(11, QStringLiteral("1 MAIN ST"));
-    SetFieldStr(13, QStringLiteral("SYDNEY"));
-    SetFieldStr(14, QStringLiteral("NSW"));
-    SetFieldStr(15, QStringLiteral("2000"));
-    SetFieldStr(21, QStringLiteral("5 HIGH ST"));
-    SetFieldStr(23, QStringLiteral("MELBOURNE"));
-    SetFieldStr(24, QStringLiteral("VIC"));
-    SetFieldStr(25, QStringLiteral("3000"));
-    SetFieldStr(27, QStringLiteral("01/01/1970"));
-}
-
-// The lines the pass leaves, with the messages of the message table looked up by id.
-QString Msg(int id)
-{
-    return LoadValidationMessage(id);
 }
 
 void RunPass()

@@ -1,6 +1,8 @@
 #include "ErrorLines.h"
 
 #include "core/ErrorList.h"
+#include "core/FieldStore.h"
+#include "validation/ErrorMessages.h"
 
 void PrintTo(const TErrorLine& line, std::ostream* os)
 {
@@ -24,4 +26,44 @@ QString DumpErrorLines()
     for (const TErrorLine& l : ErrorLines())
         text += QStringLiteral("%1 | %2 | %3\n").arg(l.Text).arg(l.Page).arg(l.Help);
     return text;
+}
+
+QString Msg(int id)
+{
+    return LoadValidationMessage(id);
+}
+
+QString Msg(int id, const QString& label)
+{
+    return Msg(id) + QStringLiteral(" (") + label + QLatin1Char(')');
+}
+
+int Count(const QString& text)
+{
+    int n = 0;
+    for (const QString& line : ErrorList())
+        n += line == text ? 1 : 0;
+    return n;
+}
+
+void SetList(int field, const QStringList& cells)
+{
+    InitField(field, dtList);
+    SetFieldLst(field, new QStringList(cells));
+}
+
+QStringList Repeat(const QStringList& row, int times)
+{
+    QStringList cells;
+    for (int i = 0; i < times; ++i)
+        cells += row;
+    return cells;
+}
+
+void SetFields(const TFieldTexts& texts, const TFieldAmounts& amounts)
+{
+    for (const auto& [field, text] : texts)
+        SetFieldStr(field, QString::fromLatin1(text));
+    for (const auto& [field, value] : amounts)
+        SetFieldVal(field, value);
 }

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <ostream>
+#include <utility>
 #include <vector>
 
 struct TErrorLine {
@@ -19,3 +21,18 @@ void PrintTo(const TErrorLine& line, std::ostream* os);
 std::vector<TErrorLine> ErrorLines(int page = 0);
 // One "text | page | help" row a line, for failure messages.
 QString DumpErrorLines();
+
+// The text of a message of the table; with a label, as the line that carries it.
+QString Msg(int id);
+QString Msg(int id, const QString& label);
+// How many lines read exactly the text.
+int Count(const QString& text);
+
+// A grid's cells stored in its list field, row after row.
+void SetList(int field, const QStringList& cells);
+QStringList Repeat(const QStringList& row, int times);
+
+// Texts and amounts of a test case stored in their fields.
+using TFieldTexts = std::vector<std::pair<int, const char*>>;
+using TFieldAmounts = std::vector<std::pair<int, double>>;
+void SetFields(const TFieldTexts& texts, const TFieldAmounts& amounts = {});

@@ -26,16 +26,6 @@ QString Dump()
     return DumpErrorLines();
 }
 
-QString Msg(int id)
-{
-    return LoadValidationMessage(id);
-}
-
-QString Msg(int id, const QString& label)
-{
-    return Msg(id) + QStringLiteral(" (") + label + QLatin1Char(')');
-}
-
 // A new return whose income section passes (a new return answers the questions of
 // items 19 and 20): the taxable income holds the entered zero.
 void CleanReturn()
@@ -50,29 +40,6 @@ void RunPass()
     ClearErrorList();
     PassValidationIncomeItems();
 }
-
-int Count(const QString& text)
-{
-    int n = 0;
-    for (const QString& line : ErrorList())
-        n += line == text ? 1 : 0;
-    return n;
-}
-
-void SetList(int field, const QStringList& cells)
-{
-    InitField(field, dtList);
-    SetFieldLst(field, new QStringList(cells));
-}
-
-QStringList Repeat(const QStringList& row, int times)
-{
-    QStringList cells;
-    for (int i = 0; i < times; ++i)
-        cells += row;
-    return cells;
-}
-
 
 TEST(IncomeItems, ACleanReturnAddsNothing)
 {
@@ -238,7 +205,7 @@ TEST(IncomeItems, InterestAndDividends)
 TEST(IncomeItems, EmployeeShareSchemes)
 {
     struct TCase {
-        std::vector<std::pair<int, double>> Amounts;
+        TFieldAmounts Amounts;
         std::vector<TLine> Expected;
     };
     const TCase cases[] = {
@@ -294,8 +261,8 @@ TEST(IncomeItems, CodesAndCounts)
 {
     struct TCase {
         const char* What;
-        std::vector<std::pair<int, const char*>> Texts;
-        std::vector<std::pair<int, double>> Amounts;
+        TFieldTexts Texts;
+        TFieldAmounts Amounts;
         int Page;
         std::vector<TLine> Expected;
     };
@@ -309,10 +276,7 @@ TEST(IncomeItems, CodesAndCounts)
     };
     for (const TCase& c : cases) {
         CleanReturn();
-        for (const auto& [field, text] : c.Texts)
-            SetFieldStr(field, QString::fromLatin1(text));
-        for (const auto& [field, value] : c.Amounts)
-            SetFieldVal(field, value);
+        SetFields(c.Texts, c.Amounts);
         RunPass();
         EXPECT_EQ(Lines(c.Page), c.Expected) << c.What << "\n" << Dump().toStdString();
     }

@@ -1,0 +1,83 @@
+#include "FilledReturn.h"
+
+#include "ErrorLines.h"
+
+#include "core/ErrorList.h"
+#include "core/FieldStore.h"
+#include "validation/CoverItems.h"
+#include "validation/DeductionItems.h"
+#include "validation/IncomeItems.h"
+#include "validation/OffsetItems.h"
+#include "validation/OtherItems.h"
+
+void CleanCoverPage()
+{
+    FreeFields(true);
+    InitFields();
+    SetFieldStr(1, QStringLiteral("123456782"));
+    SetFieldChecked(2);
+    SetFieldChecked(4);
+    SetFieldStr(6, QStringLiteral("MR"));
+    SetFieldStr(7, QStringLiteral("SMITH"));
+    SetFieldStr(576, QStringLiteral("JOHN"));
+    SetFieldStr(11, QStringLiteral("1 MAIN ST"));
+    SetFieldStr(13, QStringLiteral("SYDNEY"));
+    SetFieldStr(14, QStringLiteral("NSW"));
+    SetFieldStr(15, QStringLiteral("2000"));
+    SetFieldStr(21, QStringLiteral("5 HIGH ST"));
+    SetFieldStr(23, QStringLiteral("MELBOURNE"));
+    SetFieldStr(24, QStringLiteral("VIC"));
+    SetFieldStr(25, QStringLiteral("3000"));
+    SetFieldStr(27, QStringLiteral("01/01/1970"));
+}
+
+void BuildFilledReturn()
+{
+    CleanCoverPage();
+    // Income: a salary, interest and dividends.
+    SetFieldStr(39, QStringLiteral("CLERK"));
+    SetFieldStr(38, QStringLiteral("999999"));
+    SetList(404, {"53004085616", "", "60000", "", "", "", "15000", "", "", "", "", "", "", ""});
+    SetFieldVal(41, 15000);
+    SetFieldVal(72, 15000);
+    SetFieldVal(73, 1000);
+    SetList(842, {"Bank", "1000"});
+    SetFieldVal(76, 1000);
+    SetFieldVal(77, 428.57);
+    SetFieldVal(2389, 62000);
+    SetFieldVal(2390, 4900);
+    SetFieldVal(96, 57100);
+    // Deductions: car and clothing with their codes, gifts, a super fund and union fees.
+    SetFieldVal(81, 1200);
+    SetFieldStr(82, QStringLiteral("S"));
+    SetFieldVal(84, 300);
+    SetFieldStr(85, QStringLiteral("c"));
+    SetFieldVal(90, 100);
+    SetFieldVal(214, 2000);
+    SetList(574, {"", "Super Fund", "1234", "", "123456782", "", "2000"});
+    SetList(462, {"Union fees", "", "150", "", "", "", "Tools", "", "0", "", "", ""});
+    // Offsets: spouse contributions and private health insurance.
+    SetFieldVal(218, 3000);
+    SetFieldVal(219, 500);
+    SetFieldVal(112, 540);
+    SetFieldChecked(120);
+    SetList(973, {"HCF", "123456", "x", "y", "30", "A"});
+    // Other items: Medicare, the spouse all year and the income tests.
+    SetFieldVal(117, 365);
+    SetFieldChecked(266);
+    SetFieldStr(265, QStringLiteral("01/01/1972"));
+    SetFieldVal(270, 40000);
+    for (int f : {126, 2680, 2681, 2682, 2685})
+        SetFieldVal(f, EnteredZero);
+    SetFieldVal(226, 0.3);
+}
+
+void RunItemPasses()
+{
+    ClearErrorList();
+    PassValidationCoverItems();
+    PassValidationIncomeItems();
+    PassValidationDeductionItems();
+    PassValidationRebateItems();
+    PassValidationOtherItems();
+}

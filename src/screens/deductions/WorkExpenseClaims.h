@@ -1,0 +1,65 @@
+// The claims of the work-related items D1 to D4 as plain functions over table rows and
+// the field store, so that the screens only bind them to their grids.
+#pragma once
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+// A table's rows, cell texts column by column.
+using TTableRows = QList<QStringList>;
+
+// The rows of a list field holding columns cells a row; an empty field has none.
+TTableRows TableRowsOf(int listField, int columns);
+// Writes the rows back into the list field (an empty table empties the field).
+void StoreTableRows(int listField, const TTableRows& rows);
+
+// D1 -----------------------------------------------------------------------------------
+
+constexpr int CarKmLimit = 5000;
+constexpr int CarCostLimit = 57466;
+constexpr int DaysInYear = 365;
+
+// Method 1, cents per kilometre: description, km, engine type, capacity. A km cell above
+// the limit is rewritten as the limit. The running claim is rounded row by row.
+double CentsPerKmClaim(TTableRows& rows);
+// Method 2, 12% of original value: description, cost, days, km. A cost above the car
+// limit and days outside 1..365 are corrected in their cells; capped tells that the
+// cost was cut.
+double OriginalValueClaim(TTableRows& rows, bool* capped = nullptr);
+// Method 3, one-third of actual expenses: description, km, expense, odometer start,
+// odometer end, days. shortDistanceRows receives the rows that fell under the limit.
+double OneThirdClaim(const TTableRows& rows, QList<int>* shortDistanceRows = nullptr);
+// Method 4, logbook: description, expenses, business-use percentage; rounded once.
+double LogbookClaim(const TTableRows& rows);
+
+// Field 81 from the four method amounts, the action code 82 and other income.
+void CalcReturn();
+// Keeps only the chosen methods' data (the method flags, set from fields 831-834).
+void ClearMotVehMethods();
+// The method flags and fields 831 to 834 cleared (No on the item's question).
+void ClearCarMethodFlags();
+
+// Table field, amount field and table screen's class of car method 1..4.
+int CarMethodTableField(int method);
+int CarMethodAmountField(int method);
+QString CarMethodScreenClass(int method);
+QString CarMethodName(int method);
+
+// A trimmed row whose cells after the first are all filled, or all empty with the
+// description; false for a row with some but not all cells filled.
+bool RowComplete(const QStringList& row, bool blanksCountAsFilled = false);
+
+// D4 -----------------------------------------------------------------------------------
+
+// The deductible total into field 86 from the category totals and the flags.
+double CalcRebate();
+// The page after the table of category k (1..5), from the flags.
+int SelfEducationNextPage(int category);
+QString SelfEducationScreenClass(int category);
+
+// D2, D3, D4 tables: round(sum of the amount column).
+double AmountColumnTotal(const TTableRows& rows, int column = 1);
+
+// The claim label under a method table.
+QString ClaimLabelText(double claim);

@@ -220,6 +220,13 @@ void ClearMotVehMethods()
     }
 }
 
+void ClearBalancingAdjustment()
+{
+    ClearField(BalancingDeductionField);
+    ClearField(BalancingIncomeField);
+    CalcReturn();
+}
+
 void ClearCarMethodFlags()
 {
     CarExpenseMethodFlags.fill(false);

@@ -37,7 +37,9 @@ double LogbookClaim(const TTableRows& rows);
 void CalcReturn();
 // Keeps only the chosen methods' data (the method flags, set from fields 831-834).
 void ClearMotVehMethods();
-// The method flags and fields 831 to 834 cleared (No on the item's question).
+// No to either balancing-adjustment question: both amounts cleared, the item recomputed.
+void ClearBalancingAdjustment();
+// The method flags cleared (No on the item's question).
 void ClearCarMethodFlags();
 
 // Table field, amount field and table screen's class of car method 1..4.

@@ -123,3 +123,15 @@ TEST(WorkExpenseClaims, SelfEducationTablesFollowTheFlags)
 }
 
 } // namespace WorkExpenseClaimsTestUnit
+
+namespace WorkExpenseClaimsTestUnit {
+
+TEST(WorkExpenseClaims, OtherWorkExpensesCarryCentsOfTwoOrMoreUp)
+{
+    EXPECT_EQ(OtherWorkExpensesTotal(150.50, 100, 0), 251);
+    EXPECT_EQ(OtherWorkExpensesTotal(100.01, 0, 0), 100);
+    EXPECT_EQ(OtherWorkExpensesTotal(100.02, 0, 0), 101);
+    EXPECT_EQ(OtherWorkExpensesTotal(100, 0, 35), 135) << "the D1 balancing deduction counts";
+}
+
+} // namespace WorkExpenseClaimsTestUnit

@@ -3,6 +3,8 @@
 #include "ScreenFixture.h"
 
 #include "Morvik/TaxCheckBox.h"
+#include "Morvik/MorvikModal.h"
+#include "Morvik/Textlbl.h"
 #include "Morvik/XGrid.h"
 #include "calc/CalcHooksInstall.h"
 #include "core/FieldStore.h"
@@ -13,6 +15,8 @@
 
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QPushButton>
 #include <gtest/gtest.h>
 
 namespace WorkExpenseScreensTestUnit {
@@ -277,6 +281,49 @@ TEST_F(WorkExpenseScreensTest, UntickingAWithDataOnlyInTheETableClearsBoth)
     dialogs.Answer(mrOk);
     Next();
     EXPECT_EQ(Texts().last(), "Select the button next to the category or categories you wish to claim.");
+}
+
+} // namespace WorkExpenseScreensTestUnit
+
+namespace WorkExpenseScreensTestUnit {
+
+class OtherWorkExpensesTest : public WorkExpenseScreensTest {
+protected:
+    void SetUp() override
+    {
+        WorkExpenseScreensTest::SetUp();
+        InstallModalRunner([this](QDialog& dialog) {
+            afterShowTexts += dialog.findChild<TTextLbl*>()->text().join(QString());
+            return int(mrOk);
+        });
+    }
+    QStringList afterShowTexts;
+};
+
+TEST_F(OtherWorkExpensesTest, TheTotalsCountTheDeclineAndTheBalancingAdjustment)
+{
+    StoreTableRows(453, {{"Union fees", "120.50", "N", "2", "", ""}, {"Tools", "30.00", "N", "2", "", ""}});
+    SetFieldVal(951, 100);
+    Visit(4002);
+    driver->WaitForAfterShow();
+    ASSERT_EQ(afterShowTexts.size(), 1);
+    EXPECT_TRUE(afterShowTexts[0].contains("Deductions you can claim"));
+    qarn::test::SaveScreenshot(&window, "page_4002");
+    Next();
+    EXPECT_EQ(driver->Page(), 4101);
+    EXPECT_EQ(GetFieldVal(591), 250.50);
+    EXPECT_EQ(GetFieldVal(88), 251);
+}
+
+TEST_F(OtherWorkExpensesTest, AManualDeclineBlocksTheWorksheet)
+{
+    SetFieldVal(951, 40);
+    Visit(4002);
+    qarn::test::Dialogs().Answer(mrOk);
+    Named<QPushButton>("btnDecline")->click();
+    EXPECT_EQ(Texts(), QStringList{"Manual figures have been entered; unable to process depreciation worksheet.\r\n"
+                                   "Delete manual input."});
+    EXPECT_EQ(driver->Page(), 4002);
 }
 
 } // namespace WorkExpenseScreensTestUnit

@@ -3,17 +3,13 @@
 // it has been seen. Next goes back to the progressive summary when the user came from
 // there, else to the page the user had asked for, else on into the section.
 #include "screens/common/QuestionScreen.h"
+#include "screens/common/WebAddressSetting.h"
 
 #include "Morvik/Textlbl.h"
 #include "core/FieldStore.h"
 #include "core/HistList.h"
-#include "core/QarnRegistry.h"
 #include "shell/ScreenClasses.h"
 #include "shell/ScreenRegistry.h"
-
-#include <QtCore/QUrl>
-
-#include <exception>
 
 namespace QnPladUnit {
 
@@ -43,21 +39,9 @@ const TControlDef Controls[] = {
     {.kind = TCtl::Text, .name = "lblAddress", .box = tlkAttention},
 };
 
-// The address from the settings when it is a plain web address, else the default; a
-// value that could change the label's markup is never used.
 QString GuidesAddress()
 {
-    QString value;
-    try {
-        value = TQarnRegistry::GetRegistryValue(AddressSetting, true).trimmed();
-    } catch (const std::exception&) {
-        // Not set (nothing to decrypt) or unreadable: the default stands.
-    }
-    const QUrl url(value, QUrl::StrictMode);
-    const bool web = url.isValid() && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"));
-    const bool plain = !value.contains(QLatin1Char('<')) && !value.contains(QLatin1Char('>')) &&
-                       !value.contains(QLatin1Char(';')) && !value.contains(QLatin1Char('"'));
-    return web && plain && !url.host().isEmpty() ? value : DefaultAddress;
+    return WebAddressSetting(AddressSetting, DefaultAddress);
 }
 
 QString AddressText()

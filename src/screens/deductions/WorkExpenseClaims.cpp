@@ -282,3 +282,10 @@ QString ClaimLabelText(double claim)
     return QStringLiteral("<@QarnCapitalized> has worked out your claim to be: <bold>") + FormatCurr(claim, 0)
            + QStringLiteral("</bold>");
 }
+
+// Summed in whole cents, so that 100.01 + 0.49 is exactly the half that rounds to even.
+double OtherWorkExpensesTotal(double table, double decline, double balancing)
+{
+    const int64_t cents = Round(table * 100) + Round(decline * 100) + Round(balancing * 100) + 49;
+    return double(Round(double(cents) / 100));
+}

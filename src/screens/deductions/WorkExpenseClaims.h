@@ -63,5 +63,9 @@ QString SelfEducationScreenClass(int category);
 // D2, D3, D4 tables: round(sum of the amount column).
 double AmountColumnTotal(const TTableRows& rows, int column = 1);
 
+// D5: the item's amount from the table total, the decline in value and the D1 balancing
+// adjustment deduction; 0.49 carries cents of 0.02 or more to the next dollar.
+double OtherWorkExpensesTotal(double table, double decline, double balancing);
+
 // The claim label under a method table.
 QString ClaimLabelText(double claim);

@@ -9,6 +9,8 @@
 #include "calc/CalcHooksInstall.h"
 #include "core/FieldStore.h"
 #include "core/ReviewLabels.h"
+#include "core/WorksheetStore.h"
+#include "Morvik/TaxEdit.h"
 #include "screens/deductions/WorkExpenseClaims.h"
 #include "../support/Screenshot.h"
 #include "../support/ScriptedDialogs.h"
@@ -324,6 +326,149 @@ TEST_F(OtherWorkExpensesTest, AManualDeclineBlocksTheWorksheet)
     EXPECT_EQ(Texts(), QStringList{"Manual figures have been entered; unable to process depreciation worksheet.\r\n"
                                    "Delete manual input."});
     EXPECT_EQ(driver->Page(), 4002);
+}
+
+} // namespace WorkExpenseScreensTestUnit
+
+namespace WorkExpenseScreensTestUnit {
+
+QStringList Downloaded(const char* description, const char* amount)
+{
+    return {QLatin1String(description), QLatin1String(amount), "Y", "0", "", "ID1"};
+}
+
+TEST_F(OtherWorkExpensesTest, ADownloadedRowIsReadOnlyAndGoesWithCtrlDelete)
+{
+    auto& dialogs = qarn::test::Dialogs();
+    StoreTableRows(453, {Downloaded("Union fees", "200.00"), {"Tools", "30.00", "N", "2", "", ""}});
+    Visit(4002);
+    QarnGrid* grid = Grid();
+    int downloadedRow = grid->GetCell(2, 1) == "Y" ? 1 : 2;
+    grid->FocusCell(0, downloadedRow);
+    dialogs.Answer(mrOk);
+    QTest::keyClicks(QApplication::focusWidget(), "x");
+    EXPECT_EQ(Texts(), QStringList{"You cannot edit this field as it is for information purposes only.\r\nMake any "
+                                   "necessary adjustments to the Your Share columns.\r\nYou can delete the entire row "
+                                   "by holding down Ctrl and pressing the Delete key."});
+    EXPECT_EQ(grid->GetCell(0, downloadedRow), "Union fees");
+
+    dialogs.Reset();
+    dialogs.Answer(mrOk);
+    grid->FocusCell(0, downloadedRow);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(Texts(), QStringList{"Are you sure you want to delete this row?"});
+    bool stillThere = false;
+    for (int row = 1; row <= grid->RowCount(); ++row)
+        stillThere = stillThere || grid->GetCell(0, row) == "Union fees";
+    EXPECT_FALSE(stillThere);
+}
+
+TEST_F(OtherWorkExpensesTest, LeavingWithTickedRowsAsksAndNoKeepsThePage)
+{
+    StoreTableRows(453, {{"Tools", "30.00", "N", "2", "", ""}});
+    Visit(4002);
+    QarnGrid* grid = Grid();
+    grid->SetCell(4, 1, QStringLiteral("True"));
+    qarn::test::Dialogs().Answer(mrNo);
+    Next();
+    EXPECT_EQ(driver->Page(), 4002);
+    EXPECT_EQ(Texts().size(), 1);
+    EXPECT_TRUE(grid->hasFocus() || grid->isAncestorOf(QApplication::focusWidget()));
+}
+
+TEST_F(OtherWorkExpensesTest, WorksheetsMakeTheDeclineReadOnlyAndTheButtonOpensThem)
+{
+    CreateWorksheet(10, 1);
+    FreeWorksheet(10, 1);
+    SetFieldVal(951, 75);
+    Visit(4002);
+    EXPECT_TRUE(Named<TTaxEdit>("txdtDecline")->isReadOnly());
+    Named<QPushButton>("btnDecline")->click();
+    driver->WaitForNewScreen();
+    EXPECT_EQ(driver->Page(), 4003);
+}
+
+TEST_F(WorkExpenseScreensTest, NoOnOtherWorkExpensesClearsTheItemAndItsWorksheets)
+{
+    CreateWorksheet(10, 1);
+    FreeWorksheet(10, 1);
+    StoreTableRows(453, {{"Tools", "30.00", "N", "2", "", ""}});
+    SetFieldVal(591, 30);
+    SetFieldVal(951, 0.0011);
+    Visit(4001);
+    qarn::test::Dialogs().Answer(mrYes);
+    driver->Press(QStringLiteral("btnNo"));
+    EXPECT_EQ(driver->Page(), 4101);
+    for (int field : {453, 549, 591, 951})
+        EXPECT_TRUE(IsNULL(field)) << field;
+    EXPECT_EQ(WorkSheetRecCount(10), 0);
+}
+
+TEST_F(WorkExpenseScreensTest, AnEnteredZeroInterestAsksAndKeepsTheMarker)
+{
+    SetFieldVal(73, EnteredZero);
+    Visit(4201);
+    driver->Press(QStringLiteral("btnYes"));
+    ASSERT_EQ(driver->Page(), 4202);
+    driver->Press(QStringLiteral("btnYes"));
+    EXPECT_EQ(driver->Page(), 4203);
+    EXPECT_EQ(GetFieldVal(73), EnteredZero);
+
+    StoreTableRows(830, {{"Fees", "20"}});
+    SetFieldVal(89, 20);
+    driver->Show(4202);
+    driver->Press(QStringLiteral("btnNo"));
+    EXPECT_EQ(driver->Page(), 4401);
+    EXPECT_TRUE(IsNULL(830));
+    EXPECT_TRUE(IsNULL(89));
+}
+
+TEST_F(WorkExpenseScreensTest, FrankedDividendsGoStraightToTheTableAndNoKeepsTheItemOrder)
+{
+    SetFieldVal(76, 50);
+    Visit(4401);
+    driver->Press(QStringLiteral("btnYes"));
+    EXPECT_EQ(driver->Page(), 4403);
+
+    driver->Show(4201);
+    const int order[] = {4401, 4301, 4501, 4701};
+    for (int page : order) {
+        driver->Press(QStringLiteral("btnNo"));
+        EXPECT_EQ(driver->Page(), page);
+    }
+    driver->Press(QStringLiteral("btnNo"));
+    EXPECT_GT(driver->Page(), 4703);
+}
+
+TEST_F(WorkExpenseScreensTest, TheUppCannotExceedTheAmountLessDeductions)
+{
+    auto& dialogs = qarn::test::Dialogs();
+    StoreTableRows(442, {{"UK pension", "P", "10000", "2000", "0", ""}});
+    SetFieldVal(189, 8000);
+    Visit(4701);
+    driver->Press(QStringLiteral("btnYes"));
+    ASSERT_EQ(driver->Page(), 4702);
+    QarnGrid* grid = Grid();
+    grid->FocusCell(5, 1);
+    dialogs.Answer(mrOk);
+    QTest::keyClicks(QApplication::focusWidget(), "8001");
+    EXPECT_EQ(Texts(), QStringList{"Deductible amount cannot be greater than the amount received less deductions."});
+    EXPECT_TRUE(grid->GetCell(5, 1).isEmpty());
+    grid->FocusCell(5, 1);
+    QTest::keyClicks(QApplication::focusWidget(), "8000");
+    grid->FocusCell(0, 1);
+    qarn::test::SaveScreenshot(&window, "page_4702");
+    Next();
+    EXPECT_EQ(GetFieldVal(211), 8000);
+}
+
+TEST_F(WorkExpenseScreensTest, WithoutNetForeignPensionIncomeTheUppIsEmptied)
+{
+    SetFieldVal(211, 300);
+    Visit(4701);
+    driver->Press(QStringLiteral("btnYes"));
+    EXPECT_EQ(driver->Page(), 4703);
+    EXPECT_TRUE(IsNULL(211));
 }
 
 } // namespace WorkExpenseScreensTestUnit

@@ -1,7 +1,9 @@
 #include "screens/deductions/PrefilledDeductionTable.h"
 
 #include "Morvik/Textlbl.h"
+#include "Morvik/PrefilledGridRows.h"
 #include "core/FieldQueries.h"
+#include "core/MessageDlg.h"
 
 const TControlDef DownloadedRowsNote{
     .kind = TCtl::Text,
@@ -27,6 +29,30 @@ TPrefilledDeductionTable::TPrefilledDeductionTable(QWidget* owner, std::span<con
                         fGrid->SetCell(PrefilledFlagColumn, row, QStringLiteral("N"));
                         fGrid->SetCell(PrefilledSourceColumn, row, GetSourceTypeString(itManual));
                     });
+    // Every data cell of a downloaded row is for information only here.
+    const TXGridKeyPress keyPress = fGrid->OnKeyPress;
+    fGrid->OnKeyPress = [this, keyPress](QObject* sender, QChar& keyChar) {
+        const ushort code = keyChar.unicode();
+        if (DownloadedDataCell() && code >= 32) {
+            keyChar = QChar();
+            qarnShowMessage(GetReadOnlyMessage());
+            return;
+        }
+        if (keyPress)
+            keyPress(sender, keyChar);
+    };
+    const TKeyEvent keyDown = fGrid->OnKeyDown;
+    fGrid->OnKeyDown = [this, keyDown](QObject* sender, int& key, QChar& keyChar, Qt::KeyboardModifiers shift) {
+        if (DownloadedDataCell() && (key == Qt::Key_Backspace || key == Qt::Key_Delete)
+            && !(shift & Qt::ControlModifier)) {
+            key = 0;
+            keyChar = QChar();
+            qarnShowMessage(GetReadOnlyMessage());
+            return;
+        }
+        if (keyDown)
+            keyDown(sender, key, keyChar, shift);
+    };
     const TXGrid1SetEditText wired = fGrid->OnSetEditText;
     fGrid->OnSetEditText = [this, wired](QObject* sender, int column, int row, const QString& text) {
         if (wired)
@@ -49,6 +75,11 @@ TPrefilledDeductionTable::TPrefilledDeductionTable(QWidget* owner, std::span<con
             keyUp(sender, key, keyChar, shift);
         ShowDownloadedNote();
     };
+}
+
+bool TPrefilledDeductionTable::DownloadedDataCell() const
+{
+    return fGrid->Col() <= 1 && fGrid->Row() >= 1 && fGrid->GetCell(PrefilledFlagColumn, fGrid->Row()) == QLatin1String("Y");
 }
 
 void TPrefilledDeductionTable::ShowRows()

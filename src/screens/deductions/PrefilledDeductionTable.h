@@ -29,6 +29,8 @@ protected:
 
 private:
     void ShowDownloadedNote();
+    // The current cell is the description or amount of a downloaded row.
+    bool DownloadedDataCell() const;
     bool fAppendAfterRowBeforeLast;
 };
 

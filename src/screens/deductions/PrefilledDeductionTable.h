@@ -5,6 +5,7 @@
 
 #include "screens/common/PrefillGrid.h"
 #include "screens/deductions/WorkExpenseTable.h"
+#include "shell/ScreenClasses.h"
 
 class TPrefilledDeductionTable : public TWorkExpenseTable {
 public:

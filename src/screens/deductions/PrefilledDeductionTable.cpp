@@ -13,6 +13,19 @@ const TControlDef DownloadedRowsNote{
             "table above to show the correct details.",
     .box = tlkAttention};
 
+std::array<TGridColumnDef, 6> PrefilledDeductionColumns(const char* amountChars)
+{
+    return {{
+        {.header = "Description\n(Not sent to the KVO)", .width = 240, .maxLength = 30, .sortable = true},
+        {.header = "Amount\nclaimed", .width = 100, .type = ctNumeric, .maxLength = 8, .validChars = amountChars,
+         .totalled = true, .sortable = true},
+        {.header = "Downloaded", .hidden = true},
+        {.kind = TCol::Source, .header = "Source", .width = 90, .sortable = true},
+        {.kind = TCol::Check, .header = "Select to\ndelete", .width = 60},
+        {.header = "ID", .maxLength = 30, .hidden = true},
+    }};
+}
+
 TPrefilledDeductionTable::TPrefilledDeductionTable(QWidget* owner, std::span<const TControlDef> above,
                                                    std::span<const TGridColumnDef> columns, int listField,
                                                    std::span<const TControlDef> below, bool appendAfterRowBeforeLast)

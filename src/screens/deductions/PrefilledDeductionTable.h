@@ -7,6 +7,8 @@
 #include "screens/deductions/WorkExpenseTable.h"
 #include "shell/ScreenClasses.h"
 
+#include <array>
+
 class TPrefilledDeductionTable : public TWorkExpenseTable {
 public:
     // appendAfterRowBeforeLast: the empty row is added when the row before the last
@@ -35,7 +37,8 @@ private:
     bool fAppendAfterRowBeforeLast;
 };
 
-// The columns of such a table, with the amount column's header, limit and decimals.
+// The columns of such a table; the amount column takes these characters.
+std::array<TGridColumnDef, 6> PrefilledDeductionColumns(const char* amountChars);
 constexpr int PrefilledFlagColumn = 2;
 constexpr int PrefilledSourceColumn = 3;
 constexpr int PrefilledDeleteColumn = 4;

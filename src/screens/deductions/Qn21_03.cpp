@@ -47,12 +47,7 @@ public:
         : TWorkExpenseTable(owner, Qn21_03Unit::Above, Qn21_03Unit::Columns, Qn21_03Unit::TableField,
                             Qn21_03Unit::Below)
     {
-        fGrid->OnSetEditText = [this](QObject*, int column, int, const QString&) {
-            if (column >= 1)
-                Recalculate();
-        };
-        fGrid->OnRowDeleted = [this] { Recalculate(); };
-        fGrid->OnEnterCell = [this](QObject*, int column, int) { ShowAttentionSection(column + 1); };
+        RecalculateOnEdits([this] { Recalculate(); });
     }
 
     void FormCreate(QObject*) { ShowF9NoteWhenVisionImpaired(); }

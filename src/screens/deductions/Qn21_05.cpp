@@ -53,12 +53,7 @@ public:
         : TWorkExpenseTable(owner, Qn21_05Unit::Above, Qn21_05Unit::Columns, Qn21_05Unit::TableField,
                             Qn21_05Unit::Below)
     {
-        fGrid->OnSetEditText = [this](QObject*, int column, int, const QString&) {
-            if (column >= 1)
-                Recalculate();
-        };
-        fGrid->OnRowDeleted = [this] { Recalculate(); };
-        fGrid->OnEnterCell = [this](QObject*, int column, int) { ShowAttentionSection(column + 1); };
+        RecalculateOnEdits([this] { Recalculate(); });
         fGrid->OnKeyDown = [this](QObject*, int& key, QChar& keyChar, Qt::KeyboardModifiers shift) {
             CostKeyDown(key, keyChar, shift);
         };

@@ -62,11 +62,7 @@ public:
         : TWorkExpenseTable(owner, Qn21_07Unit::Above, Qn21_07Unit::Columns, Qn21_07Unit::TableField,
                             Qn21_07Unit::Below)
     {
-        fGrid->OnSetEditText = [this](QObject*, int column, int, const QString&) {
-            if (column >= 1)
-                Recalculate();
-        };
-        fGrid->OnRowDeleted = [this] { Recalculate(); };
+        RecalculateOnEdits([this] { Recalculate(); });
         fGrid->OnEnterCell = [this](QObject*, int column, int row) { CellEntered(column, row); };
         fGrid->OnMouseUp = [this](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, const QPointF&) { fWarned = false; };
     }

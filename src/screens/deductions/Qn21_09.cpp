@@ -38,11 +38,7 @@ public:
     {
         fGrid->SetColMaxValue(1, 999999);
         fGrid->SetColMaxValue(2, 100);
-        fGrid->OnSetEditText = [this](QObject*, int column, int, const QString&) {
-            if (column >= 1)
-                Recalculate();
-        };
-        fGrid->OnRowDeleted = [this] { Recalculate(); };
+        RecalculateOnEdits([this] { Recalculate(); });
     }
 
     void FormCreate(QObject*) { ShowF9NoteWhenVisionImpaired(); }

@@ -35,15 +35,7 @@ constexpr int LowValuePoolPage = 4101;
 const QString AddressSetting = QStringLiteral("DeductionsAddress");
 const QString DefaultAddress = QStringLiteral("https://www.kvo.gov.au/deductions");
 
-const TGridColumnDef Columns[] = {
-    {.header = "Description\n(Not sent to the KVO)", .width = 240, .maxLength = 30, .sortable = true},
-    {.header = "Amount\nclaimed", .width = 100, .type = ctNumeric, .maxLength = 8, .validChars = "0..9,.",
-     .totalled = true, .sortable = true},
-    {.header = "Downloaded", .hidden = true},
-    {.kind = TCol::Source, .header = "Source", .width = 90, .sortable = true},
-    {.kind = TCol::Check, .header = "Select to\ndelete", .width = 60},
-    {.header = "ID", .maxLength = 30, .hidden = true},
-};
+const auto Columns = PrefilledDeductionColumns("0..9,.");
 
 const TControlDef Above[] = {
     TableShortcutsNote,

@@ -12,15 +12,7 @@ constexpr int TableField = 459;
 constexpr int AmountField = 90;
 constexpr int AmountColumn = 1;
 
-const TGridColumnDef Columns[] = {
-    {.header = "Description\n(Not sent to the KVO)", .width = 240, .maxLength = 30, .sortable = true},
-    {.header = "Amount\nclaimed", .width = 100, .type = ctNumeric, .maxLength = 8, .validChars = "0..9",
-     .totalled = true, .sortable = true},
-    {.header = "Downloaded", .hidden = true},
-    {.kind = TCol::Source, .header = "Source", .width = 90, .sortable = true},
-    {.kind = TCol::Check, .header = "Select to\ndelete", .width = 60},
-    {.header = "ID", .maxLength = 30, .hidden = true},
-};
+const auto Columns = PrefilledDeductionColumns("0..9");
 
 const TControlDef Above[] = {
     {.kind = TCtl::Text,

@@ -79,6 +79,16 @@ void TWorkExpenseTable::ShowF9NoteWhenVisionImpaired()
         note->setVisible(VisionImpairedActive);
 }
 
+void TWorkExpenseTable::RecalculateOnEdits(std::function<void()> recalculate)
+{
+    fGrid->OnSetEditText = [recalculate](QObject*, int column, int, const QString&) {
+        if (column >= 1)
+            recalculate();
+    };
+    fGrid->OnRowDeleted = recalculate;
+    fGrid->OnEnterCell = [this](QObject*, int column, int) { ShowAttentionSection(column + 1); };
+}
+
 bool TWorkExpenseTable::TableComplete(const char* message, bool blanksCountAsFilled)
 {
     const int row = IncompleteRow(blanksCountAsFilled);

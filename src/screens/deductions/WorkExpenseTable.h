@@ -8,6 +8,7 @@
 #include "screens/common/QuestionScreen.h"
 #include "screens/deductions/WorkExpenseClaims.h"
 
+#include <functional>
 #include <span>
 
 class TWorkExpenseTable : public TQuestionScreen {
@@ -28,6 +29,9 @@ protected:
     void ShowClaim(double claim);
     // The F9 note "stxF9Msg" shown only to a vision-impaired user.
     void ShowF9NoteWhenVisionImpaired();
+    // The claim follows every edit after the description and every deleted row, and the
+    // attention label follows the column entered.
+    void RecalculateOnEdits(std::function<void()> recalculate);
     // The leave check of a table that must be complete: true when it passes.
     bool TableComplete(const char* message, bool blanksCountAsFilled = false);
 

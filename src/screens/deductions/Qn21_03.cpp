@@ -59,23 +59,10 @@ public:
             TableComplete("The table must be completed before going to the next screen.");
     }
 
-    void UserYesNo(QObject*)
-    {
-        RemoveReviewLabelVisible(CreateReviewLabelIdentifier());
-        Recalculate();
-        CalcReturn();
-        if (FieldChecked(832))
-            SetTarget(3604);
-        else if (FieldChecked(833))
-            SetTarget(3606);
-        else if (FieldChecked(834))
-            SetTarget(3608);
-        else
-            SetTarget(NextQuestion);
-    }
+    void UserYesNo(QObject*) { CarMethodNext(1, NextQuestion); }
 
 private:
-    void Recalculate()
+    void Recalculate() override
     {
         TTableRows rows = Rows();
         const double claim = CentsPerKmClaim(rows);

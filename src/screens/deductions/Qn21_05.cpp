@@ -67,18 +67,7 @@ public:
             TableComplete("The table must be completed before going to the next screen.");
     }
 
-    void UserYesNo(QObject*)
-    {
-        RemoveReviewLabelVisible(CreateReviewLabelIdentifier());
-        Recalculate();
-        CalcReturn();
-        if (FieldChecked(833))
-            SetTarget(3606);
-        else if (FieldChecked(834))
-            SetTarget(3608);
-        else
-            SetTarget(NextQuestion);
-    }
+    void UserYesNo(QObject*) { CarMethodNext(2, NextQuestion); }
 
 private:
     void CostKeyDown(int& key, QChar& keyChar, Qt::KeyboardModifiers shift)
@@ -101,7 +90,8 @@ private:
         Recalculate(false);
     }
 
-    void Recalculate(bool announce = true)
+    void Recalculate() override { Recalculate(true); }
+    void Recalculate(bool announce)
     {
         using namespace Qn21_05Unit;
         TTableRows rows = Rows();

@@ -105,12 +105,8 @@ public:
 
     void UserYesNo(QObject*)
     {
-        fWarned = true;
-        RemoveReviewLabelVisible(CreateReviewLabelIdentifier());
-        Recalculate();
         fWarned = false;
-        CalcReturn();
-        SetTarget(FieldChecked(834) ? 3608 : 3610);
+        CarMethodNext(3, 3610);
     }
 
 private:
@@ -132,7 +128,7 @@ private:
         }
     }
 
-    void Recalculate()
+    void Recalculate() override
     {
         using namespace Qn21_07Unit;
         const TTableRows rows = Rows();

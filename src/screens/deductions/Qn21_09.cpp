@@ -50,16 +50,10 @@ public:
             TableComplete("The table must be completed before going to the next screen.", true);
     }
 
-    void UserYesNo(QObject*)
-    {
-        RemoveReviewLabelVisible(CreateReviewLabelIdentifier());
-        Recalculate();
-        CalcReturn();
-        SetTarget(3610);
-    }
+    void UserYesNo(QObject*) { CarMethodNext(4, 3610); }
 
 private:
-    void Recalculate()
+    void Recalculate() override
     {
         const double claim = LogbookClaim(Rows());
         SetFieldVal(Qn21_09Unit::AmountField, claim);

@@ -156,6 +156,16 @@ double LogbookClaim(const TTableRows& rows)
     return double(Round(sum));
 }
 
+int CarMethodNextPage(int method, int noneTarget)
+{
+    // The first screen of methods 2, 3 and 4.
+    static const std::array<int, 3> firstScreens{3604, 3606, 3608};
+    for (int next = method + 1; next <= 4; ++next)
+        if (FieldChecked(FirstMethodField + next - 1))
+            return firstScreens.at(size_t(next - 2));
+    return noneTarget;
+}
+
 int CarMethodTableField(int method)
 {
     return 552 + 2 * method;

@@ -42,6 +42,9 @@ void ClearBalancingAdjustment();
 // The method flags cleared (No on the item's question).
 void ClearCarMethodFlags();
 
+// The page after the table of a car method: the next chosen method's first screen, else
+// noneTarget.
+int CarMethodNextPage(int method, int noneTarget);
 // Table field, amount field and table screen's class of car method 1..4.
 int CarMethodTableField(int method);
 int CarMethodAmountField(int method);

@@ -2,6 +2,7 @@
 
 #include "Morvik/Textlbl.h"
 #include "core/Globals.h"
+#include "core/ReviewLabels.h"
 #include "screens/common/ScreenConventions.h"
 #include "shell/ControlBinding.h"
 
@@ -87,6 +88,14 @@ void TWorkExpenseTable::RecalculateOnEdits(std::function<void()> recalculate)
     };
     fGrid->OnRowDeleted = recalculate;
     fGrid->OnEnterCell = [this](QObject*, int column, int) { ShowAttentionSection(column + 1); };
+}
+
+void TWorkExpenseTable::CarMethodNext(int method, int noneTarget)
+{
+    RemoveReviewLabelVisible(CreateReviewLabelIdentifier());
+    Recalculate();
+    CalcReturn();
+    SetTarget(CarMethodNextPage(method, noneTarget));
 }
 
 bool TWorkExpenseTable::TableComplete(const char* message, bool blanksCountAsFilled)

@@ -32,6 +32,11 @@ protected:
     // The claim follows every edit after the description and every deleted row, and the
     // attention label follows the column entered.
     void RecalculateOnEdits(std::function<void()> recalculate);
+    // The table's claim worked out again (the car method tables).
+    virtual void Recalculate() {}
+    // Next on the table of a car method: the claim and the item recomputed, then the
+    // next chosen method or noneTarget.
+    void CarMethodNext(int method, int noneTarget);
     // The leave check of a table that must be complete: true when it passes.
     bool TableComplete(const char* message, bool blanksCountAsFilled = false);
 

@@ -3,7 +3,6 @@
 #include "screens/deductions/WorkExpenseTable.h"
 
 #include "Morvik/Textlbl.h"
-#include "core/ReviewLabels.h"
 #include "shell/ScreenClasses.h"
 
 namespace Qn21_03Unit {

@@ -3,7 +3,6 @@
 #include "screens/deductions/WorkExpenseTable.h"
 
 #include "QarnFramework/Common/RunTime.h"
-#include "core/ReviewLabels.h"
 #include "shell/ScreenClasses.h"
 
 #include <QtWidgets/QApplication>

@@ -2,7 +2,6 @@
 // 5,000 business kilometres in a full year; the odometer readings bound the kilometres.
 #include "screens/deductions/WorkExpenseTable.h"
 
-#include "core/ReviewLabels.h"
 #include "shell/ScreenClasses.h"
 
 namespace Qn21_07Unit {

@@ -2,7 +2,6 @@
 // car, the claim rounded once over all rows.
 #include "screens/deductions/WorkExpenseTable.h"
 
-#include "core/ReviewLabels.h"
 #include "shell/ScreenClasses.h"
 
 namespace Qn21_09Unit {

@@ -4,6 +4,7 @@
 
 #include "core/FieldStore.h"
 #include "core/MessageDlg.h"
+#include "shell/InterviewForm.h"
 #include "shell/ScreenClasses.h"
 
 namespace QnM2_02Unit {

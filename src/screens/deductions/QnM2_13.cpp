@@ -5,6 +5,7 @@
 #include "calc/uCalcIncomeForSurcharge.h"
 #include "core/FieldStore.h"
 #include "core/MessageDlg.h"
+#include "shell/InterviewForm.h"
 #include "shell/ScreenClasses.h"
 
 namespace QnM2_13Unit {

@@ -12,7 +12,6 @@
 #include "shell/ScreenClasses.h"
 #include "shell/ScreenRegistry.h"
 
-
 namespace QnPladUnit {
 
 constexpr int ShownField = 2867;

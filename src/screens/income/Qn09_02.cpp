@@ -6,6 +6,7 @@
 #include "screens/common/QuestionScreen.h"
 
 #include "core/ReviewLabels.h"
+#include "shell/InterviewForm.h"
 #include "shell/ScreenClasses.h"
 
 namespace Qn09_02Unit {

@@ -7,6 +7,7 @@
 
 #include "core/Globals.h"
 #include "core/ReviewLabels.h"
+#include "shell/InterviewForm.h"
 #include "shell/ScreenClasses.h"
 
 namespace Qn17_02Unit {

@@ -6,6 +6,7 @@
 #include "Morvik/TaxCheckBox.h"
 #include "core/Globals.h"
 #include "core/VariableManager.h"
+#include "shell/InterviewForm.h"
 #include "shell/ScreenClasses.h"
 
 namespace Spouse01Unit {

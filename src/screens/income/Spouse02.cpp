@@ -2,6 +2,7 @@
 #include "screens/common/QuestionScreen.h"
 #include "screens/income/SpouseCommon.h"
 
+#include "shell/InterviewForm.h"
 #include "shell/ScreenClasses.h"
 
 namespace Spouse02Unit {

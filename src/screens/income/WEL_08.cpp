@@ -8,6 +8,7 @@
 #include "core/ReviewLabels.h"
 #include "core/TaxpayerPredicates.h"
 #include "core/VariableManager.h"
+#include "shell/InterviewForm.h"
 #include "shell/ScreenClasses.h"
 
 namespace WEL_08Unit {

@@ -6,6 +6,7 @@
 #include "QarnFramework/Common/TaxConstants.h"
 #include "core/ReviewLabels.h"
 #include "core/VariableManager.h"
+#include "shell/InterviewForm.h"
 #include "shell/ScreenClasses.h"
 
 namespace Wel_06gUnit {

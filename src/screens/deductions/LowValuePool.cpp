@@ -1,0 +1,130 @@
+#include "screens/deductions/LowValuePool.h"
+
+#include "Morvik/TaxEdit.h"
+#include "Morvik/Textlbl.h"
+#include "QarnFramework/Common/RunTime.h"
+#include "core/FieldStore.h"
+#include "core/Globals.h"
+#include "core/ScratchFieldsGuard.h"
+#include "core/WorksheetStore.h"
+#include "shell/InterviewForm.h"
+
+#include <QtGui/QPalette>
+
+namespace LowValuePoolUnit {
+
+constexpr int BusinessOnlyField = 726;
+constexpr int PoolWorksheetsField = 756;
+const int PoolFields[] = {1387, 1376, 1377, 1378, 1334, 756, 1388, 1389, 2924, 2926, 2925, 2942, 2943, 2944};
+
+int64_t Cents(double amount)
+{
+    return Round(amount * 100);
+}
+
+} // namespace LowValuePoolUnit
+
+bool LowValuePoolExists()
+{
+    return WorkSheetRecCount(LowValuePoolKind) > 0;
+}
+
+bool LowValuePoolBusinessOnly()
+{
+    if (!LowValuePoolExists())
+        return false;
+    TScratchFieldsGuard guard;
+    LoadWorksheet(LowValuePoolKind, 1);
+    return FieldChecked(LowValuePoolUnit::BusinessOnlyField);
+}
+
+void ClearLowValuePool()
+{
+    for (int field : LowValuePoolUnit::PoolFields)
+        ClearField(field);
+}
+
+// Amounts that agree to the cent pass, whatever the doubles' last bits say.
+TSplitCheck CheckSplit(double total, const std::array<std::optional<double>, 3>& amounts)
+{
+    using namespace LowValuePoolUnit;
+    TSplitCheck check;
+    int64_t sum = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (!amounts.at(size_t(i))) {
+            check.firstEmpty = i;
+            return check;
+        }
+        sum += Cents(*amounts.at(size_t(i)));
+    }
+    check.agrees = sum == Cents(total);
+    return check;
+}
+
+TLowValuePoolSplit::TLowValuePoolSplit(QWidget* owner, const TSplitScreenDef& def) : TQuestionScreen(owner), fDef(def)
+{
+    const TControlDef intro[] = {
+        {.kind = TCtl::Text,
+         .name = "lblVisionImpaired",
+         .text = "Vision impaired users may require assistance with completing this screen."},
+        {.kind = TCtl::Text, .name = "lblIntro", .text = def.intro},
+        {.kind = TCtl::Edit, .name = "txdtTotal", .tag = def.totalField, .field = dtCurrency, .text = def.totalCaption,
+         .validChars = "0..9", .maxLength = def.totalLength, .numeric = ntCurrency},
+        {.kind = TCtl::Edit, .name = "txdtInvestment", .tag = def.splitFields[0], .field = dtCurrency,
+         .text = def.splitCaptions[0], .validChars = "0..9", .maxLength = 8, .numeric = ntCurrency},
+        {.kind = TCtl::Edit, .name = "txdtRental", .tag = def.splitFields[1], .field = dtCurrency,
+         .text = def.splitCaptions[1], .validChars = "0..9", .maxLength = 8, .numeric = ntCurrency},
+        {.kind = TCtl::Edit, .name = "txdtRemaining", .tag = def.splitFields[2], .field = dtCurrency,
+         .text = def.splitCaptions[2], .validChars = "0..9", .maxLength = 8, .numeric = ntCurrency},
+        {.kind = TCtl::Text,
+         .name = "lblIncomeTests",
+         .text = "The financial investment amount is used to work out your net financial investment loss (IT5) and "
+                 "the rental property amount your net rental property loss (IT6)."},
+    };
+    BuildForm(intro);
+}
+
+void TLowValuePoolSplit::FormCreate(QObject*)
+{
+    Control<TTextLbl>("lblVisionImpaired")->setVisible(VisionImpairedActive);
+    if (TInterviewForm* host = Host())
+        host->PrepareSpecificWorksheet(LowValuePoolKind, 1, false, false);
+    InterviewWindowHooks().SetEnableFileMenu(true);
+}
+
+void TLowValuePoolSplit::FormShow(QObject*)
+{
+    auto* total = Control<TTaxEdit>("txdtTotal");
+    total->setReadOnly(true);
+    QPalette grey = total->palette();
+    grey.setColor(QPalette::Base, palette().color(QPalette::Window));
+    total->setPalette(grey);
+}
+
+TTaxEdit* TLowValuePoolSplit::Split(int index) const
+{
+    static const char* const names[] = {"txdtInvestment", "txdtRental", "txdtRemaining"};
+    return Control<TTaxEdit>(names[index]);
+}
+
+void TLowValuePoolSplit::CheckValid(QObject*, TCloseAction&)
+{
+    if (!LeavingForward())
+        return;
+    std::array<std::optional<double>, 3> amounts;
+    for (int i = 0; i < 3; ++i) {
+        QString text = Split(i)->text().trimmed();
+        if (!text.isEmpty())
+            amounts.at(size_t(i)) = StringToDouble(text.remove(QLatin1Char(',')).remove(QLatin1Char('$')));
+    }
+    const TSplitCheck check = CheckSplit(GetFieldVal(fDef.totalField, true), amounts);
+    if (check.firstEmpty >= 0)
+        RefuseLeave(QLatin1String(fDef.incompleteMessage), Split(check.firstEmpty));
+    else if (!check.agrees)
+        RefuseLeave(QLatin1String(fDef.totalMessage), Split(0));
+}
+
+void TLowValuePoolSplit::UserYesNo(QObject*)
+{
+    SetTarget(NextPage());
+}

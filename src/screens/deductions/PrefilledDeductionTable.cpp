@@ -1,0 +1,144 @@
+#include "screens/deductions/PrefilledDeductionTable.h"
+
+#include "Morvik/Textlbl.h"
+#include "Morvik/PrefilledGridRows.h"
+#include "core/FieldQueries.h"
+#include "core/MessageDlg.h"
+
+const TControlDef DownloadedRowsNote{
+    .kind = TCtl::Text,
+    .name = "AttentionDownloaded",
+    .text = "If you have any questions about the pre-filled data, refer to your payment summary or contact your payer. "
+            "If you have received an amended payment summary for <@IncomeYear>, you should update the data in the "
+            "table above to show the correct details.",
+    .box = tlkAttention};
+
+std::array<TGridColumnDef, 6> PrefilledDeductionColumns(const char* amountChars)
+{
+    return {{
+        {.header = "Description\n(Not sent to the KVO)", .width = 240, .maxLength = 30, .sortable = true},
+        {.header = "Amount\nclaimed", .width = 100, .type = ctNumeric, .maxLength = 8, .validChars = amountChars,
+         .totalled = true, .sortable = true},
+        {.header = "Downloaded", .hidden = true},
+        {.kind = TCol::Source, .header = "Source", .width = 90, .sortable = true},
+        {.kind = TCol::Check, .header = "Select to\ndelete", .width = 60},
+        {.header = "ID", .maxLength = 30, .hidden = true},
+    }};
+}
+
+TPrefilledDeductionTable::TPrefilledDeductionTable(QWidget* owner, std::span<const TControlDef> above,
+                                                   std::span<const TGridColumnDef> columns, int listField,
+                                                   std::span<const TControlDef> below, bool appendAfterRowBeforeLast)
+    : TWorkExpenseTable(owner, above, columns, listField, below), fAppendAfterRowBeforeLast(appendAfterRowBeforeLast)
+{
+    fGrid->SetMustSupplyCol1(false);
+    fWiring.Install(fGrid,
+                    {.first = 0,
+                     .lastData = 1,
+                     .flag = PrefilledFlagColumn,
+                     .source = PrefilledSourceColumn,
+                     .deleteCheck = PrefilledDeleteColumn},
+                    [this](int row) {
+                        fGrid->SetCell(PrefilledFlagColumn, row, QStringLiteral("N"));
+                        fGrid->SetCell(PrefilledSourceColumn, row, GetSourceTypeString(itManual));
+                    });
+    // Every data cell of a downloaded row is for information only here.
+    const TXGridKeyPress keyPress = fGrid->OnKeyPress;
+    fGrid->OnKeyPress = [this, keyPress](QObject* sender, QChar& keyChar) {
+        const ushort code = keyChar.unicode();
+        if (DownloadedDataCell() && code >= 32) {
+            keyChar = QChar();
+            qarnShowMessage(GetReadOnlyMessage());
+            return;
+        }
+        if (keyPress)
+            keyPress(sender, keyChar);
+    };
+    const TKeyEvent keyDown = fGrid->OnKeyDown;
+    fGrid->OnKeyDown = [this, keyDown](QObject* sender, int& key, QChar& keyChar, Qt::KeyboardModifiers shift) {
+        if (DownloadedDataCell() && (key == Qt::Key_Backspace || key == Qt::Key_Delete)
+            && !(shift & Qt::ControlModifier)) {
+            key = 0;
+            keyChar = QChar();
+            qarnShowMessage(GetReadOnlyMessage());
+            return;
+        }
+        if (keyDown)
+            keyDown(sender, key, keyChar, shift);
+    };
+    const TXGrid1SetEditText wired = fGrid->OnSetEditText;
+    fGrid->OnSetEditText = [this, wired](QObject* sender, int column, int row, const QString& text) {
+        if (wired)
+            wired(sender, column, row, text);
+        // A value beside an empty description does not stay.
+        if (column == 1 && !text.isEmpty() && fGrid->GetCell(0, row).trimmed().isEmpty())
+            fGrid->SetCell(column, row, QString());
+        RowsChanged();
+    };
+    const TXGridOnRowDeletedEvent deleted = fGrid->OnRowDeleted;
+    fGrid->OnRowDeleted = [this, deleted] {
+        if (deleted)
+            deleted();
+        ShowDownloadedNote();
+        RowsChanged();
+    };
+    const TKeyEvent keyUp = fGrid->OnKeyUp;
+    fGrid->OnKeyUp = [this, keyUp](QObject* sender, int& key, QChar& keyChar, Qt::KeyboardModifiers shift) {
+        if (keyUp)
+            keyUp(sender, key, keyChar, shift);
+        ShowDownloadedNote();
+    };
+}
+
+bool TPrefilledDeductionTable::DownloadedDataCell() const
+{
+    return fGrid->Col() <= 1 && fGrid->Row() >= 1 && fGrid->GetCell(PrefilledFlagColumn, fGrid->Row()) == QLatin1String("Y");
+}
+
+void TPrefilledDeductionTable::ShowRows()
+{
+    fGrid->ClearCheckboxColumns(PrefilledDeleteColumn);
+    fGrid->SetDataSourceCol(PrefilledSourceColumn);
+    fGrid->SetDeleteCheckCol(PrefilledDeleteColumn);
+    if (fWiring.OnShow()) {
+        const int last = fGrid->RowCount();
+        const int probe = fAppendAfterRowBeforeLast ? last - 1 : last;
+        if (probe >= 1 && !fGrid->RowIsEmpty(probe))
+            fGrid->InsertRow(last);
+    }
+    ShowDownloadedNote();
+    RowsChanged();
+}
+
+void TPrefilledDeductionTable::ShowDownloadedNote()
+{
+    bool downloaded = false;
+    for (int row = 1; row <= fGrid->RowCount() && !downloaded; ++row)
+        downloaded = fGrid->GetCell(PrefilledFlagColumn, row) == QLatin1String("Y");
+    if (auto* note = Control<TTextLbl>("AttentionDownloaded"))
+        note->setVisible(downloaded);
+}
+
+double TPrefilledDeductionTable::TableTotal() const
+{
+    double total = 0;
+    for (int row = 1; row <= fGrid->RowCount(); ++row)
+        total += fGrid->GetCell(1, row).trimmed().remove(QLatin1Char(',')).toDouble();
+    return total;
+}
+
+void TPrefilledDeductionTable::CheckValid(QObject*, TCloseAction&)
+{
+    fWiring.OnLeave();
+}
+
+void TPrefilledDeductionTable::DeleteGridRows(QObject*)
+{
+    fWiring.DeleteTickedRows();
+    RowsChanged();
+}
+
+void TPrefilledDeductionTable::RefreshChildForm(QObject*)
+{
+    fWiring.Refresh();
+}

@@ -1,0 +1,474 @@
+// Items D1 to D4 as a user meets them: the car methods and their tables, the travel and
+// clothing tables, and the self-education categories, driven through the real host.
+#include "ScreenFixture.h"
+
+#include "Morvik/TaxCheckBox.h"
+#include "Morvik/MorvikModal.h"
+#include "Morvik/Textlbl.h"
+#include "Morvik/XGrid.h"
+#include "calc/CalcHooksInstall.h"
+#include "core/FieldStore.h"
+#include "core/ReviewLabels.h"
+#include "core/WorksheetStore.h"
+#include "Morvik/TaxEdit.h"
+#include "screens/deductions/WorkExpenseClaims.h"
+#include "../support/Screenshot.h"
+#include "../support/ScriptedDialogs.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QPushButton>
+#include <gtest/gtest.h>
+
+namespace WorkExpenseScreensTestUnit {
+
+class WorkExpenseScreensTest : public ScreenFixtureUnit::ScreenTest {
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        InstallCalcHooks();
+        InitialiseReviewLabels();
+        ScreenFixtureUnit::LoadDefinition();
+        SetFieldStr(38, QStringLiteral("221111"));
+        SetFieldStr(39, QStringLiteral("Accountant"));
+    }
+
+    void Visit(int page)
+    {
+        if (!host)
+            StartHost(page);
+        else
+            driver->Show(page);
+    }
+    void Next() { driver->Press(QStringLiteral("btnNext")); }
+    TTaxCheckBox* Box(const char* name) const { return Named<TTaxCheckBox>(name); }
+    QarnGrid* Grid() const { return Named<QarnGrid>("XGrid1"); }
+    static void TypeCell(QarnGrid* grid, int column, int row, const QString& text)
+    {
+        grid->FocusCell(column, row);
+        QTest::keyClicks(QApplication::focusWidget(), text);
+        grid->FocusCell(column == 0 ? 1 : 0, row);
+    }
+};
+
+TEST_F(WorkExpenseScreensTest, MethodsOneAndThreeLeadThroughTheirScreens)
+{
+    Visit(3601);
+    qarn::test::SaveScreenshot(&window, "page_3601");
+    driver->Press(QStringLiteral("btnYes"));
+    ASSERT_EQ(driver->Page(), 3602);
+    Box("cbxMethod1")->click();
+    Box("cbxMethod3")->click();
+    qarn::test::SaveScreenshot(&window, "page_3602");
+    Next();
+    ASSERT_EQ(driver->Page(), 3603);
+    TypeCell(Grid(), 0, 1, "Sedan");
+    TypeCell(Grid(), 1, 1, "1000");
+    TypeCell(Grid(), 2, 1, "O");
+    TypeCell(Grid(), 3, 1, "1");
+    qarn::test::SaveScreenshot(&window, "page_3603");
+    EXPECT_EQ(GetFieldVal(555), 650);
+    Next();
+    EXPECT_EQ(driver->Page(), 3606);
+    Next();
+    ASSERT_EQ(driver->Page(), 3607);
+    qarn::test::SaveScreenshot(&window, "page_3607");
+    Next();
+    EXPECT_EQ(driver->Page(), 3610);
+    EXPECT_EQ(GetFieldVal(81), 650);
+    EXPECT_EQ(GetFieldStr(82), "S");
+}
+
+TEST_F(WorkExpenseScreensTest, WithoutAnOccupationYesGoesToThePicker)
+{
+    ClearField(38);
+    Visit(3601);
+    driver->Press(QStringLiteral("btnYes"));
+    EXPECT_EQ(driver->Page(), 3613);
+}
+
+TEST_F(WorkExpenseScreensTest, UncheckingAMethodWithDataAsksAndClearsItOnYes)
+{
+    auto& dialogs = qarn::test::Dialogs();
+    SetFieldChecked(831);
+    StoreTableRows(554, {{"Sedan", "100", "O", "1"}});
+    SetFieldVal(555, 65);
+    Visit(3602);
+    dialogs.Answer(mrNo);
+    Box("cbxMethod1")->click();
+    EXPECT_TRUE(Box("cbxMethod1")->isChecked());
+    EXPECT_FALSE(IsNULL(554));
+    EXPECT_EQ(Texts(), QStringList{"You have already entered information for the 'Cents per kilometre method'.\r\n"
+                                   "Are you sure you wish to delete this information?"});
+    dialogs.Answer(mrYes);
+    Box("cbxMethod1")->click();
+    EXPECT_FALSE(Box("cbxMethod1")->isChecked());
+    EXPECT_TRUE(IsNULL(554));
+    EXPECT_TRUE(IsNULL(555));
+
+    dialogs.Reset();
+    PressBack();
+    EXPECT_TRUE(dialogs.Shown().isEmpty()) << "no method chosen is no check on Back";
+    driver->Show(3602);
+    dialogs.Answer(mrOk);
+    Next();
+    EXPECT_EQ(driver->Page(), 3602);
+    EXPECT_EQ(Texts(), QStringList{"Select the method you wish to use."});
+}
+
+TEST_F(WorkExpenseScreensTest, NoOnTheCarQuestionClearsTheItemAndTheFlagsWhateverTheAnswer)
+{
+    auto& dialogs = qarn::test::Dialogs();
+    const int fields[] = {81, 82, 554, 555, 556, 557, 558, 559, 560, 561, 562, 563, 831, 832, 833, 834};
+    SetFieldChecked(831);
+    SetFieldVal(555, 10);
+    SetFieldVal(563, 20);
+    CarExpenseMethodFlags = {true, true, false, false};
+    Visit(3601);
+    dialogs.Answer(mrNo);
+    driver->Press(QStringLiteral("btnNo"));
+    EXPECT_EQ(driver->Page(), 3701);
+    EXPECT_FALSE(IsNULL(555));
+    EXPECT_FALSE(CarExpenseMethodFlags[0] || CarExpenseMethodFlags[1]);
+
+    CarExpenseMethodFlags = {true, true, false, false};
+    driver->Show(3601);
+    dialogs.Answer(mrYes);
+    driver->Press(QStringLiteral("btnNo"));
+    for (int field : fields)
+        EXPECT_TRUE(IsNULL(field)) << field;
+    EXPECT_FALSE(CarExpenseMethodFlags[0]);
+}
+
+TEST_F(WorkExpenseScreensTest, AStoredRowIsCutToTheKilometreLimit)
+{
+    SetFieldChecked(831);
+    StoreTableRows(554, {{"Rollover", "6000", "R", "2"}});
+    Visit(3603);
+    EXPECT_EQ(Grid()->GetCell(1, 1), "5000");
+    EXPECT_EQ(GetFieldVal(555), 3800);
+}
+
+TEST_F(WorkExpenseScreensTest, AnExpensiveCarIsCutAndEnterKeepsTheCursorInTheCostColumn)
+{
+    auto& dialogs = qarn::test::Dialogs();
+    SetFieldChecked(832);
+    StoreTableRows(556, {{"Wagon", "", "365", "6000"}});
+    Visit(3605);
+    QarnGrid* grid = Grid();
+    grid->FocusCell(1, 1);
+    dialogs.Answer(mrOk);
+    QTest::keyClicks(QApplication::focusWidget(), "60000");
+    EXPECT_EQ(Texts(), QStringList{"Cost price cannot be more than $57,466."});
+    EXPECT_EQ(grid->GetCell(1, 1), "57466");
+    EXPECT_EQ(GetFieldVal(557), 6896);
+    qarn::test::SaveScreenshot(&window, "page_3605");
+}
+
+TEST_F(WorkExpenseScreensTest, TheOneThirdTableChecksItsOdometerReadings)
+{
+    auto& dialogs = qarn::test::Dialogs();
+    SetFieldChecked(833);
+    StoreTableRows(558, {{"Ute", "2000", "3000", "9000", "5000", "100"}});
+    Visit(3607);
+    dialogs.Answer(mrOk);
+    Next();
+    EXPECT_EQ(driver->Page(), 3607);
+    EXPECT_EQ(Texts(), QStringList{"The Odometer start reading cannot be greater than the Odometer end reading."});
+    EXPECT_EQ(Grid()->Col(), 4);
+}
+
+TEST_F(WorkExpenseScreensTest, KilometresAboveTheOdometerDifferenceAreReset)
+{
+    auto& dialogs = qarn::test::Dialogs();
+    SetFieldChecked(833);
+    StoreTableRows(558, {{"Ute", "2000", "3000", "1000", "2000", "100"}});
+    Visit(3607);
+    dialogs.Answer(mrOk);
+    Grid()->FocusCell(2, 1);
+    QApplication::processEvents();
+    EXPECT_EQ(Texts(), QStringList{"Business KMs are greater than odometer difference. \r\nBusiness KMs are being "
+                                   "reset to zero. \r\nPlease check and enter the correct kilometres. "});
+    EXPECT_EQ(Grid()->GetCell(1, 1), "0");
+}
+
+TEST_F(WorkExpenseScreensTest, TravelTableTotalsWithoutACheck)
+{
+    StoreTableRows(449, {{"Taxi", "120"}, {"Bus", "35"}, {"Parking", ""}});
+    Visit(3702);
+    qarn::test::SaveScreenshot(&window, "page_3702");
+    Next();
+    EXPECT_EQ(driver->Page(), 3801);
+    EXPECT_EQ(GetFieldVal(83), 155);
+}
+
+TEST_F(WorkExpenseScreensTest, ClothingNeedsOneKindAndTakesTheCodeInItsOrder)
+{
+    auto& dialogs = qarn::test::Dialogs();
+    StoreTableRows(450, {{"Boots", "90", ""}});
+    Visit(3804);
+    qarn::test::SaveScreenshot(&window, "page_3804");
+    PressBack();
+    EXPECT_TRUE(dialogs.Shown().isEmpty());
+    driver->Show(3804);
+    dialogs.Answer(mrOk);
+    Next();
+    EXPECT_EQ(driver->Page(), 3804);
+    EXPECT_EQ(Texts(), QStringList{"Select item that best describes the majority of the clothing for which you are "
+                                   "claiming."});
+    Box("cbCompulsory")->click();
+    Box("cbProtective")->click();
+    EXPECT_FALSE(Box("cbCompulsory")->isChecked()) << "the boxes act as one choice";
+    Box("cbCompulsory")->setChecked(true);
+    Next();
+    EXPECT_EQ(driver->Page(), 3901);
+    EXPECT_EQ(GetFieldStr(85), "P") << "protective is read first";
+    EXPECT_EQ(GetFieldVal(84), 90);
+}
+
+TEST_F(WorkExpenseScreensTest, NoOnClothingWithDataKeptMovesToSelfEducation)
+{
+    SetFieldVal(84, 50);
+    Visit(3801);
+    qarn::test::Dialogs().Answer(mrNo);
+    driver->Press(QStringLiteral("btnNo"));
+    EXPECT_EQ(driver->Page(), 3901);
+    EXPECT_EQ(GetFieldVal(84), 50);
+}
+
+TEST_F(WorkExpenseScreensTest, CategoriesAAndDPassTheETable)
+{
+    SelfEducationCategoryFlags.fill(false);
+    Visit(3902);
+    Box("cbxCategoryAorE_1")->click();
+    Box("cbxCategoryD_4")->click();
+    qarn::test::SaveScreenshot(&window, "page_3902");
+    Next();
+    ASSERT_EQ(driver->Page(), 3903);
+    TypeCell(Grid(), 0, 1, "Fees");
+    TypeCell(Grid(), 1, 1, "400");
+    qarn::test::SaveScreenshot(&window, "page_3903");
+    Next();
+    ASSERT_EQ(driver->Page(), 3906);
+    TypeCell(Grid(), 0, 1, "Car");
+    TypeCell(Grid(), 1, 1, "100");
+    Next();
+    ASSERT_EQ(driver->Page(), 3907);
+    Next();
+    ASSERT_EQ(driver->Page(), 3908);
+    EXPECT_EQ(GetFieldVal(86), 350);
+    qarn::test::SaveScreenshot(&window, "page_3908");
+    Named<QWidget>("rbIncome")->setProperty("checked", true);
+    Next();
+    EXPECT_EQ(GetFieldStr(87), "I");
+}
+
+TEST_F(WorkExpenseScreensTest, UntickingAWithDataOnlyInTheETableClearsBoth)
+{
+    auto& dialogs = qarn::test::Dialogs();
+    SelfEducationCategoryFlags = {true, false, false, false, true};
+    StoreTableRows(572, {{"Childcare", "300"}});
+    SetFieldVal(573, 300);
+    Visit(3902);
+    ASSERT_TRUE(Box("cbxCategoryAorE_1")->isChecked());
+    dialogs.Answer(mrYes);
+    Box("cbxCategoryAorE_1")->click();
+    EXPECT_EQ(Texts(), QStringList{"You have already entered information for \"Category A and Category E\".\r\nAre you "
+                                   "sure you wish to delete this information?"});
+    EXPECT_TRUE(IsNULL(572));
+    EXPECT_TRUE(IsNULL(573));
+    EXPECT_FALSE(SelfEducationCategoryFlags[0] || SelfEducationCategoryFlags[4]);
+    dialogs.Answer(mrOk);
+    Next();
+    EXPECT_EQ(Texts().last(), "Select the button next to the category or categories you wish to claim.");
+}
+
+} // namespace WorkExpenseScreensTestUnit
+
+namespace WorkExpenseScreensTestUnit {
+
+class OtherWorkExpensesTest : public WorkExpenseScreensTest {
+protected:
+    void SetUp() override
+    {
+        WorkExpenseScreensTest::SetUp();
+        InstallModalRunner([this](QDialog& dialog) {
+            afterShowTexts += dialog.findChild<TTextLbl*>()->text().join(QString());
+            return int(mrOk);
+        });
+    }
+    QStringList afterShowTexts;
+};
+
+TEST_F(OtherWorkExpensesTest, TheTotalsCountTheDeclineAndTheBalancingAdjustment)
+{
+    StoreTableRows(453, {{"Union fees", "120.50", "N", "2", "", ""}, {"Tools", "30.00", "N", "2", "", ""}});
+    SetFieldVal(951, 100);
+    Visit(4002);
+    driver->WaitForAfterShow();
+    ASSERT_EQ(afterShowTexts.size(), 1);
+    EXPECT_TRUE(afterShowTexts[0].contains("Deductions you can claim"));
+    qarn::test::SaveScreenshot(&window, "page_4002");
+    Next();
+    EXPECT_EQ(driver->Page(), 4101);
+    EXPECT_EQ(GetFieldVal(591), 250.50);
+    EXPECT_EQ(GetFieldVal(88), 251);
+}
+
+TEST_F(OtherWorkExpensesTest, AManualDeclineBlocksTheWorksheet)
+{
+    SetFieldVal(951, 40);
+    Visit(4002);
+    qarn::test::Dialogs().Answer(mrOk);
+    Named<QPushButton>("btnDecline")->click();
+    EXPECT_EQ(Texts(), QStringList{"Manual figures have been entered; unable to process depreciation worksheet.\r\n"
+                                   "Delete manual input."});
+    EXPECT_EQ(driver->Page(), 4002);
+}
+
+} // namespace WorkExpenseScreensTestUnit
+
+namespace WorkExpenseScreensTestUnit {
+
+QStringList Downloaded(const char* description, const char* amount)
+{
+    return {QLatin1String(description), QLatin1String(amount), "Y", "0", "", "ID1"};
+}
+
+TEST_F(OtherWorkExpensesTest, ADownloadedRowIsReadOnlyAndGoesWithCtrlDelete)
+{
+    auto& dialogs = qarn::test::Dialogs();
+    StoreTableRows(453, {Downloaded("Union fees", "200.00"), {"Tools", "30.00", "N", "2", "", ""}});
+    Visit(4002);
+    QarnGrid* grid = Grid();
+    int downloadedRow = grid->GetCell(2, 1) == "Y" ? 1 : 2;
+    grid->FocusCell(0, downloadedRow);
+    dialogs.Answer(mrOk);
+    QTest::keyClicks(QApplication::focusWidget(), "x");
+    EXPECT_EQ(Texts(), QStringList{"You cannot edit this field as it is for information purposes only.\r\nMake any "
+                                   "necessary adjustments to the Your Share columns.\r\nYou can delete the entire row "
+                                   "by holding down Ctrl and pressing the Delete key."});
+    EXPECT_EQ(grid->GetCell(0, downloadedRow), "Union fees");
+
+    dialogs.Reset();
+    dialogs.Answer(mrOk);
+    grid->FocusCell(0, downloadedRow);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(Texts(), QStringList{"Are you sure you want to delete this row?"});
+    bool stillThere = false;
+    for (int row = 1; row <= grid->RowCount(); ++row)
+        stillThere = stillThere || grid->GetCell(0, row) == "Union fees";
+    EXPECT_FALSE(stillThere);
+}
+
+TEST_F(OtherWorkExpensesTest, LeavingWithTickedRowsAsksAndNoKeepsThePage)
+{
+    StoreTableRows(453, {{"Tools", "30.00", "N", "2", "", ""}});
+    Visit(4002);
+    QarnGrid* grid = Grid();
+    grid->SetCell(4, 1, QStringLiteral("True"));
+    qarn::test::Dialogs().Answer(mrNo);
+    Next();
+    EXPECT_EQ(driver->Page(), 4002);
+    EXPECT_EQ(Texts().size(), 1);
+    EXPECT_TRUE(grid->hasFocus() || grid->isAncestorOf(QApplication::focusWidget()));
+}
+
+TEST_F(OtherWorkExpensesTest, WorksheetsMakeTheDeclineReadOnlyAndTheButtonOpensThem)
+{
+    CreateWorksheet(10, 1);
+    FreeWorksheet(10, 1);
+    SetFieldVal(951, 75);
+    Visit(4002);
+    EXPECT_TRUE(Named<TTaxEdit>("txdtDecline")->isReadOnly());
+    Named<QPushButton>("btnDecline")->click();
+    driver->WaitForNewScreen();
+    EXPECT_EQ(driver->Page(), 4003);
+}
+
+TEST_F(WorkExpenseScreensTest, NoOnOtherWorkExpensesClearsTheItemAndItsWorksheets)
+{
+    CreateWorksheet(10, 1);
+    FreeWorksheet(10, 1);
+    StoreTableRows(453, {{"Tools", "30.00", "N", "2", "", ""}});
+    SetFieldVal(591, 30);
+    SetFieldVal(951, 0.0011);
+    Visit(4001);
+    qarn::test::Dialogs().Answer(mrYes);
+    driver->Press(QStringLiteral("btnNo"));
+    EXPECT_EQ(driver->Page(), 4101);
+    for (int field : {453, 549, 591, 951})
+        EXPECT_TRUE(IsNULL(field)) << field;
+    EXPECT_EQ(WorkSheetRecCount(10), 0);
+}
+
+TEST_F(WorkExpenseScreensTest, AnEnteredZeroInterestAsksAndKeepsTheMarker)
+{
+    SetFieldVal(73, EnteredZero);
+    Visit(4201);
+    driver->Press(QStringLiteral("btnYes"));
+    ASSERT_EQ(driver->Page(), 4202);
+    driver->Press(QStringLiteral("btnYes"));
+    EXPECT_EQ(driver->Page(), 4203);
+    EXPECT_EQ(GetFieldVal(73), EnteredZero);
+
+    StoreTableRows(830, {{"Fees", "20"}});
+    SetFieldVal(89, 20);
+    driver->Show(4202);
+    driver->Press(QStringLiteral("btnNo"));
+    EXPECT_EQ(driver->Page(), 4401);
+    EXPECT_TRUE(IsNULL(830));
+    EXPECT_TRUE(IsNULL(89));
+}
+
+TEST_F(WorkExpenseScreensTest, FrankedDividendsGoStraightToTheTableAndNoKeepsTheItemOrder)
+{
+    SetFieldVal(76, 50);
+    Visit(4401);
+    driver->Press(QStringLiteral("btnYes"));
+    EXPECT_EQ(driver->Page(), 4403);
+
+    driver->Show(4201);
+    const int order[] = {4401, 4301, 4501, 4701};
+    for (int page : order) {
+        driver->Press(QStringLiteral("btnNo"));
+        EXPECT_EQ(driver->Page(), page);
+    }
+    driver->Press(QStringLiteral("btnNo"));
+    EXPECT_GT(driver->Page(), 4703);
+}
+
+TEST_F(WorkExpenseScreensTest, TheUppCannotExceedTheAmountLessDeductions)
+{
+    auto& dialogs = qarn::test::Dialogs();
+    StoreTableRows(442, {{"UK pension", "P", "10000", "2000", "0", ""}});
+    SetFieldVal(189, 8000);
+    Visit(4701);
+    driver->Press(QStringLiteral("btnYes"));
+    ASSERT_EQ(driver->Page(), 4702);
+    QarnGrid* grid = Grid();
+    grid->FocusCell(5, 1);
+    dialogs.Answer(mrOk);
+    QTest::keyClicks(QApplication::focusWidget(), "8001");
+    EXPECT_EQ(Texts(), QStringList{"Deductible amount cannot be greater than the amount received less deductions."});
+    EXPECT_TRUE(grid->GetCell(5, 1).isEmpty());
+    grid->FocusCell(5, 1);
+    QTest::keyClicks(QApplication::focusWidget(), "8000");
+    grid->FocusCell(0, 1);
+    qarn::test::SaveScreenshot(&window, "page_4702");
+    Next();
+    EXPECT_EQ(GetFieldVal(211), 8000);
+}
+
+TEST_F(WorkExpenseScreensTest, WithoutNetForeignPensionIncomeTheUppIsEmptied)
+{
+    SetFieldVal(211, 300);
+    Visit(4701);
+    driver->Press(QStringLiteral("btnYes"));
+    EXPECT_EQ(driver->Page(), 4703);
+    EXPECT_TRUE(IsNULL(211));
+}
+
+} // namespace WorkExpenseScreensTestUnit

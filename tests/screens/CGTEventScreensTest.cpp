@@ -279,3 +279,34 @@ TEST_F(CGTEventTest, ANonActiveAssetCannotClaimTheExemption)
     EXPECT_FALSE(Named<TTaxCheckBox>("Q1CheckBox")->isVisible());
     qarn::test::SaveScreenshot(&window, "page_2059");
 }
+
+TEST_F(CGTEventTest, TheAnotherEventQuestionsLoopOrGoOnToTheNextSelectedKind)
+{
+    const struct {
+        int page;
+        const char* button;
+        const char* selected;
+        int next;
+    } cases[] = {
+        {2017, "btnYes", "ceShares", 2009},
+        {2098, "btnYes", "ceOtherReceipts", 2097},
+        {2127, "btnYes", "ceSimpleWSShares", 2126},
+        {2017, "btnNo", "ceShares", 2103},
+        {2127, "btnNo", "ceSimpleWSShares,ceSimpleWSOtherAssetsOrEvents", 2128},
+        {2041, "btnNo", "ceRealEstate,ceDepreciatingAssets", 2045},
+        {2041, "btnNo", "ceShares,ceRealEstate", 2103},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.page);
+        SCOPED_TRACE(row.button);
+        SetFieldLst(2611, new QStringList(QString::fromLatin1(row.selected).split(QLatin1Char(','))));
+        Go(row.page);
+        host->ReturnFromCGTWsheet = true;
+        if (row.page == 2017)
+            qarn::test::SaveScreenshot(&window, "page_2017");
+        driver->Press(row.button);
+        EXPECT_EQ(driver->Page(), row.next);
+        if (row.page == 2017 && row.next == 2009)
+            EXPECT_FALSE(host->ReturnFromCGTWsheet);
+    }
+}

@@ -18,7 +18,6 @@
 namespace QnCGT_19Unit {
 
 constexpr int DescriptionField = 710;
-constexpr int AssetTypeField = 714;
 constexpr int AcquiredField = 726;
 constexpr int EffectiveField = 729;
 constexpr int CostElementsField = 737;
@@ -82,12 +81,9 @@ public:
         SetRowVisible(Control<TTaxEdit>("PercDisposedEdit"), false);
         Control<TTaxCheckBox>("PreLegalYesCheckBox")->hide();
         Control<TTaxCheckBox>("PreLegalNoCheckBox")->hide();
-        TypeEdit()->setReadOnly(true);
         SetRowVisible(TypeEdit(), false);
-        TypeBox()->setEnabled(false);
         TypeBox()->setFixedWidth(420);
         EventBox()->setFixedWidth(420);
-        connect(TypeBox(), &QComboBox::currentIndexChanged, this, [this] { TypeTexTTaxComboBoxChange(); });
         connect(Control<TTaxCheckBox>("PreLegalYesCheckBox"), &QCheckBox::toggled, this,
                 [this] { PreLegalYesCheckBoxClick(); });
         connect(Control<TTaxCheckBox>("PreLegalNoCheckBox"), &QCheckBox::toggled, this,
@@ -101,11 +97,7 @@ public:
         EventBox()->clear();
         EventBox()->addItems(CGTEventItems(kind));
         EventBox()->setCurrentIndex(EventBox()->count() > 0 ? 0 : -1);
-        const QStringList types = CGTAssetTypeItems(kind);
-        TypeBox()->clear();
-        TypeBox()->addItems(types);
-        if (!types.isEmpty())
-            TypeBox()->setCurrentIndex(CGTAssetTypeIndex(types, GetFieldStr(AssetTypeField)));
+        ShowRegisteredType(TypeBox(), TypeEdit(), kind);
     }
 
     void FormShow(QObject*)
@@ -117,10 +109,7 @@ public:
         ShowRegisteredAssetName(Control<TTextLbl>("lblAssetName"));
         const int page = Global::PageIndex();
         Control<TTextLbl>("lblBody")->SetCurrentSection(page == SharesPage || page == TrustsPage ? 2 : 1);
-        if (VisionImpairedActive) {
-            SetRowVisible(TypeEdit(), true);
-            SetRowVisible(TypeBox(), false);
-        }
+        ShowTypeForVisionImpaired(TypeBox(), TypeEdit());
     }
 
     void UserYesNo(QObject*) { SetTarget(NextScreen); }
@@ -149,8 +138,6 @@ private:
     TTaxEdit* TypeEdit() const { return Control<TTaxEdit>("edtAssetEventType"); }
     TTaxEdit* DateEdit() const { return Control<TTaxEdit>("DateofCGTEventEdit"); }
     TTaxEdit* ProceedsEdit() const { return Control<TTaxEdit>("CapitalProceedsEdit"); }
-
-    void TypeTexTTaxComboBoxChange() { TypeEdit()->setText(TypeBox()->currentText()); }
 
     void PreLegalYesCheckBoxClick()
     {

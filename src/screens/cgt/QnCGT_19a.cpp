@@ -19,7 +19,6 @@
 namespace QnCGT_19aUnit {
 
 constexpr int DescriptionField = 710;
-constexpr int AssetTypeField = 714;
 constexpr int AcquiredField = 726;
 constexpr int EffectiveField = 729;
 constexpr int CostElementsField = 737;
@@ -99,11 +98,9 @@ public:
     explicit TQCGT_19a(QWidget* owner) : TQuestionScreen(owner)
     {
         BuildForm(QnCGT_19aUnit::Controls);
-        TypeEdit()->setReadOnly(true);
         SetRowVisible(TypeEdit(), false);
         TypeBox()->setFixedWidth(420);
         PoolNo()->setChecked(true);
-        connect(TypeBox(), &QComboBox::currentIndexChanged, this, [this] { TypeTexTTaxComboBoxChange(); });
         connect(PoolYes(), &QRadioButton::toggled, this, [this] { rbLVPNoChange(); });
         connect(PoolNo(), &QRadioButton::toggled, this, [this] { rbLVPNoChange(); });
     }
@@ -112,12 +109,7 @@ public:
     {
         using namespace QnCGT_19aUnit;
         const int kind = OpenSectionWorksheet(Control<TTextLbl>("lblBanner"));
-        const QStringList types = CGTAssetTypeItems(kind);
-        TypeBox()->clear();
-        TypeBox()->addItems(types);
-        TypeBox()->setEnabled(false);
-        if (!types.isEmpty())
-            TypeBox()->setCurrentIndex(CGTAssetTypeIndex(types, GetFieldStr(AssetTypeField)));
+        ShowRegisteredType(TypeBox(), TypeEdit(), kind);
         if (FieldChecked(InLowValuePoolField)) {
             PoolYes()->setChecked(true);
             rbLVPNoChange();
@@ -127,10 +119,7 @@ public:
     void FormShow(QObject*)
     {
         ShowRegisteredAssetName(Control<TTextLbl>("lblAssetName"));
-        if (VisionImpairedActive) {
-            SetRowVisible(TypeEdit(), true);
-            SetRowVisible(TypeBox(), false);
-        }
+        ShowTypeForVisionImpaired(TypeBox(), TypeEdit());
     }
 
     void UserYesNo(QObject*)
@@ -197,8 +186,6 @@ private:
     TTaxEdit* Edit(const char* name) const { return Control<TTaxEdit>(name); }
     TTaxRadioButton* PoolYes() const { return Control<TTaxRadioButton>("rbLVPYes"); }
     TTaxRadioButton* PoolNo() const { return Control<TTaxRadioButton>("rbLVPNo"); }
-
-    void TypeTexTTaxComboBoxChange() { TypeEdit()->setText(TypeBox()->currentText()); }
 
     // Pooled assets take the taxable use percentage alone.
     void rbLVPNoChange()

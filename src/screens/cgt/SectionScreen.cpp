@@ -1,6 +1,10 @@
 #include "screens/cgt/SectionScreen.h"
 
+#include "Morvik/QarnComboBox.h"
+#include "Morvik/TaxEdit.h"
 #include "Morvik/Textlbl.h"
+#include "cgt/CGTEventChecks.h"
+#include "core/Globals.h"
 #include "cgt/CGTSectionPages.h"
 #include "core/FieldStore.h"
 #include "core/InterviewPosition.h"
@@ -48,4 +52,23 @@ void SetRowVisible(QWidget* control, bool visible)
     control->setVisible(visible);
     if (QLabel* caption = CaptionOf(control))
         caption->setVisible(visible);
+}
+
+void ShowRegisteredType(TQarnComboBox* list, TTaxEdit* readOnly, int kind)
+{
+    constexpr int AssetTypeField = 714;
+    readOnly->setReadOnly(true);
+    list->clear();
+    const QStringList types = CGTAssetTypeItems(kind);
+    list->addItems(types);
+    list->setEnabled(false);
+    if (!types.isEmpty())
+        list->setCurrentIndex(CGTAssetTypeIndex(types, GetFieldStr(AssetTypeField)));
+    readOnly->setText(list->currentText());
+}
+
+void ShowTypeForVisionImpaired(TQarnComboBox* list, TTaxEdit* readOnly)
+{
+    SetRowVisible(readOnly, VisionImpairedActive);
+    SetRowVisible(list, !VisionImpairedActive);
 }

@@ -15,3 +15,13 @@ void ShowRegisteredAssetName(TTextLbl* label);
 QLabel* CaptionOf(const QWidget* control);
 // Hides or shows a row's control with its caption.
 void SetRowVisible(QWidget* control, bool visible);
+
+class TQarnComboBox;
+class TTaxEdit;
+
+// The asset type list of a section page: the kind's items, the registered type (field
+// 714) chosen, disabled. It is bound to nothing, so it never writes the type back; the
+// read-only edit beside it carries the chosen text for the screen reader.
+void ShowRegisteredType(TQarnComboBox* list, TTaxEdit* readOnly, int kind);
+// In vision-impaired mode the read-only edit stands in for the list.
+void ShowTypeForVisionImpaired(TQarnComboBox* list, TTaxEdit* readOnly);

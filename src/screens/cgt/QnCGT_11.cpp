@@ -9,10 +9,9 @@
 #include "Morvik/TaxEdit.h"
 #include "Morvik/Textlbl.h"
 #include "cgt/CGTAssetChecks.h"
-#include "cgt/CGTSectionPages.h"
+#include "screens/cgt/SectionScreen.h"
 #include "core/FieldStore.h"
 #include "core/Globals.h"
-#include "core/InterviewPosition.h"
 #include "shell/InterviewForm.h"
 #include "shell/ScreenClasses.h"
 
@@ -95,14 +94,7 @@ public:
     void FormCreate(QObject*)
     {
         fInRollover = false;
-        fKind = CGTWorksheetKindOfPage(Global::PageIndex());
-        if (TInterviewForm* host = Host(); host && fKind > 0) {
-            const int number = CGTSectionWorksheetNumber(fKind, host->CGTWorksheet, host->ReturnFromCGTWsheet,
-                                                         host->CGTWorksheetLeftFrom);
-            host->PrepareSpecificWorksheet(int16_t(fKind), int16_t(number), true, true);
-        }
-        if (const char* banner = CGTSectionBanner(fKind); *banner)
-            Control<TTextLbl>("lblBanner")->FMSetText({QLatin1String(banner)});
+        fKind = OpenSectionWorksheet(Control<TTextLbl>("lblBanner"));
         if (VisionImpairedActive)
             DateofRolloverEditExit();
     }
@@ -122,11 +114,7 @@ public:
                 Indexed()->setEnabled(true);
         if (!Indexed()->isEnabled())
             Indexed()->clear();
-        const QString name = GetFieldStr(DescriptionField);
-        auto* label = Control<TTextLbl>("lblAssetName");
-        label->setVisible(!name.isEmpty());
-        if (!name.isEmpty())
-            label->FMSetText({QStringLiteral("Registered asset name: ") + TTextLbl::EscapeMarkup(name)});
+        ShowRegisteredAssetName(Control<TTextLbl>("lblAssetName"));
         SetBoxesByRolloverDate();
     }
 

@@ -6,6 +6,7 @@
 #include "calc/CalcZoneOffsets.h"
 #include "core/FieldStore.h"
 #include "screens/common/QuestionScreen.h"
+#include "shell/InterviewForm.h"
 
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QLineEdit>

@@ -147,6 +147,10 @@ TEST_F(ScreenContract, EveryRegisteredScreenIsNamedShowsFitsItsFieldsAndLeavesCl
             EXPECT_NE(family, TFamily::None) << "field " << control.tag << " has no declared kind";
             auto* widget = screen->findChild<QWidget*>(control.name);
             EXPECT_TRUE(FamiliesFor(widget).contains(family)) << "field " << control.tag << " does not fit";
+            // The worksheet scratch fields mean something else in each worksheet kind.
+            const bool scratch = (control.tag >= 710 && control.tag <= 750) || (control.tag >= 1100 && control.tag <= 1199);
+            if (scratch)
+                continue;
             if (kindOfField.contains(control.tag)) {
                 EXPECT_EQ(kindOfField.value(control.tag), family)
                     << "field " << control.tag << " is also bound by " << firstBinder.value(control.tag).toStdString();

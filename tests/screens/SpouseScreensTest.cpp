@@ -24,7 +24,7 @@ using qarn::test::Dialogs;
 
 constexpr int MedicarePage = 7403;
 constexpr int SurchargePage = 7505;
-constexpr int InsurancePage = 4604;
+constexpr int SpouseInsurancePage = 4604;
 
 constexpr int From = 268;
 constexpr int To = 269;
@@ -143,7 +143,7 @@ TEST_F(SpouseScreensTest, AFullPeriodAndASingleDayAreAcceptedOnBothMedicarePages
 
 TEST_F(SpouseScreensTest, AToDateBeforeTheFromDateIsRefusedAndEmptied)
 {
-    for (const int page : {MedicarePage, SurchargePage, InsurancePage}) {
+    for (const int page : {MedicarePage, SurchargePage, SpouseInsurancePage}) {
         SetFieldStr(From, QStringLiteral("01/08/2014"));
         SetFieldStr(To, QStringLiteral("30/06/2015"));
         Visit(page);
@@ -206,7 +206,7 @@ TEST_F(SpouseScreensTest, TheZeroRateLumpSumNeedsASpouseAged55To59)
         bool accepted;
     };
     const Case cases[] = {{"01/07/1954", false}, {"02/07/1954", true}, {"30/06/1960", true}, {"01/07/1960", false}};
-    for (const int page : {MedicarePage, SurchargePage, InsurancePage}) {
+    for (const int page : {MedicarePage, SurchargePage, SpouseInsurancePage}) {
         for (const Case& c : cases) {
             SetFieldStr(265, QString::fromLatin1(c.born));
             Visit(page);
@@ -222,7 +222,7 @@ TEST_F(SpouseScreensTest, TheZeroRateLumpSumNeedsASpouseAged55To59)
     }
     // Without a date of birth there is no age: the user is asked for it.
     ClearField(265);
-    Visit(InsurancePage);
+    Visit(SpouseInsurancePage);
     TickFullYear(true);
     driver->Type(2692, QStringLiteral("500"));
     EXPECT_EQ(Next(1), QStringList{QStringLiteral("Enter your spouse's date of birth.")});
@@ -253,7 +253,7 @@ TEST_F(SpouseScreensTest, BackSkipsTheAgeRuleOnTheSurchargePageAndMarksAPartYear
 
 TEST_F(SpouseScreensTest, TheDiedBoxFollowsTheToDateAsItIsTyped)
 {
-    for (const int page : {SurchargePage, InsurancePage}) {
+    for (const int page : {SurchargePage, SpouseInsurancePage}) {
         Visit(page);
         driver->Type(From, QStringLiteral("01/07/2014"));
         driver->Click(1312);
@@ -277,7 +277,7 @@ TEST_F(SpouseScreensTest, TheDiedBoxFollowsTheToDateAsItIsTyped)
 TEST_F(SpouseScreensTest, TheOffsetsAreRecalculatedOncePerVisitWithTheFourFlags)
 {
     SetFieldChecked(266);
-    Visit(InsurancePage);
+    Visit(SpouseInsurancePage);
     TickFullYear(false);
     Period(QStringLiteral("01/07/2014"), QStringLiteral("30/06/2015"));
     recalcs.clear();
@@ -305,13 +305,13 @@ TEST_F(SpouseScreensTest, RequiredAmountsFollowTheEachPagesRule)
 {
     // Page 4604: only with the box ticked or both dates.
     ClearField(270);
-    Visit(InsurancePage);
+    Visit(SpouseInsurancePage);
     driver->Type(From, QStringLiteral("01/07/2014"));
     driver->Click(1312);
     EXPECT_TRUE(Next().isEmpty());
     EXPECT_EQ(driver->Page(), 4605);
 
-    Visit(InsurancePage);
+    Visit(SpouseInsurancePage);
     ClearField(270);
     Edit(270)->clear();
     TickFullYear(true);
@@ -339,7 +339,7 @@ TEST_F(SpouseScreensTest, RequiredAmountsFollowTheEachPagesRule)
 
 TEST_F(SpouseScreensTest, ThePagesLookRight)
 {
-    for (const int page : {MedicarePage, InsurancePage}) {
+    for (const int page : {MedicarePage, SpouseInsurancePage}) {
         Visit(page);
         qarn::test::SaveScreenshot(&window, QStringLiteral("page_%1").arg(page));
     }

@@ -139,14 +139,14 @@ public:
         for (const U::TItem& item : U::Items) {
             if (item.tablePage == 0)
                 continue;
-            const bool toDo = IsNULL(item.row.field);
+            const bool unreviewed = IsNULL(item.row.field);
             auto* label = Control<TTextLbl>(U::Name("lblReview", item).toLatin1().constData());
-            label->setVisible(toDo);
+            label->setVisible(unreviewed);
             auto* button = Control<TTaxButton>(U::Name("btn", item).toLatin1().constData());
             if (VisionImpairedActive) {
                 label->SetTabStop(false);
                 label->setFocusPolicy(Qt::NoFocus);
-                button->SetVIText(toDo ? QString::fromUtf8(U::MustBeReviewedSpoken) : QString());
+                button->SetVIText(unreviewed ? QString::fromUtf8(U::MustBeReviewedSpoken) : QString());
             }
         }
     }

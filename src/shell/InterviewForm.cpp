@@ -1025,7 +1025,9 @@ void TInterviewForm::TextLblJumpClick(TTextLbl* sender, int jumpID, const QStrin
 {
     if (!linkURL.isEmpty()) {
         // A link names a web page: nothing else is opened, and never through a shell.
-        qarn::platform::OpenUrl(linkURL);
+        if (!qarn::platform::OpenUrl(linkURL))
+            WriteLog(TLogMessageType::ERROR, TLogFunctionalArea::GENERAL,
+                     QStringLiteral("The link was not opened: ") + linkURL);
         return;
     }
     const QString previous = QDir::currentPath();

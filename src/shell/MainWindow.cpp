@@ -396,6 +396,12 @@ void TfrmMain::FormCreate(const QSize& requestedScreen)
     InstantiateMenu(menu);
     if (QAction* accessibility = FindMenuItem(menu, QStringLiteral("accessibility")))
         accessibility->setVisible(VisionImpairedActive);
+    // The keys that leave a grid work in either mode, also while the Accessibility menu
+    // is hidden.
+    for (const char* id : {"tabforwad", "tabbackward"}) {
+        if (QAction* item = FindMenuItem(menu, QString::fromLatin1(id)))
+            addAction(item);
+    }
     for (const char* id : {"helpdesk", "screendatalog"}) {
         if (QAction* item = FindMenuItem(menu, QString::fromLatin1(id)))
             item->setVisible(HelpDeskMode);

@@ -19,6 +19,7 @@
 #include "core/SaveOpen.h"
 #include "platform/Shell.h"
 #include "shell/AboutForm.h"
+#include "shell/AccessibilityCommands.h"
 #include "shell/MainWindow.h"
 #include "shell/MenuBuilder.h"
 #include "shell/NavigationAction.h"
@@ -167,6 +168,7 @@ void TMenuCommands::RegisterMenuCommands()
         TNavigationAction::RegisterMethod(QStringLiteral("MostRecentFilesExecute_%1").arg(n),
                                           [n](TNavigationAction&, QObject*) { MostRecentFilesExecute(n); });
     }
+    TAccessibilityCommands::Register();
 }
 
 // File commands -------------------------------------------------------------------------

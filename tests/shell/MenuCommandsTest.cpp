@@ -4,6 +4,7 @@
 #include "Morvik/MorvikModal.h"
 #include "Morvik/QarnPanels.h"
 #include "Morvik/TaxButton.h"
+#include "Morvik/Textlbl.h"
 #include "core/CalcHooks.h"
 #include "core/FieldStore.h"
 #include "core/Globals.h"
@@ -27,6 +28,7 @@
 #include "MainWindowTestSupport.h"
 
 #include <QtCore/QFileInfo>
+#include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>

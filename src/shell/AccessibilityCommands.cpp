@@ -11,7 +11,6 @@
 #include "shell/ChildForm.h"
 #include "shell/InterviewForm.h"
 #include "shell/MainWindow.h"
-#include "shell/NavigationAction.h"
 
 #include <QtWidgets/QApplication>
 
@@ -80,11 +79,6 @@ QString HeadingOf(const QarnGrid& grid, const QWidget* editor)
     return QString();
 }
 
-struct TCommand {
-    const char* name;
-    void (*method)(QObject* sender);
-};
-
 } // namespace AccessibilityCommandsUnit
 
 QarnGrid* GetParentGrid(QWidget* control)
@@ -113,27 +107,6 @@ void GoBackNextControl(bool forward)
     if (TfrmMain* window = MainWindow())
         window->UpdateFocusedControl();
     grid->DoGridExit();
-}
-
-void TAccessibilityCommands::Register()
-{
-    static bool registered = false;
-    if (registered)
-        return;
-    registered = true;
-    using C = TAccessibilityCommands;
-    const AccessibilityCommandsUnit::TCommand commands[] = {
-        {"HyperlinksExecute", &C::HyperlinksExecute},
-        {"TabForwardExecute", &C::TabForwardExecute},
-        {"TabBackwardExecute", &C::TabBackwardExecute},
-        {"DescribeColumnExecute", &C::DescribeColumnExecute},
-        {"ShortcutKeysExecute", &C::ShortcutKeysExecute},
-    };
-    for (const AccessibilityCommandsUnit::TCommand& command : commands) {
-        const auto method = command.method;
-        TNavigationAction::RegisterMethod(QString::fromLatin1(command.name),
-                                          [method](TNavigationAction&, QObject* sender) { method(sender); });
-    }
 }
 
 void TAccessibilityCommands::HyperlinksExecute(QObject*)

@@ -7,12 +7,10 @@ class QObject;
 class QWidget;
 class QarnGrid;
 
+// Registered with the menu's other commands (TMenuCommands::RegisterMenuCommands).
 class TAccessibilityCommands {
 public:
     TAccessibilityCommands() = delete;
-
-    // Adds the five commands to the menu's command holder; once, before the menu is built.
-    static void Register();
 
     static void HyperlinksExecute(QObject* sender);
     static void TabForwardExecute(QObject* sender);

@@ -19,6 +19,7 @@
 #include "core/MessageDlg.h"
 #include "core/ReturnFile.h"
 #include "core/SaveOpen.h"
+#include "shell/AccessibilityCommands.h"
 #include "shell/ChildForm.h"
 #include "shell/FirstRunPrompt.h"
 #include "shell/MainForm.h"
@@ -120,15 +121,6 @@ QLabel* StatusLabel(QWidget* parent, const QString& name)
 }
 
 // The grid that a cell editor or grid stands in, if any.
-QarnGrid* GridOf(QWidget* control)
-{
-    for (QWidget* w = control; w; w = w->parentWidget()) {
-        if (auto* grid = qobject_cast<QarnGrid*>(w))
-            return grid;
-    }
-    return nullptr;
-}
-
 // Alt pressed and released alone puts the menu bar in keyboard mode on its first menu,
 // whatever the desktop style says.
 class TMenuBarStyle : public QProxyStyle {
@@ -839,7 +831,7 @@ void TfrmMain::FormFocusChanged(QWidget* focused)
     const bool inGrid = IsControlACell(focused) || IsControlAColumn(focused) || IsControlAGrid(focused);
     if (VisionImpairedActive) {
         if (IsControlACell(focused)) {
-            if (QarnGrid* grid = MainWindowUnit::GridOf(focused)) {
+            if (QarnGrid* grid = GetParentGrid(focused)) {
                 const int row = grid->Selected();
                 const int column = grid->GetColumnIndexAlias();
                 grid->SetVINotifyGridEntry(!fIsPrevFocusedAGridForVI || (row == fPrevSelected && column == fPrevIndex));

@@ -20,6 +20,7 @@
 #include "platform/Shell.h"
 #include "shell/AboutForm.h"
 #include "shell/AccessibilityCommands.h"
+#include "shell/HelpdeskCommands.h"
 #include "shell/MainWindow.h"
 #include "shell/MenuBuilder.h"
 #include "shell/NavigationAction.h"
@@ -158,6 +159,18 @@ void TMenuCommands::RegisterMenuCommands()
         {"MyGovExecute", &C::MyGovExecute},
         {"CheckForUpdatesExecute", &C::CheckForUpdatesExecute},
         {"AboutqarnExecute", &C::AboutqarnExecute},
+        {"HyperlinksExecute", &TAccessibilityCommands::HyperlinksExecute},
+        {"TabForwardExecute", &TAccessibilityCommands::TabForwardExecute},
+        {"TabBackwardExecute", &TAccessibilityCommands::TabBackwardExecute},
+        {"DescribeColumnExecute", &TAccessibilityCommands::DescribeColumnExecute},
+        {"ShortcutKeysExecute", &TAccessibilityCommands::ShortcutKeysExecute},
+        {"JumpExecute", &THelpdeskCommands::JumpExecute},
+        {"Last10ScreensExecute", &THelpdeskCommands::Last10ScreensExecute},
+        {"LoadNextScreenExecute", &THelpdeskCommands::LoadNextScreenExecute},
+        {"LoadPrevScreenExecute", &THelpdeskCommands::LoadPrevScreenExecute},
+        {"ScreenDumpExecute", &THelpdeskCommands::ScreenDumpExecute},
+        {"PrintScreenExecute", &THelpdeskCommands::PrintScreenExecute},
+        {"ToggleScreenDataLogExecute", &THelpdeskCommands::ToggleScreenDataLogExecute},
     };
     for (const MenuCommandsUnit::TCommand& command : commands) {
         const auto method = command.method;
@@ -168,7 +181,6 @@ void TMenuCommands::RegisterMenuCommands()
         TNavigationAction::RegisterMethod(QStringLiteral("MostRecentFilesExecute_%1").arg(n),
                                           [n](TNavigationAction&, QObject*) { MostRecentFilesExecute(n); });
     }
-    TAccessibilityCommands::Register();
 }
 
 // File commands -------------------------------------------------------------------------

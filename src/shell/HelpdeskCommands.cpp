@@ -1,0 +1,97 @@
+#include "shell/HelpdeskCommands.h"
+
+#include "Morvik/RQMInputBox.h"
+#include "core/Globals.h"
+#include "core/HistList.h"
+#include "core/InterviewHost.h"
+#include "core/InterviewPosition.h"
+#include "core/MessageDlg.h"
+#include "shell/ScreenRegistry.h"
+
+namespace HelpdeskCommandsUnit {
+
+constexpr int ShownScreens = 10;
+
+void ShowCurrentPage()
+{
+    if (InterviewHost().ShowNewScreen)
+        InterviewHost().ShowNewScreen();
+}
+
+} // namespace HelpdeskCommandsUnit
+
+void THelpdeskCommands::JumpExecute(QObject*)
+{
+    if (!HelpDeskMode)
+        return;
+    const QString answer = TfInputBox::InputBox(QStringLiteral("Jump"), QStringLiteral("Enter screen number to jump to: "),
+                                                QString(), QStringLiteral("0123456789"));
+    if (answer.isEmpty())
+        return;
+    // The page index is a 16-bit number: larger answers wrap round.
+    Global::SetPageIndex(int(quint16(answer.toLongLong())));
+    HelpdeskCommandsUnit::ShowCurrentPage();
+}
+
+QString THelpdeskCommands::Last10ScreensText()
+{
+    const int count = HistoryList.Count();
+    if (count == 0)
+        return QStringLiteral("No Screens in History list");
+    const int first = qMax(0, count - HelpdeskCommandsUnit::ShownScreens);
+    const QString crlf = QStringLiteral("\r\n");
+    QString text = crlf + QStringLiteral("The last %1 screens are: ").arg(count - first) + crlf;
+    for (int i = count - 1; i >= first; --i)
+        text += crlf + QStringLiteral("%1: %2").arg(i).arg(HistoryList.GetPageIdxAt(i));
+    return text + crlf + crlf;
+}
+
+void THelpdeskCommands::Last10ScreensExecute(QObject*)
+{
+    qarnShowMessage(Last10ScreensText());
+}
+
+void THelpdeskCommands::LoadNextScreenExecute(QObject*)
+{
+    if (!HelpDeskMode)
+        return;
+    int question = CurrentQuestion;
+    int screen = CurrentScreen + 1;
+    if (screen > TScreenItem::MaximumScreenCountForQuestion(question)) {
+        if (question < TScreenItem::MaximumQuestionCount()) {
+            ++question;
+            screen = 1;
+        } else {
+            screen = TScreenItem::MaximumScreenCountForQuestion(question);
+        }
+    }
+    Global::SetQuestionAndScreen(question, screen);
+    HelpdeskCommandsUnit::ShowCurrentPage();
+}
+
+void THelpdeskCommands::LoadPrevScreenExecute(QObject*)
+{
+    if (!HelpDeskMode)
+        return;
+    if (CurrentScreen >= 2)
+        Global::SetQuestionAndScreen(CurrentQuestion, CurrentScreen - 1);
+    else if (CurrentQuestion > 0)
+        Global::SetQuestionAndScreen(CurrentQuestion - 1,
+                                     TScreenItem::MaximumScreenCountForQuestion(CurrentQuestion - 1));
+    HelpdeskCommandsUnit::ShowCurrentPage();
+}
+
+void THelpdeskCommands::ScreenDumpExecute(QObject*)
+{
+    qarnShowMessage(QStringLiteral("  ScreenDumpExecute"));
+}
+
+void THelpdeskCommands::PrintScreenExecute(QObject*)
+{
+    qarnShowMessage(QStringLiteral("  PrintScreenExecute"));
+}
+
+void THelpdeskCommands::ToggleScreenDataLogExecute(QObject*)
+{
+    // The item is there for the support staff's habit; screen data is not logged.
+}

@@ -1,0 +1,131 @@
+// The Helpdesk menu's commands: inert without helpdesk mode, which the program never
+// turns on; with the mode (set here only) they move through the interview's pages.
+#include "Morvik/MorvikModal.h"
+#include "Morvik/RQMInputBox.h"
+#include "Morvik/TaxButton.h"
+#include "Morvik/TaxEdit.h"
+#include "core/Globals.h"
+#include "core/HistList.h"
+#include "core/InterviewHost.h"
+#include "core/InterviewPosition.h"
+#include "core/MessageDlg.h"
+#include "shell/HelpdeskCommands.h"
+#include "HostFixture.h"
+#include "../support/ScriptedDialogs.h"
+
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+namespace HelpdeskCommandsTestUnit {
+
+using qarn::test::Dialogs;
+
+class HelpdeskCommands : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QStringList pages;
+        for (int page : {1, 101, 102, 201, 301, 302})
+            pages << HostFixtureUnit::Page(page, QStringLiteral("QnHostToolsTest.TQLinksPage"), HostFixtureUnit::StandardUi());
+        HostFixtureUnit::LoadPages(pages);
+        InstallDialogService(&Dialogs());
+        InterviewHost().ShowNewScreen = [this] { shownPages << Global::PageIndex(); };
+        HistoryList.Clear();
+    }
+    void TearDown() override
+    {
+        HelpDeskMode = false;
+        InterviewHost() = TInterviewHostHooks();
+        InstallModalRunner(nullptr);
+        HistoryList.Clear();
+    }
+    // The page after running the command on page.
+    int After(void (*command)(QObject*), int page)
+    {
+        Global::SetPageIndex(page);
+        command(nullptr);
+        return Global::PageIndex();
+    }
+    // Runs Jump with the answer typed into the box.
+    void Jump(const QString& typed)
+    {
+        InstallModalRunner([typed](QDialog& dialog) {
+            auto* box = qobject_cast<TfInputBox*>(&dialog);
+            EXPECT_NE(box, nullptr);
+            if (!box)
+                return int(mrCancel);
+            box->show();
+            QTest::keyClicks(box->eInput, typed);
+            box->bOK->click();
+            return box->result();
+        });
+        THelpdeskCommands::JumpExecute(nullptr);
+    }
+
+    QList<int> shownPages;
+};
+
+TEST_F(HelpdeskCommands, WithoutHelpdeskModeTheNavigationCommandsDoNothing)
+{
+    ASSERT_FALSE(HelpDeskMode);
+    EXPECT_EQ(After(&THelpdeskCommands::LoadNextScreenExecute, 102), 102);
+    EXPECT_EQ(After(&THelpdeskCommands::LoadPrevScreenExecute, 201), 201);
+    bool asked = false;
+    InstallModalRunner([&asked](QDialog&) {
+        asked = true;
+        return int(mrCancel);
+    });
+    THelpdeskCommands::JumpExecute(nullptr);
+    EXPECT_FALSE(asked);
+    EXPECT_TRUE(shownPages.isEmpty());
+}
+
+TEST_F(HelpdeskCommands, LoadNextAndPreviousWalkTheScreenNumbers)
+{
+    HelpDeskMode = true;
+    struct TCase {
+        void (*command)(QObject*);
+        int from;
+        int to;
+    };
+    const TCase cases[] = {
+        {&THelpdeskCommands::LoadNextScreenExecute, 101, 102},
+        {&THelpdeskCommands::LoadNextScreenExecute, 102, 201},
+        // The last screen of the last question stays.
+        {&THelpdeskCommands::LoadNextScreenExecute, 302, 302},
+        {&THelpdeskCommands::LoadPrevScreenExecute, 302, 301},
+        {&THelpdeskCommands::LoadPrevScreenExecute, 201, 102},
+        {&THelpdeskCommands::LoadPrevScreenExecute, 1, 1},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(After(c.command, c.from), c.to) << c.from;
+    EXPECT_EQ(shownPages, QList<int>({102, 201, 302, 301, 102, 1}));
+}
+
+TEST_F(HelpdeskCommands, JumpShowsTheTypedPageAsASixteenBitNumber)
+{
+    HelpDeskMode = true;
+    Global::SetPageIndex(301);
+    Jump(QStringLiteral("65537"));
+    EXPECT_EQ(shownPages, QList<int>{1});
+    Jump(QString());
+    EXPECT_EQ(shownPages, QList<int>{1});
+}
+
+TEST_F(HelpdeskCommands, LastTenScreensListsTheNewestFirst)
+{
+    EXPECT_EQ(THelpdeskCommands::Last10ScreensText(), "No Screens in History list");
+    for (int i = 0; i < 12; ++i)
+        HistoryList.AddScreen(100 + i);
+    QString expected = QStringLiteral("\r\nThe last 10 screens are: \r\n");
+    for (int i = 11; i >= 2; --i)
+        expected += QStringLiteral("\r\n%1: %2").arg(i).arg(100 + i);
+    expected += QStringLiteral("\r\n\r\n");
+    EXPECT_EQ(THelpdeskCommands::Last10ScreensText(), expected);
+    Dialogs().Answer(mrOk);
+    THelpdeskCommands::Last10ScreensExecute(nullptr);
+    ASSERT_FALSE(Dialogs().Shown().isEmpty());
+    EXPECT_EQ(Dialogs().Shown().last().text, expected);
+}
+
+} // namespace HelpdeskCommandsTestUnit

@@ -1,16 +1,21 @@
 #include "shell/HelpdeskCommands.h"
 
 #include "Morvik/RQMInputBox.h"
+#include "core/FieldStore.h"
 #include "core/Globals.h"
 #include "core/HistList.h"
 #include "core/InterviewHost.h"
 #include "core/InterviewPosition.h"
 #include "core/MessageDlg.h"
+#include "core/ReturnFile.h"
+#include "core/SaveOpen.h"
 #include "shell/ScreenRegistry.h"
 
 namespace HelpdeskCommandsUnit {
 
 constexpr int ShownScreens = 10;
+// Lodgment reference, receipt token, date, time and the lodged mark.
+constexpr int LodgmentFields[] = {1479, 1480, 1478, 1490, 1453};
 
 void ShowCurrentPage()
 {
@@ -94,4 +99,14 @@ void THelpdeskCommands::PrintScreenExecute(QObject*)
 void THelpdeskCommands::ToggleScreenDataLogExecute(QObject*)
 {
     // The item is there for the support staff's habit; screen data is not logged.
+}
+
+void THelpdeskCommands::ClearLodgDetailsExecute(QObject*)
+{
+    for (const int field : HelpdeskCommandsUnit::LodgmentFields)
+        ClearField(field);
+    if (!CurrentFileName.isEmpty())
+        SaveData(CurrentFileName, true, true);
+    if (ReturnFileHooks().UpdateCaption)
+        ReturnFileHooks().UpdateCaption();
 }

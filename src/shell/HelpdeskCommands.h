@@ -20,6 +20,9 @@ public:
     static void ScreenDumpExecute(QObject* sender);
     static void PrintScreenExecute(QObject* sender);
     static void ToggleScreenDataLogExecute(QObject* sender);
+    // Removes the lodgment record, so that the return can be changed and lodged again,
+    // and rewrites a saved return.
+    static void ClearLodgDetailsExecute(QObject* sender);
 
     // The text Last10ScreensExecute shows.
     static QString Last10ScreensText();

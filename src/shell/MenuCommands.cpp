@@ -171,6 +171,7 @@ void TMenuCommands::RegisterMenuCommands()
         {"ScreenDumpExecute", &THelpdeskCommands::ScreenDumpExecute},
         {"PrintScreenExecute", &THelpdeskCommands::PrintScreenExecute},
         {"ToggleScreenDataLogExecute", &THelpdeskCommands::ToggleScreenDataLogExecute},
+        {"ClearLodgDetailsExecute", &THelpdeskCommands::ClearLodgDetailsExecute},
     };
     for (const MenuCommandsUnit::TCommand& command : commands) {
         const auto method = command.method;

@@ -8,11 +8,16 @@
 #include "core/HistList.h"
 #include "core/InterviewHost.h"
 #include "core/InterviewPosition.h"
+#include "core/ItemPredicates.h"
 #include "core/MessageDlg.h"
+#include "core/ReturnFile.h"
+#include "core/SaveOpen.h"
 #include "shell/HelpdeskCommands.h"
 #include "HostFixture.h"
+#include "MainWindowTestSupport.h"
 #include "../support/ScriptedDialogs.h"
 
+#include <QtCore/QFile>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -126,6 +131,38 @@ TEST_F(HelpdeskCommands, LastTenScreensListsTheNewestFirst)
     THelpdeskCommands::Last10ScreensExecute(nullptr);
     ASSERT_FALSE(Dialogs().Shown().isEmpty());
     EXPECT_EQ(Dialogs().Shown().last().text, expected);
+}
+
+TEST(HelpdeskClearLodgment, ClearsTheRecordRewritesASavedReturnAndDropsTheTitlesSuffix)
+{
+    using namespace MainWindowTestSupport;
+    TWindowFixture fixture;
+    SetFieldStr(1, Tfn);
+    MarkLodged();
+    ASSERT_TRUE(FormLodged());
+    // A return never saved is not written.
+    CurrentFileName.clear();
+    THelpdeskCommands::ClearLodgDetailsExecute(nullptr);
+    EXPECT_FALSE(FormLodged());
+    EXPECT_TRUE(Dialogs().FileDialogsShown().isEmpty());
+
+    const QString path = DocPath(QStringLiteral("LODGED.TAX"));
+    MarkLodged();
+    TQarnFile(path).Save(false);
+    CurrentFileName = path;
+    fixture.window->UpdateCaption();
+    ASSERT_TRUE(fixture.window->windowTitle().contains(QLatin1String("Lodged on")));
+    QFile before(path);
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray lodged = before.readAll();
+    before.close();
+    THelpdeskCommands::ClearLodgDetailsExecute(nullptr);
+    EXPECT_EQ(fixture.window->windowTitle(), "Qarn 2015 - " + path);
+    QFile after(path);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_NE(after.readAll(), lodged);
+    EXPECT_FALSE(FormLodged());
+    CurrentFileName.clear();
 }
 
 } // namespace HelpdeskCommandsTestUnit

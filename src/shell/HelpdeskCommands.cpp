@@ -9,11 +9,19 @@
 #include "core/MessageDlg.h"
 #include "core/ReturnFile.h"
 #include "core/SaveOpen.h"
+#include "shell/MainWindow.h"
 #include "shell/ScreenRegistry.h"
+
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
 
 namespace HelpdeskCommandsUnit {
 
 constexpr int ShownScreens = 10;
+constexpr int DefaultWidth = 1024;
+constexpr int DefaultHeight = 768;
+// Kept free round the window on a smaller screen.
+constexpr int ResetMargin = 50;
 // Lodgment reference, receipt token, date, time and the lodged mark.
 constexpr int LodgmentFields[] = {1479, 1480, 1478, 1490, 1453};
 
@@ -109,4 +117,27 @@ void THelpdeskCommands::ClearLodgDetailsExecute(QObject*)
         SaveData(CurrentFileName, true, true);
     if (ReturnFileHooks().UpdateCaption)
         ReturnFileHooks().UpdateCaption();
+}
+
+QSize THelpdeskCommands::ResetSizeFor(const QSize& screen)
+{
+    namespace U = HelpdeskCommandsUnit;
+    return QSize(screen.width() > U::DefaultWidth ? U::DefaultWidth : screen.width() - U::ResetMargin,
+                 screen.height() > U::DefaultHeight ? U::DefaultHeight : screen.height() - U::ResetMargin);
+}
+
+void THelpdeskCommands::ResetAppSizeExecute(QObject*)
+{
+    TfrmMain* window = MainWindow();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!window || !screen)
+        return;
+    // The window's minimum size still holds.
+    window->resize(ResetSizeFor(screen->size()));
+    window->update();
+}
+
+void THelpdeskCommands::SaveWithoutRolloverXMLExecute(QObject*)
+{
+    SaveReturn(true, false);
 }

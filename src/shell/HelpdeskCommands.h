@@ -3,6 +3,7 @@
 // commands also test the mode themselves.
 #pragma once
 
+#include <QtCore/QSize>
 #include <QtCore/QString>
 
 class QObject;
@@ -24,6 +25,13 @@ public:
     // and rewrites a saved return.
     static void ClearLodgDetailsExecute(QObject* sender);
 
+    // Save As without the embedded rollover block.
+    static void SaveWithoutRolloverXMLExecute(QObject* sender);
+    // Gives the main window its default size for the screen.
+    static void ResetAppSizeExecute(QObject* sender);
+
+    // The size ResetAppSizeExecute gives on a screen of that size.
+    static QSize ResetSizeFor(const QSize& screen);
     // The text Last10ScreensExecute shows.
     static QString Last10ScreensText();
 };

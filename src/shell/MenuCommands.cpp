@@ -172,6 +172,8 @@ void TMenuCommands::RegisterMenuCommands()
         {"PrintScreenExecute", &THelpdeskCommands::PrintScreenExecute},
         {"ToggleScreenDataLogExecute", &THelpdeskCommands::ToggleScreenDataLogExecute},
         {"ClearLodgDetailsExecute", &THelpdeskCommands::ClearLodgDetailsExecute},
+        {"ResetAppSizeExecute", &THelpdeskCommands::ResetAppSizeExecute},
+        {"SaveWithoutRolloverXMLExecute", &THelpdeskCommands::SaveWithoutRolloverXMLExecute},
     };
     for (const MenuCommandsUnit::TCommand& command : commands) {
         const auto method = command.method;

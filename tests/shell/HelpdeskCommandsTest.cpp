@@ -133,6 +133,12 @@ TEST_F(HelpdeskCommands, LastTenScreensListsTheNewestFirst)
     EXPECT_EQ(Dialogs().Shown().last().text, expected);
 }
 
+TEST(HelpdeskResetSize, TheDefaultSizeFitsTheScreen)
+{
+    EXPECT_EQ(THelpdeskCommands::ResetSizeFor(QSize(1280, 800)), QSize(1024, 768));
+    EXPECT_EQ(THelpdeskCommands::ResetSizeFor(QSize(1024, 700)), QSize(974, 650));
+}
+
 TEST(HelpdeskClearLodgment, ClearsTheRecordRewritesASavedReturnAndDropsTheTitlesSuffix)
 {
     using namespace MainWindowTestSupport;

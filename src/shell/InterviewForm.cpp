@@ -133,6 +133,9 @@ TTaxButton* MakeButton(const QString& name, const QString& text, const QString& 
     return button;
 }
 
+// Never reset: the helpdesk's status bar shows it.
+int screensCreated = 0;
+
 } // namespace InterviewFormUnit
 
 TInterviewWindowHooks& InterviewWindowHooks()
@@ -171,6 +174,11 @@ TInterviewForm::~TInterviewForm()
 TInterviewForm* TInterviewForm::Instance()
 {
     return InterviewFormUnit::Host().data();
+}
+
+int TInterviewForm::ScreensCreated()
+{
+    return InterviewFormUnit::screensCreated;
 }
 
 void TInterviewForm::CreateParts()
@@ -542,6 +550,7 @@ TInterviewForm::TBuildEnd TInterviewForm::BuildPage()
     }
 
     TChildForm* screen = screenClass->Create(this);
+    ++InterviewFormUnit::screensCreated;
     screen->hide();
     fCurrentInterviewForm = screen;
     if (!screen->OnCreate) {

@@ -625,7 +625,10 @@ void TfrmMain::InstantiateInterviewForm()
 void TfrmMain::SetScreenNumber(const QString&)
 {
     lblScreenNo->setStyleSheet(MainWindowUnit::NormalScreenNoStyle);
-    lblScreenNo->setText(QStringLiteral("Screen: %1").arg(Global::PageIndex()));
+    QString text = QStringLiteral("Screen: %1").arg(Global::PageIndex());
+    if (HelpDeskMode)
+        text += QStringLiteral(" (%1)").arg(MainHostAccess().ScreensCreated());
+    lblScreenNo->setText(text);
 }
 
 void TfrmMain::MarkScreenNumberFailed()

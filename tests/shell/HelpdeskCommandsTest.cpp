@@ -19,6 +19,7 @@
 
 #include <QtCore/QFile>
 #include <QtTest/QTest>
+#include <QtWidgets/QLabel>
 #include <gtest/gtest.h>
 
 namespace HelpdeskCommandsTestUnit {
@@ -131,6 +132,34 @@ TEST_F(HelpdeskCommands, LastTenScreensListsTheNewestFirst)
     THelpdeskCommands::Last10ScreensExecute(nullptr);
     ASSERT_FALSE(Dialogs().Shown().isEmpty());
     EXPECT_EQ(Dialogs().Shown().last().text, expected);
+}
+
+TEST(HelpdeskScreenNumber, CountsTheScreensCreatedOnlyInHelpdeskMode)
+{
+    using namespace MainWindowTestSupport;
+    TWindowFixture fixture;
+    MainHostAccess().ScreensCreated = [] { return 12; };
+    Global::SetPageIndex(5101);
+    fixture.window->SetScreenNumber(QString());
+    EXPECT_EQ(fixture.window->lblScreenNo->text(), "Screen: 5101");
+    HelpDeskMode = true;
+    fixture.window->SetScreenNumber(QString());
+    EXPECT_EQ(fixture.window->lblScreenNo->text(), "Screen: 5101 (12)");
+    HelpDeskMode = false;
+}
+
+class HelpdeskHost : public HostFixtureUnit::HostTest {};
+
+TEST_F(HelpdeskHost, TheHostCountsEveryScreenItCreates)
+{
+    const auto page = [](int index) {
+        return HostFixtureUnit::Page(index, QStringLiteral("QnHostToolsTest.TQLinksPage"), HostFixtureUnit::StandardUi());
+    };
+    HostFixtureUnit::LoadPages({page(5), page(6)});
+    const int before = TInterviewForm::ScreensCreated();
+    StartHost(5);
+    driver->Show(6);
+    EXPECT_EQ(TInterviewForm::ScreensCreated(), before + 2);
 }
 
 TEST(HelpdeskResetSize, TheDefaultSizeFitsTheScreen)

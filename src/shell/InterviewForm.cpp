@@ -412,6 +412,10 @@ bool TInterviewForm::ShowNewScreen(bool)
 
     CGTModuleActive = PageInCGTRange(Global::PageIndex());
     ClearNavigatorSelection();
+    // The helpdesk's stepping runs on from the last screen of a question to the next.
+    if (HelpDeskMode && CurrentScreen > TScreenItem::MaximumScreenCountForQuestion(CurrentQuestion) &&
+        CurrentQuestion < TScreenItem::MaximumQuestionCount())
+        Global::SetQuestionAndScreen(CurrentQuestion + 1, 1);
     if (GetIsShowingChild() && Global::LastQuestionAndScreenDifferent() && !IsChildDialogValid()) {
         Global::GobacktoLastQandSNos();
         SelectCurrentScreenInNavigator();

@@ -716,7 +716,8 @@ void TfrmMain::SetEnableSubMenu(bool enabled)
     ShowMRUMenuItems(menu, true);
     SetEnableMenu(enabled || CGTModuleActive, QStringLiteral("18"));
     SetEnableMenu(page == UpdateCheckPage, QStringLiteral("checkforupdates"));
-    SetEnableMenu(enabled, QStringLiteral("taxreturnview"));
+    // The helpdesk may look at the return from any page.
+    SetEnableMenu(enabled || HelpDeskMode, QStringLiteral("taxreturnview"));
     SetEnableMenu(false, QStringLiteral("returntointerview"));
     SetEnableMenu(enabled, QStringLiteral("taxestimate"));
     if (!ScreenAllowedToSave(page) || InterviewHost().IsWorksheetsPanelVisible())

@@ -162,6 +162,23 @@ TEST_F(HelpdeskHost, TheHostCountsEveryScreenItCreates)
     EXPECT_EQ(TInterviewForm::ScreensCreated(), before + 2);
 }
 
+TEST_F(HelpdeskHost, SteppingRunsOnOverAQuestionWithoutScreens)
+{
+    const auto page = [](int index) {
+        return HostFixtureUnit::Page(index, QStringLiteral("QnHostToolsTest.TQLinksPage"), HostFixtureUnit::StandardUi());
+    };
+    HostFixtureUnit::LoadPages({page(1101), page(1102), page(1301)});
+    StartHost(1102);
+    HelpDeskMode = true;
+    THelpdeskCommands::LoadNextScreenExecute(nullptr);
+    EXPECT_EQ(driver->Page(), 1301);
+    // Back into the empty question: the page is refused and 1301 stays.
+    THelpdeskCommands::LoadPrevScreenExecute(nullptr);
+    EXPECT_EQ(LogLinesWith(QStringLiteral("Page Index 1200 out of range")), 1);
+    EXPECT_EQ(driver->Page(), 1301);
+    HelpDeskMode = false;
+}
+
 TEST(HelpdeskResetSize, TheDefaultSizeFitsTheScreen)
 {
     EXPECT_EQ(THelpdeskCommands::ResetSizeFor(QSize(1280, 800)), QSize(1024, 768));

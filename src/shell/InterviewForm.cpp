@@ -1078,7 +1078,7 @@ void TInterviewForm::CreateNavigatorForm(int navigatorType)
     namespace U = InterviewFormUnit;
     int type = navigatorType;
     if (type == 222)
-        type = FieldChecked(U::ShowTreeOnPageField) ? 2 : 0;
+        type = HelpDeskMode || FieldChecked(U::ShowTreeOnPageField) ? 2 : 0;
     // The tree pane checks 2296 so that the download pages keep the tree once.
     if (FieldChecked(U::PrefillKeepTreeField))
         SetFieldUnchecked(U::PrefillKeepTreeField);

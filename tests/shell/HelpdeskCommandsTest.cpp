@@ -18,6 +18,7 @@
 #include "../support/ScriptedDialogs.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QScopeGuard>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 #include <gtest/gtest.h>
@@ -143,12 +144,19 @@ TEST(HelpdeskScreenNumber, CountsTheScreensCreatedOnlyInHelpdeskMode)
     fixture.window->SetScreenNumber(QString());
     EXPECT_EQ(fixture.window->lblScreenNo->text(), "Screen: 5101");
     HelpDeskMode = true;
+    const auto off = qScopeGuard([] { HelpDeskMode = false; });
     fixture.window->SetScreenNumber(QString());
     EXPECT_EQ(fixture.window->lblScreenNo->text(), "Screen: 5101 (12)");
-    HelpDeskMode = false;
 }
 
-class HelpdeskHost : public HostFixtureUnit::HostTest {};
+class HelpdeskHost : public HostFixtureUnit::HostTest {
+protected:
+    void TearDown() override
+    {
+        HelpDeskMode = false;
+        HostTest::TearDown();
+    }
+};
 
 TEST_F(HelpdeskHost, TheHostCountsEveryScreenItCreates)
 {
@@ -176,7 +184,6 @@ TEST_F(HelpdeskHost, SteppingRunsOnOverAQuestionWithoutScreens)
     THelpdeskCommands::LoadPrevScreenExecute(nullptr);
     EXPECT_EQ(LogLinesWith(QStringLiteral("Page Index 1200 out of range")), 1);
     EXPECT_EQ(driver->Page(), 1301);
-    HelpDeskMode = false;
 }
 
 TEST(HelpdeskResetSize, TheDefaultSizeFitsTheScreen)

@@ -19,6 +19,7 @@
 #include "core/MessageDlg.h"
 #include "core/ReturnFile.h"
 #include "core/SaveOpen.h"
+#include "shell/AboutForm.h"
 #include "shell/AccessibilityCommands.h"
 #include "shell/ChildForm.h"
 #include "shell/FirstRunPrompt.h"
@@ -595,6 +596,18 @@ void TfrmMain::FormShow()
         Global::SetQuestionAndScreen(0, TFirstTimePopUp::GuideAnswer() ? GuidePage : UpdateCheckPage);
     }
     InstantiateInterviewForm();
+    if (HelpDeskMode) {
+        qarnMessageDlg(HelpdeskWarning(), mtWarning, mbOK, 0, QarnCaption);
+        RefreshVIControl();
+    }
+}
+
+QString HelpdeskWarning()
+{
+    const QString crlf = QStringLiteral("\r\n");
+    return QStringLiteral("DO NOT LODGE your tax return with this version of Qarn.") + crlf +
+           QStringLiteral("This is a helpdesk version ONLY to be used to assist Taxpayers.") + crlf +
+           QStringLiteral("To lodge your return, go to ") + AgencyWebsite();
 }
 
 void TfrmMain::InstantiateInterviewForm()

@@ -176,6 +176,8 @@ private:
 
 // The program's main window; nullptr when there is none.
 TfrmMain* MainWindow();
+// The box a helpdesk copy shows once its first page is up: it must not be used to lodge.
+QString HelpdeskWarning();
 
 // Plain routines of the window --------------------------------------------------------
 

@@ -12,6 +12,8 @@
 #include "core/MessageDlg.h"
 #include "core/ReturnFile.h"
 #include "core/SaveOpen.h"
+#include "core/QarnRegistry.h"
+#include "shell/AboutForm.h"
 #include "shell/HelpdeskCommands.h"
 #include "HostFixture.h"
 #include "MainWindowTestSupport.h"
@@ -184,6 +186,25 @@ TEST_F(HelpdeskHost, SteppingRunsOnOverAQuestionWithoutScreens)
     THelpdeskCommands::LoadPrevScreenExecute(nullptr);
     EXPECT_EQ(LogLinesWith(QStringLiteral("Page Index 1200 out of range")), 1);
     EXPECT_EQ(driver->Page(), 1301);
+}
+
+TEST(HelpdeskWarning, AHelpdeskCopyWarnsOnceItsFirstPageIsUp)
+{
+    using namespace MainWindowTestSupport;
+    TWindowFixture fixture;
+    TQarnRegistry::SaveDisplayFirstTimePopUpToRegistry(false);
+    HelpDeskMode = true;
+    const auto off = qScopeGuard([] { HelpDeskMode = false; });
+    Dialogs().Answer(mrOk);
+    fixture.window->FormShow();
+    EXPECT_NE(fixture.window->InterviewHostFrame(), nullptr);
+    ASSERT_EQ(Dialogs().Shown().size(), 1);
+    const MessageBoxRequest& box = Dialogs().Shown().first();
+    EXPECT_EQ(box.text, "DO NOT LODGE your tax return with this version of Qarn.\r\n"
+                        "This is a helpdesk version ONLY to be used to assist Taxpayers.\r\n"
+                        "To lodge your return, go to " + AgencyWebsite());
+    EXPECT_EQ(box.type, mtWarning);
+    EXPECT_EQ(box.caption, "Qarn 2015");
 }
 
 TEST(HelpdeskResetSize, TheDefaultSizeFitsTheScreen)

@@ -37,12 +37,6 @@ const QString DefaultAgencyWebsite = QStringLiteral("https://www.kvo.example/");
 QString osVersion;
 QString memoryMB;
 
-QString AgencyWebsite()
-{
-    const QString configured = qEnvironmentVariable(AgencyWebsiteVariable).trimmed();
-    return configured.isEmpty() ? DefaultAgencyWebsite : configured;
-}
-
 // A resource image; an image that cannot be read stays empty.
 QPixmap ResourceImage(const QString& name)
 {
@@ -278,4 +272,10 @@ void TAboutForm::ViewLogBtnClick()
     const auto viewer = std::make_unique<TLogViewerForm>(this);
     viewer->setCursor(Qt::ArrowCursor);
     RunModal(*viewer);
+}
+
+QString AgencyWebsite()
+{
+    const QString configured = qEnvironmentVariable(AboutFormUnit::AgencyWebsiteVariable).trimmed();
+    return configured.isEmpty() ? AboutFormUnit::DefaultAgencyWebsite : configured;
 }

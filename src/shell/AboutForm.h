@@ -79,3 +79,7 @@ private:
     bool FShowAsSplash = true;
     bool fSplashEnded = false;
 };
+
+// The agency's web site for the program; a deployment may point it elsewhere
+// (QARN_AGENCY_WEBSITE).
+QString AgencyWebsite();

@@ -138,6 +138,8 @@ void THyperlinksForm::AddEntry(const QString& text, const TJumpData& data)
 {
     auto* item = new QListWidgetItem(text, hyperlinksListBox);
     item->setData(Qt::UserRole, QVariant::fromValue(data));
+    // The screen reader reads each entry by its text.
+    item->setData(Qt::AccessibleTextRole, text);
 }
 
 void THyperlinksForm::tmrForceHyperlinksReadTimer()

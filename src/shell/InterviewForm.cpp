@@ -133,6 +133,9 @@ TTaxButton* MakeButton(const QString& name, const QString& text, const QString& 
     return button;
 }
 
+// Never reset: the helpdesk's status bar shows it.
+int screensCreated = 0;
+
 } // namespace InterviewFormUnit
 
 TInterviewWindowHooks& InterviewWindowHooks()
@@ -171,6 +174,11 @@ TInterviewForm::~TInterviewForm()
 TInterviewForm* TInterviewForm::Instance()
 {
     return InterviewFormUnit::Host().data();
+}
+
+int TInterviewForm::ScreensCreated()
+{
+    return InterviewFormUnit::screensCreated;
 }
 
 void TInterviewForm::CreateParts()
@@ -404,6 +412,10 @@ bool TInterviewForm::ShowNewScreen(bool)
 
     CGTModuleActive = PageInCGTRange(Global::PageIndex());
     ClearNavigatorSelection();
+    // The helpdesk's stepping runs on from the last screen of a question to the next.
+    if (HelpDeskMode && CurrentScreen > TScreenItem::MaximumScreenCountForQuestion(CurrentQuestion) &&
+        CurrentQuestion < TScreenItem::MaximumQuestionCount())
+        Global::SetQuestionAndScreen(CurrentQuestion + 1, 1);
     if (GetIsShowingChild() && Global::LastQuestionAndScreenDifferent() && !IsChildDialogValid()) {
         Global::GobacktoLastQandSNos();
         SelectCurrentScreenInNavigator();
@@ -542,6 +554,7 @@ TInterviewForm::TBuildEnd TInterviewForm::BuildPage()
     }
 
     TChildForm* screen = screenClass->Create(this);
+    ++InterviewFormUnit::screensCreated;
     screen->hide();
     fCurrentInterviewForm = screen;
     if (!screen->OnCreate) {
@@ -1025,7 +1038,9 @@ void TInterviewForm::TextLblJumpClick(TTextLbl* sender, int jumpID, const QStrin
 {
     if (!linkURL.isEmpty()) {
         // A link names a web page: nothing else is opened, and never through a shell.
-        qarn::platform::OpenUrl(linkURL);
+        if (!qarn::platform::OpenUrl(linkURL))
+            WriteLog(TLogMessageType::ERROR, TLogFunctionalArea::GENERAL,
+                     QStringLiteral("The link was not opened: ") + linkURL);
         return;
     }
     const QString previous = QDir::currentPath();
@@ -1063,7 +1078,7 @@ void TInterviewForm::CreateNavigatorForm(int navigatorType)
     namespace U = InterviewFormUnit;
     int type = navigatorType;
     if (type == 222)
-        type = FieldChecked(U::ShowTreeOnPageField) ? 2 : 0;
+        type = HelpDeskMode || FieldChecked(U::ShowTreeOnPageField) ? 2 : 0;
     // The tree pane checks 2296 so that the download pages keep the tree once.
     if (FieldChecked(U::PrefillKeepTreeField))
         SetFieldUnchecked(U::PrefillKeepTreeField);

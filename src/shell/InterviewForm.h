@@ -79,6 +79,8 @@ public:
 
     // The host of the program; nullptr when there is none.
     static TInterviewForm* Instance();
+    // The screen objects created by any host in this run.
+    static int ScreensCreated();
 
     // Page changes ----------------------------------------------------------------------
     // Shows the current page; false when the shown screen refused to be left (the page

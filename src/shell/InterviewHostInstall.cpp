@@ -41,6 +41,7 @@ void InstallInterviewFormHost()
             host->EnsureVisibleFocus();
     };
     access.SetScreenValid = [](bool valid) { ScreenValid = valid; };
+    access.ScreensCreated = [] { return TInterviewForm::ScreensCreated(); };
     access.KeepYesNoHandler = [] {
         const TNotifyEvent kept = ChildUserYesNo;
         return std::function<void()>([kept] { ChildUserYesNo = kept; });

@@ -19,6 +19,8 @@
 #include "core/MessageDlg.h"
 #include "core/ReturnFile.h"
 #include "core/SaveOpen.h"
+#include "shell/AboutForm.h"
+#include "shell/AccessibilityCommands.h"
 #include "shell/ChildForm.h"
 #include "shell/FirstRunPrompt.h"
 #include "shell/MainForm.h"
@@ -120,15 +122,6 @@ QLabel* StatusLabel(QWidget* parent, const QString& name)
 }
 
 // The grid that a cell editor or grid stands in, if any.
-QarnGrid* GridOf(QWidget* control)
-{
-    for (QWidget* w = control; w; w = w->parentWidget()) {
-        if (auto* grid = qobject_cast<QarnGrid*>(w))
-            return grid;
-    }
-    return nullptr;
-}
-
 // Alt pressed and released alone puts the menu bar in keyboard mode on its first menu,
 // whatever the desktop style says.
 class TMenuBarStyle : public QProxyStyle {
@@ -396,6 +389,12 @@ void TfrmMain::FormCreate(const QSize& requestedScreen)
     InstantiateMenu(menu);
     if (QAction* accessibility = FindMenuItem(menu, QStringLiteral("accessibility")))
         accessibility->setVisible(VisionImpairedActive);
+    // The keys that leave a grid work in either mode, also while the Accessibility menu
+    // is hidden.
+    for (const char* id : {"tabforwad", "tabbackward"}) {
+        if (QAction* item = FindMenuItem(menu, QString::fromLatin1(id)))
+            addAction(item);
+    }
     for (const char* id : {"helpdesk", "screendatalog"}) {
         if (QAction* item = FindMenuItem(menu, QString::fromLatin1(id)))
             item->setVisible(HelpDeskMode);
@@ -597,6 +596,18 @@ void TfrmMain::FormShow()
         Global::SetQuestionAndScreen(0, TFirstTimePopUp::GuideAnswer() ? GuidePage : UpdateCheckPage);
     }
     InstantiateInterviewForm();
+    if (HelpDeskMode) {
+        qarnMessageDlg(HelpdeskWarning(), mtWarning, mbOK, 0, QarnCaption);
+        RefreshVIControl();
+    }
+}
+
+QString HelpdeskWarning()
+{
+    const QString crlf = QStringLiteral("\r\n");
+    return QStringLiteral("DO NOT LODGE your tax return with this version of Qarn.") + crlf +
+           QStringLiteral("This is a helpdesk version ONLY to be used to assist Taxpayers.") + crlf +
+           QStringLiteral("To lodge your return, go to ") + AgencyWebsite();
 }
 
 void TfrmMain::InstantiateInterviewForm()
@@ -627,7 +638,10 @@ void TfrmMain::InstantiateInterviewForm()
 void TfrmMain::SetScreenNumber(const QString&)
 {
     lblScreenNo->setStyleSheet(MainWindowUnit::NormalScreenNoStyle);
-    lblScreenNo->setText(QStringLiteral("Screen: %1").arg(Global::PageIndex()));
+    QString text = QStringLiteral("Screen: %1").arg(Global::PageIndex());
+    if (HelpDeskMode)
+        text += QStringLiteral(" (%1)").arg(MainHostAccess().ScreensCreated());
+    lblScreenNo->setText(text);
 }
 
 void TfrmMain::MarkScreenNumberFailed()
@@ -715,7 +729,8 @@ void TfrmMain::SetEnableSubMenu(bool enabled)
     ShowMRUMenuItems(menu, true);
     SetEnableMenu(enabled || CGTModuleActive, QStringLiteral("18"));
     SetEnableMenu(page == UpdateCheckPage, QStringLiteral("checkforupdates"));
-    SetEnableMenu(enabled, QStringLiteral("taxreturnview"));
+    // The helpdesk may look at the return from any page.
+    SetEnableMenu(enabled || HelpDeskMode, QStringLiteral("taxreturnview"));
     SetEnableMenu(false, QStringLiteral("returntointerview"));
     SetEnableMenu(enabled, QStringLiteral("taxestimate"));
     if (!ScreenAllowedToSave(page) || InterviewHost().IsWorksheetsPanelVisible())
@@ -833,7 +848,7 @@ void TfrmMain::FormFocusChanged(QWidget* focused)
     const bool inGrid = IsControlACell(focused) || IsControlAColumn(focused) || IsControlAGrid(focused);
     if (VisionImpairedActive) {
         if (IsControlACell(focused)) {
-            if (QarnGrid* grid = MainWindowUnit::GridOf(focused)) {
+            if (QarnGrid* grid = GetParentGrid(focused)) {
                 const int row = grid->Selected();
                 const int column = grid->GetColumnIndexAlias();
                 grid->SetVINotifyGridEntry(!fIsPrevFocusedAGridForVI || (row == fPrevSelected && column == fPrevIndex));

@@ -41,6 +41,8 @@ struct TMainHostAccess {
     // Puts the focus on the page's first control (else Next) when it rests on nothing
     // visible.
     std::function<void()> EnsureVisibleFocus = [] {};
+    // How many screen objects the host has created in this run.
+    std::function<int()> ScreensCreated = [] { return 0; };
 };
 
 // The installed access; the program installs the real host at start-up, tests their own.
@@ -174,6 +176,8 @@ private:
 
 // The program's main window; nullptr when there is none.
 TfrmMain* MainWindow();
+// The box a helpdesk copy shows once its first page is up: it must not be used to lodge.
+QString HelpdeskWarning();
 
 // Plain routines of the window --------------------------------------------------------
 

@@ -19,6 +19,8 @@
 #include "core/SaveOpen.h"
 #include "platform/Shell.h"
 #include "shell/AboutForm.h"
+#include "shell/AccessibilityCommands.h"
+#include "shell/HelpdeskCommands.h"
 #include "shell/MainWindow.h"
 #include "shell/MenuBuilder.h"
 #include "shell/NavigationAction.h"
@@ -157,6 +159,21 @@ void TMenuCommands::RegisterMenuCommands()
         {"MyGovExecute", &C::MyGovExecute},
         {"CheckForUpdatesExecute", &C::CheckForUpdatesExecute},
         {"AboutqarnExecute", &C::AboutqarnExecute},
+        {"HyperlinksExecute", &TAccessibilityCommands::HyperlinksExecute},
+        {"TabForwardExecute", &TAccessibilityCommands::TabForwardExecute},
+        {"TabBackwardExecute", &TAccessibilityCommands::TabBackwardExecute},
+        {"DescribeColumnExecute", &TAccessibilityCommands::DescribeColumnExecute},
+        {"ShortcutKeysExecute", &TAccessibilityCommands::ShortcutKeysExecute},
+        {"JumpExecute", &THelpdeskCommands::JumpExecute},
+        {"Last10ScreensExecute", &THelpdeskCommands::Last10ScreensExecute},
+        {"LoadNextScreenExecute", &THelpdeskCommands::LoadNextScreenExecute},
+        {"LoadPrevScreenExecute", &THelpdeskCommands::LoadPrevScreenExecute},
+        {"ScreenDumpExecute", &THelpdeskCommands::ScreenDumpExecute},
+        {"PrintScreenExecute", &THelpdeskCommands::PrintScreenExecute},
+        {"ToggleScreenDataLogExecute", &THelpdeskCommands::ToggleScreenDataLogExecute},
+        {"ClearLodgDetailsExecute", &THelpdeskCommands::ClearLodgDetailsExecute},
+        {"ResetAppSizeExecute", &THelpdeskCommands::ResetAppSizeExecute},
+        {"SaveWithoutRolloverXMLExecute", &THelpdeskCommands::SaveWithoutRolloverXMLExecute},
     };
     for (const MenuCommandsUnit::TCommand& command : commands) {
         const auto method = command.method;

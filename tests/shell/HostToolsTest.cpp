@@ -157,6 +157,7 @@ TEST_F(HostTools, HyperlinksDialogListsTheScreensLinksAndFollowsTheChosenOne)
         form.okayButton->click();
     });
     EXPECT_EQ(WebCalls(opener).size(), 1);
+    EXPECT_EQ(LogLinesWith(QStringLiteral("The link was not opened: /usr/bin/xterm")), 1);
     EXPECT_EQ(driver->Page(), 6);
 }
 

@@ -36,14 +36,6 @@ namespace MainWindowTestUnit {
 using namespace MainWindowTestSupport;
 using qarn::test::Dialogs;
 
-void MarkLodged()
-{
-    SetFieldStr(1478, QStringLiteral("15/08/2015"));
-    SetFieldStr(1490, QStringLiteral("10:42"));
-    SetFieldStr(1479, QStringLiteral("A1B2C3"));
-    SetFieldStr(1453, QStringLiteral("999999999"));
-}
-
 // A return with its tax file number, changed since it was last saved.
 void ChangedReturn(const QString& fileName)
 {

@@ -3,6 +3,7 @@
 // test sets it.
 #pragma once
 
+#include "core/FieldStore.h"
 #include "core/Folders.h"
 #include "core/InterviewHost.h"
 #include "core/InterviewPosition.h"
@@ -27,6 +28,15 @@ inline QString DocPath(const QString& name)
 inline QString LogSince(const QString& before)
 {
     return ReadLog().mid(before.size());
+}
+
+// The lodgment record of a return lodged on 15/08/2015 at 10:42 with reference A1B2C3.
+inline void MarkLodged()
+{
+    SetFieldStr(1478, QStringLiteral("15/08/2015"));
+    SetFieldStr(1490, QStringLiteral("10:42"));
+    SetFieldStr(1479, QStringLiteral("A1B2C3"));
+    SetFieldStr(1453, QStringLiteral("999999999"));
 }
 
 struct THostStub {

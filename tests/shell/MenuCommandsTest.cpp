@@ -4,6 +4,7 @@
 #include "Morvik/MorvikModal.h"
 #include "Morvik/QarnPanels.h"
 #include "Morvik/TaxButton.h"
+#include "Morvik/Textlbl.h"
 #include "core/CalcHooks.h"
 #include "core/FieldStore.h"
 #include "core/Globals.h"
@@ -27,6 +28,7 @@
 #include "MainWindowTestSupport.h"
 
 #include <QtCore/QFileInfo>
+#include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -93,7 +95,12 @@ TEST(MenuCommands, EveryCommandOfTheMenuIsBound)
                              "AdditionalInfoExecute", "PellinorVolunteerExecute", "ToggleVIExecute",
                              "HelpCurScreenExecute", "qarnHelpExecute", "ContactUsExecute", "AmendmentsExecute",
                              "MyGovExecute", "CheckForUpdatesExecute", "AboutqarnExecute",
-                             "MostRecentFilesExecute_0", "MostRecentFilesExecute_3"})
+                             "MostRecentFilesExecute_0", "MostRecentFilesExecute_3", "HyperlinksExecute",
+                             "TabForwardExecute", "TabBackwardExecute", "DescribeColumnExecute",
+                             "ShortcutKeysExecute", "JumpExecute", "Last10ScreensExecute", "LoadNextScreenExecute",
+                             "LoadPrevScreenExecute", "ScreenDumpExecute", "PrintScreenExecute",
+                             "ToggleScreenDataLogExecute", "ClearLodgDetailsExecute", "ResetAppSizeExecute",
+                             "SaveWithoutRolloverXMLExecute"})
         EXPECT_NE(TNavigationAction::GetMethodAddress(name), nullptr) << name;
 
     // A menu click reaches its command: the mode of the menu item is the command's.

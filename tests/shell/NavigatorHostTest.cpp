@@ -18,6 +18,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QImage>
 #include <QtTest/QTest>
+#include <QtCore/QScopeGuard>
 #include <gtest/gtest.h>
 
 namespace NavigatorHostTestUnit {
@@ -180,6 +181,15 @@ INSTANTIATE_TEST_SUITE_P(Types, NavigatorHostPaneType,
                          ::testing::Values(TPaneCase{401, 2349, 2}, TPaneCase{401, 0, 0}, TPaneCase{310, 0, 0},
                                            TPaneCase{324, 0, 0}, TPaneCase{310, 2296, 2}, TPaneCase{324, 2296, 2},
                                            TPaneCase{501, 2296, 2}));
+
+TEST_F(NavigatorHost, HelpdeskModeShowsTheTreeOnA222PageWithoutField2349)
+{
+    StartHost(5);
+    HelpDeskMode = true;
+    const auto off = qScopeGuard([] { HelpDeskMode = false; });
+    driver->Show(401);
+    EXPECT_EQ(host->CurrentNavType(), 2);
+}
 
 TEST_F(NavigatorHost, ClickingAnEntryShowsItsPage)
 {

@@ -1,5 +1,6 @@
 #include "OnlineTestAgency.h"
 
+#include "online/OnlineConfig.h"
 #include "online/ServerCertificateCheck.h"
 
 #include "../support/TestKeys.h"
@@ -73,4 +74,20 @@ QByteArray OnlineAgencyTest::ConnectivityEnvelope() const
                           "</soap:Envelope>")
         .arg(ServiceNamespace())
         .toUtf8();
+}
+
+void OnlineAgencyTest::LoadAgencyConfig()
+{
+    using QarnAgency::TAgencyService;
+    const QString file = Folder.path() + "/online-all.ini";
+    QFile config(file);
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write(QStringLiteral("[Online]\nConnectivityURL=%1\nVerificationURL=%2\nLodgementURL=%3\nNamespaceBase=%4\n"
+                                "UrnBase=%5\n")
+                     .arg(ConnectivityUrl(), Agency->ServiceUrl(TAgencyService::Verification),
+                          Agency->ServiceUrl(TAgencyService::Lodgement), Agency->Config().NamespaceBase,
+                          Agency->Config().UrnBase)
+                     .toUtf8());
+    config.close();
+    LoadOnlineConfig(file);
 }

@@ -28,6 +28,8 @@ protected:
     QByteArray ConnectivityEnvelope() const;
     QString ServiceNamespace() const;
     QString ConnectivityUrl() const;
+    // Writes and loads an online configuration that points every service at the agency.
+    void LoadAgencyConfig();
 
     QTemporaryDir Folder;
     QarnAgency::TTestPki Pki;

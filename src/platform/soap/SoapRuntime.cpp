@@ -153,8 +153,9 @@ public:
             switch (element.Kind) {
             case TSoapKind::Object:
                 if (value.Object && !value.Nil) {
+                    // Inside the element its own namespace is the default one.
                     pugi::xml_node child = Element(node, element.Name, ns, currentNs);
-                    WriteObject(child, *value.Object, ObjectNamespace(*value.Object, ns));
+                    WriteObject(child, *value.Object, ns);
                 } else if (element.Nillable && (value.Nil || !element.Optional || value.Specified)) {
                     Nil(Element(node, element.Name, ns, currentNs));
                 }
@@ -230,7 +231,7 @@ private:
         for (int i = 0; i < count; ++i) {
             pugi::xml_node item = Element(parent, itemName, ns, parentNs);
             if (element.ItemType)
-                WriteObject(item, *value.Items[size_t(i)], ObjectNamespace(*value.Items[size_t(i)], ns));
+                WriteObject(item, *value.Items[size_t(i)], ns);
             else
                 item.text() = Std(value.TextItems[i]).c_str();
         }

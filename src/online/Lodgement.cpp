@@ -1,0 +1,222 @@
+#include "online/Lodgement.h"
+
+#include "online/QarnLodgement.h"
+#include "online/ServerCommunicationCommon.h"
+#include "online/ZltPrep.h"
+
+#include "core/CalcHooks.h"
+#include "core/FieldStore.h"
+#include "core/Globals.h"
+#include "core/InterviewShortcuts.h"
+#include "core/LogManager.h"
+#include "core/MachineInfo.h"
+#include "core/QarnRegistry.h"
+#include "core/TaxpayerPredicates.h"
+
+#include "QarnFramework/Common/RunTime.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+
+#include <memory>
+
+namespace LodgementUnit {
+
+constexpr int LodgmentYear = 2015;
+constexpr int PasswordMinimumLength = 16;
+const QString ProcessName = QStringLiteral("lodgment");
+
+void Log(const QString& text) { WriteLog(TLogMessageType::INFO, TLogFunctionalArea::LODGMENT, text); }
+
+QString ErrorText(const QString& prefix, int code, const QString& message)
+{
+    return prefix + QString::number(code) + QStringLiteral(" - ") + message;
+}
+
+void CopyStatus(const TQarnCommunicator& client, TLodgementResult& result)
+{
+    result.ErrorCode = client.ErrorCode();
+    result.ErrorMessage = client.ErrorMessage();
+    result.InformationContinue = client.InformationContinue();
+    result.PatchInstallerLocation = client.PatchInstallerLocation();
+    result.PatchInstallerChecksum = client.PatchInstallerChecksum();
+}
+
+// The key text: tax file number, "d/MM/yyyy hh:mm:ss " and the year of the date of birth.
+QString KeyText(const QDateTime& now)
+{
+    const TDateTime when = QDateTimeToDateTime(now);
+    return GetTFN() + DateToStr(when) + QLatin1Char(' ') + FormatDateTime(QStringLiteral("hh:nn:ss"), when)
+        + QLatin1Char(' ') + GetFieldStr(27).mid(6, 4);
+}
+
+} // namespace LodgementUnit
+
+void DeleteFiles(int year, bool all)
+{
+    const QString folder = LodgmentWorkDir();
+    if (folder.isEmpty())
+        return;
+    QStringList names = {QStringLiteral("LODGE.VX3"), QStringLiteral("QARN%1.ZLT").arg(year, 4, 10, QLatin1Char('0')),
+                         QStringLiteral("QARN%1.VX3").arg(year, 4, 10, QLatin1Char('0')), QStringLiteral("KEY.BFC")};
+    if (all)
+        names << QStringLiteral("KEY.BFP") << QStringLiteral("KEY.HEX") << QStringLiteral("KEY.BFD");
+    const QDir dir(folder);
+    for (const QString& name : names) {
+        const QString path = dir.filePath(name);
+        if (QFile::exists(path))
+            QFile::remove(path);
+    }
+}
+
+void GetEnvironmentInfo(bool visionImpaired, bool helpDesk, const QString& unused1, const QString& unused2,
+                        QString& text)
+{
+    Q_UNUSED(unused1);
+    Q_UNUSED(unused2);
+    text = QStringLiteral("SI|");
+    if (visionImpaired)
+        text += QStringLiteral("Vision|");
+    if (helpDesk)
+        text += QStringLiteral("Helpdesk|");
+    text += SmallMacInformation().LodgementInfo();
+}
+
+QString GetEnvironmentInfo(bool visionImpaired, bool helpDesk)
+{
+    QString text;
+    GetEnvironmentInfo(visionImpaired, helpDesk, QString(), QString(), text);
+    return text;
+}
+
+bool ValidPassword(const QString& text) { return text.size() >= LodgementUnit::PasswordMinimumLength; }
+
+bool ShowLodgeKeyExists() { return TQarnRegistry::ShowLodge(); }
+
+TLodgementResult RunLodgement(const QString& password, const TLodgementHooks& hooks)
+{
+    using namespace LodgementUnit;
+    TLodgementResult result;
+
+    // 1.
+    Log(QStringLiteral("Lodgment process started"));
+    DeleteFiles(LodgmentYear, HelpDeskMode);
+
+    // 2.
+    if (!ValidPassword(password))
+        return result;
+    result.Stage = TLodgementStage::GetToken;
+    const auto first = std::make_unique<TQarnLodgement>();
+    first->GetToken(password);
+    CopyStatus(*first, result);
+    result.ReceiptToken = first->ReceiptToken();
+    if (first->ErrorCode() != 0) {
+        Log(ErrorText(QStringLiteral("GetToken error "), first->ErrorCode(), first->ErrorMessage()));
+        result.ErrorShown = first->ErrorCode() == 8820;
+        if (first->ErrorCode() == UpdateRequiredErrorCode) {
+            SetFieldStr(2862, first->PatchInstallerChecksum());
+            SetFieldStr(2863, first->PatchInstallerLocation());
+        }
+        return result;
+    }
+    if (first->ReceiptToken().isEmpty() || first->PublicKey().isEmpty()) {
+        // The gate said no or the call failed: its box has been shown.
+        Log(QStringLiteral("GetToken error 0 - no receipt token"));
+        result.ErrorShown = true;
+        return result;
+    }
+    Log(QStringLiteral("GetToken completed"));
+    if (!Trim(first->InformationContinue()).isEmpty()) {
+        result.Stage = TLodgementStage::Information;
+        if (!hooks.ContinueAfterInformation(first->InformationContinue()))
+            return result;
+    }
+
+    // 3. and 4.
+    result.Stage = TLodgementStage::Prepare;
+    try {
+        Log(QStringLiteral("Processing worksheet"));
+        CalcHooks().ProcessWorksheet(1486);
+        Log(QStringLiteral("Preparing ZLT"));
+        PrepZlt();
+        Log(QStringLiteral("Encrypting data to lodge"));
+        const QStringList* lines = GetFieldLst(ZltTextField);
+        EncryptFile(GetTFN(), first->PublicKey(), first->Contents, first->SessionKey, 0, KeyText(hooks.Now()),
+                    lines ? *lines : QStringList());
+    } catch (const std::exception& error) {
+        // A value the lodgment text cannot carry, or a key that cannot be used.
+        WriteLog(TLogMessageType::ERROR, TLogFunctionalArea::LODGMENT, ExceptionText(error));
+        ProcessServerError(GenericClientErrorCode, ExceptionText(error), ProcessName, true);
+        result.ErrorShown = true;
+        return result;
+    }
+
+    // 5.
+    const auto second = std::make_unique<TQarnLodgement>(first.get());
+    Log(QStringLiteral("Populating lodgment data"));
+    TLodgementInput input;
+    const TDateTime now = QDateTimeToDateTime(hooks.Now());
+    input.FirstName = GetFieldStr(576);
+    input.LastName = GetFieldStr(7);
+    input.CurrentDate = DateToStr(now);
+    input.DOB = GetFieldStr(27);
+    input.FileSize = QString::number(second->Contents.size());
+    input.ReceiptToken = second->ReceiptToken();
+    input.PrivateVersion = second->PublicKeyVersion();
+    input.TaxYear = QString::number(LodgmentYear);
+    input.TaxEstimate = FormatFloat(QStringLiteral("#,##0.00"), GetFieldVal(91));
+    input.FormType = QStringLiteral("SI");
+    input.PostCode = GetFieldStr(15);
+    input.Contents = second->Contents;
+    input.SessionKey = second->SessionKey;
+    input.ClientInfo = GetEnvironmentInfo(VisionImpairedActive, HelpDeskMode);
+    input.Download = hooks.DownloadReport();
+    input.ReportingData = hooks.ReportingFlags();
+    input.PellinorVolunteerID = hooks.PellinorVolunteerID();
+    input.PellinorCentreID = hooks.PellinorCentreID();
+    uint32_t failedTests = 0;
+    QString machineErrors;
+    input.MachineType = TVirtualMachineInfo::MachineName(QString(), QString(), failedTests, machineErrors,
+                                                         hooks.MachineSources);
+    input.FailedTests = QString::number(failedTests);
+    if (!machineErrors.isEmpty())
+        WriteLog(TLogMessageType::ERROR, TLogFunctionalArea::LODGMENT, machineErrors);
+
+    // 6.
+    result.Stage = TLodgementStage::Lodge;
+    second->Lodge(input, password);
+    CopyStatus(*second, result);
+    result.ErrorShown = !second->WebServiceError().isEmpty();
+    if (second->ErrorCode() != 0) {
+        Log(ErrorText(QStringLiteral("Lodgment error "), second->ErrorCode(), second->ErrorMessage()));
+        SetFieldStr(1491, second->ErrorMessage());
+        return result;
+    }
+    if (second->LodgementId().isEmpty()) {
+        Log(QStringLiteral("Lodgment error ErrorCode=0, LodgementID=empty"));
+        if (!result.ErrorShown) {
+            ProcessServerError(GenericClientErrorCode,
+                               QStringLiteral("A problem has occurred. Your lodgment has not been successful. Please "
+                                              "try again. (Code: c%1)")
+                                   .arg(8821),
+                               ProcessName, true);
+            result.ErrorShown = true;
+        }
+        return result;
+    }
+    Log(QStringLiteral("Lodgment successful"));
+
+    // 7.
+    result.Stage = TLodgementStage::Lodged;
+    result.LodgementId = second->LodgementId();
+    result.ReceiptToken = second->ReceiptToken();
+    result.Date = second->Date();
+    result.Time = second->Time();
+    SetFieldStr(1479, result.LodgementId);
+    SetFieldStr(1480, result.ReceiptToken);
+    SetFieldStr(1478, result.Date);
+    SetFieldStr(1490, result.Time);
+    ClearField(1453);
+    hooks.SaveReturn();
+    return result;
+}

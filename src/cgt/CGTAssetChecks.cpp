@@ -81,7 +81,7 @@ double DepreciationDay()
     return EncodeDate(2001, 7, 1);
 }
 
-std::optional<TRegistrationProblem> CheckRegistration(const TRegistrationInput& input)
+std::optional<TRegistrationProblem> CheckRegistration(const TAssetRegistrationInput& input)
 {
     const QString description = input.description.trimmed();
     const QString type = input.assetType.trimmed();
@@ -106,7 +106,7 @@ std::optional<TRegistrationProblem> CheckRegistration(const TRegistrationInput& 
     return std::nullopt;
 }
 
-bool RegistrationNeedsDescription(const TRegistrationInput& input)
+bool RegistrationNeedsDescription(const TAssetRegistrationInput& input)
 {
     // The date edit's empty mask holds no date text.
     const bool dateTyped = !QString(input.acquired).remove(QLatin1Char('/')).trimmed().isEmpty();

@@ -24,7 +24,7 @@ extern const QString BeforeCGTMessage;
 
 enum class TRegistrationFocus { Description, Date, Type, ListedYes };
 
-struct TRegistrationInput {
+struct TAssetRegistrationInput {
     QString description;
     QString assetType;
     QString acquired;
@@ -38,9 +38,9 @@ struct TRegistrationProblem {
     TRegistrationFocus focus;
 };
 
-std::optional<TRegistrationProblem> CheckRegistration(const TRegistrationInput& input);
+std::optional<TRegistrationProblem> CheckRegistration(const TAssetRegistrationInput& input);
 // Next's own check: a blank description with a type or a date.
-bool RegistrationNeedsDescription(const TRegistrationInput& input);
+bool RegistrationNeedsDescription(const TAssetRegistrationInput& input);
 extern const QString NeedsWorksheetMessage;
 
 // Calculated cost base (Section 2) ------------------------------------------------------------

@@ -121,7 +121,7 @@ TLodgementResult RunLodgement(const QString& password, const TLodgementHooks& ho
     }
     if (first->ReceiptToken().isEmpty() || first->PublicKey().isEmpty()) {
         // The gate said no or the call failed: its box has been shown.
-        Log(QStringLiteral("GetToken error 0 - no receipt token"));
+        Log(ErrorText(QStringLiteral("GetToken error "), first->ErrorCode(), first->ErrorMessage()));
         result.ErrorShown = true;
         return result;
     }

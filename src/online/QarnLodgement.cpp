@@ -125,7 +125,7 @@ QString CleanLodgementKeyText(const QString& keyText)
     return text;
 }
 
-QString LodgementText(const QStringList& lines)
+QString LodgementLinesText(const QStringList& lines)
 {
     QString text;
     for (const QString& line : lines)
@@ -138,6 +138,6 @@ void EncryptFile(const QString& tfn, const QString& publicKey, QString& contents
 {
     Q_UNUSED(unused);
     const QString key = CleanLodgementKeyText(keyText);
-    contents = EncryptLodgementData(LodgementText(lines), key, tfn);
+    contents = EncryptLodgementData(LodgementLinesText(lines), key, tfn);
     sessionKey = EncryptLodgementKey(key, publicKey);
 }

@@ -73,7 +73,7 @@ private:
 // The key text with every "/" and blank removed.
 QString CleanLodgementKeyText(const QString& keyText);
 // The lines as lodged: each followed by CR LF, the last one too.
-QString LodgementText(const QStringList& lines);
+QString LodgementLinesText(const QStringList& lines);
 // Encrypts the lines under the cleaned key text and the tax file number (contents) and
 // the cleaned key text under the server's public key (session key), both as hex.
 void EncryptFile(const QString& tfn, const QString& publicKey, QString& contents, QString& sessionKey, int unused,

@@ -91,7 +91,7 @@ TEST(CGTCostBaseRules, TypedDatesReadDigitsOnlyAsDates)
 TEST(CGTRegistrationRules, EachRuleStopsWithItsMessage)
 {
     struct {
-        TRegistrationInput input;
+        TAssetRegistrationInput input;
         const char* message;
     } cases[] = {
         {{}, ""},

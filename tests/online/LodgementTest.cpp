@@ -13,7 +13,6 @@
 #include "core/InterviewShortcuts.h"
 #include "core/LogManager.h"
 #include "core/QarnRegistry.h"
-#include "core/VariableManager.h"
 
 #include "../support/ScriptedDialogs.h"
 
@@ -94,10 +93,7 @@ protected:
     void SetUp() override
     {
         OnlineAgencyTest::SetUp();
-        { TQarnRegistry registry(2015); }
-        TVariableManager::SetVariable(QStringLiteral("@ITHelpDeskPhone"), QStringLiteral("13 28 61"));
-        LoadAgencyConfig();
-        SetFieldStr(1, QStringLiteral("123456782"));
+        StartServiceSession();
         SetFieldStr(27, QStringLiteral("05/07/1980"));
         SetFieldStr(576, QStringLiteral("Ann"));
         SetFieldStr(7, QStringLiteral("Citizen"));
@@ -107,7 +103,7 @@ protected:
     }
     void TearDown() override
     {
-        TVariableManager::SetVariable(QStringLiteral("@ITHelpDeskPhone"), QString());
+        EndServiceSession();
         OnlineAgencyTest::TearDown();
     }
 
@@ -248,7 +244,7 @@ TEST_F(LodgementTest, GetTokenKeepsTheUpdateAndMapsAnUnstorableIdentity)
 TEST(LodgementHelpers, EncryptionKeyText)
 {
     EXPECT_EQ("123456782107201509:08:071980", CleanLodgementKeyText("1234567821/07/2015 09:08:07 1980"));
-    EXPECT_EQ("^A\r\n^ZZZ\r\n", LodgementText({"^A", "^ZZZ"}));
+    EXPECT_EQ("^A\r\n^ZZZ\r\n", LodgementLinesText({"^A", "^ZZZ"}));
 }
 
 TEST(LodgementHelpers, MachineType)

@@ -3,6 +3,10 @@
 #include "online/OnlineConfig.h"
 #include "online/ServerCertificateCheck.h"
 
+#include "core/FieldStore.h"
+#include "core/QarnRegistry.h"
+#include "core/VariableManager.h"
+
 #include "../support/TestKeys.h"
 
 #include <QtCore/QDir>
@@ -91,3 +95,13 @@ void OnlineAgencyTest::LoadAgencyConfig()
     config.close();
     LoadOnlineConfig(file);
 }
+
+void OnlineAgencyTest::StartServiceSession()
+{
+    { TQarnRegistry registry(2015); } // the folder of the client identity
+    TVariableManager::SetVariable(QStringLiteral("@ITHelpDeskPhone"), QStringLiteral("13 28 61"));
+    LoadAgencyConfig();
+    SetFieldStr(1, QStringLiteral("123456782"));
+}
+
+void OnlineAgencyTest::EndServiceSession() { TVariableManager::SetVariable(QStringLiteral("@ITHelpDeskPhone"), QString()); }

@@ -30,6 +30,10 @@ protected:
     QString ConnectivityUrl() const;
     // Writes and loads an online configuration that points every service at the agency.
     void LoadAgencyConfig();
+    // A service client's surroundings: the identity folder, the help-desk number, the
+    // configuration above and the return's tax file number "123456782".
+    void StartServiceSession();
+    void EndServiceSession();
 
     QTemporaryDir Folder;
     QarnAgency::TTestPki Pki;

@@ -7,7 +7,6 @@
 
 #include "core/FieldStore.h"
 #include "core/QarnRegistry.h"
-#include "core/VariableManager.h"
 
 #include "../support/ScriptedDialogs.h"
 
@@ -90,16 +89,13 @@ protected:
     void SetUp() override
     {
         OnlineAgencyTest::SetUp();
-        { TQarnRegistry registry(2015); }
-        TVariableManager::SetVariable(QStringLiteral("@ITHelpDeskPhone"), QStringLiteral("13 28 61"));
-        LoadAgencyConfig();
-        SetFieldStr(1, QStringLiteral("123456782"));
+        StartServiceSession();
         DNADataTypes.reset();
         FirstTimeLodgerFlag = false;
     }
     void TearDown() override
     {
-        TVariableManager::SetVariable(QStringLiteral("@ITHelpDeskPhone"), QString());
+        EndServiceSession();
         OnlineAgencyTest::TearDown();
     }
 

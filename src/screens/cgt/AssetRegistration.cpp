@@ -99,9 +99,9 @@ void TCGTRegistration::DescEditExit()
         TypeBox()->setCurrentIndex(1);
 }
 
-TRegistrationInput TCGTRegistration::Input() const
+TAssetRegistrationInput TCGTRegistration::Input() const
 {
-    TRegistrationInput input;
+    TAssetRegistrationInput input;
     input.description = DescEdit()->text();
     input.assetType = TypeBox()->ValueToStore();
     input.acquired = DateEdit()->text();

@@ -49,7 +49,7 @@ protected:
     virtual int DescribedOffset() { return fSettings.describedOffset; }
     virtual void ShowExtras() {}
 
-    TRegistrationInput Input() const;
+    TAssetRegistrationInput Input() const;
     bool CheckNext();
     TQarnComboBox* TypeBox() const;
     TTaxEdit* DescEdit() const;

@@ -270,6 +270,9 @@ TEST(LodgementHelpers, MachineType)
         EXPECT_EQ(c.Failed, failed) << c.Name;
         EXPECT_TRUE(errors.isEmpty());
     }
+    // This machine's own answer is one of the three.
+    uint32_t failed = 0;
+    EXPECT_TRUE(QStringList({"Z", "A", "B"}).contains(TMachineCheck::GetCurrentMachineType(failed)));
 }
 
 TEST(LodgementHelpers, PasswordWorkFilesAndEnvironment)
@@ -285,7 +288,17 @@ TEST(LodgementHelpers, PasswordWorkFilesAndEnvironment)
         QFile file(work.filePath(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
+    // A work file's name in the current folder is none of the lodgment's business.
+    QTemporaryDir current;
+    ASSERT_TRUE(current.isValid());
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(current.path()));
+    QFile stranger(current.filePath("KEY.BFC"));
+    ASSERT_TRUE(stranger.open(QIODevice::WriteOnly));
+    stranger.close();
     DeleteFiles(2015, false);
+    EXPECT_TRUE(QFile::exists(current.filePath("KEY.BFC")));
+    QDir::setCurrent(before);
     QStringList left = work.entryList(QDir::Files);
     left.sort();
     EXPECT_EQ(QStringList({"KEY.BFD", "KEY.BFP", "KEY.HEX"}), left);

@@ -12,17 +12,13 @@
 namespace BusinessDetailsUnit {
 
 using PassNotation::Empty;
+using PassNotation::L;
 using PassNotation::Present;
 using T = TFormatCheck;
 
 constexpr int StsPage = 219;
 constexpr int PsiPage = 1601;
 constexpr int Page = 1701;
-
-QString L(const char* text)
-{
-    return QString::fromLatin1(text);
-}
 
 QString StsLabel(int field)
 {

@@ -11,16 +11,12 @@
 
 namespace BusinessIncomeUnit {
 
+using PassNotation::L;
 using PassNotation::Present;
 using PassNotation::Z;
 using T = TFormatCheck;
 
 constexpr int Page = 1701;
-
-QString L(const char* text)
-{
-    return QString::fromLatin1(text);
-}
 
 QString IncomeLabel(int field)
 {

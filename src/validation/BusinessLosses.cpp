@@ -14,6 +14,7 @@
 namespace BusinessLossesUnit {
 
 using PassNotation::Empty;
+using PassNotation::L;
 using PassNotation::Present;
 using PassNotation::Z;
 using T = TFormatCheck;
@@ -36,11 +37,6 @@ constexpr std::array<TActivity, 3> Activities = {{
     {233, 237, 234, 235, 236, 1340},
     {239, 243, 240, 241, 242, 1341},
 }};
-
-QString L(const char* text)
-{
-    return QString::fromLatin1(text);
-}
 
 int ActivityOf(int field)
 {

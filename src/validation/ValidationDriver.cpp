@@ -50,6 +50,9 @@ std::span<const TValidationPassEntry> ValidationPasses()
 
 bool RunValidationPasses(std::span<const TValidationPassEntry> passes, bool stopAtFirst)
 {
+    // Passes open worksheet records through the scratch fields; the record the user has
+    // open keeps its unsaved edits.
+    TScratchFieldsGuard guard;
     ClearErrorList();
     for (const TValidationPassEntry& pass : passes) {
         if (!pass.Run)
@@ -63,7 +66,6 @@ bool RunValidationPasses(std::span<const TValidationPassEntry> passes, bool stop
 
 bool PassValidation(bool stopAtFirst)
 {
-    TScratchFieldsGuard guard;
     return RunValidationPasses(ValidationPasses(), stopAtFirst);
 }
 

@@ -15,11 +15,11 @@ struct TValidationPassEntry {
 std::span<const TValidationPassEntry> ValidationPasses();
 
 // Runs the passes over an emptied error list; with stopAtFirst it returns after the
-// first pass that leaves a line. True when the list is empty at the end.
+// first pass that leaves a line. True when the list is empty at the end. The open
+// worksheet's scratch fields are put back afterwards, also when a pass raises.
 bool RunValidationPasses(std::span<const TValidationPassEntry> passes, bool stopAtFirst);
 
-// The whole run over the real passes. The open worksheet's scratch fields are put back
-// afterwards, also when a pass raises.
+// The whole run over the real passes.
 bool PassValidation(bool stopAtFirst);
 
 // The seventeenth pass: a screen whose review label is still shown.

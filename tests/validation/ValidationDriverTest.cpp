@@ -5,6 +5,7 @@
 #include "core/FieldStore.h"
 #include "core/ReviewLabels.h"
 #include "core/ValidationHooks.h"
+#include "core/WorksheetStore.h"
 #include "validation/ErrorMessages.h"
 #include "validation/FormatChecks.h"
 #include "validation/ValidationDriver.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <stdexcept>
 #include <vector>
 
 namespace ValidationDriverTestUnit {
@@ -75,6 +77,27 @@ TEST_F(ValidationDriver, MoreThanAHundredFailuresKeepTheFirstHundred)
     EXPECT_EQ(ErrorList().at(59), QStringLiteral("pass 1 line 59"));
     EXPECT_EQ(ErrorList().at(60), QStringLiteral("pass 2 line 0"));
     EXPECT_EQ(ErrorList().last(), QStringLiteral("pass 2 line 39"));
+}
+
+// A pass that borrows the scratch fields for another worksheet record and then fails.
+void BorrowScratch()
+{
+    OpenWorksheetKind = 0;
+    OpenWorksheetNo = 0;
+    SetFieldStr(710, QStringLiteral("another record"));
+    throw std::runtime_error("pass failed");
+}
+
+TEST_F(ValidationDriver, TheOpenWorksheetRecordKeepsItsEdits)
+{
+    OpenWorksheetKind = 1682;
+    OpenWorksheetNo = 2;
+    SetFieldStr(710, QStringLiteral("typed, not saved"));
+    const std::array<TValidationPassEntry, 1> passes = {{{"borrows", &BorrowScratch}}};
+    EXPECT_THROW(RunValidationPasses(passes, false), std::runtime_error);
+    EXPECT_EQ(GetFieldStr(710), QStringLiteral("typed, not saved"));
+    EXPECT_EQ(OpenWorksheetKind, 1682);
+    EXPECT_EQ(OpenWorksheetNo, 2);
 }
 
 TEST_F(ValidationDriver, TheRealPassesRunInTheirOrderAndAreInstalled)

@@ -15,6 +15,7 @@
 #include "shell/MenuCommands.h"
 #include "shell/PageRedirections.h"
 #include "shell/ProgramStart.h"
+#include "validation/ValidationDriver.h"
 #include "validation/ValidationServices.h"
 #include "validation/ZLTEdit.h"
 
@@ -62,6 +63,7 @@ int main(int argc, char* argv[])
     MenuCommandHooks().CreateAdditionalInfoDialog = [](QWidget* owner) -> QDialog* {
         return new TfrmAddInfoSch(owner);
     };
+    InstallValidation();
     ZLTEdit();
     const int result = RunQarn(app);
     FreeZLTEdit();

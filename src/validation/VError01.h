@@ -3,10 +3,12 @@
 // rule FAILS. None writes a field or shows anything.
 #pragma once
 
+#include <QtCore/QHash>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
 #include <functional>
+#include <optional>
 
 // The pre-fill message kept in a field, as far as the audit reads it. The pre-fill
 // library installs the reader; until then a field holds no message.
@@ -14,6 +16,10 @@ struct TPrefillSegmentHooks {
     // The benefit type codes of the government payment summaries of the message kept in
     // the field (as stored, untrimmed); empty when the field holds none.
     std::function<QStringList(int field)> GovernmentPaymentBenefitTypes = [](int) { return QStringList(); };
+    // The message kept in the field as the reminders read it: each part it holds, with
+    // the values of that part's string items by name; nullopt when the field holds none.
+    std::function<std::optional<QHash<QString, QHash<QString, QString>>>(int field)> LoadMessageSegment =
+        [](int) { return std::nullopt; };
 };
 TPrefillSegmentHooks& PrefillSegmentHooks();
 

@@ -31,6 +31,15 @@ void CleanCoverPage()
     SetFieldStr(27, QStringLiteral("01/01/1970"));
 }
 
+void CleanReturn()
+{
+    CleanCoverPage();
+    for (int field : {96, 112, 126, 2680, 2681, 2682, 2685})
+        SetFieldVal(field, 0.0011);
+    SetFieldChecked(119);
+    SetFieldVal(117, 365);
+}
+
 void BuildFilledReturn()
 {
     CleanCoverPage();

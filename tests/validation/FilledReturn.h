@@ -3,6 +3,11 @@
 
 // A new return with a complete, valid cover page.
 void CleanCoverPage();
+// A clean cover page and the few entries every return must make (taxable income, total
+// tax offsets, no private health cover for the whole year and the income tests), the
+// amounts entered as zero: no
+// validation pass finds anything.
+void CleanReturn();
 // A return with every section filled in and a fault here and there, well under the
 // error list's cap when checked.
 void BuildFilledReturn();

@@ -1,0 +1,12 @@
+// Small report data documents for the data-set tests.
+#pragma once
+
+#include <QtCore/QVariant>
+
+// Publishes the text (a whole document) as the report data document.
+void PublishQarnData(const char* xml);
+// Wraps sections in <QarnDataStore><TQarnData>...</TQarnData></QarnDataStore>.
+void PublishSections(const char* sections);
+
+// The same kind and value.
+bool SameValue(const QVariant& actual, const QVariant& expected);

@@ -2,6 +2,7 @@
 
 #include "core/BrevoHelper.h"
 #include "core/FieldStore.h"
+#include "core/LogManager.h"
 #include "core/XMLResource.h"
 #include "reports/GridBase.h"
 #include "reports/GridDataSets.h"
@@ -99,6 +100,11 @@ TEST(GridDataSets, ValueKindsAndCellsThatDoNotRead)
     ASSERT_EQ(values.size(), expected.size());
     for (size_t i = 0; i < values.size(); ++i)
         EXPECT_TRUE(SameValue(values[i], expected[i])) << i << " gave " << values[i].toString().toStdString();
+    const QString log = ReadLog();
+    EXPECT_TRUE(log.contains(QStringLiteral("Grid509DS column Date_of_payment: '31/02/2014' is not a date")))
+        << qPrintable(log);
+    EXPECT_TRUE(log.contains(QStringLiteral("Grid509DS column Amount_of_payment: '12x' is not a number")));
+    EXPECT_FALSE(log.contains(QStringLiteral("column Due_date: ''"))) << "an empty date is no fault";
 }
 
 TEST(GridDataSets, UnboundOrEmptyHasNoRecordsAndBindingAgainReplacesTheList)

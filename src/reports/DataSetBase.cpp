@@ -90,6 +90,8 @@ TCollectionBase::TCollectionBase(const QString& element) : FNodeName(element)
 
 QVariant TCollectionBase::Get(const QString& name) const
 {
+    if (!FCurrentRow || FDocument != GetQarnData())
+        return QString();
     const pugi::xml_node field = FCurrentRow.child(name.toUtf8().constData());
     if (!field)
         return QString();
@@ -132,6 +134,12 @@ pugi::xml_node TCollectionBase::CollectionGetValues() const
     return pugi::xml_node();
 }
 
+void TCollectionBase::SetCurrentRow()
+{
+    FDocument = GetQarnData();
+    FCurrentRow = CollectionGetValues();
+}
+
 void TCollectionBase::SetMasterKey(bool inNext)
 {
     const DataSetBaseUnit::TMasterDetail* pair = DataSetBaseUnit::AsMaster(FNodeName);
@@ -144,7 +152,7 @@ void TCollectionBase::MyFirst()
 {
     FCurrentRowNo = 1;
     FRangeEndCount = CollectionGetCount();
-    FCurrentRow = CollectionGetValues();
+    SetCurrentRow();
     SetMasterKey(false);
     FEof = 0;
 }
@@ -153,7 +161,7 @@ void TCollectionBase::MyNext()
 {
     ++FCurrentRowNo;
     if (FCurrentRowNo <= FRangeEndCount) {
-        FCurrentRow = CollectionGetValues();
+        SetCurrentRow();
         SetMasterKey(true);
     }
 }
@@ -175,7 +183,7 @@ void TSalaryCollection::MyFirst()
 {
     FCurrentRowNo = 1;
     FRangeEndCount = 5;
-    FCurrentRow = CollectionGetValues();
+    SetCurrentRow();
     FEof = 0;
 }
 

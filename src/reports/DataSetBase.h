@@ -11,6 +11,8 @@
 
 #include <pugixml.hpp>
 
+#include <memory>
+
 namespace ReportData {
 
 // One section: the handler answers Get(UserName() + "." + varName).
@@ -56,11 +58,17 @@ protected:
     // masters of the master-detail pairs; nothing for other collections.
     void SetMasterKey(bool inNext);
 
+    // Positions on the used record numbered FCurrentRowNo of the published document.
+    void SetCurrentRow();
+
     int FCurrentRowNo = 0;
     pugi::xml_node FCurrentRow;
     int FEof = 0;
 
 private:
+    // The document FCurrentRow lies in, kept alive with it: a row of a document that is
+    // no longer published is no current record.
+    std::shared_ptr<pugi::xml_document> FDocument;
     QString FNodeName;
 };
 

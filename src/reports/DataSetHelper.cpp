@@ -1,6 +1,7 @@
 #include "reports/DataSetHelper.h"
 
 #include "QarnFramework/Common/RunTime.h"
+#include "QarnFramework/Common/RunTimeBoolean.h"
 
 #include <cstring>
 
@@ -19,15 +20,9 @@ TMasterKeys& Keys()
 
 QVariant ToBoolean(const QString& text)
 {
-    const QString trimmed = Trim(text);
-    if (trimmed.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
-        return true;
-    if (trimmed.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
-        return false;
-    double number = 0;
-    if (TryStrToFloat(trimmed, number))
-        return number != 0;
-    return true;
+    bool value = true;
+    TryStrToBool(text, value);
+    return value;
 }
 } // namespace DataSetHelperUnit
 

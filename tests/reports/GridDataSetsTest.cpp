@@ -16,13 +16,6 @@
 namespace GridDataSetsTestUnit {
 using namespace ReportData;
 
-QVariant ValueOf(TReportDataSet& dataSet, const QString& name)
-{
-    QVariant value;
-    dataSet.GetValue(name, value);
-    return value;
-}
-
 // The grid of that component bound to a list of its field holding the cells.
 TGridDataSet& Bound(const TReportDataSets& form, const char* component, const QStringList& cells)
 {

@@ -26,3 +26,10 @@ bool SameValue(const QVariant& actual, const QVariant& expected)
         return false;
     return !actual.isValid() || (actual.typeId() == expected.typeId() && actual == expected);
 }
+
+QVariant ValueOf(TReportDataSet& dataSet, const QString& name)
+{
+    QVariant value;
+    dataSet.GetValue(name, value);
+    return value;
+}

@@ -15,13 +15,6 @@
 namespace SectionCollectionDataSetsTestUnit {
 using namespace ReportData;
 
-QVariant ValueOf(TReportDataSet& dataSet, const QString& name)
-{
-    QVariant value;
-    dataSet.GetValue(name, value);
-    return value;
-}
-
 // The texts of one field over every record of a walk.
 QStringList Walk(TReportDataSet& dataSet, const QString& field)
 {
@@ -119,6 +112,11 @@ TEST(CollectionDataSets, MetaDataIsNoRowAndEofIsAskedOncePerRecord)
     TCollectionBase empty(QStringLiteral("CL"));
     empty.First();
     EXPECT_TRUE(empty.Eof());
+
+    // The next print job publishes another document: the old row is no record.
+    notes.First();
+    PublishSections("<Notes/>");
+    EXPECT_TRUE(SameValue(ValueOf(notes, QStringLiteral("Text")), QString()));
 }
 
 const char* const MasterDetailDocument = R"(

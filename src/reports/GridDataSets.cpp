@@ -163,10 +163,10 @@ struct TColumn {
 std::vector<TColumn> Columns(const TGridMember& member)
 {
     std::vector<TColumn> columns;
-    for (const QString& spec : QString::fromLatin1(member.Columns).split(QLatin1Char('|'))) {
-        const int separator = int(spec.lastIndexOf(QLatin1Char('=')));
-        columns.push_back({spec.left(separator), spec.mid(separator + 1).chopped(1).toInt(),
-                           ReportData::TGridValueKind(spec.back().toLatin1())});
+    for (const QString& text : QString::fromLatin1(member.Columns).split(QLatin1Char('|'))) {
+        const int separator = int(text.lastIndexOf(QLatin1Char('=')));
+        columns.push_back({text.left(separator), text.mid(separator + 1).chopped(1).toInt(),
+                           ReportData::TGridValueKind(text.back().toLatin1())});
     }
     return columns;
 }

@@ -1,6 +1,7 @@
 #include "core/QarnRegistry.h"
 
 #include "QarnFramework/Common/RunTime.h"
+#include "QarnFramework/Common/RunTimeBoolean.h"
 #include "core/ClientIdentity.h"
 #include "core/CryptoHelper.h"
 #include "core/Decrypt.h"
@@ -37,26 +38,6 @@ QString QarnFolder()
 QString BoolText(bool value)
 {
     return value ? QStringLiteral("-1") : QStringLiteral("0");
-}
-
-// The run-time's text-to-Boolean conversion: any number (0 is false), or "True" or
-// "False" in any case.
-bool TryStrToBool(const QString& text, bool& value)
-{
-    double number = 0;
-    if (TryStrToFloat(text, number)) {
-        value = number != 0;
-        return true;
-    }
-    if (text.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0) {
-        value = true;
-        return true;
-    }
-    if (text.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0) {
-        value = false;
-        return true;
-    }
-    return false;
 }
 
 QString RecentKey(int i)

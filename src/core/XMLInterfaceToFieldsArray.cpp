@@ -1,5 +1,6 @@
 #include "core/XMLInterfaceToFieldsArray.h"
 
+#include "QarnFramework/Common/RunTimeBoolean.h"
 #include "core/FieldStore.h"
 #include "core/LogManager.h"
 #include "core/MessageDlg.h"
@@ -26,14 +27,8 @@ QString BoolText(bool value)
 // damaged copy must not stop the screens that ask.
 bool ReadBoolean(const QString& text)
 {
-    if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
-        return true;
-    if (text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
-        return false;
-    double number = 0;
-    if (TryStrToFloat(text, number))
-        return number != 0;
-    return false;
+    bool value = false;
+    return TryStrToBool(text, value) && value;
 }
 
 void SetAttribute(const TQarnXMLNode& node, const QString& name, const QString& value)

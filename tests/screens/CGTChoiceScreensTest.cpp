@@ -79,6 +79,30 @@ protected:
         Leave(row);
     }
     void Leave(int row) const { Grid()->FocusCell(Grid()->Col() == 1 ? 5 : 1, row); }
+    // Leaves the cell as the user does, with Tab: the cell's exit rules run.
+    static void Tab()
+    {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+    void TypeAndTab(int column, int row, const QString& text) const
+    {
+        Grid()->FocusCell(column, row);
+        QTest::keyClicks(QApplication::focusWidget(), text);
+        Tab();
+    }
+    void PickAndTab(int column, int row, const QString& text) const
+    {
+        Grid()->FocusCell(column, row);
+        auto* box = qobject_cast<QComboBox*>(QApplication::focusWidget());
+        ASSERT_NE(box, nullptr);
+        for (int i = 0; i < box->count(); ++i)
+            if (box->itemText(i).startsWith(text)) {
+                box->setCurrentIndex(i);
+                break;
+            }
+        Tab();
+    }
     void SetManual(std::initializer_list<QStringList> rows)
     {
         QStringList cells;
@@ -192,11 +216,12 @@ TEST_F(CGTChoiceTest, CellRulesWhileEditingTheManualTable)
     // A loss typed on a personal-use asset is emptied.
     Type(1, 1, QStringLiteral("Car"));
     Pick(2, 1, QStringLiteral("P "));
-    EXPECT_EQ(grid->GetCell(2, 1).trimmed(), "P");
+    EXPECT_EQ(grid->GetCell(2, 1), "P");
     dialogs.Answer(mrOk);
-    Type(10, 1, QStringLiteral("100"));
+    TypeAndTab(10, 1, QStringLiteral("100"));
     EXPECT_EQ(Texts(), QStringList{"You cannot have a loss if asset type is 'P'."});
     EXPECT_TRUE(grid->GetCell(10, 1).isEmpty());
+    EXPECT_EQ(grid->Col(), 10);
 
     // The type cannot become P beside a loss: it comes back.
     dialogs.Reset();
@@ -204,7 +229,7 @@ TEST_F(CGTChoiceTest, CellRulesWhileEditingTheManualTable)
     Pick(2, 2, QStringLiteral("ON"));
     Type(10, 2, QStringLiteral("100"));
     dialogs.Answer(mrOk);
-    Pick(2, 2, QStringLiteral("P "));
+    PickAndTab(2, 2, QStringLiteral("P "));
     EXPECT_EQ(Texts(), QStringList{"The asset type cannot be set to 'P' if a loss is entered."});
     EXPECT_EQ(grid->GetCell(2, 2), "ON");
 
@@ -216,20 +241,19 @@ TEST_F(CGTChoiceTest, CellRulesWhileEditingTheManualTable)
     grid->OnClick(grid);
     EXPECT_TRUE(grid->GetCell(12, 3).isEmpty());
     EXPECT_EQ(grid->GetCell(0, 3), "Real estate");
-    grid->SetCell(12, 3, QStringLiteral("Yes"));
-    grid->FocusCell(12, 3);
     dialogs.Answer(mrOk);
-    Leave(3);
+    PickAndTab(12, 3, QStringLiteral("Yes"));
     EXPECT_EQ(Texts(), QStringList{"You cannot enter a value into this column as the gain cannot be deferred."});
     EXPECT_TRUE(grid->GetCell(12, 3).isEmpty());
 
-    // A listed answer on real estate is refused and the cell kept.
+    // A listed answer on real estate is refused and the focus kept in the cell.
     dialogs.Reset();
     dialogs.Answer(mrOk);
-    Pick(3, 3, QStringLiteral("Yes"));
+    PickAndTab(3, 3, QStringLiteral("Yes"));
     EXPECT_EQ(Texts(), QStringList{"You do not need to make a selection for this column."});
     EXPECT_EQ(grid->Col(), 3);
     EXPECT_EQ(grid->Row(), 3);
+    qarn::test::SaveScreenshot(&window, "page_2101_type");
 }
 
 TEST_F(CGTChoiceTest, AClickGroupsTheRowByItsType)
@@ -300,10 +324,12 @@ TEST_F(CGTChoiceTest, UnappliedLossesWithGainsLeftAreRefused)
 TEST_F(CGTChoiceTest, TypingACollectableLossOnAnotherRowSendsTheUserToTheApplyButton)
 {
     SetFieldVal(CGTFields::PriorCollectableLosses, 100);
-    SetManual({ManualRow({{1, "Land"}, {2, "RN"}, {4, "Yes"}, {9, "50"}, {11, "No"}})});
+    SetManual({ManualRow({{1, "Land"}, {2, "RN"}, {4, "Yes"}, {9, "50"}, {11, "No"}}),
+               ManualRow({{1, "Painting"}, {2, "A"}, {9, "30"}, {11, "No"}})});
     Go(ChoiceTablePage);
     ASSERT_EQ(driver->Page(), ChoiceTablePage);
     driver->WaitForAfterShow();
+    ASSERT_EQ(Grid()->GetCell(ChoiceCols::Description, 1), "Land");
     QarnGrid* grid = Grid();
     EXPECT_GT(grid->GetColWidths(ChoiceCols::CollectableApplied), 0);
     EXPECT_TRUE(grid->ColReadOnly(ChoiceCols::Other)) << "the amounts are never written back";

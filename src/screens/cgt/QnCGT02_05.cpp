@@ -105,6 +105,7 @@ public:
         BuildGridColumns(fGrid, Columns);
         auto* types = static_cast<TTaxPickListColumn*>(fGrid->Columns(AssetType));
         types->SetListDisplayValues(TypeLines());
+        types->SetMaxLengthAffectsDisplay(true);
         fGrid->SetRowCount(RowsOffered);
         SetControlTag(fGrid, CGTFields::ManualTable);
         fGrid->setProperty("FieldKind", int(dtList));

@@ -245,11 +245,15 @@ private:
                 fTable.SetCell(column, row, fGrid->GetCell(column, row));
     }
 
+    // The calculations leave the formatted net capital gain; until they have, the
+    // line stays hidden rather than showing the placeholder.
     void ShowNetCapitalGain()
     {
-        if (!fTable.netCapitalGainText.isEmpty())
+        const bool known = !fTable.netCapitalGainText.isEmpty();
+        if (known)
             fNetLabel->setText(fTable.netCapitalGainText);
         AnswerScreenTag(QnCGT2001_62Unit::NetCapitalGainTag, fNetLabel->text());
+        Control<TTextLbl>("TextLbl2")->setVisible(known);
     }
 
     // The net gains after a click or a cell left: the calculations, then the display.

@@ -379,14 +379,6 @@ void LoadWorksheets(TLoader& loader)
     }
 }
 
-bool OneOf(const QString& type, std::initializer_list<const char*> codes)
-{
-    for (const char* code : codes)
-        if (type == QLatin1String(code))
-            return true;
-    return false;
-}
-
 bool AboveZero(const QString& text) { return Number(text) > 0; }
 
 const struct {
@@ -554,9 +546,9 @@ void LoadXGrid1(TChoiceTable& table)
         else
             table.totals.currentOther += loss;
         const bool choice = table.Cell(ChoiceRequired, row) == QLatin1String("Yes");
-        if (OneOf(type, {"UN", "SN", "RN", "A", "P", "ON", "FN"}))
+        if (CGTAssetTypes::IsNonActive(type) || CGTAssetTypes::IsCollectable(type))
             table.SetCell(SortGroup, row, QString::fromLatin1(choice ? "1" : "3"));
-        else if (OneOf(type, {"UA", "SA", "RA", "G", "OA", "FA"}))
+        else if (CGTAssetTypes::IsActive(type))
             table.SetCell(SortGroup, row, QString::fromLatin1(choice ? "2" : "4"));
     }
     SetFieldVal(F::CurrentYearLosses, totalLoss);

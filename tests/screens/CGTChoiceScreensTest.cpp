@@ -57,15 +57,16 @@ protected:
             StartHost(page);
     }
     QarnGrid* Grid() const { return Named<QarnGrid>(driver->Page() == ManualPage ? "XGrid1" : "XGrid1_Dsgn"); }
-    // Types into a text cell and leaves it for the description column.
-    void Type(int column, int row, const QString& text) const
+    // Types into a text cell and leaves it: with Tab as the user does (the cell's exit
+    // rules run), else by moving the program's cursor away.
+    void Type(int column, int row, const QString& text, bool tab = false) const
     {
         Grid()->FocusCell(column, row);
         QTest::keyClicks(QApplication::focusWidget(), text);
-        Leave(row);
+        Leave(row, tab);
     }
     // Chooses the line of a pick-list cell that begins with the text, as with the mouse.
-    void Pick(int column, int row, const QString& text) const
+    void Pick(int column, int row, const QString& text, bool tab = false) const
     {
         Grid()->FocusCell(column, row);
         auto* box = qobject_cast<QComboBox*>(QApplication::focusWidget());
@@ -76,32 +77,16 @@ protected:
                 index = i;
         ASSERT_GE(index, 0) << text.toStdString();
         box->setCurrentIndex(index);
-        Leave(row);
+        Leave(row, tab);
     }
-    void Leave(int row) const { Grid()->FocusCell(Grid()->Col() == 1 ? 5 : 1, row); }
-    // Leaves the cell as the user does, with Tab: the cell's exit rules run.
-    static void Tab()
+    void Leave(int row, bool tab) const
     {
+        if (!tab) {
+            Grid()->FocusCell(Grid()->Col() == 1 ? 5 : 1, row);
+            return;
+        }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QApplication::processEvents();
-    }
-    void TypeAndTab(int column, int row, const QString& text) const
-    {
-        Grid()->FocusCell(column, row);
-        QTest::keyClicks(QApplication::focusWidget(), text);
-        Tab();
-    }
-    void PickAndTab(int column, int row, const QString& text) const
-    {
-        Grid()->FocusCell(column, row);
-        auto* box = qobject_cast<QComboBox*>(QApplication::focusWidget());
-        ASSERT_NE(box, nullptr);
-        for (int i = 0; i < box->count(); ++i)
-            if (box->itemText(i).startsWith(text)) {
-                box->setCurrentIndex(i);
-                break;
-            }
-        Tab();
     }
     void SetManual(std::initializer_list<QStringList> rows)
     {
@@ -218,7 +203,7 @@ TEST_F(CGTChoiceTest, CellRulesWhileEditingTheManualTable)
     Pick(2, 1, QStringLiteral("P "));
     EXPECT_EQ(grid->GetCell(2, 1), "P");
     dialogs.Answer(mrOk);
-    TypeAndTab(10, 1, QStringLiteral("100"));
+    Type(10, 1, QStringLiteral("100"), true);
     EXPECT_EQ(Texts(), QStringList{"You cannot have a loss if asset type is 'P'."});
     EXPECT_TRUE(grid->GetCell(10, 1).isEmpty());
     EXPECT_EQ(grid->Col(), 10);
@@ -229,7 +214,7 @@ TEST_F(CGTChoiceTest, CellRulesWhileEditingTheManualTable)
     Pick(2, 2, QStringLiteral("ON"));
     Type(10, 2, QStringLiteral("100"));
     dialogs.Answer(mrOk);
-    PickAndTab(2, 2, QStringLiteral("P "));
+    Pick(2, 2, QStringLiteral("P "), true);
     EXPECT_EQ(Texts(), QStringList{"The asset type cannot be set to 'P' if a loss is entered."});
     EXPECT_EQ(grid->GetCell(2, 2), "ON");
 
@@ -242,14 +227,14 @@ TEST_F(CGTChoiceTest, CellRulesWhileEditingTheManualTable)
     EXPECT_TRUE(grid->GetCell(12, 3).isEmpty());
     EXPECT_EQ(grid->GetCell(0, 3), "Real estate");
     dialogs.Answer(mrOk);
-    PickAndTab(12, 3, QStringLiteral("Yes"));
+    Pick(12, 3, QStringLiteral("Yes"), true);
     EXPECT_EQ(Texts(), QStringList{"You cannot enter a value into this column as the gain cannot be deferred."});
     EXPECT_TRUE(grid->GetCell(12, 3).isEmpty());
 
     // A listed answer on real estate is refused and the focus kept in the cell.
     dialogs.Reset();
     dialogs.Answer(mrOk);
-    PickAndTab(3, 3, QStringLiteral("Yes"));
+    Pick(3, 3, QStringLiteral("Yes"), true);
     EXPECT_EQ(Texts(), QStringList{"You do not need to make a selection for this column."});
     EXPECT_EQ(grid->Col(), 3);
     EXPECT_EQ(grid->Row(), 3);

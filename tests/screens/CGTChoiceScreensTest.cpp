@@ -265,6 +265,13 @@ TEST_F(CGTChoiceTest, AClickGroupsTheRowByItsType)
 TEST_F(CGTChoiceTest, ChoosingATypeLineLeavesItsCode)
 {
     Go(ManualPage);
+    // The type column shows the list of types beside a taller table.
+    Grid()->FocusCell(2, 1);
+    EXPECT_TRUE(Named("lblAttentionText")->isVisible());
+    EXPECT_EQ(Named("Layout1")->height(), 513);
+    qarn::test::SaveScreenshot(&window, "page_2101_types");
+    Grid()->FocusCell(5, 1);
+    EXPECT_EQ(Named("Layout1")->height(), 273);
     Pick(2, 1, QStringLiteral("SN - Non-active asset - Shares"));
     EXPECT_EQ(Grid()->GetCell(2, 1), "SN");
     Pick(2, 1, QStringLiteral("G  - goodwill"));

@@ -343,7 +343,8 @@ TEST_F(CGTEntryTest, AnEmptySelectionIsRefusedUnlessTheChoicesPageWasPicked)
     EXPECT_TRUE(dialogs.Shown()[0].text.startsWith("Select the items you wish to complete."));
     SetFieldChecked(3014);
     driver->Press("btnNext");
-    EXPECT_EQ(driver->Page(), 2103);
+    // The choice table, with nothing to choose, moves on to the summary.
+    EXPECT_EQ(driver->Page(), 2130);
     EXPECT_FALSE(FieldChecked(3014));
     EXPECT_FALSE(FieldChecked(2668));
 }

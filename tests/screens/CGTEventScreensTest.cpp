@@ -291,10 +291,11 @@ TEST_F(CGTEventTest, TheAnotherEventQuestionsLoopOrGoOnToTheNextSelectedKind)
         {2017, "btnYes", "ceShares", 2009},
         {2098, "btnYes", "ceOtherReceipts", 2097},
         {2127, "btnYes", "ceSimpleWSShares", 2126},
-        {2017, "btnNo", "ceShares", 2103},
+        // The choice table, with nothing to choose, moves on to the summary.
+        {2017, "btnNo", "ceShares", 2130},
         {2127, "btnNo", "ceSimpleWSShares,ceSimpleWSOtherAssetsOrEvents", 2128},
         {2041, "btnNo", "ceRealEstate,ceDepreciatingAssets", 2045},
-        {2041, "btnNo", "ceShares,ceRealEstate", 2103},
+        {2041, "btnNo", "ceShares,ceRealEstate", 2130},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.page);

@@ -36,6 +36,10 @@ const QSet<QString> NotPages = {QStringLiteral("fredirect.tfredirect"), QStringL
 const QMap<int, QList<int>> AnsweredBeforeShow = {{204, {2861}}};
 // The same for amounts that must be given (7702: the spouse's taxable income).
 const QMap<int, QList<int>> AmountsBeforeShow = {{7702, {270}}};
+// Pages shown only when a list holds rows (2103: a loss in the manual calculation table).
+const QMap<int, std::pair<int, QStringList>> ListsBeforeShow = {
+    {2103, {1201, QStringList{"", "Boat", "ON", "", "", "", "", "", "", "", "10", "", "", "", "", "", "", "", "",
+                              "", "", "", ""}}}};
 
 bool IsTestScreen(const QString& qualifiedName)
 {
@@ -134,6 +138,8 @@ TEST_F(ScreenContract, EveryRegisteredScreenIsNamedShowsFitsItsFieldsAndLeavesCl
             SetFieldChecked(box);
         for (const int amount : AmountsBeforeShow.value(page))
             SetFieldVal(amount, 1);
+        if (ListsBeforeShow.contains(page))
+            SetFieldLst(ListsBeforeShow[page].first, new QStringList(ListsBeforeShow[page].second));
         driver->Show(page);
         EXPECT_EQ(failedShows, 0);
         QWidget* screen = driver->Screen();

@@ -12,6 +12,8 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 
+#include <memory>
+
 // The namespace of the pre-fill data: the configured namespace base followed by
 // "/WebServices/ITRWebServices/2015/01/01". Read with the descriptors, once per run.
 QString PrefillDataNamespace();

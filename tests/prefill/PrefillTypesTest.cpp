@@ -95,9 +95,60 @@ TEST(PrefillTypes, DescriptorsFollowTheirTables)
         {"EmployeeShareSchemeType", 17, "AmendmentCode", "LastUpdatedTimestamp"},
         {"PartnershipScheduleDistributionType", 12, "VDXTransactionId", "LastUpdatedTimestamp"},
         {"GovtPaymentSummaryType", 11, "AgencyABN", "GroupTypeCode"},
+        {"DownloadId", 2, "prefillId", "downloadId"},
+        {"GetPreFillAdviceRequest", 3, "Sender", "GetPreFillSearchCriteria"},
+        {"GetPreFillAdviceResponse", 4, "ProcessMessages", "ITRData"},
+        {"SenderType", 3, "SoftwareName", "SoftwarePackageRelease"},
+        {"TransInfoType", 4, "MsgVersion", "WSDLVersion"},
+        {"StringItemType", 1, "Value", "Value"},
+        {"MonetaryItemType", 1, "Value", "Value"},
+        {"DateItemType", 1, "Value", "Value"},
+        {"BooleanType", 1, "Value", "Value"},
+        {"PositiveIntType", 1, "Value", "Value"},
+        {"PersonalDetailsType", 4, "FamilyName", "DateOfBirth"},
+        {"IdentificationDetailType", 3, "TFN", "MedicareIRN"},
+        {"AddressType", 6, "Line1", "Country"},
+        {"PhoneType", 2, "AreaCode", "PhoneNo"},
+        {"CommonAIIRType", 6, "FinancialInstitutionName", "LastUpdatedTimestamp"},
+        {"BankAccountType", 3, "BSB", "AccountName"},
+        {"CGTRentalSalesType", 4, "StreetAddressLine1", "State"},
+        {"CGTShareType", 3, "CompanyName", "KVORuling"},
+        {"RentalScheduleType", 2, "PropertyAddress", "DateIncomeFirstEarned"},
+        {"MedicalExpensesType", 5, "ServiceType", "TotalReceiptsUnpresented"},
+        {"MLSPolicyType", 4, "PolicyType", "FundDetails"},
+        {"FundDetailType", 3, "FundCode", "FundName"},
+        {"PHIRebateType", 4, "BenefitCode", "FundDetails"},
+        {"PrimaryProducersType", 1, "IncomeAveraging", "IncomeAveraging"},
+        {"SpecialProfessionalsType", 1, "IncomeAveraging", "IncomeAveraging"},
+        {"IncomeAveragingType", 2, "IncomeYear", "TaxableIncomeAmt"},
+        {"TaxablePaymentsType", 8, "ReportedPayerABN", "LastUpdatedTimestamp"},
+        {"WorkRelatedExpensesType", 2, "WorkRelatedExpensesReminderFlag", "SweAdvisoryReminderFlag"},
+        {"NonLodgerReminderType", 1, "NonLodgmentYear", "NonLodgmentYear"},
+        {"LowRateCapClaimType", 4, "Year", "DateClaimed"},
+        {"ClientType", 3, "ClientDetail", "IdentificationDetail"},
+        {"ClientContactType", 3, "PostalAddress", "ContactPhone"},
+        {"HELPType", 3, "HECSBalance", "TSLBalance"},
+        {"LowRateCapType", 2, "AccumLrcAmt", "LrcClaims"},
+        {"PAYGInstalmentsType", 5, "TotalNetDebit", "Quarter4"},
+        {"MedicareDataType", 1, "MemberDetails", "MemberDetails"},
+        {"CommonPaymentSummaryType", 11, "PaymentSummaryType", "LastUpdatedTimestamp"},
+        {"RentalIncomeType", 2, "InvalidRentalAddressInd", "RentalSchedules"},
+        {"CGTPropertiesSoldType", 2, "CGTPropertiesSoldExceededInd", "CGTRentalSales"},
+        {"CGTClassRulingType", 2, "CGTClassRulingExceededInd", "CGTShares"},
+        {"CGTSoldSecuritiesType", 2, "CGTSoldSecuritiesExceededInd", "CGTSecurities"},
         {"ArrayOfBankInterestType", 1, "BankInterestType", "BankInterestType"},
         {"Array_Of_DownloadId", 1, "DownloadId", "DownloadId"},
     };
+    // The base of the item types has no element of its own.
+    EXPECT_EQ(FindPrefillType(QStringLiteral("BaseType"))->ElementCount(), 0);
+    QStringList listed = {QStringLiteral("BaseType")};
+    for (const TCase& c : cases)
+        listed.append(QString::fromLatin1(c.Type));
+    for (const TSoapType* type : PrefillTypes()) {
+        const QString name = QString::fromUtf8(type->Name);
+        if (!name.startsWith(QLatin1String("ArrayOf")) && !name.startsWith(QLatin1String("Array_Of_")))
+            EXPECT_TRUE(listed.contains(name)) << type->Name;
+    }
     for (const TCase& c : cases) {
         const TSoapType* type = FindPrefillType(QString::fromLatin1(c.Type));
         ASSERT_NE(type, nullptr) << c.Type;

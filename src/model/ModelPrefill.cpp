@@ -1,7 +1,54 @@
 #include "model/ModelPrefill.h"
 
+#include "model/QarnSection.h"
+
+#include "QarnFramework/Common/RunTime.h"
+
+#include <QtCore/QDateTime>
+
 TModelPrefill& ModelPrefill()
 {
     static TModelPrefill prefill;
     return prefill;
+}
+
+bool MessageDate(const QString& text, TDateTime& date)
+{
+    const QDate day = QDate::fromString(text.left(10), Qt::ISODate);
+    if (!day.isValid())
+        return false;
+    date = QDateToDateTime(day);
+    return true;
+}
+
+void LoadDateDownloaded(TQarnDateTimeField& value, const QString& id)
+{
+    const QString text = ModelPrefill().LastDownloaded(id);
+    const QDateTime at = QDateTime::fromString(text, QStringLiteral("d/MM/yyyy h:mm:ss"));
+    TDateTime day = 0;
+    if (at.isValid())
+        value.SetValue(QDateTimeToDateTime(at));
+    else if (TryStrToDate(text, day))
+        value.SetValue(day);
+    else
+        value.Clear();
+}
+
+void SetDownloadedDate(TQarnSection& item, const char* name, const TModelPrefillItem& summary, const char* element)
+{
+    TQarnDateTimeField& value = item.DateTimeValue(name);
+    TDateTime date = 0;
+    if (summary.contains(QLatin1String(element)) && MessageDate(summary.value(QLatin1String(element)), date))
+        value.SetValue(date);
+    else
+        value.Clear();
+}
+
+void SetDownloadedText(TQarnSection& item, const char* name, const TModelPrefillItem& summary, const char* element)
+{
+    TQarnStringField& value = item.StringValue(name);
+    if (summary.contains(QLatin1String(element)))
+        value.SetValue(summary.value(QLatin1String(element)));
+    else
+        value.Clear();
 }

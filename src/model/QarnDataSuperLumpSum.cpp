@@ -142,40 +142,11 @@ const TClassDesc Downloaded = {"TSuperLumpSumDownloaded", TShape::Item, Download
 
 constexpr qsizetype PayerNameLength = 76;
 
-// The date part of a message's date or date and time; false when it reads as neither.
-bool MessageDate(const QString& text, TDateTime& date)
-{
-    const QDate day = QDate::fromString(text.left(10), Qt::ISODate);
-    if (!day.isValid())
-        return false;
-    date = QDateToDateTime(day);
-    return true;
-}
-
-void SetDownloadedDate(TQarnSection& item, const char* name, const TModelPrefillItem& summary, const char* element)
-{
-    TQarnDateTimeField& value = item.DateTimeValue(name);
-    TDateTime date = 0;
-    if (summary.contains(QLatin1String(element)) && MessageDate(summary.value(QLatin1String(element)), date))
-        value.SetValue(date);
-    else
-        value.Clear();
-}
-
 void SetDownloadedAmount(TQarnSection& item, const char* name, const TModelPrefillItem& summary, const char* element)
 {
     TQarnDoubleField& value = item.DoubleValue(name);
     if (summary.contains(QLatin1String(element)))
         value.SetValue(StrToFloatDef(summary.value(QLatin1String(element)), 0));
-    else
-        value.Clear();
-}
-
-void SetDownloadedText(TQarnSection& item, const char* name, const TModelPrefillItem& summary, const char* element)
-{
-    TQarnStringField& value = item.StringValue(name);
-    if (summary.contains(QLatin1String(element)))
-        value.SetValue(summary.value(QLatin1String(element)));
     else
         value.Clear();
 }
@@ -210,16 +181,7 @@ void LoadPrefilled(TQarnSection& self, const TZltTagMap*, bool)
         ModelPrefill().LoadList(QStringLiteral("SLS"), QStringLiteral("NonGovtSuperLumpSumPaymentSummary"));
     if (!summaries || summaries->isEmpty())
         return;
-    TQarnDateTimeField& dateDownloaded = self.DateTimeValue("DateDownloaded");
-    const QString text = ModelPrefill().LastDownloaded(QStringLiteral("SLS"));
-    const QDateTime at = QDateTime::fromString(text, QStringLiteral("d/MM/yyyy h:mm:ss"));
-    TDateTime day = 0;
-    if (at.isValid())
-        dateDownloaded.SetValue(QDateTimeToDateTime(at));
-    else if (TryStrToDate(text, day))
-        dateDownloaded.SetValue(day);
-    else
-        dateDownloaded.Clear();
+    LoadDateDownloaded(self.DateTimeValue("DateDownloaded"), QStringLiteral("SLS"));
     for (const TModelPrefillItem& summary : *summaries)
         FillDownloaded(downloaded.Add(), summary);
 }

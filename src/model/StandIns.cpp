@@ -25,19 +25,6 @@ struct StandIn {
 };
 
 const StandIn StandIns[] = {
-    {"TAIDividendsCollection", TShape::Collection, opLoad},
-    {"TAIForeignEntitiesPartBCollection", TShape::Collection, opLoad},
-    {"TAIForeignEntitiesPartCCollection", TShape::Collection, opLoad},
-    {"TAIForeignTaxCredit", TShape::Section, opLoad},
-    {"TAIGrossInterestCollection", TShape::Collection, opLoad},
-    {"TAINonEmployerSuperContributionCollection", TShape::Collection, opLoad},
-    {"TAIOtherDeductionsCollection", TShape::Collection, opLoad},
-    {"TAIOtherIncomeCategoryOneCollection", TShape::Collection, opLoad},
-    {"TAIOtherIncomeCategoryTwoCollection", TShape::Collection, opLoad},
-    {"TAIOtherPensionsOrAnnuitiesCollection", TShape::Collection, opLoad},
-    {"TAIPartnershipsAndTrustsCollection", TShape::Collection, opLoad},
-    {"TAISpouseTaxOffsetCollection", TShape::Collection, opLoad},
-    {"TAIStandAloneCollection", TShape::Collection, opLoad},
     {"TBankInterestCollection", TShape::Collection, opLoadPrefillData},
     {"TCLCollection", TShape::Collection, opLoadPrefillData},
     {"TCarryForwardCapitalLosses", TShape::Section, opLoad},
@@ -55,8 +42,6 @@ const StandIn StandIns[] = {
     {"THELPSFSSDetails", TShape::Section, opLoadPrefillData},
     {"TKVOImposed", TShape::Section, opLoadPrefillData},
     {"TManagedFundsCollection", TShape::Collection, opLoadPrefillData},
-    {"TMedicalExpenseCollection", TShape::Collection, opLoadPrefillData},
-    {"TMedicareCollection", TShape::Collection, opLoad | opLoadPrefillData},
     {"TPAYGSummary", TShape::Section, opLoadPrefillData},
     {"TPartnershipCollection", TShape::Collection, opLoad},
     {"TPrivHealthInsCollection", TShape::Collection, opLoadPrefillData},
@@ -64,15 +49,8 @@ const StandIn StandIns[] = {
     {"TRentalPropertyDownloadedCollection", TShape::Collection, opLoadPrefillData},
     {"TSDCollection", TShape::Collection, opLoadPrefillData},
     {"TShareDisposalsCollection", TShape::Collection, opLoadPrefillData},
-    {"TSpouseIncome", TShape::Section, opLoad},
-    {"TSpousePersonalDetails", TShape::Section, opLoad},
-    {"TSuperCoContributionALLCollection", TShape::Collection, opLoad},
-    {"TSuperCoContributionIncomeAdjustments", TShape::Section, opLoad},
-    {"TSuperCoContributionSolelyEarned", TShape::Section, opLoad},
-    {"TSuperCoContributionSummaryCollection", TShape::Collection, opLoadData},
     {"TSuperIncomeStreamCollection", TShape::Collection, opLoadPrefillData},
     {"TTPARSummaryCollection", TShape::Collection, opLoadPrefillData},
-    {"TTRPPrivateHealthInsurance", TShape::Section, opLoad},
 };
 
 const TClassDesc StandInItem = {"TStandInItem", TShape::Item, nullptr, 0, nullptr, {}, {}, nullptr};

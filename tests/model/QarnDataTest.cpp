@@ -435,7 +435,8 @@ TEST(QarnConvert, SaveToFieldsArrayWritesTheNumbersAndTheResidencyBox)
 
 TEST(QarnConvert, StandInsAreTheClassesWithoutTables)
 {
-    EXPECT_TRUE(IsStandInClass("TMedicareCollection"));
+    EXPECT_TRUE(IsStandInClass("TPartnershipCollection"));
+    EXPECT_FALSE(IsStandInClass("TMedicareCollection"));
     EXPECT_FALSE(IsStandInClass("TStrings"));
     EXPECT_FALSE(IsStandInClass("TTestNoteItem"));
 }

@@ -15,6 +15,7 @@
 #include "shell/MenuCommands.h"
 #include "shell/PageRedirections.h"
 #include "shell/ProgramStart.h"
+#include "shell/ZltTagView.h"
 #include "validation/ValidationServices.h"
 #include "validation/ZLTEdit.h"
 
@@ -36,6 +37,7 @@ void InstallCalculation()
     InstallCGTHooks();
     ValidationServices().BWScheduleRequired = &BWScheduleRequired;
     ZltServices().BWScheduleRequired = &BWScheduleRequired;
+    ZltTagViewHooks().PrepZlt = &PrepZlt;
     ValidationServices().SuperLumpSumTaxedElementsNotDeathBenefit = &SuperLumpSumTaxedElementsNotDeathBenefit;
     TRedirectionQueries& queries = RedirectionQueries();
     queries.IsTaxPayerSeniorAustVeteran = &CalcTaxpayerQueries::IsTaxPayerSeniorAustVeteran;

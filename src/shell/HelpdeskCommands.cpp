@@ -15,6 +15,7 @@
 #include "shell/MenuBuilder.h"
 #include "shell/ScreenRegistry.h"
 #include "shell/VariableDisplay.h"
+#include "shell/XVarForm.h"
 #include "shell/ZltTagView.h"
 
 #include <QtCore/QPointer>
@@ -51,6 +52,12 @@ void THelpdeskCommands::CreateZLTExecute(QObject*)
 {
     TfrmZltTag view;
     RunModal(view);
+}
+
+void THelpdeskCommands::InternalsExecute(QObject*)
+{
+    TXVarForm window;
+    RunModal(window);
 }
 
 void THelpdeskCommands::ShowTagsExecute(QObject*)

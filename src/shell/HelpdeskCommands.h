@@ -25,6 +25,8 @@ public:
     static void CreateZLTExecute(QObject* sender);
     // The window that reads and writes one field; one for the whole run, not modal.
     static void ShowTagsExecute(QObject* sender);
+    // The Internals window, modal; no menu item runs it.
+    static void InternalsExecute(QObject* sender);
     // Switches the display of text variables on the main window's labels.
     static void ToggleSystemParamExecute(QObject* sender);
     // Removes the lodgment record, so that the return can be changed and lodged again,

@@ -173,6 +173,7 @@ void TMenuCommands::RegisterMenuCommands()
         {"ToggleScreenDataLogExecute", &THelpdeskCommands::ToggleScreenDataLogExecute},
         {"CreateZLTExecute", &THelpdeskCommands::CreateZLTExecute},
         {"ShowTagsExecute", &THelpdeskCommands::ShowTagsExecute},
+        {"InternalsExecute", &THelpdeskCommands::InternalsExecute},
         {"ToggleSystemParamExecute", &THelpdeskCommands::ToggleSystemParamExecute},
         {"ClearLodgDetailsExecute", &THelpdeskCommands::ClearLodgDetailsExecute},
         {"ResetAppSizeExecute", &THelpdeskCommands::ResetAppSizeExecute},

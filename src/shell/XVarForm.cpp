@@ -202,7 +202,7 @@ TXVarForm::TXVarForm(QWidget* parent) : QDialog(parent)
     TabControl1->addTab(prefill, QStringLiteral("Pre-fill data"));
     TabControl1->setCurrentIndex(0);
 
-    cbForceResult->setChecked(XVarFormHooks().FailAll());
+    cbForceResult->setChecked(XVarFormHooks().FailAll);
 
     connect(cbNulls, &QCheckBox::clicked, this, &TXVarForm::PopulateFields);
     connect(cbZLTTag, &QCheckBox::clicked, this, &TXVarForm::PopulateFields);
@@ -210,7 +210,7 @@ TXVarForm::TXVarForm(QWidget* parent) : QDialog(parent)
     connect(cbImplemented, &QCheckBox::clicked, this, &TXVarForm::PopulateRules);
     connect(cbResultTrue, &QCheckBox::clicked, this, &TXVarForm::PopulateRules);
     connect(cbForceResult, &QCheckBox::clicked, this, [this](bool checked) {
-        XVarFormHooks().SetFailAll(checked);
+        XVarFormHooks().FailAll = checked;
         PopulateRules();
     });
     edtFind->installEventFilter(this);
@@ -323,7 +323,7 @@ void TXVarForm::PopulateFields()
         sgFields->SetCell(4, row, GetFieldValue(field));
         ++row;
     }
-    XVarFormHooks().SetFailAll(cbForceResult->isChecked());
+    XVarFormHooks().FailAll = cbForceResult->isChecked();
 }
 
 void TXVarForm::ReadZLTTags()

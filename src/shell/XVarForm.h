@@ -28,11 +28,10 @@ struct TXVarRuleRow {
 };
 
 // The edit rules live in validation, above the shell; the program installs them. The
-// default lists none and keeps the force flag here.
+// default lists none.
 struct TXVarFormHooks {
-    bool ForceResult = false;
-    std::function<bool()> FailAll = [this] { return ForceResult; };
-    std::function<void(bool)> SetFailAll = [this](bool value) { ForceResult = value; };
+    // The force-result flag the rules are tested with; kept for the whole run.
+    bool FailAll = false;
     // Every rule of the form type 0, each tested with the force flag given.
     std::function<std::vector<TXVarRuleRow>(bool failAll)> Rules = [](bool) { return std::vector<TXVarRuleRow>(); };
 };

@@ -114,7 +114,7 @@ TEST(XVarForm, RuleFiltersAndCopy)
     EXPECT_EQ(form.sgZLTRules->GetCell(0, 1), "V2");
     EXPECT_EQ(form.sgZLTRules->GetCell(3, 1), "True");
     form.cbForceResult->click();
-    EXPECT_TRUE(XVarFormHooks().FailAll());
+    EXPECT_TRUE(XVarFormHooks().FailAll);
     EXPECT_EQ(form.sgZLTRules->RowCount(), 2);
 
     XVarFormHooks().Rules = [](bool) { return std::vector<TXVarRuleRow>{{"V3", "t", "m", false, false}}; };

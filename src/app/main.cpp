@@ -15,6 +15,8 @@
 #include "shell/MenuCommands.h"
 #include "shell/PageRedirections.h"
 #include "shell/ProgramStart.h"
+#include "shell/XVarForm.h"
+#include "shell/ZltTagView.h"
 #include "validation/ValidationDriver.h"
 #include "validation/ValidationServices.h"
 #include "validation/ZLTEdit.h"
@@ -37,6 +39,19 @@ void InstallCalculation()
     InstallCGTHooks();
     ValidationServices().BWScheduleRequired = &BWScheduleRequired;
     ZltServices().BWScheduleRequired = &BWScheduleRequired;
+    ZltTagViewHooks().PrepZlt = &PrepZlt;
+    XVarFormHooks().Rules = [](bool failAll) {
+        TZLTEdit edit(FormTypes::EI);
+        edit.SetFailAll(failAll);
+        TZLTRuleInfoArray rules;
+        edit.GetAllRules(rules);
+        std::vector<TXVarRuleRow> rows;
+        for (const TZLTRuleInfo& rule : rules) {
+            const bool implemented = edit.IsImplemented(rule.Name);
+            rows.push_back({rule.Name, rule.Rule, rule.ErrMessage, implemented, implemented && edit.Check(rule.Name)});
+        }
+        return rows;
+    };
     ValidationServices().SuperLumpSumTaxedElementsNotDeathBenefit = &SuperLumpSumTaxedElementsNotDeathBenefit;
     TRedirectionQueries& queries = RedirectionQueries();
     queries.IsTaxPayerSeniorAustVeteran = &CalcTaxpayerQueries::IsTaxPayerSeniorAustVeteran;

@@ -1,6 +1,9 @@
 #include "core/Globals.h"
 
-bool HelpDeskMode = false;
+namespace GlobalsUnit {
+bool helpDeskMode = false;
+} // namespace GlobalsUnit
+const bool& HelpDeskMode = GlobalsUnit::helpDeskMode;
 bool CGTModuleActive = false;
 bool VisionImpairedActive = false;
 bool ShowSystemParams = false;

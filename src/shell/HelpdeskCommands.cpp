@@ -9,8 +9,17 @@
 #include "core/MessageDlg.h"
 #include "core/ReturnFile.h"
 #include "core/SaveOpen.h"
+#include "Morvik/MorvikModal.h"
+#include "shell/Gettag.h"
 #include "shell/MainWindow.h"
+#include "shell/MenuBuilder.h"
 #include "shell/ScreenRegistry.h"
+#include "shell/VariableDisplay.h"
+#include "shell/XVarForm.h"
+#include "shell/ZltTagView.h"
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QMenuBar>
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
@@ -31,7 +40,49 @@ void ShowCurrentPage()
         InterviewHost().ShowNewScreen();
 }
 
+QPointer<TfrmGetTag>& GetTagWindow()
+{
+    static QPointer<TfrmGetTag> window;
+    return window;
+}
+
 } // namespace HelpdeskCommandsUnit
+
+void THelpdeskCommands::CreateZLTExecute(QObject*)
+{
+    TfrmZltTag view;
+    RunModal(view);
+}
+
+void THelpdeskCommands::InternalsExecute(QObject*)
+{
+    TXVarForm window;
+    RunModal(window);
+}
+
+void THelpdeskCommands::ShowTagsExecute(QObject*)
+{
+    QPointer<TfrmGetTag>& window = HelpdeskCommandsUnit::GetTagWindow();
+    if (!window) {
+        window = new TfrmGetTag();
+    }
+    window->show();
+    window->raise();
+}
+
+void THelpdeskCommands::ToggleSystemParamExecute(QObject*)
+{
+    TfrmMain* main = MainWindow();
+    if (HelpDeskMode) {
+        TVariableDisplay::NewScreen = true;
+        ShowSystemParams = !ShowSystemParams;
+        if (QAction* item = main ? FindMenuItem(main->menuBar(), QStringLiteral("showsysparams")) : nullptr)
+            item->setText(ShowSystemParams ? QStringLiteral("Hide system &parameters")
+                                           : QStringLiteral("Show system &parameters"));
+    }
+    if (main)
+        main->update();
+}
 
 void THelpdeskCommands::JumpExecute(QObject*)
 {

@@ -21,6 +21,14 @@ public:
     static void ScreenDumpExecute(QObject* sender);
     static void PrintScreenExecute(QObject* sender);
     static void ToggleScreenDataLogExecute(QObject* sender);
+    // The lodgment text of the return, rebuilt and shown in a modal window.
+    static void CreateZLTExecute(QObject* sender);
+    // The window that reads and writes one field; one for the whole run, not modal.
+    static void ShowTagsExecute(QObject* sender);
+    // The Internals window, modal; no menu item runs it.
+    static void InternalsExecute(QObject* sender);
+    // Switches the display of text variables on the main window's labels.
+    static void ToggleSystemParamExecute(QObject* sender);
     // Removes the lodgment record, so that the return can be changed and lodged again,
     // and rewrites a saved return.
     static void ClearLodgDetailsExecute(QObject* sender);

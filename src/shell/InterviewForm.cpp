@@ -573,6 +573,7 @@ TInterviewForm::TBuildEnd TInterviewForm::BuildPage()
 
     const int shownPage = Global::PageIndex();
     try {
+        InterviewWindowHooks().MarkScreenNumberBoxOpen();
         ChildOnShow();
         // The show handler may have shown another page itself.
         if (fCurrentInterviewForm != screen)

@@ -56,6 +56,8 @@ struct TInterviewWindowHooks {
     std::function<void(const QString& screenType)> ShowScreenType = [](const QString&) {};
     // A screen failed while it was being shown: the screen number turns red.
     std::function<void()> MarkScreenNumberFailed = [] {};
+    // Helpdesk mode: a page is built while a message box is open.
+    std::function<void()> MarkScreenNumberBoxOpen = [] {};
     // The screen reader's idea of the focused control follows the focus.
     std::function<void()> UpdateFocusedControl = [] {};
     // Vision-impaired mode: the focused control is announced again.

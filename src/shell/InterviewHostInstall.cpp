@@ -3,6 +3,7 @@
 #include "Morvik/QarnPanels.h"
 #include "shell/InterviewForm.h"
 #include "shell/MainWindow.h"
+#include "shell/VariableDisplay.h"
 
 namespace InterviewHostInstallUnit {
 
@@ -75,6 +76,15 @@ void InstallInterviewFormHost()
     window.MarkScreenNumberFailed = [] {
         if (TfrmMain* main = MainWindow())
             main->MarkScreenNumberFailed();
+    };
+    window.MarkScreenNumberBoxOpen = [] {
+        if (TfrmMain* main = MainWindow())
+            main->MarkScreenNumberBoxOpen();
+    };
+    window.ScreenShown = [] {
+        TVariableDisplay::NewScreen = true;
+        if (TfrmMain* main = MainWindow())
+            main->update();
     };
     window.UpdateFocusedControl = [] {
         if (TfrmMain* main = MainWindow())

@@ -1,4 +1,5 @@
 #include "shell/MainWindow.h"
+#include "shell/VariableDisplay.h"
 
 #include "Morvik/MorvikAccessibility.h"
 #include "Morvik/QarnPanels.h"
@@ -78,6 +79,7 @@ const QString SaveQuestion = QStringLiteral("Do you wish to save your current fi
 
 const QString NormalScreenNoStyle = QStringLiteral("QLabel { color: black; }");
 const QString FailedScreenNoStyle = QStringLiteral("QLabel { color: #C00000; }");
+const QString BoxOpenScreenNoStyle = QStringLiteral("QLabel { background-color: yellow; color: black; }");
 
 int minimumWindowWidth = DesignWidth;
 int minimumWindowHeight = DesignHeight;
@@ -637,7 +639,9 @@ void TfrmMain::InstantiateInterviewForm()
 
 void TfrmMain::SetScreenNumber(const QString&)
 {
-    lblScreenNo->setStyleSheet(MainWindowUnit::NormalScreenNoStyle);
+    lblScreenNo->setStyleSheet(FScreenNoBoxOpen ? MainWindowUnit::BoxOpenScreenNoStyle
+                                                : MainWindowUnit::NormalScreenNoStyle);
+    FScreenNoBoxOpen = false;
     QString text = QStringLiteral("Screen: %1").arg(Global::PageIndex());
     if (HelpDeskMode)
         text += QStringLiteral(" (%1)").arg(MainHostAccess().ScreensCreated());
@@ -647,6 +651,22 @@ void TfrmMain::SetScreenNumber(const QString&)
 void TfrmMain::MarkScreenNumberFailed()
 {
     lblScreenNo->setStyleSheet(MainWindowUnit::FailedScreenNoStyle);
+}
+
+void TfrmMain::MarkScreenNumberBoxOpen()
+{
+    if (!HelpDeskMode || TMessageDialogs::OpenCount() <= 0)
+        return;
+    if (lblScreenNo->styleSheet() == MainWindowUnit::FailedScreenNoStyle)
+        return;
+    lblScreenNo->setStyleSheet(MainWindowUnit::BoxOpenScreenNoStyle);
+    FScreenNoBoxOpen = true; // the page's number keeps the mark
+}
+
+void TfrmMain::paintEvent(QPaintEvent* event)
+{
+    QMainWindow::paintEvent(event);
+    TVariableDisplay::CustomPaint(this);
 }
 
 void TfrmMain::SetStatusText(const QString& text)

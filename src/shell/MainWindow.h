@@ -95,6 +95,9 @@ public:
     void InstantiateInterviewForm();
     // The screen-number label turns red until the next page's number.
     void MarkScreenNumberFailed();
+    // In helpdesk mode, a page built while a message box is open: the screen number
+    // turns yellow, unless it is already red.
+    void MarkScreenNumberBoxOpen();
 
     int MinutesSinceSave() const { return fMinutesSinceSave; }
     bool AdditionalInfoEnabled() const { return fAdditionalInfoEnabled; }
@@ -127,6 +130,7 @@ public:
     std::function<void()> OnTerminate;
 
     QLabel* lblScreenNo = nullptr;
+    bool FScreenNoBoxOpen = false;
     QLabel* lblStatus = nullptr;
     QLabel* lblPellinor = nullptr;
     QLabel* lblScreenName = nullptr;
@@ -138,6 +142,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     // Applies the screen reader's state, whenever it comes.

@@ -1,4 +1,5 @@
 #include "shell/ProgramStart.h"
+#include "shell/VariableDisplay.h"
 
 #include "Morvik/TaxEdit.h"
 #include "Morvik/TaxStringColumn.h"
@@ -101,6 +102,7 @@ void InstallShellServices()
     TVariableManager::InitializeVariables();
     InstallQarnMessageBoxes();
     InstallTFNPrompt();
+    TVariableDisplay::Install();
 
     TMessageDialogs::SetLogHook(&WriteGeneralInfoLog);
     TMessageDialogs::SetHelpHook(

@@ -206,7 +206,7 @@ TEST(InterviewShortcuts, LabelWalkInHelpDeskModeOnly)
     EXPECT_EQ(TestChild(&screen), 0);
     EXPECT_TRUE(prepared.isEmpty() && reset.isEmpty()) << "not in help-desk mode";
 
-    HelpDeskMode = true;
+    qarn::test::SetHelpDeskMode(true);
     ShowSystemParams = true;
     TestChild(&screen);
     EXPECT_EQ(prepared, (QList<QObject*>{label1, label2}));
@@ -214,7 +214,7 @@ TEST(InterviewShortcuts, LabelWalkInHelpDeskModeOnly)
     TestChild(&screen);
     EXPECT_EQ(reset, (QList<QObject*>{label1, label2}));
 
-    HelpDeskMode = false;
+    qarn::test::SetHelpDeskMode(false);
     VariableDisplayHooks() = TVariableDisplayHooks();
     BuildSelfEducation();
 }

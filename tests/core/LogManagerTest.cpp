@@ -39,10 +39,10 @@ class LogManagerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        HelpDeskMode = false;
+        qarn::test::SetHelpDeskMode(false);
         QDir(qarn::test::HomeDir() + "/Documents").removeRecursively();
     }
-    void TearDown() override { HelpDeskMode = false; }
+    void TearDown() override { qarn::test::SetHelpDeskMode(false); }
 };
 
 } // namespace LogManagerTestUnit
@@ -140,7 +140,7 @@ TEST_F(LogManagerTest, UnwritableLogIsSkippedSilently)
 TEST_F(LogManagerTest, HelpDeskIsWarnedOncePerRun)
 {
     ASSERT_TRUE(QDir().mkpath(LogFile()));
-    HelpDeskMode = true;
+    qarn::test::SetHelpDeskMode(true);
     Dialogs().Answer(mrOk);
     WriteGeneralInfoLog("lost");
     WriteGeneralInfoLog("lost again");

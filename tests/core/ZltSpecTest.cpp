@@ -138,3 +138,43 @@ TEST(ZltSpec, TheEmbeddedTagMapLoadsWhole)
         }
     }
 }
+
+TEST(ZltSpec, EveryValueOfTheEmbeddedMapHasItsKind)
+{
+    const TExpList list = GetZltSpec("ZLTTags");
+    const QString kinds = QStringLiteral("$CDILQTMaF");
+    for (const auto& r : list) {
+        if (r->DataType == 'G' || r->DataType == 'W' || (r->Mandatory == 'E' && r->DataType == ' '))
+            continue;
+        EXPECT_TRUE(kinds.contains(r->DataType))
+            << r->TagStr.toStdString() << " field " << r->FieldNumber << " kind '" << r->DataType.toLatin1() << "'";
+    }
+
+    // Representative tags: (tag, field or column) -> kind, length and the pair values.
+    const struct {
+        const char* Tag;
+        int Field;
+        char Kind;
+        int Length;
+        const char* Checked;
+    } cases[] = {
+        {"AAD", 1, 'I', 9, ""},     {"ABF", 7, 'T', 30, ""},  {"ABN", 580, 'T', 15, ""}, {"ABQ", 27, 'D', 0, ""},
+        {"BXA", 118, 'I', 2, ""},   {"DTH", 86, '$', 0, ""},  {"FZN", 165, 'C', 0, ""},  {"ATY", 96, 'L', 0, ""},
+        {"BOM", 266, 'Q', 0, "Y"},  {"BOM", 267, 'Q', 0, "N"}, {"BLT", 179, 'Q', 0, ""}, {"XXA", 926, 'M', 0, ""},
+        {"AQB", 7, 'C', 0, ""},     {"HDZ", 5, 'T', 1, ""},   {"GFA", 1, 'I', 11, ""},   {"CXM", 715, 'D', 0, ""},
+        {"DAF", 716, 'I', 2, ""},   {"CYL", 740, 'L', 0, ""}, {"CFA", 740, '$', 5, ""},  {"KCC", 743, 'T', 0, ""},
+        {"KAR", 711, '$', 0, ""},   {"IRY", 723, '$', 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Tag << " " << c.Field);
+        const TExpRecord* found = nullptr;
+        for (const auto& r : list)
+            if (r->TagStr == QLatin1String(c.Tag) && r->FieldNumber == c.Field)
+                found = r.get();
+        ASSERT_NE(nullptr, found);
+        EXPECT_EQ(found->DataType, QLatin1Char(c.Kind));
+        EXPECT_EQ(found->MaxLength, c.Length);
+        EXPECT_EQ(found->CheckedValue, QString::fromLatin1(c.Checked));
+        EXPECT_EQ(found->UnCheckedValue, QString());
+    }
+}

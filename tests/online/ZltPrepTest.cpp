@@ -275,3 +275,23 @@ TEST(ZltPrep, TheRealMapOverAFilledReturnWritesOnlyItsTags)
     EXPECT_TRUE(lines->contains("^ABMCitizen"));
     EXPECT_TRUE(lines->contains("^AAD123456782"));
 }
+
+TEST(ZltPrep, EitherBoxOfAYesNoPairLodgesItsOwnAnswer)
+{
+    const struct {
+        int Ticked;
+        const char* Line;
+        const char* NotLine;
+    } cases[] = {{266, "^BOMY", "^BOMN"}, {267, "^BOMN", "^BOMY"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Ticked);
+        FreeFields(true);
+        SetFieldStr(262, "Citizen");
+        SetFieldChecked(c.Ticked);
+        PrepZlt();
+        const QStringList* lines = GetFieldLst(ZltTextField);
+        ASSERT_NE(nullptr, lines);
+        EXPECT_TRUE(lines->contains(c.Line));
+        EXPECT_FALSE(lines->contains(c.NotLine));
+    }
+}

@@ -23,6 +23,8 @@
 #include <QtCore/QScopeGuard>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
+#include "../support/TestSupport.h"
+
 #include <gtest/gtest.h>
 
 namespace HelpdeskCommandsTestUnit {
@@ -43,7 +45,7 @@ protected:
     }
     void TearDown() override
     {
-        HelpDeskMode = false;
+        qarn::test::SetHelpDeskMode(false);
         InterviewHost() = TInterviewHostHooks();
         InstallModalRunner(nullptr);
         HistoryList.Clear();
@@ -91,7 +93,7 @@ TEST_F(HelpdeskCommands, WithoutHelpdeskModeTheNavigationCommandsDoNothing)
 
 TEST_F(HelpdeskCommands, LoadNextAndPreviousWalkTheScreenNumbers)
 {
-    HelpDeskMode = true;
+    qarn::test::SetHelpDeskMode(true);
     struct TCase {
         void (*command)(QObject*);
         int from;
@@ -113,7 +115,7 @@ TEST_F(HelpdeskCommands, LoadNextAndPreviousWalkTheScreenNumbers)
 
 TEST_F(HelpdeskCommands, JumpShowsTheTypedPageAsASixteenBitNumber)
 {
-    HelpDeskMode = true;
+    qarn::test::SetHelpDeskMode(true);
     Global::SetPageIndex(301);
     Jump(QStringLiteral("65537"));
     EXPECT_EQ(shownPages, QList<int>{1});
@@ -145,8 +147,8 @@ TEST(HelpdeskScreenNumber, CountsTheScreensCreatedOnlyInHelpdeskMode)
     Global::SetPageIndex(5101);
     fixture.window->SetScreenNumber(QString());
     EXPECT_EQ(fixture.window->lblScreenNo->text(), "Screen: 5101");
-    HelpDeskMode = true;
-    const auto off = qScopeGuard([] { HelpDeskMode = false; });
+    qarn::test::SetHelpDeskMode(true);
+    const auto off = qScopeGuard([] { qarn::test::SetHelpDeskMode(false); });
     fixture.window->SetScreenNumber(QString());
     EXPECT_EQ(fixture.window->lblScreenNo->text(), "Screen: 5101 (12)");
 }
@@ -155,7 +157,7 @@ class HelpdeskHost : public HostFixtureUnit::HostTest {
 protected:
     void TearDown() override
     {
-        HelpDeskMode = false;
+        qarn::test::SetHelpDeskMode(false);
         HostTest::TearDown();
     }
 };
@@ -179,7 +181,7 @@ TEST_F(HelpdeskHost, SteppingRunsOnOverAQuestionWithoutScreens)
     };
     HostFixtureUnit::LoadPages({page(1101), page(1102), page(1301)});
     StartHost(1102);
-    HelpDeskMode = true;
+    qarn::test::SetHelpDeskMode(true);
     THelpdeskCommands::LoadNextScreenExecute(nullptr);
     EXPECT_EQ(driver->Page(), 1301);
     // Back into the empty question: the page is refused and 1301 stays.
@@ -193,8 +195,8 @@ TEST(HelpdeskWarning, AHelpdeskCopyWarnsOnceItsFirstPageIsUp)
     using namespace MainWindowTestSupport;
     TWindowFixture fixture;
     TQarnRegistry::SaveDisplayFirstTimePopUpToRegistry(false);
-    HelpDeskMode = true;
-    const auto off = qScopeGuard([] { HelpDeskMode = false; });
+    qarn::test::SetHelpDeskMode(true);
+    const auto off = qScopeGuard([] { qarn::test::SetHelpDeskMode(false); });
     Dialogs().Answer(mrOk);
     fixture.window->FormShow();
     EXPECT_NE(fixture.window->InterviewHostFrame(), nullptr);

@@ -19,6 +19,8 @@
 #include <QtGui/QImage>
 #include <QtTest/QTest>
 #include <QtCore/QScopeGuard>
+#include "../support/TestSupport.h"
+
 #include <gtest/gtest.h>
 
 namespace NavigatorHostTestUnit {
@@ -185,8 +187,8 @@ INSTANTIATE_TEST_SUITE_P(Types, NavigatorHostPaneType,
 TEST_F(NavigatorHost, HelpdeskModeShowsTheTreeOnA222PageWithoutField2349)
 {
     StartHost(5);
-    HelpDeskMode = true;
-    const auto off = qScopeGuard([] { HelpDeskMode = false; });
+    qarn::test::SetHelpDeskMode(true);
+    const auto off = qScopeGuard([] { qarn::test::SetHelpDeskMode(false); });
     driver->Show(401);
     EXPECT_EQ(host->CurrentNavType(), 2);
 }

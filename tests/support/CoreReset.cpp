@@ -21,7 +21,16 @@
 #include "core/WorksheetStore.h"
 #include "core/DependentFieldCascades.h"
 
+namespace GlobalsUnit {
+extern bool helpDeskMode;
+} // namespace GlobalsUnit
+
 namespace qarn::test {
+
+void SetHelpDeskMode(bool on)
+{
+    GlobalsUnit::helpDeskMode = on;
+}
 
 void ResetCoreState()
 {
@@ -54,7 +63,7 @@ void ResetCoreState()
     CurrentQuestion = 0;
     CurrentScreen = 0;
     ClearErrorList();
-    HelpDeskMode = false;
+    SetHelpDeskMode(false);
     ShowSystemParams = false;
     CGTHooks() = TCGTHooks();
     ClearSavedVerificationData();

@@ -57,33 +57,12 @@ def display_text(value):
     return None if value in ("", "(none)") else value
 
 
-# Kinds the reference table leaves open, read from the description of the value (the
-# lodgment text passes over a top-level tag without a kind). Order matters: the first
-# rule that matches decides.
-KIND_RULES = [
-    ("M", ["notepad"]),
-    ("Q", ["check box", "yes box", "no box", "question", "answer", "yes side", "indicator"]),
-    ("D", ["date"]),
-    ("I", ["postcode", "tax file number", "tax agent number", "abn", "business number", "reference number",
-           "number of", "days", "months", "hours", "ruling year", "digits"]),
-    ("T", ["code", "name", "description", "address", "suburb", "town", "state", "ruling", "election"]),
-    ("C", ["with cents", "dollars and cents", "2 decimals"]),
-    ("L", ["or loss", "net loss", "investment loss", "property loss"]),
-]
-
-
-def infer_kind(row):
-    """The type letter of a top-level tag whose row gives none; empty when unknown."""
-    if row["type_letter"] or row["kind"] not in ("Tag", "Field-of-tag"):
-        return row["type_letter"]
-    description = row["description"].lower()
-    # The No side of a yes/no pair is lodged through its Yes side.
-    if not description or description.startswith(("appears only", "no box")):
-        return ""
-    for letter, words in KIND_RULES:
-        if any(word in description for word in words):
-            return letter
-    return "$"
+def check_kinds(rows):
+    """Every value the map carries needs its kind: the lodgment text passes over a tag without one."""
+    missing = [f"{r['tag'] or '(no tag)'} field {r['field_number'] or '-'}" for r in rows
+               if r["kind"] not in ("Grid", "Worksheet") and not r["type_letter"]]
+    if missing:
+        sys.exit("rows without a type letter: " + ", ".join(missing))
 
 
 def main():
@@ -94,8 +73,7 @@ def main():
 
     with open(args.csv, newline="", encoding="utf-8") as f:
         rows = list(csv.DictReader(f))
-    for row in rows:
-        row["type_letter"] = infer_kind(row)
+    check_kinds(rows)
 
     grids, worksheets = {}, {}
     columns, sheet_tags, fields_of = {}, {}, {}

@@ -82,9 +82,9 @@ void TPaymentGridScreen::InstallWiring(const TPrefillGridColumns& columns, TNewR
     };
 }
 
-TNewRowHandler TPaymentGridScreen::FlagAndSource() const
+TNewRowHandler TPaymentGridScreen::FlagAndSource(const TPrefillGridColumns& columns) const
 {
-    return TypedRowDefaults(fGrid, fWiring.Columns(), 1, 0);
+    return TypedRowDefaults(fGrid, columns, 1, 0);
 }
 
 bool TPaymentGridScreen::ShowRows()

@@ -68,7 +68,7 @@ protected:
     // the rows pass. The screen's valid flag follows.
     bool CheckRows(const TPaymentGridRules& rules, bool showMessages, const std::function<bool()>& gridTest = {});
     // The default cells of a typed row: flag "N", source "MANUAL".
-    TNewRowHandler FlagAndSource() const;
+    TNewRowHandler FlagAndSource(const TPrefillGridColumns& columns) const;
 
     QarnGrid* fGrid = nullptr;
     TPrefillGrid fWiring;

@@ -78,7 +78,7 @@ public:
         using namespace Qn01_03Unit;
         BuildGrid(Intro, GridField, Columns, Below);
         fGrid->SetColMaxValue(ColTax, 99999999);
-        const TNewRowHandler flagAndSource = FlagAndSource();
+        const TNewRowHandler flagAndSource = FlagAndSource(Wiring);
         InstallWiring(Wiring, [this, flagAndSource](int row) {
             flagAndSource(row);
             fGrid->SetCell(ColID, row, QString::number(getLastID(row) + 1));

@@ -83,7 +83,7 @@ public:
         using namespace Qn02_02Unit;
         BuildGrid(Intro, GridField, Columns, Below);
         fGrid->SetColMaxValue(ColTax, 99999999);
-        InstallWiring(Wiring, FlagAndSource());
+        InstallWiring(Wiring, FlagAndSource(Wiring));
         OnDestroy = [this](QObject*) { fWiring.Refresh(); };
     }
 

@@ -73,7 +73,7 @@ public:
         using namespace Qn03_11Unit;
         BuildGrid(Intro, GridField, Columns, Below);
         fGrid->SetColMaxValue(ColTax, 99999999);
-        InstallWiring(Wiring, FlagAndSource());
+        InstallWiring(Wiring, FlagAndSource(Wiring));
     }
 
     void FormShow(QObject*) { Control<TTextLbl>("AttentionLbl")->setVisible(ShowRows()); }

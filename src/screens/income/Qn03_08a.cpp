@@ -3,18 +3,13 @@
 // complete; a blank ETP code is queried once per visit, code T is not this item's.
 #include "screens/common/QuestionScreen.h"
 #include "screens/common/StoredWorksheets.h"
+#include "screens/income/PaymentSummaryWorksheet.h"
 
-#include "Morvik/MorvikInterfaces.h"
 #include "Morvik/QarnComboBox.h"
-#include "QarnFramework/Common/StrProc.h"
 #include "core/Globals.h"
-#include "core/ReviewLabels.h"
 #include "shell/InterviewForm.h"
 #include "shell/ScreenClasses.h"
 
-#include <QtCore/QDate>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QPushButton>
 
 namespace Qn03_08aUnit {
 
@@ -24,9 +19,9 @@ constexpr int TaxWithheldField = 711;
 constexpr int TaxableField = 712;
 constexpr int ABNField = 720;
 constexpr int TaxFreeField = 721;
-constexpr int PrefillRecordField = 726;
 constexpr int SeveralFromOnePayerField = 2951;
 
+constexpr int PrefillRecordField = 726;
 const QString PrefillPrefix = QStringLiteral("(PRE-FILL) ");
 const QString ItemMarker = QStringLiteral("TQ03_08");
 const QString DataMarker = QStringLiteral("TQ03_08a|");
@@ -149,16 +144,10 @@ public:
         fWorksheetErrorShown = false;
         Control<TTextLbl>("stxVIWarning")->setVisible(VisionImpairedActive);
         if (!GetFieldStr(TitleField).trimmed().isEmpty())
-            ShowZero();
-        if (IsNotNULL(PrefillRecordField)) {
-            RemoveDataReviewLabelVisible(DataMarker + GetFieldStr(PrefillRecordField));
-            if (!RemoveReviewLabel()) {
-                RemoveReviewLabelVisible(ItemMarker);
-                SetDefaultReviewLabelVisibility(false);
-            }
-        }
-        if (QLabel* caption = CaptionOf(FindTaxEditControl(TaxFreeComponent)))
-            caption->setEnabled(false);
+            ShowEnteredZeros({Edits().Edit(TaxableComponent), Edits().Edit(TaxFreeComponent),
+                              Edits().Edit(TotalTaxWithheld)});
+        ClearDownloadedWorksheetMarker(*this, ETPKind, DataMarker, ItemMarker);
+        DisableCaption(FindTaxEditControl(TaxFreeComponent));
         if (FieldChecked(SeveralFromOnePayerField))
             CheckForDuplicateABN();
         Control<TTextLbl>("MultipleETPWarning")->setVisible(FieldChecked(SeveralFromOnePayerField));
@@ -166,13 +155,7 @@ public:
 
     void UserYesNo(QObject*)
     {
-        using namespace Qn03_08aUnit;
-        const QString before = DataMarker + QStringLiteral("prefilled before");
-        if (DisplayDataReviewLabel(before)) {
-            RemoveDataReviewLabelVisible(before);
-            RemoveReviewLabelVisible(ItemMarker);
-            SetDefaultReviewLabelVisibility(false);
-        }
+        ClearPrefilledBeforeMarker(*this, Qn03_08aUnit::DataMarker, Qn03_08aUnit::ItemMarker);
         SetTarget(NextScreen);
     }
 
@@ -182,39 +165,22 @@ public:
         using namespace Qn03_08aUnit;
         ScreenValid = true;
         SetYesNoHandler(&TQ03_08a::UserYesNo);
-        bool any = false;
-        for (int label = PayersName; label <= TotalTaxWithheld; ++label)
-            any = any || IsLabelDefined(TETPLabel(label));
-        if (!any)
+        const TNamedEdits edits = Edits();
+        if (!edits.AnyDefined())
             return;
-        const auto refuse = [this](const QString& message, QWidget* focus) {
-            RefuseLeave(message, focus);
-        };
-        if (!IsLabelDefined(PayersName))
-            return refuse(QStringLiteral("You must enter the payer name as shown on your payment summary."),
-                          FindTaxEditControl(PayersName));
-        TTaxEdit* abn = FindTaxEditControl(PayersABN);
-        if (!IsLabelDefined(PayersABN))
-            return refuse(QStringLiteral("You must enter your payer's Australian business number as shown on your "
-                                         "payment summary."),
-                          abn);
-        if (!ValidABNNo(abn->text(), false, true))
-            return refuse(QStringLiteral("Invalid Australian business number (ABN)"), abn);
-        TTaxEdit* date = FindTaxEditControl(DateOfPayment);
-        if (!IsLabelDefined(DateOfPayment))
-            return refuse(QStringLiteral("You must enter the date of payment as shown on your payment summary."), date);
-        const QDate paid = QDate::fromString(date->text().trimmed(), QStringLiteral("d/M/yyyy"));
-        if (!paid.isValid() || paid < QDate(2014, 7, 1) || paid > QDate(2015, 6, 30))
-            return refuse(OutOfYear, date);
-        if (!IsLabelDefined(TaxableComponent))
-            return refuse(QStringLiteral("You must enter the taxable component as shown on your payment summary."),
-                          FindTaxEditControl(TaxableComponent));
-        if (!IsLabelDefined(TotalTaxWithheld))
-            return refuse(QStringLiteral("You must enter the total tax withheld. If no tax was withheld, enter '0'. "),
-                          FindTaxEditControl(TotalTaxWithheld));
+        if (!PayerDetailsPass(*this, {edits.Edit(PayersName), edits.Edit(PayersABN), edits.Edit(DateOfPayment),
+                                      OutOfYear}))
+            return;
+        if (!edits.Defined(TaxableComponent))
+            return RefuseLeave(QStringLiteral("You must enter the taxable component as shown on your payment summary."),
+                               edits.Edit(TaxableComponent));
+        if (!edits.Defined(TotalTaxWithheld))
+            return RefuseLeave(QStringLiteral("You must enter the total tax withheld. If no tax was withheld, enter "
+                                              "'0'. "),
+                               edits.Edit(TotalTaxWithheld));
         const QString code = Code()->Text().trimmed();
         if (code == QLatin1String("T"))
-            return refuse(CodeT, NavigatorDelete());
+            return RefuseLeave(CodeT, NavigatorDeleteButton(*this));
         if (code.isEmpty() && !fWorksheetErrorShown) {
             ScreenValid = false;
             qarnMessageDlg(NoCode, mtWarning, mbOK | mbHelp, CodeHelpTopic, QarnCaption);
@@ -227,60 +193,8 @@ public:
 private:
     TQarnComboBox* Code() const { return Control<TQarnComboBox>("cbxETPCode"); }
 
-    static QString GenerateControlName(Qn03_08aUnit::TETPLabel label)
-    {
-        return QString::fromLatin1(Qn03_08aUnit::ETPLabelNames[label]) + QStringLiteral("Edit");
-    }
-    TTaxEdit* FindTaxEditControl(Qn03_08aUnit::TETPLabel label) const
-    {
-        return findChild<TTaxEdit*>(GenerateControlName(label));
-    }
-    // The edit holds text other than blanks.
-    bool IsLabelDefined(Qn03_08aUnit::TETPLabel label) const
-    {
-        const TTaxEdit* edit = FindTaxEditControl(label);
-        return edit && !edit->text().trimmed().isEmpty();
-    }
-
-    QLabel* CaptionOf(QWidget* control) const
-    {
-        for (QLabel* label : findChildren<QLabel*>()) {
-            if (label->buddy() == control)
-                return label;
-        }
-        return nullptr;
-    }
-
-    // The navigator's Delete button; the screen itself when there is no navigator.
-    QWidget* NavigatorDelete() const
-    {
-        QWidget* button = window() ? window()->findChild<QPushButton*>(QStringLiteral("bDelete")) : nullptr;
-        return button ? button : const_cast<TQ03_08a*>(this);
-    }
-
-    // An entered zero shows as "0".
-    void ShowZero()
-    {
-        using namespace Qn03_08aUnit;
-        for (const TETPLabel label : {TaxableComponent, TaxFreeComponent, TotalTaxWithheld}) {
-            TTaxEdit* edit = FindTaxEditControl(label);
-            const int field = ControlTag(edit);
-            if (IsNotNULL(field) && IsZero(field, false))
-                edit->setText(QStringLiteral("0"));
-        }
-    }
-
-    // True while some stored pre-filled worksheet still shows its data review marker.
-    static bool RemoveReviewLabel()
-    {
-        using namespace Qn03_08aUnit;
-        for (int number = 1; number <= StoredWorksheetCount(ETPKind); ++number) {
-            const QString record = StoredWorksheetText(ETPKind, number, PrefillRecordField);
-            if (!record.isEmpty() && DisplayDataReviewLabel(DataMarker + record))
-                return true;
-        }
-        return false;
-    }
+    TNamedEdits Edits() const { return TNamedEdits(*this, Qn03_08aUnit::ETPLabelNames); }
+    TTaxEdit* FindTaxEditControl(Qn03_08aUnit::TETPLabel label) const { return Edits().Edit(label); }
 
     // Field 2951 stays ticked only while two stored worksheets share a payer's ABN.
     static void CheckForDuplicateABN()

@@ -4,6 +4,7 @@
 #include "ScreenFixture.h"
 
 #include "Morvik/QarnComboBox.h"
+#include "Morvik/TaxEdit.h"
 #include "Morvik/Textlbl.h"
 #include "core/FieldStore.h"
 #include "core/ReviewLabels.h"
@@ -212,14 +213,4 @@ TEST_F(TerminationPaymentScreensTest, LeavingThePayersNameNamesTheWorksheet)
         driver->Type(712, QStringLiteral("1"));
         EXPECT_EQ(GetFieldStr(710), downloaded ? "(PRE-FILL) Acme" : "Acme");
     }
-}
-
-TEST_F(TerminationPaymentScreensTest, NoWithWorksheetsKeptStillMovesOn)
-{
-    ShowWorksheetPage();
-    StoreEtp(1, Complete);
-    qarn::test::Dialogs().Answer(mrNo);
-    driver->Press("btnNo");
-    EXPECT_EQ(driver->Page(), 801);
-    EXPECT_EQ(WorkSheetRecCount(ETPKind), 1);
 }

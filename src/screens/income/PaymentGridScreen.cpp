@@ -4,10 +4,10 @@
 #include "screens/common/GridColumns.h"
 
 #include "Morvik/PrefilledGridRows.h"
-#include "core/Globals.h"
-
 #include "Morvik/XGrid.h"
 #include "QarnFramework/Common/RunTime.h"
+#include "core/Globals.h"
+#include "shell/InterviewForm.h"
 
 #include <QtWidgets/QApplication>
 

@@ -15,12 +15,6 @@
 
 #include <cmath>
 
-namespace PaymentSummaryWorksheetUnit {
-
-constexpr int PrefillRecordField = 726;
-
-} // namespace PaymentSummaryWorksheetUnit
-
 TTaxEdit* TNamedEdits::Edit(int ordinal) const
 {
     if (ordinal < 0 || ordinal >= int(fNames.size()))
@@ -64,14 +58,13 @@ void ShowEnteredZeros(std::initializer_list<TTaxEdit*> edits)
 }
 
 void ClearDownloadedWorksheetMarker(TChildForm& screen, int kind, const QString& dataPrefix,
-                                    const QString& itemMarker)
+                                    const QString& itemMarker, int recordField)
 {
-    using PaymentSummaryWorksheetUnit::PrefillRecordField;
-    if (IsNULL(PrefillRecordField))
+    if (IsNULL(recordField))
         return;
-    RemoveDataReviewLabelVisible(dataPrefix + GetFieldStr(PrefillRecordField));
+    RemoveDataReviewLabelVisible(dataPrefix + GetFieldStr(recordField));
     for (int number = 1; number <= StoredWorksheetCount(kind); ++number) {
-        const QString record = StoredWorksheetText(kind, number, PrefillRecordField);
+        const QString record = StoredWorksheetText(kind, number, recordField);
         if (!record.isEmpty() && DisplayDataReviewLabel(dataPrefix + record))
             return;
     }

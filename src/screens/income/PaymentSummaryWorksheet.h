@@ -39,11 +39,11 @@ private:
 // Each edit whose bound field holds the entered zero shows "0".
 void ShowEnteredZeros(std::initializer_list<TTaxEdit*> edits);
 
-// A downloaded worksheet shown (field 726 holds its record): its data marker
-// (dataPrefix + record) goes; once no stored worksheet of the kind shows its own, the
-// item's marker goes and the review strip is hidden.
+// A downloaded worksheet shown (its record field, 726 on most kinds, holds the record):
+// its data marker (dataPrefix + record) goes; once no stored worksheet of the kind
+// shows its own, the item's marker goes and the review strip is hidden.
 void ClearDownloadedWorksheetMarker(TChildForm& screen, int kind, const QString& dataPrefix,
-                                    const QString& itemMarker);
+                                    const QString& itemMarker, int recordField = 726);
 // Next: the data marker dataPrefix + "prefilled before" goes with the item's marker.
 void ClearPrefilledBeforeMarker(TChildForm& screen, const QString& dataPrefix, const QString& itemMarker);
 

@@ -23,7 +23,7 @@ namespace SpouseScreensTestUnit {
 using qarn::test::Dialogs;
 
 constexpr int MedicarePage = 7403;
-constexpr int SurchargePage = 7505;
+constexpr int SpouseSurchargePage = 7505;
 constexpr int SpouseInsurancePage = 4604;
 
 constexpr int From = 268;
@@ -126,7 +126,7 @@ using namespace SpouseScreensTestUnit;
 
 TEST_F(SpouseScreensTest, AFullPeriodAndASingleDayAreAcceptedOnBothMedicarePages)
 {
-    for (const int page : {MedicarePage, SurchargePage}) {
+    for (const int page : {MedicarePage, SpouseSurchargePage}) {
         for (const auto& [from, to] : {std::pair{"01/07/2014", "30/06/2015"}, {"15/03/2015", "15/03/2015"}}) {
             Visit(page);
             Period(QString::fromLatin1(from), QString::fromLatin1(to));
@@ -143,7 +143,7 @@ TEST_F(SpouseScreensTest, AFullPeriodAndASingleDayAreAcceptedOnBothMedicarePages
 
 TEST_F(SpouseScreensTest, AToDateBeforeTheFromDateIsRefusedAndEmptied)
 {
-    for (const int page : {MedicarePage, SurchargePage, SpouseInsurancePage}) {
+    for (const int page : {MedicarePage, SpouseSurchargePage, SpouseInsurancePage}) {
         SetFieldStr(From, QStringLiteral("01/08/2014"));
         SetFieldStr(To, QStringLiteral("30/06/2015"));
         Visit(page);
@@ -159,7 +159,7 @@ TEST_F(SpouseScreensTest, AToDateBeforeTheFromDateIsRefusedAndEmptied)
 
 TEST_F(SpouseScreensTest, ADeadSpouseLetsThePeriodStayOpenOnlyOnTheSurchargePage)
 {
-    Visit(SurchargePage);
+    Visit(SpouseSurchargePage);
     driver->Type(From, QStringLiteral("15/03/2015"));
     driver->Click(1312);
     ASSERT_TRUE(Box(1312)->isChecked());
@@ -181,7 +181,7 @@ TEST_F(SpouseScreensTest, TheMedicarePageShowsEveryDateMessageTheSurchargePageTh
     EXPECT_EQ(Next(2), (QStringList{QStringLiteral("If Date From is entered then it must be within the current year."),
                                     ToBeforeFrom}));
 
-    Visit(SurchargePage);
+    Visit(SpouseSurchargePage);
     Period(QStringLiteral("01/07/2015"), QStringLiteral("30/06/2015"));
     EXPECT_EQ(Next(1), QStringList{QStringLiteral("If Date From is entered, then it must be within the current year.")});
     EXPECT_TRUE(Edit(From)->text().isEmpty());
@@ -206,7 +206,7 @@ TEST_F(SpouseScreensTest, TheZeroRateLumpSumNeedsASpouseAged55To59)
         bool accepted;
     };
     const Case cases[] = {{"01/07/1954", false}, {"02/07/1954", true}, {"30/06/1960", true}, {"01/07/1960", false}};
-    for (const int page : {MedicarePage, SurchargePage, SpouseInsurancePage}) {
+    for (const int page : {MedicarePage, SpouseSurchargePage, SpouseInsurancePage}) {
         for (const Case& c : cases) {
             SetFieldStr(265, QString::fromLatin1(c.born));
             Visit(page);
@@ -233,7 +233,7 @@ TEST_F(SpouseScreensTest, BackSkipsTheAgeRuleOnTheSurchargePageAndMarksAPartYear
 {
     SetFieldStr(265, QStringLiteral("01/07/1960"));
     SetFieldChecked(266);
-    VisitFrom(7504, SurchargePage);
+    VisitFrom(7504, SpouseSurchargePage);
     TickFullYear(false); // the dates may be typed
     Period(QStringLiteral("01/07/2014"), QStringLiteral("30/06/2015"));
     driver->Type(2692, QStringLiteral("500"));
@@ -253,7 +253,7 @@ TEST_F(SpouseScreensTest, BackSkipsTheAgeRuleOnTheSurchargePageAndMarksAPartYear
 
 TEST_F(SpouseScreensTest, TheDiedBoxFollowsTheToDateAsItIsTyped)
 {
-    for (const int page : {SurchargePage, SpouseInsurancePage}) {
+    for (const int page : {SpouseSurchargePage, SpouseInsurancePage}) {
         Visit(page);
         driver->Type(From, QStringLiteral("01/07/2014"));
         driver->Click(1312);
@@ -318,7 +318,7 @@ TEST_F(SpouseScreensTest, RequiredAmountsFollowTheEachPagesRule)
     EXPECT_EQ(Next(1), QStringList{QStringLiteral("Enter your spouse's taxable income. If it is zero, enter '0'.")});
 
     // Page 7505: 270, 809, 810, 808 in that order.
-    Visit(SurchargePage);
+    Visit(SpouseSurchargePage);
     TickFullYear(false);
     Period(QStringLiteral("01/07/2014"), QStringLiteral("30/06/2015"));
     for (const int field : {270, 809, 810, 808})

@@ -24,7 +24,6 @@ const char* const ESSEditNames[] = {"edtEmployerName",  "edtEmployerABN", "edtEl
 const TESSEdit Amounts[] = {Eligible, NotEligible, Deferral, Pre2009, Withheld, ForeignDiscount, ForeignTaxPaid};
 
 const char* const Dollars = "0..9";
-const char* const Cents = "0..9,.";
 
 const TControlDef Controls[] = {
     {.kind = TCtl::Text,
@@ -83,9 +82,8 @@ const TControlDef Controls[] = {
     {.kind = TCtl::Edit,
      .name = "edtWithheld",
      .tag = 716,
-     .field = dtCurrency,
+     .field = dtCurrencyCnt,
      .text = "TFN amounts withheld from discounts",
-     .validChars = Cents,
      .maxLength = 11,
      .numeric = ntCurrencyCnt},
     {.kind = TCtl::Text, .name = "lblForeign", .text = "Show any foreign source discounts and foreign tax paid below"},
@@ -100,9 +98,8 @@ const TControlDef Controls[] = {
     {.kind = TCtl::Edit,
      .name = "edtForeignTaxPaid",
      .tag = 718,
-     .field = dtCurrency,
+     .field = dtCurrencyCnt,
      .text = "Foreign tax paid",
-     .validChars = Cents,
      .maxLength = 11,
      .numeric = ntCurrencyCnt},
     {.kind = TCtl::Edit, .name = "ItemId", .tag = 720, .field = dtString, .text = ""},
@@ -157,7 +154,7 @@ public:
     {
         using namespace EmployeeShareSchemes_02Unit;
         ScreenValid = true;
-        const TNamedEdits e(*this, ESSEditNames);
+        const TNamedEdits e(*this, ESSEditNames, "");
         const auto refuse = [this, &e](const QString& message, TESSEdit focus) {
             RefuseLeave(message, e.Edit(focus), mtCustom);
         };

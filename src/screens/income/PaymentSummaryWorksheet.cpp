@@ -19,7 +19,7 @@ TTaxEdit* TNamedEdits::Edit(int ordinal) const
 {
     if (ordinal < 0 || ordinal >= int(fNames.size()))
         return nullptr;
-    return fScreen.findChild<TTaxEdit*>(QString::fromLatin1(fNames[ordinal]) + QStringLiteral("Edit"));
+    return fScreen.findChild<TTaxEdit*>(QString::fromLatin1(fNames[ordinal]) + QString::fromLatin1(fSuffix));
 }
 
 bool TNamedEdits::Defined(int ordinal) const

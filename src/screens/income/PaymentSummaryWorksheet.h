@@ -19,10 +19,13 @@ class TChildForm;
 class TQuestionScreen;
 class TTaxEdit;
 
-// A screen's edits by ordinal: names[ordinal] + "Edit".
+// A screen's edits by ordinal: names[ordinal] + suffix ("Edit" on most screens).
 class TNamedEdits {
 public:
-    TNamedEdits(const QWidget& screen, std::span<const char* const> names) : fScreen(screen), fNames(names) {}
+    TNamedEdits(const QWidget& screen, std::span<const char* const> names, const char* suffix = "Edit")
+        : fScreen(screen), fNames(names), fSuffix(suffix)
+    {
+    }
 
     TTaxEdit* Edit(int ordinal) const;
     // The edit's text, trimmed, is not empty.
@@ -34,6 +37,7 @@ public:
 private:
     const QWidget& fScreen;
     std::span<const char* const> fNames;
+    const char* fSuffix;
 };
 
 // Each edit whose bound field holds the entered zero shows "0".

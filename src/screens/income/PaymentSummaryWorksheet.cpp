@@ -57,29 +57,31 @@ void ShowEnteredZeros(std::initializer_list<TTaxEdit*> edits)
     }
 }
 
-void ClearDownloadedWorksheetMarker(TChildForm& screen, int kind, const QString& dataPrefix,
+bool ClearDownloadedWorksheetMarker(TChildForm& screen, int kind, const QString& dataPrefix,
                                     const QString& itemMarker, int recordField)
 {
     if (IsNULL(recordField))
-        return;
+        return false;
     RemoveDataReviewLabelVisible(dataPrefix + GetFieldStr(recordField));
     for (int number = 1; number <= StoredWorksheetCount(kind); ++number) {
         const QString record = StoredWorksheetText(kind, number, recordField);
         if (!record.isEmpty() && DisplayDataReviewLabel(dataPrefix + record))
-            return;
+            return false;
     }
     RemoveReviewLabelVisible(itemMarker);
     screen.SetDefaultReviewLabelVisibility(false);
+    return true;
 }
 
-void ClearPrefilledBeforeMarker(TChildForm& screen, const QString& dataPrefix, const QString& itemMarker)
+bool ClearPrefilledBeforeMarker(TChildForm& screen, const QString& dataPrefix, const QString& itemMarker)
 {
     const QString before = dataPrefix + QStringLiteral("prefilled before");
     if (!DisplayDataReviewLabel(before))
-        return;
+        return false;
     RemoveDataReviewLabelVisible(before);
     RemoveReviewLabelVisible(itemMarker);
     screen.SetDefaultReviewLabelVisibility(false);
+    return true;
 }
 
 bool PayerDetailsPass(TQuestionScreen& screen, const TPayerChecks& checks)

@@ -45,11 +45,12 @@ void ShowEnteredZeros(std::initializer_list<TTaxEdit*> edits);
 
 // A downloaded worksheet shown (its record field, 726 on most kinds, holds the record):
 // its data marker (dataPrefix + record) goes; once no stored worksheet of the kind
-// shows its own, the item's marker goes and the review strip is hidden.
-void ClearDownloadedWorksheetMarker(TChildForm& screen, int kind, const QString& dataPrefix,
+// shows its own, the item's marker goes and the review strip is hidden (true).
+bool ClearDownloadedWorksheetMarker(TChildForm& screen, int kind, const QString& dataPrefix,
                                     const QString& itemMarker, int recordField = 726);
-// Next: the data marker dataPrefix + "prefilled before" goes with the item's marker.
-void ClearPrefilledBeforeMarker(TChildForm& screen, const QString& dataPrefix, const QString& itemMarker);
+// Next: the data marker dataPrefix + "prefilled before" goes with the item's marker
+// (true).
+bool ClearPrefilledBeforeMarker(TChildForm& screen, const QString& dataPrefix, const QString& itemMarker);
 
 // The payer's name, ABN (present, then valid) and date of payment (present, then in the
 // income year) checks; false after refusing the page with the first failure's message

@@ -163,7 +163,7 @@ TEST_F(SuperLumpSumScreensTest, NoOnAWorksheetItemWithWorksheetsKeptStillMovesOn
         int page;
         int kind;
         int next;
-    } cases[] = {{701, 1684, 801}, {2901, 1682, 1101}};
+    } cases[] = {{701, 1684, 801}, {2901, 1682, 1101}, {1001, 1675, 2901}};
     for (const auto& row : cases) {
         SCOPED_TRACE(row.page);
         CreateWorksheet(row.kind, 1);

@@ -126,10 +126,11 @@ public:
         const TNamedEdits e = Edits();
         if (!AnyDefined(e))
             return;
-        if (!Defined(e, PayersName))
+        // A typed 0 is an answer here, as the message asks for one.
+        if (!e.Defined(PayersName))
             return RefuseLeave(QStringLiteral("You must enter the payer name as shown on your payment summary."),
                                e.Edit(PayersName), mtCustom);
-        if (!Defined(e, TotalTaxWithheld))
+        if (!e.Defined(TotalTaxWithheld))
             return RefuseLeave(QStringLiteral("You must enter the total tax withheld. If no tax was withheld, enter "
                                               "'0'."),
                                e.Edit(TotalTaxWithheld), mtCustom);

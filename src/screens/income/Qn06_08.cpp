@@ -11,6 +11,8 @@
 #include "core/WorksheetStore.h"
 #include "shell/ScreenClasses.h"
 
+#include <QtCore/QLocale>
+
 #include <algorithm>
 
 namespace Qn06_08Unit {
@@ -56,7 +58,7 @@ using TRow = QStringList;
 // A field read with the entered zero as 0, as a plain number.
 QString Plain(int field)
 {
-    return QString::number(GetFieldVal(field, true), 'f', -1);
+    return QString::number(GetFieldVal(field, true), 'f', QLocale::FloatingPointShortest);
 }
 QString Cents(int field)
 {

@@ -39,6 +39,17 @@ bool Fails(const QarnGrid& grid, const TPaymentGridRules& rules, TRowTest test, 
 
 } // namespace PaymentGridScreenUnit
 
+const TGridColumnDef DescriptionColumn = {
+    .header = "Description\n(Not sent to the KVO)", .width = 200, .maxLength = 30, .sortable = true};
+
+TGridColumnDef GrossColumn(const char* header)
+{
+    return {.header = header, .width = 90, .type = ctNumeric, .maxLength = 8, .validChars = "0..9", .totalled = true};
+}
+
+const TGridColumnDef TaxWithheldColumn = {
+    .header = "Tax\nwithheld", .width = 90, .type = ctNumeric, .maxLength = 10, .validChars = "0..9", .totalled = true};
+
 int FirstFailingPaymentRow(QarnGrid& grid, const TPaymentGridRules& rules, bool showMessages)
 {
     for (int row = 1; row <= grid.RowCount(); ++row) {

@@ -13,8 +13,9 @@
 
 #include <span>
 
+#include "screens/common/GridColumns.h"
+
 class QarnGrid;
-struct TGridColumnDef;
 
 enum class TRowTest : uint8_t {
     GrossWithoutTax,         // a gross amount and no tax withheld
@@ -44,6 +45,12 @@ struct TPaymentGridRules {
 // showMessages; the grid takes the focus where the page's rule says. 0 when every
 // row that holds data passes. Every such row is checked, the last one too.
 int FirstFailingPaymentRow(QarnGrid& grid, const TPaymentGridRules& rules, bool showMessages);
+
+// The first columns of the three grids: the description (not sent), the gross amount
+// under its page's header and the tax withheld.
+extern const TGridColumnDef DescriptionColumn;
+TGridColumnDef GrossColumn(const char* header);
+extern const TGridColumnDef TaxWithheldColumn;
 
 // The base of the three grid pages.
 class TPaymentGridScreen : public TQuestionScreen {

@@ -130,3 +130,54 @@ void DisableCaption(QWidget* control)
             label->setEnabled(false);
     }
 }
+
+const TControlDef VisionImpairedWarning = {
+    .kind = TCtl::Text,
+    .name = "stxVIWarning",
+    .text = "Vision impaired users may require assistance with completing this screen."};
+
+TControlDef PayersNameRow(int tag)
+{
+    return {.kind = TCtl::Edit,
+            .name = "PayersNameEdit",
+            .tag = tag,
+            .field = dtString,
+            .text = "Payer's name",
+            .validChars = "A..Z,a..z,0..9, ,!,@,$,%,&,*,(,),-,=,[,],;,:,',\",,,.,?,/",
+            .maxLength = 76};
+}
+
+TControlDef ABNRow(const char* name, int tag)
+{
+    return {.kind = TCtl::Edit,
+            .name = name,
+            .tag = tag,
+            .field = dtString,
+            .text = "Payer's Australian business number",
+            .maxLength = 11,
+            .numeric = ntABN};
+}
+
+TControlDef DateOfPaymentRow(int tag)
+{
+    return {.kind = TCtl::Edit,
+            .name = "DateOfPaymentEdit",
+            .tag = tag,
+            .field = dtString,
+            .text = "Date of payment",
+            .validChars = "0..9,/",
+            .maxLength = 10,
+            .numeric = ntDate};
+}
+
+TControlDef AmountRow(const char* name, int tag, const char* caption)
+{
+    return {.kind = TCtl::Edit,
+            .name = name,
+            .tag = tag,
+            .field = dtCurrency,
+            .text = caption,
+            .validChars = "0..9",
+            .maxLength = 8,
+            .numeric = ntCurrency};
+}

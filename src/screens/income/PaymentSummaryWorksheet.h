@@ -15,6 +15,7 @@
 
 class QDate;
 class QWidget;
+struct TControlDef;
 class TChildForm;
 class TQuestionScreen;
 class TTaxEdit;
@@ -73,3 +74,10 @@ QWidget* NavigatorDeleteButton(QWidget& screen);
 
 // The caption the screen's table placed beside the control is shown disabled.
 void DisableCaption(QWidget* control);
+
+// Rows of the worksheet pages' tables.
+extern const TControlDef VisionImpairedWarning; // "stxVIWarning"
+TControlDef PayersNameRow(int tag);              // "PayersNameEdit", 76 characters
+TControlDef ABNRow(const char* name, int tag);   // an 11-digit ABN edit
+TControlDef DateOfPaymentRow(int tag);           // "DateOfPaymentEdit"
+TControlDef AmountRow(const char* name, int tag, const char* caption); // whole dollars, 8 digits

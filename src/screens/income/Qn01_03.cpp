@@ -25,11 +25,9 @@ constexpr int ColID = 8;
 const TPrefillGridColumns Wiring{.first = ColDescription, .lastData = ColTax, .flag = 3, .source = 4, .deleteCheck = 7};
 
 const TGridColumnDef Columns[] = {
-    {.header = "Description\n(Not sent to the KVO)", .width = 200, .maxLength = 30, .sortable = true},
-    {.header = "Gross\namount", .width = 90, .type = ctNumeric, .maxLength = 8, .validChars = "0..9",
-     .totalled = true},
-    {.header = "Tax\nwithheld", .width = 90, .type = ctNumeric, .maxLength = 10, .validChars = "0..9",
-     .totalled = true},
+    DescriptionColumn,
+    GrossColumn("Gross\namount"),
+    TaxWithheldColumn,
     {.header = "Down- loaded", .maxLength = 1, .hidden = true, .readOnly = true},
     {.kind = TCol::Source, .header = "Source", .width = 90, .sortable = true},
     {.header = "PAYG", .maxLength = 30, .hidden = true, .readOnly = true},

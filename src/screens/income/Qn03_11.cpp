@@ -21,11 +21,9 @@ constexpr int ColTax = 2;
 const TPrefillGridColumns Wiring{.first = ColDescription, .lastData = ColTax, .flag = 3, .source = 4, .deleteCheck = 5};
 
 const TGridColumnDef Columns[] = {
-    {.header = "Description\n(Not sent to the KVO)", .width = 200, .maxLength = 30, .sortable = true},
-    {.header = "Gross\nreceived", .width = 90, .type = ctNumeric, .maxLength = 8, .validChars = "0..9",
-     .totalled = true},
-    {.header = "Tax\nwithheld", .width = 90, .type = ctNumeric, .maxLength = 10, .validChars = "0..9",
-     .totalled = true},
+    DescriptionColumn,
+    GrossColumn("Gross\nreceived"),
+    TaxWithheldColumn,
     {.header = "Down-\nloaded", .maxLength = 30, .hidden = true, .readOnly = true},
     {.kind = TCol::Source, .header = "Source", .width = 90, .sortable = true},
     {.kind = TCol::Check, .header = "Select to\ndelete", .width = 60},

@@ -46,47 +46,27 @@ const char* const SuperLabelNames[] = {"PayersName",          "AustralianBusines
                                        "TaxOffsetAmount",     "LumpSumTaxedElement",
                                        "LumpSumUntaxedElement", "LumpSumInArrearsTaxFreeComponent"};
 
-#define QARN_AMOUNT(NAME, TAG, CAPTION)                                                                                \
-    {.kind = TCtl::Edit, .name = NAME, .tag = TAG, .field = dtCurrency, .text = CAPTION, .validChars = "0..9",         \
-     .maxLength = 8, .numeric = ntCurrency}
-
 const TControlDef Controls[] = {
-    {.kind = TCtl::Text,
-     .name = "stxVIWarning",
-     .text = "Vision impaired users may require assistance with completing this screen."},
+    VisionImpairedWarning,
     {.kind = TCtl::Text,
      .name = "TextLbl1",
      .text = "Show the details as they appear on your PAYG payment summary \u2013 superannuation income stream.\nEach "
              "payment summary requires a separate worksheet.\nUse the Existing worksheets navigator to create a new "
              "worksheet or review an existing worksheet.\nA lump sum in arrears also needs additional information: "
              "Tools, 'Additional information'."},
-    {.kind = TCtl::Edit,
-     .name = "PayersNameEdit",
-     .tag = 720,
-     .field = dtString,
-     .text = "Payer's name",
-     .validChars = "A..Z,a..z,0..9, ,!,@,$,%,&,*,(,),-,=,[,],;,:,',\",,,.,?,/",
-     .maxLength = 76},
-    {.kind = TCtl::Edit,
-     .name = "AustralianBusinessNumberEdit",
-     .tag = 711,
-     .field = dtString,
-     .text = "Payer's Australian business number",
-     .maxLength = 11,
-     .numeric = ntABN},
-    QARN_AMOUNT("TotalTaxWithheldEdit", 712, "Total tax withheld"),
+    PayersNameRow(720),
+    ABNRow("AustralianBusinessNumberEdit", 711),
+    AmountRow("TotalTaxWithheldEdit", 712, "Total tax withheld"),
     {.kind = TCtl::Text, .name = "lblTaxable", .text = "Taxable component"},
-    QARN_AMOUNT("TaxableTaxedElementEdit", 713, "Taxed element"),
-    QARN_AMOUNT("TaxableUntaxedElementEdit", 714, "Untaxed element"),
-    QARN_AMOUNT("TaxFreeComponentEdit", 715, "Tax-free component"),
-    QARN_AMOUNT("TaxOffsetAmountEdit", 716, "Tax offset amount"),
+    AmountRow("TaxableTaxedElementEdit", 713, "Taxed element"),
+    AmountRow("TaxableUntaxedElementEdit", 714, "Untaxed element"),
+    AmountRow("TaxFreeComponentEdit", 715, "Tax-free component"),
+    AmountRow("TaxOffsetAmountEdit", 716, "Tax offset amount"),
     {.kind = TCtl::Text, .name = "lblLumpSum", .text = "Lump sum in arrears \u2013 taxable component"},
-    QARN_AMOUNT("LumpSumTaxedElementEdit", 717, "Taxed element"),
-    QARN_AMOUNT("LumpSumUntaxedElementEdit", 718, "Untaxed element"),
-    QARN_AMOUNT("LumpSumInArrearsTaxFreeComponentEdit", 719, "Lump sum in arrears \u2013 Tax-free component"),
+    AmountRow("LumpSumTaxedElementEdit", 717, "Taxed element"),
+    AmountRow("LumpSumUntaxedElementEdit", 718, "Untaxed element"),
+    AmountRow("LumpSumInArrearsTaxFreeComponentEdit", 719, "Lump sum in arrears \u2013 Tax-free component"),
 };
-
-#undef QARN_AMOUNT
 
 const QString NoTaxable = QStringLiteral(
     "You must enter a taxable component or lump sum in arrears taxable component for this superannuation income "

@@ -1,6 +1,7 @@
 // Page 1008: every super income stream and annuity worksheet in one read-only table:
 // downloaded ones first, then rolled-over ones, then typed ones, super income streams
 // before annuities within each, then by name.
+#include "screens/common/DownloadedRowsGrid.h"
 #include "screens/common/GridColumns.h"
 #include "screens/common/QuestionScreen.h"
 #include "screens/income/AnnuityScreens.h"
@@ -36,10 +37,6 @@ const TGridColumnDef Columns[] = {
 };
 
 const TControlDef Intro[] = {
-    {.kind = TCtl::Text,
-     .name = "stxF9Msg",
-     .text = "This screen contains a table and you will need to use keyboard shortcuts for navigation. Use the F9 "
-             "Key to read a list of keyboard shortcuts."},
     {.kind = TCtl::Text,
      .name = "lblIntro",
      .text = "Based on the details entered within this item, the following summary is provided for your review."},
@@ -83,6 +80,7 @@ public:
     explicit TQ06_08(QWidget* owner) : TQuestionScreen(owner)
     {
         using namespace Qn06_08Unit;
+        BuildForm({&KeyboardShortcutsNote, 1});
         BuildForm(Intro);
         fGrid = new QarnGrid(this);
         fGrid->setObjectName(QStringLiteral("XGrid1"));

@@ -88,6 +88,7 @@ TEST_F(AnnuityScreensTest, AStreamWorksheetGivesItsNotesOnceAndNeedsTheArrearsSc
         driver->Type(720, QStringLiteral("Fund"));
         driver->Type(712, QStringLiteral("0"));
         driver->Type(row.tag, row.tag == 718 ? QStringLiteral("1") : QStringLiteral("1000"));
+        qarn::test::SaveScreenshot(host.get(), "page_1003");
         if (!row.message.isEmpty())
             dialogs.Answer(mrOk);
         driver->Press("btnNext");

@@ -87,11 +87,13 @@ TEST_F(EmployeeShareSchemeScreensTest, WithheldAndForeignAmountsAreCheckedAgains
         driver->Type(719, QStringLiteral("Acme"));
         driver->Type(711, QStringLiteral("23456789050"));
         driver->Type(712, QStringLiteral("1000"));
+        EXPECT_EQ(driver->ControlAs<TTaxEdit>(711)->text().remove(QLatin1Char(' ')), "23456789050");
         for (const auto& [tag, text] : {std::pair{715, row.pre2009}, std::pair{716, row.withheld},
                                         std::pair{717, row.foreign}, std::pair{718, row.foreignTax}}) {
             if (*text)
                 driver->Type(tag, QString::fromLatin1(text));
         }
+        qarn::test::SaveScreenshot(host.get(), "page_3202");
         if (!row.message.isEmpty())
             dialogs.Answer(mrOk);
         driver->Press("btnNext");

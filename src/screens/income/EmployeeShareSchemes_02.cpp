@@ -42,7 +42,6 @@ const TControlDef Controls[] = {
      .tag = 711,
      .field = dtString,
      .text = "Employer's Australian business number",
-     .maxLength = 11,
      .numeric = ntABN},
     {.kind = TCtl::Text, .name = "lblDetails", .text = "<bold>Employee share scheme details</bold>"},
     {.kind = TCtl::Text, .name = "lblUpfront", .text = "Discount from taxed-upfront scheme"},

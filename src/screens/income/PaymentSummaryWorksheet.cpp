@@ -7,6 +7,7 @@
 #include "Morvik/TaxEdit.h"
 #include "QarnFramework/Common/StrProc.h"
 #include "core/FieldStore.h"
+#include "core/Globals.h"
 #include "core/ReviewLabels.h"
 
 #include <QtCore/QDate>
@@ -154,7 +155,6 @@ TControlDef ABNRow(const char* name, int tag)
             .tag = tag,
             .field = dtString,
             .text = "Payer's Australian business number",
-            .maxLength = 11,
             .numeric = ntABN};
 }
 
@@ -180,4 +180,17 @@ TControlDef AmountRow(const char* name, int tag, const char* caption)
             .validChars = "0..9",
             .maxLength = 8,
             .numeric = ntCurrency};
+}
+
+void GuidanceFirstForVisionImpaired(TChildForm& screen, QWidget* guidance)
+{
+    if (!VisionImpairedActive)
+        return;
+    screen.SetAllowTabOrderChange(false);
+    if (guidance)
+        guidance->setFocusPolicy(Qt::TabFocus);
+    for (QLabel* label : screen.findChildren<QLabel*>()) {
+        if (label->buddy())
+            label->setFocusPolicy(Qt::NoFocus);
+    }
 }

@@ -81,3 +81,7 @@ TControlDef PayersNameRow(int tag);              // "PayersNameEdit", 76 charact
 TControlDef ABNRow(const char* name, int tag);   // an 11-digit ABN edit
 TControlDef DateOfPaymentRow(int tag);           // "DateOfPaymentEdit"
 TControlDef AmountRow(const char* name, int tag, const char* caption); // whole dollars, 8 digits
+
+// A vision-impaired user tabs to the page's guidance first and the host keeps the tab
+// order; the field captions are never tab stops.
+void GuidanceFirstForVisionImpaired(TChildForm& screen, QWidget* guidance);

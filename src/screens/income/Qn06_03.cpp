@@ -116,6 +116,7 @@ public:
         }
         if (ClearDownloadedWorksheetMarker(*this, SuperIncomeStreamKind, DataMarker, ItemMarker, 725))
             RemoveSuperannuationAndAnnuityReviewLabel();
+        GuidanceFirstForVisionImpaired(*this, Control<QWidget>("TextLbl1"));
     }
 
     void UserYesNo(QObject*)

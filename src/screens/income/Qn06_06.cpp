@@ -79,6 +79,7 @@ public:
             name->setText(GetFieldStr(TitleField).mid(RolloverPrefixLength));
         if (ClearDownloadedWorksheetMarker(*this, AnnuityKind, DataMarker, ItemMarker, 725))
             RemoveSuperannuationAndAnnuityReviewLabel();
+        GuidanceFirstForVisionImpaired(*this, Control<QWidget>("TextLbl1"));
     }
 
     void UserYesNo(QObject*) { SetTarget(NextScreen); }

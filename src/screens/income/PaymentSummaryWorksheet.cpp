@@ -194,3 +194,14 @@ void GuidanceFirstForVisionImpaired(TChildForm& screen, QWidget* guidance)
             label->setFocusPolicy(Qt::NoFocus);
     }
 }
+
+QDate DateOfBirthOrEarliest()
+{
+    const QDate born = WorksheetDate(GetFieldStr(27));
+    return born.isValid() ? born : QDate(100, 1, 1);
+}
+
+bool TurnsSixtyWithinTheYear(const QDate& born)
+{
+    return born <= QDate(1954, 7, 1);
+}

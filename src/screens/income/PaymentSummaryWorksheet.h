@@ -85,3 +85,9 @@ TControlDef AmountRow(const char* name, int tag, const char* caption); // whole 
 // A vision-impaired user tabs to the page's guidance first and the host keeps the tab
 // order; the field captions are never tab stops.
 void GuidanceFirstForVisionImpaired(TChildForm& screen, QWidget* guidance);
+
+// The taxpayer's date of birth (field 27); a missing or invalid one reads as the
+// earliest date.
+QDate DateOfBirthOrEarliest();
+// Born on or before this day (1 July 1954), the taxpayer is 60 within the year.
+bool TurnsSixtyWithinTheYear(const QDate& born);

@@ -22,9 +22,6 @@ namespace Qn06_03Unit {
 
 constexpr int TitleField = 710;
 constexpr int ScheduleField = 926;
-constexpr int DateOfBirthField = 27;
-// Born on or before this day, the taxpayer is 60 within the year.
-const QDate TurningSixtyStart(1954, 7, 1);
 const QString ItemMarker = QStringLiteral("TQ06_02");
 const QString DataMarker = QStringLiteral("TQ06_03|");
 
@@ -166,10 +163,7 @@ private:
             && (!schedule || schedule->isEmpty()))
             return Refuse(NoSchedule);
         if ((e.Value(TaxableTaxedElement) > 0 || e.Value(LumpSumTaxedElement) > 0) && !WarningMessageChecked) {
-            QDate born = WorksheetDate(GetFieldStr(DateOfBirthField));
-            if (!born.isValid())
-                born = QDate(100, 1, 1);
-            if (born <= TurningSixtyStart) {
+            if (TurnsSixtyWithinTheYear(DateOfBirthOrEarliest())) {
                 WarningMessageChecked = true;
                 return Refuse(AgedSixty, NextButton());
             }

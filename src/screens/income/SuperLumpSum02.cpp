@@ -17,9 +17,6 @@ namespace SuperLumpSum02Unit {
 constexpr int SuperLumpSumKind = 1682;
 constexpr int TitleField = 710;
 constexpr int AgedSixtyWarnedField = 2457;
-constexpr int DateOfBirthField = 27;
-// Born on or before this day, the taxpayer is 60 within the year.
-const QDate TurningSixtyStart(1954, 7, 1);
 
 const QString ItemMarker = QStringLiteral("TQSuperLumpSum01");
 const QString DataMarker = QStringLiteral("TQSuperLumpSum02|");
@@ -159,11 +156,9 @@ private:
     static bool AgedSixtyAtPayment(const TNamedEdits& edits)
     {
         using namespace SuperLumpSum02Unit;
-        QDate born = WorksheetDate(GetFieldStr(DateOfBirthField));
-        if (!born.isValid())
-            born = QDate(100, 1, 1);
+        const QDate born = DateOfBirthOrEarliest();
         const QDate paid = WorksheetDate(edits.Edit(DateOfPayment)->text());
-        return (paid.isValid() && paid >= born.addYears(60)) || born <= TurningSixtyStart;
+        return (paid.isValid() && paid >= born.addYears(60)) || TurnsSixtyWithinTheYear(born);
     }
 
     void SetTypesEnabled(bool enabled)

@@ -4,6 +4,7 @@
 #include "screens/income/SpouseCommon.h"
 
 #include "Morvik/TaxCheckBox.h"
+#include "QarnFramework/Common/TaxConstants.h"
 #include "core/InterviewShortcuts.h"
 #include "core/ReviewLabels.h"
 #include "core/TaxpayerPredicates.h"

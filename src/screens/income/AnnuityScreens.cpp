@@ -1,0 +1,46 @@
+#include "screens/income/AnnuityScreens.h"
+
+#include "calc/CalcIncomeTotals.h"
+#include "calc/CalcItem13.h"
+#include "core/FieldStore.h"
+#include "core/ReviewLabels.h"
+#include "core/TaxQuestions.h"
+
+namespace AnnuityScreensUnit {
+
+constexpr int SummaryListField = 408;
+constexpr int TitleField = 710;
+constexpr int PrefillRecordField = 725;
+constexpr int RolloverField = 726;
+const QString Rollover = QStringLiteral("(ROLLOVER)");
+
+} // namespace AnnuityScreensUnit
+
+bool ClearAnnuityWorksheets(std::span<const int> fields, bool emptySummary, std::initializer_list<const char*> markers)
+{
+    if (!ClearSectionFields(QList<int>(fields.begin(), fields.end()), true))
+        return false;
+    if (emptySummary)
+        ClearField(AnnuityScreensUnit::SummaryListField);
+    CalculateOtherAustraliaAnnuitiesandPensionsTotals();
+    for (const char* marker : markers)
+        RemoveReviewLabelVisible(QString::fromLatin1(marker));
+    RemoveSuperannuationAndAnnuityReviewLabel();
+    return true;
+}
+
+void SetAnnuityWorksheetTitle(const QString& payersName)
+{
+    using namespace AnnuityScreensUnit;
+    QString title = payersName;
+    if (GetFieldStr(RolloverField) == Rollover)
+        title = Rollover + QStringLiteral(" ") + payersName;
+    else if (IsNotNULL(PrefillRecordField))
+        title = QStringLiteral("(PRE-FILL) ") + payersName;
+    SetFieldStr(TitleField, title);
+}
+
+bool AnnuityItemHasData()
+{
+    return TaxQuestionHasData(StrToTaxQuestion(QStringLiteral("otherpensions")));
+}

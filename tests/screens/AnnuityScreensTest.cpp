@@ -1,0 +1,161 @@
+// Item 7 as a user meets it: the super income stream worksheet's age notes and offset
+// prompt, the lump sum in arrears that needs its additional information, the annuity's
+// assessable amount, and the summary of every worksheet in its order.
+#include "ScreenFixture.h"
+
+#include "Morvik/TaxEdit.h"
+#include "Morvik/XGrid.h"
+#include "calc/CalcHooksInstall.h"
+#include "core/FieldStore.h"
+#include "core/ReviewLabels.h"
+#include "core/WorksheetStore.h"
+#include "../support/Screenshot.h"
+#include "../support/ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
+
+namespace AnnuityScreensTestUnit {
+
+using ScreenFixtureUnit::ScreenTest;
+
+const QString OffsetPrompt = QStringLiteral(
+    "You may be eligible for a tax offset amount. Check your payment summary for the amount, or check the amount with "
+    "your payer.");
+const QString StreamAgedSixty = QStringLiteral(
+    "As you are aged 60 years or older, the taxed elements of superannuation income streams and lump sum in arrears "
+    "amounts are non-assessable non-exempt income. You are not required to declare this income on your tax return.");
+const QString NoSchedule = QStringLiteral(
+    "As you have received lump sum in arrears payments, an additional information schedule is required. Select "
+    "'Tools' in the Menu bar, then choose 'Additional information' and enter the amount of the payment in arrears for "
+    "each income year involved.");
+
+class AnnuityScreensTest : public ScreenTest {
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        InstallCalcHooks();
+        InitialiseReviewLabels();
+    }
+    // A blank worksheet of the page, reached from the item's question.
+    void OpenWorksheet(int page)
+    {
+        if (!host)
+            StartHost(1001);
+        else
+            driver->Show(1001);
+        ClearField(751 + 1675);
+        ClearField(751 + 1680);
+        driver->Show(page);
+        ASSERT_EQ(driver->Page(), page);
+    }
+    static void StoreWorksheet(int kind, int number, const QString& title, int amountField, double amount)
+    {
+        CreateWorksheet(kind, number);
+        SetFieldStr(710, title);
+        SetFieldStr(720, title);
+        SetFieldVal(amountField, amount);
+        FreeWorksheet(kind, number);
+    }
+};
+
+} // namespace AnnuityScreensTestUnit
+
+using namespace AnnuityScreensTestUnit;
+
+TEST_F(AnnuityScreensTest, AStreamWorksheetGivesItsNotesOnceAndNeedsTheArrearsSchedule)
+{
+    const struct {
+        const char* born;
+        int tag;          // the amount typed
+        int scheduleLines;
+        QString message;  // empty: passes at once
+    } cases[] = {
+        {"01/01/1958", 713, 0, OffsetPrompt},   {"01/07/1954", 717, 1, StreamAgedSixty},
+        {"02/07/1954", 717, 1, {}},             {"01/01/1980", 718, 0, NoSchedule},
+        {"01/01/1980", 718, 1, {}},
+    };
+    auto& dialogs = qarn::test::Dialogs();
+    for (const auto& row : cases) {
+        SCOPED_TRACE(std::string(row.born) + " " + std::to_string(row.tag) + " " + std::to_string(row.scheduleLines));
+        dialogs.Reset();
+        SetFieldChecked(4);
+        SetFieldStr(27, QString::fromLatin1(row.born));
+        ClearField(926);
+        if (row.scheduleLines)
+            SetFieldLst(926, new QStringList({"2013", "100"}));
+        OpenWorksheet(1003);
+        driver->Type(720, QStringLiteral("Fund"));
+        driver->Type(712, QStringLiteral("0"));
+        driver->Type(row.tag, row.tag == 718 ? QStringLiteral("1") : QStringLiteral("1000"));
+        qarn::test::SaveScreenshot(host.get(), "page_1003");
+        if (!row.message.isEmpty())
+            dialogs.Answer(mrOk);
+        driver->Press("btnNext");
+        if (!row.message.isEmpty()) {
+            EXPECT_EQ(driver->Page(), 1003);
+            EXPECT_EQ(Texts(), QStringList{row.message});
+            if (row.message == NoSchedule) {
+                driver->ControlAs<TTaxEdit>(row.tag)->setText(QString());
+                driver->ControlAs<TTaxEdit>(720)->setText(QString());
+                driver->ControlAs<TTaxEdit>(712)->setText(QString());
+                continue;
+            }
+            driver->Press("btnNext");
+        }
+        EXPECT_EQ(driver->Page(), 1004);
+        EXPECT_EQ(dialogs.Shown().size(), row.message.isEmpty() ? 0 : 1);
+    }
+}
+
+TEST_F(AnnuityScreensTest, TheAssessableAnnuityIsTheGrossLessAUppThatMayNotExceedIt)
+{
+    auto& dialogs = qarn::test::Dialogs();
+    OpenWorksheet(1006);
+    driver->Type(720, QStringLiteral("Insurer"));
+    driver->Type(712, QStringLiteral("5000"));
+    driver->Type(713, QStringLiteral("1000"));
+    driver->Type(715, QStringLiteral("0"));
+    EXPECT_DOUBLE_EQ(GetFieldVal(714), 4000);
+    driver->Type(713, QStringLiteral("6000"));
+    driver->Type(715, QStringLiteral("0"));
+    dialogs.Answer(mrOk);
+    driver->Press("btnNext");
+    EXPECT_EQ(driver->Page(), 1006);
+    EXPECT_EQ(Texts(), QStringList{"The deductible amount of UPP cannot be greater than the gross amount of annuity. "
+                                   "Check your statement to ensure the correct value is shown."});
+    EXPECT_TRUE(Named<TTaxEdit>("AssessableAmount")->text().isEmpty());
+    qarn::test::SaveScreenshot(host.get(), "page_1006");
+}
+
+TEST_F(AnnuityScreensTest, TheSummaryListsDownloadedThenRolledOverThenTypedWorksheets)
+{
+    StartHost(1005);
+    StoreWorksheet(1680, 1, QStringLiteral("Annuity Co"), 714, 10);
+    StoreWorksheet(1675, 1, QStringLiteral("Zeta Super"), 713, 20);
+    StoreWorksheet(1680, 2, QStringLiteral("(PRE-FILL) Beta"), 714, 30);
+    StoreWorksheet(1675, 2, QStringLiteral("(ROLLOVER) Gamma"), 713, 40);
+    StoreWorksheet(1675, 3, QStringLiteral("(PRE-FILL) Omega"), 713, 50);
+    StoreWorksheet(1675, 4, QStringLiteral("Alpha Super"), 713, 60);
+    driver->Show(1008);
+    auto* grid = Named<QarnGrid>("XGrid1");
+    QStringList order;
+    for (int row = 1; row <= grid->RowCount(); ++row)
+        order << grid->GetCell(0, row) + "/" + grid->GetCell(1, row);
+    EXPECT_EQ(order, QStringList({"(PRE-FILL) Omega/SIS", "(PRE-FILL) Beta/INB", "(ROLLOVER) Gamma/SIS",
+                                  "Alpha Super/SIS", "Zeta Super/SIS", "Annuity Co/INB"}));
+    EXPECT_EQ(grid->GetCell(3, 6), "10");
+    qarn::test::SaveScreenshot(host.get(), "page_1008");
+}
+
+TEST_F(AnnuityScreensTest, NoOnTheAnnuityQuestionGoesToTheSummaryOnlyWithData)
+{
+    StartHost(1005);
+    driver->Press("btnNo");
+    EXPECT_EQ(driver->Page(), 2901);
+
+    StoreWorksheet(1675, 1, QStringLiteral("Fund"), 713, 20);
+    driver->Show(1005);
+    driver->Press("btnNo");
+    EXPECT_EQ(driver->Page(), 1008);
+}

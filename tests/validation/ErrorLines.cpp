@@ -2,6 +2,7 @@
 
 #include "core/ErrorList.h"
 #include "core/FieldStore.h"
+#include "core/WorksheetStore.h"
 #include "validation/ErrorMessages.h"
 
 void PrintTo(const TErrorLine& line, std::ostream* os)
@@ -66,4 +67,11 @@ void SetFields(const TFieldTexts& texts, const TFieldAmounts& amounts)
         SetFieldStr(field, QString::fromLatin1(text));
     for (const auto& [field, value] : amounts)
         SetFieldVal(field, value);
+}
+
+void AddRecord(int kind, int number, const TFieldTexts& texts, const TFieldAmounts& amounts)
+{
+    CreateWorksheet(kind, number);
+    SetFields(texts, amounts);
+    FreeWorksheet(kind, number);
 }

@@ -36,3 +36,7 @@ QStringList Repeat(const QStringList& row, int times);
 using TFieldTexts = std::vector<std::pair<int, const char*>>;
 using TFieldAmounts = std::vector<std::pair<int, double>>;
 void SetFields(const TFieldTexts& texts, const TFieldAmounts& amounts = {});
+
+// Worksheet record (kind, number) stored with the texts and amounts, as a screen
+// stores it (an untitled record gets its default title).
+void AddRecord(int kind, int number, const TFieldTexts& texts, const TFieldAmounts& amounts = {});

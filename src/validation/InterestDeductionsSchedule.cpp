@@ -1,6 +1,7 @@
 #include "validation/SchedulePasses.h"
 
 #include "QarnFramework/Common/RunTime.h"
+#include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 #include "core/WorksheetStore.h"
 #include "validation/ErrorMessages.h"

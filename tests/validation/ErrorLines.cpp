@@ -1,4 +1,5 @@
 #include "ErrorLines.h"
+#include "FilledReturn.h"
 
 #include "core/ErrorList.h"
 #include "core/FieldStore.h"
@@ -74,4 +75,23 @@ void AddRecord(int kind, int number, const TFieldTexts& texts, const TFieldAmoun
     CreateWorksheet(kind, number);
     SetFields(texts, amounts);
     FreeWorksheet(kind, number);
+}
+
+std::vector<TErrorLine> PassLines(void (*pass)(), const std::function<void()>& setup)
+{
+    CleanReturn();
+    setup();
+    ClearErrorList();
+    pass();
+    return ErrorLines();
+}
+
+TErrorLine Line(int msg, const char* label, int page, int help)
+{
+    return {label ? Msg(msg, QString::fromLatin1(label)) : Msg(msg), page, help};
+}
+
+TErrorLine Line(int msg, const QString& label, int page, int help)
+{
+    return {Msg(msg, label), page, help};
 }

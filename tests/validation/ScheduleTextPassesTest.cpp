@@ -16,26 +16,6 @@ namespace ScheduleTextPassesTestUnit {
 
 using TLines = std::vector<TErrorLine>;
 
-// The lines one pass adds to a clean return after the setup.
-TLines PassLines(void (*pass)(), const std::function<void()>& setup)
-{
-    CleanReturn();
-    setup();
-    ClearErrorList();
-    pass();
-    return ErrorLines();
-}
-
-TErrorLine Line(int msg, const char* label, int page, int help)
-{
-    return {label ? Msg(msg, QString::fromLatin1(label)) : Msg(msg), page, help};
-}
-
-TErrorLine Line(int msg, const QString& label, int page, int help)
-{
-    return {Msg(msg, label), page, help};
-}
-
 // Schedule A ---------------------------------------------------------------------------
 
 TEST(ScheduleA, InvalidTextIsReportedPerLine)

@@ -21,6 +21,12 @@ void Rule(const char* rule, int page, int help)
         AddVError(name, page, help);
 }
 
+void Rules(int page, std::span<const TEditRule> rules)
+{
+    for (const TEditRule& r : rules)
+        Rule(r.Rule, page, r.Help);
+}
+
 bool Present(int field)
 {
     return IsNotNULL(field);

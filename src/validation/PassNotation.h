@@ -7,6 +7,7 @@
 #include <QtCore/QStringList>
 
 #include <initializer_list>
+#include <span>
 
 namespace PassNotation {
 
@@ -23,6 +24,12 @@ constexpr int HelpV44 = 99004400;
 QString L(const char* text);
 // Runs the edit rule by name; a failure adds the rule's own line (AddVError).
 void Rule(const char* rule, int page, int help);
+// Edit rules run in order on one page, each with its help context.
+struct TEditRule {
+    const char* Rule;
+    int Help;
+};
+void Rules(int page, std::span<const TEditRule> rules);
 
 bool Present(int field);
 bool Empty(int field);

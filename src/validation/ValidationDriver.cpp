@@ -14,6 +14,7 @@
 #include "validation/IncomeItems.h"
 #include "validation/OffsetItems.h"
 #include "validation/OtherItems.h"
+#include "validation/SchedulePasses.h"
 
 #include <QtCore/QStringList>
 
@@ -28,16 +29,16 @@ const std::array<TValidationPassEntry, 17> Passes = {{
     {"PassValidationRebateItems", &PassValidationRebateItems},
     {"PassValidationOtherItems", &PassValidationOtherItems},
     {"PassValidationBusiness", &PassValidationBusiness},
-    {"PassValidationSchedA", nullptr},
-    {"PassValidationSchedC", nullptr},
-    {"PassValidationSchedT", nullptr},
-    {"PassValidationSchedPS", nullptr},
-    {"PassValidationSchedPL", nullptr},
-    {"PassValidationSchedPY", nullptr},
-    {"PassValidationSchedBK", nullptr},
-    {"PassValidationSchedB", nullptr},
+    {"PassValidationSchedA", &PassValidationSchedA},
+    {"PassValidationSchedC", &PassValidationSchedC},
+    {"PassValidationSchedT", &PassValidationSchedT},
+    {"PassValidationSchedPS", &PassValidationSchedPS},
+    {"PassValidationSchedPL", &PassValidationSchedPL},
+    {"PassValidationSchedPY", &PassValidationSchedPY},
+    {"PassValidationSchedBK", &PassValidationSchedBK},
+    {"PassValidationSchedB", &PassValidationSchedB},
     {"PassValidationSchedW", nullptr},
-    {"PassValidationSchedBJ", nullptr},
+    {"PassValidationSchedBJ", &PassValidationSchedBJ},
     {"PassValidationDataImport", &PassValidationDataImport},
 }};
 

@@ -1,7 +1,9 @@
 #include "ErrorLines.h"
+#include "FilledReturn.h"
 
 #include "core/ErrorList.h"
 #include "core/FieldStore.h"
+#include "core/WorksheetStore.h"
 #include "validation/ErrorMessages.h"
 
 void PrintTo(const TErrorLine& line, std::ostream* os)
@@ -66,4 +68,30 @@ void SetFields(const TFieldTexts& texts, const TFieldAmounts& amounts)
         SetFieldStr(field, QString::fromLatin1(text));
     for (const auto& [field, value] : amounts)
         SetFieldVal(field, value);
+}
+
+void AddRecord(int kind, int number, const TFieldTexts& texts, const TFieldAmounts& amounts)
+{
+    CreateWorksheet(kind, number);
+    SetFields(texts, amounts);
+    FreeWorksheet(kind, number);
+}
+
+std::vector<TErrorLine> PassLines(void (*pass)(), const std::function<void()>& setup)
+{
+    CleanReturn();
+    setup();
+    ClearErrorList();
+    pass();
+    return ErrorLines();
+}
+
+TErrorLine Line(int msg, const char* label, int page, int help)
+{
+    return {label ? Msg(msg, QString::fromLatin1(label)) : Msg(msg), page, help};
+}
+
+TErrorLine Line(int msg, const QString& label, int page, int help)
+{
+    return {Msg(msg, label), page, help};
 }

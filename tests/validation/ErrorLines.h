@@ -4,6 +4,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <functional>
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -36,3 +37,13 @@ QStringList Repeat(const QStringList& row, int times);
 using TFieldTexts = std::vector<std::pair<int, const char*>>;
 using TFieldAmounts = std::vector<std::pair<int, double>>;
 void SetFields(const TFieldTexts& texts, const TFieldAmounts& amounts = {});
+
+// Worksheet record (kind, number) stored with the texts and amounts, as a screen
+// stores it (an untitled record gets its default title).
+void AddRecord(int kind, int number, const TFieldTexts& texts, const TFieldAmounts& amounts = {});
+
+// The lines one pass adds to a clean return (CleanReturn) after the setup.
+std::vector<TErrorLine> PassLines(void (*pass)(), const std::function<void()>& setup);
+// The line of a message of the table with its page and help; no label for nullptr.
+TErrorLine Line(int msg, const char* label, int page, int help);
+TErrorLine Line(int msg, const QString& label, int page, int help);

@@ -227,6 +227,48 @@ TEST_F(HealthPolicyScreensTest, OtherInsurersListEveryPolicyInOrder)
     EXPECT_EQ(Grid()->GetCell(OtherDetailsCol, 2), "Beta Health");
 }
 
+TEST_F(HealthPolicyScreensTest, CodeEEmptiesTheAmountsAndSmallAmountsAskOnce)
+{
+    StoreTableRows(2906, {Policy("HCF", "M1", "500", "150", "30", "E", "1")});
+    Visit(4605);
+    auto& dialogs = qarn::test::Dialogs();
+    dialogs.Answer(mrOk);
+    Next();
+    ASSERT_EQ(driver->Page(), 4605);
+    ASSERT_EQ(dialogs.Shown().size(), 1);
+    EXPECT_EQ(dialogs.Shown().first().caption, "Qarn 2015");
+    for (int column : {PremiumsCol, RebateCol, BenefitCol})
+        EXPECT_TRUE(Grid()->GetCell(column, 1).isEmpty()) << column;
+
+    Grid()->SetRowCount(2);
+    Grid()->SetCell(IdCol, 2, QStringLiteral("HCF"));
+    for (int column : {MembershipCol, PremiumsCol, RebateCol, BenefitCol, CodeCol})
+        Grid()->SetCell(column, 2, Policy("HCF", "M2", "100", "20", "30", "A").at(column));
+    dialogs.Reset();
+    dialogs.Answer(mrNo);
+    Next();
+    EXPECT_EQ(driver->Page(), 4605);
+    ASSERT_EQ(dialogs.Shown().size(), 1);
+    EXPECT_TRUE(dialogs.Shown().first().text.startsWith("Enter only the dollar amounts"));
+    EXPECT_EQ(Grid()->Col(), PremiumsCol);
+    Next();
+    EXPECT_EQ(driver->Page(), 7601) << "asked once a showing";
+}
+
+TEST_F(HealthPolicyScreensTest, AnOpenBoxFailsTheCheckSilently)
+{
+    StoreTableRows(2906, {Policy("HCF", "M2", "600", "170", "30", "A", "1")});
+    Visit(4605);
+    auto& dialogs = qarn::test::Dialogs();
+    dialogs.SetShowing(true);
+    Next();
+    EXPECT_EQ(driver->Page(), 4605);
+    EXPECT_TRUE(dialogs.Shown().isEmpty());
+    dialogs.SetShowing(false);
+    Next();
+    EXPECT_EQ(driver->Page(), 7601);
+}
+
 TEST_F(HealthPolicyScreensTest, TheQuestionRoutesByTheIncomeTests)
 {
     SetFieldVal(117, 30);

@@ -4,7 +4,7 @@
 #include "screens/common/QuestionScreen.h"
 
 #include "core/ReviewLabels.h"
-#include "screens/income/ForeignIncome.h"
+#include "calc/CalcNeighbourHooks.h"
 #include "shell/NavigationAction.h"
 #include "shell/ScreenClasses.h"
 
@@ -71,7 +71,7 @@ private:
         ClearField(Qn26_01Unit::CalculationsField);
         for (int field : fields)
             ClearField(field);
-        CalcForeignIncome();
+        CalcNeighbourHooks().CalcForeignIncome();
         RemoveReviewLabelVisible(CreateReviewLabelIdentifier());
     }
 };

@@ -7,7 +7,8 @@
 #include "calc/CalcTotals.h"
 #include "core/Globals.h"
 #include "core/VariableManager.h"
-#include "screens/income/ForeignIncome.h"
+#include "screens/common/BoundGrid.h"
+#include "calc/CalcNeighbourHooks.h"
 #include "shell/ControlBinding.h"
 #include "shell/InterviewForm.h"
 #include "shell/NavigationAction.h"
@@ -73,14 +74,9 @@ public:
         : TWorkExpenseTable(owner, QnL1_01Unit::Above, QnL1_01Unit::LossColumns, QnL1_01Unit::LossesField, {})
     {
         using namespace QnL1_01Unit;
-        fCalculations = new QarnGrid(this);
-        fCalculations->setObjectName(QStringLiteral("XGrid2"));
-        BuildGridColumns(fCalculations, CalculationColumns);
-        SetControlTag(fCalculations, CalculationsField);
-        fCalculations->setProperty("FieldKind", int(dtList));
+        fCalculations = NewBoundGrid(this, "XGrid2", CalculationColumns, CalculationsField, 200);
         fCalculations->SetDisableInsert(true);
         fCalculations->SetDisableDelete(true);
-        fCalculations->setMinimumHeight(200);
         AddFullWidthRow(fCalculations);
 
         fGrid->OnSetEditText = [this](QObject*, int, int, const QString&) { Recalculate(true); };
@@ -126,7 +122,7 @@ public:
             fCalculations->FocusCell(PPCol, NetExemptRow);
         }
         CalcTotals();
-        CalcForeignIncome();
+        CalcNeighbourHooks().CalcForeignIncome();
         Recalculate(true);
         fGrid->setFocus(Qt::OtherFocusReason);
     }

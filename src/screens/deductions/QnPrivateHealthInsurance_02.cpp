@@ -36,6 +36,8 @@ public:
 
     void CheckValid(QObject*, TCloseAction&)
     {
+        if (!LeavingForward())
+            return;
         auto* edit = Control<TTaxEdit>("edt1");
         if (!edit->text().trimmed().isEmpty())
             return;

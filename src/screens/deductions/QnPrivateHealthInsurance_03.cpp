@@ -1,11 +1,12 @@
 // Page 4605: the private health insurance policies, one row per statement line. The
 // rules live in HealthPolicyRules; this screen shows their result, keeps the unique ids
 // and the typed rows' defaults, and stores the sums.
-#include "screens/common/GridColumns.h"
+#include "screens/common/BoundGrid.h"
 #include "screens/common/QuestionScreen.h"
 
 #include "Morvik/PrefilledGridRows.h"
 #include "Morvik/TaxPickListColumn.h"
+#include "Morvik/TaxStringColumn.h"
 #include "Morvik/Textlbl.h"
 #include "core/Globals.h"
 #include "core/MessageDlg.h"
@@ -87,14 +88,12 @@ public:
     {
         using namespace QnPrivateHealthInsurance_03Unit;
         BuildForm(Above);
-        fGrid = new QarnGrid(this);
-        fGrid->setObjectName(QStringLiteral("etxgrdXGrid1"));
-        BuildGridColumns(fGrid, Columns);
-        SetControlTag(fGrid, PoliciesField);
-        fGrid->setProperty("FieldKind", int(dtList));
+        fGrid = NewBoundGrid(this, "etxgrdXGrid1", Columns, PoliciesField, 260);
         fGrid->SetRowAutoInc(true);
-        fGrid->setMinimumHeight(260);
         AddFullWidthRow(fGrid);
+        for (int column : {IdCol, MembershipCol})
+            if (auto* text = dynamic_cast<TTaxStringColumn*>(fGrid->Columns(column)))
+                text->SetCharCase(ecUpperCase);
 
         fGrid->OnEnterCell = [this](QObject*, int column, int) { EnterCell(column); };
         fGrid->OnExitCell = [this](QObject*, int, int row) { ExitCell(row); };

@@ -1,6 +1,6 @@
 // Page 4606: the names of insurers without a code of their own (OTH). Every policy is
 // listed, in the policy grid's order, and a name follows its policy by the unique id.
-#include "screens/common/GridColumns.h"
+#include "screens/common/BoundGrid.h"
 #include "screens/common/QuestionScreen.h"
 
 #include "screens/deductions/HealthPolicyRules.h"
@@ -42,15 +42,10 @@ public:
     {
         using namespace QnPrivateHealthInsurance_04Unit;
         BuildForm(Above);
-        fGrid = new QarnGrid(this);
-        fGrid->setObjectName(QStringLiteral("etxgrdXGrid1"));
-        BuildGridColumns(fGrid, Columns);
-        SetControlTag(fGrid, OthersField);
-        fGrid->setProperty("FieldKind", int(dtList));
+        fGrid = NewBoundGrid(this, "etxgrdXGrid1", Columns, OthersField, 260);
         fGrid->SetRowAutoInc(false);
         fGrid->SetDisableInsert(true);
         fGrid->SetDisableDelete(true);
-        fGrid->setMinimumHeight(260);
         AddFullWidthRow(fGrid);
         fGrid->OnSetEditText = [this](QObject*, int, int row, const QString&) {
             if (fGrid->GetCell(OtherIdCol, row) != QLatin1String("OTH") && !fGrid->GetCell(OtherDetailsCol, row).isEmpty())

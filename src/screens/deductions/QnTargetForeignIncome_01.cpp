@@ -4,6 +4,7 @@
 #include "screens/deductions/IncomeTestScreens.h"
 
 #include "core/FieldStore.h"
+#include "Morvik/TaxButton.h"
 #include "shell/InterviewForm.h"
 #include "shell/ScreenClasses.h"
 

@@ -6,6 +6,7 @@
 #include "Morvik/TaxCheckBox.h"
 #include "QarnFramework/Common/TaxConstants.h"
 #include "core/InterviewShortcuts.h"
+#include "QarnFramework/Common/TaxConstants.h"
 #include "core/ReviewLabels.h"
 #include "core/TaxpayerPredicates.h"
 #include "core/VariableManager.h"

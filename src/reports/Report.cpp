@@ -97,6 +97,8 @@ private:
     void PrintBand(const TReportBand& band, TReportDataSet* dataSet);
     void RunDataBand(const TReportBand& band);
     void Emit(const TReportBand& band, TReportDataSet* dataSet);
+    // The named before-print handler on the object or band (a copy), if there is one.
+    void RunBeforePrint(const QString& name, TReportObject* object, TReportBand* band);
     QVariant Value(const QString& dataSet, const QString& field) const;
     QString Expand(const QString& text, const TReportObject& object) const;
     const TReportBand* Find(TBandKind kind) const;
@@ -195,6 +197,25 @@ void TReportPreparer::EnsurePage()
         StartPage();
 }
 
+void TReportPreparer::RunBeforePrint(const QString& name, TReportObject* object, TReportBand* band)
+{
+    const TScriptHandler handler = name.isEmpty() ? nullptr : FindScriptHandler(name);
+    if (!handler)
+        return;
+    TScriptContext context;
+    context.Object = object;
+    context.Band = band;
+    context.Value = [this](const QString& field) {
+        QVariant value;
+        if (FCurrentDataSet)
+            FCurrentDataSet->GetValue(field, value);
+        return value;
+    };
+    context.FreeSpace = FBottom - FCursor;
+    context.CursorY = &FCursor;
+    handler(context);
+}
+
 void TReportPreparer::Emit(const TReportBand& band, TReportDataSet* dataSet)
 {
     TReportDataSet* const outer = FCurrentDataSet;
@@ -202,20 +223,7 @@ void TReportPreparer::Emit(const TReportBand& band, TReportDataSet* dataSet)
         FCurrentDataSet = dataSet;
     for (const TReportObject& source : band.Objects) {
         TReportObject object = source;
-        if (!object.BeforePrint.isEmpty())
-            if (TScriptHandler handler = FindScriptHandler(object.BeforePrint)) {
-                TScriptContext context;
-                context.Object = &object;
-                context.Value = [this](const QString& field) {
-                    QVariant value;
-                    if (FCurrentDataSet)
-                        FCurrentDataSet->GetValue(field, value);
-                    return value;
-                };
-                context.FreeSpace = FBottom - FCursor;
-                context.CursorY = &FCursor;
-                handler(context);
-            }
+        RunBeforePrint(object.BeforePrint, &object, nullptr);
         if (!object.Visible)
             continue;
         TPreparedItem item;
@@ -249,21 +257,9 @@ void TReportPreparer::PrintBand(const TReportBand& source, TReportDataSet* dataS
     TReportDataSet* const outer = FCurrentDataSet;
     if (dataSet)
         FCurrentDataSet = dataSet;
-    if (!band.BeforePrint.isEmpty())
-        if (TScriptHandler handler = FindScriptHandler(band.BeforePrint)) {
-            EnsurePage();
-            TScriptContext context;
-            context.Band = &band;
-            context.Value = [this](const QString& field) {
-                QVariant value;
-                if (FCurrentDataSet)
-                    FCurrentDataSet->GetValue(field, value);
-                return value;
-            };
-            context.FreeSpace = FBottom - FCursor;
-            context.CursorY = &FCursor;
-            handler(context);
-        }
+    if (FindScriptHandler(band.BeforePrint))
+        EnsurePage();
+    RunBeforePrint(band.BeforePrint, nullptr, &band);
     if (band.Visible) {
         EnsurePage();
         const bool pageBand = band.Kind == TBandKind::PageHeader || band.Kind == TBandKind::PageFooter;

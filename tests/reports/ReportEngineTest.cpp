@@ -65,6 +65,14 @@ std::vector<std::map<QString, QVariant>> Named(const QStringList& names)
     return rows;
 }
 
+QStringList Accounts(int count)
+{
+    QStringList names;
+    for (int i = 1; i <= count; ++i)
+        names << QStringLiteral("Account %1").arg(i);
+    return names;
+}
+
 QStringList Texts(const TPreparedPage& page)
 {
     QStringList texts;
@@ -203,10 +211,7 @@ TEST(ReportEngine, DoNotPrintWhenEmptyAddsNoPageWithoutARecord)
 
 TEST(ReportEngine, OverflowRepeatsHeadersNumbersPagesAndEndsWithTheSummary)
 {
-    QStringList names;
-    for (int i = 1; i <= 120; ++i)
-        names << QStringLiteral("Account %1").arg(i);
-    TFakeDataSet masters(QStringLiteral("Masters"), Named(names));
+    TFakeDataSet masters(QStringLiteral("Masters"), Named(Accounts(120)));
     TFixtureReport fixture({&masters});
     fixture.Report.LoadFromResource(QStringLiteral("fixtureoverflow"));
     fixture.Report.PrepareReport();
@@ -290,10 +295,7 @@ TEST(ReportEngine, PdfKeepsPagesTextsTitleAndLandscapeSize)
 
 TEST(ReportEngine, PageRenderedToPictureForLooking)
 {
-    QStringList names;
-    for (int i = 1; i <= 10; ++i)
-        names << QStringLiteral("Account %1").arg(i);
-    TFakeDataSet masters(QStringLiteral("Masters"), Named(names));
+    TFakeDataSet masters(QStringLiteral("Masters"), Named(Accounts(10)));
     TFixtureReport fixture({&masters});
     fixture.Report.LoadFromResource(QStringLiteral("fixtureoverflow"));
     fixture.Report.PrepareReport();

@@ -1,6 +1,8 @@
 #include "../support/Screenshot.h"
 #include "../support/ScriptedDialogs.h"
 #include "Morvik/MorvikModal.h"
+#include "core/Globals.h"
+#include "core/InterviewPosition.h"
 #include "core/LogManager.h"
 #include "reports/DataSetHelper.h"
 #include "reports/FRHelper.h"
@@ -112,6 +114,22 @@ TEST(ReportHelper, AFailedJobIsLoggedAndToldAndLeavesNothingBehind)
     EXPECT_TRUE(log.contains("ERROR") && log.contains("PRINTING") && log.contains("NoSuchReport")) << log.toStdString();
     ASSERT_NE(GetQarnData(), nullptr);
     EXPECT_FALSE(GetQarnData()->document_element());
+}
+
+TEST(ReportHelper, APreviewThatRaisesStillFreesTheJobAndRestoresTheCapitalGainsFlag)
+{
+    const auto reset = qScopeGuard([] { InstallModalRunner(nullptr); });
+    InstallModalRunner([](QDialog&) -> int { throw std::runtime_error("printer gone"); });
+    qarn::test::Dialogs().Answer(mrOk);
+    Global::SetPageIndex(105);
+    CGTModuleActive = false;
+
+    PrintReport(QStringLiteral("fixturetwo"), rdCGTSection);
+
+    EXPECT_FALSE(CGTModuleActive);
+    EXPECT_FALSE(QarnDataElement());
+    EXPECT_EQ(qarn::test::Dialogs().Shown().size(), 1);
+    EXPECT_TRUE(ReadLog().contains("printer gone"));
 }
 
 TEST(ReportHelper, TheInstalledPrintingReachesThePreview)

@@ -189,6 +189,10 @@ TEST(ReportEngine, ClearThenAppendKeepsPagesInOrderAndSkipsInvisiblePages)
     EXPECT_EQ(Texts(pages[3]), QStringList{"Report three, landscape"});
     EXPECT_EQ(pages[3].Width, 297);
     EXPECT_FALSE(DumpPreparedPages(pages).contains("Never printed"));
+    // The golden form: the shared heading from its fragment, then the band below it.
+    EXPECT_EQ(DumpPreparedPages({pages[0]}), "page 1 210x297\n"
+                                             "  text 10.0,10.0 190.0x8.0 \"Shared heading\"\n"
+                                             "  text 10.0,20.0 100.0x8.0 \"Report one\"\n");
 
     // Preparing with clear starts again.
     report.PrepareReport(true);

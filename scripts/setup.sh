@@ -11,6 +11,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   locales
   xdg-utils
+  fonts-liberation poppler-utils
 )
 
 missing=()

@@ -12,6 +12,7 @@
 #include "online/ZltPrep.h"
 #include "screens/income/ForeignIncome.h"
 #include "screens/income/uAddInfoSch.h"
+#include "screens/reports/ReportHelper.h"
 #include "shell/MenuCommands.h"
 #include "shell/PageRedirections.h"
 #include "shell/ProgramStart.h"
@@ -79,6 +80,7 @@ int main(int argc, char* argv[])
         return new TfrmAddInfoSch(owner);
     };
     InstallValidation();
+    InstallReportPrinting();
     ZLTEdit();
     const int result = RunQarn(app);
     FreeZLTEdit();

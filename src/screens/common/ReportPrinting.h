@@ -4,22 +4,23 @@
 // start-up; until then nothing is printed.
 #pragma once
 
+#include "reports/ReportDataBits.h"
+
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <functional>
 
-// The parts of the return a report is given (bits, combined with |).
-enum TReportData : int {
-    rdAllData = 1,
-    rdCGTSection = 2,
-    rdPrefillItems = 4,
-    rdInformationOnly = 8,
-    rdPersonalData = 16,
-};
+class QWidget;
 
 struct TReportPrinting {
     // The template by its resource name, with the return data of the bits.
     std::function<void(const QString& templateName, int dataBits)> PrintReport = [](const QString&, int) {};
+    // Several templates as one report, in list order.
+    std::function<void(const QStringList& templateNames, int dataBits)> PrintMultipleReports =
+        [](const QStringList&, int) {};
+    // A picture of the panel straight onto the current printer.
+    std::function<void(QWidget& panel)> PrintScreen = [](QWidget&) {};
 };
 
 // The installed printing; assign a slot to install it, TReportPrinting() to reset it.

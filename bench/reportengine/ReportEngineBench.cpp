@@ -1,0 +1,103 @@
+// 2,000 master records of 10 text objects prepared and painted to a PDF, next to the
+// floor: the same texts painted bare with QPainter on QPdfWriter.
+#include "reports/Report.h"
+#include "reports/ReportDataSet.h"
+#include "reports/ReportPainter.h"
+
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QPainter>
+#include <QtGui/QPdfWriter>
+
+#include <benchmark/benchmark.h>
+
+namespace ReportEngineBenchUnit {
+
+constexpr int Records = 2000;
+constexpr int Columns = 10;
+
+class TRows final : public TReportDataSet {
+public:
+    TRows()
+    {
+        SetUserName(QStringLiteral("Rows"));
+        FRangeEnd = TRangeEnd::Eof;
+    }
+    void First() override { FRow = 0; }
+    void Next() override { ++FRow; }
+    bool Eof() override { return FRow >= Records; }
+    void GetValue(const QString& name, QVariant& value) override
+    {
+        value = double(FRow * Columns + name.mid(1).toInt()) + 0.25;
+    }
+
+private:
+    int FRow = 0;
+};
+
+QByteArray Template()
+{
+    QByteArray xml = "<report name=\"Bench\"><datasets><dataset name=\"Rows\"/></datasets><page name=\"P\">"
+                     "<master dataset=\"Rows\" height=\"5\">";
+    for (int c = 0; c < Columns; ++c)
+        xml += "<text left=\"" + QByteArray::number(c * 19) +
+               "\" top=\"0\" width=\"19\" height=\"5\" decimals=\"2\" align=\"right\">[Rows.\"F" +
+               QByteArray::number(c) + "\"]</text>";
+    xml += "</master></page></report>";
+    return xml;
+}
+
+void PrepareAndPaint(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    TRows rows;
+    const TReportTemplate reportTemplate = ParseReportTemplate(Template());
+    for (auto _ : state) {
+        TReport report;
+        report.SetDataSetFinder([&rows](const QString&) { return &rows; });
+        report.LoadFromTemplate(reportTemplate);
+        report.PrepareReport();
+        SavePreparedPagesPdf(report.PreparedPages(), dir.filePath("report.pdf"), QStringLiteral("Bench"));
+        state.counters["pages"] = double(report.PreparedPages().size());
+    }
+}
+BENCHMARK(PrepareAndPaint)->Unit(benchmark::kMillisecond);
+
+void BarePainter(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const int rowsAPage = 277 / 5;
+    for (auto _ : state) {
+        QPdfWriter writer(dir.filePath("bare.pdf"));
+        writer.setResolution(300);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter painter(&writer);
+        const double dotsPerMm = 300 / 25.4;
+        QFont font(ReportFontFamily);
+        font.setPointSizeF(9);
+        painter.setFont(font);
+        for (int r = 0; r < Records; ++r) {
+            if (r > 0 && r % rowsAPage == 0)
+                writer.newPage();
+            const double top = 10 + (r % rowsAPage) * 5;
+            for (int c = 0; c < Columns; ++c)
+                painter.drawText(QRectF((10 + c * 19) * dotsPerMm, top * dotsPerMm, 19 * dotsPerMm, 5 * dotsPerMm),
+                                 Qt::AlignRight | Qt::AlignTop,
+                                 QString::number(r * Columns + c + 0.25, 'f', 2));
+        }
+    }
+}
+BENCHMARK(BarePainter)->Unit(benchmark::kMillisecond);
+
+} // namespace ReportEngineBenchUnit
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,143 @@
+#include "reports/ReportPainter.h"
+
+#include <QtCore/QFile>
+#include <QtGui/QAbstractTextDocumentLayout>
+#include <QtGui/QFont>
+#include <QtGui/QPainter>
+#include <QtGui/QPdfWriter>
+#include <QtGui/QTextDocument>
+
+namespace ReportPainterUnit {
+
+Qt::Alignment AlignmentOf(const TPreparedItem& item)
+{
+    Qt::Alignment alignment = Qt::AlignTop;
+    switch (item.Align) {
+    case TTextAlign::Left:
+        alignment |= Qt::AlignLeft;
+        break;
+    case TTextAlign::Center:
+        alignment |= Qt::AlignHCenter;
+        break;
+    case TTextAlign::Right:
+        alignment |= Qt::AlignRight;
+        break;
+    }
+    return alignment;
+}
+
+QRectF Scaled(const QRectF& rect, double dotsPerMm)
+{
+    return QRectF(rect.left() * dotsPerMm, rect.top() * dotsPerMm, rect.width() * dotsPerMm,
+                  rect.height() * dotsPerMm);
+}
+
+} // namespace ReportPainterUnit
+
+QPageLayout PreparedPageLayout(const TPreparedPage& page)
+{
+    const double shortSide = std::min(page.Width, page.Height);
+    const double longSide = std::max(page.Width, page.Height);
+    const QPageSize size(QSizeF(shortSide, longSide), QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
+    return QPageLayout(size,
+                       page.Orientation == TPageOrientation::Landscape ? QPageLayout::Landscape
+                                                                      : QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+void PaintPreparedPage(QPainter& painter, const TPreparedPage& page)
+{
+    using namespace ReportPainterUnit;
+    const double dotsPerMm = painter.device()->logicalDpiX() / 25.4;
+    painter.save();
+    for (const TPreparedItem& item : page.Items) {
+        const QRectF rect = Scaled(item.Rect, dotsPerMm);
+        QPen pen(Qt::black);
+        pen.setWidthF(std::max(item.LineWidth * dotsPerMm, 1.0));
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        switch (item.Kind) {
+        case TReportObjectKind::Text: {
+            QFont font(ReportFontFamily);
+            font.setPointSizeF(item.FontSize);
+            font.setBold(item.Bold);
+            painter.setFont(font);
+            if (item.Html) {
+                QTextDocument document;
+                document.setDefaultFont(font);
+                document.setHtml(item.Text);
+                document.setTextWidth(rect.width());
+                painter.save();
+                painter.translate(rect.topLeft());
+                QAbstractTextDocumentLayout::PaintContext context;
+                context.clip = QRectF(QPointF(0, 0), rect.size());
+                document.documentLayout()->draw(&painter, context);
+                painter.restore();
+            } else {
+                const int flags = int(AlignmentOf(item)) | (item.WordWrap ? int(Qt::TextWordWrap) : 0);
+                painter.drawText(rect, flags, item.Text);
+            }
+            break;
+        }
+        case TReportObjectKind::Line:
+            painter.drawLine(rect.topLeft(), rect.bottomRight());
+            break;
+        case TReportObjectKind::Frame:
+            painter.drawRect(rect);
+            break;
+        case TReportObjectKind::Check:
+            painter.drawRect(rect);
+            if (item.Checked) {
+                const QRectF inner = rect.adjusted(rect.width() * 0.2, rect.height() * 0.2, -rect.width() * 0.2,
+                                                   -rect.height() * 0.2);
+                painter.drawLine(inner.topLeft(), inner.bottomRight());
+                painter.drawLine(inner.topRight(), inner.bottomLeft());
+            }
+            break;
+        case TReportObjectKind::Image: {
+            const QImage image(QStringLiteral(":/qarn/") + item.Image);
+            if (!image.isNull())
+                painter.drawImage(rect, image);
+            break;
+        }
+        }
+    }
+    painter.restore();
+}
+
+bool SavePreparedPagesPdf(const std::vector<TPreparedPage>& pages, const QString& fileName, const QString& title)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QPdfWriter writer(&file);
+    writer.setTitle(title);
+    writer.setCreator(QStringLiteral("Qarn"));
+    writer.setResolution(300);
+    if (!pages.empty())
+        writer.setPageLayout(PreparedPageLayout(pages.front()));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return false;
+    for (size_t index = 0; index < pages.size(); ++index) {
+        if (index > 0) {
+            writer.setPageLayout(PreparedPageLayout(pages[index]));
+            writer.newPage();
+        }
+        PaintPreparedPage(painter, pages[index]);
+    }
+    return painter.end();
+}
+
+QImage RenderPreparedPage(const TPreparedPage& page, int dpi)
+{
+    const double dotsPerMm = dpi / 25.4;
+    QImage image(int(page.Width * dotsPerMm + 0.5), int(page.Height * dotsPerMm + 0.5), QImage::Format_RGB32);
+    image.setDotsPerMeterX(int(dotsPerMm * 1000 + 0.5));
+    image.setDotsPerMeterY(int(dotsPerMm * 1000 + 0.5));
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    PaintPreparedPage(painter, page);
+    return image;
+}

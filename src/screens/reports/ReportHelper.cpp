@@ -1,0 +1,98 @@
+#include "screens/reports/ReportHelper.h"
+
+#include "screens/common/ReportPrinting.h"
+#include "screens/reports/ReportPreview.h"
+
+#include "core/LogManager.h"
+#include "core/MessageDlg.h"
+#include "reports/DataSetHelper.h"
+#include "reports/FRHelper.h"
+
+#include <QtGui/QPainter>
+#include <QtGui/QPixmap>
+#include <QtPrintSupport/QPrinter>
+#include <QtWidgets/QWidget>
+
+#include <exception>
+#include <memory>
+
+namespace ReportHelperUnit {
+
+// A failed print job is told: the user asked for a printout and must learn why none
+// came.
+void ReportFailure(const QStringList& names, const QString& error)
+{
+    WriteLog(TLogMessageType::ERROR, TLogFunctionalArea::PRINTING,
+             QStringLiteral("Printing %1 failed: %2").arg(names.join(QStringLiteral(", ")), error));
+    qarnMessageDlg(QObject::tr("The report could not be printed."), mtError, mbOK, 0, QarnCaption);
+}
+
+void Print(const QStringList& names, int bits)
+{
+    try {
+        // The form outlives the helper, which empties the published document; both go
+        // on every path.
+        auto form = std::make_unique<TReportBase>();
+        auto helper = std::make_unique<TFRHelper>();
+        LoadData(*helper, bits);
+        SetQarnData(helper->QarnDataXML());
+        bool start = true;
+        for (const QString& name : names) {
+            ReportLoad(form->TaxReturnReport(), name, start);
+            start = false;
+        }
+        ShowReportPreview(form->TaxReturnReport());
+        helper.reset();
+    } catch (const std::exception& error) {
+        ReportFailure(names, QString::fromUtf8(error.what()));
+    } catch (...) {
+        ReportFailure(names, QStringLiteral("unknown error"));
+    }
+}
+
+} // namespace ReportHelperUnit
+
+void PrintReport(const QString& name, int bits)
+{
+    ReportHelperUnit::Print(QStringList{name}, bits);
+}
+
+void PrintMultipleReports(const QStringList& names, int bits)
+{
+    ReportHelperUnit::Print(names, bits);
+}
+
+QPrinter& CurrentPrinter()
+{
+    static QPrinter printer(QPrinter::HighResolution);
+    return printer;
+}
+
+QRect PrintScreen(QWidget& panel, QPrinter& printer)
+{
+    const QPixmap picture = panel.grab();
+    if (picture.isNull() || picture.width() == 0)
+        return QRect();
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw std::runtime_error("The printer could not start the page.");
+    painter.setBrush(Qt::black);
+    const double scale = double(printer.width()) / picture.width();
+    const QRect target(0, 0, qRound(picture.width() * scale), qRound(picture.height() * scale));
+    painter.drawPixmap(target, picture);
+    painter.end();
+    return target;
+}
+
+QRect PrintScreen(QWidget& panel)
+{
+    return PrintScreen(panel, CurrentPrinter());
+}
+
+void InstallReportPrinting()
+{
+    TReportPrinting& printing = ReportPrinting();
+    printing.PrintReport = &PrintReport;
+    printing.PrintMultipleReports = &PrintMultipleReports;
+    printing.PrintScreen = [](QWidget& panel) { PrintScreen(panel); };
+}

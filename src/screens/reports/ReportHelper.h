@@ -1,0 +1,26 @@
+// What other screens call to preview and print: one template or several as one report
+// over the current return, and a picture of a panel straight onto the printer.
+#pragma once
+
+#include <QtCore/QRect>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+class QPrinter;
+class QWidget;
+
+// Previews the template filled with the data of the bits; the user prints from the
+// preview. A failure is logged and told in one message; nothing is left behind.
+void PrintReport(const QString& name, int bits);
+// The templates in list order as one report (the first clears, the others append).
+void PrintMultipleReports(const QStringList& names, int bits);
+
+// The program's printer (the system's default).
+QPrinter& CurrentPrinter();
+// Draws a picture of the panel across the page width on one page of the printer;
+// answers the rectangle drawn in device pixels. Printer errors go to the caller.
+QRect PrintScreen(QWidget& panel, QPrinter& printer);
+QRect PrintScreen(QWidget& panel);
+
+// Installs these as the screens' printing (ReportPrinting()).
+void InstallReportPrinting();

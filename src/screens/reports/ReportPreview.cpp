@@ -1,0 +1,106 @@
+#include "screens/reports/ReportPreview.h"
+
+#include "Morvik/MorvikModal.h"
+#include "core/MessageDlg.h"
+#include "reports/ReportPainter.h"
+
+#include <QtGui/QAction>
+#include <QtGui/QPainter>
+#include <QtPrintSupport/QPrintPreviewDialog>
+#include <QtWidgets/QToolBar>
+
+namespace ReportPreviewUnit {
+
+// The standard actions of the preview window's toolbar, by their texts.
+bool NamedOneOf(const QAction* action, std::initializer_list<const char*> texts)
+{
+    for (const char* text : texts)
+        if (action->text().remove(QLatin1Char('&')).compare(QLatin1String(text), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+} // namespace ReportPreviewUnit
+
+void PrintPreparedPages(const std::vector<TPreparedPage>& pages, QPrinter& printer)
+{
+    printer.setFullPage(true);
+    if (!pages.empty())
+        printer.setPageLayout(PreparedPageLayout(pages.front()));
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return;
+    for (size_t index = 0; index < pages.size(); ++index) {
+        if (index > 0) {
+            printer.setPageLayout(PreparedPageLayout(pages[index]));
+            printer.newPage();
+        }
+        PaintPreparedPage(painter, pages[index]);
+    }
+    painter.end();
+}
+
+QAction* ApplyPreviewButtons(QPrintPreviewDialog& dialog, const TReport& report)
+{
+    using ReportPreviewUnit::NamedOneOf;
+    const unsigned buttons = report.Template().PreviewButtons;
+    QToolBar* toolbar = dialog.findChild<QToolBar*>();
+    if (!toolbar)
+        return nullptr;
+    for (QAction* action : toolbar->actions()) {
+        if (NamedOneOf(action, {"Print"}))
+            action->setVisible(buttons & pbPrint);
+        else if (NamedOneOf(action, {"Page setup"}))
+            action->setVisible(buttons & pbPageSetup);
+        else if (NamedOneOf(action, {"Zoom in", "Zoom out", "Fit width", "Fit page"}))
+            action->setVisible(buttons & pbZoom);
+        else if (NamedOneOf(action, {"First page", "Previous page", "Next page", "Last page"}))
+            action->setVisible(buttons & pbNavigator);
+        else if (NamedOneOf(action, {"Show single page", "Show facing pages", "Show overview of all pages"}))
+            action->setVisible(buttons & pbThumbnails);
+    }
+    if (!(buttons & pbExport))
+        return nullptr;
+    QAction* exportPdf = toolbar->addAction(QObject::tr("Export to PDF"));
+    exportPdf->setObjectName(QStringLiteral("exportPdf"));
+    const std::vector<TPreparedPage> pages = report.PreparedPages();
+    const QString title = report.ReportName;
+    QObject::connect(exportPdf, &QAction::triggered, &dialog, [pages, title] {
+        FileDialogRequest request;
+        request.kind = TFileDialogKind::Save;
+        request.title = QObject::tr("Export to PDF");
+        request.filter = QObject::tr("PDF files (*.pdf)");
+        request.defaultSuffix = QStringLiteral("pdf");
+        request.fileName = title + QStringLiteral(".pdf");
+        QString fileName;
+        if (qarnFileDialog(request, fileName) && !SavePreparedPagesPdf(pages, fileName, title))
+            qarnMessageDlg(QObject::tr("The PDF file could not be written."), mtError, mbOK, 0, QarnCaption);
+    });
+    return exportPdf;
+}
+
+int ShowReportPreview(const TReport& report)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(report.ReportName);
+    QPrintPreviewDialog dialog(&printer);
+    dialog.setWindowTitle(report.ReportName);
+    const std::vector<TPreparedPage>& pages = report.PreparedPages();
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&pages](QPrinter* target) { PrintPreparedPages(pages, *target); });
+    ApplyPreviewButtons(dialog, report);
+    return RunModal(dialog);
+}
+
+TReportPreviewControl::TReportPreviewControl(QWidget* parent)
+    : QPrintPreviewWidget(parent)
+{
+    connect(this, &QPrintPreviewWidget::paintRequested, this,
+            [this](QPrinter* target) { PrintPreparedPages(FPages, *target); });
+}
+
+void TReportPreviewControl::ShowReport(const TReport& report)
+{
+    FPages = report.PreparedPages();
+    updatePreview();
+}

@@ -10,6 +10,7 @@
 #include "model/QarnDataSuperLumpSum.h"
 #include "online/ServerCommunicationCommon.h"
 #include "online/ZltPrep.h"
+#include "prefill/PrefillSection.h"
 #include "screens/income/ForeignIncome.h"
 #include "screens/income/uAddInfoSch.h"
 #include "shell/MenuCommands.h"
@@ -79,6 +80,7 @@ int main(int argc, char* argv[])
         return new TfrmAddInfoSch(owner);
     };
     InstallValidation();
+    InstallPrefillSegmentStore();
     ZLTEdit();
     const int result = RunQarn(app);
     FreeZLTEdit();

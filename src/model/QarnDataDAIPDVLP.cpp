@@ -124,18 +124,6 @@ void LoadDVLP(TQarnSection& self, const TZltTagMap*, bool isInfoOnly)
     LoadSection(self, QStringLiteral("DVLP"), FillDVLP, isInfoOnly ? InformationOnly : nullptr);
 }
 
-const TValueDesc DAIPValues[] = {
-    vComputed(TValueKind::DateTime, "PaymentDate"),
-    vComputed(TValueKind::String, "GrossPaymentAmt"),
-    vComputed(TValueKind::String, "PaymentSummaryType"),
-    vComputed(TValueKind::String, "PayerABN"),
-    vComputed(TValueKind::String, "PayerACA"),
-    vComputed(TValueKind::String, "PayerName"),
-    vComputed(TValueKind::String, "AmendmentIndicator"),
-    vComputed(TValueKind::String, "TotalAmtTaxPayed"),
-};
-const TClassDesc DAIP = {"TDAIP", TShape::Item, DAIPValues, CountOf(DAIPValues), nullptr, {}, {}, nullptr};
-
 const TValueDesc DVLPValues[] = {
     vComputed(TValueKind::DateTime, "LastUpdatedTimestamp"),
     vComputed(TValueKind::DateTime, "PaymentDate"),
@@ -160,6 +148,8 @@ const TValueDesc DVLPValues[] = {
     vComputed(TValueKind::Boolean, "NoteIT2"),
 };
 const TClassDesc DVLP = {"TDVLP", TShape::Item, DVLPValues, CountOf(DVLPValues), nullptr, {}, {}, nullptr};
+// A DAIP record holds the DVLP values from PaymentDate to TotalAmtTaxPayed, in that order.
+const TClassDesc DAIP = {"TDAIP", TShape::Item, DVLPValues + 1, 8, nullptr, {}, {}, nullptr};
 
 const TValueDesc CollectionValues[] = {
     vNotLoaded(TValueKind::DateTime, "DateDownloaded"),

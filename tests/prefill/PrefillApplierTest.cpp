@@ -3,6 +3,9 @@
 
 #include "QarnFramework/Common/RunTime.h"
 #include "core/FieldStore.h"
+#include "core/ReviewLabels.h"
+#include "core/ReviewManager.h"
+#include "core/WorksheetStore.h"
 #include "core/XMLInterfaceToFieldsArray.h"
 #include "core/XMLResource.h"
 
@@ -238,12 +241,13 @@ std::unique_ptr<X52000> PaygResponse(const QDateTime& date, bool withSegment = t
     return response;
 }
 
-void RecordStatus(const QString& applierClass, const QString& status)
+// Sets an attribute of the configuration item of the class, as the run records it.
+void SetItemAttribute(const QString& applierClass, const char* name, const QString& value)
 {
     const std::unique_ptr<TQarnXMLResource> config = getXMLScreenConfig();
     for (const TQarnXMLNode& item : config->FindNode(QStringLiteral("Prefill")).ChildNodes())
         if (item.IsElement() && item.Attribute(QStringLiteral("class")).trimmed() == applierClass)
-            item.Raw().attribute("prefillStatus").set_value(status.toUtf8().constData());
+            item.Raw().attribute(name).set_value(value.toUtf8().constData());
     saveXMLScreenConfig(*config);
 }
 
@@ -292,8 +296,46 @@ TEST(PrefillApplier, PaygInstalmentsAreOnlyStored)
     EXPECT_EQ(payg.PrefillStatus(first.get()), psDataDownloaded);
 
     EXPECT_EQ(InformationOnlyStatus(), psNoData);
-    RecordStatus("TPAYGPrefill", "2");
+    SetItemAttribute("TPAYGPrefill", "prefillStatus", "2");
     EXPECT_EQ(InformationOnlyStatus(), psNoUpdatedDataAvailable);
-    RecordStatus("TPAYGPrefill", "");
+    SetItemAttribute("TPAYGPrefill", "class", " TPAYGPrefill ");
+    EXPECT_EQ(InformationOnlyStatus(), psNoUpdatedDataAvailable);
+    SetItemAttribute("TPAYGPrefill", "prefillStatus", "");
     EXPECT_EQ(InformationOnlyStatus(), psNoData);
+}
+
+TEST(PrefillApplier, PlacedWorksheetRecordsGoWithTheirLabels)
+{
+    const TPrefillWorksheet sheet = {3, 725, 2450, "TAnnuityScreen", "TAnnuityQuestion"};
+    TReviewManager::AddFormClassLookupItem("TAnnuityQuestion", "Q", 1, "Annuities");
+    for (const QString& label : {PrefillDataReviewLabel("TAnnuityScreen", 1), PrefillDataReviewLabel("TAnnuityScreen", 2),
+                                 PrefilledBeforeLabel("TAnnuityScreen")})
+        TReviewManager::AddDataLookupItem(label, label);
+    SetFieldVal(2450, 0);
+    const QList<std::pair<QString, int>> records = {
+        {"Mine", 0}, {PrefillRecordTitle("Acme\nLtd"), PrefillRecordId(2450, 1)}, {"Also mine", 0},
+        {"  (PRE-FILL) Bolt", PrefillRecordId(2450, 2)}};
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        CreateWorksheet(sheet.Kind, int(i) + 1);
+        SetFieldStr(WorksheetTitleField, records.at(i).first);
+        SetFieldVal(sheet.RecordIdField, records.at(i).second);
+        FreeWorksheet(sheet.Kind, int(i) + 1);
+    }
+    EXPECT_EQ(records.at(1).first, "(PRE-FILL) Acme Ltd");
+    SetFieldVal(2450, 2);
+    MakeDataReviewLabelVisible(PrefillDataReviewLabel("TAnnuityScreen", 1));
+    MakeReviewLabelVisible("TAnnuityQuestion");
+
+    RemovePrefilledRecords(sheet);
+    ASSERT_EQ(WorkSheetRecCount(sheet.Kind), 2);
+    QStringList titles;
+    for (int number : {1, 2}) {
+        CreateWorksheet(sheet.Kind, number);
+        titles.append(GetFieldStr(WorksheetTitleField));
+        FreeWorksheet(sheet.Kind, number);
+    }
+    EXPECT_EQ(titles, (QStringList{"Mine", "Also mine"}));
+    EXPECT_FALSE(DisplayDataReviewLabel("TAnnuityScreen|1"));
+    EXPECT_TRUE(DisplayDataReviewLabel(PrefilledBeforeLabel("TAnnuityScreen")));
+    EXPECT_EQ(GetFieldVal(2450), 0);
 }

@@ -23,9 +23,14 @@ int PrefillMessageField(const QString& messageId)
     for (const ModelPrefillUnit::TFixedField& fixed : ModelPrefillUnit::FixedFields)
         if (messageId == QLatin1String(fixed.Id))
             return fixed.Field;
-    bool ok = false;
-    const int field = GetPreFillAttribute(QStringLiteral("messageSegmentTag"), messageId).trimmed().toInt(&ok);
-    return ok ? field : 0;
+    // A configuration that does not read names no field.
+    try {
+        bool ok = false;
+        const int field = GetPreFillAttribute(QStringLiteral("messageSegmentTag"), messageId).trimmed().toInt(&ok);
+        return ok ? field : 0;
+    } catch (const std::exception&) {
+        return 0;
+    }
 }
 
 std::optional<QList<TModelPrefillItem>> StoredPrefillList(const QString& messageId, const QString& list)
@@ -38,7 +43,11 @@ std::optional<QList<TModelPrefillItem>> StoredPrefillList(const QString& message
 
 QString StoredLastDownloaded(const QString& id)
 {
-    return GetPreFillAttribute(QStringLiteral("lastDownloaded"), id);
+    try {
+        return GetPreFillAttribute(QStringLiteral("lastDownloaded"), id);
+    } catch (const std::exception&) {
+        return QString();
+    }
 }
 
 TModelPrefill& ModelPrefill()

@@ -99,11 +99,7 @@ void LoadSection(TQarnSection& self, const QString& id, void (*fill)(TQarnSectio
     const std::optional<QList<TModelPrefillItem>> summaries = ModelPrefill().LoadList(id, SummaryList);
     if (!summaries || summaries->isEmpty())
         return;
-    try {
-        LoadDateDownloaded(self.DateTimeValue("DateDownloaded"), id);
-    } catch (const std::exception&) {
-        self.DateTimeValue("DateDownloaded").Clear();
-    }
+    LoadDateDownloaded(self.DateTimeValue("DateDownloaded"), id);
     for (const TModelPrefillItem& summary : *summaries)
         if (!keep || keep(summary))
             fill(records.Add(), summary);

@@ -79,8 +79,8 @@ int main(int argc, char* argv[])
     MenuCommandHooks().CreateAdditionalInfoDialog = [](QWidget* owner) -> QDialog* {
         return new TfrmAddInfoSch(owner);
     };
-    InstallValidation();
     InstallPrefillSegmentStore();
+    InstallValidation();
     ZLTEdit();
     const int result = RunQarn(app);
     FreeZLTEdit();

@@ -10,6 +10,7 @@
 #include "model/QarnDataSuperLumpSum.h"
 #include "online/ServerCommunicationCommon.h"
 #include "online/ZltPrep.h"
+#include "prefill/PrefillSection.h"
 #include "screens/income/ForeignIncome.h"
 #include "screens/income/uAddInfoSch.h"
 #include "screens/reports/ReportHelper.h"
@@ -79,6 +80,7 @@ int main(int argc, char* argv[])
     MenuCommandHooks().CreateAdditionalInfoDialog = [](QWidget* owner) -> QDialog* {
         return new TfrmAddInfoSch(owner);
     };
+    InstallPrefillSegmentStore();
     InstallValidation();
     InstallReportPrinting();
     ZLTEdit();

@@ -3,8 +3,52 @@
 #include "model/QarnSection.h"
 
 #include "QarnFramework/Common/RunTime.h"
+#include "core/XMLInterfaceToFieldsArray.h"
 
 #include <QtCore/QDateTime>
+
+namespace ModelPrefillUnit {
+
+// Sections whose message has no entry in the configuration.
+struct TFixedField {
+    const char* Id;
+    int Field;
+};
+const TFixedField FixedFields[] = {{"DAIP", 2404}};
+
+} // namespace ModelPrefillUnit
+
+int PrefillMessageField(const QString& messageId)
+{
+    for (const ModelPrefillUnit::TFixedField& fixed : ModelPrefillUnit::FixedFields)
+        if (messageId == QLatin1String(fixed.Id))
+            return fixed.Field;
+    // A configuration that does not read names no field.
+    try {
+        bool ok = false;
+        const int field = GetPreFillAttribute(QStringLiteral("messageSegmentTag"), messageId).trimmed().toInt(&ok);
+        return ok ? field : 0;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+std::optional<QList<TModelPrefillItem>> StoredPrefillList(const QString& messageId, const QString& list)
+{
+    const int field = PrefillMessageField(messageId);
+    if (field <= 0)
+        return std::nullopt;
+    return PrefillResponseHooks().LoadSegmentList(field, list);
+}
+
+QString StoredLastDownloaded(const QString& id)
+{
+    try {
+        return GetPreFillAttribute(QStringLiteral("lastDownloaded"), id);
+    } catch (const std::exception&) {
+        return QString();
+    }
+}
 
 TModelPrefill& ModelPrefill()
 {

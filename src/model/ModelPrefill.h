@@ -1,8 +1,10 @@
-// The stored pre-fill messages as the snapshot's downloaded sections read them. The
-// pre-fill folder installs the reader; until then, and in tests that install nothing,
-// no message is stored.
+// The stored pre-fill messages as the snapshot's downloaded sections read them. By
+// default they come from the segment store the pre-fill folder installs in the core's
+// pre-fill hooks (a message id names the field through the configuration's
+// "messageSegmentTag"); until it is installed no message is stored.
 #pragma once
 
+#include "core/PrefillResponses.h"
 #include "core/QarnField.h"
 
 #include <QtCore/QHash>
@@ -15,7 +17,13 @@
 // One element of a message list: its values by name; an absent value is not there. A
 // value inside a nested element is named by its path ("FundDetails/FundCode"), and a
 // nested element that is there is also named alone, with an empty text.
-using TModelPrefillItem = QHash<QString, QString>;
+using TModelPrefillItem = TPrefillSegmentValues;
+
+// The readers of the stored messages.
+std::optional<QList<TModelPrefillItem>> StoredPrefillList(const QString& messageId, const QString& list);
+QString StoredLastDownloaded(const QString& id);
+// The return field that keeps the message of the id; 0 for none.
+int PrefillMessageField(const QString& messageId);
 
 struct TModelPrefill {
     // (message id, list path) -> the list's elements in message order; nullopt when no
@@ -24,9 +32,9 @@ struct TModelPrefill {
     // ("MedicareData/MemberDetails[0]/MedicalExpenses"). A path that is not in the
     // stored message gives an empty list.
     std::function<std::optional<QList<TModelPrefillItem>>(const QString& messageId, const QString& list)> LoadList =
-        [](const QString&, const QString&) { return std::optional<QList<TModelPrefillItem>>(); };
+        StoredPrefillList;
     // The "lastDownloaded" text of the pre-fill configuration entry of the id.
-    std::function<QString(const QString& id)> LastDownloaded = [](const QString&) { return QString(); };
+    std::function<QString(const QString& id)> LastDownloaded = StoredLastDownloaded;
 };
 
 TModelPrefill& ModelPrefill();

@@ -7,6 +7,7 @@
 #include "calc/uCalcSCCIncomeTests.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
+#include "core/PrefillResponses.h"
 #include "core/ScratchFieldsGuard.h"
 #include "core/WorksheetStore.h"
 
@@ -164,6 +165,30 @@ bool AnyWorksheet(int kind, const std::function<bool()>& test)
 }
 
 } // namespace VError01Unit
+
+QStringList StoredGovernmentPaymentBenefitTypes(int field)
+{
+    // A stored segment that does not read counts as none: the checks go on.
+    QStringList codes;
+    try {
+        const auto payments = PrefillResponseHooks().LoadSegmentList(field, QStringLiteral("GovtPaymentSummary"));
+        if (payments)
+            for (const TPrefillSegmentValues& payment : *payments)
+                codes.append(payment.value(QStringLiteral("BenefitTypeCode")));
+    } catch (const std::exception&) {
+        codes.clear();
+    }
+    return codes;
+}
+
+std::optional<QHash<QString, QHash<QString, QString>>> StoredMessageSegment(int field)
+{
+    try {
+        return PrefillResponseHooks().LoadSegmentParts(field);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
 
 TPrefillSegmentHooks& PrefillSegmentHooks()
 {

@@ -10,16 +10,20 @@
 #include <functional>
 #include <optional>
 
-// The pre-fill message kept in a field, as far as the audit reads it. The pre-fill
-// library installs the reader; until then a field holds no message.
+// The pre-fill message kept in a field, as far as the audit reads it. By default read
+// from the segment store the pre-fill library installs in the core's pre-fill hooks;
+// until then a field holds no message.
+QStringList StoredGovernmentPaymentBenefitTypes(int field);
+std::optional<QHash<QString, QHash<QString, QString>>> StoredMessageSegment(int field);
+
 struct TPrefillSegmentHooks {
     // The benefit type codes of the government payment summaries of the message kept in
     // the field (as stored, untrimmed); empty when the field holds none.
-    std::function<QStringList(int field)> GovernmentPaymentBenefitTypes = [](int) { return QStringList(); };
+    std::function<QStringList(int field)> GovernmentPaymentBenefitTypes = StoredGovernmentPaymentBenefitTypes;
     // The message kept in the field as the reminders read it: each part it holds, with
     // the values of that part's string items by name; nullopt when the field holds none.
     std::function<std::optional<QHash<QString, QHash<QString, QString>>>(int field)> LoadMessageSegment =
-        [](int) { return std::nullopt; };
+        StoredMessageSegment;
 };
 TPrefillSegmentHooks& PrefillSegmentHooks();
 

@@ -1,5 +1,14 @@
 #include "screens/common/PrefillSegments.h"
 
+std::optional<QList<TPrefillSegmentItem>> StoredSegmentItems(int field, const QString& part, const QString& item)
+{
+    try {
+        return PrefillResponseHooks().LoadSegmentList(field, part + QLatin1Char('/') + item);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 TPrefillSegments& PrefillSegments()
 {
     static TPrefillSegments segments;

@@ -1,0 +1,323 @@
+#include "prefill/PrefillApplier.h"
+
+#include "prefill/PrefillTypes.h"
+
+#include "QarnFramework/Common/RunTime.h"
+#include "core/FieldStore.h"
+#include "core/ReviewLabels.h"
+#include "core/WorksheetStore.h"
+#include "core/XMLInterfaceToFieldsArray.h"
+
+#include <QtCore/QMap>
+
+namespace PrefillApplierUnit {
+
+QMap<QString, TPrefillClassFactory>& Classes()
+{
+    static QMap<QString, TPrefillClassFactory> classes;
+    return classes;
+}
+
+const QString Source = QStringLiteral("0");
+
+// The first whole row holding a placed copy of the cells (source "0", the row id, the
+// exact keys); -1 for none.
+qsizetype FindRow(const QStringList& grid, const TPrefillItemKind& kind, const QStringList& cells, int rowId)
+{
+    const TPrefillGrid& g = kind.Grid;
+    const qsizetype rows = grid.size() / g.CellsPerRow;
+    for (qsizetype r = 0; r < rows; ++r) {
+        const qsizetype base = r * g.CellsPerRow;
+        if (grid.at(base + g.SourceCell) != Source)
+            continue;
+        if (g.RowIdCell >= 0 && grid.at(base + g.RowIdCell) != QString::number(rowId))
+            continue;
+        bool same = true;
+        for (const int key : kind.KeyCells)
+            same = same && grid.at(base + key) == cells.value(key);
+        if (same)
+            return r;
+    }
+    return -1;
+}
+
+bool SameAmounts(const QStringList& grid, qsizetype row, const TPrefillItemKind& kind, const QStringList& cells)
+{
+    const qsizetype base = row * kind.Grid.CellsPerRow;
+    for (const int amount : kind.AmountCells)
+        if (grid.at(base + amount).trimmed() != cells.value(amount))
+            return false;
+    return true;
+}
+
+TSoapObject* EnsurePayload(X52000& response)
+{
+    TSoapObject* advice = response.GetObject(QStringLiteral("X52002"));
+    if (!advice) {
+        response.SetObject(QStringLiteral("X52002"), NewPrefillObject(QStringLiteral("GetPreFillAdviceResponse")));
+        advice = response.GetObject(QStringLiteral("X52002"));
+    }
+    if (!advice->GetObject(QStringLiteral("ITRData")))
+        advice->SetObject(QStringLiteral("ITRData"), NewPrefillObject(QStringLiteral("ITRDataType")));
+    return advice->GetObject(QStringLiteral("ITRData"));
+}
+
+QDateTime DateOf(const TSoapObject& payload, const QString& date)
+{
+    const TSoapObject* item = payload.GetObject(date);
+    return item ? item->GetDateTime(QStringLiteral("Value")) : QDateTime();
+}
+
+} // namespace PrefillApplierUnit
+
+void RegisterPrefillClass(const char* className, TPrefillClassFactory create)
+{
+    PrefillApplierUnit::Classes().insert(QString::fromLatin1(className), create);
+}
+
+std::unique_ptr<TPrefillSection> CreatePrefillSection(const QString& className)
+{
+    const TPrefillClassFactory create = PrefillApplierUnit::Classes().value(className.trimmed());
+    return create ? create() : nullptr;
+}
+
+QString CleanDownloadedText(const QString& text)
+{
+    // One blank for a CR LF pair: a stored segment reads it back as LF alone, and the
+    // comparison must build the same key from it.
+    QString clean = text;
+    clean.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    for (QChar& c : clean) {
+        const QChar::Category category = c.category();
+        if (category == QChar::Other_Control || category == QChar::Separator_Line ||
+            category == QChar::Separator_Paragraph)
+            c = QLatin1Char(' ');
+    }
+    return clean;
+}
+
+void RemoveEachPrefillSection(const TPrefillGrid& grid)
+{
+    const QStringList* existing = GetFieldLst(grid.Field);
+    QStringList cells = existing ? *existing : QStringList();
+    const qsizetype rows = cells.size() / grid.CellsPerRow;
+    const QString tag = QString::fromLatin1(grid.Tag);
+    for (qsizetype r = rows - 1; r >= 0; --r) {
+        const qsizetype base = r * grid.CellsPerRow;
+        const bool placed = cells.at(base + grid.SourceCell).compare(PrefillApplierUnit::Source, Qt::CaseInsensitive) == 0;
+        const bool own = grid.TagCell < 0 || cells.at(base + grid.TagCell).compare(tag, Qt::CaseInsensitive) == 0;
+        if (placed && own)
+            cells.remove(base, grid.CellsPerRow);
+    }
+    StoreFieldList(grid.Field, cells);
+}
+
+TSoapObject* ResponsePayload(const X52000* response)
+{
+    const TSoapObject* advice = response ? response->GetObject(QStringLiteral("X52002")) : nullptr;
+    return advice ? advice->GetObject(QStringLiteral("ITRData")) : nullptr;
+}
+
+bool HoldsElement(const TSoapObject& object, const QString& name)
+{
+    const int index = object.Type().IndexOf(name);
+    if (index < 0)
+        return false;
+    const TSoapValue& value = object.Value(index);
+    return value.Object || !value.Items.empty() || (value.Specified && object.Type().ElementAt(index).Kind != TSoapKind::Object);
+}
+
+QList<const TSoapObject*> TPrefillApplier::Entries(const TSoapObject* payload) const
+{
+    QList<const TSoapObject*> entries;
+    if (!payload)
+        return entries;
+    const int index = payload->Type().IndexOf(QLatin1String(FTable.Segment));
+    if (index < 0)
+        return entries;
+    const TSoapValue& value = payload->Value(index);
+    if (value.Object)
+        entries.append(value.Object.get());
+    for (const std::unique_ptr<TSoapObject>& item : value.Items)
+        if (item)
+            entries.append(item.get());
+    return entries;
+}
+
+bool TPrefillApplier::HasMandatoryMembers(const TSoapObject& entry) const
+{
+    for (const QString& member : FTable.Mandatory)
+        if (!HoldsElement(entry, member))
+            return false;
+    return true;
+}
+
+QString TPrefillApplier::Compare()
+{
+    using namespace PrefillApplierUnit;
+    int modified = 0;
+    int deleted = 0;
+    int unchanged = 0;
+    const std::unique_ptr<TSoapObject> stored = LoadMessageSegment(FTable.SegmentField);
+    QList<int> running(FTable.Kinds.size(), 0);
+    for (const TSoapObject* entry : Entries(stored.get())) {
+        if (!HasMandatoryMembers(*entry))
+            continue;
+        for (qsizetype k = 0; k < FTable.Kinds.size(); ++k) {
+            const TPrefillItemKind& kind = FTable.Kinds.at(k);
+            const QStringList cells = kind.Row(*entry);
+            if (cells.isEmpty())
+                continue;
+            const int rowId = ++running[k];
+            const QStringList* grid = GetFieldLst(kind.Grid.Field);
+            const qsizetype row = grid ? FindRow(*grid, kind, cells, rowId) : -1;
+            if (row < 0)
+                ++deleted;
+            else if (SameAmounts(*grid, row, kind, cells))
+                ++unchanged;
+            else
+                ++modified;
+        }
+    }
+    return GetLodgementReportingString(PrefillId, modified + deleted + unchanged, modified, deleted, 0, 0);
+}
+
+void TPrefillApplier::Prefill()
+{
+    SaveITRDataSegment(QLatin1String(FTable.Segment), FTable.SegmentField);
+    RemovePrefilledData();
+    for (const TPrefillItemKind& kind : FTable.Kinds)
+        AfterSection(kind, prefillEachSection(kind));
+}
+
+void TPrefillApplier::AfterSection(const TPrefillItemKind&, bool) {}
+
+bool TPrefillApplier::prefillEachSection(const TPrefillItemKind& kind)
+{
+    const TPrefillGrid& g = kind.Grid;
+    const QStringList* existing = GetFieldLst(g.Field);
+    QStringList grid = existing ? *existing : QStringList();
+    const qsizetype rowCells = g.CellsPerRow - (g.RowIdCell >= 0 ? 1 : 0);
+    int placed = 0;
+    for (const TSoapObject* entry : Entries(ResponsePayload(FPrefillResponse))) {
+        if (!HasMandatoryMembers(*entry))
+            continue;
+        QStringList cells = kind.Row(*entry);
+        if (cells.isEmpty())
+            continue;
+        if (cells.size() != rowCells)
+            throw EConvertError(QStringLiteral("A row of grid %1 needs %2 cells, not %3")
+                                    .arg(g.Field)
+                                    .arg(rowCells)
+                                    .arg(cells.size()));
+        ++placed;
+        if (g.RowIdCell >= 0)
+            cells.append(QString::number(placed));
+        grid.append(cells);
+    }
+    StoreFieldList(g.Field, grid);
+    return placed > 0;
+}
+
+void TPrefillApplier::RemovePrefilledData()
+{
+    for (const TPrefillItemKind& kind : FTable.Kinds)
+        RemoveEachPrefillSection(kind.Grid);
+}
+
+TPrefillStatus TPrefillApplier::PrefillStatus(const X52000* previous)
+{
+    const QString segment = QLatin1String(FTable.Segment);
+    const QString date = QLatin1String(FTable.SegmentDate);
+    const TSoapObject* current = ResponsePayload(FPrefillResponse);
+    if (!current || !HoldsElement(*current, segment) || (!date.isEmpty() && !HoldsElement(*current, date)))
+        return psNoData;
+    const TSoapObject* before = ResponsePayload(previous);
+    if (!before || date.isEmpty() || !HoldsElement(*before, date))
+        return psDataDownloaded;
+    const TPrefillStatus byDate = PrefillApplierUnit::DateOf(*current, date) != PrefillApplierUnit::DateOf(*before, date)
+                                      ? psUpdatedDataDownloaded
+                                      : psNoUpdatedDataAvailable;
+    const std::unique_ptr<TSoapObject> stored = LoadMessageSegment(FTable.SegmentField);
+    const QList<const TSoapObject*> storedEntries = Entries(stored.get());
+    if (storedEntries.isEmpty())
+        return psDataDownloaded;
+    const int index = current->Type().IndexOf(segment);
+    if (current->Type().ElementAt(index).Kind == TSoapKind::List && storedEntries.size() != Entries(current).size())
+        return psUpdatedDataDownloaded;
+    return byDate;
+}
+
+void TPrefillApplier::KeepPreviousData(X52000* previous)
+{
+    TSoapObject* before = ResponsePayload(previous);
+    if (!before || !FPrefillResponse || previous == FPrefillResponse)
+        return;
+    TSoapObject* current = PrefillApplierUnit::EnsurePayload(*FPrefillResponse);
+    MovePrefillElement(*before, *current, QLatin1String(FTable.Segment));
+    if (*FTable.SegmentDate)
+        MovePrefillElement(*before, *current, QLatin1String(FTable.SegmentDate));
+}
+
+TPrefillStatus TInformationOnlySection::RecordedPrefillStatus(const QString& applierClass)
+{
+    const std::unique_ptr<TQarnXMLResource> config = getXMLScreenConfig();
+    const TQarnXMLNode prefill = config->FindNode(QStringLiteral("Prefill"));
+    if (!prefill)
+        return psNoData;
+    for (const TQarnXMLNode& item : prefill.ChildNodes()) {
+        if (!item.IsElement() || item.Attribute(QStringLiteral("class")).trimmed() != applierClass)
+            continue;
+        const QString status = item.Attribute(QStringLiteral("prefillStatus")).trimmed();
+        if (status.isEmpty())
+            continue;
+        const int value = StrToIntDef(status, 0);
+        return value >= psNoData && value <= psDataDisabled ? TPrefillStatus(value) : psNoData;
+    }
+    return psNoData;
+}
+
+QString PrefillRecordTitle(const QString& payer)
+{
+    return QStringLiteral("(PRE-FILL) ") + CleanDownloadedText(payer);
+}
+
+bool IsPrefilledRecordTitle(const QString& title)
+{
+    return title.trimmed().startsWith(QLatin1String("(PRE-FILL)"));
+}
+
+int PrefillRecordId(int idBaseField, int position)
+{
+    return int(GetFieldVal(idBaseField)) + position;
+}
+
+QString PrefillDataReviewLabel(const QString& screenClass, int recordId)
+{
+    return screenClass + QLatin1Char('|') + QString::number(recordId);
+}
+
+QString PrefilledBeforeLabel(const QString& screenClass)
+{
+    return screenClass + QStringLiteral("|prefilled before");
+}
+
+void RemovePrefilledRecords(const TPrefillWorksheet& sheet)
+{
+    const QString screen = QLatin1String(sheet.ScreenClass);
+    bool removed = false;
+    for (int number = WorkSheetRecCount(sheet.Kind); number >= 1; --number) {
+        CreateWorksheet(sheet.Kind, number);
+        const QString title = GetFieldStr(WorksheetTitleField);
+        const int recordId = int(GetFieldVal(sheet.RecordIdField));
+        FreeWorksheet(sheet.Kind, number);
+        if (!IsPrefilledRecordTitle(title))
+            continue;
+        RemoveDataReviewLabelVisible(PrefillDataReviewLabel(screen, recordId));
+        DeleteWorksheet2(sheet.Kind, number);
+        removed = true;
+    }
+    if (removed && DisplayReviewLabel(QLatin1String(sheet.QuestionScreenClass)))
+        MakeDataReviewLabelVisible(PrefilledBeforeLabel(screen));
+    SetFieldVal(sheet.IdBaseField, 0);
+}

@@ -1,0 +1,137 @@
+// The frame of the pre-fill appliers: the closed registry of applier and
+// information-only classes by name, and the routines every applier shares, driven by its
+// table (segment, stored-segment field, grids and the routine that builds one row).
+//
+// A row an applier places in a grid carries a source cell "0", in grids several appliers
+// fill a prefilled-from tag, and in grids that number their rows a row id (the running
+// number of the rows the kind placed, from 1) as the row's last cell.
+#pragma once
+
+#include "prefill/PrefillSection.h"
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <memory>
+
+// Registry ---------------------------------------------------------------------------
+
+using TPrefillClassFactory = std::unique_ptr<TPrefillSection> (*)();
+
+// Filled from static initialisers at start-up only; a later name replaces nothing.
+void RegisterPrefillClass(const char* className, TPrefillClassFactory create);
+// A new instance of the registered class; nullptr for a name nothing registered.
+std::unique_ptr<TPrefillSection> CreatePrefillSection(const QString& className);
+
+struct TPrefillClassRegistrar {
+    TPrefillClassRegistrar(const char* className, TPrefillClassFactory create)
+    {
+        RegisterPrefillClass(className, create);
+    }
+};
+
+#define QARN_REGISTER_PREFILL_CLASS(Class)                                                                       \
+    static const TPrefillClassRegistrar Class##Registrar(                                                        \
+        #Class, []() -> std::unique_ptr<TPrefillSection> { return std::make_unique<Class>(); })
+
+// Downloaded texts -------------------------------------------------------------------
+
+// A downloaded text as it may enter a cell, a field or the lodgment text: every control
+// character (CR, LF, TAB, ...) and line or paragraph separator becomes a blank, a CR LF
+// pair one blank.
+QString CleanDownloadedText(const QString& text);
+
+// Grids ------------------------------------------------------------------------------
+
+struct TPrefillGrid {
+    int Field = 0;
+    int CellsPerRow = 1;
+    int SourceCell = 0;
+    int TagCell = -1;      // -1: the grid is the applier's alone
+    const char* Tag = "";
+    int RowIdCell = -1;    // -1: rows carry no row id; otherwise the last cell
+};
+
+// The cells of one row built from one entry, in column order without the row id; empty
+// when the entry places no row of the kind. Downloaded texts pass CleanDownloadedText.
+using TPrefillRowBuilder = QStringList (*)(const TSoapObject& entry);
+
+struct TPrefillItemKind {
+    TPrefillGrid Grid;
+    TPrefillRowBuilder Row = nullptr;
+    QList<int> KeyCells;    // compared exactly to find the row
+    QList<int> AmountCells; // compared trimmed: a difference makes the row modified
+};
+
+struct TPrefillApplierTable {
+    const char* Segment = "";     // the ITRDataType element
+    const char* SegmentDate = ""; // its date twin; "" for none
+    int SegmentField = 0;         // where the segment is stored
+    QStringList Mandatory;        // members an entry needs to be placed
+    QList<TPrefillItemKind> Kinds;
+};
+
+// Deletes the rows of the grid whose source is "0" and, in a shared grid, whose tag is
+// the grid's (both ignoring case); other rows keep their values and order.
+void RemoveEachPrefillSection(const TPrefillGrid& grid);
+
+// Appliers ---------------------------------------------------------------------------
+
+class TPrefillApplier : public TPrefillSection, public IPrefill {
+public:
+    explicit TPrefillApplier(const TPrefillApplierTable& table) : FTable(table) {}
+
+    QString Compare() override;
+    void Prefill() override;
+    void RemovePrefilledData() override;
+    TPrefillStatus PrefillStatus(const X52000* previous) override;
+    void KeepPreviousData(X52000* previous) override;
+
+protected:
+    // Places the kind's rows from the current segment; true when a row was placed.
+    bool prefillEachSection(const TPrefillItemKind& kind);
+    // After a kind's rows are placed (or none were): review labels and marks.
+    virtual void AfterSection(const TPrefillItemKind& kind, bool placed);
+    // The entries of the segment in the payload (a list's items, or the one object).
+    QList<const TSoapObject*> Entries(const TSoapObject* payload) const;
+    bool HasMandatoryMembers(const TSoapObject& entry) const;
+
+    const TPrefillApplierTable& FTable;
+};
+
+// The payload (ITRData of X52002) of a response; nullptr when a link is missing.
+TSoapObject* ResponsePayload(const X52000* response);
+// Whether the object holds the element (set, with an object, or with entries).
+bool HoldsElement(const TSoapObject& object, const QString& name);
+
+// Information-only classes -------------------------------------------------------------
+
+class TInformationOnlySection : public TPrefillSection, public IInformationOnly {
+public:
+    // The prefillStatus the run recorded for the configuration item whose class,
+    // trimmed, is the applier's; 0 when none is recorded.
+    static TPrefillStatus RecordedPrefillStatus(const QString& applierClass);
+};
+
+// Worksheet records ------------------------------------------------------------------
+
+struct TPrefillWorksheet {
+    int Kind = 0;
+    int RecordIdField = 0;
+    int IdBaseField = 0;
+    const char* ScreenClass = "";
+    const char* QuestionScreenClass = "";
+};
+
+// "(PRE-FILL) " and the payer's name.
+QString PrefillRecordTitle(const QString& payer);
+bool IsPrefilledRecordTitle(const QString& title);
+// The id base plus the entry's 1-based position among the placed entries.
+int PrefillRecordId(int idBaseField, int position);
+QString PrefillDataReviewLabel(const QString& screenClass, int recordId);
+QString PrefilledBeforeLabel(const QString& screenClass);
+// Deletes the placed records from the last to the first, hiding each one's data review
+// label; when any went while the question screen's label shows, raises the
+// "prefilled before" label. The id base goes back to zero.
+void RemovePrefilledRecords(const TPrefillWorksheet& sheet);

@@ -1,0 +1,425 @@
+#include "prefill/PrefillSection.h"
+
+#include "prefill/PrefillTypes.h"
+
+#include "QarnFramework/Common/RunTime.h"
+#include "core/FieldStore.h"
+#include "core/PrefillResponses.h"
+#include "core/Xml.h"
+
+#include <QtCore/QStringList>
+
+#include <cmath>
+
+namespace PrefillSectionUnit {
+
+const QString PersonalDetailsPrefix = QStringLiteral("APS101_18");
+const QString MedicarePrefix = QStringLiteral("APSM01_1");
+
+struct TMedicareCode {
+    const char* Code;
+    const char* Message;
+    TPrefillStatus Status;
+};
+const TMedicareCode MedicareCodes[] = {
+    {"APEM22", "No data available. Code APEM22", psPrefillError},
+    {"APEM27",
+     "Service currently unavailable. Try again later or manually enter your data if applicable. Code APEM27",
+     psPrefillError},
+    {"APEM31", "No data available.", psPrefillError},
+    {"APEM15",
+     "Data downloaded. One or more dependant's details not downloaded as you are not eligible to obtain data for "
+     "IRN(s) provided. Code APEM15",
+     psDataDownloaded},
+    {"APEM16",
+     "Data downloaded. One or more dependant's details not downloaded due to invalid IRN(s) provided. Code APEM16",
+     psDataDownloaded},
+};
+const char* const PassedMedicareCodes[] = {"APEM25", "APEM26", "APEM29", "APEM30"};
+
+// The order in which the statuses of a prefix list win.
+const TPrefillStatus TrumpOrder[] = {psUpdatedDataDownloaded, psDataDownloaded, psNoUpdatedDataAvailable,
+                                     psNoData,                psPrefillError,   psDataDisabled,
+                                     psDataIntegrityError};
+
+struct TMessage {
+    QString Code;
+    QString Description;
+};
+
+TSoapObject* Advice(const X52000* response)
+{
+    return response ? response->GetObject(QStringLiteral("X52002")) : nullptr;
+}
+
+QList<TMessage> ProcessMessages(const X52000* response)
+{
+    QList<TMessage> messages;
+    const TSoapObject* advice = Advice(response);
+    if (!advice)
+        return messages;
+    const QString list = QStringLiteral("ProcessMessages");
+    for (int i = 0; i < advice->ItemCount(list); ++i) {
+        const TSoapObject& message = advice->ItemAt(list, i);
+        messages.append({message.GetText(QStringLiteral("MessageCode")), message.GetText(QStringLiteral("Description"))});
+    }
+    return messages;
+}
+
+bool SpouseDownloaded(const X52000* response)
+{
+    const TSoapObject* advice = Advice(response);
+    const TSoapObject* payload = advice ? advice->GetObject(QStringLiteral("ITRData")) : nullptr;
+    const TSoapObject* prior = payload ? payload->GetObject(QStringLiteral("PriorYearData")) : nullptr;
+    return prior && prior->GetObject(QStringLiteral("SpouseDetail"));
+}
+
+bool GeneralError(const QString& code)
+{
+    return code.size() >= 4 && code.startsWith(QLatin1String("APE")) && code.at(3).isDigit() &&
+           code.at(3).unicode() < 128;
+}
+
+// The last character of the code when the rest is the prefix; a null char otherwise.
+QChar Suffix(const QString& code, const QString& prefix)
+{
+    if (code.size() == prefix.size() + 1 && code.startsWith(prefix))
+        return code.back();
+    return QChar();
+}
+
+bool IsBaseItem(const TSoapType& type)
+{
+    return type.Base && QLatin1String(type.Base->Name) == QLatin1String("BaseType");
+}
+
+// The element's values by name, nested elements by path.
+void Flatten(const TSoapObject& object, const QString& prefix, TPrefillSegmentValues& values)
+{
+    const TSoapType& type = object.Type();
+    for (int i = 0; i < type.ElementCount(); ++i) {
+        const TSoapElement& element = type.ElementAt(i);
+        const TSoapValue& value = object.Value(i);
+        const QString name = prefix + QLatin1String(element.Name);
+        switch (element.Kind) {
+        case TSoapKind::Object:
+            if (!value.Object)
+                break;
+            if (IsBaseItem(value.Object->Type())) {
+                values.insert(name, PrefillItemText(value.Object.get()));
+            } else {
+                values.insert(name, QString());
+                Flatten(*value.Object, name + QLatin1Char('/'), values);
+            }
+            break;
+        case TSoapKind::List:
+            break;
+        case TSoapKind::Text:
+        case TSoapKind::Decimal:
+            if (value.Specified)
+                values.insert(name, value.Text);
+            break;
+        case TSoapKind::DateTime:
+            if (value.Specified)
+                values.insert(name, value.When.toString(Qt::ISODate));
+            break;
+        default:
+            if (value.Specified)
+                values.insert(name, QString::number(value.Number));
+            break;
+        }
+    }
+}
+
+// The list at the path ("A/B[1]/C") below the object; empty when the path leads nowhere.
+QList<TPrefillSegmentValues> ListAt(const TSoapObject& root, const QString& path)
+{
+    QList<TPrefillSegmentValues> result;
+    const TSoapObject* object = &root;
+    const QStringList steps = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (qsizetype s = 0; s < steps.size() && object; ++s) {
+        QString name = steps.at(s);
+        int index = -1;
+        if (const qsizetype open = name.indexOf(QLatin1Char('[')); open > 0 && name.endsWith(QLatin1Char(']'))) {
+            bool ok = false;
+            index = name.mid(open + 1, name.size() - open - 2).toInt(&ok);
+            if (!ok || index < 0)
+                return result;
+            name.truncate(open);
+        }
+        const int at = object->Type().IndexOf(name);
+        if (at < 0)
+            return result;
+        const TSoapElement& element = object->Type().ElementAt(at);
+        const TSoapValue& value = object->Value(at);
+        if (element.Kind == TSoapKind::List) {
+            if (index < 0) {
+                if (s + 1 != steps.size())
+                    return result;
+                for (const std::unique_ptr<TSoapObject>& item : value.Items) {
+                    TPrefillSegmentValues values;
+                    if (item)
+                        Flatten(*item, QString(), values);
+                    result.append(values);
+                }
+                return result;
+            }
+            object = size_t(index) < value.Items.size() ? value.Items.at(size_t(index)).get() : nullptr;
+        } else if (element.Kind == TSoapKind::Object && index < 0) {
+            object = value.Object.get();
+        } else {
+            return result;
+        }
+    }
+    return result;
+}
+
+std::optional<QHash<QString, TPrefillSegmentValues>> Parts(int field)
+{
+    const std::unique_ptr<TSoapObject> segment = LoadMessageSegment(field);
+    if (!segment)
+        return std::nullopt;
+    QHash<QString, TPrefillSegmentValues> parts;
+    const TSoapType& type = segment->Type();
+    for (int i = 0; i < type.ElementCount(); ++i) {
+        const TSoapElement& element = type.ElementAt(i);
+        const TSoapValue& value = segment->Value(i);
+        TPrefillSegmentValues own;
+        if (element.Kind == TSoapKind::Object && value.Object) {
+            const TSoapObject& part = *value.Object;
+            for (int j = 0; j < part.Type().ElementCount(); ++j) {
+                const TSoapValue& item = part.Value(j);
+                if (item.Object && IsBaseItem(item.Object->Type()))
+                    own.insert(QLatin1String(part.Type().ElementAt(j).Name), PrefillItemText(item.Object.get()));
+            }
+            parts.insert(QLatin1String(element.Name), own);
+        } else if (element.Kind == TSoapKind::List && value.Specified) {
+            parts.insert(QLatin1String(element.Name), own);
+        }
+    }
+    return parts;
+}
+
+QString StoredFamilyName()
+{
+    try {
+        const std::unique_ptr<X52000> response = LoadPrefillDataFromFieldsArray();
+        const TSoapObject* object = Advice(response.get());
+        for (const char* step : {"ITRData", "Client", "ClientDetail", "FamilyName"})
+            object = object ? object->GetObject(QLatin1String(step)) : nullptr;
+        return PrefillItemText(object);
+    } catch (const std::exception&) {
+        return QString();
+    }
+}
+
+} // namespace PrefillSectionUnit
+
+void TPrefillSection::SetResponseData(X52000* response)
+{
+    HasChanged = false;
+    FPrefillResponse = response;
+}
+
+TPrefillStatus TPrefillSection::ErrorExists(const QString& errorCodePrefix, QString& errorMessage) const
+{
+    if (errorCodePrefix.contains(QLatin1Char(',')))
+        return TrumpErrorFromITRResponse(errorCodePrefix, errorMessage);
+    return GetErrorFromITRResponse(errorCodePrefix, errorMessage);
+}
+
+TPrefillStatus TPrefillSection::GetErrorFromITRResponse(const QString& prefix, QString& message) const
+{
+    using namespace PrefillSectionUnit;
+    const QList<TMessage> messages = ProcessMessages(FPrefillResponse);
+    for (const TMessage& m : messages) {
+        if (Suffix(m.Code, prefix) == QLatin1Char('D')) {
+            message = m.Description;
+            return psDataDisabled;
+        }
+    }
+    for (const TMessage& m : messages) {
+        if (GeneralError(m.Code) && !IsFromKVOService) {
+            message = m.Description;
+            return psPrefillError;
+        }
+        const QChar suffix = Suffix(m.Code, prefix);
+        if (!suffix.isNull()) {
+            message = m.Description;
+            const bool spouse = prefix == PersonalDetailsPrefix && SpouseDownloaded(FPrefillResponse);
+            if (suffix == QLatin1Char('N'))
+                return spouse ? psDataDownloaded : psNoData;
+            if (suffix == QLatin1Char('U'))
+                return spouse ? psDataDownloaded : psPrefillError;
+            return psPrefillError;
+        }
+        if (prefix != MedicarePrefix)
+            continue;
+        bool decided = false;
+        for (const TMedicareCode& code : MedicareCodes) {
+            if (m.Code == QLatin1String(code.Code)) {
+                message = QString::fromLatin1(code.Message);
+                return code.Status;
+            }
+        }
+        if (!m.Code.startsWith(QLatin1String("APEM")))
+            continue;
+        for (const char* passed : PassedMedicareCodes)
+            decided = decided || m.Code == QLatin1String(passed);
+        if (!decided) {
+            message = m.Description;
+            return psPrefillError;
+        }
+    }
+    return psDataDownloaded;
+}
+
+TPrefillStatus TPrefillSection::TrumpErrorFromITRResponse(const QString& prefixes, QString& message) const
+{
+    QList<TPrefillStatus> statuses;
+    QStringList messages;
+    for (const QString& prefix : prefixes.split(QLatin1Char(','))) {
+        QString own;
+        statuses.append(GetErrorFromITRResponse(prefix.trimmed(), own));
+        messages.append(own);
+    }
+    for (const TPrefillStatus status : PrefillSectionUnit::TrumpOrder) {
+        const int at = IndexOfArray(status, statuses);
+        if (at >= 0) {
+            message = messages.at(at);
+            return status;
+        }
+    }
+    return psDataDownloaded;
+}
+
+int TPrefillSection::IndexOfArray(TPrefillStatus status, const QList<TPrefillStatus>& statuses)
+{
+    return int(statuses.indexOf(status));
+}
+
+QString TPrefillSection::GetLodgementReportingString(const QString& prefillId, int totalCount, int modifiedCount,
+                                                     int deletedCount, int soleCount, int jointCount)
+{
+    HasChanged = modifiedCount > 0;
+    const QStringList parts = {prefillId,
+                               QStringLiteral("1"),
+                               QString::number(modifiedCount),
+                               QString::number(deletedCount),
+                               QString::number(soleCount),
+                               QString::number(jointCount),
+                               QString::number(totalCount - modifiedCount - deletedCount),
+                               totalCount != deletedCount ? QStringLiteral("1") : QStringLiteral("0")};
+    return parts.join(QLatin1Char('|')) + QStringLiteral("|^");
+}
+
+bool TPrefillSection::GridContainsDataOtherThanPrefill(int fieldNum, int sourceCol, int colCount)
+{
+    const QStringList* cells = GetFieldLst(fieldNum);
+    if (!cells || colCount <= 0)
+        return false;
+    const qsizetype rows = cells->size() / colCount;
+    for (qsizetype r = 0; r < rows; ++r)
+        if (cells->at(r * colCount + sourceCol) != QLatin1String("0"))
+            return true;
+    return false;
+}
+
+void TPrefillSection::SaveITRDataSegment(const QString& property, int fieldTag)
+{
+    const std::unique_ptr<TSoapObject> payload = LoadMessageSegment(StoredPayloadField);
+    if (!payload)
+        return;
+    const TSoapType& type = payload->Type();
+    for (int i = 0; i < type.ElementCount(); ++i)
+        if (QLatin1String(type.ElementAt(i).Name) != property)
+            payload->Value(i) = TSoapValue();
+    SaveMessageSegment(*payload, fieldTag);
+}
+
+double TPrefillSection::GetDouble(const QString& decimal, bool roundDown)
+{
+    double value = StrToFloat(decimal);
+    // A whole 64-bit number: amounts from 2^31 up are legitimate downloads.
+    if (roundDown)
+        value = double(int64_t(std::floor(value)));
+    return ::GetDouble(value);
+}
+
+void StoreFieldText(int field, const QString& text)
+{
+    StoreFieldList(field, text.split(QLatin1Char('\n')));
+}
+
+void StoreFieldList(int field, const QStringList& lines)
+{
+    if (QStringList* list = GetFieldLst(field)) {
+        *list = lines;
+        return;
+    }
+    auto* list = new QStringList(lines);
+    if (!SetFieldLst(field, list))
+        delete list;
+}
+
+void SavePrefillDataToFieldsArray(const X52000& response)
+{
+    StoreFieldText(StoredResponseField, ObjToXML(response));
+}
+
+void SaveMessageSegment(const TSoapObject& payload, int field)
+{
+    StoreFieldText(field, ObjToXML(payload));
+}
+
+namespace PrefillSectionUnit {
+
+QString StoredText(int field)
+{
+    const QStringList* list = GetFieldLst(field);
+    return list ? list->join(QLatin1Char('\n')) : QString();
+}
+
+} // namespace PrefillSectionUnit
+
+std::unique_ptr<X52000> LoadPrefillDataFromFieldsArray()
+{
+    const QString text = PrefillSectionUnit::StoredText(StoredResponseField);
+    if (text.trimmed().isEmpty())
+        return nullptr;
+    auto response = std::make_unique<X52000>();
+    XMLToObj(text, *response);
+    return response;
+}
+
+std::unique_ptr<TSoapObject> LoadMessageSegment(int field)
+{
+    const QString text = PrefillSectionUnit::StoredText(field);
+    if (text.trimmed().isEmpty())
+        return nullptr;
+    std::unique_ptr<TSoapObject> payload = NewPrefillObject(QStringLiteral("ITRDataType"));
+    XMLToObj(text, *payload);
+    return payload;
+}
+
+void InstallPrefillSegmentStore()
+{
+    using namespace PrefillSectionUnit;
+    RegisterPrefillTypes();
+    TPrefillResponseHooks& hooks = PrefillResponseHooks();
+    hooks.StoredClientFamilyName = StoredFamilyName;
+    hooks.SegmentLoads = [](int field) {
+        try {
+            return LoadMessageSegment(field) != nullptr;
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
+    hooks.LoadSegmentList = [](int field, const QString& path) -> std::optional<QList<TPrefillSegmentValues>> {
+        const std::unique_ptr<TSoapObject> segment = LoadMessageSegment(field);
+        if (!segment)
+            return std::nullopt;
+        return ListAt(*segment, path);
+    };
+    hooks.LoadSegmentParts = Parts;
+}

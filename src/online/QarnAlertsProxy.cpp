@@ -1,7 +1,8 @@
 #include "online/QarnAlertsProxy.h"
 
 #include "online/OnlineConfig.h"
-#include "online/ServerCertificateCheck.h"
+#include "online/ServiceBinding.h"
+#include "online/SoapTypeBuilder.h"
 
 #include "platform/net/HttpTransport.h"
 
@@ -23,56 +24,16 @@ const std::string& AlertsNs()
 
 const char* Alerts() { return AlertsNs().c_str(); }
 
-TSoapElement Element(const char* name, TSoapKind kind, bool optional, const TSoapType* itemType = nullptr)
-{
-    TSoapElement element;
-    element.Name = name;
-    element.Kind = kind;
-    element.Optional = optional;
-    element.ItemType = itemType;
-    return element;
-}
+using SoapTypeBuilder::Enum;
+using SoapTypeBuilder::List;
+using SoapTypeBuilder::Make;
+using SoapTypeBuilder::NewMessage;
+using SoapTypeBuilder::NewPlain;
+using SoapTypeBuilder::Object;
+using SoapTypeBuilder::Scalar;
+using SoapTypeBuilder::Text;
 
-TSoapElement Object(const char* name, const TSoapType& type) { return Element(name, TSoapKind::Object, true, &type); }
-
-TSoapElement Enum(const char* name, const char* const* names, int count, bool optional = false)
-{
-    TSoapElement element = Element(name, TSoapKind::Enum, optional);
-    element.EnumNames = names;
-    element.EnumCount = count;
-    return element;
-}
-
-TSoapElement ProcessMessages()
-{
-    TSoapElement element = Element("ProcessMessages", TSoapKind::List, true, &AlertsProcessMessageType());
-    element.ItemName = "*";
-    return element;
-}
-
-template <class T>
-std::unique_ptr<TSoapObject> NewMessage()
-{
-    return std::make_unique<T>();
-}
-
-template <const TSoapType& (*TypeOf)()>
-std::unique_ptr<TSoapObject> NewPlain()
-{
-    return std::make_unique<TSoapObject>(TypeOf());
-}
-
-TSoapType Make(const char* name, const char* ns, const TSoapType* base, std::unique_ptr<TSoapObject> (*create)(),
-               std::vector<TSoapElement> elements)
-{
-    TSoapType type;
-    type.Name = name;
-    type.Namespace = ns;
-    type.Base = base;
-    type.Create = create;
-    type.Elements = std::move(elements);
-    return type;
-}
+TSoapElement ProcessMessages() { return List("ProcessMessages", "*", AlertsProcessMessageType()); }
 
 TSoapElement Str(const char* name) { return Object(name, AlertsStringItemTypeType()); }
 TSoapElement Date(const char* name) { return Object(name, AlertsDateItemTypeType()); }
@@ -80,30 +41,22 @@ TSoapElement Count(const char* name) { return Object(name, AlertsPositiveIntType
 
 class TAlertsProxy : public QarnAlertsProxySoap {
 public:
-    TAlertsProxy(const QString& address, THTTPReqResp* transport) : FTransport(transport)
+    TAlertsProxy(const QString& address, THTTPReqResp* transport)
+        : FBinding(address, QString::fromLatin1(AlertsOperation), transport)
     {
-        if (!FTransport) {
-            FOwned = std::make_unique<THTTPReqResp>();
-            FTransport = FOwned.get();
-        }
-        FTransport->SetURL(address);
-        FTransport->SoapAction = SoapAction(OnlineConfig().ServiceNamespace(), QString::fromLatin1(AlertsOperation));
-        if (!FTransport->CertificateCheck)
-            FTransport->CertificateCheck = HttpSSLVerifyPeer;
     }
 
     std::unique_ptr<X22000> DoAlertAction(const X21000& request) override
     {
         const QString ns = OnlineConfig().ServiceNamespace();
-        const QByteArray answer = FTransport->Post(WriteSoapRequest(request, ns, QString::fromLatin1(AlertsOperation)));
+        const QByteArray answer = FBinding.Transport().Post(WriteSoapRequest(request, ns, QString::fromLatin1(AlertsOperation)));
         auto response = std::make_unique<X22000>();
         ReadSoapResponse(answer, *response, true);
         return response;
     }
 
 private:
-    std::unique_ptr<THTTPReqResp> FOwned;
-    THTTPReqResp* FTransport;
+    TServiceBinding FBinding;
 };
 
 } // namespace QarnAlertsProxyUnit
@@ -143,7 +96,7 @@ const TSoapType& AlertsDateItemTypeType()
 {
     using namespace QarnAlertsProxyUnit;
     static const TSoapType type = Make("DateItemType", Alerts(), &AlertsBaseTypeType(), &NewPlain<AlertsDateItemTypeType>,
-                                       {Element("Value", TSoapKind::DateTime, false)});
+                                       {Scalar("Value", TSoapKind::DateTime)});
     return type;
 }
 
@@ -151,7 +104,7 @@ const TSoapType& AlertsStringItemTypeType()
 {
     using namespace QarnAlertsProxyUnit;
     static const TSoapType type = Make("StringItemType", Alerts(), &AlertsBaseTypeType(),
-                                       &NewPlain<AlertsStringItemTypeType>, {Element("Value", TSoapKind::Text, true)});
+                                       &NewPlain<AlertsStringItemTypeType>, {Text("Value")});
     return type;
 }
 
@@ -159,7 +112,7 @@ const TSoapType& AlertsBooleanTypeType()
 {
     using namespace QarnAlertsProxyUnit;
     static const TSoapType type = Make("BooleanType", Alerts(), &AlertsBaseTypeType(), &NewPlain<AlertsBooleanTypeType>,
-                                       {Element("Value", TSoapKind::Boolean, false)});
+                                       {Scalar("Value", TSoapKind::Boolean)});
     return type;
 }
 
@@ -167,7 +120,7 @@ const TSoapType& AlertsPositiveIntTypeType()
 {
     using namespace QarnAlertsProxyUnit;
     static const TSoapType type = Make("PositiveIntType", Alerts(), &AlertsBaseTypeType(),
-                                       &NewPlain<AlertsPositiveIntTypeType>, {Element("Value", TSoapKind::Unsigned, false)});
+                                       &NewPlain<AlertsPositiveIntTypeType>, {Scalar("Value", TSoapKind::Unsigned)});
     return type;
 }
 
@@ -176,9 +129,9 @@ const TSoapType& AlertsProcessMessageType()
     using namespace QarnAlertsProxyUnit;
     static const TSoapType type =
         Make("ProcessMessage", Alerts(), nullptr, &NewPlain<AlertsProcessMessageType>,
-             {Element("FieldName", TSoapKind::Text, true), Enum("SeverityCode", SeverityNames, 3),
-              Element("Description", TSoapKind::Text, true), Element("MessageCode", TSoapKind::Text, true),
-              Element("CategoryCode", TSoapKind::Text, true), Element("Location", TSoapKind::Text, true)});
+             {Text("FieldName"), Enum("SeverityCode", SeverityNames, 3),
+              Text("Description"), Text("MessageCode"),
+              Text("CategoryCode"), Text("Location")});
     return type;
 }
 

@@ -2,8 +2,9 @@
 
 #include "online/OnlineConfig.h"
 #include "online/QarnConnectivity.h"
-#include "online/ServerCertificateCheck.h"
 #include "online/ServerCommunicationCommon.h"
+#include "online/ServiceBinding.h"
+#include "online/SoapTypeBuilder.h"
 
 #include "core/ClientIdentity.h"
 #include "core/TaxpayerPredicates.h"
@@ -15,66 +16,39 @@ namespace QarnClientPatchUnit {
 constexpr int IncomeYear = 2015;
 const QString ProcessName = QStringLiteral("clientpatch");
 
-template <class T>
-std::unique_ptr<TSoapObject> NewMessage()
-{
-    return std::make_unique<T>();
-}
-
 class TClientPatchProxy : public ClientPatchProxySoap {
 public:
-    TClientPatchProxy(const QString& address, THTTPReqResp* transport) : FTransport(transport)
+    TClientPatchProxy(const QString& address, THTTPReqResp* transport)
+        : FBinding(address, QString::fromLatin1(ClientPatchOperation), transport)
     {
-        if (!FTransport) {
-            FOwned = std::make_unique<THTTPReqResp>();
-            FTransport = FOwned.get();
-        }
-        FTransport->SetURL(address);
-        FTransport->SoapAction = SoapAction(OnlineConfig().ServiceNamespace(), QString::fromLatin1(ClientPatchOperation));
-        if (!FTransport->CertificateCheck)
-            FTransport->CertificateCheck = HttpSSLVerifyPeer;
     }
 
     std::unique_ptr<X32000> GetPatchDetails(const X31000& request) override
     {
-        const QByteArray answer = FTransport->Post(WriteSoapRequest(request, OnlineConfig().ServiceNamespace()));
+        const QByteArray answer = FBinding.Transport().Post(WriteSoapRequest(request, OnlineConfig().ServiceNamespace()));
         auto response = std::make_unique<X32000>();
         ReadSoapResponse(answer, *response);
         return response;
     }
 
 private:
-    std::unique_ptr<THTTPReqResp> FOwned;
-    THTTPReqResp* FTransport;
+    TServiceBinding FBinding;
 };
 
 } // namespace QarnClientPatchUnit
 
 const TSoapType& X31000Type()
 {
-    static const TSoapType type = [] {
-        TSoapType t;
-        t.Name = "X31000";
-        t.Base = &X01001Type();
-        t.Create = &QarnClientPatchUnit::NewMessage<X31000>;
-        return t;
-    }();
+    using namespace SoapTypeBuilder;
+    static const TSoapType type = Make("X31000", "", &X01001Type(), &NewMessage<X31000>, {});
     return type;
 }
 
 const TSoapType& X32000Type()
 {
-    static const TSoapType type = [] {
-        TSoapType t;
-        t.Name = "X32000";
-        t.Base = &X02001Type();
-        t.Create = &QarnClientPatchUnit::NewMessage<X32000>;
-        TSoapElement available;
-        available.Name = "X32001";
-        available.Kind = TSoapKind::Boolean;
-        t.Elements = {available};
-        return t;
-    }();
+    using namespace SoapTypeBuilder;
+    static const TSoapType type =
+        Make("X32000", "", &X02001Type(), &NewMessage<X32000>, {Scalar("X32001", TSoapKind::Boolean)});
     return type;
 }
 

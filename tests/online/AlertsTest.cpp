@@ -30,19 +30,8 @@ QString Message(const char* element, const QString& code, const QString& descrip
 
 } // namespace AlertsTestUnit
 
-class AlertsTest : public OnlineAgencyTest {
+class AlertsTest : public ServiceSessionTest {
 protected:
-    void SetUp() override
-    {
-        OnlineAgencyTest::SetUp();
-        StartServiceSession();
-    }
-    void TearDown() override
-    {
-        EndServiceSession();
-        OnlineAgencyTest::TearDown();
-    }
-
     // The X21000 of the last alerts request; the body stays in doc.
     pugi::xml_node LastAlertsRequest(pugi::xml_document& doc)
     {

@@ -105,6 +105,18 @@ void OnlineAgencyTest::StartServiceSession()
     SetFieldStr(1, QStringLiteral("123456782"));
 }
 
+void ServiceSessionTest::SetUp()
+{
+    OnlineAgencyTest::SetUp();
+    StartServiceSession();
+}
+
+void ServiceSessionTest::TearDown()
+{
+    EndServiceSession();
+    OnlineAgencyTest::TearDown();
+}
+
 void OnlineAgencyTest::EndServiceSession() { TVariableManager::SetVariable(QStringLiteral("@ITHelpDeskPhone"), QString()); }
 
 namespace OnlineXml {

@@ -52,3 +52,10 @@ protected:
     QarnAgency::TTestPki Pki;
     std::unique_ptr<QarnAgency::TLocalAgency> Agency;
 };
+
+// A test of one service client: the agency and the client's surroundings.
+class ServiceSessionTest : public OnlineAgencyTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+};

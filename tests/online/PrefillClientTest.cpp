@@ -14,19 +14,8 @@ using QarnAgency::TScriptedAnswer;
 using qarn::test::Dialogs;
 using namespace OnlineXml;
 
-class PrefillClientTest : public OnlineAgencyTest {
+class PrefillClientTest : public ServiceSessionTest {
 protected:
-    void SetUp() override
-    {
-        OnlineAgencyTest::SetUp();
-        StartServiceSession();
-    }
-    void TearDown() override
-    {
-        EndServiceSession();
-        OnlineAgencyTest::TearDown();
-    }
-
     pugi::xml_node LastRequest(pugi::xml_document& doc)
     {
         return Load(Agency->Requests(TAgencyOperation::GetITRData).last().Body, doc, "X51000");

@@ -21,12 +21,11 @@ struct TCommand {
 
 } // namespace UpdateTestUnit
 
-class UpdateTest : public OnlineAgencyTest {
+class UpdateTest : public ServiceSessionTest {
 protected:
     void SetUp() override
     {
-        OnlineAgencyTest::SetUp();
-        StartServiceSession();
+        ServiceSessionTest::SetUp();
         Download = Folder.path() + "/it's here/";
         Manager = std::make_unique<TUpdateManager>();
         Manager->SetDownloadDirectory(Download);
@@ -50,8 +49,7 @@ protected:
     void TearDown() override
     {
         Manager.reset();
-        EndServiceSession();
-        OnlineAgencyTest::TearDown();
+        ServiceSessionTest::TearDown();
     }
 
     // Starts the update of name and runs the events until its last status line.

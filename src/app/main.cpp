@@ -9,11 +9,13 @@
 #include "core/PensionPurchasePriceText.h"
 #include "model/QarnDataSuperLumpSum.h"
 #include "online/ServerCommunicationCommon.h"
+#include "online/UpdateManager.h"
 #include "online/ZltPrep.h"
 #include "prefill/PrefillSection.h"
 #include "screens/income/ForeignIncome.h"
 #include "screens/income/uAddInfoSch.h"
 #include "screens/reports/ReportHelper.h"
+#include "shell/MainForm.h"
 #include "shell/MenuCommands.h"
 #include "shell/PageRedirections.h"
 #include "shell/ProgramStart.h"
@@ -24,6 +26,7 @@
 #include "validation/ZLTEdit.h"
 
 #include <QtGui/QGuiApplication>
+#include <QtWidgets/QWidget>
 
 namespace AppMainUnit {
 
@@ -69,6 +72,16 @@ void InstallOnlineCursor()
     OnlineCursorHooks().SetDefaultCursor = [] { QGuiApplication::restoreOverrideCursor(); };
 }
 
+// After a verified update download the main window closes its normal way (save offer,
+// work files deleted), once the current event is done.
+void InstallUpdateClose()
+{
+    UpdateHooks().CloseProgram = [] {
+        if (QWidget* form = ApplicationMainForm())
+            QMetaObject::invokeMethod(form, &QWidget::close, Qt::QueuedConnection);
+    };
+}
+
 } // namespace AppMainUnit
 
 int main(int argc, char* argv[])
@@ -77,6 +90,7 @@ int main(int argc, char* argv[])
     AppMainUnit::InstallCalculation();
     InstallShellServices();
     AppMainUnit::InstallOnlineCursor();
+    AppMainUnit::InstallUpdateClose();
     MenuCommandHooks().CreateAdditionalInfoDialog = [](QWidget* owner) -> QDialog* {
         return new TfrmAddInfoSch(owner);
     };

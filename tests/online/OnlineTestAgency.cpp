@@ -87,10 +87,11 @@ void OnlineAgencyTest::LoadAgencyConfig()
     QFile config(file);
     ASSERT_TRUE(config.open(QIODevice::WriteOnly));
     config.write(QStringLiteral("[Online]\nConnectivityURL=%1\nVerificationURL=%2\nLodgementURL=%3\nNamespaceBase=%4\n"
-                                "UrnBase=%5\n")
+                                "UrnBase=%5\nPrefillURL=%6\nAlertsURL=%7\nClientPatchURL=%8\n")
                      .arg(ConnectivityUrl(), Agency->ServiceUrl(TAgencyService::Verification),
                           Agency->ServiceUrl(TAgencyService::Lodgement), Agency->Config().NamespaceBase,
-                          Agency->Config().UrnBase)
+                          Agency->Config().UrnBase, Agency->ServiceUrl(TAgencyService::Prefill),
+                          Agency->ServiceUrl(TAgencyService::Alerts), Agency->ServiceUrl(TAgencyService::ClientPatch))
                      .toUtf8());
     config.close();
     LoadOnlineConfig(file);
@@ -104,4 +105,54 @@ void OnlineAgencyTest::StartServiceSession()
     SetFieldStr(1, QStringLiteral("123456782"));
 }
 
+void ServiceSessionTest::SetUp()
+{
+    OnlineAgencyTest::SetUp();
+    StartServiceSession();
+}
+
+void ServiceSessionTest::TearDown()
+{
+    EndServiceSession();
+    OnlineAgencyTest::TearDown();
+}
+
 void OnlineAgencyTest::EndServiceSession() { TVariableManager::SetVariable(QStringLiteral("@ITHelpDeskPhone"), QString()); }
+
+namespace OnlineXml {
+
+QString LocalName(const pugi::xml_node& node)
+{
+    const QString name = QString::fromUtf8(node.name());
+    return name.mid(name.indexOf(':') + 1);
+}
+
+pugi::xml_node Find(const pugi::xml_node& node, const QString& name)
+{
+    for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) {
+        if (c.type() != pugi::node_element)
+            continue;
+        if (LocalName(c) == name)
+            return c;
+        if (pugi::xml_node found = Find(c, name))
+            return found;
+    }
+    return {};
+}
+
+QStringList Children(const pugi::xml_node& node)
+{
+    QStringList names;
+    for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling())
+        if (c.type() == pugi::node_element)
+            names << LocalName(c);
+    return names;
+}
+
+pugi::xml_node Load(const QByteArray& body, pugi::xml_document& doc, const QString& message)
+{
+    EXPECT_TRUE(doc.load_buffer(body.constData(), size_t(body.size())));
+    return Find(doc, message);
+}
+
+} // namespace OnlineXml

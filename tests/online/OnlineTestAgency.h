@@ -8,12 +8,25 @@
 
 #include "platform/net/HttpTransport.h"
 
+#include <QtCore/QStringList>
 #include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
 #include <memory>
 #include <optional>
+
+// Reading the requests the agency recorded.
+namespace OnlineXml {
+QString LocalName(const pugi::xml_node& node);
+// The first element of that local name anywhere below node.
+pugi::xml_node Find(const pugi::xml_node& node, const QString& name);
+// The local names of node's child elements, in order.
+QStringList Children(const pugi::xml_node& node);
+// The request element named message of the body; body stays loaded in doc.
+pugi::xml_node Load(const QByteArray& body, pugi::xml_document& doc, const QString& message);
+} // namespace OnlineXml
 
 class OnlineAgencyTest : public ::testing::Test {
 protected:
@@ -38,4 +51,11 @@ protected:
     QTemporaryDir Folder;
     QarnAgency::TTestPki Pki;
     std::unique_ptr<QarnAgency::TLocalAgency> Agency;
+};
+
+// A test of one service client: the agency and the client's surroundings.
+class ServiceSessionTest : public OnlineAgencyTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
 };

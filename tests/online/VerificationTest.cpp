@@ -21,34 +21,9 @@ using qarn::test::Dialogs;
 
 namespace VerificationTestUnit {
 
-QString LocalName(const pugi::xml_node& node)
-{
-    const QString name = QString::fromUtf8(node.name());
-    return name.mid(name.indexOf(':') + 1);
-}
-
-// The first element of that local name anywhere below node.
-pugi::xml_node Find(const pugi::xml_node& node, const QString& name)
-{
-    for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) {
-        if (c.type() != pugi::node_element)
-            continue;
-        if (LocalName(c) == name)
-            return c;
-        if (pugi::xml_node found = Find(c, name))
-            return found;
-    }
-    return {};
-}
-
-QStringList Children(const pugi::xml_node& node)
-{
-    QStringList names;
-    for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling())
-        if (c.type() == pugi::node_element)
-            names << LocalName(c);
-    return names;
-}
+using OnlineXml::Children;
+using OnlineXml::Find;
+using OnlineXml::LocalName;
 
 QString NamespaceOf(pugi::xml_node node)
 {

@@ -9,6 +9,7 @@
 #include <pugixml.hpp>
 
 #include <sstream>
+#include <string_view>
 
 namespace SoapRuntimeUnit {
 
@@ -19,6 +20,8 @@ const char* const XsdNs = "http://www.w3.org/2001/XMLSchema";
 std::string Std(const QString& text) { return text.toStdString(); }
 
 QString Q(const char* text) { return QString::fromUtf8(text); }
+
+bool AnyItemName(const TSoapElement& element) { return element.ItemName && element.ItemName == std::string_view("*"); }
 
 QString LocalName(const pugi::xml_node& node)
 {
@@ -228,6 +231,8 @@ private:
             parentNs = ns;
         }
         const char* itemName = wrapped ? element.ItemName : element.Name;
+        if (AnyItemName(element) && element.ItemType)
+            itemName = element.ItemType->Name;
         for (int i = 0; i < count; ++i) {
             pugi::xml_node item = Element(parent, itemName, ns, parentNs);
             if (element.ItemType)
@@ -298,7 +303,8 @@ void ReadObject(const pugi::xml_node& node, TSoapObject& object)
             QList<pugi::xml_node> items;
             if (wrapped) {
                 for (pugi::xml_node item = child.first_child(); item; item = item.next_sibling())
-                    if (item.type() == pugi::node_element && LocalName(item) == Q(element.ItemName))
+                    if (item.type() == pugi::node_element
+                        && (AnyItemName(element) || LocalName(item) == Q(element.ItemName)))
                         items.append(item);
             } else {
                 items.append(child);

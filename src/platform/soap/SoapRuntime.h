@@ -46,7 +46,8 @@ struct TSoapElement {
     // A namespace of its own; empty: the type's.
     const char* Namespace = "";
     // Lists: the items' element name inside a wrapper element named Name; empty: every
-    // item is an element named Name, without a wrapper.
+    // item is an element named Name, without a wrapper. "*": a wrapper whose every child
+    // element is an item, whatever its name (written under the item type's name).
     const char* ItemName = "";
     const TSoapType* ItemType = nullptr; // objects and lists of objects
     const char* const* EnumNames = nullptr;

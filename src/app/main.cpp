@@ -7,9 +7,11 @@
 #include "cgt/CGTHooksInstall.h"
 #include "core/IncomeTestHelpers.h"
 #include "core/PensionPurchasePriceText.h"
+#include "model/BrevoExport.h"
 #include "model/QarnDataSuperLumpSum.h"
 #include "online/ServerCommunicationCommon.h"
 #include "online/ZltPrep.h"
+#include "reports/GridDataSets.h"
 #include "screens/income/ForeignIncome.h"
 #include "screens/income/uAddInfoSch.h"
 #include "shell/MenuCommands.h"
@@ -67,6 +69,13 @@ void InstallOnlineCursor()
     OnlineCursorHooks().SetDefaultCursor = [] { QGuiApplication::restoreOverrideCursor(); };
 }
 
+// Every saved return carries the real snapshot, the full validation and the grids.
+void InstallBrevoExport()
+{
+    static TBrevoExport services({[] { return PassValidation(false); }, &ReportData::AddReportGridXMLNode, {}});
+    InstallBrevoServices(&services);
+}
+
 } // namespace AppMainUnit
 
 int main(int argc, char* argv[])
@@ -79,6 +88,7 @@ int main(int argc, char* argv[])
         return new TfrmAddInfoSch(owner);
     };
     InstallValidation();
+    AppMainUnit::InstallBrevoExport();
     ZLTEdit();
     const int result = RunQarn(app);
     FreeZLTEdit();

@@ -27,15 +27,18 @@ namespace ReturnDataBlockHostTestUnit {
 constexpr int GroupKind = 2023; // the co-contribution joint income groups
 constexpr int InterestField = 711;
 
-// One joint income group, opened as record 1 without the worksheet list.
+// One joint income group, opened as record 1 without the worksheet list; like the
+// screens that clear the must-complete mark, it lets the return be saved while open.
 class TQGroupSheet : public TChildForm {
 public:
     explicit TQGroupSheet(QWidget* owner) : TChildForm(owner)
     {
         eInterest = new TTaxEdit(this);
         eInterest->SetTag(InterestField);
+        eInterest->SetNumericType(ntCurrency);
     }
     void FormCreate(QObject*) { TInterviewForm::Instance()->PrepareSpecificWorksheet(GroupKind, 1, false, false); }
+    void FormShow(QObject*) { TInterviewForm::Instance()->SetMustCompleteQuestion(false); }
     TTaxEdit* eInterest;
 };
 
@@ -44,7 +47,8 @@ public:
     using TChildForm::TChildForm;
 };
 
-QARN_REGISTER_SCREEN(TestQnDataBlock, TQGroupSheet, QARN_SCREEN_HANDLER(TQGroupSheet, FormCreate))
+QARN_REGISTER_SCREEN(TestQnDataBlock, TQGroupSheet, QARN_SCREEN_HANDLER(TQGroupSheet, FormCreate),
+                     QARN_SCREEN_HANDLER(TQGroupSheet, FormShow))
 QARN_REGISTER_SCREEN(TestQnDataBlock, TQAfterGroups)
 
 void StoreGroup(int number, double interest)

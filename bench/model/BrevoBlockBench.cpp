@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <sstream>
 
 namespace BrevoBlockBenchUnit {
@@ -29,6 +30,7 @@ void StoreRecords(int kind, int count, int amountField)
 // Every section with data, and 100 worksheet records over four kinds.
 void BuildLargeReturn()
 {
+    CreateFields();
     BuildFilledReturn();
     SetFieldVal(695, 57100);
     SetFieldLst(399, new QStringList{QStringLiteral("Receipts kept"), QStringLiteral("Car logbook")});
@@ -47,6 +49,14 @@ TBrevoExport& Services()
         return neighbours;
     }());
     return services;
+}
+
+int CountRecords(pugi::xml_node node)
+{
+    int count = std::strcmp(node.name(), "Record") == 0 ? 1 : 0;
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
+        count += CountRecords(child);
+    return count;
 }
 
 int CountElements(pugi::xml_node node)
@@ -68,9 +78,12 @@ void BM_DataBlock(benchmark::State& state)
         bytes = size_t(text.size());
         benchmark::DoNotOptimize(text.data());
     }
-    state.counters["elements"] = CountElements(TBrevoHelper().Document().document_element());
+    const TBrevoHelper last;
+    state.counters["elements"] = CountElements(last.Document().document_element());
+    state.counters["records"] = CountRecords(last.Document().document_element());
     state.counters["bytes"] = double(bytes);
     InstallBrevoServices(nullptr);
+    DestroyFields();
 }
 BENCHMARK(BM_DataBlock)->Unit(benchmark::kMillisecond);
 
@@ -81,6 +94,7 @@ void BM_BarePugixmlDocument(benchmark::State& state)
     InstallBrevoServices(&Services());
     const int elements = CountElements(TBrevoHelper().Document().document_element());
     InstallBrevoServices(nullptr);
+    DestroyFields();
     for (auto _ : state) {
         pugi::xml_document document;
         pugi::xml_node root = document.append_child("BrevoData");

@@ -7,11 +7,13 @@
 #include "cgt/CGTHooksInstall.h"
 #include "core/IncomeTestHelpers.h"
 #include "core/PensionPurchasePriceText.h"
+#include "model/BrevoExport.h"
 #include "model/QarnDataSuperLumpSum.h"
 #include "online/ServerCommunicationCommon.h"
 #include "online/UpdateManager.h"
 #include "online/ZltPrep.h"
 #include "prefill/PrefillSection.h"
+#include "reports/GridDataSets.h"
 #include "screens/income/ForeignIncome.h"
 #include "screens/income/uAddInfoSch.h"
 #include "screens/reports/ReportHelper.h"
@@ -82,6 +84,13 @@ void InstallUpdateClose()
     };
 }
 
+// Every saved return carries the real snapshot, the full validation and the grids.
+void InstallBrevoExport()
+{
+    static TBrevoExport services({[] { return PassValidation(false); }, &ReportData::AddReportGridXMLNode, {}});
+    InstallBrevoServices(&services);
+}
+
 } // namespace AppMainUnit
 
 int main(int argc, char* argv[])
@@ -97,6 +106,7 @@ int main(int argc, char* argv[])
     InstallPrefillSegmentStore();
     InstallValidation();
     InstallReportPrinting();
+    AppMainUnit::InstallBrevoExport();
     ZLTEdit();
     const int result = RunQarn(app);
     FreeZLTEdit();

@@ -5,6 +5,7 @@
 #include "calc/uCalcSCCIncomeTests.h"
 #include "cgt/BWScheduleRequired.h"
 #include "cgt/CGTHooksInstall.h"
+#include "cgt/CGTNetGains.h"
 #include "core/IncomeTestHelpers.h"
 #include "core/PensionPurchasePriceText.h"
 #include "model/QarnDataSuperLumpSum.h"
@@ -37,6 +38,7 @@ void InstallCalculation()
     neighbours.CheckAndPopulateAutoFillDataAtIT5 = &CheckAndPopulateAutoFillDataAtIT5;
     neighbours.CheckAndPopulateAutoFillDataAtIT6 = &CheckAndPopulateAutoFillDataAtIT6;
     InstallCGTHooks();
+    InstallChoiceTableCalcs();
     ValidationServices().BWScheduleRequired = &BWScheduleRequired;
     ZltServices().BWScheduleRequired = &BWScheduleRequired;
     ZltTagViewHooks().PrepZlt = &PrepZlt;

@@ -145,11 +145,13 @@ void ChoiceRule(TChoiceTable& table, int row, const TChoiceRowValues& v, bool ot
 }
 
 // One step of a stage: every row not deferred, from the top, its snapshot read afresh.
+// Rows of other types are passed over before their snapshot is taken: the snapshot
+// reads the whole table.
 template <typename Step>
-void ForEachRow(TChoiceTable& table, Step step)
+void ForEachRow(TChoiceTable& table, bool (*ofType)(const QString&), Step step)
 {
     for (int row = 1; row <= table.RowCount(); ++row)
-        if (!Deferred(table, row))
+        if (!Deferred(table, row) && ofType(table.Cell(AssetType, row)))
             step(row);
 }
 
@@ -166,23 +168,23 @@ void OtherLossesForGroup(TChoiceTable& table, bool (*inGroup)(const QString&), b
         const TChoiceRowValues v = GetRowValues(table, row);
         OtherMinimum(table, row, v.*gain, v.remainingOther, v.rowCollectableApplied);
     };
-    ForEachRow(table, [&](int row) {
+    ForEachRow(table, inGroup, [&](int row) {
         const TChoiceRowValues v = GetRowValues(table, row);
         if (inGroup(v.type) && NoOrMethod(v, "Indexed") && v.indexed > 0)
             emptyThenMinimum(row, &TChoiceRowValues::indexed);
     });
-    ForEachRow(table, [&](int row) {
+    ForEachRow(table, inGroupWithTN, [&](int row) {
         const TChoiceRowValues v = GetRowValues(table, row);
         if (inGroupWithTN(v.type) && ChoiceNo(v) && v.other > 0)
             emptyThenMinimum(row, &TChoiceRowValues::other);
     });
     table.SortXGrid(QStringLiteral("2,22"));
-    ForEachRow(table, [&](int row) {
+    ForEachRow(table, inGroup, [&](int row) {
         const TChoiceRowValues v = GetRowValues(table, row);
         if (inGroup(v.type) && ChoiceYes(v) && NoMethod(v) && v.indexed > 0 && v.discount > 0)
             ChoiceRule(table, row, v, true);
     });
-    ForEachRow(table, [&](int row) {
+    ForEachRow(table, inGroupWithTN, [&](int row) {
         const TChoiceRowValues v = GetRowValues(table, row);
         if (inGroupWithTN(v.type) && NoOrMethod(v, "Discount") && v.discount > 0)
             OtherMinimum(table, row, v.discount, v.remainingOther, v.rowCollectableApplied);
@@ -249,23 +251,23 @@ void ProcessColLossChoices(TChoiceTable& table)
 {
     using namespace CGTNetGainsUnit;
     const auto collectable = [](const TChoiceRowValues& v) { return CGTAssetTypes::IsCollectable(v.type); };
-    ForEachRow(table, [&](int row) {
+    ForEachRow(table, &CGTAssetTypes::IsCollectable, [&](int row) {
         const TChoiceRowValues v = GetRowValues(table, row);
         if (collectable(v) && NoOrMethod(v, "Indexed") && v.indexed > 0)
             CollectableMinimum(table, row, v.indexed, v.remainingCollectable);
     });
-    ForEachRow(table, [&](int row) {
+    ForEachRow(table, &CGTAssetTypes::IsCollectable, [&](int row) {
         const TChoiceRowValues v = GetRowValues(table, row);
         if (collectable(v) && ChoiceNo(v) && v.other > 0)
             CollectableMinimum(table, row, v.other, v.remainingCollectable);
     });
     table.SortXGrid(QStringLiteral("2,22"));
-    ForEachRow(table, [&](int row) {
+    ForEachRow(table, &CGTAssetTypes::IsCollectable, [&](int row) {
         const TChoiceRowValues v = GetRowValues(table, row);
         if (collectable(v) && ChoiceYes(v) && NoMethod(v) && v.indexed > 0 && v.discount > 0)
             ChoiceRule(table, row, v, false);
     });
-    ForEachRow(table, [&](int row) {
+    ForEachRow(table, &CGTAssetTypes::IsCollectable, [&](int row) {
         const TChoiceRowValues v = GetRowValues(table, row);
         if (collectable(v) && NoOrMethod(v, "Discount") && v.discount > 0)
             CollectableMinimum(table, row, v.discount, v.remainingCollectable);
@@ -284,12 +286,12 @@ void ProcessOthLossChoices(TChoiceTable& table)
         if (CGTAssetTypes::IsCollectable(v.type) && when(v) && v.*gain > 0)
             CollectableRow(table, row, v.*gain, v.remainingOther, v.rowCollectableApplied);
     };
-    ForEachRow(table, [&](int row) {
+    ForEachRow(table, &CGTAssetTypes::IsCollectable, [&](int row) {
         collectableRow(row, &TChoiceRowValues::indexed, [](const TChoiceRowValues& v) { return NoOrMethod(v, "Indexed"); });
     });
-    ForEachRow(table, [&](int row) { collectableRow(row, &TChoiceRowValues::other, &ChoiceNo); });
+    ForEachRow(table, &CGTAssetTypes::IsCollectable, [&](int row) { collectableRow(row, &TChoiceRowValues::other, &ChoiceNo); });
     table.SortXGrid(QStringLiteral("2,22"));
-    ForEachRow(table, [&](int row) {
+    ForEachRow(table, &CGTAssetTypes::IsCollectable, [&](int row) {
         collectableRow(row, &TChoiceRowValues::discount,
                        [](const TChoiceRowValues& v) { return NoOrMethod(v, "Discount"); });
     });
@@ -299,8 +301,10 @@ void ProcessMethodChoice(TChoiceTable& table)
 {
     using namespace CGTNetGainsUnit;
     for (int row = 1; row <= table.RowCount(); ++row) {
+        if (table.Cell(ChoiceRequired, row) != QLatin1String("Yes"))
+            continue;
         const TChoiceRowValues v = GetRowValues(table, row);
-        if (!ChoiceYes(v) || !NoMethod(v))
+        if (!NoMethod(v))
             continue;
         table.SetCell(Method, row, QString::fromLatin1(v.discount / 2 > v.indexed ? "Indexed" : "Discount"));
     }

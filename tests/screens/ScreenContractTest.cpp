@@ -39,6 +39,9 @@ const QMap<int, QList<int>> AmountsBeforeShow = {{7702, {270}}};
 // Pages shown only when a list holds rows (2103: a loss in the manual calculation table).
 const QMap<int, std::pair<int, QStringList>> ListsBeforeShow = {
     {2103, {1201, QStringList{"", "Boat", "ON", "", "", "", "", "", "", "", "10", "", "", "", "", "", "", "", "",
+                              "", "", "", ""}}},
+    {2104, {801, QStringList{"Shop", "", "100", "", "", "", "", "1201", "0"}}},
+    {2105, {1201, QStringList{"", "Boat", "ON", "", "", "", "", "", "", "5", "", "", "Yes", "", "", "", "", "", "",
                               "", "", "", ""}}}};
 
 bool IsTestScreen(const QString& qualifiedName)

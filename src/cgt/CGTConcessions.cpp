@@ -1,8 +1,8 @@
 #include "cgt/CGTConcessions.h"
 
 #include "QarnFramework/Common/RunTime.h"
-#include "calc/CalcFieldQueries.h"
 #include "cgt/CGTFields.h"
+#include "cgt/CGTWorksheetReads.h"
 #include "cgt/CGTSchedule.h"
 #include "core/FieldStore.h"
 #include "core/WorksheetStore.h"
@@ -23,29 +23,7 @@ constexpr int ExemptTotalField2224 = 742;
 constexpr int ExemptCodeField2224 = 743;
 constexpr int DemergerRollover = 1164;
 
-double Number(const QString& text)
-{
-    double value = 0;
-    return TryStrToFloat(text.trimmed(), value) ? value : 0;
-}
-
-// Whole numbers, right-aligned in ten characters.
-QString Padded(double value) { return QStringLiteral("%1").arg(qint64(Round(value)), 10); }
-
-double Val(int kind, int number, int field)
-{
-    const TDataRecord* cell = CalcFieldQueries::WorksheetCell(kind, number, field);
-    return cell ? GetDataRecVal(*cell) : 0;
-}
-QString Str(int kind, int number, int field)
-{
-    const TDataRecord* cell = CalcFieldQueries::WorksheetCell(kind, number, field);
-    return cell ? GetDataRecStr(*cell) : QString();
-}
-bool Checked(int kind, int number, int field)
-{
-    return CalcFieldQueries::CellChecked(CalcFieldQueries::WorksheetCell(kind, number, field));
-}
+using namespace CGTWorksheetReads;
 
 // A worksheet with a deferred or exempt gain; the entered zero counts as a loss.
 bool IsDeferral(int kind, int number)

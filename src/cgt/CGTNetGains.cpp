@@ -2,6 +2,7 @@
 
 #include "QarnFramework/Common/RunTime.h"
 #include "cgt/CGTFields.h"
+#include "cgt/CGTWorksheetReads.h"
 #include "cgt/CGTSchedule.h"
 #include "cgt/CGT_Common.h"
 #include "core/FieldStore.h"
@@ -13,11 +14,7 @@ namespace CGTNetGainsUnit {
 using namespace ChoiceCols;
 namespace F = CGTFields;
 
-double Number(const QString& text)
-{
-    double value = 0;
-    return TryStrToFloat(text, value) ? value : 0;
-}
+using CGTWorksheetReads::Number;
 
 // Amounts applied: the shortest text of the number.
 void SetApplied(TChoiceTable& table, int column, int row, double amount)

@@ -1,9 +1,9 @@
 #include "cgt/CGTRollovers.h"
 
 #include "QarnFramework/Common/RunTime.h"
-#include "calc/CalcFieldQueries.h"
 #include "cgt/CGTConcessions.h"
 #include "cgt/CGTFields.h"
+#include "cgt/CGTWorksheetReads.h"
 #include "cgt/CGTSchedule.h"
 #include "core/FieldStore.h"
 #include "core/WorksheetStore.h"
@@ -22,28 +22,7 @@ constexpr int GainsDisregarded = 745;
 constexpr int EarnoutList = 2873;
 constexpr int DemergerRollover = 1164;
 
-double Number(const QString& text)
-{
-    double value = 0;
-    return TryStrToFloat(text.trimmed(), value) ? value : 0;
-}
-
-QString Padded(double value) { return QStringLiteral("%1").arg(qint64(Round(value)), 10); }
-
-double Val(int kind, int number, int field)
-{
-    const TDataRecord* cell = CalcFieldQueries::WorksheetCell(kind, number, field);
-    return cell ? GetDataRecVal(*cell) : 0;
-}
-QString Str(int kind, int number, int field)
-{
-    const TDataRecord* cell = CalcFieldQueries::WorksheetCell(kind, number, field);
-    return cell ? GetDataRecStr(*cell) : QString();
-}
-bool Checked(int kind, int number, int field)
-{
-    return CalcFieldQueries::CellChecked(CalcFieldQueries::WorksheetCell(kind, number, field));
-}
+using namespace CGTWorksheetReads;
 
 bool IsScrip(int kind, int number)
 {

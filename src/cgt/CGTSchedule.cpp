@@ -3,6 +3,7 @@
 #include "QarnFramework/Common/RunTime.h"
 #include "calc/CalcManagedFunds.h"
 #include "cgt/CGTFields.h"
+#include "cgt/CGTWorksheetReads.h"
 #include "cgt/CGT_Common.h"
 #include "core/FieldStore.h"
 #include "core/QarnField.h"
@@ -26,11 +27,7 @@ constexpr int TotalCurrentYearGains = 169;
 constexpr int MFNetGain = 1557;
 constexpr int MFCurrentYearGains = 1558;
 
-double Number(const QString& text)
-{
-    double value = 0;
-    return TryStrToFloat(text, value) ? value : 0;
-}
+using CGTWorksheetReads::Number;
 
 double Add(double sum, double value) { return double(Trunc(sum + value)); }
 

@@ -7,6 +7,7 @@
 #include "cgt/CGTConcessions.h"
 #include "cgt/CGTFields.h"
 #include "core/HistList.h"
+#include "screens/common/DownloadedRowsGrid.h"
 #include "screens/common/GridColumns.h"
 #include "shell/ScreenClasses.h"
 
@@ -43,16 +44,10 @@ public:
     {
         using namespace QnCGT_64Unit;
         BuildForm(Controls);
-        fGrid = new QarnGrid(this);
-        fGrid->setObjectName(QStringLiteral("XGrid1"));
-        BuildGridColumns(fGrid, Columns);
+        fGrid = AddBoundGrid(*this, "XGrid1", CGTFields::ConcessionCandidates, Columns);
         fGrid->SetRowAutoInc(false);
         fGrid->SetDisableInsert(true);
         fGrid->SetDisableDelete(true);
-        SetControlTag(fGrid, CGTFields::ConcessionCandidates);
-        fGrid->setProperty("FieldKind", int(dtList));
-        fGrid->setMinimumHeight(220);
-        AddFullWidthRow(fGrid);
     }
 
     // Without candidates the page is passed over; its part of the schedule is zero.

@@ -6,6 +6,7 @@
 #include "cgt/CGTConcessions.h"
 #include "cgt/CGTFields.h"
 #include "core/HistList.h"
+#include "screens/common/DownloadedRowsGrid.h"
 #include "screens/common/GridColumns.h"
 #include "shell/ScreenClasses.h"
 
@@ -39,16 +40,10 @@ public:
     {
         using namespace QnCGT_65Unit;
         BuildForm(Controls);
-        fGrid = new QarnGrid(this);
-        fGrid->setObjectName(QStringLiteral("XGrid1"));
-        BuildGridColumns(fGrid, Columns);
+        fGrid = AddBoundGrid(*this, "XGrid1", CGTFields::DeferredGainsTable, Columns);
         fGrid->SetRowAutoInc(false);
         fGrid->SetDisableInsert(true);
         fGrid->SetDisableDelete(true);
-        SetControlTag(fGrid, CGTFields::DeferredGainsTable);
-        fGrid->setProperty("FieldKind", int(dtList));
-        fGrid->setMinimumHeight(220);
-        AddFullWidthRow(fGrid);
     }
 
     // Without a deferred or exempt gain the page is passed over; its part of the

@@ -10,6 +10,8 @@
 #include "../support/Screenshot.h"
 #include "../support/ScriptedDialogs.h"
 
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <gtest/gtest.h>
 
@@ -60,6 +62,11 @@ TEST_F(CGTRolloverTest, MarketValueAndCashMustMakeTheCapitalProceeds)
                                    "proceeds."});
     EXPECT_EQ(grid->Col(), ScripCols::MarketValue);
 
+    // Enter in the cash column moves on to the next row's market value.
+    grid->FocusCell(ScripCols::Cash, 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(grid->Col(), ScripCols::MarketValue);
+    EXPECT_EQ(grid->Row(), 2);
     grid->SetCell(ScripCols::Cash, 1, "1000");
     driver->Press("btnNext");
     EXPECT_NE(driver->Page(), ScripPage);

@@ -66,6 +66,13 @@ public:
         fGrid->setMinimumHeight(220);
         AddFullWidthRow(fGrid);
         fGrid->OnClick = [this](QObject*) { ShowColumnHint(); };
+        fGrid->OnEnter = [this](QObject*) {
+            if (fGrid->Col() < 0)
+                fGrid->FocusCell(ScripCols::MarketValue, std::max(fGrid->Row(), 1));
+        };
+        fGrid->OnKeyDown = [this](QObject*, int& key, QChar& keyChar, Qt::KeyboardModifiers shift) {
+            XGrid1KeyDown(key, keyChar, shift);
+        };
     }
 
     void FormCreate(QObject*) { fActiveAsset = CheckCGTHasActiveAsset(); }
@@ -144,6 +151,31 @@ private:
             rows.append(cells);
         }
         return rows;
+    }
+
+    // Enter and Tab walk the two typed columns row by row; no row can be deleted.
+    void XGrid1KeyDown(int& key, QChar& keyChar, Qt::KeyboardModifiers shift)
+    {
+        using namespace ScripCols;
+        const int column = fGrid->Col();
+        const int row = std::max(fGrid->Row(), 1);
+        const int last = fGrid->RowCount();
+        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+        const bool backTab = key == Qt::Key_Backtab || (key == Qt::Key_Tab && (shift & Qt::ShiftModifier));
+        const bool tab = key == Qt::Key_Tab && !backTab;
+        const bool ctrlDelete = key == Qt::Key_Delete && (shift & Qt::ControlModifier);
+        if (!(enter || backTab || ctrlDelete || (tab && column > MarketValue)))
+            return;
+        key = 0;
+        keyChar = QChar();
+        if (backTab) {
+            if (column == MarketValue)
+                fGrid->FocusCell(Cash, row > 1 ? row - 1 : last);
+            else if (column == Cash)
+                fGrid->FocusCell(MarketValue, row);
+        } else if (!ctrlDelete && column == Cash) {
+            fGrid->FocusCell(MarketValue, row < last ? row + 1 : 1);
+        }
     }
 
     TTextLbl* Hint() const { return Control<TTextLbl>("YBLbl"); }

@@ -5,6 +5,7 @@
 #include "calc/uCalcSCCIncomeTests.h"
 #include "cgt/BWScheduleRequired.h"
 #include "cgt/CGTHooksInstall.h"
+#include "cgt/CGTNetGains.h"
 #include "core/IncomeTestHelpers.h"
 #include "core/PensionPurchasePriceText.h"
 #include "model/BrevoExport.h"
@@ -44,6 +45,7 @@ void InstallCalculation()
     neighbours.CheckAndPopulateAutoFillDataAtIT5 = &CheckAndPopulateAutoFillDataAtIT5;
     neighbours.CheckAndPopulateAutoFillDataAtIT6 = &CheckAndPopulateAutoFillDataAtIT6;
     InstallCGTHooks();
+    InstallChoiceTableCalcs();
     ValidationServices().BWScheduleRequired = &BWScheduleRequired;
     ZltServices().BWScheduleRequired = &BWScheduleRequired;
     ZltTagViewHooks().PrepZlt = &PrepZlt;

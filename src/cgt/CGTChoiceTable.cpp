@@ -715,8 +715,8 @@ int PrepareChoiceTable(TChoiceTable& table, IChoiceTableView* view)
         calcs.Reset(table, TChoiceReset::Other);
         calcs.StoreResults(table);
     }
-    calcs.CalculateScheduleTotals();
-    calcs.CalculateScheduleWorksheet();
+    calcs.CalculateScheduleTotals(table);
+    calcs.CalculateScheduleWorksheet(table);
     if (calcs.IsMfErrorScreenToBeDisplayed())
         return ManagedFundsConflictPage;
     if (!FieldChecked(F::ChoicePageNeeded))

@@ -52,6 +52,18 @@ struct TChoiceLossTotals {
     double currentOther = 0;
 };
 
+// The losses applied over the whole table, whole dollars; current-year losses count as
+// used before those of earlier years.
+struct TAppliedLossSplit {
+    double collectable = 0;
+    double other = 0;
+    double transferredIn = 0;
+    double currentCollectable = 0;
+    double priorCollectable = 0;
+    double currentOther = 0;
+    double priorOther = 0;
+};
+
 // The choice table (rows from 1, 25 cells each) with the loss table beside it.
 class TChoiceTable {
 public:
@@ -78,6 +90,8 @@ public:
     void ClearLossTable();
 
     TChoiceLossTotals totals;
+    // Left by the last net-gain calculation.
+    TAppliedLossSplit applied;
     // The buttons' confirmation texts of the last display rules (display mode only).
     QString applyConfirmation;
     QString restartConfirmation;
@@ -149,8 +163,8 @@ struct TChoiceTableCalcs {
     std::function<void(TChoiceTable&)> ApplyLosses = [](TChoiceTable&) {};
     std::function<void(TChoiceTable&, TChoiceReset)> Reset = [](TChoiceTable&, TChoiceReset) {};
     std::function<void(TChoiceTable&)> StoreResults = [](TChoiceTable&) {};
-    std::function<void()> CalculateScheduleTotals = [] {};
-    std::function<void()> CalculateScheduleWorksheet = [] {};
+    std::function<void(TChoiceTable&)> CalculateScheduleTotals = [](TChoiceTable&) {};
+    std::function<void(TChoiceTable&)> CalculateScheduleWorksheet = [](TChoiceTable&) {};
     std::function<bool()> IsMfErrorScreenToBeDisplayed = [] { return false; };
 };
 // Assign a slot to install it, TChoiceTableCalcs() to reset.

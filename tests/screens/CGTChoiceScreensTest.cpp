@@ -5,6 +5,7 @@
 #include "Morvik/XGrid.h"
 #include "cgt/CGTChoiceTable.h"
 #include "cgt/CGTFields.h"
+#include "cgt/CGTNetGains.h"
 #include "core/FieldStore.h"
 #include "../support/Screenshot.h"
 #include "../support/ScriptedDialogs.h"
@@ -331,4 +332,53 @@ TEST_F(CGTChoiceTest, TypingACollectableLossOnAnotherRowSendsTheUserToTheApplyBu
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
     EXPECT_EQ(Texts(), QStringList{"Collectable losses can only be applied against collectable gains."});
     EXPECT_EQ(FocusName(), "ApplyLossBtn");
+}
+
+TEST_F(CGTChoiceTest, TheTwoButtonsAskFirstAndRecomputeOnEitherAnswer)
+{
+    InstallChoiceTableCalcs();
+    SetManual({ManualRow({{1, "Boat"}, {2, "ON"}, {10, "100"}}),
+               ManualRow({{1, "Land"}, {2, "RN"}, {4, "Yes"}, {9, "50"}, {11, "No"}}),
+               ManualRow({{1, "Shares"}, {2, "SN"}, {3, "Yes"}, {5, "50"}, {6, "80"}, {11, "No"}})});
+    Go(ChoiceTablePage);
+    ASSERT_EQ(driver->Page(), ChoiceTablePage);
+    driver->WaitForAfterShow();
+    QarnGrid* grid = Grid();
+    const auto rowOf = [grid](const QString& description) {
+        for (int row = 1; row <= grid->RowCount(); ++row)
+            if (grid->GetCell(ChoiceCols::Description, row) == description)
+                return row;
+        return 0;
+    };
+    const QStringList order{grid->GetCell(1, 1), grid->GetCell(1, 2), grid->GetCell(1, 3)};
+    // Swap the first two rows; the answer No puts them back and applies nothing.
+    for (int column = 0; column < ChoiceCols::Count; ++column) {
+        const QString first = grid->GetCell(column, 1);
+        grid->SetCell(column, 1, grid->GetCell(column, 2));
+        grid->SetCell(column, 2, first);
+    }
+    auto& dialogs = qarn::test::Dialogs();
+    dialogs.Answer(mrNo);
+    driver->Press("ApplyLossBtn");
+    ASSERT_EQ(dialogs.Shown().size(), 1);
+    EXPECT_TRUE(dialogs.Shown().last().text.endsWith("gains present.\r\n\r\nDo you wish to continue?"))
+        << dialogs.Shown().last().text.toStdString();
+    EXPECT_EQ((QStringList{grid->GetCell(1, 1), grid->GetCell(1, 2), grid->GetCell(1, 3)}), order);
+    EXPECT_EQ(grid->GetCell(ChoiceCols::OtherApplied, rowOf("Land")), "");
+
+    dialogs.Answer(mrYes);
+    driver->Press("ApplyLossBtn");
+    EXPECT_EQ(grid->GetCell(ChoiceCols::OtherApplied, rowOf("Land")), "50");
+    EXPECT_EQ(grid->GetCell(ChoiceCols::OtherApplied, rowOf("Shares")), "50");
+    EXPECT_EQ(grid->GetCell(ChoiceCols::Method, rowOf("Shares")), "Indexed");
+    EXPECT_EQ(grid->GetCell(ChoiceCols::NetGain, rowOf("Shares")), "0");
+    qarn::test::SaveScreenshot(&window, "page_2103_applied");
+
+    dialogs.Answer(mrYes);
+    driver->Press("RestartBtn");
+    EXPECT_TRUE(dialogs.Shown().last().text.startsWith("This option will clear all of the method choices"));
+    for (int row = 1; row <= grid->RowCount(); ++row)
+        for (int column : {8, 13, 14, 15, 16, 17})
+            EXPECT_EQ(grid->GetCell(column, row), "") << row << "/" << column;
+    EXPECT_EQ(grid->GetCell(ChoiceCols::NetGain, rowOf("Land")), "50.00");
 }

@@ -469,8 +469,14 @@ TEST_F(CGTEntryTest, TheEarnoutScheduleIsWrittenFromTheFirstRowOnNextAndOnBack)
         EXPECT_EQ(RecordVal(2224, 1104), 3);
         EXPECT_TRUE(RecordChecked(2224, 1102));
     }
-    // An empty grid: neither party, zeros; written on Back too.
+    // An empty grid: neither party, zeros; written on Back too (to the scrip-for-scrip
+    // page, shown for a share worksheet with that rollover).
     ClearField(2873);
+    CreateWorksheet(451, 1);
+    SetFieldStr(710, QStringLiteral("Bank"));
+    SetFieldChecked(724);
+    SetFieldChecked(1148);
+    FreeWorksheet(451, 1);
     HistoryList.AddScreen(2106);
     Go(2110);
     PressBack();

@@ -12,6 +12,7 @@
 #include "core/FieldStore.h"
 #include "core/InterviewPosition.h"
 #include "core/LogManager.h"
+#include "core/WorksheetStore.h"
 #include "shell/ScreenClasses.h"
 #include "shell/ScreenRegistry.h"
 
@@ -39,7 +40,13 @@ const QMap<int, QList<int>> AmountsBeforeShow = {{7702, {270}}};
 // Pages shown only when a list holds rows (2103: a loss in the manual calculation table).
 const QMap<int, std::pair<int, QStringList>> ListsBeforeShow = {
     {2103, {1201, QStringList{"", "Boat", "ON", "", "", "", "", "", "", "", "10", "", "", "", "", "", "", "", "",
+                              "", "", "", ""}}},
+    {2104, {801, QStringList{"Shop", "", "100", "", "", "", "", "1201", "0"}}},
+    {2105, {1201, QStringList{"", "Boat", "ON", "", "", "", "", "", "", "5", "", "", "Yes", "", "", "", "", "", "",
                               "", "", "", ""}}}};
+
+// Pages shown only when a worksheet has boxes ticked (2106: a scrip-for-scrip rollover).
+const QMap<int, std::pair<int, QList<int>>> WorksheetBeforeShow = {{2106, {451, {724, 1148}}}};
 
 bool IsTestScreen(const QString& qualifiedName)
 {
@@ -140,6 +147,14 @@ TEST_F(ScreenContract, EveryRegisteredScreenIsNamedShowsFitsItsFieldsAndLeavesCl
             SetFieldVal(amount, 1);
         if (ListsBeforeShow.contains(page))
             SetFieldLst(ListsBeforeShow[page].first, new QStringList(ListsBeforeShow[page].second));
+        if (WorksheetBeforeShow.contains(page)) {
+            const auto& [kind, boxes] = WorksheetBeforeShow[page];
+            CreateWorksheet(kind, 1);
+            SetFieldStr(710, QStringLiteral("Entity"));
+            for (const int box : boxes)
+                SetFieldChecked(box);
+            FreeWorksheet(kind, 1);
+        }
         driver->Show(page);
         EXPECT_EQ(failedShows, 0);
         QWidget* screen = driver->Screen();

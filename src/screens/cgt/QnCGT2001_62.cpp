@@ -178,8 +178,8 @@ public:
         PullTable();
         TChoiceTableCalcs& calcs = ChoiceTableCalcs();
         calcs.StoreResults(fTable);
-        calcs.CalculateScheduleTotals();
-        calcs.CalculateScheduleWorksheet();
+        calcs.CalculateScheduleTotals(fTable);
+        calcs.CalculateScheduleWorksheet(fTable);
         SetTarget(CGTSummaryPage);
     }
 
@@ -261,29 +261,37 @@ private:
     {
         PullTable();
         ChoiceTableCalcs().CalculateNetGains(fTable, true);
+        ShowCalculated();
+    }
+
+    void ShowCalculated()
+    {
         DetermineDisplay(fTable, this);
         PushTable();
         ShowNetCapitalGain();
     }
 
+    // Either answer recomputes and puts the rows back in their display order.
     void ApplyLossBtnClick()
     {
-        if (!fTable.applyConfirmation.isEmpty() &&
-            MessageDlg(fTable.applyConfirmation, mtConfirmation, mbYes | mbNo, 0) != mrYes)
-            return;
+        const bool agreed = MessageDlg(fTable.applyConfirmation + QStringLiteral("\r\n\r\nDo you wish to continue?"),
+                                       mtConfirmation, mbYes | mbNo, 0) == mrYes;
         PullTable();
-        ChoiceTableCalcs().ApplyLosses(fTable);
-        Recalculate();
+        TChoiceTableCalcs& calcs = ChoiceTableCalcs();
+        if (agreed)
+            calcs.ApplyLosses(fTable);
+        calcs.CalculateNetGains(fTable, true);
+        fTable.SortXGrid(QStringLiteral("10, 23, 1"));
+        ShowCalculated();
     }
 
+    // The reset rebuilds the table from its sources and recomputes it.
     void RestartBtnClick()
     {
-        if (!fTable.restartConfirmation.isEmpty() &&
-            MessageDlg(fTable.restartConfirmation, mtConfirmation, mbYes | mbNo, 0) != mrYes)
+        if (MessageDlg(fTable.restartConfirmation, mtConfirmation, mbYes | mbNo, 0) != mrYes)
             return;
-        PullTable();
         ChoiceTableCalcs().Reset(fTable, TChoiceReset::All);
-        Recalculate();
+        ShowCalculated();
     }
 
     void XGrid1_DsgnKeyDown(int& key, QChar& keyChar, Qt::KeyboardModifiers shift)

@@ -3,6 +3,7 @@
 // answered No.
 #include "screens/deductions/IncomeTestScreens.h"
 
+#include "Morvik/TaxButton.h"
 #include "core/FieldStore.h"
 #include "Morvik/TaxButton.h"
 #include "shell/InterviewForm.h"

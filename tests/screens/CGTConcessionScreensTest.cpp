@@ -1,0 +1,190 @@
+// The concession and deferral pages after the application of choices: the small
+// business concessions (page 2104) typed as a user does, and the deferred gains.
+#include "ScreenFixture.h"
+
+#include "Morvik/XGrid.h"
+#include "cgt/CGTConcessions.h"
+#include "cgt/CGTFields.h"
+#include "cgt/CGTSchedule.h"
+#include "core/FieldStore.h"
+#include "core/WorksheetStore.h"
+#include "../support/Screenshot.h"
+#include "../support/ScriptedDialogs.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <gtest/gtest.h>
+
+namespace CGTConcessionScreensTestUnit {
+
+using ScreenFixtureUnit::ScreenTest;
+
+constexpr int ConcessionPage = 2104;
+constexpr int ManualTablePage = 2101;
+
+double WorksheetVal(int kind, int field)
+{
+    CreateWorksheet(kind, 1);
+    const double value = GetFieldVal(field);
+    FreeWorksheet(kind, 1);
+    return value;
+}
+
+// One candidate of list 801 from manual-table row 0.
+void SetCandidate(const QString& indexed, const QString& discount)
+{
+    SetFieldLst(CGTFields::ConcessionCandidates,
+                new QStringList{"Shop", indexed, discount, "", "", "", "", "1201", "0"});
+}
+
+class CGTConcessionTest : public ScreenTest {
+protected:
+    void Go(int page)
+    {
+        if (host)
+            driver->Show(page);
+        else
+            StartHost(page);
+    }
+    QarnGrid* Grid() const { return Named<QarnGrid>("XGrid1"); }
+    void Type(int column, const QString& text) const
+    {
+        if (text.isEmpty())
+            return;
+        Grid()->FocusCell(column, 1);
+        QTest::keyClicks(QApplication::focusWidget(), text);
+        Grid()->FocusCell(ConcessionCols::Description, 1);
+    }
+};
+
+} // namespace CGTConcessionScreensTestUnit
+
+using namespace CGTConcessionScreensTestUnit;
+
+TEST_F(CGTConcessionTest, ConcessionsBeyondTheGainAreRefusedInTheirColumn)
+{
+    const struct {
+        const char *indexed, *discount, *sbaar, *sbre, *sbro, *message;
+        int column;
+    } cases[] = {
+        {"", "1000", "600", "", "", "The SBAA reduction cannot be greater than 50% of the capital gain shown.", 4},
+        {"800", "1000", "450", "", "", "The SBAA reduction cannot be greater than 50% of the capital gain shown.", 4},
+        {"", "1000", "500", "300", "300",
+         "The total SBRE and SBRO concession applied cannot be greater than the amount of the capital gain shown "
+         "less any SBAA reduction applied.",
+         5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        // Leaving the page stores its table: set the candidate while elsewhere.
+        if (host)
+            driver->Show(ManualTablePage);
+        SetCandidate(c.indexed, c.discount);
+        Go(ConcessionPage);
+        ASSERT_EQ(driver->Page(), ConcessionPage);
+        Type(ConcessionCols::SBAAR, c.sbaar);
+        Type(ConcessionCols::SBRE, c.sbre);
+        Type(ConcessionCols::SBRO, c.sbro);
+        auto& dialogs = qarn::test::Dialogs();
+        dialogs.Reset();
+        dialogs.Answer(mrOk);
+        driver->Press("btnNext");
+        EXPECT_EQ(driver->Page(), ConcessionPage);
+        EXPECT_EQ(Texts(), QStringList{c.message});
+        EXPECT_EQ(Grid()->Col(), c.column);
+        EXPECT_EQ(Grid()->Row(), 1);
+        for (int column : {ConcessionCols::SBAAR, ConcessionCols::SBRE, ConcessionCols::SBRO})
+            Grid()->SetCell(column, 1, QString());
+    }
+}
+
+TEST_F(CGTConcessionTest, AcceptedConcessionsLowerTheNetGainAndComeBackFromTheWorksheet)
+{
+    CreateWorksheet(CGTScheduleFields::TotalsKind, 1);
+    SetFieldVal(720, 5000);
+    SetFieldVal(733, 1000);
+    SetFieldVal(736, 2000);
+    FreeWorksheet(CGTScheduleFields::TotalsKind, 1);
+    SetCandidate("", "3000");
+    Go(ConcessionPage);
+    ASSERT_EQ(driver->Page(), ConcessionPage);
+    qarn::test::SaveScreenshot(&window, "page_2104");
+    Type(ConcessionCols::SBAAR, "1500");
+    driver->Press("btnNext");
+    EXPECT_NE(driver->Page(), ConcessionPage);
+    EXPECT_DOUBLE_EQ(WorksheetVal(2224, 740), 1500);
+    EXPECT_DOUBLE_EQ(WorksheetVal(2224, 741), 500);
+    EXPECT_DOUBLE_EQ(GetFieldVal(CGTFields::NetCapitalGain), 500);
+    EXPECT_DOUBLE_EQ(WorksheetVal(469, 1117), 1500);
+
+    // The concession lives in worksheet 0 of the manual table's kind.
+    CreateWorksheet(CGTFields::ManualTable, 0);
+    ASSERT_NE(GetFieldLst(CGTFields::SmallBusinessConcessions), nullptr);
+    EXPECT_EQ(*GetFieldLst(CGTFields::SmallBusinessConcessions), (QStringList{"SBAA concessions", "1500", "", ""}));
+    FreeWorksheet(CGTFields::ManualTable, 0);
+    SetCandidate("", "3000");
+    Go(ConcessionPage);
+    ASSERT_EQ(driver->Page(), ConcessionPage);
+    EXPECT_EQ(Grid()->GetCell(ConcessionCols::SBAAR, 1), "1500");
+}
+
+TEST_F(CGTConcessionTest, WithoutCandidatesThePageIsPassedAndTheConcessionsAreZero)
+{
+    CreateWorksheet(CGTScheduleFields::CalculationKind, 1);
+    SetFieldVal(1117, 700);
+    FreeWorksheet(CGTScheduleFields::CalculationKind, 1);
+    CreateWorksheet(CGTScheduleFields::TotalsKind, 1);
+    SetFieldVal(720, 900);
+    SetFieldVal(737, 700);
+    SetFieldVal(740, 700);
+    FreeWorksheet(CGTScheduleFields::TotalsKind, 1);
+    Go(ConcessionPage);
+    EXPECT_NE(driver->Page(), ConcessionPage);
+    for (int field = 1116; field <= 1124; ++field)
+        EXPECT_DOUBLE_EQ(WorksheetVal(469, field), 0) << field;
+    for (int field = 737; field <= 740; ++field)
+        EXPECT_DOUBLE_EQ(WorksheetVal(2224, field), 0) << field;
+    EXPECT_DOUBLE_EQ(WorksheetVal(2224, 741), 900);
+}
+
+TEST(CGTDeferredGains, TheAmountDeferredFollowsTheGains)
+{
+    const struct {
+        double i, d, o, amount;
+    } cases[] = {{0, 1000, 0, 1000}, {400, 1000, 0, 400}, {600, 1000, 0, 1000}, {0, 0, 300, 300}, {800, 0, 0, 800}};
+    for (const auto& c : cases)
+        EXPECT_EQ(SelectAmountDeferredValue(c.i, c.d, c.o), c.amount) << c.i << "/" << c.d << "/" << c.o;
+}
+
+TEST(CGTDeferredGains, RowsFromTheManualTableAndTheWorksheets)
+{
+    QStringList manual(CGTFields::ManualTableCells);
+    manual[1] = "Boat";
+    manual[2] = "ON";
+    manual[6] = "1000";
+    manual[12] = "Yes";
+    SetFieldLst(CGTFields::ManualTable, new QStringList(manual));
+    // A typed zero loss leaves the worksheet out.
+    CreateWorksheet(CGTFields::RealEstateKind, 1);
+    SetFieldStr(CGTFields::Description, "Flat");
+    SetFieldStr(CGTFields::AssetType, "RN");
+    SetFieldChecked(CGTFields::DeferGainYes);
+    SetFieldVal(CGTFields::CapitalLoss, EnteredZero);
+    FreeWorksheet(CGTFields::RealEstateKind, 1);
+    CreateWorksheet(CGTFields::RealEstateKind, 2);
+    SetFieldStr(CGTFields::Description, "Shop");
+    SetFieldStr(CGTFields::AssetType, "RA");
+    SetFieldChecked(CGTFields::FifteenYearExemption);
+    SetFieldVal(CGTFields::IndexationGain, 2000);
+    FreeWorksheet(CGTFields::RealEstateKind, 2);
+
+    const TDeferredGains gains = LoadDeferredGains();
+    ASSERT_EQ(gains.rows.size(), 2);
+    EXPECT_EQ(gains.rows[0][0], "Shop");
+    EXPECT_EQ(gains.rows[0][5].trimmed(), "2000");
+    EXPECT_EQ(gains.rows[0][6], "Small business 15-year exemption");
+    EXPECT_EQ(gains.rows[1][5], "      1000");
+    EXPECT_EQ(gains.rows[1][6], "Other");
+    EXPECT_EQ(gains.exemptTotal, 2000);
+    EXPECT_EQ(gains.exemptCode, "O");
+}

@@ -38,11 +38,6 @@ TLines Validate(const std::function<void()>& setup, bool scheduled = true)
     return lines;
 }
 
-TErrorLine Alt(int alt, const char* label, int page, int help)
-{
-    return {Msg(alt, QString::fromLatin1(label)), page, help};
-}
-
 // Deduction D1 claimed with its action code and explanation.
 void ClaimCars(double amount)
 {
@@ -50,22 +45,16 @@ void ClaimCars(double amount)
     SetList(1010, {"Travel between work sites"});
 }
 
-// One car record; the claim code, engine code and business kilometres of the case.
-struct TCar {
-    TFieldTexts Texts;
-    TFieldAmounts Amounts;
-};
-
-void AddCar(int number, const TCar& car)
+void AddCar(int number, const TFieldTexts& texts, const TFieldAmounts& amounts)
 {
-    AddRecord(CarKind, number, car.Texts, car.Amounts);
+    AddRecord(CarKind, number, texts, amounts);
 }
 
 TEST(ScheduleW, NothingWithoutTheScheduleBox)
 {
     const auto everythingWrong = [] {
         SetList(1010, {"Car #1"});
-        AddCar(1, {{{741, "X"}, {733, "QQ"}}, {{711, 90000}, {740, 12}}});
+        AddCar(1, {{741, "X"}, {733, "QQ"}}, {{711, 90000}, {740, 12}});
         SetList(449, {"", "Z", "", "AA", "", "12.5"});
         SetFields({}, {{83, 5}, {1015, 1000}});
     };
@@ -131,7 +120,7 @@ TEST(ScheduleW, CarRecords)
          {},
          1000,
          {Line(5107, "D1 - WRE - CEZ - Toyota Corolla Ascent Sport", CarPage, 99000700),
-          Alt(15128, "D1 - Engine Capacity - ", CarPage, 99003500)}},
+          Line(15128, "D1 - Engine Capacity - ", CarPage, 99003500)}},
     };
     for (const TCase& c : cases) {
         const TLines lines = Validate([&c] {
@@ -140,7 +129,7 @@ TEST(ScheduleW, CarRecords)
                 texts.push_back({710, "Holden Barina"});
             TFieldAmounts amounts = c.Amounts;
             amounts.push_back({740, c.Claim});
-            AddCar(1, {texts, amounts});
+            AddCar(1, texts, amounts);
             ClaimCars(c.Claim);
         });
         EXPECT_EQ(lines, c.Expected) << c.Name << "\n" << DumpErrorLines().toStdString();
@@ -151,8 +140,8 @@ TEST(ScheduleW, UntitledClaimsOutOfOrderStillCount)
 {
     // Record 3 was stored before record 1, and record 1 was closed untitled.
     const TLines lines = Validate([] {
-        AddCar(3, {{{710, "Mazda 3"}, {741, "S"}, {742, "A"}}, {{721, 1000}, {740, 650}}});
-        AddCar(1, {{{741, "S"}, {742, "B"}}, {{721, 658}, {740, 500}}});
+        AddCar(3, {{710, "Mazda 3"}, {741, "S"}, {742, "A"}}, {{721, 1000}, {740, 650}});
+        AddCar(1, {{741, "S"}, {742, "B"}}, {{721, 658}, {740, 500}});
         ClaimCars(1150);
     });
     EXPECT_EQ(lines, TLines({{Msg(5320), CarPage, 99018201}})) << DumpErrorLines().toStdString();
@@ -228,7 +217,7 @@ TEST(ScheduleW, GridRows)
          {Line(6357, "D5 - WRE", OtherPage, 99154300)}},
         {"category outside the list",
          [] { OtherExpense("K", "", ""); },
-         {Alt(15133, "D5 - WRE - Category", OtherPage, 99003500)}},
+         {Line(15133, "D5 - WRE - Category", OtherPage, 99003500)}},
     };
     for (const TCase& c : cases)
         EXPECT_EQ(Validate(c.Setup), c.Expected) << c.Name << "\n" << DumpErrorLines().toStdString();

@@ -45,20 +45,6 @@ void CheckLines(const TTextList& list)
     }
 }
 
-// Only a list of empty lines goes: a note in letters outside the valid set is kept and
-// reported line by line rather than deleted unseen.
-void EmptyBlankList(int field)
-{
-    const QStringList* lines = GetFieldLst(field);
-    if (!lines)
-        return;
-    for (const QString& line : *lines) {
-        if (!line.isEmpty())
-            return;
-    }
-    ClearField(field);
-}
-
 // The first "OTH" row whose text fails gives the one line.
 void CheckOtherGrid()
 {
@@ -83,7 +69,7 @@ void PassValidationSchedA()
         CheckLines(list);
     CheckOtherGrid();
     for (const TTextList& list : EmptiedLists) {
-        EmptyBlankList(list.Field);
+        PassNotation::ClearBlankList(list.Field);
         CheckLines(list);
     }
 }

@@ -156,6 +156,18 @@ void AmountTests(int page, std::initializer_list<TAmountRow> rows)
     }
 }
 
+void ClearBlankList(int field)
+{
+    const QStringList* lines = GetFieldLst(field);
+    if (!lines)
+        return;
+    for (const QString& line : *lines) {
+        if (!line.isEmpty())
+            return;
+    }
+    ClearField(field);
+}
+
 int GridRows(const QStringList* list, int cellsPerRow)
 {
     return list ? int(list->size() / cellsPerRow) : 0;

@@ -74,6 +74,10 @@ struct TAmountRow {
 // bounds, 5122, 5136, 5138 for the formats) with its help and the row's label.
 void AmountTests(int page, std::initializer_list<TAmountRow> rows);
 
+// A list of nothing but empty lines is emptied. A note in letters outside the valid set
+// is kept, to be reported line by line rather than deleted unseen.
+void ClearBlankList(int field);
+
 // Grids: cellsPerRow cells a row; no list gives no rows.
 int GridRows(const QStringList* list, int cellsPerRow);
 // The cell as stored; empty outside the list.

@@ -1,6 +1,7 @@
-// Validation passes 7 to 14 and 16: the schedules lodged with the return (additional
+// Validation passes 7 to 16: the schedules lodged with the return (additional
 // information, amendments, missing payment summaries, payment summaries, lump sums,
-// termination payments, capital gains, rental properties and interest deductions).
+// termination payments, capital gains, rental properties, work-related expenses and
+// interest deductions).
 #pragma once
 
 // Additional-information texts; a list of nothing but empty lines (541, 553, 926) is
@@ -23,5 +24,8 @@ void PassValidationSchedPY();
 void PassValidationSchedBK();
 // Rental property worksheets (kind 4).
 void PassValidationSchedB();
+// Work-related expenses schedule (box 225): the explanations of D1 to D5, the car
+// worksheets (kind 7) and the expense grids, each against its deduction.
+void PassValidationSchedW();
 // Interest deductions schedule (kind 8) and its total against item D7.
 void PassValidationSchedBJ();

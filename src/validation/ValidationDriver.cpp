@@ -37,7 +37,7 @@ const std::array<TValidationPassEntry, 17> Passes = {{
     {"PassValidationSchedPY", &PassValidationSchedPY},
     {"PassValidationSchedBK", &PassValidationSchedBK},
     {"PassValidationSchedB", &PassValidationSchedB},
-    {"PassValidationSchedW", nullptr},
+    {"PassValidationSchedW", &PassValidationSchedW},
     {"PassValidationSchedBJ", &PassValidationSchedBJ},
     {"PassValidationDataImport", &PassValidationDataImport},
 }};

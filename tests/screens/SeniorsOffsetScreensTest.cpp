@@ -233,6 +233,7 @@ TEST_F(SeniorsOffsetScreensTest, SpousePeriodChecks)
 TEST_F(SeniorsOffsetScreensTest, ZeroIncomeIsQuestionedOnce)
 {
     SpousePage();
+    qarn::test::SaveScreenshot(&window, QStringLiteral("page_5606"));
     driver->Type(270, QStringLiteral("0"));
     Dialogs().Answer(mrOk);
     Next();

@@ -2,7 +2,6 @@
 // clears the grid and, once confirmed, every stream's offset.
 #include "screens/common/QuestionScreen.h"
 #include "screens/deductions/SuperStreamOffset.h"
-#include "screens/income/AnnuityScreens.h"
 
 #include "core/FieldStore.h"
 #include "core/MessageDlg.h"
@@ -11,7 +10,8 @@
 
 namespace Qn39_03Unit {
 
-constexpr int StreamKind = SuperIncomeStreamKind;
+// The super income streams of item 7.
+constexpr int StreamKind = 1675;
 constexpr int StreamOffsetField = 716;
 constexpr int GridField = 408;
 

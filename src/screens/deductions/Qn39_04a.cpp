@@ -5,7 +5,6 @@
 #include "screens/common/GridColumns.h"
 #include "screens/common/QuestionScreen.h"
 #include "screens/deductions/SuperStreamOffset.h"
-#include "screens/income/AnnuityScreens.h"
 
 #include "Morvik/XGrid.h"
 #include "core/CalcHooks.h"
@@ -19,6 +18,8 @@
 
 namespace Qn39_04aUnit {
 
+// The super income streams of item 7, one worksheet each.
+constexpr int StreamKind = 1675;
 constexpr int GridField = 408;
 constexpr int BirthField = 27;
 constexpr int StreamOffsetField = 716;
@@ -216,7 +217,7 @@ private:
     static void StoreStreamOffset(int number, const QString& offset)
     {
         namespace U = Qn39_04aUnit;
-        CreateWorksheet(SuperIncomeStreamKind, number);
+        CreateWorksheet(Qn39_04aUnit::StreamKind, number);
         const int value = offset.toInt();
         if (offset.isEmpty())
             ClearField(U::StreamOffsetField);
@@ -224,7 +225,7 @@ private:
             SetFieldVal(U::StreamOffsetField, EnteredZero);
         else
             SetFieldVal(U::StreamOffsetField, value);
-        FreeWorksheet(SuperIncomeStreamKind, number);
+        FreeWorksheet(Qn39_04aUnit::StreamKind, number);
     }
 
     QarnGrid* fGrid = nullptr;

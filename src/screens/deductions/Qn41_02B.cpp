@@ -4,6 +4,7 @@
 // income test of the offset.
 #include "screens/common/QuestionScreen.h"
 #include "screens/common/SpousePeriodCheck.h"
+#include "screens/deductions/OffsetSpouse.h"
 
 #include "Morvik/TaxCheckBox.h"
 #include "QarnFramework/Common/RunTime.h"
@@ -19,7 +20,6 @@
 #include <QtCore/QEvent>
 #include <QtWidgets/QAbstractButton>
 
-#include <utility>
 
 namespace Qn41_02BUnit {
 
@@ -33,19 +33,12 @@ constexpr int GivenNamesField = 263;
 const int OffsetFields[] = {853, 103, 1311};
 constexpr int NotEntitledScreens = 5;
 
-const char* const NameChars = "A..Z,a..z,0..9,-, ,'";
 const char* const FullYearCaption =
     "Tick the box if you had a spouse for the full year <@StartTaxYear_Long> to <@EndTaxYear_Long>.";
 const char* const SexNote =
     "<X99999999999999999999999999999>You have indicated that your spouse is %1. You cannot change this answer at "
     "this screen. If you wish to change this answer, you will need to click \"Personal Details\" on the main menu "
     "and then click \"Did you have a spouse at any time during <@IncomeYear>.";
-
-TControlDef Amount(const char* name, int field, const char* caption)
-{
-    return {.kind = TCtl::Edit, .name = name, .tag = field, .field = dtCurrency, .text = caption,
-            .validChars = "0..9", .maxLength = 8, .numeric = ntCurrency};
-}
 
 const TControlDef Controls[] = {
     {.kind = TCtl::Text, .name = "lblQuestion", .text = "<T1>Your spouse's details<.>"},
@@ -55,27 +48,23 @@ const TControlDef Controls[] = {
     {.kind = TCtl::Check, .name = "chkMale", .tag = 250, .field = dtCheckBox, .text = "Male"},
     {.kind = TCtl::Check, .name = "chkFemale", .tag = 251, .field = dtCheckBox, .text = "Female"},
     {.kind = TCtl::Text, .name = "stxSpouseSex"},
-    {.kind = TCtl::Edit, .name = "TaxEdit1", .tag = 262, .field = dtString, .text = "Spouse's family name",
-     .validChars = NameChars, .maxLength = 30},
-    {.kind = TCtl::Edit, .name = "TaxEdit2", .tag = 580, .field = dtString, .text = "First given name",
-     .validChars = NameChars, .maxLength = 15},
-    {.kind = TCtl::Edit, .name = "TaxEdit3", .tag = 581, .field = dtString, .text = "Other given names",
-     .validChars = NameChars, .maxLength = 30},
+    OffsetSpouse::NameRows("TaxEdit1", "TaxEdit2", "TaxEdit3")[0],
+    OffsetSpouse::NameRows("TaxEdit1", "TaxEdit2", "TaxEdit3")[1],
+    OffsetSpouse::NameRows("TaxEdit1", "TaxEdit2", "TaxEdit3")[2],
     {.kind = TCtl::Check, .name = "chkSpouseFullYear", .tag = FullYearYesField, .field = dtCheckBox,
      .text = "Tick the box if you had a spouse for the full year."},
     {.kind = TCtl::Edit, .name = "fromTaxEdit", .tag = 268, .field = dtString, .text = "Had a spouse from",
      .validChars = "0..9,/", .maxLength = 10},
     {.kind = TCtl::Edit, .name = "toTaxEdit", .tag = 269, .field = dtString, .text = "Had a spouse to",
      .validChars = "0..9,/", .maxLength = 10},
-    {.kind = TCtl::Edit, .name = "TaxEdit9", .tag = 265, .field = dtString, .text = "Spouse's date of birth",
-     .validChars = "0..9,/", .maxLength = 10, .numeric = ntDate},
-    Amount("TaxEdit6", 270, "Spouse's taxable income"),
-    Amount("TaxEdit7", 809, "Spouse's share of trust income (section 98) not in taxable income"),
-    Amount("TaxEdit8", 808, "Spouse's total reportable fringe benefits amounts"),
-    Amount("TaxEdit10", 271, "Spouse's Australian Government pensions and allowances"),
-    Amount("TaxEdit4", 272, "Spouse's exempt pension income"),
-    Amount("TaxEdit5", 2687, "Spouse's reportable superannuation contributions"),
-    Amount("TaxEdit11", 2690, "Spouse's total net investment loss"),
+    OffsetSpouse::DateRow("TaxEdit9", 265, "Spouse's date of birth"),
+    OffsetSpouse::AmountRow("TaxEdit6", 270, "Spouse's taxable income"),
+    OffsetSpouse::AmountRow("TaxEdit7", 809, "Spouse's share of trust income (section 98) not in taxable income"),
+    OffsetSpouse::AmountRow("TaxEdit8", 808, "Spouse's total reportable fringe benefits amounts"),
+    OffsetSpouse::AmountRow("TaxEdit10", 271, "Spouse's Australian Government pensions and allowances"),
+    OffsetSpouse::AmountRow("TaxEdit4", 272, "Spouse's exempt pension income"),
+    OffsetSpouse::AmountRow("TaxEdit5", 2687, "Spouse's reportable superannuation contributions"),
+    OffsetSpouse::AmountRow("TaxEdit11", 2690, "Spouse's total net investment loss"),
     {.kind = TCtl::Check, .name = "CheckBox2", .tag = 463, .field = dtCheckBox,
      .text = "Live apart: you and your spouse had to live apart due to illness or because one of you was in a "
              "nursing home"},
@@ -115,20 +104,8 @@ public:
         connect(Box("CheckBox2"), &QAbstractButton::clicked, this, [this] { ApplyFullYear(); });
         connect(Box("chkMale"), &QAbstractButton::clicked, this, [this](bool ticked) { SexTicked(ticked, true); });
         connect(Box("chkFemale"), &QAbstractButton::clicked, this, [this](bool ticked) { SexTicked(ticked, false); });
-        for (const auto& [name, field] : {std::pair{"fromTaxEdit", 268}, {"toTaxEdit", 269}}) {
-            QLineEdit* edit = Edit(name);
-            connect(edit, &QLineEdit::editingFinished, this, [edit, field] {
-                if (Trim(edit->text()).isEmpty())
-                    return;
-                SetFieldStr(field, edit->text());
-                edit->setText(GetFieldStr(field));
-            });
-        }
-        OnDestroy = [this](QObject*) {
-            if (SpouseHooks().RecalculateT1T8T10)
-                SpouseHooks().RecalculateT1T8T10(fullYearChecked, FullYear()->isChecked(), prevHasSpouseOnFirstDay,
-                                                 OnFirstDay());
-        };
+        OffsetSpouse::StoreDatesAsLeft(*this);
+        OffsetSpouse::RecalculateWhenGone(*this, FullYear(), fullYearChecked, prevHasSpouseOnFirstDay);
     }
 
     void FormShow(QObject*)
@@ -206,10 +183,7 @@ public:
     void UserYesNo(QObject*)
     {
         namespace U = Qn41_02BUnit;
-        SetYesNoBoxes(U::FullYearYesField, U::FullYearNoField, FullYear()->isChecked());
-        SetFieldUnchecked(U::FullYearNoField);
-        if (!IsDateNull(Edit("toTaxEdit")->text()))
-            SetFieldChecked(U::FullYearNoField);
+        OffsetSpouse::StoreFullYearAnswer(FullYear(), Edit("toTaxEdit")->text());
         SetFieldStr(U::GivenNamesField, SpousePeriod::GivenNames(Edit("TaxEdit2")->text(), Edit("TaxEdit3")->text()));
         if (Box("CheckBox2")->isChecked())
             SetFieldChecked(463);
@@ -248,24 +222,10 @@ private:
     QString Text(const char* name) const { return Trim(Edit(name)->text()); }
     QAbstractButton* FullYear() const { return Box("chkSpouseFullYear"); }
 
-    bool OnFirstDay() const
-    {
-        return FullYear()->isChecked() || Edit("fromTaxEdit")->text() == SpousePeriod::YearStart;
-    }
+    bool OnFirstDay() const { return OffsetSpouse::OnFirstDay(*this, FullYear()); }
 
     // The full-year box decides whether the dates may be typed.
-    void ApplyFullYear()
-    {
-        const bool ticked = FullYear()->isChecked();
-        if (ticked) {
-            ClearField(268);
-            ClearField(269);
-            Edit("fromTaxEdit")->clear();
-            Edit("toTaxEdit")->clear();
-        }
-        Edit("fromTaxEdit")->setEnabled(!ticked);
-        Edit("toTaxEdit")->setEnabled(!ticked);
-    }
+    void ApplyFullYear() { OffsetSpouse::ApplyFullYear(*this, FullYear()->isChecked()); }
 
     void SexTicked(bool ticked, bool male)
     {

@@ -4,6 +4,7 @@
 #include "screens/common/QuestionScreen.h"
 #include "screens/common/SpousePeriodCheck.h"
 #include "screens/deductions/DependantOffsets.h"
+#include "screens/deductions/OffsetSpouse.h"
 
 #include "QarnFramework/Common/RunTime.h"
 #include "core/FieldStore.h"
@@ -21,7 +22,6 @@ constexpr int FullYearYesField = 266;
 constexpr int FullYearNoField = 267;
 constexpr int GivenNamesField = 263;
 constexpr int SpouseATIGivenField = 2746;
-const char* const NameChars = "A..Z,a..z,0..9,-, ,'";
 const char* const FullYearCaption =
     "Tick the box if you had a spouse for the full year <@StartTaxYear_Long> to <@EndTaxYear_Long>.";
 const char* const BirthNote =
@@ -29,36 +29,26 @@ const char* const BirthNote =
     "item by selecting 'Personal details' from the Menu bar and then choosing 'Did you have a spouse at any time "
     "during <@IncomeYear>'.";
 
-TControlDef Amount(const char* name, int field, const char* caption)
-{
-    return {.kind = TCtl::Edit, .name = name, .tag = field, .field = dtCurrency, .text = caption,
-            .validChars = "0..9", .maxLength = 8, .numeric = ntCurrency};
-}
-
 const TControlDef Controls[] = {
     {.kind = TCtl::Text, .name = "lblQuestion", .text = "<T1>Your spouse's details and adjusted taxable income<.>"},
-    {.kind = TCtl::Edit, .name = "edtFamilyName", .tag = 262, .field = dtString, .text = "Spouse's family name",
-     .validChars = NameChars, .maxLength = 30},
-    {.kind = TCtl::Edit, .name = "edtGivenName", .tag = 580, .field = dtString, .text = "First given name",
-     .validChars = NameChars, .maxLength = 15},
-    {.kind = TCtl::Edit, .name = "edtOtherName", .tag = 581, .field = dtString, .text = "Other given names",
-     .validChars = NameChars, .maxLength = 30},
+    OffsetSpouse::NameRows("edtFamilyName", "edtGivenName", "edtOtherName")[0],
+    OffsetSpouse::NameRows("edtFamilyName", "edtGivenName", "edtOtherName")[1],
+    OffsetSpouse::NameRows("edtFamilyName", "edtGivenName", "edtOtherName")[2],
     {.kind = TCtl::Check, .name = "chkSpouseFullYear", .tag = FullYearYesField, .field = dtCheckBox,
      .text = "Tick the box if you had a spouse for the full year."},
     {.kind = TCtl::Edit, .name = "fromTaxEdit", .tag = 268, .field = dtString, .text = "Had a spouse from",
      .validChars = "0..9,/", .maxLength = 10},
     {.kind = TCtl::Edit, .name = "toTaxEdit", .tag = 269, .field = dtString, .text = "Had a spouse to",
      .validChars = "0..9,/", .maxLength = 10},
-    {.kind = TCtl::Edit, .name = "TaxEdit15", .tag = 265, .field = dtString, .text = "Spouse's date of birth",
-     .validChars = "0..9,/", .maxLength = 10, .numeric = ntDate},
-    Amount("edtTaxableIncome", 270, "Spouse's taxable income"),
-    Amount("edtFringeBenefits", 808, "Spouse's total reportable fringe benefits amounts"),
-    Amount("edtExemptPension", 272, "Spouse's exempt pension income"),
-    Amount("edtSuperContributions", 2687, "Spouse's reportable superannuation contributions"),
-    Amount("edtTaxFreePensions", 2688, "Spouse's tax-free government pensions"),
-    Amount("edtForeignIncome", 2689, "Spouse's target foreign income"),
-    Amount("edtInvestmentLoss", 2690, "Spouse's total net investment loss"),
-    Amount("edtChildSupport", 2691, "Child support your spouse paid"),
+    OffsetSpouse::DateRow("TaxEdit15", 265, "Spouse's date of birth"),
+    OffsetSpouse::AmountRow("edtTaxableIncome", 270, "Spouse's taxable income"),
+    OffsetSpouse::AmountRow("edtFringeBenefits", 808, "Spouse's total reportable fringe benefits amounts"),
+    OffsetSpouse::AmountRow("edtExemptPension", 272, "Spouse's exempt pension income"),
+    OffsetSpouse::AmountRow("edtSuperContributions", 2687, "Spouse's reportable superannuation contributions"),
+    OffsetSpouse::AmountRow("edtTaxFreePensions", 2688, "Spouse's tax-free government pensions"),
+    OffsetSpouse::AmountRow("edtForeignIncome", 2689, "Spouse's target foreign income"),
+    OffsetSpouse::AmountRow("edtInvestmentLoss", 2690, "Spouse's total net investment loss"),
+    OffsetSpouse::AmountRow("edtChildSupport", 2691, "Child support your spouse paid"),
 };
 
 const TSpouseCheckStep DateSteps[] = {
@@ -87,21 +77,10 @@ public:
         Edit("TaxEdit15")->installEventFilter(this);
         connect(FullYear(), &QAbstractButton::clicked, this, [this](bool ticked) {
             SetFieldUnchecked(Qn42_08Unit::FullYearNoField);
-            if (ticked) {
-                ClearField(268);
-                ClearField(269);
-                Edit("fromTaxEdit")->clear();
-                Edit("toTaxEdit")->clear();
-            }
-            Edit("fromTaxEdit")->setEnabled(!ticked);
-            Edit("toTaxEdit")->setEnabled(!ticked);
+            OffsetSpouse::ApplyFullYear(*this, ticked);
             fullYearChecked = ticked;
         });
-        OnDestroy = [this](QObject*) {
-            if (SpouseHooks().RecalculateT1T8T10)
-                SpouseHooks().RecalculateT1T8T10(fullYearChecked, FullYear()->isChecked(), prevHasSpouseOnFirstDay,
-                                                 OnFirstDay());
-        };
+        OffsetSpouse::RecalculateWhenGone(*this, FullYear(), fullYearChecked, prevHasSpouseOnFirstDay);
     }
 
     void ChildFormCreate(QObject*)
@@ -120,7 +99,7 @@ public:
         const bool ticked = FullYear()->isChecked();
         Edit("fromTaxEdit")->setEnabled(!ticked);
         Edit("toTaxEdit")->setEnabled(!ticked);
-        prevHasSpouseOnFirstDay = OnFirstDay();
+        prevHasSpouseOnFirstDay = OffsetSpouse::OnFirstDay(*this, FullYear());
     }
 
     void CheckValid(QObject*, TCloseAction&)
@@ -145,10 +124,7 @@ public:
     void UserYesNo(QObject*)
     {
         namespace U = Qn42_08Unit;
-        SetYesNoBoxes(U::FullYearYesField, U::FullYearNoField, FullYear()->isChecked());
-        SetFieldUnchecked(U::FullYearNoField);
-        if (!IsDateNull(Edit("toTaxEdit")->text()))
-            SetFieldChecked(U::FullYearNoField);
+        OffsetSpouse::StoreFullYearAnswer(FullYear(), Edit("toTaxEdit")->text());
         SetFieldStr(U::GivenNamesField,
                     SpousePeriod::GivenNames(Edit("edtGivenName")->text(), Edit("edtOtherName")->text()));
         SetFieldChecked(U::SpouseATIGivenField);
@@ -172,11 +148,6 @@ protected:
 private:
     QLineEdit* Edit(const char* name) const { return Control<QLineEdit>(name); }
     QAbstractButton* FullYear() const { return Control<QAbstractButton>("chkSpouseFullYear"); }
-    bool OnFirstDay() const
-    {
-        return FullYear()->isChecked() || Edit("fromTaxEdit")->text() == SpousePeriod::YearStart;
-    }
-
     bool fullYearChecked = false;
     bool prevHasSpouseOnFirstDay = false;
 };

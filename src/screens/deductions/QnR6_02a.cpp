@@ -3,6 +3,7 @@
 // hear of both at once. Next tests the income typed here against the limit.
 #include "screens/common/QuestionScreen.h"
 #include "screens/common/SpousePeriodCheck.h"
+#include "screens/deductions/OffsetSpouse.h"
 
 #include "Morvik/TaxEdit.h"
 #include "QarnFramework/Common/RunTime.h"
@@ -25,24 +26,14 @@ constexpr int AssessableIncomeField = 856;
 const int ItemFields[] = {218, 219, 856};
 constexpr double IncomeLimit = 13800;
 constexpr int NotEligibleScreens = 3;
-const char* const NameChars = "A..Z,a..z,0..9,-, ,'";
 const char* const FullYearCaption =
     "Tick the box if you had a spouse for the full year <@StartTaxYear_Long> to <@EndTaxYear_Long>.";
 
-TControlDef Amount(const char* name, int field, const char* caption)
-{
-    return {.kind = TCtl::Edit, .name = name, .tag = field, .field = dtCurrency, .text = caption,
-            .validChars = "0..9", .maxLength = 8, .numeric = ntCurrency};
-}
-
 const TControlDef Controls[] = {
     {.kind = TCtl::Text, .name = "lblQuestion", .text = "<T1>Your spouse's details and income<.>"},
-    {.kind = TCtl::Edit, .name = "edtFamilyName", .tag = 262, .field = dtString, .text = "Spouse's family name",
-     .validChars = NameChars, .maxLength = 30},
-    {.kind = TCtl::Edit, .name = "edtGivenName", .tag = 580, .field = dtString, .text = "First given name",
-     .validChars = NameChars, .maxLength = 15},
-    {.kind = TCtl::Edit, .name = "edtOtherNames", .tag = 581, .field = dtString, .text = "Other given names",
-     .validChars = NameChars, .maxLength = 30},
+    OffsetSpouse::NameRows("edtFamilyName", "edtGivenName", "edtOtherNames")[0],
+    OffsetSpouse::NameRows("edtFamilyName", "edtGivenName", "edtOtherNames")[1],
+    OffsetSpouse::NameRows("edtFamilyName", "edtGivenName", "edtOtherNames")[2],
     {.kind = TCtl::Check, .name = "cbxSpouseFullYear", .text = "Tick the box if you had a spouse for the full year."},
     {.kind = TCtl::Text,
      .name = "lblDates",
@@ -52,10 +43,10 @@ const TControlDef Controls[] = {
      .validChars = "0..9,/", .maxLength = 10},
     {.kind = TCtl::Edit, .name = "toTaxEdit", .tag = 269, .field = dtString, .text = "Had a spouse to",
      .validChars = "0..9,/", .maxLength = 10},
-    Amount("edtTaxableIncome", 270, "Spouse's taxable income"),
-    Amount("edtFringeBenefts", 808, "Spouse's total reportable fringe benefits amounts"),
-    Amount("edtSuperContrib", 2716, "Spouse's reportable employer superannuation contributions"),
-    Amount("edtAssessableIncome", AssessableIncomeField, "Spouse's assessable income"),
+    OffsetSpouse::AmountRow("edtTaxableIncome", 270, "Spouse's taxable income"),
+    OffsetSpouse::AmountRow("edtFringeBenefts", 808, "Spouse's total reportable fringe benefits amounts"),
+    OffsetSpouse::AmountRow("edtSuperContrib", 2716, "Spouse's reportable employer superannuation contributions"),
+    OffsetSpouse::AmountRow("edtAssessableIncome", AssessableIncomeField, "Spouse's assessable income"),
 };
 
 const TSpouseCheckStep DateSteps[] = {
@@ -89,20 +80,8 @@ public:
         AnswerScreenTag(99998, QStringLiteral("2014"));
         AnswerScreenTag(99999, QStringLiteral("2015"));
         connect(FullYear(), &QAbstractButton::clicked, this, [this] { SetSpouseFullYearDisplay(); });
-        for (const auto& [name, field] : {std::pair{"fromTaxEdit", 268}, {"toTaxEdit", 269}}) {
-            QLineEdit* edit = Edit(name);
-            connect(edit, &QLineEdit::editingFinished, this, [edit, field] {
-                if (Trim(edit->text()).isEmpty())
-                    return;
-                SetFieldStr(field, edit->text());
-                edit->setText(GetFieldStr(field));
-            });
-        }
-        OnDestroy = [this](QObject*) {
-            if (SpouseHooks().RecalculateT1T8T10)
-                SpouseHooks().RecalculateT1T8T10(fullYearChecked, FullYear()->isChecked(), prevHasSpouseOnFirstDay,
-                                                 OnFirstDay());
-        };
+        OffsetSpouse::StoreDatesAsLeft(*this);
+        OffsetSpouse::RecalculateWhenGone(*this, FullYear(), fullYearChecked, prevHasSpouseOnFirstDay);
     }
 
     void FormShow(QObject*)
@@ -144,10 +123,7 @@ public:
     void UserYesNo(QObject*)
     {
         namespace U = QnR6_02aUnit;
-        SetYesNoBoxes(U::FullYearYesField, U::FullYearNoField, FullYear()->isChecked());
-        SetFieldUnchecked(U::FullYearNoField);
-        if (!IsDateNull(Edit("toTaxEdit")->text()))
-            SetFieldChecked(U::FullYearNoField);
+        OffsetSpouse::StoreFullYearAnswer(FullYear(), Edit("toTaxEdit")->text());
         SetFieldStr(U::GivenNamesField,
                     SpousePeriod::GivenNames(Edit("edtGivenName")->text(), Edit("edtOtherNames")->text()));
         double income = 0;
@@ -166,27 +142,18 @@ public:
 private:
     QLineEdit* Edit(const char* name) const { return Control<QLineEdit>(name); }
     QAbstractButton* FullYear() const { return Control<QAbstractButton>("cbxSpouseFullYear"); }
-    bool OnFirstDay() const
-    {
-        return FullYear()->isChecked() || Edit("fromTaxEdit")->text() == SpousePeriod::YearStart;
-    }
+    bool OnFirstDay() const { return OffsetSpouse::OnFirstDay(*this, FullYear()); }
 
     void SetSpouseFullYearDisplay()
     {
         namespace U = QnR6_02aUnit;
         const bool ticked = FullYear()->isChecked();
         SetFieldUnchecked(U::FullYearNoField);
-        if (ticked) {
+        if (ticked)
             SetFieldChecked(U::FullYearYesField);
-            ClearField(268);
-            ClearField(269);
-            Edit("fromTaxEdit")->clear();
-            Edit("toTaxEdit")->clear();
-        } else {
+        else
             SetFieldUnchecked(U::FullYearYesField);
-        }
-        Edit("fromTaxEdit")->setEnabled(!ticked);
-        Edit("toTaxEdit")->setEnabled(!ticked);
+        OffsetSpouse::ApplyFullYear(*this, ticked);
     }
 
     bool fullYearChecked = false;

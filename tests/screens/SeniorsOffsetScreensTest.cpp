@@ -4,6 +4,7 @@
 #include "ScreenFixture.h"
 
 #include "Morvik/TaxButton.h"
+#include "Morvik/Textlbl.h"
 #include "Morvik/XGrid.h"
 #include "calc/CalcHooksInstall.h"
 #include "calc/CalcTaxpayerQueries.h"
@@ -190,6 +191,8 @@ TEST_F(SeniorsOffsetScreensTest, IncomeNoWithAPensionWarnsAndGoesOn)
 {
     SetFieldVal(67, 500);
     Visit(5603);
+    // No spouse: the single limit, with thousands separators.
+    EXPECT_TRUE(Named<TTextLbl>("lblQuestion")->GetPlainText().contains(QLatin1String("50,119")));
     Dialogs().Answer(mrOk);
     driver->Press(QStringLiteral("btnNo"));
     ASSERT_EQ(Texts().size(), 1);
@@ -197,6 +200,21 @@ TEST_F(SeniorsOffsetScreensTest, IncomeNoWithAPensionWarnsAndGoesOn)
     EXPECT_EQ(GetFieldNum(815), 1);
     // The income tests are not answered yet.
     EXPECT_EQ(driver->Page(), 5612);
+}
+
+TEST_F(SeniorsOffsetScreensTest, VeteranCodeIsChosenFromTheList)
+{
+    SetFieldVal(67, 500);
+    Visit(5608);
+    Dialogs().Answer(mrOk);
+    Next();
+    EXPECT_EQ(driver->Page(), 5608);
+    ASSERT_EQ(Texts().size(), 1);
+    EXPECT_EQ(Texts().first(), QLatin1String("Select the veteran code from the drop-down list."));
+    Choose("cbxVeteranCode", QStringLiteral("X - both V and W apply to you"));
+    Next();
+    EXPECT_EQ(driver->Page(), 5609);
+    EXPECT_EQ(GetFieldStr(1311), QLatin1String("X"));
 }
 
 TEST_F(SeniorsOffsetScreensTest, SpousePeriodChecks)

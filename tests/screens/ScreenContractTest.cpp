@@ -34,9 +34,11 @@ const QSet<QString> NotPages = {QStringLiteral("fredirect.tfredirect"), QStringL
 
 // Pages whose leave check holds Back too until the page is answered: the boxes that
 // answer them are ticked before they are shown (204: whether the home address changed).
-const QMap<int, QList<int>> AnsweredBeforeShow = {{204, {2861}}};
+const QMap<int, QList<int>> AnsweredBeforeShow = {{204, {2861}}, {6408, {266}}};
 // The same for amounts that must be given (7702: the spouse's taxable income).
-const QMap<int, QList<int>> AmountsBeforeShow = {{7702, {270}}};
+const QMap<int, QList<int>> AmountsBeforeShow = {{7702, {270}}, {6408, {270}}};
+// And for texts (6103, 6408: the spouse's family name).
+const QMap<int, std::pair<int, const char*>> TextsBeforeShow = {{6103, {262, "Citizen"}}, {6408, {262, "Citizen"}}};
 // Pages shown only when a list holds rows (2103: a loss in the manual calculation table).
 const QMap<int, std::pair<int, QStringList>> ListsBeforeShow = {
     {2103, {1201, QStringList{"", "Boat", "ON", "", "", "", "", "", "", "", "10", "", "", "", "", "", "", "", "",
@@ -145,6 +147,8 @@ TEST_F(ScreenContract, EveryRegisteredScreenIsNamedShowsFitsItsFieldsAndLeavesCl
             SetFieldChecked(box);
         for (const int amount : AmountsBeforeShow.value(page))
             SetFieldVal(amount, 1);
+        if (TextsBeforeShow.contains(page))
+            SetFieldStr(TextsBeforeShow[page].first, QLatin1String(TextsBeforeShow[page].second));
         if (ListsBeforeShow.contains(page))
             SetFieldLst(ListsBeforeShow[page].first, new QStringList(ListsBeforeShow[page].second));
         if (WorksheetBeforeShow.contains(page)) {
@@ -186,6 +190,8 @@ TEST_F(ScreenContract, EveryRegisteredScreenIsNamedShowsFitsItsFieldsAndLeavesCl
         EXPECT_TRUE(host->IsChildDialogValid());
         host->IsPreviousClicked = false;
         host->UnloadChild(true);
+        if (TextsBeforeShow.contains(page))
+            ClearField(TextsBeforeShow[page].first);
         for (const TBound& control : bound) {
             const TFamily stored = FamilyOf(FieldType(control.tag));
             if (stored != TFamily::None) {

@@ -1,0 +1,103 @@
+#include "screens/deductions/OffsetSpouse.h"
+
+#include "screens/common/QuestionScreen.h"
+#include "screens/common/SpousePeriodCheck.h"
+
+#include "QarnFramework/Common/RunTime.h"
+#include "core/FieldStore.h"
+
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QLineEdit>
+
+#include <utility>
+
+namespace OffsetSpouseUnit {
+
+constexpr int FromField = 268;
+constexpr int ToField = 269;
+constexpr int FullYearYesField = 266;
+constexpr int FullYearNoField = 267;
+
+} // namespace OffsetSpouseUnit
+
+namespace OffsetSpouse {
+
+std::array<TControlDef, 3> NameRows(const char* family, const char* given, const char* other)
+{
+    const char* const chars = "A..Z,a..z,0..9,-, ,'";
+    return {{
+        {.kind = TCtl::Edit, .name = family, .tag = 262, .field = dtString, .text = "Spouse's family name",
+         .validChars = chars, .maxLength = 30},
+        {.kind = TCtl::Edit, .name = given, .tag = 580, .field = dtString, .text = "First given name",
+         .validChars = chars, .maxLength = 15},
+        {.kind = TCtl::Edit, .name = other, .tag = 581, .field = dtString, .text = "Other given names",
+         .validChars = chars, .maxLength = 30},
+    }};
+}
+
+TControlDef DateRow(const char* name, int field, const char* caption)
+{
+    return {.kind = TCtl::Edit, .name = name, .tag = field, .field = dtString, .text = caption,
+            .validChars = "0..9,/", .maxLength = 10, .numeric = ntDate};
+}
+
+TControlDef AmountRow(const char* name, int field, const char* caption)
+{
+    return {.kind = TCtl::Edit, .name = name, .tag = field, .field = dtCurrency, .text = caption,
+            .validChars = "0..9", .maxLength = 8, .numeric = ntCurrency};
+}
+
+void StoreDatesAsLeft(TQuestionScreen& screen)
+{
+    namespace U = OffsetSpouseUnit;
+    for (const auto& [name, field] : {std::pair{"fromTaxEdit", U::FromField}, {"toTaxEdit", U::ToField}}) {
+        QLineEdit* edit = screen.Control<QLineEdit>(name);
+        QObject::connect(edit, &QLineEdit::editingFinished, &screen, [edit, field = field] {
+            if (Trim(edit->text()).isEmpty())
+                return;
+            SetFieldStr(field, edit->text());
+            edit->setText(GetFieldStr(field));
+        });
+    }
+}
+
+void StoreFullYearAnswer(const QAbstractButton* fullYear, const QString& toText)
+{
+    namespace U = OffsetSpouseUnit;
+    TQuestionScreen::SetYesNoBoxes(U::FullYearYesField, U::FullYearNoField, fullYear->isChecked());
+    SetFieldUnchecked(U::FullYearNoField);
+    if (!IsDateNull(toText))
+        SetFieldChecked(U::FullYearNoField);
+}
+
+void ApplyFullYear(TQuestionScreen& screen, bool ticked)
+{
+    namespace U = OffsetSpouseUnit;
+    for (const char* name : {"fromTaxEdit", "toTaxEdit"}) {
+        QLineEdit* edit = screen.Control<QLineEdit>(name);
+        if (ticked)
+            edit->clear();
+        edit->setEnabled(!ticked);
+    }
+    if (ticked) {
+        ClearField(U::FromField);
+        ClearField(U::ToField);
+    }
+}
+
+bool OnFirstDay(const TQuestionScreen& screen, const QAbstractButton* fullYear)
+{
+    return fullYear->isChecked() || screen.Control<QLineEdit>("fromTaxEdit")->text() == SpousePeriod::YearStart;
+}
+
+void RecalculateWhenGone(TQuestionScreen& screen, const QAbstractButton* fullYear, const bool& fullYearBefore,
+                         const bool& firstDayBefore)
+{
+    screen.OnDestroy = [&screen, fullYear, &fullYearBefore, &firstDayBefore](QObject*) {
+        if (SpouseHooks().RecalculateT1T8T10)
+            SpouseHooks().RecalculateT1T8T10(fullYearBefore, fullYear->isChecked(), firstDayBefore,
+                                             OnFirstDay(screen, fullYear));
+    };
+}
+
+} // namespace OffsetSpouse

@@ -8,8 +8,10 @@
 #include "core/IncomeTestHelpers.h"
 #include "core/PensionPurchasePriceText.h"
 #include "model/QarnDataSuperLumpSum.h"
+#include "model/QarnSection.h"
 #include "online/ServerCommunicationCommon.h"
 #include "online/ZltPrep.h"
+#include "screens/common/SuperCoSummarySource.h"
 #include "screens/income/ForeignIncome.h"
 #include "screens/income/uAddInfoSch.h"
 #include "shell/MenuCommands.h"
@@ -60,6 +62,24 @@ void InstallCalculation()
     queries.IsTaxPayerEligibleForLowIncomeSuperContribution = &IsTaxPayerEligibleForLowIncomeSuperContribution;
 }
 
+// The co-contribution summary screens list the model's summary lines.
+void InstallSuperCoSummary()
+{
+    SuperCoSummarySource().LoadData = [] {
+        std::vector<TSuperCoSummaryLine> lines;
+        const std::unique_ptr<TQarnSection> summary =
+            CreateModelObject(QStringLiteral("TSuperCoContributionSummaryCollection"));
+        summary->RunLoad(TLoadOp::LoadData, nullptr, false);
+        const TQarnCollection& rows = *summary->AsCollection();
+        for (int i = 0; i < rows.Count(); ++i) {
+            const TQarnSection& row = *rows.Items(i);
+            lines.push_back({row.StringValue("WorkSheetName").Value(), row.StringValue("IncInvPartOtr").Value(),
+                             row.StringValue("IncEmpBus").Value(), row.StringValue("DedBusInc").Value()});
+        }
+        return lines;
+    };
+}
+
 // Online actions show the busy cursor over the whole program.
 void InstallOnlineCursor()
 {
@@ -75,6 +95,7 @@ int main(int argc, char* argv[])
     AppMainUnit::InstallCalculation();
     InstallShellServices();
     AppMainUnit::InstallOnlineCursor();
+    AppMainUnit::InstallSuperCoSummary();
     MenuCommandHooks().CreateAdditionalInfoDialog = [](QWidget* owner) -> QDialog* {
         return new TfrmAddInfoSch(owner);
     };

@@ -295,7 +295,21 @@ TEST_F(OtherItemsScreensTest, EarlyPaymentCellAndLeaveChecks)
     EXPECT_EQ(grid->Row(), 3);
     qarn::test::SaveScreenshot(&window, "page_6902");
 
+    // A due date past the last quarter, its cell never left, is refused on leaving.
+    Dialogs().Reset();
     grid->SetCell(2, 3, QString());
+    for (const auto& [column, text] : {std::pair{0, "01/06/2015"}, {1, "01/10/2015"}, {2, "10000"}})
+        grid->SetCell(column, 2, QString::fromLatin1(text));
+    Dialogs().Answer(mrOk);
+    driver->Press("btnNext");
+    EXPECT_EQ(driver->Page(), 6902);
+    EXPECT_EQ(Texts(), QStringList{"Due date cannot be later than 30/09/2015."});
+    EXPECT_EQ(grid->Col(), 1);
+    EXPECT_EQ(grid->Row(), 2);
+    EXPECT_DOUBLE_EQ(GetFieldVal(226), 12.53);
+
+    for (const int column : {0, 1, 2})
+        grid->SetCell(column, 2, QString());
     driver->Press("btnNext");
     EXPECT_EQ(driver->Page(), 7303);
     EXPECT_DOUBLE_EQ(GetFieldVal(226), 12.53);

@@ -27,7 +27,7 @@ const TControlDef Controls[] = {
      .name = "lblQuestion",
      .text = "<T1>Did you make an eligible <C12;J1527>personal super contribution<.;T1> (for which you are not "
              "claiming a deduction) to a complying super fund or retirement savings account, and at least some of "
-             "your income was from employment or business (including from a partnership)?"},
+             "your income was from employment or business (including from a partnership)?<.>"},
 };
 
 } // namespace QnSuperCoContribution_02Unit

@@ -27,6 +27,24 @@
 
 namespace AppMainUnit {
 
+// The co-contribution summary screens list the model's summary lines.
+void InstallSuperCoSummary()
+{
+    SuperCoSummarySource().LoadData = [] {
+        std::vector<TSuperCoSummaryLine> lines;
+        const std::unique_ptr<TQarnSection> summary =
+            CreateModelObject(QStringLiteral("TSuperCoContributionSummaryCollection"));
+        summary->RunLoad(TLoadOp::LoadData, nullptr, false);
+        const TQarnCollection& rows = *summary->AsCollection();
+        for (int i = 0; i < rows.Count(); ++i) {
+            const TQarnSection& row = *rows.Items(i);
+            lines.push_back({row.StringValue("WorkSheetName").Value(), row.StringValue("IncInvPartOtr").Value(),
+                             row.StringValue("IncEmpBus").Value(), row.StringValue("DedBusInc").Value()});
+        }
+        return lines;
+    };
+}
+
 // The calculation and the capital gains module behind the seams of the core and of the
 // page redirections.
 void InstallCalculation()
@@ -60,24 +78,7 @@ void InstallCalculation()
     queries.CalculateTaxPayerTotalATI = &CalculateTaxPayerTotalATI;
     queries.IsTaxPayerEligibleForSCC = &IsTaxPayerEligibleForSCC;
     queries.IsTaxPayerEligibleForLowIncomeSuperContribution = &IsTaxPayerEligibleForLowIncomeSuperContribution;
-}
-
-// The co-contribution summary screens list the model's summary lines.
-void InstallSuperCoSummary()
-{
-    SuperCoSummarySource().LoadData = [] {
-        std::vector<TSuperCoSummaryLine> lines;
-        const std::unique_ptr<TQarnSection> summary =
-            CreateModelObject(QStringLiteral("TSuperCoContributionSummaryCollection"));
-        summary->RunLoad(TLoadOp::LoadData, nullptr, false);
-        const TQarnCollection& rows = *summary->AsCollection();
-        for (int i = 0; i < rows.Count(); ++i) {
-            const TQarnSection& row = *rows.Items(i);
-            lines.push_back({row.StringValue("WorkSheetName").Value(), row.StringValue("IncInvPartOtr").Value(),
-                             row.StringValue("IncEmpBus").Value(), row.StringValue("DedBusInc").Value()});
-        }
-        return lines;
-    };
+    InstallSuperCoSummary();
 }
 
 // Online actions show the busy cursor over the whole program.
@@ -95,7 +96,6 @@ int main(int argc, char* argv[])
     AppMainUnit::InstallCalculation();
     InstallShellServices();
     AppMainUnit::InstallOnlineCursor();
-    AppMainUnit::InstallSuperCoSummary();
     MenuCommandHooks().CreateAdditionalInfoDialog = [](QWidget* owner) -> QDialog* {
         return new TfrmAddInfoSch(owner);
     };

@@ -10,11 +10,13 @@
 #include "core/PensionPurchasePriceText.h"
 #include "model/BrevoExport.h"
 #include "model/QarnDataSuperLumpSum.h"
+#include "model/QarnSection.h"
 #include "online/ServerCommunicationCommon.h"
 #include "online/UpdateManager.h"
 #include "online/ZltPrep.h"
 #include "prefill/PrefillSection.h"
 #include "reports/GridDataSets.h"
+#include "screens/common/SuperCoSummarySource.h"
 #include "screens/income/ForeignIncome.h"
 #include "screens/income/uAddInfoSch.h"
 #include "screens/reports/ReportHelper.h"
@@ -32,6 +34,24 @@
 #include <QtWidgets/QWidget>
 
 namespace AppMainUnit {
+
+// The co-contribution summary screens list the model's summary lines.
+void InstallSuperCoSummary()
+{
+    SuperCoSummarySource().LoadData = [] {
+        std::vector<TSuperCoSummaryLine> lines;
+        const std::unique_ptr<TQarnSection> summary =
+            CreateModelObject(QStringLiteral("TSuperCoContributionSummaryCollection"));
+        summary->RunLoad(TLoadOp::LoadData, nullptr, false);
+        const TQarnCollection& rows = *summary->AsCollection();
+        for (int i = 0; i < rows.Count(); ++i) {
+            const TQarnSection& row = *rows.Items(i);
+            lines.push_back({row.StringValue("WorkSheetName").Value(), row.StringValue("IncInvPartOtr").Value(),
+                             row.StringValue("IncEmpBus").Value(), row.StringValue("DedBusInc").Value()});
+        }
+        return lines;
+    };
+}
 
 // The calculation and the capital gains module behind the seams of the core and of the
 // page redirections.
@@ -67,6 +87,7 @@ void InstallCalculation()
     queries.CalculateTaxPayerTotalATI = &CalculateTaxPayerTotalATI;
     queries.IsTaxPayerEligibleForSCC = &IsTaxPayerEligibleForSCC;
     queries.IsTaxPayerEligibleForLowIncomeSuperContribution = &IsTaxPayerEligibleForLowIncomeSuperContribution;
+    InstallSuperCoSummary();
 }
 
 // Online actions show the busy cursor over the whole program.

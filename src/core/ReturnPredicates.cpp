@@ -19,8 +19,8 @@ constexpr int SpouseDied = 1312;
 constexpr int CentrelinkField = 2026;
 constexpr int FTBStopField = 1281;
 constexpr int ExceptedIncomeField = 121;
-constexpr double PartYearBase = 13464;
-constexpr double PartYearRest = 4736;
+constexpr int64_t PartYearBase = 13464;
+constexpr int64_t PartYearRest = 4736;
 
 // 266 ticked, or the test holds for the spouse period; false when either end of the
 // period is empty or no date.
@@ -145,7 +145,9 @@ double GetUnder18EligibleIncome() { return CalcHooks().GetTaxableIncome() - GetU
 double PartYearResidentCalc(int months)
 {
     namespace U = ReturnPredicatesUnit;
-    return double(RoundUp(true, U::PartYearBase + months / 12.0 * U::PartYearRest));
+    // In whole numbers: a fraction of a twelfth must not raise the dollar.
+    const int64_t twelfths = U::PartYearBase * 12 + int64_t(months) * U::PartYearRest;
+    return double((twelfths + 11) / 12);
 }
 
 bool PageInCGTRange(int pageIndex)

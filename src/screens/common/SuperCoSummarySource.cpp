@@ -1,0 +1,7 @@
+#include "screens/common/SuperCoSummarySource.h"
+
+TSuperCoSummarySource& SuperCoSummarySource()
+{
+    static TSuperCoSummarySource source;
+    return source;
+}

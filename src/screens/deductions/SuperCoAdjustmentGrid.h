@@ -1,0 +1,28 @@
+// The two one-row adjustment grids of the co-contribution item: a "Total" row whose
+// amounts are kept as texts in fields of their own, stored on Next even when an empty
+// cell refuses the page.
+#pragma once
+
+#include "screens/common/GridColumns.h"
+#include "screens/common/QuestionScreen.h"
+
+class TSuperCoAdjustmentGrid : public TQuestionScreen {
+public:
+    // The grid's columns after the first are the fields, in order; the message's lines
+    // are shown when a cell is empty.
+    TSuperCoAdjustmentGrid(QWidget* owner, std::span<const TControlDef> above, std::span<const TGridColumnDef> columns,
+                           QList<int> fields, QStringList message);
+
+    // Fills the row and puts the cursor in the first empty amount (the first amount when
+    // none is empty).
+    void FormShow(QObject* sender);
+    // Stores the cells; on to the next page when every one holds text.
+    void UserYesNo(QObject* sender);
+
+protected:
+    QarnGrid* fGrid = nullptr;
+
+private:
+    QList<int> fFields;
+    QStringList fMessage;
+};

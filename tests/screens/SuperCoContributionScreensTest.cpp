@@ -86,10 +86,10 @@ using namespace SuperCoContributionScreensTestUnit;
 TEST(SuperCoItemRules, ClearListsAndRoutes)
 {
     using namespace SuperCoItem;
-    ASSERT_EQ(ItemFields().size(), 52);
-    EXPECT_EQ(ItemFields().count(2774), 2);
-    EXPECT_EQ(ItemFields()[ItemFieldsBeforeAdjustments - 1], 2818);
-    EXPECT_EQ(ItemFields().last(), 2761);
+    ASSERT_EQ(SuperCoItem::ItemFields().size(), 52);
+    EXPECT_EQ(SuperCoItem::ItemFields().count(2774), 2);
+    EXPECT_EQ(SuperCoItem::ItemFields()[ItemFieldsBeforeAdjustments - 1], 2818);
+    EXPECT_EQ(SuperCoItem::ItemFields().last(), 2761);
     ASSERT_EQ(WorksheetFields().size(), 41);
     EXPECT_EQ(WorksheetFields()[WorksheetFieldsBeforeDeductions - 1], 2815);
     EXPECT_EQ(WorksheetFields().last(), 2816);

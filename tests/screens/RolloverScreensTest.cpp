@@ -2,8 +2,6 @@
 // number check, the rollover itself and what a failure leaves behind.
 #include "ScreenFixture.h"
 
-#include "core/CryptoHelper.h"
-#include "core/Decrypt.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 #include "core/InterviewShortcuts.h"
@@ -13,12 +11,14 @@
 #include "core/XMLInterfaceToFieldsArray.h"
 #include "screens/income/RolloverFiles.h"
 #include "../support/Screenshot.h"
+#include "../support/ReturnFiles.h"
 #include "../support/ScriptedDialogs.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -60,14 +60,7 @@ protected:
         FreeFields(true);
         SetFieldStr(1, tfn);
         fill();
-        KeyTFN = tfn;
-        const QString plain = files.filePath("PLAIN.TAX");
-        TQarnFile(plain).Save(false);
-        QByteArray image = DecryptTaxFileImage(plain, tfn, false);
-        image.replace(0, FileHeaderForYear(year).size(), FileHeaderForYear(year).toLatin1());
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(SymmetricCipher(GenerateAes256SymmetricKey(QString(), tfn, true), image, true));
+        qarn::test::WriteReturnOfYear(path, tfn, year);
     }
 
     // This year's return with an entry typed, saved and open, outside Documents.
@@ -261,3 +254,25 @@ TEST_F(RolloverScreensTest, AnotherNumberAsksWhetherThisYearsNumberIsRight)
     EXPECT_TRUE(Texts().isEmpty());
 }
 
+
+TEST_F(RolloverScreensTest, ANewNumberWithADownloadedStatementIsAskedAbout)
+{
+    OpenThisYear();
+    SetFieldStr(27, "01/01/1970");
+    SetFieldStr(2013, "statement");
+    StartHost(Rollover::ChangeTFNPage);
+    qarn::test::SaveScreenshot(&window, "page_17");
+    driver->Type(1, OtherTfn);
+    Dialogs().Answer(mrNo);
+    driver->Press("btnNext");
+    EXPECT_EQ(driver->Page(), Rollover::ChangeTFNPage);
+    EXPECT_EQ(Named<QLineEdit>("edTFN")->text().remove(' '), Tfn);
+    EXPECT_FALSE(IsNULL(2013));
+
+    driver->Type(1, OtherTfn);
+    Dialogs().Answer(mrYes);
+    driver->Press("btnNext");
+    EXPECT_EQ(driver->Page(), Rollover::SelectPage);
+    EXPECT_TRUE(IsNULL(2013));
+    EXPECT_EQ(GetFieldStr(1).remove(' '), OtherTfn);
+}

@@ -2,6 +2,8 @@
 #include "screens/common/QuestionScreen.h"
 #include "screens/income/RolloverFiles.h"
 
+#include "Morvik/Textlbl.h"
+#include "core/FieldStore.h"
 #include "core/Globals.h"
 #include "shell/InterviewForm.h"
 #include "shell/ScreenClasses.h"
@@ -12,7 +14,10 @@
 namespace R_Over04Unit {
 
 const TControlDef Controls[] = {
-    {.kind = TCtl::Text, .name = "lblTFN", .text = "The tax file number of this year's file:"},
+    // Section 2 speaks the number for the screen reader.
+    {.kind = TCtl::Text,
+     .name = "lblTFN",
+     .text = "<s1>The tax file number of this year's file:\n<s2>The tax file number of this year's file: <V1>"},
     {.kind = TCtl::Edit, .name = "edTFN", .tag = 1, .field = dtString, .text = "Tax file number", .maxLength = 11,
      .numeric = ntTFN},
     {.kind = TCtl::Text,
@@ -56,6 +61,10 @@ public:
     {
         fGrid->setHeaderLabels({QStringLiteral("Select your Qarn %1 file").arg(Rollover::LastYear)});
         fNeedCheck = false;
+        if (VisionImpairedActive) {
+            AnswerScreenTag(1, GetFieldStr(1));
+            Control<TTextLbl>("lblTFN")->SetCurrentSection(2);
+        }
         fGrid->clear();
         for (const QString& path : Rollover::Candidates())
             if (Rollover::AcceptedCandidate(path))

@@ -14,6 +14,7 @@
 #include "core/RolloverStore.h"
 #include "core/WorksheetStore.h"
 
+#include "../support/ReturnFiles.h"
 #include "../support/ScriptedDialogs.h"
 #include "../support/TestSupport.h"
 
@@ -256,14 +257,7 @@ protected:
         FreeFields(true);
         SetFieldStr(1, Tfn);
         fill();
-        KeyTFN = Tfn;
-        const QString plainPath = dir.filePath("PLAIN.TAX");
-        TQarnFile(plainPath).Save(false);
-        QByteArray image = DecryptTaxFileImage(plainPath, Tfn, false);
-        image.replace(0, FileHeaderForYear(2014).size(), FileHeaderForYear(2014).toLatin1());
-        QFile file(lastYear);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(SymmetricCipher(GenerateAes256SymmetricKey(QString(), Tfn, true), image, true));
+        qarn::test::WriteReturnOfYear(lastYear, Tfn, 2014);
     }
 
     // This year's return, saved.

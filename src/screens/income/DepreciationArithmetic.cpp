@@ -1,0 +1,219 @@
+#include "screens/income/DepreciationArithmetic.h"
+
+#include "QarnFramework/Common/TaxConstants.h"
+#include "core/FieldStore.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Depreciation {
+
+namespace DepreciationArithmeticUnit {
+
+constexpr double YearStart = 41821; // 01/07/2014
+constexpr double YearEnd = 42185;   // 30/06/2015
+constexpr double YearDays = 365;
+constexpr int SplitKind = 12;
+
+// The value as an edit with the decimals shows it and gives it back.
+double ToDecimals(double value, int decimals)
+{
+    return QString::number(value, 'f', decimals).toDouble();
+}
+
+double NumberOr0(const QString& text)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    return ok ? value : 0;
+}
+
+TDateTime DateOrToday(const QString& text)
+{
+    TDateTime date = 0;
+    return TryStrToDate(text.trimmed(), date) ? date : Date();
+}
+
+// Tiny remainders (the entered-zero mark among them) count as nothing.
+double Plain(double value)
+{
+    return std::abs(value) < 0.005 ? 0 : value;
+}
+
+} // namespace DepreciationArithmeticUnit
+
+double RoundEven(double value)
+{
+    return std::nearbyint(value);
+}
+
+double RateFromLife(const TDepreciationAsset& asset, double current)
+{
+    namespace U = DepreciationArithmeticUnit;
+    if (asset.effectiveLife <= 0)
+        return std::min(current, 100.0);
+    if (asset.primeCost)
+        return std::min(U::ToDecimals(100 / asset.effectiveLife, 2), 100.0);
+    if (asset.diminishingValue && asset.acquired != 0) {
+        const double base = asset.acquired <= FederalBudgetDate2006() ? 150 : 200;
+        return std::min(U::ToDecimals(base / asset.effectiveLife, 2), 100.0);
+    }
+    return std::min(current, 100.0);
+}
+
+double ShareOfYear(const TDepreciationAsset& asset, bool* acquiredInYear)
+{
+    namespace U = DepreciationArithmeticUnit;
+    double end = U::YearEnd;
+    if (asset.disposed != 0 && asset.disposed < U::YearEnd)
+        end = asset.disposed;
+    const bool inYear = asset.acquired != 0 && asset.acquired >= U::YearStart && asset.acquired <= U::YearEnd;
+    if (acquiredInYear)
+        *acquiredInYear = inYear;
+    if (inYear)
+        return asset.cost > 300 ? (end - asset.acquired + 1) / U::YearDays : 1;
+    if (asset.disposed == 0)
+        return 1;
+    return std::min((end - U::YearStart + 1) / U::YearDays, 1.0);
+}
+
+TDepreciationResult Calculate(const TDepreciationAsset& asset, double share)
+{
+    namespace U = DepreciationArithmeticUnit;
+    TDepreciationResult r;
+    r.offsets = asset.offsets;
+    r.furtherDeductible = asset.furtherDeductible;
+    double costLess = asset.cost - asset.adjustment;
+    if (asset.adjustmentDate != 0 && asset.adjustmentDate > U::YearEnd)
+        costLess = asset.cost;
+    r.costLessAdjustments = std::max(costLess, 0.0);
+    r.rate = RateFromLife(asset, asset.rate);
+
+    const double inYearAdjustment = asset.adjustmentDate != 0 && asset.acquired != 0 &&
+                                            asset.adjustmentDate > U::YearStart && asset.acquired < U::YearStart
+                                        ? asset.adjustment
+                                        : 0;
+    r.balancingEvent = asset.disposed != 0 && asset.disposed >= U::YearStart && asset.disposed <= U::YearEnd &&
+                       asset.terminationTyped && (asset.acquired == 0 || asset.acquired <= asset.disposed);
+
+    if (asset.openingAdjustable > 0 && asset.openingWritten > 0) {
+        const double taxableUse = 100 - asset.privateUse;
+        double closingWritten = 0;
+        double closingAdjustable = 0;
+        if (asset.primeCost) {
+            const double decline =
+                std::min(RoundEven(r.costLessAdjustments * r.rate / 100 * share), asset.openingAdjustable);
+            const double deductible = std::min(RoundEven(taxableUse * decline / 100), asset.openingWritten);
+            closingWritten = std::max(asset.openingWritten - deductible, 0.0);
+            closingAdjustable = std::max(asset.openingAdjustable - decline, 0.0);
+            r.declinePrime = decline;
+            r.deductible = deductible;
+        } else if (asset.diminishingValue) {
+            const double decline = RoundEven(asset.openingAdjustable * r.rate / 100 * share);
+            const double deductible = RoundEven(taxableUse * decline / 100);
+            closingWritten = std::max(asset.openingWritten - inYearAdjustment - deductible, 0.0);
+            closingAdjustable = std::max(asset.openingAdjustable - inYearAdjustment - decline, 0.0);
+            r.declineDiminishing = decline;
+            r.deductible = deductible;
+        }
+        if (!r.balancingEvent) {
+            r.closingWritten = std::max(closingWritten, 0.0);
+            r.closingAdjustable = std::max(closingAdjustable, 0.0);
+        } else {
+            const TBalancing balancing =
+                BalancingAdjustment(asset.cost, closingWritten, closingAdjustable, asset.termination);
+            r.fraction = balancing.fraction;
+            r.fractionSet = balancing.fractionSet;
+            const double assessable = balancing.assessable;
+            const double further = balancing.further;
+            if (assessable > 0) {
+                r.assessable = assessable;
+                r.offsetsEnabled = true;
+                r.furtherDeductible = 0;
+            } else {
+                r.deductibleAdjustment = -assessable + 0.0; // never -0
+                r.offsets = 0;
+            }
+            r.fbaEnabled = further > 0;
+            if (further > 0 && asset.fbaNo) {
+                r.furtherAssessable = further;
+                r.furtherBeforeIndexation = further;
+                r.furtherCleared = false;
+            }
+        }
+    }
+
+    const bool fbaNo = r.fbaEnabled && asset.fbaNo;
+    r.totalAssessable = r.furtherAssessable > 0 && fbaNo ? r.furtherBeforeIndexation + r.assessable - r.offsets
+                                                          : r.assessable - r.offsets;
+    r.totalDeductible = r.deductibleAdjustment + r.furtherDeductible;
+
+    if (asset.kind == U::SplitKind && RoundEven(asset.pp + asset.npp) == 100) {
+        r.splitSet = true;
+        const double totals[3] = {r.totalAssessable, r.totalDeductible, r.deductible};
+        for (int i = 0; i < 3; ++i) {
+            const double pp = asset.pp == EnteredZero ? 0 : RoundEven(asset.pp * totals[i] / 100);
+            r.split[2 * i] = pp;
+            r.split[2 * i + 1] = U::Plain(totals[i]) - U::Plain(pp);
+        }
+    }
+    return r;
+}
+
+TBalancing BalancingAdjustment(double cost, double closingWritten, double closingAdjustable, double termination)
+{
+    TBalancing b;
+    const double base = cost - closingAdjustable;
+    if (base == 0)
+        return b;
+    b.fractionSet = true;
+    b.fraction = (cost - closingWritten) / base;
+    if (termination > cost) {
+        b.assessable = RoundEven(base * b.fraction);
+        b.further = RoundEven((termination - closingAdjustable) * b.fraction - b.assessable);
+    } else {
+        b.assessable = RoundEven((termination - closingAdjustable) * b.fraction);
+    }
+    return b;
+}
+
+double IndexationFactor(double cpiDisposal, double cpiIncurred)
+{
+    if (cpiIncurred <= 0)
+        return 1;
+    return DepreciationArithmeticUnit::ToDecimals(std::max(cpiDisposal / cpiIncurred, 1.0), 3);
+}
+
+TIndexation CalcIndexation(const QList<TCostElement>& elements, const QString& disposalDate, double fraction,
+                           double cost, double furtherBeforeIndexation)
+{
+    namespace U = DepreciationArithmeticUnit;
+    TIndexation result;
+    const double cpiDisposal = CPI(U::DateOrToday(disposalDate));
+    double amounts = 0;
+    double excludedSum = 0;
+    double indexedSum = 0;
+    for (const TCostElement& element : elements) {
+        const double amount = U::NumberOr0(element.amount);
+        const double typedExcluded = U::NumberOr0(element.excluded);
+        amounts += amount;
+        excludedSum += typedExcluded;
+        TIndexedElement row;
+        if (!element.date.trimmed().isEmpty()) {
+            row.cpi = CPI(U::DateOrToday(element.date));
+            row.factor = IndexationFactor(cpiDisposal, row.cpi);
+            row.indexed = RoundEven((amount - std::min(typedExcluded, amount)) * row.factor);
+        }
+        indexedSum += row.indexed;
+        result.rows.append(row);
+    }
+    const double other = amounts - excludedSum - cost;
+    const double uplift = indexedSum - cost - other;
+    const double reduction = RoundEven(other * fraction) + RoundEven(uplift * fraction);
+    const double remainder = furtherBeforeIndexation - reduction;
+    result.remainder = remainder < 0 ? EnteredZero : remainder;
+    result.reduction = std::min(reduction, furtherBeforeIndexation);
+    return result;
+}
+
+} // namespace Depreciation

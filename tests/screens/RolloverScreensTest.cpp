@@ -1,0 +1,278 @@
+// Rolling last year's return over from the screens: finding and copying the file, the
+// number check, the rollover itself and what a failure leaves behind.
+#include "ScreenFixture.h"
+
+#include "core/FieldQueries.h"
+#include "core/FieldStore.h"
+#include "core/InterviewShortcuts.h"
+#include "core/LogManager.h"
+#include "core/ReturnFile.h"
+#include "core/SaveOpen.h"
+#include "core/XMLInterfaceToFieldsArray.h"
+#include "screens/income/RolloverFiles.h"
+#include "../support/Screenshot.h"
+#include "../support/ReturnFiles.h"
+#include "../support/ScriptedDialogs.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QTreeWidget>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+
+namespace RolloverScreensTestUnit {
+
+using qarn::test::Dialogs;
+using ScreenFixtureUnit::ScreenTest;
+
+const QString Tfn = QStringLiteral("123456782");
+const QString OtherTfn = QStringLiteral("876543210");
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+class RolloverScreensTest : public ScreenTest {
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        ASSERT_TRUE(files.isValid());
+        Rollover::ResetRolloverSteps();
+    }
+    void TearDown() override
+    {
+        Rollover::ResetRolloverSteps();
+        ScreenTest::TearDown();
+    }
+
+    // A return of the year, with last year's header when year is 2014, written by the
+    // file layer under the number.
+    void WriteReturn(const QString& path, const QString& tfn, int year, const std::function<void()>& fill)
+    {
+        FreeFields(true);
+        SetFieldStr(1, tfn);
+        fill();
+        qarn::test::WriteReturnOfYear(path, tfn, year);
+    }
+
+    // This year's return with an entry typed, saved and open, outside Documents.
+    void OpenThisYear()
+    {
+        current = files.filePath("THIS.TAX");
+        FreeFields(true);
+        SetFieldStr(1, Tfn);
+        SetFieldStr(16, "typed this year");
+        KeyTFN = Tfn;
+        TypedTFN = Tfn;
+        CurrentFileName = current;
+        ReturnLoaded = true;
+        SaveData(current, false, true);
+    }
+
+    // Page 13 listing the files, the first one selected; the return saved there, as the
+    // user may have done.
+    void SelectFirst(const QStringList& paths)
+    {
+        auto* list = new QStringList(paths);
+        CorrectInitField(Rollover::CandidatesField, dtList);
+        SetFieldLst(Rollover::CandidatesField, list);
+        StartHost(Rollover::SelectPage);
+        SaveData(current, false, true);
+        before = FileBytes(current);
+        auto* grid = Named<QTreeWidget>("XGrid1");
+        ASSERT_NE(grid, nullptr);
+        ASSERT_GT(grid->topLevelItemCount(), 0);
+        grid->setCurrentItem(grid->topLevelItem(0));
+    }
+
+    QStringList Rows() const
+    {
+        QStringList rows;
+        auto* grid = Named<QTreeWidget>("XGrid1");
+        for (int i = 0; grid && i < grid->topLevelItemCount(); ++i)
+            rows << grid->topLevelItem(i)->text(0);
+        return rows;
+    }
+
+    QTemporaryDir files;
+    QString current;
+    QByteArray before;
+};
+
+} // namespace RolloverScreensTestUnit
+
+using namespace RolloverScreensTestUnit;
+
+TEST_F(RolloverScreensTest, YesOnTheIntroductionScansDocumentsForLastYearsFiles)
+{
+    OpenThisYear();
+    StartHost(11);
+    EXPECT_TRUE(CheckRolloverPTRKAnswered());
+    driver->Press("btnYes");
+    EXPECT_EQ(driver->Page(), Rollover::NotFoundPage);
+
+    for (const char* name : {"A.TAX", "B.TAX"})
+        WriteReturn(InDocuments(name), Tfn, 2014, [] {});
+    OpenThisYear();
+    driver->Show(11);
+    driver->Press("btnYes");
+    ASSERT_EQ(driver->Page(), Rollover::SelectPage);
+    QStringList rows = Rows();
+    rows.sort();
+    EXPECT_EQ(rows, (QStringList{InDocuments("A.TAX"), InDocuments("B.TAX")}));
+    qarn::test::SaveScreenshot(&window, "page_13");
+
+    Dialogs().Answer(mrOk);
+    driver->Press("btnYes");
+    EXPECT_EQ(driver->Page(), Rollover::SelectPage);
+    EXPECT_EQ(Texts(),
+              QStringList{"You must select the tax file you wish to roll over from the list of files displayed."});
+    driver->Press("btnNo");
+    EXPECT_EQ(driver->Page(), Rollover::NotFoundPage);
+}
+
+TEST_F(RolloverScreensTest, ABrowsedFileIsCopiedOnceIntoThePrivateFolder)
+{
+    OpenThisYear();
+    const QString chosen = files.filePath("OLD.TAX");
+    WriteReturn(chosen, Tfn, 2014, [] {});
+    OpenThisYear();
+    StartHost(Rollover::NotFoundPage);
+    qarn::test::SaveScreenshot(&window, "page_12");
+    for (int time = 0; time < 2; ++time) {
+        Dialogs().AnswerFile(chosen);
+        Dialogs().Answer(mrOk);
+        driver->Press("btnBrowse");
+        driver->WaitForNewScreen();
+        ASSERT_EQ(driver->Page(), Rollover::SelectPage);
+        driver->Show(Rollover::NotFoundPage);
+    }
+    const QString copy = Rollover::CopyFolder() + "/OLD.TAX";
+    EXPECT_EQ(*GetFieldLst(Rollover::CandidatesField), QStringList{copy});
+    EXPECT_EQ(Texts().last(), "Qarn has copied the file OLD.TAX to " + Rollover::CopyFolder() + ".");
+    EXPECT_TRUE(Rollover::CopyFolder().startsWith(LodgmentWorkDir()));
+    EXPECT_EQ(QFile(LodgmentWorkDir()).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), 0);
+}
+
+TEST_F(RolloverScreensTest, AListedPathOutsideTheScanAndTheCopyFolderIsNotOffered)
+{
+    OpenThisYear();
+    const QString foreign = files.filePath("ELSEWHERE.TAX");
+    WriteReturn(foreign, Tfn, 2014, [] {});
+    OpenThisYear();
+    auto* list = new QStringList{foreign, QStringLiteral("relative.TAX")};
+    CorrectInitField(Rollover::CandidatesField, dtList);
+    SetFieldLst(Rollover::CandidatesField, list);
+    StartHost(Rollover::SelectPage);
+    EXPECT_TRUE(Rows().isEmpty());
+}
+
+TEST_F(RolloverScreensTest, AReturnOfThisYearIsRefusedAndTheCurrentFileIsUntouched)
+{
+    const QString other = InDocuments("NEW.TAX");
+    WriteReturn(other, Tfn, 2015, [] {});
+    OpenThisYear();
+    Dialogs().Answer(mrOk);
+    SelectFirst({other});
+    driver->Press("btnYes");
+
+    EXPECT_EQ(driver->Page(), Rollover::SelectPage);
+    EXPECT_TRUE(Texts().contains("The file selected for rollover is not a valid 2014 tax file"));
+    EXPECT_EQ(FileBytes(current), before);
+    EXPECT_EQ(GetFieldStr(16), "typed this year");
+}
+
+TEST_F(RolloverScreensTest, TheSameNumberRollsOverAndTypedEntriesWin)
+{
+    const QString last = InDocuments("LAST.TAX");
+    WriteReturn(last, Tfn, 2014, [] {
+        SetFieldStr(11, "1 Main St");
+        SetFieldStr(16, "last year");
+    });
+    OpenThisYear();
+    SelectFirst({last});
+    driver->Press("btnYes");
+
+    ASSERT_EQ(driver->Page(), Rollover::DonePage) << Texts().join('|').toStdString();
+    EXPECT_EQ(GetFieldStr(11), "1 Main St");
+    EXPECT_EQ(GetFieldStr(16), "typed this year");
+    EXPECT_TRUE(PrefillDataExists(pdkRollover));
+    EXPECT_FALSE(QFileInfo::exists(Rollover::WorkFolder()));
+    EXPECT_TRUE(ReadLog().contains("|INFO|ROLLOVER|Rollover successful"));
+    qarn::test::SaveScreenshot(&window, "page_14");
+
+    FreeFields(true);
+    TypedTFN = Tfn;
+    ASSERT_EQ(TQarnFile(current).Load(), LoadResultOK);
+    EXPECT_EQ(GetFieldStr(11), "1 Main St");
+}
+
+TEST_F(RolloverScreensTest, AMergeThatThrowsPutsTheEntriesBack)
+{
+    const QString last = InDocuments("LAST.TAX");
+    WriteReturn(last, Tfn, 2014, [] { SetFieldStr(11, "1 Main St"); });
+    OpenThisYear();
+    Rollover::RolloverSteps().Merge = [](TDataArray&) -> bool { throw std::runtime_error("merge broke"); };
+    Dialogs().Answer(mrOk);
+    SelectFirst({last});
+    driver->Press("btnYes");
+
+    EXPECT_EQ(driver->Page(), Rollover::SelectPage);
+    EXPECT_EQ(Texts(), QStringList{"Rollover from the selected 2014 tax file was unsuccessful due to an unexpected "
+                                   "error. Select another file or cancel rollover."});
+    EXPECT_TRUE(ReadLog().contains("|ERROR|ROLLOVER|merge broke"));
+    EXPECT_EQ(FileBytes(current), before);
+    EXPECT_EQ(GetFieldStr(16), "typed this year");
+    EXPECT_TRUE(IsNULL(11));
+}
+
+TEST_F(RolloverScreensTest, AnotherNumberAsksWhetherThisYearsNumberIsRight)
+{
+    const QString last = InDocuments("LAST.TAX");
+    WriteReturn(last, OtherTfn, 2014, [] {});
+    OpenThisYear();
+    SelectFirst({last});
+    driver->Press("btnYes");
+    ASSERT_EQ(driver->Page(), Rollover::MismatchPage) << Texts().join('|').toStdString();
+    qarn::test::SaveScreenshot(&window, "page_15");
+    driver->Press("btnYes");
+    EXPECT_EQ(driver->Page(), Rollover::FailedPage);
+
+    driver->Show(Rollover::MismatchPage);
+    driver->Press("btnNo");
+    ASSERT_EQ(driver->Page(), Rollover::ChangeTFNPage);
+    driver->Press("btnNext");
+    EXPECT_EQ(driver->Page(), Rollover::SelectPage);
+    EXPECT_TRUE(Texts().isEmpty());
+}
+
+
+TEST_F(RolloverScreensTest, ANewNumberWithADownloadedStatementIsAskedAbout)
+{
+    OpenThisYear();
+    SetFieldStr(27, "01/01/1970");
+    SetFieldStr(2013, "statement");
+    StartHost(Rollover::ChangeTFNPage);
+    qarn::test::SaveScreenshot(&window, "page_17");
+    driver->Type(1, OtherTfn);
+    Dialogs().Answer(mrNo);
+    driver->Press("btnNext");
+    EXPECT_EQ(driver->Page(), Rollover::ChangeTFNPage);
+    EXPECT_EQ(Named<QLineEdit>("edTFN")->text().remove(' '), Tfn);
+    EXPECT_FALSE(IsNULL(2013));
+
+    driver->Type(1, OtherTfn);
+    Dialogs().Answer(mrYes);
+    driver->Press("btnNext");
+    EXPECT_EQ(driver->Page(), Rollover::SelectPage);
+    EXPECT_TRUE(IsNULL(2013));
+    EXPECT_EQ(GetFieldStr(1).remove(' '), OtherTfn);
+}

@@ -154,9 +154,16 @@ bool TPrefillApplier::HasMandatoryMembers(const TSoapObject& entry) const
 
 QString TPrefillApplier::Compare()
 {
-    using namespace PrefillApplierUnit;
+    int total = 0;
     int modified = 0;
     int deleted = 0;
+    CountGridRows(total, modified, deleted);
+    return GetLodgementReportingString(PrefillId, total, modified, deleted, 0, 0);
+}
+
+void TPrefillApplier::CountGridRows(int& total, int& modified, int& deleted)
+{
+    using namespace PrefillApplierUnit;
     int unchanged = 0;
     const std::unique_ptr<TSoapObject> stored = LoadMessageSegment(FTable.SegmentField);
     QList<int> running(FTable.Kinds.size(), 0);
@@ -179,7 +186,7 @@ QString TPrefillApplier::Compare()
                 ++modified;
         }
     }
-    return GetLodgementReportingString(PrefillId, modified + deleted + unchanged, modified, deleted, 0, 0);
+    total += modified + deleted + unchanged;
 }
 
 void TPrefillApplier::Prefill()

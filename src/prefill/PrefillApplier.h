@@ -89,6 +89,8 @@ public:
     void KeepPreviousData(X52000* previous) override;
 
 protected:
+    // Adds the stored segment's entries, kind by kind, compared with the grids' rows.
+    void CountGridRows(int& total, int& modified, int& deleted);
     // Places the kind's rows from the current segment; true when a row was placed.
     bool prefillEachSection(const TPrefillItemKind& kind);
     // After a kind's rows are placed (or none were): review labels and marks.

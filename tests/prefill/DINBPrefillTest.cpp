@@ -1,0 +1,290 @@
+#include "prefill/DINBPrefill.h"
+#include "prefill/PrefillTypes.h"
+
+#include "core/FieldStore.h"
+#include "core/ReviewLabels.h"
+#include "core/ReviewManager.h"
+#include "core/WorksheetStore.h"
+#include "core/XMLInterfaceToFieldsArray.h"
+#include "core/XMLResource.h"
+
+#include <gtest/gtest.h>
+
+namespace DINBPrefillTestUnit {
+
+const QString DinbSegment = QStringLiteral("IndividualNonBusinessPaymentSummary");
+using TMembers = QList<std::pair<QString, QString>>;
+
+bool IsText(const QString& member)
+{
+    static const QStringList texts = {"PaymentSummaryType", "PayerABN", "PayerName", "IncomeType", "LumpSumAType"};
+    return texts.contains(member);
+}
+
+void Fill(TSoapObject& entry, const TMembers& members)
+{
+    for (const auto& [member, value] : members) {
+        std::unique_ptr<TSoapObject> item =
+            NewPrefillObject(IsText(member) ? QStringLiteral("StringItemType") : QStringLiteral("MonetaryItemType"));
+        item->SetText(QStringLiteral("Value"), value);
+        entry.SetObject(member, std::move(item));
+    }
+}
+
+// A summary with the mandatory members, of the income type, and the further members.
+TMembers Summary(const QString& payer, const QString& abn, const QString& tax, const TMembers& more,
+                 const QString& incomeType = QStringLiteral("S"))
+{
+    TMembers members = {{"PaymentSummaryType", "I"}, {"PayerABN", abn}, {"PayerName", payer}, {"TotalAmtTaxPaid", tax}};
+    if (!incomeType.isEmpty())
+        members.append({"IncomeType", incomeType});
+    return members + more;
+}
+
+std::unique_ptr<X52000> Response(const QList<TMembers>& summaries)
+{
+    std::unique_ptr<TSoapObject> payload = NewPrefillObject(QStringLiteral("ITRDataType"));
+    for (const TMembers& s : summaries)
+        Fill(payload->AppendItem(DinbSegment), s);
+    std::unique_ptr<TSoapObject> date = NewPrefillObject(QStringLiteral("DateItemType"));
+    date->SetDateTime(QStringLiteral("Value"), QDateTime(QDate(2015, 5, 13), QTime(0, 0), Qt::UTC));
+    payload->SetObject(QStringLiteral("IndividualNonBusinessLastUpdatedDate"), std::move(date));
+    auto response = std::make_unique<X52000>();
+    std::unique_ptr<TSoapObject> advice = NewPrefillObject(QStringLiteral("GetPreFillAdviceResponse"));
+    advice->SetObject(QStringLiteral("ITRData"), std::move(payload));
+    response->SetObject(QStringLiteral("X52002"), std::move(advice));
+    return response;
+}
+
+IPrefill& Applier(std::unique_ptr<TPrefillSection>& section, X52000* response)
+{
+    section = CreatePrefillSection(QStringLiteral("TDINBPrefill"));
+    section->PrefillId = QStringLiteral("DINB");
+    section->SetResponseData(response);
+    return dynamic_cast<IPrefill&>(*section);
+}
+
+void Apply(X52000& response)
+{
+    SaveMessageSegment(*ResponsePayload(&response), StoredPayloadField);
+    std::unique_ptr<TPrefillSection> section;
+    Applier(section, &response).Prefill();
+}
+
+std::string Compare()
+{
+    std::unique_ptr<TPrefillSection> section;
+    return Applier(section, nullptr).Compare().toStdString();
+}
+
+QStringList Rows(int field) { return GetFieldLst(field) ? *GetFieldLst(field) : QStringList(); }
+
+QString Tax(const TMembers& members, int kind)
+{
+    std::unique_ptr<TSoapObject> entry = NewPrefillObject(QStringLiteral("IndividualNonBusinessPaymentSummaryType"));
+    Fill(*entry, members);
+    return FormatFloat(QStringLiteral("0"), double(TDINBPrefill::GetTaxWithheld(*entry, kind)) / 10000.0);
+}
+
+struct TRecord {
+    QString Title;
+    QString Name;
+    double Gross = 0;
+    QString Origin;
+    int RecordId = 0;
+};
+
+TRecord Record(int number)
+{
+    CreateWorksheet(1680, number);
+    TRecord r{GetFieldStr(710), GetFieldStr(720), GetFieldVal(712), GetFieldStr(726), int(GetFieldVal(725))};
+    FreeWorksheet(1680, number);
+    return r;
+}
+
+} // namespace DINBPrefillTestUnit
+
+using namespace DINBPrefillTestUnit;
+
+TEST(DINBPrefill, TheTaxWithheldIsSplitAmongTheKinds)
+{
+    struct TCase {
+        TMembers Amounts;
+        QString Tax;
+        QList<std::pair<int, QString>> Shares;
+    };
+    const QList<TCase> cases = {
+        {{{"GrossPaymentAmt", "52000"}, {"TotalAllowancesAmt", "800"}}, "9000", {{0, "9000"}, {1, "0"}}},
+        {{{"TotalAllowancesAmt", "100"}, {"CDEPPaymentAmt", "500"}}, "400", {{1, "99"}, {2, "301"}, {0, "0"}}},
+        {{{"TotalAllowancesAmt", "100"}, {"CDEPPaymentAmt", "500"}}, "50", {{1, "50"}, {2, "0"}}},
+        {{{"TotalAllowancesAmt", "1000"}, {"CDEPPaymentAmt", "500"}}, "400", {{1, "400"}, {2, "0"}}},
+        {{{"LumpSumE", "2000"}}, "300", {{4, "300"}, {0, "0"}, {3, "0"}}},
+        // Allowances below a dollar take nothing and the tax flows on.
+        {{{"TotalAllowancesAmt", "0.50"}, {"CDEPPaymentAmt", "500"}}, "400", {{1, "0"}, {2, "400"}}},
+        // A negative salary amount gives every row nothing.
+        {{{"GrossPaymentAmt", "-5"}, {"TotalAllowancesAmt", "100"}}, "40", {{0, "0"}, {1, "0"}}},
+    };
+    for (const TCase& c : cases)
+        for (const auto& [kind, share] : c.Shares)
+            EXPECT_EQ(Tax(c.Amounts + TMembers{{"TotalAmtTaxPaid", c.Tax}}, kind), share)
+                << c.Tax.toStdString() << " kind " << kind;
+}
+
+TEST(DINBPrefill, ASalarySummaryFillsEveryKind)
+{
+    const QString name = QStringLiteral("Acme Industrial Holdings Pty Ltd Number1"); // 40 characters
+    SetFieldLst(401, new QStringList{"Newstart", "100", "0", "", "", "", "", "", "0"});
+    auto response = Response({Summary(name, "12345678901", "9000",
+                                      {{"GrossPaymentAmt", "52000.50"},
+                                       {"LumpSumA", "100"},
+                                       {"LumpSumAType", "R"},
+                                       {"TotalAllowancesAmt", "800"},
+                                       {"CDEPPaymentAmt", "300"},
+                                       {"ExemptForeignEmploymentIncomeAmt", "1000"},
+                                       {"LumpSumE", "200"},
+                                       {"ReportedFringeBenefits", "3000"},
+                                       {"ReportableEmployerSuperContributionsAmt", "4000"},
+                                       {"UnionAndProfessionalFees", "250.50"},
+                                       {"WorkplaceGivingAmt", "20"}}),
+                              Summary("Bolt", "98765432109", "10",
+                                      {{"UnionAndProfessionalFees", "251.50"}, {"CDEPPaymentAmt", "40"}})});
+    Apply(*response);
+    const QString nameAbn = name + " 12345678901";
+    EXPECT_EQ(Rows(404), (QStringList{"12345678901", "", "52001", "100", "R", "0", "9000", "", "", "Y", "0", "",
+                                      "Y1DINB", "1"}));
+    EXPECT_EQ(Rows(405), (QStringList{nameAbn, "800", "0", "Y", "0", "", "1"}));
+    EXPECT_EQ(Rows(401).mid(9), (QStringList{"CDEP from " + nameAbn, "300", "0", "Y", "0", "PAYG", "PAYG1", "", "1",
+                                             "CDEP from Bolt 98765432109", "40", "10", "Y", "0", "PAYG", "PAYG2", "",
+                                             "2"}));
+    EXPECT_EQ(Rows(1394), (QStringList{nameAbn, "1000", "", "", "Y", "0", "", "1"}));
+    EXPECT_EQ(Rows(447), (QStringList{name.left(36), "200", "0", "Y", "0", "", "Y22DINB", "1"}));
+    EXPECT_EQ(Rows(403), (QStringList{nameAbn, "3000", "Y", "0", "", "IT1DINB", "1"}));
+    EXPECT_EQ(Rows(2712), (QStringList{nameAbn, "4000", "Y", "0", "", "IT2DINB", "1"}));
+    EXPECT_EQ(Rows(453), (QStringList{nameAbn + " Union/professional association fees", "250.00", "Y", "0", "", "1",
+                                      "Bolt 98765432109 Union/professional association fees", "252.00", "Y", "0", "",
+                                      "2"}));
+    EXPECT_EQ(Rows(459), (QStringList{nameAbn + " Workplace giving", "20", "Y", "0", "", "1"}));
+    EXPECT_TRUE(FieldChecked(2835));
+    EXPECT_TRUE(FieldChecked(2837));
+    EXPECT_TRUE(FieldChecked(2446));
+    EXPECT_EQ(Compare(), "DINB|1|0|0|0|0|11|1|^");
+
+    // Removal keeps the user's rows and those of other appliers; downloading twice
+    // equals once.
+    QStringList& salary = *GetFieldLst(404);
+    salary += QStringList{"55555555555", "", "700", "0", "", "0", "0", "", "", "Y", "0", "", "Y1FEI", "1"};
+    GetFieldLst(2712)->append(QStringList{"Bolt 1", "9", "Y", "0", "", "DVLP", "1"});
+    GetFieldLst(401)->append(QStringList{"Pension", "9", "1", "Y", "0", "Y1GOVTPAY", "", "", "1"});
+    const QStringList salaryOnce = Rows(404);
+    const QStringList it2Once = Rows(2712);
+    const QStringList y5Once = Rows(401);
+    Apply(*response);
+    EXPECT_EQ(Rows(404).size(), salaryOnce.size());
+    EXPECT_EQ(Rows(404).mid(14), salaryOnce.mid(0, 14));
+    EXPECT_EQ(Rows(404).mid(0, 14), salaryOnce.mid(14));
+    EXPECT_TRUE(Rows(2712).contains("DVLP"));
+    EXPECT_TRUE(Rows(401).contains("Y1GOVTPAY"));
+    EXPECT_EQ(Rows(401).mid(0, 9), y5Once.mid(0, 9));
+    EXPECT_EQ(Rows(2712).size(), it2Once.size());
+    EXPECT_EQ(Compare(), "DINB|1|0|0|0|0|11|1|^");
+}
+
+TEST(DINBPrefill, CompareCountsDeletedAndModifiedRowsButNeverTheTax)
+{
+    auto response = Response({Summary("Acme", "12345678901", "900",
+                                      {{"GrossPaymentAmt", "5200"}, {"TotalAllowancesAmt", "80"}}),
+                              Summary("Bolt", "98765432109", "100", {{"GrossPaymentAmt", "1000"}})});
+    Apply(*response);
+    EXPECT_EQ(Compare(), "DINB|1|0|0|0|0|3|1|^");
+    QStringList& salary = *GetFieldLst(404);
+    salary[6] = QStringLiteral("1");
+    EXPECT_EQ(Compare(), "DINB|1|0|0|0|0|3|1|^");
+    salary.remove(14, 14);
+    (*GetFieldLst(405))[1] = QStringLiteral("81");
+    EXPECT_EQ(Compare(), "DINB|1|1|1|0|0|1|1|^");
+}
+
+TEST(DINBPrefill, AnnuitiesTakeTheTopRecordsAndGoAgainOnRemoval)
+{
+    TReviewManager::AddFormClassLookupItem("TQ06_01", "Annuities", 1, "Annuities");
+    SetFieldVal(2450, 0);
+    for (int n : {1, 2, 3}) {
+        CreateWorksheet(1680, n);
+        SetFieldStr(710, n == 3 ? "Rolled" : QString("Mine %1").arg(n));
+        SetFieldVal(712, 100 * n);
+        if (n == 3) {
+            SetFieldStr(726, "(ROLLOVER)");
+            SetFieldVal(725, 3);
+        }
+        FreeWorksheet(1680, n);
+    }
+    const QString longName = QString(80, QLatin1Char('N'));
+    auto response = Response({Summary("Fund A", "11111111111", "300.70",
+                                      {{"GrossPaymentAmt", "5000.90"}, {"DeductibleUPPAmt", "1000.20"}}, "P"),
+                              Summary(longName, " 22222222222 ", "0", {{"GrossPaymentAmt", "40"}}, "P"),
+                              Summary("Salary", "33333333333", "0", {{"GrossPaymentAmt", "40"}}, QString())});
+    Apply(*response);
+    EXPECT_TRUE(Rows(404).isEmpty());
+    ASSERT_EQ(WorkSheetRecCount(1680), 5);
+    const TRecord first = Record(1);
+    EXPECT_EQ(first.Title, "(PRE-FILL) Fund A");
+    EXPECT_EQ(first.Name, "Fund A");
+    EXPECT_EQ(first.Gross, 5000);
+    EXPECT_EQ(first.RecordId, 1);
+    CreateWorksheet(1680, 1);
+    EXPECT_EQ(GetFieldVal(714), 4000);
+    EXPECT_EQ(GetFieldVal(715), 300);
+    FreeWorksheet(1680, 1);
+    const TRecord second = Record(2);
+    EXPECT_EQ(second.Title, "(PRE-FILL) " + longName.left(76));
+    EXPECT_EQ(second.RecordId, 2);
+    CreateWorksheet(1680, 2);
+    EXPECT_EQ(GetFieldStr(711), "22222222222");
+    FreeWorksheet(1680, 2);
+    EXPECT_EQ(Record(3).Title, "Mine 1");
+    EXPECT_EQ(Record(3).Gross, 100);
+    EXPECT_EQ(Record(4).Title, "Mine 2");
+    EXPECT_EQ(Record(5).Title, "Rolled");
+    EXPECT_EQ(Record(5).RecordId, 5);
+    EXPECT_TRUE(DisplayReviewLabel("TQ06_01"));
+    EXPECT_TRUE(DisplayDataReviewLabel("TQ06_06|1"));
+    EXPECT_EQ(Compare(), "DINB|1|0|0|0|0|2|1|^");
+
+    CreateWorksheet(1680, 1);
+    SetFieldVal(712, 4000);
+    FreeWorksheet(1680, 1);
+    EXPECT_EQ(Compare(), "DINB|1|1|0|0|0|1|1|^");
+
+    std::unique_ptr<TPrefillSection> section;
+    Applier(section, response.get()).RemovePrefilledData();
+    ASSERT_EQ(WorkSheetRecCount(1680), 3);
+    EXPECT_EQ(Record(1).Title, "Mine 1");
+    EXPECT_EQ(Record(3).Title, "Rolled");
+    EXPECT_FALSE(DisplayDataReviewLabel("TQ06_06|1"));
+    EXPECT_TRUE(DisplayDataReviewLabel("TQ06_06|prefilled before"));
+    EXPECT_EQ(Compare(), "DINB|1|0|2|0|0|0|0|^");
+}
+
+TEST(DINBPrefill, AMissingMandatoryMemberStopsThePlacement)
+{
+    TMembers noAbn = Summary("Acme", "1", "10", {{"GrossPaymentAmt", "100"}, {"OtherIncome", "0.01"}});
+    noAbn.removeIf([](const auto& m) { return m.first == "PayerABN"; });
+    auto response = Response({noAbn});
+    SaveMessageSegment(*ResponsePayload(response.get()), StoredPayloadField);
+    std::unique_ptr<TPrefillSection> section;
+    EXPECT_EQ(Applier(section, response.get()).PrefillStatus(nullptr), psDataIntegrityError);
+    EXPECT_TRUE(LoadMessageSegment(2406) != nullptr);
+    EXPECT_TRUE(Rows(404).isEmpty());
+
+    // Other income marks the information-only class with the applier's recorded status.
+    const std::unique_ptr<TQarnXMLResource> config = getXMLScreenConfig();
+    for (const TQarnXMLNode& item : config->FindNode(QStringLiteral("Prefill")).ChildNodes())
+        if (item.IsElement() && item.Attribute(QStringLiteral("class")).trimmed() == "TDINBPrefill")
+            item.Raw().attribute("prefillStatus").set_value("5");
+    saveXMLScreenConfig(*config);
+    std::unique_ptr<TPrefillSection> info = CreatePrefillSection(QStringLiteral("TDINBPaymentSummaries"));
+    EXPECT_EQ(dynamic_cast<IInformationOnly&>(*info).GetPrefillStatus(), psDataIntegrityError);
+    auto none = Response({Summary("Acme", "1", "10", {{"OtherIncome", "0"}})});
+    Apply(*none);
+    EXPECT_EQ(dynamic_cast<IInformationOnly&>(*info).GetPrefillStatus(), psNoData);
+}

@@ -185,7 +185,7 @@ const TPrefillApplierTable Table = {
         {{Y20Grid, 8, 5, -1, "", 7}, RowY20, {0}, {1}},
         {{D5Grid, 6, 3, -1, "", 5}, RowD5, {0}, {1}},
         {{D9Grid, 6, 3, -1, "", 5}, RowD9, {0}, {1}},
-        {{Y1Grid, 14, 10, 12, "Y1DINB", 13}, RowY1, {0}, {2, 3, 5}},
+        {{Y1Grid, 14, 10, 12, "Y1DINB", 13}, RowY1, {0}, {2, 3, 5}, CleanText},
         {{Y2Grid, 7, 4, -1, "", 6}, RowY2, {0}, {1}},
         {{Y5Grid, 9, 4, 5, "PAYG", 8}, RowY5, {0}, {1}},
         {{Y22Grid, 8, 4, 6, "Y22DINB", 7}, RowY22, {0}, {1}},

@@ -34,7 +34,8 @@ qsizetype FindRow(const QStringList& grid, const TPrefillItemKind& kind, const Q
             continue;
         bool same = true;
         for (const int key : kind.KeyCells)
-            same = same && grid.at(base + key) == cells.value(key);
+            same = same && (kind.KeyForm ? kind.KeyForm(grid.at(base + key)) == kind.KeyForm(cells.value(key))
+                                         : grid.at(base + key) == cells.value(key));
         if (same)
             return r;
     }
@@ -93,6 +94,13 @@ QString CleanDownloadedText(const QString& text)
             category == QChar::Separator_Paragraph)
             c = QLatin1Char(' ');
     }
+    return clean;
+}
+
+QString CleanText(const QString& text)
+{
+    QString clean = text.trimmed();
+    clean.remove(QLatin1Char(' '));
     return clean;
 }
 

@@ -42,6 +42,9 @@ struct TPrefillClassRegistrar {
 // pair one blank.
 QString CleanDownloadedText(const QString& text);
 
+// The text trimmed and without any blank: an ABN as typed against the downloaded one.
+QString CleanText(const QString& text);
+
 // Grids ------------------------------------------------------------------------------
 
 struct TPrefillGrid {
@@ -62,6 +65,8 @@ struct TPrefillItemKind {
     TPrefillRowBuilder Row = nullptr;
     QList<int> KeyCells;    // compared exactly to find the row
     QList<int> AmountCells; // compared trimmed: a difference makes the row modified
+    // Brings both sides of a key into one form (an ABN typed with blanks); nullptr: exact.
+    QString (*KeyForm)(const QString&) = nullptr;
 };
 
 struct TPrefillApplierTable {

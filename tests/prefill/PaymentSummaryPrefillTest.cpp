@@ -15,18 +15,22 @@ namespace DINBPrefillTestUnit {
 const QString DinbSegment = QStringLiteral("IndividualNonBusinessPaymentSummary");
 using TMembers = QList<std::pair<QString, QString>>;
 
-bool IsText(const QString& member)
-{
-    static const QStringList texts = {"PaymentSummaryType", "PayerABN", "PayerName", "IncomeType", "LumpSumAType"};
-    return texts.contains(member);
-}
-
 void Fill(TSoapObject& entry, const TMembers& members)
 {
+    static const QStringList texts = {"PaymentSummaryType", "PayerABN", "PayerName", "IncomeType", "LumpSumAType"};
     for (const auto& [member, value] : members) {
-        std::unique_ptr<TSoapObject> item =
-            NewPrefillObject(IsText(member) ? QStringLiteral("StringItemType") : QStringLiteral("MonetaryItemType"));
-        item->SetText(QStringLiteral("Value"), value);
+        std::unique_ptr<TSoapObject> item;
+        if (member.endsWith("Date")) {
+            item = NewPrefillObject(QStringLiteral("DateItemType"));
+            item->SetDateTime(QStringLiteral("Value"), QDateTime::fromString(value, Qt::ISODate));
+        } else if (member == "PaymentType") {
+            item = NewPrefillObject(QStringLiteral("PositiveIntType"));
+            item->SetNumber(QStringLiteral("Value"), value.toLongLong());
+        } else {
+            item = NewPrefillObject(texts.contains(member) ? QStringLiteral("StringItemType")
+                                                           : QStringLiteral("MonetaryItemType"));
+            item->SetText(QStringLiteral("Value"), value);
+        }
         entry.SetObject(member, std::move(item));
     }
 }
@@ -41,14 +45,16 @@ TMembers Summary(const QString& payer, const QString& abn, const QString& tax, c
     return members + more;
 }
 
-std::unique_ptr<X52000> Response(const QList<TMembers>& summaries)
+// The summaries as a response's segment with its date twin.
+std::unique_ptr<X52000> Response(const QList<TMembers>& summaries, const QString& segment = DinbSegment,
+                                 const QString& dateTwin = QStringLiteral("IndividualNonBusinessLastUpdatedDate"))
 {
     std::unique_ptr<TSoapObject> payload = NewPrefillObject(QStringLiteral("ITRDataType"));
     for (const TMembers& s : summaries)
-        Fill(payload->AppendItem(DinbSegment), s);
+        Fill(payload->AppendItem(segment), s);
     std::unique_ptr<TSoapObject> date = NewPrefillObject(QStringLiteral("DateItemType"));
     date->SetDateTime(QStringLiteral("Value"), QDateTime(QDate(2015, 5, 13), QTime(0, 0), Qt::UTC));
-    payload->SetObject(QStringLiteral("IndividualNonBusinessLastUpdatedDate"), std::move(date));
+    payload->SetObject(dateTwin, std::move(date));
     auto response = std::make_unique<X52000>();
     std::unique_ptr<TSoapObject> advice = NewPrefillObject(QStringLiteral("GetPreFillAdviceResponse"));
     advice->SetObject(QStringLiteral("ITRData"), std::move(payload));
@@ -56,25 +62,40 @@ std::unique_ptr<X52000> Response(const QList<TMembers>& summaries)
     return response;
 }
 
-IPrefill& Applier(std::unique_ptr<TPrefillSection>& section, X52000* response)
+IPrefill& Applier(std::unique_ptr<TPrefillSection>& section, X52000* response, const char* className = "TDINBPrefill")
 {
-    section = CreatePrefillSection(QStringLiteral("TDINBPrefill"));
+    section = CreatePrefillSection(QString::fromLatin1(className));
     section->PrefillId = QStringLiteral("DINB");
     section->SetResponseData(response);
     return dynamic_cast<IPrefill&>(*section);
 }
 
-void Apply(X52000& response)
+void Place(X52000& response, const char* className = "TDINBPrefill")
 {
     SaveMessageSegment(*ResponsePayload(&response), StoredPayloadField);
     std::unique_ptr<TPrefillSection> section;
-    Applier(section, &response).Prefill();
+    Applier(section, &response, className).Prefill();
 }
 
-std::string Compare()
+std::string Reported(const char* className = "TDINBPrefill")
 {
     std::unique_ptr<TPrefillSection> section;
-    return Applier(section, nullptr).Compare().toStdString();
+    return Applier(section, nullptr, className).Compare().toStdString();
+}
+
+void SetRecordedStatus(const QString& applierClass, const char* status)
+{
+    const std::unique_ptr<TQarnXMLResource> config = getXMLScreenConfig();
+    for (const TQarnXMLNode& item : config->FindNode(QStringLiteral("Prefill")).ChildNodes())
+        if (item.IsElement() && item.Attribute(QStringLiteral("class")).trimmed() == applierClass)
+            item.Raw().attribute("prefillStatus").set_value(status);
+    saveXMLScreenConfig(*config);
+}
+
+TPrefillStatus InformationOnly(const char* className)
+{
+    std::unique_ptr<TPrefillSection> info = CreatePrefillSection(QString::fromLatin1(className));
+    return dynamic_cast<IInformationOnly&>(*info).GetPrefillStatus();
 }
 
 QStringList Rows(int field) { return GetFieldLst(field) ? *GetFieldLst(field) : QStringList(); }
@@ -148,7 +169,7 @@ TEST(DINBPrefill, ASalarySummaryFillsEveryKind)
                                        {"WorkplaceGivingAmt", "20"}}),
                               Summary("Bolt", "98765432109", "10",
                                       {{"UnionAndProfessionalFees", "251.50"}, {"CDEPPaymentAmt", "40"}})});
-    Apply(*response);
+    Place(*response);
     const QString nameAbn = name + " 12345678901";
     EXPECT_EQ(Rows(404), (QStringList{"12345678901", "", "52001", "100", "R", "0", "9000", "", "", "Y", "0", "",
                                       "Y1DINB", "1"}));
@@ -167,7 +188,7 @@ TEST(DINBPrefill, ASalarySummaryFillsEveryKind)
     EXPECT_TRUE(FieldChecked(2835));
     EXPECT_TRUE(FieldChecked(2837));
     EXPECT_TRUE(FieldChecked(2446));
-    EXPECT_EQ(Compare(), "DINB|1|0|0|0|0|11|1|^");
+    EXPECT_EQ(Reported(), "DINB|1|0|0|0|0|11|1|^");
 
     // Removal keeps the user's rows and those of other appliers; downloading twice
     // equals once.
@@ -178,7 +199,7 @@ TEST(DINBPrefill, ASalarySummaryFillsEveryKind)
     const QStringList salaryOnce = Rows(404);
     const QStringList it2Once = Rows(2712);
     const QStringList y5Once = Rows(401);
-    Apply(*response);
+    Place(*response);
     EXPECT_EQ(Rows(404).size(), salaryOnce.size());
     EXPECT_EQ(Rows(404).mid(14), salaryOnce.mid(0, 14));
     EXPECT_EQ(Rows(404).mid(0, 14), salaryOnce.mid(14));
@@ -186,7 +207,7 @@ TEST(DINBPrefill, ASalarySummaryFillsEveryKind)
     EXPECT_TRUE(Rows(401).contains("Y1GOVTPAY"));
     EXPECT_EQ(Rows(401).mid(0, 9), y5Once.mid(0, 9));
     EXPECT_EQ(Rows(2712).size(), it2Once.size());
-    EXPECT_EQ(Compare(), "DINB|1|0|0|0|0|11|1|^");
+    EXPECT_EQ(Reported(), "DINB|1|0|0|0|0|11|1|^");
 }
 
 TEST(DINBPrefill, CompareCountsDeletedAndModifiedRowsButNeverTheTax)
@@ -194,14 +215,14 @@ TEST(DINBPrefill, CompareCountsDeletedAndModifiedRowsButNeverTheTax)
     auto response = Response({Summary("Acme", "12345678901", "900",
                                       {{"GrossPaymentAmt", "5200"}, {"TotalAllowancesAmt", "80"}}),
                               Summary("Bolt", "98765432109", "100", {{"GrossPaymentAmt", "1000"}})});
-    Apply(*response);
-    EXPECT_EQ(Compare(), "DINB|1|0|0|0|0|3|1|^");
+    Place(*response);
+    EXPECT_EQ(Reported(), "DINB|1|0|0|0|0|3|1|^");
     QStringList& salary = *GetFieldLst(404);
     salary[6] = QStringLiteral("1");
-    EXPECT_EQ(Compare(), "DINB|1|0|0|0|0|3|1|^");
+    EXPECT_EQ(Reported(), "DINB|1|0|0|0|0|3|1|^");
     salary.remove(14, 14);
     (*GetFieldLst(405))[1] = QStringLiteral("81");
-    EXPECT_EQ(Compare(), "DINB|1|1|1|0|0|1|1|^");
+    EXPECT_EQ(Reported(), "DINB|1|1|1|0|0|1|1|^");
 }
 
 TEST(DINBPrefill, AnnuitiesTakeTheTopRecordsAndGoAgainOnRemoval)
@@ -223,7 +244,7 @@ TEST(DINBPrefill, AnnuitiesTakeTheTopRecordsAndGoAgainOnRemoval)
                                       {{"GrossPaymentAmt", "5000.90"}, {"DeductibleUPPAmt", "1000.20"}}, "P"),
                               Summary(longName, " 22222222222 ", "0", {{"GrossPaymentAmt", "40"}}, "P"),
                               Summary("Salary", "33333333333", "0", {{"GrossPaymentAmt", "40"}}, QString())});
-    Apply(*response);
+    Place(*response);
     EXPECT_TRUE(Rows(404).isEmpty());
     ASSERT_EQ(WorkSheetRecCount(1680), 5);
     const TRecord first = Record(1);
@@ -248,12 +269,12 @@ TEST(DINBPrefill, AnnuitiesTakeTheTopRecordsAndGoAgainOnRemoval)
     EXPECT_EQ(Record(5).RecordId, 5);
     EXPECT_TRUE(DisplayReviewLabel("TQ06_01"));
     EXPECT_TRUE(DisplayDataReviewLabel("TQ06_06|1"));
-    EXPECT_EQ(Compare(), "DINB|1|0|0|0|0|2|1|^");
+    EXPECT_EQ(Reported(), "DINB|1|0|0|0|0|2|1|^");
 
     CreateWorksheet(1680, 1);
     SetFieldVal(712, 4000);
     FreeWorksheet(1680, 1);
-    EXPECT_EQ(Compare(), "DINB|1|1|0|0|0|1|1|^");
+    EXPECT_EQ(Reported(), "DINB|1|1|0|0|0|1|1|^");
 
     std::unique_ptr<TPrefillSection> section;
     Applier(section, response.get()).RemovePrefilledData();
@@ -262,7 +283,7 @@ TEST(DINBPrefill, AnnuitiesTakeTheTopRecordsAndGoAgainOnRemoval)
     EXPECT_EQ(Record(3).Title, "Rolled");
     EXPECT_FALSE(DisplayDataReviewLabel("TQ06_06|1"));
     EXPECT_TRUE(DisplayDataReviewLabel("TQ06_06|prefilled before"));
-    EXPECT_EQ(Compare(), "DINB|1|0|2|0|0|0|0|^");
+    EXPECT_EQ(Reported(), "DINB|1|0|2|0|0|0|0|^");
 }
 
 TEST(DINBPrefill, AMissingMandatoryMemberStopsThePlacement)
@@ -277,14 +298,93 @@ TEST(DINBPrefill, AMissingMandatoryMemberStopsThePlacement)
     EXPECT_TRUE(Rows(404).isEmpty());
 
     // Other income marks the information-only class with the applier's recorded status.
-    const std::unique_ptr<TQarnXMLResource> config = getXMLScreenConfig();
-    for (const TQarnXMLNode& item : config->FindNode(QStringLiteral("Prefill")).ChildNodes())
-        if (item.IsElement() && item.Attribute(QStringLiteral("class")).trimmed() == "TDINBPrefill")
-            item.Raw().attribute("prefillStatus").set_value("5");
-    saveXMLScreenConfig(*config);
-    std::unique_ptr<TPrefillSection> info = CreatePrefillSection(QStringLiteral("TDINBPaymentSummaries"));
-    EXPECT_EQ(dynamic_cast<IInformationOnly&>(*info).GetPrefillStatus(), psDataIntegrityError);
+    SetRecordedStatus("TDINBPrefill", "5");
+    EXPECT_EQ(InformationOnly("TDINBPaymentSummaries"), psDataIntegrityError);
     auto none = Response({Summary("Acme", "1", "10", {{"OtherIncome", "0"}})});
-    Apply(*none);
-    EXPECT_EQ(dynamic_cast<IInformationOnly&>(*info).GetPrefillStatus(), psNoData);
+    Place(*none);
+    EXPECT_EQ(InformationOnly("TDINBPaymentSummaries"), psNoData);
+}
+
+namespace DINBPrefillTestUnit {
+
+const QString FeiSegment = QStringLiteral("ForeignEmploymentIncomePaymentSummary");
+
+TMembers Foreign(const QString& payer, const QString& abn, const QString& type, const TMembers& amounts)
+{
+    return TMembers{{"PayerABN", abn},
+                    {"PayerName", payer},
+                    {"PaymentPeriodStartDate", "2014-07-01T00:00:00Z"},
+                    {"PaymentPeriodEndDate", "2015-06-30T00:00:00Z"},
+                    {"IncomeType", type}} +
+           amounts;
+}
+
+std::unique_ptr<X52000> ForeignResponse(const QList<TMembers>& summaries)
+{
+    return Response(summaries, FeiSegment, QStringLiteral("ForeignEmploymentIncomeLastUpdatedDate"));
+}
+
+} // namespace DINBPrefillTestUnit
+
+TEST(FEIPrefill, AForeignSummaryLandsInItsGrids)
+{
+    for (const char* label : {"TQ03_07", "TQForeignIncome_03", "TQ15_13", "TQ19_02", "TQ19_04",
+                              "TQEmployerSuperContributions_02", "TQTotalFringeBenefitAmount_02"})
+        TReviewManager::AddFormClassLookupItem(label, label, 1, label);
+    SetFieldLst(404, new QStringList{"11111111111", "", "700", "0", "", "0", "0", "", "", "Y", "0", "", "Y1DINB", "1"});
+    auto response = ForeignResponse({Foreign("Overseas Co", "99999999999", "F",
+                                             {{"GrossPaymentAmt", "50000"},
+                                              {"LumpSumE", "300"},
+                                              {"LumpSumA", "0"},
+                                              {"ReportableFringeBenefitsAmt", "0"},
+                                              {"ReportableEmployerSuperContributionsAmt", "4000"}}),
+                                     Foreign("Zero Co", "88888888888", "F", {{"GrossPaymentAmt", "0"}}),
+                                     Foreign("Joint Co", "77777777777", "J", {{"GrossPaymentAmt", "900"}})});
+    Place(*response, "TFEIPrefill");
+    EXPECT_EQ(Rows(404).mid(14), (QStringList{"99999999999", "", "50000", "0", "", "", "0", "", "", "Y", "0", "",
+                                              "Y1FEI", "1"}));
+    EXPECT_EQ(Rows(2747), (QStringList{"Overseas Co 99999999999", "50300", "", "0", "Y", "0", "", "Y20FEI", "1",
+                                       "Zero Co 88888888888", "0", "", "0", "Y", "0", "", "Y20FEI", "2"}));
+    EXPECT_EQ(Rows(447), (QStringList{"Overseas Co", "300", "0", "Y", "0", "", "Y24FEI", "1"}));
+    EXPECT_EQ(Rows(2712), (QStringList{"Overseas Co 99999999999", "4000", "Y", "0", "", "IT2FEI", "1"}));
+    EXPECT_TRUE(Rows(403).isEmpty());
+    EXPECT_TRUE(FieldChecked(2446));
+    for (const char* label : {"TQ03_07", "TQForeignIncome_03", "TQ15_13", "TQ19_02", "TQ19_04",
+                              "TQEmployerSuperContributions_02"})
+        EXPECT_TRUE(DisplayReviewLabel(label)) << label;
+    EXPECT_FALSE(DisplayReviewLabel("TQTotalFringeBenefitAmount_02"));
+    EXPECT_EQ(Reported("TFEIPrefill"), "DINB|1|0|0|0|0|5|1|^");
+
+    // Without lump sum A the foreign income is still the sum of what is present.
+    auto noLumpA = ForeignResponse({Foreign("Overseas Co", "99999999999", "F",
+                                            {{"GrossPaymentAmt", "50000"}, {"LumpSumE", "300"}})});
+    Place(*noLumpA, "TFEIPrefill");
+    EXPECT_EQ(Rows(2747).mid(0, 2), (QStringList{"Overseas Co 99999999999", "50300"}));
+    EXPECT_EQ(Rows(404).mid(0, 14).last(), "1");
+    EXPECT_EQ(Rows(404).size(), 28);
+    (*GetFieldLst(404))[16] = QStringLiteral("50100");
+    (*GetFieldLst(404))[14] = QStringLiteral(" 99 999 999 999");
+    EXPECT_EQ(Reported("TFEIPrefill"), "DINB|1|1|0|0|0|2|1|^");
+
+    SetRecordedStatus("TFEIPrefill", "1");
+    EXPECT_EQ(InformationOnly("TFEIPaymentSummaries"), psNoData);
+    Place(*response, "TFEIPrefill");
+    EXPECT_EQ(InformationOnly("TFEIPaymentSummaries"), psDataDownloaded);
+}
+
+TEST(FEIPrefill, AMissingMandatoryMemberFailsAfterTheOthersArePlaced)
+{
+    TMembers broken = Foreign("Broken", "1", "F", {{"GrossPaymentAmt", "10"}});
+    broken.removeIf([](const auto& m) { return m.first == "PaymentPeriodEndDate"; });
+    auto response = ForeignResponse({broken, Foreign("Fine", "2", "F", {{"GrossPaymentAmt", "20"}})});
+    SaveMessageSegment(*ResponsePayload(response.get()), StoredPayloadField);
+    std::unique_ptr<TPrefillSection> section;
+    try {
+        Applier(section, response.get(), "TFEIPrefill").Prefill();
+        ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Mandatory data not supplied");
+    }
+    EXPECT_EQ(Rows(404).size(), 14);
+    EXPECT_EQ(Rows(404).at(0), "2");
 }

@@ -227,7 +227,7 @@ bool TPrefillApplier::prefillEachSection(const TPrefillItemKind& kind)
                                     .arg(cells.size()));
         ++placed;
         if (g.RowIdCell >= 0)
-            cells.append(QString::number(placed));
+            cells.insert(g.RowIdCell, QString::number(placed));
         grid.append(cells);
     }
     StoreFieldList(g.Field, grid);

@@ -4,7 +4,7 @@
 //
 // A row an applier places in a grid carries a source cell "0", in grids several appliers
 // fill a prefilled-from tag, and in grids that number their rows a row id (the running
-// number of the rows the kind placed, from 1) as the row's last cell.
+// number of the rows the kind placed, from 1) in its row-id cell.
 #pragma once
 
 #include "prefill/PrefillSection.h"
@@ -53,7 +53,7 @@ struct TPrefillGrid {
     int SourceCell = 0;
     int TagCell = -1;      // -1: the grid is the applier's alone
     const char* Tag = "";
-    int RowIdCell = -1;    // -1: rows carry no row id; otherwise the last cell
+    int RowIdCell = -1;    // -1: rows carry no row id
 };
 
 // The cells of one row built from one entry, in column order without the row id; empty

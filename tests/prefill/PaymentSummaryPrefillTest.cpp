@@ -388,3 +388,84 @@ TEST(FEIPrefill, AMissingMandatoryMemberFailsAfterTheOthersArePlaced)
     EXPECT_EQ(Rows(404).size(), 14);
     EXPECT_EQ(Rows(404).at(0), "2");
 }
+
+namespace DINBPrefillTestUnit {
+
+std::unique_ptr<X52000> BusinessResponse(const QList<TMembers>& summaries)
+{
+    return Response(summaries, QStringLiteral("BusinessAndPersonalServiceIncomePaymentSummary"),
+                    QStringLiteral("BusinessAndPersonalServiceIncomeLastUpdatedDate"));
+}
+
+TMembers Business(const QString& payer, const QString& abn, const QString& type, const QString& tax,
+                  const TMembers& more = {})
+{
+    TMembers members = {{"PaymentSummaryType", "B"}, {"PayerABN", abn}, {"PayerName", payer}, {"PaymentType", type}};
+    if (!tax.isEmpty())
+        members.append({"TotalAmtTaxPaid", tax});
+    return members + more;
+}
+
+} // namespace DINBPrefillTestUnit
+
+TEST(DVLPPrefill, PersonalServicesIncomeLandsInItem9AndIT2)
+{
+    SetFieldLst(2712, new QStringList{"Acme 1", "50", "Y", "0", "", "IT2DINB", "1"});
+    auto response = BusinessResponse({Business("Agent One", "12345678901", "4", "100", {{"GrossPaymentAmt", "1000"}}),
+                                      Business("Broker", "22222222222", "2", "5", {{"GrossPaymentAmt", "50"}}),
+                                      Business("Agent Two", "33333333333", "4", "0", {{"GrossPaymentAmt", "2000"}}),
+                                      Business("Super Only", "44444444444", "4", "0",
+                                               {{"ReportableEmployerSuperContributionsAmt", "3000"}})});
+    Place(*response, "TDVLPPrefill");
+    EXPECT_EQ(Rows(102), (QStringList{"12345678901", "Agent One", "1000", "100", "Y", "0", "1", "",
+                                      "33333333333", "Agent Two", "2000", "0", "Y", "0", "2", ""}));
+    EXPECT_EQ(Rows(2712).mid(7), (QStringList{"Super Only 44444444444", "3000", "Y", "0", "", "DVLP", "1"}));
+    EXPECT_TRUE(FieldChecked(2836));
+    EXPECT_EQ(Reported("TDVLPPrefill"), "DINB|1|0|0|0|0|3|1|^");
+
+    // A second download replaces its own rows only.
+    Place(*response, "TDVLPPrefill");
+    EXPECT_EQ(Rows(2712).size(), 14);
+    EXPECT_EQ(Rows(2712).at(5), "IT2DINB");
+    EXPECT_EQ(Rows(102).size(), 16);
+
+    QStringList& item9 = *GetFieldLst(102);
+    item9[0] = QStringLiteral("12 345 678 901");
+    EXPECT_EQ(Reported("TDVLPPrefill"), "DINB|1|0|0|0|0|3|1|^");
+    item9[9] = QStringLiteral("Agent 2");
+    EXPECT_EQ(Reported("TDVLPPrefill"), "DINB|1|1|0|0|0|2|1|^");
+
+    SetRecordedStatus("TDVLPPrefill", "3");
+    EXPECT_EQ(InformationOnly("TDVLPPaymentSummaries"), psUpdatedDataDownloaded);
+    auto onlyFour = BusinessResponse({Business("Agent One", "12345678901", "4", "100")});
+    Place(*onlyFour, "TDVLPPrefill");
+    EXPECT_EQ(InformationOnly("TDVLPPaymentSummaries"), psNoData);
+}
+
+TEST(DVLPPrefill, TheDormantAppliersAreRegisteredButNotConfigured)
+{
+    const std::unique_ptr<TQarnXMLResource> config = getXMLScreenConfig();
+    QStringList configured;
+    for (const char* list : {"Prefill", "InformationOnly"})
+        for (const TQarnXMLNode& item : config->FindNode(QString::fromLatin1(list)).ChildNodes())
+            if (item.IsElement())
+                configured.append(item.Attribute(QStringLiteral("class")).trimmed());
+    EXPECT_TRUE(configured.contains("TDINBPrefill"));
+    for (const char* dormant : {"TDAIPPrefill", "TDBUSPrefill", "TDLHOPrefill", "TDAIPPaymentSummaries",
+                                "TDBUSPaymentSummaries", "TDLHOPaymentSummaries"}) {
+        EXPECT_FALSE(configured.contains(dormant)) << dormant;
+        EXPECT_NE(CreatePrefillSection(QString::fromLatin1(dormant)), nullptr) << dormant;
+    }
+    EXPECT_EQ(InformationOnly("TDBUSPaymentSummaries"), psNoData);
+
+    SetFieldLst(102, new QStringList{"user", "Mine", "5", "0", "", "", "", ""});
+    auto response = BusinessResponse({Business("Agent One", "12345678901", "2", "100", {{"GrossPaymentAmt", "1000"}}),
+                                      Business("No Tax", "2", "4", QString())});
+    Place(*response, "TDAIPPrefill");
+    EXPECT_EQ(Rows(102).mid(8), (QStringList{"12345678901", "Agent One", "1000", "100", "Y", "0", "1", ""}));
+    EXPECT_EQ(GetFieldVal(2453), 1);
+    EXPECT_EQ(Reported("TDAIPPrefill"), "DINB|1|0|0|0|0|1|1|^");
+    Place(*response, "TDBUSPrefill");
+    EXPECT_TRUE(LoadMessageSegment(2439) != nullptr);
+    EXPECT_EQ(Reported("TDBUSPrefill"), "");
+}

@@ -469,3 +469,82 @@ TEST(DVLPPrefill, TheDormantAppliersAreRegisteredButNotConfigured)
     EXPECT_TRUE(LoadMessageSegment(2439) != nullptr);
     EXPECT_EQ(Reported("TDBUSPrefill"), "");
 }
+
+namespace DINBPrefillTestUnit {
+
+TMembers Government(const QString& label, const QString& code, const TMembers& amounts,
+                    const QString& description = QStringLiteral("Newstart"))
+{
+    TMembers members = {{"AgencyABN", "90794605008"},
+                        {"BenefitTypeDescription", description},
+                        {"BenefitTypeCode", code},
+                        {"PaymentPeriodStartDate", "2014-07-01T00:00:00Z"},
+                        {"PaymentPeriodEndDate", "2015-06-30T00:00:00Z"},
+                        {"GroupTypeCode", "G"}};
+    if (!label.isEmpty())
+        members.append({"TaxReturnLabel", label});
+    return members + amounts;
+}
+
+std::unique_ptr<X52000> GovernmentResponse(const QList<TMembers>& entries)
+{
+    return Response(entries, QStringLiteral("GovtPaymentSummary"), QStringLiteral("GovtPaymentSummaryLastUpdatedDate"));
+}
+
+} // namespace DINBPrefillTestUnit
+
+TEST(CLPrefill, EntriesLandInTheGridOfTheirLabel)
+{
+    const QString period = QStringLiteral(" from 1/07/2014 to 30/06/2015");
+    TMembers parental = Government("1", "PPL", {{"TaxableIncomeAmt", "5000"}}, "Parental");
+    parental[0].second = QStringLiteral("11111111111");
+    auto response = GovernmentResponse(
+        {Government("5", "NSA", {{"TaxableIncomeAmt", "1200"}, {"TaxWithheldAmt", "100"}}),
+         Government("5", "YA", {{"TaxableIncomeAmt", "800"}}, "Youth"),
+         Government("5", "NIL", {{"TaxableIncomeAmt", "0"}, {"TaxWithheldAmt", "0"}}, "Nothing"),
+         Government("2", "X", {{"TaxableIncomeAmt", "500"}}, "Elsewhere"),
+         Government("24", "O", {{"TaxableIncomeAmt", "0"}}, "Other"),
+         Government("IT3", "TFP", {{"TaxExemptAmt", "700"}}, "Pension"),
+         parental,
+         Government("1", "DAP", {{"TaxableIncomeAmt", "1400"}}, "Dad"),
+         Government("6", "AGE", {{"TaxableIncomeAmt", "300"}, {"TaxWithheldAmt", "0"}}, "Age")});
+    Place(*response, "TCLPrefill");
+    EXPECT_EQ(Rows(401), (QStringList{"Newstart" + period, "1200", "100", "Y", "0", "N", "CL1", "", "0",
+                                      "Youth" + period, "800", "0", "Y", "0", "N", "CL2", "", "1"}));
+    EXPECT_EQ(Rows(402), (QStringList{"Age" + period, "300", "0", "Y", "0", "CL1", ""}));
+    EXPECT_EQ(Rows(847), (QStringList{"Other" + period, "O", "0", "Y", "0", "", "", ""}));
+    EXPECT_EQ(Rows(2713), (QStringList{"Pension" + period, "700", "Y", "0", "", "0"}));
+    EXPECT_EQ(Rows(404), (QStringList{"90794605008", "", "1400", "", "", "", "0", "", "", "Y", "0", "", "Y1GOVTPAY",
+                                      "0"}));
+    EXPECT_TRUE(FieldChecked(2447));
+    EXPECT_TRUE(FieldChecked(2866));
+    EXPECT_TRUE(FieldChecked(2904));
+    EXPECT_FALSE(FieldChecked(2848));
+    EXPECT_EQ(GetFieldStr(2905), "90794605008");
+    // The nil item 5 entry and the parental leave entry without tax count as deleted.
+    EXPECT_EQ(Reported("TCLPrefill"), "DINB|1|0|2|0|0|6|1|^");
+    (*GetFieldLst(401))[2] = QStringLiteral("90");
+    EXPECT_EQ(Reported("TCLPrefill"), "DINB|1|1|2|0|0|5|1|^");
+
+    // Ids go on from the highest id in the grid; a payment summary's CDEP row stays.
+    SetFieldLst(401, new QStringList{"CDEP from Acme", "10", "0", "Y", "0", "PAYG", "PAYG1", "", "3"});
+    Place(*response, "TCLPrefill");
+    EXPECT_EQ(Rows(401).size(), 27);
+    EXPECT_EQ(Rows(401).at(17), "4");
+    EXPECT_EQ(Rows(401).at(26), "5");
+    EXPECT_EQ(Rows(2713).size(), 6);
+}
+
+TEST(CLPrefill, AMissingMandatoryMemberFailsAfterTheOthersArePlaced)
+{
+    TMembers broken = Government("5", "NSA", {{"TaxableIncomeAmt", "100"}});
+    broken.removeIf([](const auto& m) { return m.first == "GroupTypeCode"; });
+    auto response = GovernmentResponse({broken, Government("5", "YA", {{"TaxableIncomeAmt", "800"}}, "Youth"),
+                                        Government("", "RA", {{"RemoteAreaAllowanceAmt", "5"}}, "Remote")});
+    SaveMessageSegment(*ResponsePayload(response.get()), StoredPayloadField);
+    std::unique_ptr<TPrefillSection> section;
+    EXPECT_THROW(Applier(section, response.get(), "TCLPrefill").Prefill(), std::runtime_error);
+    EXPECT_EQ(Rows(401).size(), 9);
+    SetRecordedStatus("TCLPrefill", "5");
+    EXPECT_EQ(InformationOnly("TWelfarePayments"), psDataIntegrityError);
+}

@@ -25,22 +25,6 @@ constexpr int DAIPLastRowId = 2453;
 const QString Y9Label = QStringLiteral("TQ08_12");
 const QString IT2Label = QStringLiteral("TQEmployerSuperContributions_02");
 
-QString Text(const TSoapObject& entry, const char* member)
-{
-    return CleanDownloadedText(PrefillItemText(entry.GetObject(QLatin1String(member))));
-}
-
-double Amount(const TSoapObject& entry, const char* member)
-{
-    const TSoapObject* item = entry.GetObject(QLatin1String(member));
-    return item ? TPrefillSection::GetDouble(PrefillItemText(item), false) : EnteredZero;
-}
-
-QString AmountText(const TSoapObject& entry, const char* member)
-{
-    return FormatFloat(QStringLiteral("0"), Amount(entry, member));
-}
-
 bool PersonalServices(const TSoapObject& entry)
 {
     return PrefillItemText(entry.GetObject(QStringLiteral("PaymentType"))) == QLatin1String("4");
@@ -48,13 +32,13 @@ bool PersonalServices(const TSoapObject& entry)
 
 bool PaymentAmountValid(const TSoapObject& entry)
 {
-    return Amount(entry, "GrossPaymentAmt") > EnteredZero || Amount(entry, "TotalAmtTaxPaid") > EnteredZero;
+    return PrefillAmount(entry, "GrossPaymentAmt") > EnteredZero || PrefillAmount(entry, "TotalAmtTaxPaid") > EnteredZero;
 }
 
 QStringList Y9Cells(const TSoapObject& e)
 {
-    return {Text(e, "PayerABN"), Text(e, "PayerName"), AmountText(e, "GrossPaymentAmt"),
-            AmountText(e, "TotalAmtTaxPaid"), QStringLiteral("Y"), QStringLiteral("0"), QString()};
+    return {PrefillMemberText(e, "PayerABN"), PrefillMemberText(e, "PayerName"), PrefillAmountText(e, "GrossPaymentAmt"),
+            PrefillAmountText(e, "TotalAmtTaxPaid"), QStringLiteral("Y"), QStringLiteral("0"), QString()};
 }
 
 QStringList RowY9(const TSoapObject& e)
@@ -64,10 +48,10 @@ QStringList RowY9(const TSoapObject& e)
 
 QStringList RowIT2(const TSoapObject& e)
 {
-    if (!PersonalServices(e) || Amount(e, "ReportableEmployerSuperContributionsAmt") <= EnteredZero)
+    if (!PersonalServices(e) || PrefillAmount(e, "ReportableEmployerSuperContributionsAmt") <= EnteredZero)
         return {};
-    return {Text(e, "PayerName") + QLatin1Char(' ') + Text(e, "PayerABN"),
-            AmountText(e, "ReportableEmployerSuperContributionsAmt"), QStringLiteral("Y"), QStringLiteral("0"),
+    return {PrefillMemberText(e, "PayerName") + QLatin1Char(' ') + PrefillMemberText(e, "PayerABN"),
+            PrefillAmountText(e, "ReportableEmployerSuperContributionsAmt"), QStringLiteral("Y"), QStringLiteral("0"),
             QString(), QStringLiteral("DVLP")};
 }
 

@@ -49,11 +49,6 @@ const QStringList Mandatory = {QStringLiteral("BenefitTypeCode"), QStringLiteral
                                QStringLiteral("GroupTypeCode"), QStringLiteral("PaymentPeriodStartDate"),
                                QStringLiteral("PaymentPeriodEndDate")};
 
-QString Text(const TSoapObject& entry, const char* member)
-{
-    return CleanDownloadedText(PrefillItemText(entry.GetObject(QLatin1String(member))));
-}
-
 // The member's decimal text as a number (a zero stays zero); none when absent.
 std::optional<double> Number(const TSoapObject& entry, const char* member)
 {
@@ -69,13 +64,6 @@ bool Above(const TSoapObject& entry, const char* member, double floor)
     return value && *value > floor;
 }
 
-QString AmountText(const TSoapObject& entry, const char* member)
-{
-    const TSoapObject* item = entry.GetObject(QLatin1String(member));
-    return item ? FormatFloat(QStringLiteral("0"), TPrefillSection::GetDouble(PrefillItemText(item), false))
-                : QStringLiteral("0");
-}
-
 QString DateText(const TSoapObject& entry, const char* member)
 {
     const TSoapObject* item = entry.GetObject(QLatin1String(member));
@@ -85,23 +73,23 @@ QString DateText(const TSoapObject& entry, const char* member)
 
 QString GetFormatedDescription(const TSoapObject& e)
 {
-    return Text(e, "BenefitTypeDescription") + QStringLiteral(" from ") + DateText(e, "PaymentPeriodStartDate") +
+    return PrefillMemberText(e, "BenefitTypeDescription") + QStringLiteral(" from ") + DateText(e, "PaymentPeriodStartDate") +
            QStringLiteral(" to ") + DateText(e, "PaymentPeriodEndDate");
 }
 
 QString Key(const TKind& kind, const TSoapObject& e)
 {
-    return kind.Grid == Y1Grid ? Text(e, "AgencyABN") : GetFormatedDescription(e);
+    return kind.Grid == Y1Grid ? PrefillMemberText(e, "AgencyABN") : GetFormatedDescription(e);
 }
 
 // The compared cells of the entry's row, by cell number.
 QString ComparedText(const TKind& kind, const TSoapObject& e, int cell)
 {
     if (kind.Grid == IT3Grid)
-        return AmountText(e, "TaxExemptAmt");
+        return PrefillAmountText(e, "TaxExemptAmt");
     if (kind.Grid == Y24Grid || cell == 1 || (kind.Grid == Y1Grid && cell == 2))
-        return AmountText(e, "TaxableIncomeAmt");
-    return AmountText(e, "TaxWithheldAmt");
+        return PrefillAmountText(e, "TaxableIncomeAmt");
+    return PrefillAmountText(e, "TaxWithheldAmt");
 }
 
 int GetLastID(const QStringList& grid, const TKind& kind)
@@ -220,8 +208,8 @@ private:
         using namespace CLPrefillUnit;
         if (PrefillItemText(e.GetObject(QStringLiteral("TaxReturnLabel"))) != QLatin1String(kind.Label))
             return {};
-        const QString income = AmountText(e, "TaxableIncomeAmt");
-        const QString tax = AmountText(e, "TaxWithheldAmt");
+        const QString income = PrefillAmountText(e, "TaxableIncomeAmt");
+        const QString tax = PrefillAmountText(e, "TaxWithheldAmt");
         switch (kind.Grid) {
         case Y5Grid:
         case Y6Grid: {
@@ -247,7 +235,7 @@ private:
             const bool above = Above(e, "TaxableIncomeAmt", EnteredZero) || Above(e, "TaxWithheldAmt", EnteredZero);
             const bool parental = code == QLatin1String("PPL") && bothPresent && above;
             const bool dadAndPartner = code == QLatin1String("DAP") && above;
-            const QString abn = Text(e, "AgencyABN");
+            const QString abn = PrefillMemberText(e, "AgencyABN");
             if ((!parental && !dadAndPartner) || !e.GetObject(QStringLiteral("AgencyABN")))
                 return {};
             MakeReviewLabelVisible(QStringLiteral("TQ03_07"));
@@ -261,7 +249,7 @@ private:
                 return {};
             SetFieldChecked(TaxFreePensionMark);
             MakeReviewLabelVisible(QStringLiteral("TQTaxFreeGovernmentPensions_02"));
-            return {GetFormatedDescription(e), AmountText(e, "TaxExemptAmt"), Y, Source, QString()};
+            return {GetFormatedDescription(e), PrefillAmountText(e, "TaxExemptAmt"), Y, Source, QString()};
         }
     }
 

@@ -54,23 +54,6 @@ bool Present(const TSoapObject& entry, const char* member)
     return entry.GetObject(QLatin1String(member)) != nullptr;
 }
 
-QString Text(const TSoapObject& entry, const char* member)
-{
-    return CleanDownloadedText(PrefillItemText(entry.GetObject(QLatin1String(member))));
-}
-
-// The member as GetDouble reads it; an absent member as the entered zero.
-double Amount(const TSoapObject& entry, const char* member)
-{
-    const TSoapObject* item = entry.GetObject(QLatin1String(member));
-    return item ? TPrefillSection::GetDouble(PrefillItemText(item), false) : EnteredZero;
-}
-
-QString AmountText(const TSoapObject& entry, const char* member)
-{
-    return FormatFloat(QStringLiteral("0"), Amount(entry, member));
-}
-
 bool IsSalary(const TSoapObject& entry)
 {
     return PrefillItemText(entry.GetObject(QStringLiteral("IncomeType"))) == QLatin1String("S");
@@ -78,11 +61,11 @@ bool IsSalary(const TSoapObject& entry)
 
 bool Above(const TSoapObject& entry, const char* member)
 {
-    return IsSalary(entry) && Amount(entry, member) > EnteredZero;
+    return IsSalary(entry) && PrefillAmount(entry, member) > EnteredZero;
 }
 
-QString Name(const TSoapObject& entry) { return Text(entry, "PayerName"); }
-QString Abn(const TSoapObject& entry) { return Text(entry, "PayerABN"); }
+QString Name(const TSoapObject& entry) { return PrefillMemberText(entry, "PayerName"); }
+QString Abn(const TSoapObject& entry) { return PrefillMemberText(entry, "PayerABN"); }
 QString NameAbn(const TSoapObject& entry) { return Name(entry) + QLatin1Char(' ') + Abn(entry); }
 
 QString TaxText(const TSoapObject& entry, int kind)
@@ -99,10 +82,10 @@ QStringList RowY1(const TSoapObject& e)
         return {};
     return {Abn(e),
             QString(),
-            AmountText(e, "GrossPaymentAmt"),
-            AmountText(e, "LumpSumA"),
-            Text(e, "LumpSumAType"),
-            AmountText(e, "LumpSumB"),
+            PrefillAmountText(e, "GrossPaymentAmt"),
+            PrefillAmountText(e, "LumpSumA"),
+            PrefillMemberText(e, "LumpSumAType"),
+            PrefillAmountText(e, "LumpSumB"),
             TaxText(e, 0),
             QString(),
             QString(),
@@ -116,7 +99,7 @@ QStringList RowY2(const TSoapObject& e)
 {
     if (!Above(e, "TotalAllowancesAmt"))
         return {};
-    return {NameAbn(e), AmountText(e, "TotalAllowancesAmt"), TaxText(e, 1), Y, Source, QString()};
+    return {NameAbn(e), PrefillAmountText(e, "TotalAllowancesAmt"), TaxText(e, 1), Y, Source, QString()};
 }
 
 // Cell 6 takes the running index once the rows are in the grid.
@@ -124,7 +107,7 @@ QStringList RowY5(const TSoapObject& e)
 {
     if (!Above(e, "CDEPPaymentAmt"))
         return {};
-    return {QStringLiteral("CDEP from ") + NameAbn(e), AmountText(e, "CDEPPaymentAmt"), TaxText(e, 2), Y, Source,
+    return {QStringLiteral("CDEP from ") + NameAbn(e), PrefillAmountText(e, "CDEPPaymentAmt"), TaxText(e, 2), Y, Source,
             QStringLiteral("PAYG"), QStringLiteral("PAYG"), QString()};
 }
 
@@ -132,14 +115,14 @@ QStringList RowY20(const TSoapObject& e)
 {
     if (!Above(e, "ExemptForeignEmploymentIncomeAmt"))
         return {};
-    return {NameAbn(e), AmountText(e, "ExemptForeignEmploymentIncomeAmt"), QString(), QString(), Y, Source, QString()};
+    return {NameAbn(e), PrefillAmountText(e, "ExemptForeignEmploymentIncomeAmt"), QString(), QString(), Y, Source, QString()};
 }
 
 QStringList RowY22(const TSoapObject& e)
 {
     if (!Above(e, "LumpSumE"))
         return {};
-    return {Name(e).left(Y22NameCut), AmountText(e, "LumpSumE"), TaxText(e, 4), Y, Source, QString(),
+    return {Name(e).left(Y22NameCut), PrefillAmountText(e, "LumpSumE"), TaxText(e, 4), Y, Source, QString(),
             QStringLiteral("Y22DINB")};
 }
 
@@ -147,14 +130,14 @@ QStringList RowIT1(const TSoapObject& e)
 {
     if (!Above(e, "ReportedFringeBenefits"))
         return {};
-    return {NameAbn(e), AmountText(e, "ReportedFringeBenefits"), Y, Source, QString(), QStringLiteral("IT1DINB")};
+    return {NameAbn(e), PrefillAmountText(e, "ReportedFringeBenefits"), Y, Source, QString(), QStringLiteral("IT1DINB")};
 }
 
 QStringList RowIT2(const TSoapObject& e)
 {
     if (!Above(e, "ReportableEmployerSuperContributionsAmt"))
         return {};
-    return {NameAbn(e), AmountText(e, "ReportableEmployerSuperContributionsAmt"), Y, Source, QString(),
+    return {NameAbn(e), PrefillAmountText(e, "ReportableEmployerSuperContributionsAmt"), Y, Source, QString(),
             QStringLiteral("IT2DINB")};
 }
 
@@ -163,7 +146,7 @@ QStringList RowD5(const TSoapObject& e)
 {
     if (!Above(e, "UnionAndProfessionalFees"))
         return {};
-    const double fees = std::nearbyint(Amount(e, "UnionAndProfessionalFees"));
+    const double fees = std::nearbyint(PrefillAmount(e, "UnionAndProfessionalFees"));
     return {NameAbn(e) + QStringLiteral(" Union/professional association fees"),
             FormatFloat(QStringLiteral("0.00"), fees), Y, Source, QString()};
 }
@@ -172,7 +155,7 @@ QStringList RowD9(const TSoapObject& e)
 {
     if (!Above(e, "WorkplaceGivingAmt"))
         return {};
-    return {NameAbn(e) + QStringLiteral(" Workplace giving"), AmountText(e, "WorkplaceGivingAmt"), Y, Source, QString()};
+    return {NameAbn(e) + QStringLiteral(" Workplace giving"), PrefillAmountText(e, "WorkplaceGivingAmt"), Y, Source, QString()};
 }
 
 const TPrefillApplierTable Table = {
@@ -257,17 +240,17 @@ TDINBPrefill::TDINBPrefill() : TPrefillApplier(DINBPrefillUnit::Table) {}
 int64_t TDINBPrefill::GetTaxWithheld(const TSoapObject& summary, int kind)
 {
     using namespace DINBPrefillUnit;
-    int64_t remaining = Present(summary, "TotalAmtTaxPaid") ? Currency(Amount(summary, "TotalAmtTaxPaid")) : 11;
-    const double gross = Amount(summary, "GrossPaymentAmt");
-    const double lumpA = Amount(summary, "LumpSumA");
-    const double lumpB = Amount(summary, "LumpSumB");
+    int64_t remaining = Present(summary, "TotalAmtTaxPaid") ? Currency(PrefillAmount(summary, "TotalAmtTaxPaid")) : 11;
+    const double gross = PrefillAmount(summary, "GrossPaymentAmt");
+    const double lumpA = PrefillAmount(summary, "LumpSumA");
+    const double lumpB = PrefillAmount(summary, "LumpSumB");
     int64_t shares[5] = {0, 0, 0, 0, 0};
     if (gross > EnteredZero || lumpA > EnteredZero || lumpB > EnteredZero) {
         shares[0] = remaining;
     } else if (gross == EnteredZero && lumpA == EnteredZero && lumpB == EnteredZero) {
-        const double allowances = Amount(summary, "TotalAllowancesAmt");
-        const double cdep = Amount(summary, "CDEPPaymentAmt");
-        const double lumpE = Amount(summary, "LumpSumE");
+        const double allowances = PrefillAmount(summary, "TotalAllowancesAmt");
+        const double cdep = PrefillAmount(summary, "CDEPPaymentAmt");
+        const double lumpE = PrefillAmount(summary, "LumpSumE");
         if (allowances > EnteredZero)
             shares[1] = AllocateRemainingTax(remaining, Currency(allowances - 1));
         if ((allowances == EnteredZero || remaining > 11) && cdep > EnteredZero)
@@ -438,12 +421,12 @@ QString TDINBPrefill::GetStringFromDLData(const TSoapObject& summary)
     const bool named = Present(summary, "PayerName");
     const QString name = Name(summary).trimmed().left(TitleCut);
     const auto dollars = [&](const char* member) {
-        return Present(summary, member) ? WholeDollars(Amount(summary, member)) : QStringLiteral("0.00");
+        return Present(summary, member) ? WholeDollars(PrefillAmount(summary, member)) : QStringLiteral("0.00");
     };
     QString text = named ? PrefillRecordTitle(name) : QStringLiteral("(PRE-FILL)");
     text += dollars("GrossPaymentAmt") + dollars("DeductibleUPPAmt");
     if (Present(summary, "TotalAmtTaxPaid"))
-        text += WholeDollars(Amount(summary, "TotalAmtTaxPaid"));
+        text += WholeDollars(PrefillAmount(summary, "TotalAmtTaxPaid"));
     if (named)
         text += name;
     return text;

@@ -24,40 +24,24 @@ constexpr int Y24NameCut = 36;
 const QString Y = QStringLiteral("Y");
 const QString Source = QStringLiteral("0");
 
-QString Text(const TSoapObject& entry, const char* member)
-{
-    return CleanDownloadedText(PrefillItemText(entry.GetObject(QLatin1String(member))));
-}
-
 bool Present(const TSoapObject& entry, const char* member) { return entry.GetObject(QLatin1String(member)) != nullptr; }
-
-double Amount(const TSoapObject& entry, const char* member)
-{
-    const TSoapObject* item = entry.GetObject(QLatin1String(member));
-    return item ? TPrefillSection::GetDouble(PrefillItemText(item), false) : EnteredZero;
-}
-
-QString AmountText(const TSoapObject& entry, const char* member)
-{
-    return FormatFloat(QStringLiteral("0"), Amount(entry, member));
-}
 
 bool Applied(const TSoapObject& entry) { return PrefillItemText(entry.GetObject(QStringLiteral("IncomeType"))) == "F"; }
 
-QString NameAbn(const TSoapObject& e) { return Text(e, "PayerName") + QLatin1Char(' ') + Text(e, "PayerABN"); }
+QString NameAbn(const TSoapObject& e) { return PrefillMemberText(e, "PayerName") + QLatin1Char(' ') + PrefillMemberText(e, "PayerABN"); }
 
 QStringList RowY1(const TSoapObject& e)
 {
-    if (!Applied(e) || Amount(e, "GrossPaymentAmt") <= EnteredZero)
+    if (!Applied(e) || PrefillAmount(e, "GrossPaymentAmt") <= EnteredZero)
         return {};
-    const QString type = Text(e, "LumpSumAType");
-    return {Text(e, "PayerABN"),
+    const QString type = PrefillMemberText(e, "LumpSumAType");
+    return {PrefillMemberText(e, "PayerABN"),
             QString(),
-            AmountText(e, "GrossPaymentAmt"),
-            AmountText(e, "LumpSumA"),
+            PrefillAmountText(e, "GrossPaymentAmt"),
+            PrefillAmountText(e, "LumpSumA"),
             type == QLatin1String("R") || type == QLatin1String("T") ? type : QString(),
             QString(),
-            AmountText(e, "AustralianTaxWithheldAmt"),
+            PrefillAmountText(e, "AustralianTaxWithheldAmt"),
             QString(),
             QString(),
             Y,
@@ -71,7 +55,7 @@ QString ForeignIncome(const TSoapObject& e)
 {
     double sum = 0;
     for (const char* member : {"GrossPaymentAmt", "LumpSumA", "LumpSumE"}) {
-        const double amount = Amount(e, member);
+        const double amount = PrefillAmount(e, member);
         if (Present(e, member) && amount != EnteredZero)
             sum += amount;
     }
@@ -82,30 +66,30 @@ QStringList RowY20(const TSoapObject& e)
 {
     if (!Applied(e))
         return {};
-    return {NameAbn(e), ForeignIncome(e), QString(), AmountText(e, "ForeignTaxWithheldAmt"), Y, Source, QString(),
+    return {NameAbn(e), ForeignIncome(e), QString(), PrefillAmountText(e, "ForeignTaxWithheldAmt"), Y, Source, QString(),
             QStringLiteral("Y20FEI")};
 }
 
 QStringList RowY24(const TSoapObject& e)
 {
-    if (!Applied(e) || Amount(e, "LumpSumE") <= EnteredZero)
+    if (!Applied(e) || PrefillAmount(e, "LumpSumE") <= EnteredZero)
         return {};
-    return {Text(e, "PayerName").left(Y24NameCut), AmountText(e, "LumpSumE"), QStringLiteral("0"), Y, Source, QString(),
+    return {PrefillMemberText(e, "PayerName").left(Y24NameCut), PrefillAmountText(e, "LumpSumE"), QStringLiteral("0"), Y, Source, QString(),
             QStringLiteral("Y24FEI")};
 }
 
 QStringList RowIT1(const TSoapObject& e)
 {
-    if (!Applied(e) || Amount(e, "ReportableFringeBenefitsAmt") <= EnteredZero)
+    if (!Applied(e) || PrefillAmount(e, "ReportableFringeBenefitsAmt") <= EnteredZero)
         return {};
-    return {NameAbn(e), AmountText(e, "ReportableFringeBenefitsAmt"), Y, Source, QString(), QStringLiteral("IT1FEI")};
+    return {NameAbn(e), PrefillAmountText(e, "ReportableFringeBenefitsAmt"), Y, Source, QString(), QStringLiteral("IT1FEI")};
 }
 
 QStringList RowIT2(const TSoapObject& e)
 {
-    if (!Applied(e) || Amount(e, "ReportableEmployerSuperContributionsAmt") <= EnteredZero)
+    if (!Applied(e) || PrefillAmount(e, "ReportableEmployerSuperContributionsAmt") <= EnteredZero)
         return {};
-    return {NameAbn(e), AmountText(e, "ReportableEmployerSuperContributionsAmt"), Y, Source, QString(),
+    return {NameAbn(e), PrefillAmountText(e, "ReportableEmployerSuperContributionsAmt"), Y, Source, QString(),
             QStringLiteral("IT2FEI")};
 }
 

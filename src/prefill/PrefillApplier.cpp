@@ -97,6 +97,22 @@ QString CleanDownloadedText(const QString& text)
     return clean;
 }
 
+QString PrefillMemberText(const TSoapObject& entry, const char* member)
+{
+    return CleanDownloadedText(PrefillItemText(entry.GetObject(QLatin1String(member))));
+}
+
+double PrefillAmount(const TSoapObject& entry, const char* member)
+{
+    const TSoapObject* item = entry.GetObject(QLatin1String(member));
+    return item ? TPrefillSection::GetDouble(PrefillItemText(item), false) : EnteredZero;
+}
+
+QString PrefillAmountText(const TSoapObject& entry, const char* member)
+{
+    return FormatFloat(QStringLiteral("0"), PrefillAmount(entry, member));
+}
+
 QString CleanText(const QString& text)
 {
     QString clean = text.trimmed();

@@ -45,6 +45,15 @@ QString CleanDownloadedText(const QString& text);
 // The text trimmed and without any blank: an ABN as typed against the downloaded one.
 QString CleanText(const QString& text);
 
+// Members of a downloaded entry -----------------------------------------------------------
+
+// The string member's text through CleanDownloadedText; empty when absent.
+QString PrefillMemberText(const TSoapObject& entry, const char* member);
+// The monetary member as GetDouble reads it; the entered zero when absent.
+double PrefillAmount(const TSoapObject& entry, const char* member);
+// PrefillAmount in the "0" picture (whole dollars, halves away from zero).
+QString PrefillAmountText(const TSoapObject& entry, const char* member);
+
 // Grids ------------------------------------------------------------------------------
 
 struct TPrefillGrid {

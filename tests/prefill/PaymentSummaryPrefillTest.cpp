@@ -271,6 +271,16 @@ TEST(DINBPrefill, AnnuitiesTakeTheTopRecordsAndGoAgainOnRemoval)
     EXPECT_TRUE(DisplayDataReviewLabel("TQ06_06|1"));
     EXPECT_EQ(Reported(), "DINB|1|0|0|0|0|2|1|^");
 
+    // Downloading again gives the same records and labels.
+    Place(*response);
+    ASSERT_EQ(WorkSheetRecCount(1680), 5);
+    EXPECT_EQ(Record(1).Title, "(PRE-FILL) Fund A");
+    EXPECT_EQ(Record(3).Title, "Mine 1");
+    EXPECT_EQ(Record(5).RecordId, 5);
+    EXPECT_TRUE(DisplayDataReviewLabel("TQ06_06|2"));
+    EXPECT_FALSE(DisplayDataReviewLabel("TQ06_06|prefilled before"));
+    EXPECT_EQ(Reported(), "DINB|1|0|0|0|0|2|1|^");
+
     CreateWorksheet(1680, 1);
     SetFieldVal(712, 4000);
     FreeWorksheet(1680, 1);

@@ -34,7 +34,8 @@ qsizetype FindRow(const QStringList& grid, const TPrefillItemKind& kind, const Q
             continue;
         bool same = true;
         for (const int key : kind.KeyCells)
-            same = same && grid.at(base + key) == cells.value(key);
+            same = same && (kind.KeyForm ? kind.KeyForm(grid.at(base + key)) == kind.KeyForm(cells.value(key))
+                                         : grid.at(base + key) == cells.value(key));
         if (same)
             return r;
     }
@@ -96,6 +97,29 @@ QString CleanDownloadedText(const QString& text)
     return clean;
 }
 
+QString PrefillMemberText(const TSoapObject& entry, const char* member)
+{
+    return CleanDownloadedText(PrefillItemText(entry.GetObject(QLatin1String(member))));
+}
+
+double PrefillAmount(const TSoapObject& entry, const char* member)
+{
+    const TSoapObject* item = entry.GetObject(QLatin1String(member));
+    return item ? TPrefillSection::GetDouble(PrefillItemText(item), false) : EnteredZero;
+}
+
+QString PrefillAmountText(const TSoapObject& entry, const char* member)
+{
+    return FormatFloat(QStringLiteral("0"), PrefillAmount(entry, member));
+}
+
+QString CleanText(const QString& text)
+{
+    QString clean = text.trimmed();
+    clean.remove(QLatin1Char(' '));
+    return clean;
+}
+
 void RemoveEachPrefillSection(const TPrefillGrid& grid)
 {
     const QStringList* existing = GetFieldLst(grid.Field);
@@ -154,9 +178,16 @@ bool TPrefillApplier::HasMandatoryMembers(const TSoapObject& entry) const
 
 QString TPrefillApplier::Compare()
 {
-    using namespace PrefillApplierUnit;
+    int total = 0;
     int modified = 0;
     int deleted = 0;
+    CountGridRows(total, modified, deleted);
+    return GetLodgementReportingString(PrefillId, total, modified, deleted, 0, 0);
+}
+
+void TPrefillApplier::CountGridRows(int& total, int& modified, int& deleted)
+{
+    using namespace PrefillApplierUnit;
     int unchanged = 0;
     const std::unique_ptr<TSoapObject> stored = LoadMessageSegment(FTable.SegmentField);
     QList<int> running(FTable.Kinds.size(), 0);
@@ -179,7 +210,7 @@ QString TPrefillApplier::Compare()
                 ++modified;
         }
     }
-    return GetLodgementReportingString(PrefillId, modified + deleted + unchanged, modified, deleted, 0, 0);
+    total += modified + deleted + unchanged;
 }
 
 void TPrefillApplier::Prefill()
@@ -212,7 +243,7 @@ bool TPrefillApplier::prefillEachSection(const TPrefillItemKind& kind)
                                     .arg(cells.size()));
         ++placed;
         if (g.RowIdCell >= 0)
-            cells.append(QString::number(placed));
+            cells.insert(g.RowIdCell, QString::number(placed));
         grid.append(cells);
     }
     StoreFieldList(g.Field, grid);

@@ -4,7 +4,7 @@
 //
 // A row an applier places in a grid carries a source cell "0", in grids several appliers
 // fill a prefilled-from tag, and in grids that number their rows a row id (the running
-// number of the rows the kind placed, from 1) as the row's last cell.
+// number of the rows the kind placed, from 1) in its row-id cell.
 #pragma once
 
 #include "prefill/PrefillSection.h"
@@ -42,6 +42,18 @@ struct TPrefillClassRegistrar {
 // pair one blank.
 QString CleanDownloadedText(const QString& text);
 
+// The text trimmed and without any blank: an ABN as typed against the downloaded one.
+QString CleanText(const QString& text);
+
+// Members of a downloaded entry -----------------------------------------------------------
+
+// The string member's text through CleanDownloadedText; empty when absent.
+QString PrefillMemberText(const TSoapObject& entry, const char* member);
+// The monetary member as GetDouble reads it; the entered zero when absent.
+double PrefillAmount(const TSoapObject& entry, const char* member);
+// PrefillAmount in the "0" picture (whole dollars, halves away from zero).
+QString PrefillAmountText(const TSoapObject& entry, const char* member);
+
 // Grids ------------------------------------------------------------------------------
 
 struct TPrefillGrid {
@@ -50,7 +62,7 @@ struct TPrefillGrid {
     int SourceCell = 0;
     int TagCell = -1;      // -1: the grid is the applier's alone
     const char* Tag = "";
-    int RowIdCell = -1;    // -1: rows carry no row id; otherwise the last cell
+    int RowIdCell = -1;    // -1: rows carry no row id
 };
 
 // The cells of one row built from one entry, in column order without the row id; empty
@@ -62,6 +74,8 @@ struct TPrefillItemKind {
     TPrefillRowBuilder Row = nullptr;
     QList<int> KeyCells;    // compared exactly to find the row
     QList<int> AmountCells; // compared trimmed: a difference makes the row modified
+    // Brings both sides of a key into one form (an ABN typed with blanks); nullptr: exact.
+    QString (*KeyForm)(const QString&) = nullptr;
 };
 
 struct TPrefillApplierTable {
@@ -89,6 +103,8 @@ public:
     void KeepPreviousData(X52000* previous) override;
 
 protected:
+    // Adds the stored segment's entries, kind by kind, compared with the grids' rows.
+    void CountGridRows(int& total, int& modified, int& deleted);
     // Places the kind's rows from the current segment; true when a row was placed.
     bool prefillEachSection(const TPrefillItemKind& kind);
     // After a kind's rows are placed (or none were): review labels and marks.

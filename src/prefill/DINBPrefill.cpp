@@ -1,0 +1,511 @@
+// Individual non-business payment summaries: a salary summary ("S") becomes one row in
+// each grid it has an amount for, an annuity summary ("P") one record of the annuity
+// worksheet. The summary's one tax-withheld total is split among its salary, allowance,
+// CDEP and lump-sum-E rows.
+#include "prefill/DINBPrefill.h"
+
+#include "prefill/PrefillTypes.h"
+
+#include "QarnFramework/Common/RunTime.h"
+#include "core/CalcHooks.h"
+#include "core/FieldStore.h"
+#include "core/ReviewLabels.h"
+#include "core/ReviewManager.h"
+#include "core/TaxQuestions.h"
+#include "core/WorksheetStore.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace DINBPrefillUnit {
+
+const QString Segment = QStringLiteral("IndividualNonBusinessPaymentSummary");
+constexpr int SegmentField = 2406;
+constexpr int Y20Grid = 1394;
+constexpr int D5Grid = 453;
+constexpr int D9Grid = 459;
+constexpr int Y1Grid = 404;
+constexpr int Y2Grid = 405;
+constexpr int Y5Grid = 401;
+constexpr int Y22Grid = 447;
+constexpr int IT1Grid = 403;
+constexpr int IT2Grid = 2712;
+constexpr int IT2Mark = 2835;
+constexpr int IT1Mark = 2837;
+constexpr int LumpSumEMark = 2446;
+
+constexpr int AnnuityKind = 1680;
+constexpr int AnnuityName = 720;
+constexpr int AnnuityAbn = 711;
+constexpr int AnnuityGross = 712;
+constexpr int AnnuityDeductible = 713;
+constexpr int AnnuityAssessable = 714;
+constexpr int AnnuityTax = 715;
+constexpr int AnnuityRecordId = 725;
+constexpr int AnnuityOrigin = 726;
+constexpr int AnnuityIdBase = 2450;
+constexpr int TitleCut = 76;
+constexpr int Y22NameCut = 36;
+
+const TPrefillWorksheet Annuities = {AnnuityKind, AnnuityRecordId, AnnuityIdBase, "TQ06_06", "TQ06_01"};
+
+bool Present(const TSoapObject& entry, const char* member)
+{
+    return entry.GetObject(QLatin1String(member)) != nullptr;
+}
+
+bool IsSalary(const TSoapObject& entry)
+{
+    return PrefillItemText(entry.GetObject(QStringLiteral("IncomeType"))) == QLatin1String("S");
+}
+
+bool Above(const TSoapObject& entry, const char* member)
+{
+    return IsSalary(entry) && PrefillAmount(entry, member) > EnteredZero;
+}
+
+QString Name(const TSoapObject& entry) { return PrefillMemberText(entry, "PayerName"); }
+QString Abn(const TSoapObject& entry) { return PrefillMemberText(entry, "PayerABN"); }
+QString NameAbn(const TSoapObject& entry) { return Name(entry) + QLatin1Char(' ') + Abn(entry); }
+
+QString TaxText(const TSoapObject& entry, int kind)
+{
+    return FormatFloat(QStringLiteral("0"), double(TDINBPrefill::GetTaxWithheld(entry, kind)) / 10000.0);
+}
+
+const QString Y = QStringLiteral("Y");
+const QString Source = QStringLiteral("0");
+
+QStringList RowY1(const TSoapObject& e)
+{
+    if (!Above(e, "GrossPaymentAmt") && !Above(e, "LumpSumA") && !Above(e, "LumpSumB"))
+        return {};
+    return {Abn(e),
+            QString(),
+            PrefillAmountText(e, "GrossPaymentAmt"),
+            PrefillAmountText(e, "LumpSumA"),
+            PrefillMemberText(e, "LumpSumAType"),
+            PrefillAmountText(e, "LumpSumB"),
+            TaxText(e, 0),
+            QString(),
+            QString(),
+            Y,
+            Source,
+            QString(),
+            QStringLiteral("Y1DINB")};
+}
+
+QStringList RowY2(const TSoapObject& e)
+{
+    if (!Above(e, "TotalAllowancesAmt"))
+        return {};
+    return {NameAbn(e), PrefillAmountText(e, "TotalAllowancesAmt"), TaxText(e, 1), Y, Source, QString()};
+}
+
+// Cell 6 takes the running index once the rows are in the grid.
+QStringList RowY5(const TSoapObject& e)
+{
+    if (!Above(e, "CDEPPaymentAmt"))
+        return {};
+    return {QStringLiteral("CDEP from ") + NameAbn(e), PrefillAmountText(e, "CDEPPaymentAmt"), TaxText(e, 2), Y, Source,
+            QStringLiteral("PAYG"), QStringLiteral("PAYG"), QString()};
+}
+
+QStringList RowY20(const TSoapObject& e)
+{
+    if (!Above(e, "ExemptForeignEmploymentIncomeAmt"))
+        return {};
+    return {NameAbn(e), PrefillAmountText(e, "ExemptForeignEmploymentIncomeAmt"), QString(), QString(), Y, Source, QString()};
+}
+
+QStringList RowY22(const TSoapObject& e)
+{
+    if (!Above(e, "LumpSumE"))
+        return {};
+    return {Name(e).left(Y22NameCut), PrefillAmountText(e, "LumpSumE"), TaxText(e, 4), Y, Source, QString(),
+            QStringLiteral("Y22DINB")};
+}
+
+QStringList RowIT1(const TSoapObject& e)
+{
+    if (!Above(e, "ReportedFringeBenefits"))
+        return {};
+    return {NameAbn(e), PrefillAmountText(e, "ReportedFringeBenefits"), Y, Source, QString(), QStringLiteral("IT1DINB")};
+}
+
+QStringList RowIT2(const TSoapObject& e)
+{
+    if (!Above(e, "ReportableEmployerSuperContributionsAmt"))
+        return {};
+    return {NameAbn(e), PrefillAmountText(e, "ReportableEmployerSuperContributionsAmt"), Y, Source, QString(),
+            QStringLiteral("IT2DINB")};
+}
+
+// Union fees to the whole dollar, halves to the even dollar, unlike the "0" picture.
+QStringList RowD5(const TSoapObject& e)
+{
+    if (!Above(e, "UnionAndProfessionalFees"))
+        return {};
+    const double fees = std::nearbyint(PrefillAmount(e, "UnionAndProfessionalFees"));
+    return {NameAbn(e) + QStringLiteral(" Union/professional association fees"),
+            FormatFloat(QStringLiteral("0.00"), fees), Y, Source, QString()};
+}
+
+QStringList RowD9(const TSoapObject& e)
+{
+    if (!Above(e, "WorkplaceGivingAmt"))
+        return {};
+    return {NameAbn(e) + QStringLiteral(" Workplace giving"), PrefillAmountText(e, "WorkplaceGivingAmt"), Y, Source, QString()};
+}
+
+const TPrefillApplierTable Table = {
+    "IndividualNonBusinessPaymentSummary",
+    "IndividualNonBusinessLastUpdatedDate",
+    SegmentField,
+    {QStringLiteral("PaymentSummaryType"), QStringLiteral("PayerABN"), QStringLiteral("PayerName"),
+     QStringLiteral("TotalAmtTaxPaid"), QStringLiteral("IncomeType")},
+    {
+        {{Y20Grid, 8, 5, -1, "", 7}, RowY20, {0}, {1}},
+        {{D5Grid, 6, 3, -1, "", 5}, RowD5, {0}, {1}},
+        {{D9Grid, 6, 3, -1, "", 5}, RowD9, {0}, {1}},
+        {{Y1Grid, 14, 10, 12, "Y1DINB", 13}, RowY1, {0}, {2, 3, 5}, CleanText},
+        {{Y2Grid, 7, 4, -1, "", 6}, RowY2, {0}, {1}},
+        {{Y5Grid, 9, 4, 5, "PAYG", 8}, RowY5, {0}, {1}},
+        {{Y22Grid, 8, 4, 6, "Y22DINB", 7}, RowY22, {0}, {1}},
+        {{IT1Grid, 7, 3, 5, "IT1DINB", 6}, RowIT1, {0}, {1}},
+        {{IT2Grid, 7, 3, 5, "IT2DINB", 6}, RowIT2, {0}, {1}},
+    }};
+
+QStringList ReviewLabels(int grid)
+{
+    switch (grid) {
+    case Y20Grid: return {QStringLiteral("TQ15_14"), QStringLiteral("TQ15_09"), QStringLiteral("TQ15_13")};
+    case D5Grid: return {QStringLiteral("TQ25_04"), QStringLiteral("TQ25_03")};
+    case D9Grid: return {QStringLiteral("TQ30_02"), QStringLiteral("TQ30_01")};
+    case Y1Grid: return {QStringLiteral("TQ03_07")};
+    case Y2Grid: return {QStringLiteral("TQ03_11")};
+    case Y5Grid: return {QStringLiteral("TQ01_03")};
+    case Y22Grid: return {QStringLiteral("TQ19_02"), QStringLiteral("TQ19_04")};
+    case IT1Grid: return {QStringLiteral("TQTotalFringeBenefitAmount_02")};
+    case IT2Grid: return {QStringLiteral("TQEmployerSuperContributions_02")};
+    default: return {};
+    }
+}
+
+const QStringList AnnuityLabels = {QStringLiteral("TQ06_01"), QStringLiteral("TQ06_05"), QStringLiteral("TQ06_06")};
+
+// A share of the remaining tax: at most the cap, never below nothing.
+int64_t AllocateRemainingTax(int64_t& remaining, int64_t cap)
+{
+    cap = std::max<int64_t>(0, cap);
+    if (cap >= remaining) {
+        const int64_t share = remaining;
+        remaining = 0;
+        return share;
+    }
+    remaining -= cap;
+    return cap;
+}
+
+int64_t Currency(double dollars) { return int64_t(std::llround(dollars * 10000.0)); }
+
+// The fields a moved annuity record takes along.
+const int MovedFields[] = {WorksheetTitleField, AnnuityName, AnnuityAbn, AnnuityGross, AnnuityDeductible,
+                           AnnuityTax, AnnuityOrigin, AnnuityRecordId};
+const int PlacedFields[] = {WorksheetTitleField, AnnuityName, AnnuityAbn, AnnuityGross, AnnuityDeductible,
+                            AnnuityAssessable, AnnuityTax, AnnuityRecordId, AnnuityOrigin};
+
+void SetField(int field, const TDataRecord& value)
+{
+    if (TDataRecord* cell = FieldRecord(field))
+        *cell = CopyDataRecord(value);
+}
+
+// Rounded down to the dollar, as an annuity record's amounts are compared.
+QString WholeDollars(double value) { return FormatFloat(QStringLiteral("0.00"), std::floor(value)); }
+
+QList<const TSoapObject*> AnnuitySummaries(const QList<const TSoapObject*>& entries)
+{
+    QList<const TSoapObject*> annuities;
+    for (const TSoapObject* entry : entries)
+        if (PrefillItemText(entry->GetObject(QStringLiteral("IncomeType"))) == QLatin1String("P"))
+            annuities.append(entry);
+    return annuities;
+}
+
+} // namespace DINBPrefillUnit
+
+TDINBPrefill::TDINBPrefill() : TPrefillApplier(DINBPrefillUnit::Table) {}
+
+int64_t TDINBPrefill::GetTaxWithheld(const TSoapObject& summary, int kind)
+{
+    using namespace DINBPrefillUnit;
+    int64_t remaining = Present(summary, "TotalAmtTaxPaid") ? Currency(PrefillAmount(summary, "TotalAmtTaxPaid")) : 11;
+    const double gross = PrefillAmount(summary, "GrossPaymentAmt");
+    const double lumpA = PrefillAmount(summary, "LumpSumA");
+    const double lumpB = PrefillAmount(summary, "LumpSumB");
+    int64_t shares[5] = {0, 0, 0, 0, 0};
+    if (gross > EnteredZero || lumpA > EnteredZero || lumpB > EnteredZero) {
+        shares[0] = remaining;
+    } else if (gross == EnteredZero && lumpA == EnteredZero && lumpB == EnteredZero) {
+        const double allowances = PrefillAmount(summary, "TotalAllowancesAmt");
+        const double cdep = PrefillAmount(summary, "CDEPPaymentAmt");
+        const double lumpE = PrefillAmount(summary, "LumpSumE");
+        if (allowances > EnteredZero)
+            shares[1] = AllocateRemainingTax(remaining, Currency(allowances - 1));
+        if ((allowances == EnteredZero || remaining > 11) && cdep > EnteredZero)
+            shares[2] = AllocateRemainingTax(remaining, Currency(cdep - 1));
+        if ((cdep == EnteredZero || remaining > 11) && lumpE > EnteredZero)
+            shares[4] = AllocateRemainingTax(remaining, Currency(lumpE));
+    }
+    return kind >= 0 && kind < 5 ? shares[kind] : 0;
+}
+
+void TDINBPrefill::Prefill()
+{
+    using namespace DINBPrefillUnit;
+    SaveITRDataSegment(Segment, SegmentField);
+    SetFieldUnchecked(IT2Mark);
+    SetFieldUnchecked(IT1Mark);
+    RemovePrefilledData();
+    CalcHooks().CalcTotals();
+    for (const TPrefillItemKind& kind : FTable.Kinds) {
+        const bool placed = prefillEachSection(kind);
+        if (kind.Grid.Field == Y5Grid)
+            NumberY5Rows();
+        AfterSection(kind, placed);
+    }
+    PrefillY7();
+}
+
+void TDINBPrefill::NumberY5Rows()
+{
+    // Every "PAYG" row with source "0" left in the grid was placed just now.
+    FIndexY5 = 1;
+    QStringList* grid = GetFieldLst(DINBPrefillUnit::Y5Grid);
+    if (!grid)
+        return;
+    for (qsizetype base = 0; base + 9 <= grid->size(); base += 9)
+        if ((*grid)[base + 4] == DINBPrefillUnit::Source && (*grid)[base + 5].compare(QLatin1String("PAYG"), Qt::CaseInsensitive) == 0)
+            (*grid)[base + 6] = QStringLiteral("PAYG") + QString::number(FIndexY5++);
+}
+
+void TDINBPrefill::AfterSection(const TPrefillItemKind& kind, bool placed)
+{
+    using namespace DINBPrefillUnit;
+    const int grid = kind.Grid.Field;
+    const QStringList labels = ReviewLabels(grid);
+    if (placed) {
+        for (const QString& label : labels)
+            MakeReviewLabelVisible(label);
+        if (grid == Y22Grid)
+            SetFieldChecked(LumpSumEMark);
+        else if (grid == IT1Grid)
+            SetFieldChecked(IT1Mark);
+        else if (grid == IT2Grid)
+            SetFieldChecked(IT2Mark);
+        return;
+    }
+    if (grid == IT2Grid)
+        return;
+    if (grid == D5Grid && TaxQuestionHasData(TTaxQuestion::otherexpenses))
+        return;
+    if (grid == D9Grid && TaxQuestionHasData(TTaxQuestion::donations))
+        return;
+    for (const QString& label : labels)
+        RemoveReviewLabelVisibleForPrefill(label);
+}
+
+void TDINBPrefill::PrefillY7()
+{
+    using namespace DINBPrefillUnit;
+    const QString before = PrefilledBeforeLabel(QLatin1String(Annuities.ScreenClass));
+    if (DisplayDataReviewLabel(before))
+        RemoveDataReviewLabelVisible(before);
+    const TSoapObject* payload = ResponsePayload(FPrefillResponse);
+    if (!payload || !HoldsElement(*payload, Segment))
+        return;
+    const QList<const TSoapObject*> annuities = AnnuitySummaries(Entries(payload));
+    const int n = int(annuities.size());
+    const int m = WorkSheetRecCount(AnnuityKind);
+    if (n == 0)
+        return;
+    for (int r = m + 1; r <= m + n; ++r) {
+        CreateWorksheet(AnnuityKind, r);
+        SetFieldStr(WorksheetTitleField, QStringLiteral("temp"));
+        FreeWorksheet(AnnuityKind, r);
+    }
+    for (int k = m; k >= 1; --k) {
+        CreateWorksheet(AnnuityKind, k);
+        QList<TDataRecord> moved;
+        for (const int field : MovedFields)
+            moved.append(CopyDataRecord(*FieldRecord(field)));
+        FreeWorksheet(AnnuityKind, k);
+        CreateWorksheet(AnnuityKind, k + n);
+        for (qsizetype f = 0; f < moved.size(); ++f)
+            SetField(MovedFields[f], moved.at(f));
+        SetFieldVal(AnnuityAssessable, GetFieldVal(AnnuityGross) - GetFieldVal(AnnuityDeductible));
+        if (GetFieldStr(AnnuityOrigin).trimmed() == QLatin1String("(ROLLOVER)"))
+            SetFieldVal(AnnuityRecordId, k + n);
+        FreeWorksheet(AnnuityKind, k + n);
+    }
+    const QString screen = QLatin1String(Annuities.ScreenClass);
+    for (int j = 1; j <= n; ++j) {
+        const TSoapObject& summary = *annuities.at(j - 1);
+        try {
+            CreateWorksheet(AnnuityKind, j);
+            for (const int field : PlacedFields)
+                ClearField(field);
+            const QString name = Name(summary).left(TitleCut);
+            SetFieldStr(WorksheetTitleField, PrefillRecordTitle(name));
+            SetFieldStr(AnnuityAbn, Abn(summary).trimmed());
+            const bool gross = Present(summary, "GrossPaymentAmt");
+            const bool deductible = Present(summary, "DeductibleUPPAmt");
+            const auto floored = [&](const char* member) {
+                return GetDouble(PrefillItemText(summary.GetObject(QLatin1String(member))), true);
+            };
+            if (gross)
+                SetFieldVal(AnnuityGross, floored("GrossPaymentAmt"));
+            if (deductible)
+                SetFieldVal(AnnuityDeductible, floored("DeductibleUPPAmt"));
+            if (Present(summary, "TotalAmtTaxPaid"))
+                SetFieldVal(AnnuityTax, floored("TotalAmtTaxPaid"));
+            if (gross && deductible)
+                SetFieldVal(AnnuityAssessable, floored("GrossPaymentAmt") - floored("DeductibleUPPAmt"));
+            SetFieldStr(AnnuityName, name);
+            const int recordId = PrefillRecordId(AnnuityIdBase, j);
+            SetFieldVal(AnnuityRecordId, recordId);
+            SetFieldStr(AnnuityOrigin, QString());
+            const QString label = PrefillDataReviewLabel(screen, recordId);
+            TReviewManager::AddDataLookupItem(label, PrefillDataReviewLabel(QStringLiteral("TQ06_05"), recordId));
+            MakeDataReviewLabelVisible(label);
+            FreeWorksheet(AnnuityKind, j);
+            for (const QString& l : AnnuityLabels)
+                MakeReviewLabelVisible(l);
+        } catch (...) {
+            FreeWorksheet(AnnuityKind, j);
+            DeleteWorksheet2(AnnuityKind, j);
+            if (j > 1)
+                for (const QString& l : AnnuityLabels)
+                    MakeReviewLabelVisible(l);
+            throw;
+        }
+    }
+}
+
+void TDINBPrefill::RemovePrefilledData()
+{
+    using namespace DINBPrefillUnit;
+    TPrefillApplier::RemovePrefilledData();
+    const QStringList* it2 = GetFieldLst(IT2Grid);
+    if (!it2 || it2->size() < 7)
+        RemoveReviewLabelVisibleForPrefill(QStringLiteral("TQEmployerSuperContributions_02"));
+    if (DisplayReviewLabel(QLatin1String(Annuities.QuestionScreenClass))) {
+        const QString before = PrefilledBeforeLabel(QLatin1String(Annuities.ScreenClass));
+        TReviewManager::AddDataLookupItem(before, before);
+    }
+    RemovePrefilledRecords(Annuities);
+}
+
+QString TDINBPrefill::GetStringFromWorksheet()
+{
+    using namespace DINBPrefillUnit;
+    return GetFieldStr(WorksheetTitleField) + WholeDollars(GetFieldVal(AnnuityGross)) +
+           WholeDollars(GetFieldVal(AnnuityDeductible)) + WholeDollars(GetFieldVal(AnnuityTax)) +
+           GetFieldStr(AnnuityName);
+}
+
+QString TDINBPrefill::GetStringFromDLData(const TSoapObject& summary)
+{
+    using namespace DINBPrefillUnit;
+    const bool named = Present(summary, "PayerName");
+    const QString name = Name(summary).trimmed().left(TitleCut);
+    const auto dollars = [&](const char* member) {
+        return Present(summary, member) ? WholeDollars(PrefillAmount(summary, member)) : QStringLiteral("0.00");
+    };
+    QString text = named ? PrefillRecordTitle(name) : QStringLiteral("(PRE-FILL)");
+    text += dollars("GrossPaymentAmt") + dollars("DeductibleUPPAmt");
+    if (Present(summary, "TotalAmtTaxPaid"))
+        text += WholeDollars(PrefillAmount(summary, "TotalAmtTaxPaid"));
+    if (named)
+        text += name;
+    return text;
+}
+
+QString TDINBPrefill::Compare()
+{
+    using namespace DINBPrefillUnit;
+    int total = 0;
+    int modified = 0;
+    int deleted = 0;
+    CountGridRows(total, modified, deleted);
+    const std::unique_ptr<TSoapObject> stored = LoadMessageSegment(SegmentField);
+    const QList<const TSoapObject*> annuities = AnnuitySummaries(Entries(stored.get()));
+    for (qsizetype k = 0; k < annuities.size(); ++k) {
+        const int recordId = PrefillRecordId(AnnuityIdBase, int(k) + 1);
+        QString found;
+        bool isFound = false;
+        for (int r = 1; r <= WorkSheetRecCount(AnnuityKind) && !isFound; ++r) {
+            CreateWorksheet(AnnuityKind, r);
+            if (FieldRecord(AnnuityRecordId)->DataType != dtNone && int(GetFieldVal(AnnuityRecordId)) == recordId) {
+                isFound = true;
+                found = GetStringFromWorksheet();
+            }
+            FreeWorksheet(AnnuityKind, r);
+        }
+        ++total;
+        if (!isFound)
+            ++deleted;
+        else if (found != GetStringFromDLData(*annuities.at(k)))
+            ++modified;
+    }
+    return GetLodgementReportingString(PrefillId, total, modified, deleted, 0, 0);
+}
+
+TPrefillStatus TDINBPrefill::PrefillStatus(const X52000* previous)
+{
+    using namespace DINBPrefillUnit;
+    const TSoapObject* current = ResponsePayload(FPrefillResponse);
+    if (!current || !HoldsElement(*current, Segment) ||
+        !HoldsElement(*current, QLatin1String(FTable.SegmentDate)))
+        return psNoData;
+    const QList<const TSoapObject*> entries = Entries(current);
+    for (const TSoapObject* entry : entries)
+        for (const char* member : {"PaymentSummaryType", "PayerABN", "PayerName", "TotalAmtTaxPaid"})
+            if (!HoldsElement(*entry, QLatin1String(member))) {
+                SaveITRDataSegment(Segment, SegmentField);
+                return psDataIntegrityError;
+            }
+    if (entries.isEmpty())
+        return previous ? psNoUpdatedDataAvailable : psNoData;
+    return TPrefillApplier::PrefillStatus(previous);
+}
+
+TPrefillStatus TDINBPaymentSummaries::GetPrefillStatus()
+{
+    const std::unique_ptr<TSoapObject> stored = LoadMessageSegment(DINBPrefillUnit::SegmentField);
+    if (stored) {
+        const int index = stored->Type().IndexOf(DINBPrefillUnit::Segment);
+        const TSoapValue* value = index >= 0 ? &stored->Value(index) : nullptr;
+        QList<const TSoapObject*> entries;
+        if (value && value->Object)
+            entries.append(value->Object.get());
+        if (value)
+            for (const std::unique_ptr<TSoapObject>& item : value->Items)
+                if (item)
+                    entries.append(item.get());
+        for (const TSoapObject* entry : entries) {
+            const TSoapObject* other = entry->GetObject(QStringLiteral("OtherIncome"));
+            if (!other)
+                continue;
+            bool ok = false;
+            const double amount = PrefillItemText(other).trimmed().toDouble(&ok);
+            if (ok && amount > 0)
+                return RecordedPrefillStatus(QStringLiteral("TDINBPrefill"));
+        }
+    }
+    return psNoData;
+}
+
+QARN_REGISTER_PREFILL_CLASS(TDINBPrefill);
+QARN_REGISTER_PREFILL_CLASS(TDINBPaymentSummaries);

@@ -5,6 +5,7 @@
 #include "QarnFramework/Common/RunTime.h"
 
 #include <QtCore/QDate>
+#include <QtCore/QLocale>
 #include <QtCore/QRegularExpression>
 
 namespace ReportUnit {
@@ -15,6 +16,12 @@ QString FormatValue(const QVariant& value, const TReportObject& object)
 {
     if (!value.isValid() || value.isNull())
         return QString();
+    if (object.BlankZero) {
+        bool number = false;
+        const double amount = QLocale::c().toDouble(value.toString().remove(QLatin1Char(',')), &number);
+        if (number && amount == 0)
+            return QString();
+    }
     if (value.typeId() == QMetaType::Double) {
         if (object.Decimals >= 0) {
             QString picture = QStringLiteral("#,##0");

@@ -17,6 +17,8 @@ struct TTemplateCase {
     const char* Name;
     int Pages;
     TPageOrientation Orientation;
+    // "Do not print when empty": no page without a record.
+    bool NoPageWhenEmpty = false;
 };
 
 const TTemplateCase Templates[] = {
@@ -25,6 +27,14 @@ const TTemplateCase Templates[] = {
     {"notesfortaxreturn", 1, TPageOrientation::Portrait},
     {"familyagreement", 1, TPageOrientation::Portrait},
     {"lodgementconfirmation", 1, TPageOrientation::Portrait},
+    {"supplementarysection", 4, TPageOrientation::Portrait},
+    {"businessandprofessional", 4, TPageOrientation::Portrait},
+    {"cgtschedule", 3, TPageOrientation::Portrait},
+    {"paymentsummaryschedule", 1, TPageOrientation::Portrait},
+    {"employmentterminationschedule", 1, TPageOrientation::Portrait, true},
+    {"superannuationlumpsumschedule", 1, TPageOrientation::Portrait},
+    {"rentalpropertyschedule", 1, TPageOrientation::Portrait},
+    {"additionalschedules", 1, TPageOrientation::Portrait},
 };
 
 // Mixed and upper case of a lower-case name.
@@ -149,7 +159,9 @@ TEST(ReportTemplates, LoadByAnyCaseBindWrittenFieldsAndGiveTheirPages)
         }
         ReportLoad(form.TaxReturnReport(), Spellings(name)[1], true);
         const std::vector<TPreparedPage>& pages = form.TaxReturnReport().PreparedPages();
-        EXPECT_EQ(int(pages.size()), c.Pages) << c.Name;
+        EXPECT_EQ(int(pages.size()), c.NoPageWhenEmpty ? 0 : c.Pages) << c.Name;
+        EXPECT_EQ(t.DoNotPrintIfEmpty, c.NoPageWhenEmpty) << c.Name;
+        EXPECT_EQ(int(t.Pages.size()) - 1, c.Pages) << c.Name;
         for (const TPreparedPage& page : pages)
             EXPECT_EQ(page.Orientation, c.Orientation) << c.Name;
     }
@@ -182,7 +194,7 @@ TEST(ReportTemplates, EmptyReturnPreparesAllPagesWithBlankBoxes)
     for (const TTemplateCase& c : Templates) {
         ReportLoad(form.TaxReturnReport(), QString::fromLatin1(c.Name), true);
         const QString dump = DumpPreparedPages(form.TaxReturnReport().PreparedPages());
-        EXPECT_EQ(int(form.TaxReturnReport().PreparedPages().size()), c.Pages) << c.Name;
+        EXPECT_EQ(int(form.TaxReturnReport().PreparedPages().size()), c.NoPageWhenEmpty ? 0 : c.Pages) << c.Name;
         const QRegularExpressionMatch zero = QRegularExpression(QStringLiteral(".*\"0(\\.00)?\"")).match(dump);
         EXPECT_FALSE(zero.hasMatch()) << c.Name << " " << dump.left(zero.capturedEnd()).right(300).toStdString();
     }

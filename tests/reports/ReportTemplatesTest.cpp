@@ -1,5 +1,6 @@
 #include "ReportsTestSupport.h"
 
+#include "core/FieldStore.h"
 #include "model/QarnData.h"
 #include "reports/DataSetHelper.h"
 #include "reports/DataSetTables.h"
@@ -220,4 +221,131 @@ TEST(ReportTemplates, SevenPayersPrintFiveSalaryRows)
     const qsizetype end = page2.indexOf(QLatin1String("\"Income\""));
     ASSERT_GT(end, 0);
     ExpectGolden(page2.left(page2.lastIndexOf(QLatin1Char('\n'), end) + 1), QStringLiteral("taxreturn-salary.txt"));
+}
+
+namespace ReportTemplatesTestUnit {
+
+// The top (mm) of the first text item of the prepared page that reads text; -1 for none.
+double TopOf(const TPreparedPage& page, const QString& text)
+{
+    for (const TPreparedItem& item : page.Items)
+        if (item.Kind == TReportObjectKind::Text && item.Text == text)
+            return item.Rect.top();
+    return -1;
+}
+
+int PagesWith(const std::vector<TPreparedPage>& pages, const QString& text)
+{
+    int count = 0;
+    for (const TPreparedPage& page : pages)
+        count += TopOf(page, text) >= 0 ? 1 : 0;
+    return count;
+}
+
+// Fills the grids of the additional schedules from their fields, as the print screen does.
+void FillScheduleGrids(TReportBase& form)
+{
+    for (const char* grid : {"574", "462", "2475", "2470", "410", "840", "977", "847", "974", "842", "2007", "2179",
+                             "2459", "2764", "926"})
+        TFRHelper::FillGrid(*form.Grid(QString::fromLatin1(grid)));
+    TFRHelper::FillGridTags(form.GridTags());
+}
+
+} // namespace ReportTemplatesTestUnit
+
+TEST(ReportTemplates, EmptyTerminationScheduleAddsNoPageBetweenOthers)
+{
+    TReportBase form;
+    TReport& report = form.TaxReturnReport();
+    const auto printThree = [&] {
+        ReportLoad(report, QStringLiteral("TaxCalculation"), true);
+        ReportLoad(report, QStringLiteral("EmploymentTerminationSchedule"), false);
+        ReportLoad(report, QStringLiteral("FamilyAgreement"), false);
+        return report.PreparedPages();
+    };
+    std::vector<TPreparedPage> pages = printThree();
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_GE(TopOf(pages[0], QStringLiteral("Tax estimate")), 0);
+    EXPECT_GE(TopOf(pages[1], QStringLiteral("Tax offsets")), 0);
+    EXPECT_GE(TopOf(pages[2], QStringLiteral("Family agreement")), 0);
+
+    PublishSections(R"(<EmploymentTerminationWorksheetOnly><Record>
+        <PayerName type="TQarnStringField">Old Employer</PayerName>
+        <TaxableComponent type="TQarnDoubleField">8000</TaxableComponent></Record><MetaData/>
+        </EmploymentTerminationWorksheetOnly>)");
+    pages = printThree();
+    ASSERT_EQ(pages.size(), 4u);
+    EXPECT_GE(TopOf(pages[2], QStringLiteral("Old Employer")), 0);
+    EXPECT_GE(TopOf(pages[2], QStringLiteral("8,000.00")), 0);
+}
+
+TEST(ReportTemplates, AdditionalSchedulesPrintFilledGridsAndEndWithTheSummaryAtTheBottom)
+{
+    QStringList payments;
+    for (int i = 1; i <= 7; ++i) {
+        QStringList row(14);
+        row[0] = QStringLiteral("ABN %1").arg(i);
+        row[2] = QString::number(i * 100);
+        row[4] = QStringLiteral("T%1").arg(i);
+        row[6] = QString::number(i * 10);
+        payments += row;
+    }
+    SetFieldLst(2475, new QStringList(payments));
+    SetFieldLst(462, new QStringList{QStringLiteral("Union fees"), QString(), QStringLiteral("55"), QString(), QString(), QString()});
+    SetFieldLst(842, new QStringList{QStringLiteral("Bank"), QStringLiteral("12.5")});
+    SetFieldStr(216, QStringLiteral("Jane Citizen"));
+
+    TReportBase form;
+    FillScheduleGrids(form);
+    ReportLoad(form.TaxReturnReport(), QStringLiteral("AdditionalSchedules"), true);
+    std::vector<TPreparedPage> pages = form.TaxReturnReport().PreparedPages();
+    ASSERT_EQ(pages.size(), 1u);
+    const QString dump = DumpPreparedPages(pages);
+    for (int i = 1; i <= 7; ++i)
+        EXPECT_TRUE(dump.contains(QStringLiteral("\"ABN %1\"").arg(i))) << i;
+    // Gross payment, type and tax withheld of a row in their columns.
+    const double row7 = TopOf(pages[0], QStringLiteral("ABN 7"));
+    for (const char* cell : {"700.00", "T7", "70.00"})
+        EXPECT_DOUBLE_EQ(TopOf(pages[0], QString::fromLatin1(cell)), row7) << cell;
+    EXPECT_TRUE(dump.contains(QLatin1String("\"Union fees\"")));
+    EXPECT_TRUE(dump.contains(QLatin1String("\"55.00\"")));
+    EXPECT_TRUE(dump.contains(QLatin1String("\"12.50\"")));
+    // Empty grids print neither rows nor their headings.
+    for (const char* title : {"Superannuation funds", "Trusts", "Health funds"})
+        EXPECT_FALSE(dump.contains(QStringLiteral("\"%1\"").arg(QLatin1String(title)))) << title;
+    const double bottom = TopOf(pages[0], QStringLiteral("Jane Citizen"));
+    EXPECT_GT(bottom, 250);
+
+    // Enough interest rows for a second page: the summary sits at the same place there.
+    QStringList interest;
+    for (int i = 0; i < 60; ++i)
+        interest << QStringLiteral("Account %1").arg(i) << QStringLiteral("1");
+    SetFieldLst(842, new QStringList(interest));
+    FillScheduleGrids(form);
+    ReportLoad(form.TaxReturnReport(), QStringLiteral("additionalschedules"), true);
+    pages = form.TaxReturnReport().PreparedPages();
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(PagesWith(pages, QStringLiteral("Jane Citizen")), 1);
+    EXPECT_DOUBLE_EQ(TopOf(pages[1], QStringLiteral("Jane Citizen")), bottom);
+}
+
+TEST(ReportTemplates, SupplementBusinessAndCapitalGainsFirstPages)
+{
+    PublishSections(R"(
+        <PersonalDetails><FullName type="TQarnStringField">Jane Citizen</FullName></PersonalDetails>
+        <PSI><NetPSI type="TQarnDoubleField">-1500</NetPSI><NetPSILoss type="TQarnStringField">L</NetPSILoss></PSI>
+        <PartnershipsTrusts><DistributionPartnerships type="TQarnDoubleField">2500</DistributionPartnerships></PartnershipsTrusts>
+        <BusinessPSI><NetPSI type="TQarnDoubleField">-1500</NetPSI><NetPSILoss type="TQarnStringField">L</NetPSILoss></BusinessPSI>
+        <CGTPartA><SharesInASXGain type="TQarnDoubleField">4000</SharesInASXGain></CGTPartA>)");
+    TReportBase form;
+    for (const char* name : {"supplementarysection", "businessandprofessional", "cgtschedule"}) {
+        ReportLoad(form.TaxReturnReport(), QString::fromLatin1(name), true);
+        ExpectGolden(PageLines(DumpPreparedPages(form.TaxReturnReport().PreparedPages()), 1),
+                     QString::fromLatin1(name) + QStringLiteral("-page1.txt"));
+    }
+    // The loss mark sits in its box beside the amount.
+    ReportLoad(form.TaxReturnReport(), QStringLiteral("businessandprofessional"), true);
+    const TPreparedPage& business = form.TaxReturnReport().PreparedPages().front();
+    EXPECT_GE(TopOf(business, QStringLiteral("L")), 0);
+    EXPECT_DOUBLE_EQ(TopOf(business, QStringLiteral("L")), TopOf(business, QStringLiteral("-1,500.00")));
 }

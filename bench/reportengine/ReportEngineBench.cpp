@@ -1,5 +1,7 @@
 // 2,000 master records of 10 text objects prepared and painted to a PDF, next to the
 // floor: the same texts painted bare with QPainter on QPdfWriter.
+#include "reports/DataSetHelper.h"
+#include "reports/FRHelper.h"
 #include "reports/Report.h"
 #include "reports/ReportDataSet.h"
 #include "reports/ReportPainter.h"
@@ -89,6 +91,49 @@ void BarePainter(benchmark::State& state)
     }
 }
 BENCHMARK(BarePainter)->Unit(benchmark::kMillisecond);
+
+// Every value of a new snapshot filled, five payers: the eleven pages of the tax return
+// prepared and painted to a PDF (compare ms per page with BarePainter's per page).
+void FillValues(pugi::xml_node node)
+{
+    for (pugi::xml_node child : node.children()) {
+        const QByteArray type = child.attribute("type").value();
+        if (type == "TQarnDoubleField" || type == "TQarnIntegerField")
+            child.text().set("123456.78");
+        else if (type == "TQarnStringField")
+            child.text().set("Filled text");
+        else
+            FillValues(child);
+    }
+}
+
+void TaxReturnPrepareAndPaint(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    TFRHelper helper;
+    LoadData(helper, 0);
+    pugi::xml_node data = helper.QarnDataXML()->document_element().child("TQarnData");
+    FillValues(data);
+    pugi::xml_node salary = data.child("Salary");
+    for (int i = 0; i < 5; ++i) {
+        pugi::xml_node record = salary.prepend_child("Record");
+        for (const char* name : {"PayerABN", "PayerName"})
+            record.append_child(name).text().set("Payer");
+        for (const char* name : {"TaxWithheld", "GrossSalary"}) {
+            pugi::xml_node value = record.append_child(name);
+            value.append_attribute("type").set_value("TQarnDoubleField");
+            value.text().set("54321.5");
+        }
+    }
+    SetQarnData(helper.QarnDataXML());
+    TReportBase form;
+    for (auto _ : state) {
+        ReportLoad(form.TaxReturnReport(), QStringLiteral("TaxReturn"), true);
+        SavePreparedPagesPdf(form.TaxReturnReport().PreparedPages(), dir.filePath("taxreturn.pdf"), ReportTitle());
+        state.counters["pages"] = double(form.TaxReturnReport().PreparedPages().size());
+    }
+}
+BENCHMARK(TaxReturnPrepareAndPaint)->Unit(benchmark::kMillisecond);
 
 } // namespace ReportEngineBenchUnit
 

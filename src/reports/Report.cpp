@@ -5,6 +5,7 @@
 #include "QarnFramework/Common/RunTime.h"
 
 #include <QtCore/QDate>
+#include <QtCore/QLocale>
 #include <QtCore/QRegularExpression>
 
 namespace ReportUnit {
@@ -15,6 +16,12 @@ QString FormatValue(const QVariant& value, const TReportObject& object)
 {
     if (!value.isValid() || value.isNull())
         return QString();
+    if (object.BlankZero) {
+        bool number = false;
+        const double amount = QLocale::c().toDouble(value.toString().remove(QLatin1Char(',')), &number);
+        if (number && amount == 0)
+            return QString();
+    }
     if (value.typeId() == QMetaType::Double) {
         if (object.Decimals >= 0) {
             QString picture = QStringLiteral("#,##0");
@@ -87,7 +94,7 @@ class TReportPreparer {
 public:
     TReportPreparer(TReport& report, const TReportPage& page) : FReport(report), FPage(page) {}
 
-    // Answers the number of records the page's data bands printed.
+    // Answers the number of records the page's first master data band printed.
     int Run();
 
 private:
@@ -111,6 +118,7 @@ private:
     // The band's content printed on the current page beyond the page header.
     bool FPageHasContent = false;
     int FRecords = 0;
+    bool FFirstMasterCounted = false;
     // The data headers of the walks in progress, shown again on each new page.
     std::vector<std::pair<const TReportBand*, TReportDataSet*>> FRepeatHeaders;
     // The data band being printed, for the scripts' values.
@@ -310,8 +318,12 @@ void TReportPreparer::RunDataBand(const TReportBand& band)
         int index = 0;
         shown = WalkRecords(*dataSet, [&] { printRecord(dataSet, index++ == 0); });
     }
-    if (!band.DataSet.isEmpty())
-        FRecords += shown;
+    // The page's first master data band decides whether it is empty: a band after it over a
+    // single-record section (the taxpayer's details) does not make a page worth printing.
+    if (!band.DataSet.isEmpty() && band.Kind == TBandKind::Master && !FFirstMasterCounted) {
+        FRecords = shown;
+        FFirstMasterCounted = true;
+    }
     if (shown > 0) {
         if (header)
             FRepeatHeaders.pop_back();

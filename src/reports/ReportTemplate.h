@@ -32,6 +32,8 @@ struct TReportObject {
     bool Html = false;
     // Decimals of a number value (-1: as it comes) and the pattern of a date value.
     int Decimals = -1;
+    // A zero amount prints nothing, so an empty form box stays blank.
+    bool BlankZero = false;
     QString DateFormat;
     double LineWidth = 0.2;
     // An image resource's name.

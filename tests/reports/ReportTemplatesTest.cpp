@@ -1,0 +1,351 @@
+#include "ReportsTestSupport.h"
+
+#include "core/FieldStore.h"
+#include "model/QarnData.h"
+#include "reports/DataSetHelper.h"
+#include "reports/DataSetTables.h"
+#include "reports/FRHelper.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace ReportTemplatesTestUnit {
+
+struct TTemplateCase {
+    const char* Name;
+    int Pages;
+    TPageOrientation Orientation;
+    // "Do not print when empty": no page without a record.
+    bool NoPageWhenEmpty = false;
+};
+
+const TTemplateCase Templates[] = {
+    {"taxreturn", 11, TPageOrientation::Portrait},
+    {"taxcalculation", 2, TPageOrientation::Portrait},
+    {"notesfortaxreturn", 1, TPageOrientation::Portrait},
+    {"familyagreement", 1, TPageOrientation::Portrait},
+    {"lodgementconfirmation", 1, TPageOrientation::Portrait},
+    {"supplementarysection", 4, TPageOrientation::Portrait},
+    {"businessandprofessional", 4, TPageOrientation::Portrait},
+    {"cgtschedule", 3, TPageOrientation::Portrait},
+    {"paymentsummaryschedule", 1, TPageOrientation::Portrait},
+    {"employmentterminationschedule", 1, TPageOrientation::Portrait, true},
+    {"superannuationlumpsumschedule", 1, TPageOrientation::Portrait},
+    {"rentalpropertyschedule", 1, TPageOrientation::Portrait},
+    {"additionalschedules", 1, TPageOrientation::Portrait},
+};
+
+// Mixed and upper case of a lower-case name.
+QStringList Spellings(const QString& name)
+{
+    QString mixed = name;
+    for (int i = 0; i < mixed.size(); i += 3)
+        mixed[i] = mixed[i].toUpper();
+    return {name, mixed, name.toUpper()};
+}
+
+void CollectExpressions(const TReportBand& band, QList<std::pair<QString, QString>>& out)
+{
+    static const QRegularExpression field(QStringLiteral("\\[([A-Za-z_][A-Za-z0-9_]*)\\.\"([^\"]*)\"\\]"));
+    for (const TReportObject& object : band.Objects)
+        for (const QRegularExpressionMatch& m : field.globalMatch(object.Text))
+            out.append({m.captured(1), m.captured(2)});
+    for (const TReportBand& child : band.Bands)
+        CollectExpressions(child, out);
+}
+
+// The element a section data set's field, or a collection's item field, is read from in a
+// freshly written snapshot (collections write a specimen of their item class).
+bool WrittenElement(const pugi::xml_node& data, const QString& dataSet, const QString& field)
+{
+    for (const ReportData::TCollectionDataSetEntry& entry : ReportData::CollectionDataSets())
+        if (dataSet.compare(QLatin1String(entry.UserName), Qt::CaseInsensitive) == 0)
+            return data.child(entry.Element).child("MetaData").child(field.toUtf8().constData());
+    pugi::xml_node node = data.child(dataSet.toUtf8().constData());
+    for (const QString& part : field.split(QLatin1Char('.')))
+        node = node.child(part.toUtf8().constData());
+    return bool(node);
+}
+
+// Compares with the golden dump; a missing or different one leaves the actual text in
+// the temporary folder to look at.
+void ExpectGolden(const QString& actual, const QString& name)
+{
+    QFile file(QStringLiteral(":/qarn/tests/golden/") + name);
+    const QString golden = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    if (golden != actual) {
+        QFile out(QDir::temp().filePath(name));
+        if (out.open(QIODevice::WriteOnly))
+            out.write(actual.toUtf8());
+    }
+    EXPECT_EQ(actual.toStdString(), golden.toStdString()) << name.toStdString();
+}
+
+// Salary from two payers, interest, dividends, two deductions, Medicare details, a spouse
+// and a refund.
+const char* const FilledReturn = R"(
+<GeneralTaxPayerInfo><TaxFileNumber type="TQarnStringField">123456782</TaxFileNumber>
+  <TaxYearRange type="TQarnStringField">2014-2015</TaxYearRange></GeneralTaxPayerInfo>
+<PersonalDetails><FullName type="TQarnStringField">Jane Citizen</FullName>
+  <FamilyName type="TQarnStringField">Citizen</FamilyName><GivenNames type="TQarnStringField">Jane</GivenNames>
+  <GenderMale type="TQarnBooleanField">False</GenderMale></PersonalDetails>
+<HomeAddress><AddressDetails><Street1 type="TQarnStringField">1 Main St</Street1>
+  <Suburb type="TQarnStringField">Hobart</Suburb><State type="TQarnStringField">TAS</State>
+  <Postcode type="TQarnStringField">7000</Postcode></AddressDetails></HomeAddress>
+<Salary>
+  <Record><PayerABN type="TQarnStringField">11 111 111 111</PayerABN><PayerName type="TQarnStringField">First Payer</PayerName>
+    <TaxWithheld type="TQarnDoubleField">12000</TaxWithheld><GrossSalary type="TQarnDoubleField">52000.5</GrossSalary></Record>
+  <Record><PayerABN type="TQarnStringField">22 222 222 222</PayerABN><PayerName type="TQarnStringField">Second Payer</PayerName>
+    <TaxWithheld type="TQarnDoubleField">900</TaxWithheld><GrossSalary type="TQarnDoubleField">4000</GrossSalary></Record>
+  <MetaData/>
+  <TotalTaxWithheld type="TQarnDoubleField">12900</TotalTaxWithheld>
+  <OccupationDescription type="TQarnStringField">Engineer</OccupationDescription>
+  <GrossInterest type="TQarnDoubleField">321.45</GrossInterest>
+  <DividendsFrankedAmount type="TQarnDoubleField">700</DividendsFrankedAmount>
+  <DividendsFrankingCredit type="TQarnDoubleField">300</DividendsFrankingCredit>
+</Salary>
+<Deductions><CarExpenses type="TQarnDoubleField">1200</CarExpenses>
+  <GiftsOrDonations type="TQarnDoubleField">150</GiftsOrDonations></Deductions>
+<SpousePersonalDetails><Surname type="TQarnStringField">Citizen</Surname>
+  <GivenNames type="TQarnStringField">John</GivenNames></SpousePersonalDetails>
+<TaxCalculation><TotalRefund type="TQarnStringField">1,234.56</TotalRefund>
+  <RefundText type="TQarnStringField">Refund</RefundText></TaxCalculation>
+)";
+
+// The lines of one prepared page of the dump ("page N" up to the next page line).
+QString PageLines(const QString& dump, int page)
+{
+    const QStringList lines = dump.split(QLatin1Char('\n'));
+    QString out;
+    int current = 0;
+    for (const QString& line : lines) {
+        if (line.startsWith(QLatin1String("page ")))
+            ++current;
+        if (current == page)
+            out += line + QLatin1Char('\n');
+    }
+    return out;
+}
+
+} // namespace ReportTemplatesTestUnit
+
+using namespace ReportTemplatesTestUnit;
+
+TEST(ReportTemplates, LoadByAnyCaseBindWrittenFieldsAndGiveTheirPages)
+{
+    TFRHelper helper;
+    LoadData(helper, 0);
+    const pugi::xml_node data = helper.QarnDataXML()->document_element().child("TQarnData");
+    TReportBase form;
+    for (const TTemplateCase& c : Templates) {
+        const QString name = QString::fromLatin1(c.Name);
+        for (const QString& spelling : Spellings(name))
+            EXPECT_EQ(FindReportTemplate(spelling), FindReportTemplate(name)) << spelling.toStdString();
+        const TReportTemplate t = LoadReportTemplate(name);
+        for (const QString& dataSet : t.DataSets)
+            EXPECT_NE(form.DataSets().Find(dataSet), nullptr) << c.Name << " " << dataSet.toStdString();
+        QList<std::pair<QString, QString>> expressions;
+        for (const TReportPage& page : t.Pages)
+            for (const TReportBand& band : page.Bands)
+                CollectExpressions(band, expressions);
+        for (const auto& [dataSet, field] : expressions) {
+            EXPECT_TRUE(t.DataSets.contains(dataSet, Qt::CaseInsensitive)) << c.Name << " " << dataSet.toStdString();
+            TReportDataSet* bound = form.DataSets().Find(dataSet);
+            const bool exposed = bound && bound->Fields().contains(field);
+            EXPECT_TRUE(exposed || WrittenElement(data, dataSet, field))
+                << c.Name << " " << dataSet.toStdString() << "." << field.toStdString();
+        }
+        ReportLoad(form.TaxReturnReport(), Spellings(name)[1], true);
+        const std::vector<TPreparedPage>& pages = form.TaxReturnReport().PreparedPages();
+        EXPECT_EQ(int(pages.size()), c.NoPageWhenEmpty ? 0 : c.Pages) << c.Name;
+        EXPECT_EQ(t.DoNotPrintIfEmpty, c.NoPageWhenEmpty) << c.Name;
+        EXPECT_EQ(int(t.Pages.size()) - 1, c.Pages) << c.Name;
+        for (const TPreparedPage& page : pages)
+            EXPECT_EQ(page.Orientation, c.Orientation) << c.Name;
+    }
+}
+
+TEST(ReportTemplates, FilledReturnPutsItsValuesInTheBoxes)
+{
+    PublishSections(FilledReturn);
+    TReportBase form;
+    ReportLoad(form.TaxReturnReport(), QStringLiteral("TaxReturn"), true);
+    const QString dump = DumpPreparedPages(form.TaxReturnReport().PreparedPages());
+    ASSERT_EQ(form.TaxReturnReport().PreparedPages().size(), 11u);
+    ExpectGolden(PageLines(dump, 1), QStringLiteral("taxreturn-page1.txt"));
+    ExpectGolden(PageLines(dump, 2), QStringLiteral("taxreturn-page2.txt"));
+    const QString page2 = PageLines(dump, 2);
+    // Each payer's amounts sit on its own row, in the amount columns.
+    for (const char* row : {"text 166.0,36.0 33.0x4.0 \"52,000.50\"", "text 130.0,41.0 33.0x4.0 \"900.00\""})
+        EXPECT_TRUE(page2.contains(QLatin1String(row))) << row;
+    EXPECT_TRUE(PageLines(dump, 3).contains(QLatin1String("\"321.45\"")));
+    EXPECT_TRUE(dump.contains(QLatin1String("\"1,234.56\"")));
+    EXPECT_TRUE(PageLines(dump, 9).contains(QLatin1String("\"John\"")));
+}
+
+TEST(ReportTemplates, EmptyReturnPreparesAllPagesWithBlankBoxes)
+{
+    TFRHelper helper;
+    LoadData(helper, rdAllData);
+    SetQarnData(helper.QarnDataXML());
+    TReportBase form;
+    for (const TTemplateCase& c : Templates) {
+        ReportLoad(form.TaxReturnReport(), QString::fromLatin1(c.Name), true);
+        const QString dump = DumpPreparedPages(form.TaxReturnReport().PreparedPages());
+        EXPECT_EQ(int(form.TaxReturnReport().PreparedPages().size()), c.NoPageWhenEmpty ? 0 : c.Pages) << c.Name;
+        const QRegularExpressionMatch zero = QRegularExpression(QStringLiteral(".*\"0(\\.00)?\"")).match(dump);
+        EXPECT_FALSE(zero.hasMatch()) << c.Name << " " << dump.left(zero.capturedEnd()).right(300).toStdString();
+    }
+}
+
+TEST(ReportTemplates, SevenPayersPrintFiveSalaryRows)
+{
+    QByteArray xml = "<Salary>";
+    for (int i = 1; i <= 7; ++i)
+        xml += QStringLiteral("<Record><PayerName type=\"TQarnStringField\">Payer %1</PayerName>"
+                              "<GrossSalary type=\"TQarnDoubleField\">%2</GrossSalary></Record>")
+                   .arg(i)
+                   .arg(i * 1000)
+                   .toUtf8();
+    xml += "<MetaData/></Salary>";
+    PublishSections(xml.constData());
+    TReportBase form;
+    ReportLoad(form.TaxReturnReport(), QStringLiteral("taxreturn"), true);
+    const QString page2 = PageLines(DumpPreparedPages(form.TaxReturnReport().PreparedPages()), 2);
+    for (int i = 1; i <= 7; ++i)
+        EXPECT_EQ(page2.contains(QStringLiteral("\"Payer %1\"").arg(i)), i <= 5) << i;
+    // The salary block: from the page header's rule to the next section's title.
+    const qsizetype end = page2.indexOf(QLatin1String("\"Income\""));
+    ASSERT_GT(end, 0);
+    ExpectGolden(page2.left(page2.lastIndexOf(QLatin1Char('\n'), end) + 1), QStringLiteral("taxreturn-salary.txt"));
+}
+
+namespace ReportTemplatesTestUnit {
+
+// The top (mm) of the first text item of the prepared page that reads text; -1 for none.
+double TopOf(const TPreparedPage& page, const QString& text)
+{
+    for (const TPreparedItem& item : page.Items)
+        if (item.Kind == TReportObjectKind::Text && item.Text == text)
+            return item.Rect.top();
+    return -1;
+}
+
+int PagesWith(const std::vector<TPreparedPage>& pages, const QString& text)
+{
+    int count = 0;
+    for (const TPreparedPage& page : pages)
+        count += TopOf(page, text) >= 0 ? 1 : 0;
+    return count;
+}
+
+// Fills the grids of the additional schedules from their fields, as the print screen does.
+void FillScheduleGrids(TReportBase& form)
+{
+    for (const char* grid : {"574", "462", "2475", "2470", "410", "840", "977", "847", "974", "842", "2007", "2179",
+                             "2459", "2764", "926"})
+        TFRHelper::FillGrid(*form.Grid(QString::fromLatin1(grid)));
+    TFRHelper::FillGridTags(form.GridTags());
+}
+
+} // namespace ReportTemplatesTestUnit
+
+TEST(ReportTemplates, EmptyTerminationScheduleAddsNoPageBetweenOthers)
+{
+    TReportBase form;
+    TReport& report = form.TaxReturnReport();
+    const auto printThree = [&] {
+        ReportLoad(report, QStringLiteral("TaxCalculation"), true);
+        ReportLoad(report, QStringLiteral("EmploymentTerminationSchedule"), false);
+        ReportLoad(report, QStringLiteral("FamilyAgreement"), false);
+        return report.PreparedPages();
+    };
+    std::vector<TPreparedPage> pages = printThree();
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_GE(TopOf(pages[0], QStringLiteral("Tax estimate")), 0);
+    EXPECT_GE(TopOf(pages[1], QStringLiteral("Tax offsets")), 0);
+    EXPECT_GE(TopOf(pages[2], QStringLiteral("Family agreement")), 0);
+
+    PublishSections(R"(<EmploymentTerminationWorksheetOnly><Record>
+        <PayerName type="TQarnStringField">Old Employer</PayerName>
+        <TaxableComponent type="TQarnDoubleField">8000</TaxableComponent></Record><MetaData/>
+        </EmploymentTerminationWorksheetOnly>)");
+    pages = printThree();
+    ASSERT_EQ(pages.size(), 4u);
+    EXPECT_GE(TopOf(pages[2], QStringLiteral("Old Employer")), 0);
+    EXPECT_GE(TopOf(pages[2], QStringLiteral("8,000.00")), 0);
+}
+
+TEST(ReportTemplates, AdditionalSchedulesPrintFilledGridsAndEndWithTheSummaryAtTheBottom)
+{
+    QStringList payments;
+    for (int i = 1; i <= 7; ++i) {
+        QStringList row(14);
+        row[0] = QStringLiteral("ABN %1").arg(i);
+        row[2] = QString::number(i * 100);
+        row[4] = QStringLiteral("T%1").arg(i);
+        row[6] = QString::number(i * 10);
+        payments += row;
+    }
+    SetFieldLst(2475, new QStringList(payments));
+    SetFieldLst(462, new QStringList{QStringLiteral("Union fees"), QString(), QStringLiteral("55"), QString(), QString(), QString()});
+    SetFieldLst(842, new QStringList{QStringLiteral("Bank"), QStringLiteral("12.5")});
+    SetFieldStr(216, QStringLiteral("Jane Citizen"));
+
+    TReportBase form;
+    FillScheduleGrids(form);
+    ReportLoad(form.TaxReturnReport(), QStringLiteral("AdditionalSchedules"), true);
+    std::vector<TPreparedPage> pages = form.TaxReturnReport().PreparedPages();
+    ASSERT_EQ(pages.size(), 1u);
+    const QString dump = DumpPreparedPages(pages);
+    for (int i = 1; i <= 7; ++i)
+        EXPECT_TRUE(dump.contains(QStringLiteral("\"ABN %1\"").arg(i))) << i;
+    // Gross payment, type and tax withheld of a row in their columns.
+    const double row7 = TopOf(pages[0], QStringLiteral("ABN 7"));
+    for (const char* cell : {"700.00", "T7", "70.00"})
+        EXPECT_DOUBLE_EQ(TopOf(pages[0], QString::fromLatin1(cell)), row7) << cell;
+    EXPECT_TRUE(dump.contains(QLatin1String("\"Union fees\"")));
+    EXPECT_TRUE(dump.contains(QLatin1String("\"55.00\"")));
+    EXPECT_TRUE(dump.contains(QLatin1String("\"12.50\"")));
+    // Empty grids print neither rows nor their headings.
+    for (const char* title : {"Superannuation funds", "Trusts", "Health funds"})
+        EXPECT_FALSE(dump.contains(QStringLiteral("\"%1\"").arg(QLatin1String(title)))) << title;
+    const double bottom = TopOf(pages[0], QStringLiteral("Jane Citizen"));
+    EXPECT_GT(bottom, 250);
+
+    // Enough interest rows for a second page: the summary sits at the same place there.
+    QStringList interest;
+    for (int i = 0; i < 60; ++i)
+        interest << QStringLiteral("Account %1").arg(i) << QStringLiteral("1");
+    SetFieldLst(842, new QStringList(interest));
+    FillScheduleGrids(form);
+    ReportLoad(form.TaxReturnReport(), QStringLiteral("additionalschedules"), true);
+    pages = form.TaxReturnReport().PreparedPages();
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(PagesWith(pages, QStringLiteral("Jane Citizen")), 1);
+    EXPECT_DOUBLE_EQ(TopOf(pages[1], QStringLiteral("Jane Citizen")), bottom);
+}
+
+TEST(ReportTemplates, SupplementBusinessAndCapitalGainsFirstPages)
+{
+    PublishSections(R"(
+        <PersonalDetails><FullName type="TQarnStringField">Jane Citizen</FullName></PersonalDetails>
+        <PSI><NetPSI type="TQarnDoubleField">-1500</NetPSI><NetPSILoss type="TQarnStringField">L</NetPSILoss></PSI>
+        <PartnershipsTrusts><DistributionPartnerships type="TQarnDoubleField">2500</DistributionPartnerships></PartnershipsTrusts>
+        <BusinessPSI><NetPSI type="TQarnDoubleField">-1500</NetPSI><NetPSILoss type="TQarnStringField">L</NetPSILoss></BusinessPSI>
+        <CGTPartA><SharesInASXGain type="TQarnDoubleField">4000</SharesInASXGain></CGTPartA>)");
+    TReportBase form;
+    for (const char* name : {"supplementarysection", "businessandprofessional", "cgtschedule"}) {
+        ReportLoad(form.TaxReturnReport(), QString::fromLatin1(name), true);
+        ExpectGolden(PageLines(DumpPreparedPages(form.TaxReturnReport().PreparedPages()), 1),
+                     QString::fromLatin1(name) + QStringLiteral("-page1.txt"));
+    }
+    // The loss mark sits in its box beside the amount.
+    ReportLoad(form.TaxReturnReport(), QStringLiteral("businessandprofessional"), true);
+    const TPreparedPage& business = form.TaxReturnReport().PreparedPages().front();
+    EXPECT_GE(TopOf(business, QStringLiteral("L")), 0);
+    EXPECT_DOUBLE_EQ(TopOf(business, QStringLiteral("L")), TopOf(business, QStringLiteral("-1,500.00")));
+}

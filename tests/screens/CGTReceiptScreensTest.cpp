@@ -10,13 +10,17 @@
 #include "core/FieldStore.h"
 #include "core/ReviewLabels.h"
 #include "core/WorksheetStore.h"
+#include "screens/common/QuestionScreen.h"
 #include "shell/InterviewForm.h"
+#include "shell/ScreenClasses.h"
 #include "../support/Screenshot.h"
 #include "../support/ScriptedDialogs.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QRadioButton>
 #include <gtest/gtest.h>
 
 namespace CGTReceiptScreensTestUnit {
@@ -279,4 +283,41 @@ TEST_F(CGTReceiptTest, APrefilledRowKeepsItsNameAndItsDeletionEndsTheReview)
     grid->DeleteRow(1);
     EXPECT_FALSE(FieldChecked(3032));
     EXPECT_FALSE(DisplayReviewLabel(QStringLiteral("TQCGT02_04")));
+}
+
+// The real estate section's first page, standing in until its screen exists.
+class TQWalkRealEstateStandIn : public TQuestionScreen {
+public:
+    explicit TQWalkRealEstateStandIn(QWidget* owner) : TQuestionScreen(owner) {}
+};
+
+QARN_REGISTER_SCREEN(TestQnCGTWalk, TQWalkRealEstateStandIn)
+
+TEST_F(CGTReceiptTest, AWalkThroughTwoSelectedKinds)
+{
+    ScreenFixtureUnit::LoadDefinition({{2035, "TestQnCGTWalk.TQWalkRealEstateStandIn", "Back, Next"}});
+    Go(2125);
+    Named<QCheckBox>("ceShares")->click();
+    Named<QCheckBox>("ceRealEstate")->click();
+    driver->Press("btnNext");
+    ASSERT_EQ(driver->Page(), 2009);
+    driver->Type(710, "Bank shares");
+    Named<QComboBox>("TypeTexTTaxComboBox")->setCurrentIndex(0);
+    driver->Type(726, "01/07/2010");
+    Named<QRadioButton>("rbtnASXListedYes")->click();
+    driver->Press("btnNext");
+    EXPECT_NE(driver->Page(), 2009);
+    // The event and its proceeds complete the share.
+    driver->Show(2013);
+    driver->Type(739, "01/03/2015");
+    driver->Type(742, "5000");
+    driver->Press("btnNext");
+    EXPECT_EQ(driver->Page(), 2014);
+    driver->Show(2017);
+    driver->Press("btnNo");
+    EXPECT_EQ(driver->Page(), 2035);
+    driver->Show(2041);
+    driver->Press("btnNo");
+    // The application of choices, with nothing to choose, moves on to the summary.
+    EXPECT_EQ(driver->Page(), 2130);
 }

@@ -156,7 +156,6 @@ public:
         AddToCGTEventNavigated(CGTEventValueName(ceTrustDistOrManagedFundss));
         fGrid->SetDataSourceCol(SourceCol);
         UpdateDataGrid();
-        fCellChanged = false;
         ProcessPreFillGridOnScreenEntry(*fGrid, NameCol, SourceCol);
         UpdateDataGrid();
     }
@@ -211,15 +210,12 @@ private:
                                     [this](int newRow) { InsertNewRowDefaults(newRow); });
         bool changed = false;
         GetCurrentCellValue(*fGrid, col, row, changed, fOldValue);
-        fCellChanged = true;
     }
 
     void XGrid1SetEditText(int col, int row, const QString& text)
     {
         using namespace QnCGT02_04Unit;
         GridSetEditPrefillText(*fGrid, DownloadCol, NameCol, SourceCol, col, row, fOldValue, text);
-        fCellChanged = false;
-        fMenuOpened = false;
         XGrid1SetValue();
     }
 
@@ -307,8 +303,6 @@ private:
     QarnGrid* fGrid = nullptr;
     QarnGrid* fData = nullptr;
     QString fOldValue;
-    bool fCellChanged = false;
-    bool fMenuOpened = false;
     bool fEchoing = false;
     bool fUpdating = false;
 };

@@ -3,6 +3,7 @@
 // the base-amount pages driven as a user would in the real host.
 #include "ScreenFixture.h"
 
+#include "Morvik/XGrid.h"
 #include "core/FieldStore.h"
 #include "screens/common/QuestionScreen.h"
 #include "screens/deductions/ZoneOffsetRoute.h"

@@ -3,6 +3,7 @@
 #include "screens/common/QuestionScreen.h"
 #include "screens/common/ScreenConventions.h"
 
+#include "Morvik/TaxButton.h"
 #include "shell/InterviewForm.h"
 #include "shell/NavigationAction.h"
 #include "shell/ScreenClasses.h"

@@ -8,6 +8,7 @@
 #include "screens/common/PrefillSegments.h"
 #include "screens/common/QuestionScreen.h"
 #include "screens/common/ReportPrinting.h"
+#include "screens/common/SpousePeriodCheck.h"
 #include "screens/deductions/MedicalExpenses.h"
 #include "shell/ScreenClasses.h"
 #include "../support/Screenshot.h"
@@ -227,4 +228,31 @@ TEST_F(MedicalExpensesScreensTest, AnAmountLeftByAnOlderLayoutOpensAsAnEmptyTabl
     ASSERT_NE(grid, nullptr);
     EXPECT_TRUE(grid->GetCell(0, 1).isEmpty());
     EXPECT_EQ(GetFieldVal(ME::TotalField, true), 0);
+}
+
+TEST_F(MedicalExpensesScreensTest, TheSpousePeriodMayBeOneDayButNotBackwards)
+{
+    AnswerIncomeTests();
+    SetFieldStr(262, QStringLiteral("Citizen"));
+    SetFieldStr(580, QStringLiteral("Sam"));
+    SetFieldVal(270, 20000);
+    Open(ME::SpousePage);
+    qarn::test::SaveScreenshot(&window, "page_6306");
+    auto* from = Named<QLineEdit>("fromTaxEdit");
+    auto* to = Named<QLineEdit>("toTaxEdit");
+    ASSERT_TRUE(from && to);
+    from->setText(QStringLiteral("15/03/2015"));
+    to->setText(QStringLiteral("14/03/2015"));
+    Dialogs().Answer(mrOk);
+    Press("btnNext");
+    EXPECT_EQ(driver->Page(), ME::SpousePage);
+    ASSERT_FALSE(Dialogs().Shown().isEmpty());
+    EXPECT_EQ(Dialogs().Shown().last().text, QStringLiteral("The Date To must be after the Date From."));
+    EXPECT_TRUE(SpousePeriod::IsBlank(to->text()));
+
+    to->setText(QStringLiteral("15/03/2015"));
+    Press("btnNext");
+    EXPECT_EQ(driver->Page(), ME::TablePage);
+    EXPECT_TRUE(FieldChecked(2746));
+    EXPECT_EQ(GetFieldStr(263), QStringLiteral("Sam"));
 }

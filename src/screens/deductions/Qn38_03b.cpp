@@ -4,21 +4,15 @@
 #include "shell/ScreenClasses.h"
 
 namespace Qn38_03bUnit {
-const TControlDef Controls[] = {
-    {.kind = TCtl::Text, .name = "lblQuestion", .text = "<T1>How many days did you live in each zone in the <@IncomeYear> income year?<.>\nYou previously entered a total of <V927> days."},
-    {.kind = TCtl::Edit, .name = "txdtZoneA", .tag = 488, .field = dtNumeric, .text = "Number of days in zone A",
-     .validChars = "0..9", .maxLength = 3, .numeric = ntNumeric},
-    {.kind = TCtl::Edit, .name = "txdtZoneB", .tag = 489, .field = dtNumeric, .text = "Number of days in zone B",
-     .validChars = "0..9", .maxLength = 3, .numeric = ntNumeric},
-    {.kind = TCtl::Edit, .name = "txdtSpecial", .tag = 490, .field = dtNumeric,
-     .text = "Number of days in a special area", .validChars = "0..9", .maxLength = 3, .numeric = ntNumeric},
-    {.kind = TCtl::Text, .name = "NoDays", .text = "Total number of days entered: 0"},
-};
+constexpr const char* Heading = "<T1>How many days did you live in each zone in the <@IncomeYear> income year?<.>\nYou previously entered a total of <V927> days.";
 } // namespace Qn38_03bUnit
 
 class TQ38_03b : public TZoneDaysScreen {
 public:
-    explicit TQ38_03b(QWidget* owner) : TZoneDaysScreen(owner, Qn38_03bUnit::Controls, ZoneOffset::ZoneDaysThisYearPage, ZoneOffset::AllowancePage) {}
+    explicit TQ38_03b(QWidget* owner)
+        : TZoneDaysScreen(owner, Qn38_03bUnit::Heading, ZoneOffset::ZoneDaysThisYearPage, ZoneOffset::AllowancePage)
+    {
+    }
 };
 
 QARN_REGISTER_SCREEN(Qn38_03b, TQ38_03b, QARN_SCREEN_HANDLER(TQ38_03b, FormShow), QARN_SCREEN_HANDLER(TQ38_03b, UserYesNo),

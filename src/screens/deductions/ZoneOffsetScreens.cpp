@@ -4,8 +4,24 @@
 #include "core/MessageDlg.h"
 #include "core/ShellHelpers.h"
 
+#include <vector>
+
 namespace ZoneOffsetScreensUnit {
 const int DayFields[] = {488, 489, 490};
+
+std::vector<TControlDef> ZoneDaysRows(const char* heading)
+{
+    return {
+        {.kind = TCtl::Text, .name = "lblQuestion", .text = heading},
+        {.kind = TCtl::Edit, .name = "txdtZoneA", .tag = 488, .field = dtNumeric, .text = "Number of days in zone A",
+         .validChars = "0..9", .maxLength = 3, .numeric = ntNumeric},
+        {.kind = TCtl::Edit, .name = "txdtZoneB", .tag = 489, .field = dtNumeric, .text = "Number of days in zone B",
+         .validChars = "0..9", .maxLength = 3, .numeric = ntNumeric},
+        {.kind = TCtl::Edit, .name = "txdtSpecial", .tag = 490, .field = dtNumeric,
+         .text = "Number of days in a special area", .validChars = "0..9", .maxLength = 3, .numeric = ntNumeric},
+        {.kind = TCtl::Text, .name = "NoDays", .text = "Total number of days entered: 0"},
+    };
+}
 } // namespace ZoneOffsetScreensUnit
 
 void ApplyZoneStep(const ZoneOffset::TStep& step)
@@ -27,10 +43,10 @@ int ZoneEditDays(const QWidget& screen, int field)
 
 QString ZoneAmountText(double value) { return FormatFloat(QStringLiteral("$#,##0"), value); }
 
-TZoneDaysScreen::TZoneDaysScreen(QWidget* owner, std::span<const TControlDef> rows, int page, int nextPage)
+TZoneDaysScreen::TZoneDaysScreen(QWidget* owner, const char* heading, int page, int nextPage)
     : TQuestionScreen(owner), fPage(page), fNextPage(nextPage)
 {
-    BuildForm(rows);
+    BuildForm(ZoneOffsetScreensUnit::ZoneDaysRows(heading));
     UseFieldReferences();
     for (TTaxEdit* edit : DayEdits())
         edit->OnKeyUp = [this](QObject*, int&, QChar&, Qt::KeyboardModifiers) {

@@ -17,7 +17,8 @@ QString ZoneAmountText(double value);
 // to the days the earlier answers require.
 class TZoneDaysScreen : public TQuestionScreen {
 public:
-    TZoneDaysScreen(QWidget* owner, std::span<const TControlDef> rows, int page, int nextPage);
+    // heading: the question's markup above the three edits.
+    TZoneDaysScreen(QWidget* owner, const char* heading, int page, int nextPage);
 
     void FormShow(QObject* sender);
     void UserYesNo(QObject* sender);

@@ -1,0 +1,33 @@
+#include "screens/deductions/MedicalExpenses.h"
+
+#include "core/FieldStore.h"
+#include "screens/common/PrefillSegments.h"
+
+#include <exception>
+
+TMedicarePrefill& MedicarePrefill()
+{
+    static TMedicarePrefill prefill;
+    return prefill;
+}
+
+namespace MedicalExpenses {
+
+bool HoldsMedicareData()
+{
+    const auto& loads = PrefillSegments().SegmentLoads;
+    if (!loads)
+        return false;
+    try {
+        return loads(MedicareDataField);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+int PageAfterIncomeTests()
+{
+    return FieldChecked(DisabilityAidsField) && HoldsMedicareData() ? StatementPage : TablePage;
+}
+
+} // namespace MedicalExpenses

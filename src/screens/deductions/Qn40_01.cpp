@@ -1,0 +1,186 @@
+// Page 6302: the table of medical expenses, with the rows of the downloaded Medicare
+// statement among the typed ones; the net total and the estimated offset follow every
+// change.
+#include "screens/common/BoundGrid.h"
+#include "screens/common/PrefillGrid.h"
+#include "screens/common/QuestionScreen.h"
+
+#include "Morvik/PrefilledGridRows.h"
+#include "Morvik/Textlbl.h"
+#include "calc/uCalcNetMedicalExpensesTaxOffset.h"
+#include "core/FieldQueries.h"
+#include "core/FieldStore.h"
+#include "core/Globals.h"
+#include "core/ReviewLabels.h"
+#include "screens/deductions/MedicalExpenses.h"
+#include "screens/deductions/WorkExpenseTable.h"
+#include "shell/ScreenClasses.h"
+
+namespace Qn40_01Unit {
+constexpr int DescriptionCol = 0;
+constexpr int GrossCol = 1;
+constexpr int RefundCol = 2;
+constexpr int NetCol = 3;
+constexpr int FlagCol = 4;
+constexpr int SourceCol = 5;
+constexpr int DeleteCol = 6;
+
+const TGridColumnDef Columns[] = {
+    {.header = "Description\n(not sent to KVO)", .width = 220, .maxLength = 30, .sortable = true},
+    {.header = "Gross\namount", .width = 90, .type = ctNumeric, .maxLength = 8, .validChars = "0..9",
+     .totalled = true, .sortable = true},
+    {.header = "Refundable\namount", .width = 90, .type = ctNumeric, .maxLength = 8, .validChars = "0..9",
+     .totalled = true, .sortable = true},
+    {.header = "Net medical\nexpense", .width = 90, .type = ctNumeric, .totalled = true, .readOnly = true},
+    {.header = "Downloaded", .hidden = true},
+    {.kind = TCol::Source, .header = "Source", .width = 90, .readOnly = true},
+    {.kind = TCol::Check, .header = "Select to\ndelete", .width = 60},
+};
+
+const TControlDef Above[] = {
+    TableShortcutsNote,
+    {.kind = TCtl::Text,
+     .name = "lblKinds",
+     .text = "<s1>As you received this offset before, you can claim all net medical expenses over the threshold.\n"
+             "<s2>You can claim only the net medical expenses for disability aids, attendant care or aged care.",
+     .box = tlkAttention},
+    {.kind = TCtl::Text,
+     .name = "lblPrintStatement",
+     .text = "The rows of your Medicare benefit tax statement are in the table. Check them against your records.",
+     .box = tlkAttention},
+};
+const TControlDef Below[] = {
+    {.kind = TCtl::Text, .name = "lblTotal", .text = "Total net medical expense: <V221>"},
+    {.kind = TCtl::Text, .name = "lblEstimate", .text = "Your estimated net medical expenses tax offset: <V2902>"},
+};
+} // namespace Qn40_01Unit
+
+class TQ40_01 : public TQuestionScreen {
+public:
+    explicit TQ40_01(QWidget* owner) : TQuestionScreen(owner)
+    {
+        using namespace Qn40_01Unit;
+        // A return saved by an older layout holds an amount here; the table starts empty.
+        if (!IsNULL(MedicalExpenses::TableField) && !GetFieldLst(MedicalExpenses::TableField)) {
+            ClearField(MedicalExpenses::TableField);
+            InitField(MedicalExpenses::TableField, dtList);
+        }
+        BuildForm(Above);
+        fGrid = NewBoundGrid(this, "XGrid1", Columns, MedicalExpenses::TableField, 200);
+        fGrid->SetRowAutoInc(true);
+        AddFullWidthRow(fGrid);
+        BuildInto(this, Below);
+        fWiring.Install(fGrid,
+                        {.first = DescriptionCol, .lastData = RefundCol, .flag = FlagCol, .source = SourceCol,
+                         .deleteCheck = DeleteCol},
+                        [this](int row) {
+                            fGrid->SetCell(FlagCol, row, QStringLiteral("N"));
+                            fGrid->SetCell(SourceCol, row, GetSourceTypeString(itManual));
+                        });
+        const TXGrid1SetEditText wired = fGrid->OnSetEditText;
+        fGrid->OnSetEditText = [this, wired](QObject* sender, int column, int row, const QString& text) {
+            if (wired)
+                wired(sender, column, row, text);
+            if (column == DescriptionCol && !text.isEmpty() && fGrid->GetCell(FlagCol, row).isEmpty()) {
+                fGrid->SetCell(FlagCol, row, QStringLiteral("N"));
+                fGrid->SetCell(SourceCol, row, GetSourceTypeString(itManual));
+            }
+            if (column <= RefundCol)
+                Totals();
+        };
+        const TXGridOnRowDeletedEvent deleted = fGrid->OnRowDeleted;
+        fGrid->OnRowDeleted = [this, deleted] {
+            if (deleted)
+                deleted();
+            Totals();
+        };
+        const TXGridCellEvent exitCell = fGrid->OnExitCell;
+        fGrid->OnExitCell = [this, exitCell](QObject* sender, int column, int row) {
+            if (exitCell)
+                exitCell(sender, column, row);
+            Totals();
+        };
+        UseFieldReferences();
+    }
+
+    void ChildFormCreate(QObject*)
+    {
+        Control<TTextLbl>("lblKinds")->SetCurrentSection(FieldChecked(MedicalExpenses::ReceivedBeforeField) ? 1 : 2);
+        if (auto* note = Control<TTextLbl>("stxF9Msg"))
+            note->setVisible(VisionImpairedActive);
+    }
+
+    void FormShow(QObject*)
+    {
+        using namespace MedicalExpenses;
+        fGrid->ClearCheckboxColumns(Qn40_01Unit::DeleteCol);
+        fGrid->SetDataSourceCol(Qn40_01Unit::SourceCol);
+        fGrid->SetDeleteCheckCol(Qn40_01Unit::DeleteCol);
+        fWiring.OnShow();
+        Control<TTextLbl>("lblPrintStatement")
+            ->setVisible(FieldChecked(ReceivedBeforeField) && FieldChecked(StatementRowsField));
+        Control<TTextLbl>("lblKinds")->setVisible(FieldChecked(ReceivedBeforeField) || FieldChecked(DisabilityAidsField));
+        Totals();
+    }
+
+    void CheckValid(QObject*, TCloseAction&)
+    {
+        if (!LeavingForward())
+            return;
+        fWiring.OnLeave([this] { Totals(); });
+    }
+
+    void UserYesNo(QObject*)
+    {
+        using namespace MedicalExpenses;
+        Totals();
+        if (GetFieldVal(TotalField) > 0 && FieldChecked(DisabilityAidsField))
+            SetFieldChecked(DisabilityAidsCodeField);
+        else
+            SetFieldUnchecked(DisabilityAidsCodeField);
+        RemoveReviewLabelVisible(CreateReviewLabelIdentifier());
+        RemoveReviewLabelVisible(QStringLiteral("TQT8_01"));
+        SetFieldChecked(CompletedField);
+        SetTarget(NextQuestion);
+    }
+
+    void DeleteGridRows(QObject*)
+    {
+        fWiring.DeleteTickedRows();
+        Totals();
+    }
+
+    void RefreshChildForm(QObject*) { fWiring.Refresh(); }
+
+private:
+    void Totals()
+    {
+        using namespace Qn40_01Unit;
+        const auto amount = [this](int column, int row) {
+            return fGrid->GetCell(column, row).trimmed().remove(QLatin1Char(',')).toDouble();
+        };
+        double total = 0;
+        for (int row = 1; row <= fGrid->RowCount(); ++row) {
+            if (fGrid->GetCell(DescriptionCol, row).trimmed().isEmpty())
+                continue;
+            const int64_t net = Round(amount(GrossCol, row) - amount(RefundCol, row));
+            const QString text = QString::number(net);
+            if (fGrid->GetCell(NetCol, row) != text)
+                fGrid->SetCell(NetCol, row, text);
+            total += static_cast<double>(net);
+        }
+        SetFieldVal(MedicalExpenses::TotalField, std::max(total, 0.0));
+        SetFieldVal(MedicalExpenses::EstimateField, CalculateNetMedicalExpensesTaxOffsets());
+        AnswerScreenTag(MedicalExpenses::TotalField,
+                        FormatFloat(QStringLiteral("$#,##0"), GetFieldVal(MedicalExpenses::TotalField)));
+        AnswerScreenTag(MedicalExpenses::EstimateField,
+                        FormatFloat(QStringLiteral("$#,##0"), GetFieldVal(MedicalExpenses::EstimateField)));
+    }
+
+    QarnGrid* fGrid = nullptr;
+    TPrefillGrid fWiring;
+};
+
+QARN_REGISTER_SCREEN(Qn40_01, TQ40_01, QARN_SCREEN_HANDLER(TQ40_01, ChildFormCreate), QARN_SCREEN_HANDLER(TQ40_01, FormShow),
+                     QARN_SCREEN_HANDLER(TQ40_01, CheckValid), QARN_SCREEN_HANDLER(TQ40_01, UserYesNo),
+                     QARN_SCREEN_HANDLER(TQ40_01, DeleteGridRows), QARN_SCREEN_HANDLER(TQ40_01, RefreshChildForm))

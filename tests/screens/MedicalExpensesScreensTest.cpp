@@ -1,0 +1,258 @@
+// The net medical expenses item (T5) driven as a user would in the real host: the
+// statement's rows put in and taken out through a double of the pre-fill handler, the
+// route through the income tests, the table's totals and guarded rows, and the print.
+#include "ScreenFixture.h"
+
+#include "Morvik/XGrid.h"
+#include "core/FieldStore.h"
+#include "screens/common/PrefillSegments.h"
+#include "screens/common/QuestionScreen.h"
+#include "screens/common/ReportPrinting.h"
+#include "screens/common/SpousePeriodCheck.h"
+#include "screens/deductions/MedicalExpenses.h"
+#include "shell/ScreenClasses.h"
+#include "../support/Screenshot.h"
+#include "../support/ScriptedDialogs.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
+#include <stdexcept>
+#include <gtest/gtest.h>
+
+namespace MedicalExpensesScreensTestUnit {
+
+namespace ME = MedicalExpenses;
+using qarn::test::Dialogs;
+
+constexpr int NextItemPage = 6401;
+
+class TQAfterT5 : public TQuestionScreen {
+public:
+    explicit TQAfterT5(QWidget* owner) : TQuestionScreen(owner) {}
+};
+
+QARN_REGISTER_SCREEN(TestQnAfterT5, TQAfterT5)
+
+class MedicalExpensesScreensTest : public ScreenFixtureUnit::ScreenTest {
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        ScreenFixtureUnit::LoadDefinition({{NextItemPage, "TestQnAfterT5.TQAfterT5", "Back, Yes, No"},
+                                           {ME::InvalidOffsetNonResidentPage, "TestQnAfterT5.TQAfterT5", "Back, Next"}});
+        fSegments = PrefillSegments();
+        MedicarePrefill().PrefillMedicalExpense = [this] {
+            ++added;
+            SetFieldChecked(ME::StatementRowsField);
+        };
+        MedicarePrefill().ClearGridData = [this] { ++removed; };
+        PrefillSegments().SegmentLoads = [this](int field) { return field == ME::MedicareDataField && medicareHeld; };
+    }
+    void TearDown() override
+    {
+        MedicarePrefill() = TMedicarePrefill();
+        PrefillSegments() = fSegments;
+        ReportPrinting() = TReportPrinting();
+        ScreenTest::TearDown();
+    }
+
+    void Open(int page)
+    {
+        if (driver)
+            driver->Show(page);
+        else
+            StartHost(page);
+    }
+    void Press(const char* button) { driver->Press(QString::fromLatin1(button)); }
+
+    static void AnswerIncomeTests()
+    {
+        SetFieldVal(126, 1);
+        for (int field = 2680; field <= 2685; ++field)
+            SetFieldVal(field, 1);
+    }
+
+    int added = 0;
+    int removed = 0;
+    bool medicareHeld = true;
+
+private:
+    TPrefillSegments fSegments;
+};
+
+} // namespace MedicalExpensesScreensTestUnit
+
+using namespace MedicalExpensesScreensTestUnit;
+
+TEST_F(MedicalExpensesScreensTest, ANonResidentSeesTheNonResidentPage)
+{
+    SetFieldChecked(3);
+    SetFieldVal(ME::TotalField, 500);
+    Open(6301);
+    EXPECT_EQ(driver->Page(), 6303);
+    EXPECT_TRUE(IsNULL(ME::TotalField));
+    Press("btnNext");
+    EXPECT_EQ(driver->Page(), ME::InvalidOffsetNonResidentPage);
+}
+
+TEST_F(MedicalExpensesScreensTest, TheStatementRowsGoInOnceAndStayOutOnceRemoved)
+{
+    AnswerIncomeTests();
+    SetFieldVal(118, 1);
+    Open(ME::ReceivedBeforePage);
+    Press("btnYes");
+    EXPECT_EQ(driver->Page(), ME::ChildrenPage);
+    EXPECT_TRUE(FieldChecked(ME::ReceivedBeforeField));
+    Open(ME::ReceivedBeforePage);
+    Press("btnYes");
+    EXPECT_EQ(added, 1);
+
+    // No after Yes takes them out and asks the second question.
+    Open(ME::ReceivedBeforePage);
+    Press("btnNo");
+    EXPECT_EQ(removed, 1);
+    EXPECT_EQ(driver->Page(), ME::DisabilityAidsPage);
+    EXPECT_FALSE(FieldChecked(ME::ReceivedBeforeField));
+
+    // Yes again: field 2455 stays set, so the rows stay out.
+    Open(ME::ReceivedBeforePage);
+    Press("btnYes");
+    EXPECT_EQ(added, 1);
+}
+
+TEST_F(MedicalExpensesScreensTest, UnreadableMedicareDataAddsNothingAndSkipsTheStatement)
+{
+    medicareHeld = false;
+    PrefillSegments().SegmentLoads = [](int) -> bool { throw std::runtime_error("not a segment"); };
+    AnswerIncomeTests();
+    SetFieldVal(118, 1);
+    Open(ME::ReceivedBeforePage);
+    ASSERT_NE(Named<QWidget>("lblAttention"), nullptr);
+    EXPECT_FALSE(Named<QWidget>("lblAttention")->isVisible());
+    Press("btnYes");
+    EXPECT_EQ(added, 0);
+    SetFieldChecked(ME::DisabilityAidsField);
+    Open(ME::ChildrenPage);
+    Press("btnNext");
+    EXPECT_EQ(driver->Page(), ME::TablePage);
+}
+
+TEST_F(MedicalExpensesScreensTest, TheChildrenPageRoutesThroughTheIncomeTests)
+{
+    SetFieldVal(118, 2);
+    Open(ME::ChildrenPage);
+    Press("btnNext");
+    EXPECT_EQ(driver->Page(), ME::IncomeTestsPage);
+
+    AnswerIncomeTests();
+    Open(ME::ChildrenPage);
+    Press("btnNext");
+    EXPECT_EQ(driver->Page(), ME::TablePage);
+
+    SetFieldChecked(ME::DisabilityAidsField);
+    Open(ME::ChildrenPage);
+    Press("btnNext");
+    EXPECT_EQ(driver->Page(), ME::StatementPage);
+
+    // An empty count is refused.
+    Open(ME::ChildrenPage);
+    qobject_cast<QLineEdit*>(driver->Control(118))->clear();
+    Dialogs().Answer(mrOk);
+    Press("btnNext");
+    EXPECT_EQ(driver->Page(), ME::ChildrenPage);
+    ASSERT_FALSE(Dialogs().Shown().isEmpty());
+    EXPECT_EQ(Dialogs().Shown().last().text,
+              QStringLiteral("Dependent children must have a value.\r\rIf you have no dependent children, enter '0'."));
+}
+
+TEST_F(MedicalExpensesScreensTest, ThePrintButtonPrintsTheStatement)
+{
+    QList<QPair<QString, int>> printed;
+    ReportPrinting().PrintReport = [&printed](const QString& name, int bits) { printed.append({name, bits}); };
+    SetFieldStr(7, QStringLiteral("Citizen"));
+    SetFieldStr(8, QStringLiteral("Jane"));
+    Open(ME::StatementPage);
+    qarn::test::SaveScreenshot(&window, "page_6309");
+    Press("btnPrint");
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_EQ(printed[0].first, QStringLiteral("MedicareBenefitTaxStatement"));
+    EXPECT_EQ(printed[0].second, 20);
+    EXPECT_EQ(LogLinesWith(QStringLiteral("User selected Preview or Print")), 1);
+    EXPECT_EQ(GetFieldStr(397), QStringLiteral("Jane Citizen"));
+    EXPECT_TRUE(Named<QWidget>("btnPrint")->isEnabled());
+    Press("btnNext");
+    EXPECT_EQ(driver->Page(), ME::TablePage);
+    EXPECT_TRUE(FieldChecked(ME::CompletedField));
+}
+
+TEST_F(MedicalExpensesScreensTest, TheTableTotalsNeverGoBelowZero)
+{
+    auto* rows = new QStringList{"Glasses", "100", "150", "", "N", "MANUAL", "",
+                                 "Hearing aid", "300", "0", "", "Y", "PRE-FILL", ""};
+    InitField(ME::TableField, dtList);
+    ASSERT_TRUE(SetFieldLst(ME::TableField, rows));
+    SetFieldChecked(ME::DisabilityAidsField);
+    Open(ME::TablePage);
+    qarn::test::SaveScreenshot(&window, "page_6302");
+    QarnGrid* grid = Named<QarnGrid>("XGrid1");
+    ASSERT_NE(grid, nullptr);
+    int glasses = grid->GetCell(0, 1) == QLatin1String("Glasses") ? 1 : 2;
+    EXPECT_EQ(grid->GetCell(3, glasses), QStringLiteral("-50"));
+    EXPECT_EQ(GetFieldVal(ME::TotalField), 250);
+
+    // The downloaded description is guarded; its amount is not.
+    const int downloaded = 3 - glasses;
+    grid->FocusCell(0, downloaded);
+    Dialogs().Answer(mrOk);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x"));
+    ASSERT_FALSE(Dialogs().Shown().isEmpty());
+    EXPECT_EQ(Dialogs().Shown().last().text,
+              QStringLiteral("This column cannot be edited as it is a pre-filled record. \r\nYou can delete the entire "
+                             "row by holding down Ctrl and pressing the Delete key."));
+    EXPECT_EQ(grid->GetCell(0, downloaded), QStringLiteral("Hearing aid"));
+    grid->FocusCell(2, downloaded);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("400"));
+    grid->FocusCell(0, glasses);
+    EXPECT_EQ(GetFieldVal(ME::TotalField, true), 0);
+    Press("btnNext");
+    EXPECT_EQ(driver->Page(), NextItemPage);
+    EXPECT_FALSE(FieldChecked(ME::DisabilityAidsCodeField));
+}
+
+TEST_F(MedicalExpensesScreensTest, AnAmountLeftByAnOlderLayoutOpensAsAnEmptyTable)
+{
+    SetFieldVal(ME::TableField, 1234);
+    Open(ME::TablePage);
+    QarnGrid* grid = Named<QarnGrid>("XGrid1");
+    ASSERT_NE(grid, nullptr);
+    EXPECT_TRUE(grid->GetCell(0, 1).isEmpty());
+    EXPECT_EQ(GetFieldVal(ME::TotalField, true), 0);
+}
+
+TEST_F(MedicalExpensesScreensTest, TheSpousePeriodMayBeOneDayButNotBackwards)
+{
+    AnswerIncomeTests();
+    SetFieldStr(262, QStringLiteral("Citizen"));
+    SetFieldStr(580, QStringLiteral("Sam"));
+    SetFieldVal(270, 20000);
+    Open(ME::SpousePage);
+    qarn::test::SaveScreenshot(&window, "page_6306");
+    auto* from = Named<QLineEdit>("fromTaxEdit");
+    auto* to = Named<QLineEdit>("toTaxEdit");
+    ASSERT_TRUE(from && to);
+    from->setText(QStringLiteral("15/03/2015"));
+    to->setText(QStringLiteral("14/03/2015"));
+    Dialogs().Answer(mrOk);
+    Press("btnNext");
+    EXPECT_EQ(driver->Page(), ME::SpousePage);
+    ASSERT_FALSE(Dialogs().Shown().isEmpty());
+    EXPECT_EQ(Dialogs().Shown().last().text, QStringLiteral("The Date To must be after the Date From."));
+    EXPECT_TRUE(SpousePeriod::IsBlank(to->text()));
+
+    to->setText(QStringLiteral("15/03/2015"));
+    Press("btnNext");
+    EXPECT_EQ(driver->Page(), ME::TablePage);
+    EXPECT_TRUE(FieldChecked(2746));
+    EXPECT_EQ(GetFieldStr(263), QStringLiteral("Sam"));
+}

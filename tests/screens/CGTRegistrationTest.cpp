@@ -350,6 +350,7 @@ TEST_F(CGTRegistrationTest, AdjustmentRowsTakeNoExclusionsAndF1OpensTheElementsT
     auto* grid = Named<QarnGrid>("XGrid1");
     PutRows(grid, {{"6C - Adjustments to the cost base", "01/08/2011", "", "Adj", "-500.00", "20"},
                    {"2B - Incidentals re specific CGT event", "01/08/2011", "", "Fee", "10.00"}});
+    qarn::test::SaveScreenshot(&window, "page_2037_rows");
     grid->FocusCell(4, 1);
     grid->OnClick(grid);
     EXPECT_EQ(grid->GetCell(5, 1), "");

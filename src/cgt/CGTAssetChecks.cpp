@@ -87,11 +87,19 @@ std::optional<TRegistrationProblem> CheckRegistration(const TAssetRegistrationIn
     const QString type = input.assetType.trimmed();
     const auto date = CGTDate(input.acquired);
     const bool dateBlank = IsDateNull(input.acquired);
-    if (description.isEmpty() && type.isEmpty() && (!input.dateShown || dateBlank))
+    if (description.isEmpty() && (type.isEmpty() || input.anyTypePassesEmpty) && (!input.dateShown || dateBlank))
         return std::nullopt;
     if (description.isEmpty())
         return TRegistrationProblem{QStringLiteral("You must enter a description for this asset/event."),
                                     TRegistrationFocus::Description};
+    if (input.unitsAskListed) {
+        if (dateBlank)
+            return TRegistrationProblem{QStringLiteral("You must enter the acquisition date."), TRegistrationFocus::Date};
+        if (!input.listedAnswered)
+            return TRegistrationProblem{QStringLiteral("You must select whether the units are for a trust listed on an "
+                                                       "Australian securities exchange."),
+                                        TRegistrationFocus::ListedYes};
+    }
     if (date && *date < FirstCGTDay())
         return TRegistrationProblem{BeforeCGTMessage, TRegistrationFocus::Date};
     if (type.isEmpty())
@@ -103,6 +111,9 @@ std::optional<TRegistrationProblem> CheckRegistration(const TAssetRegistrationIn
         return TRegistrationProblem{QStringLiteral("You must select whether the shares are in a company listed on an "
                                                    "Australian securities exchange."),
                                     TRegistrationFocus::ListedYes};
+    if (input.askAustralia && !input.australiaAnswered)
+        return TRegistrationProblem{QStringLiteral("You must select whether the real estate is situated in Australia."),
+                                    TRegistrationFocus::AustraliaYes};
     return std::nullopt;
 }
 

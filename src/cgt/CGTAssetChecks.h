@@ -22,7 +22,7 @@ extern const QString BeforeCGTMessage;
 
 // Registration (Section 1) ----------------------------------------------------------------
 
-enum class TRegistrationFocus { Description, Date, Type, ListedYes };
+enum class TRegistrationFocus { Description, Date, Type, ListedYes, AustraliaYes };
 
 struct TAssetRegistrationInput {
     QString description;
@@ -31,6 +31,10 @@ struct TAssetRegistrationInput {
     bool dateShown = true;
     bool askListed = false; // the shares screen asks whether the company is listed
     bool listedAnswered = false;
+    bool unitsAskListed = false; // the trust screen asks it for units; checks in its own order
+    bool anyTypePassesEmpty = false; // a type alone, without description and date, passes
+    bool askAustralia = false;       // real estate: situated in Australia
+    bool australiaAnswered = false;
 };
 
 struct TRegistrationProblem {

@@ -240,6 +240,10 @@ std::optional<TRolloverProblem> CheckRollover(const TRolloverInput& input)
                                 TRolloverFocus::EligibleYes};
     if (input.eligibleYes && !input.breakdownYes && !input.breakdownNo)
         return TRolloverProblem{QStringLiteral("You must select either 'Yes' or 'No'."), TRolloverFocus::BreakdownYes};
+    if (input.asksReasons && input.eligibleYes && !input.scripYes && !input.scripNo)
+        return TRolloverProblem{QStringLiteral("You must select either 'Yes' or 'No'."), TRolloverFocus::ScripYes};
+    if (input.asksReasons && input.eligibleYes && !input.demergerYes && !input.demergerNo)
+        return TRolloverProblem{QStringLiteral("You must select either 'Yes' or 'No'."), TRolloverFocus::DemergerYes};
     if (input.exemption && !IsActiveAssetType(input.assetType))
         return TRolloverProblem{
             QStringLiteral("Asset must be of an active type to claim the 15-year active asset exemption."),

@@ -59,8 +59,12 @@ struct TRolloverInput {
     bool exemption = false;                         // 746
     QString assetType;                              // 714
     QString eventDate;                              // 739
+    // Shares and trusts also ask about scrip for scrip (724, 725) and a demerger.
+    bool asksReasons = false;
+    bool scripYes = false, scripNo = false;
+    bool demergerYes = false, demergerNo = false;
 };
-enum class TRolloverFocus { EligibleYes, BreakdownYes, Exemption };
+enum class TRolloverFocus { EligibleYes, BreakdownYes, ScripYes, DemergerYes, Exemption };
 struct TRolloverProblem {
     QString message;
     TRolloverFocus focus;

@@ -14,6 +14,7 @@
 #include "../support/ScriptedDialogs.h"
 
 #include <QtTest/QTest>
+#include <QtWidgets/QCheckBox>
 #include <gtest/gtest.h>
 
 namespace CGTEventScreensTestUnit {
@@ -62,6 +63,10 @@ protected:
     {
         driver->Press("btnNext");
         EXPECT_EQ(driver->Page(), next);
+        // The rollover page that may follow wants its question answered.
+        if (QWidget* screen = driver->Screen())
+            if (auto* no = screen->findChild<QCheckBox*>(QStringLiteral("Q2NoCheckBox")))
+                no->click();
         Go(page);
     }
     // Empties an edit as a user does.

@@ -88,15 +88,17 @@ void TCGTRegistration::FormShow(QObject*)
 {
     AddToCGTEventNavigated(CGTEventValueName(fSettings.event));
     ShowExtras();
-    if (Host())
+    if (Host() && fSettings.showEndsWalk)
         Host()->ReturnFromCGTWsheet = false;
 }
 
 void TCGTRegistration::DescEditExit()
 {
     // A description of blanks is none.
-    if (!DescEdit()->text().trimmed().isEmpty() && TypeBox()->currentIndex() < 0 && TypeBox()->count() > 1)
-        TypeBox()->setCurrentIndex(1);
+    const int type = fSettings.defaultType;
+    if (!DescEdit()->text().trimmed().isEmpty() && TypeBox()->currentIndex() < 0 && type >= 0 &&
+        TypeBox()->count() > type)
+        TypeBox()->setCurrentIndex(type);
 }
 
 TAssetRegistrationInput TCGTRegistration::Input() const
@@ -108,6 +110,7 @@ TAssetRegistrationInput TCGTRegistration::Input() const
     input.dateShown = !DateEdit()->isHidden();
     input.askListed = AsksListed();
     input.listedAnswered = ListedAnswered();
+    CompleteInput(input);
     return input;
 }
 
@@ -151,6 +154,9 @@ void TCGTRegistration::CheckValid(QObject*, TCloseAction&)
             break;
         case TRegistrationFocus::ListedYes:
             focus = ListedYes();
+            break;
+        case TRegistrationFocus::AustraliaYes:
+            focus = AustraliaYes();
             break;
         case TRegistrationFocus::Description:
             break;

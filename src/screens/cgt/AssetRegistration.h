@@ -26,6 +26,10 @@ struct TRegistrationSettings {
     // members that ask for the cost base).
     int emptyOffset = 0;
     int describedOffset = 1;
+    // The type item chosen when a description is typed on an untyped asset; -1: none.
+    int defaultType = 1;
+    // Showing the page ends the walk through the asset's sections (all but trusts).
+    bool showEndsWalk = true;
 };
 
 class TCGTRegistration : public TQuestionScreen {
@@ -43,6 +47,9 @@ protected:
     virtual bool AsksListed() const { return false; }
     virtual bool ListedAnswered() const { return true; }
     virtual QWidget* ListedYes() const { return nullptr; }
+    virtual QWidget* AustraliaYes() const { return nullptr; }
+    // The member's own part of the leave check's input.
+    virtual void CompleteInput(TAssetRegistrationInput&) const {}
     // Before the checks of Next (depreciating assets: the before-2001 mark).
     virtual void BeforeNext() {}
     // After the checks of Next; the page offset when a description is given.

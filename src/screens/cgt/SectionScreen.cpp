@@ -4,6 +4,7 @@
 #include "Morvik/TaxEdit.h"
 #include "Morvik/Textlbl.h"
 #include "cgt/CGTEventChecks.h"
+#include "cgt/CGT_Common.h"
 #include "core/Globals.h"
 #include "cgt/CGTSectionPages.h"
 #include "core/FieldStore.h"
@@ -31,10 +32,10 @@ int OpenSectionWorksheet(TTextLbl* banner)
 
 void ShowRegisteredAssetName(TTextLbl* label)
 {
+    // The name is the user's text: literal, never markup.
     const QString name = GetFieldStr(SectionScreenUnit::DescriptionField);
-    label->setVisible(!name.isEmpty());
-    if (!name.isEmpty())
-        label->FMSetText({QStringLiteral("Registered asset name: ") + TTextLbl::EscapeMarkup(name)});
+    label->FMSetText({QStringLiteral("Registered asset name: ") +
+                      TTextLbl::EscapeMarkup(name.isEmpty() ? NoAssetSelected : name)});
 }
 
 QLabel* CaptionOf(const QWidget* control)

@@ -9,7 +9,7 @@ class TTextLbl;
 // Opens the worksheet of the shown page's section (the one its registration left from,
 // else the first) and sets the banner; returns the worksheet kind, 0 outside a section.
 int OpenSectionWorksheet(TTextLbl* banner);
-// "Registered asset name: " and field 710; hidden while the worksheet has no name.
+// "Registered asset name: " and field 710, or "No asset selected" while it has none.
 void ShowRegisteredAssetName(TTextLbl* label);
 // The caption a screen row placed beside an edit or list.
 QLabel* CaptionOf(const QWidget* control);

@@ -43,6 +43,25 @@ const TTemplateCase Templates[] = {
     {"depreciationworksheetbusiness", 1, TPageOrientation::Landscape},
     {"depreciationworksheetrental", 1, TPageOrientation::Landscape, false, 1},
     {"depreciationworksheetdeductions", 1, TPageOrientation::Landscape},
+    {"netfinancialinvestmentloss", 1, TPageOrientation::Portrait},
+    {"netrentalpropertyloss", 1, TPageOrientation::Portrait},
+    {"fmisinitial", 1, TPageOrientation::Portrait},
+    {"fmissubsequent", 1, TPageOrientation::Portrait},
+    {"lowvaluepooldeduction", 1, TPageOrientation::Portrait},
+    {"employmentterminationpayments", 1, TPageOrientation::Portrait},
+    {"superannuationincomestream", 1, TPageOrientation::Portrait},
+    {"australiannonsuperannuationannuity", 1, TPageOrientation::Portrait},
+    {"deductionforprojectpool", 1, TPageOrientation::Portrait},
+    {"businessdeductionforprojectpoolpp", 1, TPageOrientation::Portrait},
+    {"businessdeductionforprojectpoolnpp", 1, TPageOrientation::Portrait},
+    {"generalsmallbusinesspool", 1, TPageOrientation::Portrait},
+    {"smallbusinessimmediatewriteoff", 1, TPageOrientation::Portrait},
+    {"managedfundsummary", 1, TPageOrientation::Portrait},
+    {"supercocontributionjointincomegroup", 1, TPageOrientation::Portrait},
+    {"supercocontributionsolelyearnedincome", 1, TPageOrientation::Portrait},
+    {"supercocontributionincomeadjustments", 1, TPageOrientation::Portrait},
+    {"supercocontribution", 1, TPageOrientation::Portrait},
+    {"superannuationlumpsumpayments", 1, TPageOrientation::Portrait},
 };
 
 // Asked of the forestry scheme grid by the worksheets without the grid exposing them: they
@@ -476,4 +495,32 @@ TEST(ReportTemplates, RentalDepreciationListsEachWorksheetsRowsUnderItsHeaderOnO
     EXPECT_DOUBLE_EQ(TopOf(pages[0], QStringLiteral("3,400.00")), TopOf(pages[0], QStringLiteral("Carpet")));
     ExpectGolden(dump, QStringLiteral("depreciationworksheetrental.txt"));
     EXPECT_TRUE(RenderPreparedPage(pages[0], 60).save(QDir::temp().filePath(QStringLiteral("depreciationworksheetrental.png"))));
+}
+
+TEST(ReportTemplates, ProjectPoolsPrintEachCostElementUnderItsOwnPool)
+{
+    PublishSections(R"(
+    <BusinessDeductionPP>
+      <Record><ControlBandId type="TQarnIntegerField">1</ControlBandId><ProjectName type="TQarnStringField">Dam</ProjectName></Record>
+      <Record><ControlBandId type="TQarnIntegerField">2</ControlBandId><ProjectName type="TQarnStringField">Fence</ProjectName></Record>
+      <Record><ControlBandId type="TQarnIntegerField">3</ControlBandId><ProjectName type="TQarnStringField">Road</ProjectName></Record>
+    </BusinessDeductionPP>
+    <BusinessDeductionPPCostElement>
+      <Record><ControlDataBandId type="TQarnIntegerField">1</ControlDataBandId><Costelement type="TQarnStringField">Survey</Costelement></Record>
+      <Record><ControlDataBandId type="TQarnIntegerField">3</ControlDataBandId><Costelement type="TQarnStringField">Gravel</Costelement></Record>
+      <Record><ControlDataBandId type="TQarnIntegerField">1</ControlDataBandId><Costelement type="TQarnStringField">Design</Costelement></Record>
+    </BusinessDeductionPPCostElement>)");
+    TReportBase form;
+    ReportLoad(form.TaxReturnReport(), QStringLiteral("businessdeductionforprojectpoolpp"), true);
+    const QString dump = DumpPreparedPages(form.TaxReturnReport().PreparedPages());
+    QList<qsizetype> at;
+    for (const char* text : {"\"Dam\"", "\"Survey\"", "\"Design\"", "\"Fence\"", "\"Road\"", "\"Gravel\""})
+        at.append(dump.indexOf(QLatin1String(text)));
+    for (qsizetype i = 0; i < at.size(); ++i) {
+        EXPECT_GE(at[i], 0) << i;
+        if (i > 0)
+            EXPECT_GT(at[i], at[i - 1]) << i;
+    }
+    for (const char* text : {"\"Survey\"", "\"Design\"", "\"Gravel\""})
+        EXPECT_EQ(dump.count(QLatin1String(text)), 1) << text;
 }

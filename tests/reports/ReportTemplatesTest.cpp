@@ -523,4 +523,6 @@ TEST(ReportTemplates, ProjectPoolsPrintEachCostElementUnderItsOwnPool)
     }
     for (const char* text : {"\"Survey\"", "\"Design\"", "\"Gravel\""})
         EXPECT_EQ(dump.count(QLatin1String(text)), 1) << text;
+    EXPECT_TRUE(RenderPreparedPage(form.TaxReturnReport().PreparedPages().at(0), 60)
+                    .save(QDir::temp().filePath(QStringLiteral("projectpool.png"))));
 }

@@ -1,3 +1,4 @@
+#include "prefill/DeductionsPrefill.h"
 #include "prefill/PrefillApplier.h"
 #include "prefill/PrefillTypes.h"
 
@@ -26,21 +27,35 @@ QString LoanSegment(const QString& balances, const QString& date = QStringLitera
 }
 
 struct TLoanApplier {
-    explicit TLoanApplier(X52000* response)
+    explicit TLoanApplier(X52000* response, const char* className = "THELPSFSSPrefill", const char* id = "HELP")
     {
-        section = CreatePrefillSection(QStringLiteral("THELPSFSSPrefill"));
-        section->PrefillId = QStringLiteral("HELP");
+        section = CreatePrefillSection(QString::fromLatin1(className));
+        section->PrefillId = QString::fromLatin1(id);
         section->SetResponseData(response);
     }
     IPrefill& operator*() { return dynamic_cast<IPrefill&>(*section); }
     std::unique_ptr<TPrefillSection> section;
 };
 
-void PlaceLoans(X52000& response)
+void PlaceLoans(X52000& response, const char* className = "THELPSFSSPrefill")
 {
     SaveMessageSegment(*ResponsePayload(&response), StoredPayloadField);
-    (*TLoanApplier(&response)).Prefill();
+    (*TLoanApplier(&response, className)).Prefill();
 }
+
+QString PriorDeductions(const QString& members)
+{
+    return "<PriorYearData><Deductions>" + members +
+           "</Deductions></PriorYearData><PriorYearDataLastUpdatedDate><Value>2015-07-01T00:00:00.000Z</Value>"
+           "</PriorYearDataLastUpdatedDate>";
+}
+
+QString Amount(const char* member, const char* value)
+{
+    return QStringLiteral("<%1><Value>%2</Value></%1>").arg(QLatin1String(member), QLatin1String(value));
+}
+
+std::string DeductionsReport() { return (*TLoanApplier(nullptr, "TDeductionsPrefill", "DED")).Compare().toStdString(); }
 
 } // namespace LoanBalancePrefillTestUnit
 
@@ -96,4 +111,92 @@ TEST(HELPPrefill, RemovalResetsOnlyDownloadedBalances)
     (*TLoanApplier(nullptr)).RemovePrefilledData();
     EXPECT_DOUBLE_EQ(GetFieldVal(3022), 0);
     EXPECT_TRUE(FieldChecked(2341));
+}
+
+TEST(DeductionsPrefill, OfferOnlyForASimpleReturn)
+{
+    const struct {
+        const char* member;
+        const char* value;
+        bool offered;
+    } cases[] = {{"WorkRelatedCarExpenses", "1", false},
+                 {"WorkRelatedCarExpenseActionCode", "   ", true},
+                 {"TaxAffairManagementCost", "0.0011", true},
+                 {"TaxAffairManagementCost", "0.01", false}};
+    for (const auto& c : cases) {
+        std::unique_ptr<TSoapObject> d = NewPrefillObject(QStringLiteral("DeductionsType"));
+        ReadSoapDocument(("<R><Deductions>" + Amount(c.member, c.value) + "</Deductions></R>").toUtf8(), *d);
+        EXPECT_EQ(TDeductionsPrefill::canPrefillTaxReturn(*d), c.offered) << c.member << " " << c.value;
+    }
+}
+
+TEST(DeductionsPrefill, AUserDeductionStopsTheOffer)
+{
+    const auto response = LoanResponse(PriorDeductions(Amount("WorkRelatedClothingCleaningExpenses", "150.50") +
+                                                       Amount("OtherWorkRelatedExpenses", "20.00")));
+    SetFieldChecked(2351);
+    SetFieldVal(554, 100);
+    PlaceLoans(*response, "TDeductionsPrefill");
+    EXPECT_TRUE(FieldChecked(2344));
+    EXPECT_FALSE(FieldChecked(2351));
+    EXPECT_TRUE(IsNULL(2345));
+
+    SetFieldVal(554, 0);
+    ClearField(554);
+    PlaceLoans(*response, "TDeductionsPrefill");
+    EXPECT_DOUBLE_EQ(GetFieldVal(2345), 150.5);
+    EXPECT_DOUBLE_EQ(GetFieldVal(2346), 20);
+}
+
+TEST(DeductionsPrefill, OnlyAClothingCodeIsNoData)
+{
+    const auto response = LoanResponse(PriorDeductions("<WorkRelatedClothingCleaningExpenseActionCode><Value>C"
+                                                       "</Value></WorkRelatedClothingCleaningExpenseActionCode>"));
+    EXPECT_EQ((*TLoanApplier(response.get(), "TDeductionsPrefill", "DED")).PrefillStatus(nullptr), psNoData);
+}
+
+TEST(DeductionsPrefill, CompareRoundsHalvesToEvenAndSeesChanges)
+{
+    const struct {
+        const char* amount;
+        const char* placed;
+        const char* typed; // nullptr: the row as placed
+        const char* report;
+    } cases[] = {{"150.50", "150", nullptr, "DED|1|0|0|0|0|1|1|^"},
+                 {"151.50", "152", nullptr, "DED|1|0|0|0|0|1|1|^"},
+                 {"150.00", "150", "160", "DED|1|1|0|0|0|0|1|^"}};
+    for (const auto& c : cases) {
+        ClearField(450);
+        const auto response = LoanResponse(PriorDeductions(Amount("WorkRelatedClothingCleaningExpenses", c.amount)));
+        PlaceLoans(*response, "TDeductionsPrefill");
+        TLoanApplier applier(response.get(), "TDeductionsPrefill", "DED");
+        dynamic_cast<TDeductionsPrefill&>(*applier.section).PreFillDeductions(3);
+        EXPECT_EQ(GetFieldLst(450)->at(1), c.placed);
+        if (c.typed) {
+            QStringList grid = *GetFieldLst(450);
+            grid[1] = QLatin1String(c.typed);
+            StoreFieldList(450, grid);
+        }
+        EXPECT_EQ(DeductionsReport(), c.report) << c.amount;
+    }
+}
+
+TEST(DeductionsPrefill, AnEmptiedCodeIsDeletedAndOtherRowsSurviveRemoval)
+{
+    const auto response = LoanResponse(PriorDeductions(
+        "<WorkRelatedClothingCleaningExpenseActionCode><Value>C</Value></WorkRelatedClothingCleaningExpenseActionCode>" +
+        Amount("OtherWorkRelatedExpenses", "20.00")));
+    StoreFieldList(453, {"Payer", "35.00", "Y", "0", "", "DINB1"});
+    PlaceLoans(*response, "TDeductionsPrefill");
+    TLoanApplier applier(response.get(), "TDeductionsPrefill", "DED");
+    auto& ded = dynamic_cast<TDeductionsPrefill&>(*applier.section);
+    ded.PreFillDeductions(3);
+    ded.PreFillDeductions(5);
+    EXPECT_DOUBLE_EQ(GetFieldVal(591), 55);
+    SetFieldStr(85, QString());
+    EXPECT_EQ(DeductionsReport(), "DED|1|0|1|0|0|1|1|^");
+
+    ded.RemovePrefilledData();
+    EXPECT_EQ(*GetFieldLst(453), QStringList({"Payer", "35.00", "Y", "0", "", "DINB1"}));
+    EXPECT_DOUBLE_EQ(GetFieldVal(591), 35);
 }

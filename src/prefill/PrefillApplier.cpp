@@ -290,6 +290,12 @@ void TPrefillApplier::KeepPreviousData(X52000* previous)
         MovePrefillElement(*before, *current, QLatin1String(FTable.SegmentDate));
 }
 
+std::function<void()>& PrefillPHIISTableSlot()
+{
+    static std::function<void()> slot = [] {};
+    return slot;
+}
+
 TPrefillStatus TInformationOnlySection::RecordedPrefillStatus(const QString& applierClass)
 {
     const std::unique_ptr<TQarnXMLResource> config = getXMLScreenConfig();

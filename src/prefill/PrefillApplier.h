@@ -13,6 +13,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <functional>
 #include <memory>
 
 // Registry ---------------------------------------------------------------------------
@@ -129,6 +130,10 @@ public:
     // trimmed, is the applier's; 0 when none is recorded.
     static TPrefillStatus RecordedPrefillStatus(const QString& applierClass);
 };
+
+// The private health insurance statement table is the calculation's: the program fills
+// this slot at start-up; it does nothing until then.
+std::function<void()>& PrefillPHIISTableSlot();
 
 // Worksheet records ------------------------------------------------------------------
 

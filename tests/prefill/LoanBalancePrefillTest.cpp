@@ -200,3 +200,64 @@ TEST(DeductionsPrefill, AnEmptiedCodeIsDeletedAndOtherRowsSurviveRemoval)
     EXPECT_EQ(*GetFieldLst(453), QStringList({"Payer", "35.00", "Y", "0", "", "DINB1"}));
     EXPECT_DOUBLE_EQ(GetFieldVal(591), 35);
 }
+
+namespace LoanBalancePrefillTestUnit {
+
+QString CoverPolicy(const QString& start, const QString& end, bool fund = true)
+{
+    QString xml = "<MLSPolicyType>";
+    if (!start.isEmpty())
+        xml += "<MLSStartDate><Value>" + start + "T00:00:00.000Z</Value></MLSStartDate>";
+    if (!end.isEmpty())
+        xml += "<MLSEndDate><Value>" + end + "T00:00:00.000Z</Value></MLSEndDate>";
+    if (fund)
+        xml += "<FundDetails><FundCode><Value>HCF</Value></FundCode><MembershipNumber><Value>77</Value>"
+               "</MembershipNumber><FundName><Value>Fund</Value></FundName></FundDetails>";
+    return xml + "</MLSPolicyType>";
+}
+
+QString CoverSegment(const QString& policies, const QString& date = QStringLiteral("2015-07-10"))
+{
+    QString xml = "<MLSPolicies>" + policies + "</MLSPolicies>";
+    if (!date.isEmpty())
+        xml += "<MLSPoliciesLastUpdatedDate><Value>" + date + "T00:00:00.000Z</Value></MLSPoliciesLastUpdatedDate>";
+    return xml;
+}
+
+TPrefillStatus CoverStatus(X52000* current, const X52000* previous)
+{
+    return (*TLoanApplier(current, "TMedicareLevySurchargePrefill", "MLS")).PrefillStatus(previous);
+}
+
+std::string CoverReport() { return (*TLoanApplier(nullptr, "TMedicareLevySurchargePrefill", "MLS")).Compare().toStdString(); }
+
+} // namespace LoanBalancePrefillTestUnit
+
+TEST(MLSPrefill, PoliciesWithFundDetailsLandFiveCellsEach)
+{
+    const auto response = LoanResponse(CoverSegment(CoverPolicy("2014-07-01", "") + CoverPolicy("2014-08-01", "", false)));
+    SetFieldNum(3021, 200);
+    PlaceLoans(*response, "TMedicareLevySurchargePrefill");
+    EXPECT_EQ(*GetFieldLst(972), QStringList({"HCF", "Fund", "77", "1/07/2014", ""}));
+    EXPECT_TRUE(IsNULL(3021));
+    EXPECT_EQ(CoverReport(), "MLS|1|0|0|0|0|1|1|^");
+
+    ClearField(972);
+    EXPECT_EQ(CoverReport(), "MLS|1|0|1|0|0|0|0|^");
+}
+
+TEST(MLSPrefill, StatusByDateAndCountNeverRaises)
+{
+    const auto before = LoanResponse(CoverSegment(CoverPolicy("2014-07-01", "2015-06-30")));
+    PlaceLoans(*before, "TMedicareLevySurchargePrefill");
+    const auto same = LoanResponse(CoverSegment(CoverPolicy("2014-09-01", "2015-06-30")));
+    EXPECT_EQ(CoverStatus(same.get(), before.get()), psNoUpdatedDataAvailable);
+    const auto more = LoanResponse(CoverSegment(CoverPolicy("2014-07-01", "") + CoverPolicy("2014-09-01", "")));
+    EXPECT_EQ(CoverStatus(more.get(), before.get()), psUpdatedDataDownloaded);
+    const auto undated = LoanResponse(CoverSegment(CoverPolicy("2014-07-01", ""), QString()));
+    EXPECT_EQ(CoverStatus(undated.get(), before.get()), psUpdatedDataDownloaded);
+    const auto none = LoanResponse(QString());
+    EXPECT_EQ(CoverStatus(none.get(), before.get()), psNoData);
+    (*TLoanApplier(none.get(), "TMedicareLevySurchargePrefill", "MLS")).RemovePrefilledData();
+    EXPECT_EQ(GetFieldLst(972), nullptr);
+}

@@ -90,19 +90,7 @@ public:
         return GetLodgementReportingString(PrefillId, total, 0, deleted, 0, 0);
     }
 
-    // A segment without its date counts as changed when the previous one had a date.
-    TPrefillStatus PrefillStatus(const X52000* previous) override
-    {
-        using namespace MLSPrefillUnit;
-        const TSoapObject* current = ResponsePayload(FPrefillResponse);
-        if (!current || !HoldsElement(*current, Segment))
-            return psNoData;
-        if (!HoldsElement(*current, SegmentDate)) {
-            const TSoapObject* before = ResponsePayload(previous);
-            return before && HoldsElement(*before, SegmentDate) ? psUpdatedDataDownloaded : psDataDownloaded;
-        }
-        return TPrefillApplier::PrefillStatus(previous);
-    }
+    TPrefillStatus PrefillStatus(const X52000* previous) override { return StatusOfUndatedSegment(previous); }
 
 private:
     // The policies that carry fund details; the others are skipped everywhere.

@@ -113,6 +113,9 @@ protected:
     // The entries of the segment in the payload (a list's items, or the one object).
     QList<const TSoapObject*> Entries(const TSoapObject* payload) const;
     bool HasMandatoryMembers(const TSoapObject& entry) const;
+    // PrefillStatus where the segment's date is not required: a segment without its date
+    // counts as changed when the previous response had one, as new otherwise.
+    TPrefillStatus StatusOfUndatedSegment(const X52000* previous);
 
     const TPrefillApplierTable& FTable;
 };

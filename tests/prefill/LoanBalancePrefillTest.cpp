@@ -261,3 +261,68 @@ TEST(MLSPrefill, StatusByDateAndCountNeverRaises)
     (*TLoanApplier(none.get(), "TMedicareLevySurchargePrefill", "MLS")).RemovePrefilledData();
     EXPECT_EQ(GetFieldLst(972), nullptr);
 }
+
+namespace LoanBalancePrefillTestUnit {
+
+QString InsuranceLine(const char* rebatable, const char* rebate)
+{
+    QString xml = "<PHIRebateType><BenefitCode><Value>30</Value></BenefitCode>";
+    if (rebate)
+        xml += Amount("RebatesReceivedAmt", rebate);
+    xml += Amount("YourRebatableComponent", rebatable);
+    return xml + "<FundDetails><FundCode><Value>HCF</Value></FundCode><MembershipNumber><Value>77</Value>"
+                 "</MembershipNumber></FundDetails></PHIRebateType>";
+}
+
+QString InsuranceSegment(const QString& lines)
+{
+    return "<PHIRebates>" + lines +
+           "</PHIRebates><PHIRebatesLastUpdatedDate><Value>2015-07-10T00:00:00.000Z</Value></PHIRebatesLastUpdatedDate>";
+}
+
+std::string InsuranceReport() { return (*TLoanApplier(nullptr, "TPrivHealthInsPrefill", "PHI")).Compare().toStdString(); }
+
+QStringList UserInsuranceRow() { return {"BUPA", "9", "100", "30", "35", "", "", "", "", "", "", ""}; }
+
+} // namespace LoanBalancePrefillTestUnit
+
+TEST(PHIPrefill, LinesLandInWholeDollarsAndTotalsIncludeUserRows)
+{
+    StoreFieldList(2906, UserInsuranceRow());
+    const auto response = LoanResponse(InsuranceSegment(InsuranceLine("1234.56", nullptr) + InsuranceLine("0.00", "12.40")));
+    PlaceLoans(*response, "TPrivHealthInsPrefill");
+    const QStringList grid = *GetFieldLst(2906);
+    ASSERT_EQ(grid.size(), 36);
+    EXPECT_EQ(grid.mid(12, 12), QStringList({"HCF", "77", "1235", "", "30", "", "Y", "0", "", "", "", ""}));
+    EXPECT_EQ(grid.at(26), "0");
+    EXPECT_EQ(grid.at(27), "12");
+    EXPECT_DOUBLE_EQ(GetFieldVal(2908), 1335);
+    EXPECT_DOUBLE_EQ(GetFieldVal(2909), 42);
+}
+
+TEST(PHIPrefill, CompareSeesChangedAmountsNotTheBenefitCode)
+{
+    const struct {
+        int cell;
+        const char* typed;
+        const char* report;
+    } cases[] = {{4, "31", "PHI|1|0|0|0|0|1|1|^"}, {3, "99", "PHI|1|1|0|0|0|0|1|^"}};
+    for (const auto& c : cases) {
+        ClearField(2906);
+        const auto response = LoanResponse(InsuranceSegment(InsuranceLine("500", "100")));
+        PlaceLoans(*response, "TPrivHealthInsPrefill");
+        QStringList grid = *GetFieldLst(2906);
+        grid[c.cell] = QLatin1String(c.typed);
+        StoreFieldList(2906, grid);
+        EXPECT_EQ(InsuranceReport(), c.report) << c.cell;
+    }
+}
+
+TEST(PHIPrefill, RemovalTakesEverySourceZeroRow)
+{
+    QStringList odd = UserInsuranceRow();
+    odd[7] = "0";
+    StoreFieldList(2906, UserInsuranceRow() + odd);
+    (*TLoanApplier(nullptr, "TPrivHealthInsPrefill", "PHI")).RemovePrefilledData();
+    EXPECT_EQ(*GetFieldLst(2906), UserInsuranceRow());
+}

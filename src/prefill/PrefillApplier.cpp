@@ -279,6 +279,19 @@ TPrefillStatus TPrefillApplier::PrefillStatus(const X52000* previous)
     return byDate;
 }
 
+TPrefillStatus TPrefillApplier::StatusOfUndatedSegment(const X52000* previous)
+{
+    const QString date = QLatin1String(FTable.SegmentDate);
+    const TSoapObject* current = ResponsePayload(FPrefillResponse);
+    if (!current || !HoldsElement(*current, QLatin1String(FTable.Segment)))
+        return psNoData;
+    if (!HoldsElement(*current, date)) {
+        const TSoapObject* before = ResponsePayload(previous);
+        return before && HoldsElement(*before, date) ? psUpdatedDataDownloaded : psDataDownloaded;
+    }
+    return TPrefillApplier::PrefillStatus(previous);
+}
+
 void TPrefillApplier::KeepPreviousData(X52000* previous)
 {
     TSoapObject* before = ResponsePayload(previous);
@@ -288,6 +301,12 @@ void TPrefillApplier::KeepPreviousData(X52000* previous)
     MovePrefillElement(*before, *current, QLatin1String(FTable.Segment));
     if (*FTable.SegmentDate)
         MovePrefillElement(*before, *current, QLatin1String(FTable.SegmentDate));
+}
+
+std::function<void()>& PrefillPHIISTableSlot()
+{
+    static std::function<void()> slot = [] {};
+    return slot;
 }
 
 TPrefillStatus TInformationOnlySection::RecordedPrefillStatus(const QString& applierClass)

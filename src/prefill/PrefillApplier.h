@@ -13,6 +13,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <functional>
 #include <memory>
 
 // Registry ---------------------------------------------------------------------------
@@ -112,6 +113,9 @@ protected:
     // The entries of the segment in the payload (a list's items, or the one object).
     QList<const TSoapObject*> Entries(const TSoapObject* payload) const;
     bool HasMandatoryMembers(const TSoapObject& entry) const;
+    // PrefillStatus where the segment's date is not required: a segment without its date
+    // counts as changed when the previous response had one, as new otherwise.
+    TPrefillStatus StatusOfUndatedSegment(const X52000* previous);
 
     const TPrefillApplierTable& FTable;
 };
@@ -129,6 +133,10 @@ public:
     // trimmed, is the applier's; 0 when none is recorded.
     static TPrefillStatus RecordedPrefillStatus(const QString& applierClass);
 };
+
+// The private health insurance statement table is the calculation's: the program fills
+// this slot at start-up; it does nothing until then.
+std::function<void()>& PrefillPHIISTableSlot();
 
 // Worksheet records ------------------------------------------------------------------
 

@@ -1,0 +1,328 @@
+#include "prefill/DeductionsPrefill.h"
+#include "prefill/PrefillApplier.h"
+#include "prefill/PrefillTypes.h"
+
+#include "core/FieldStore.h"
+
+#include <gtest/gtest.h>
+
+namespace LoanBalancePrefillTestUnit {
+
+// A response whose payload reads from the XML members.
+std::unique_ptr<X52000> LoanResponse(const QString& members)
+{
+    std::unique_ptr<TSoapObject> payload = NewPrefillObject(QStringLiteral("ITRDataType"));
+    ReadSoapDocument(("<R><ITRData>" + members + "</ITRData></R>").toUtf8(), *payload);
+    auto response = std::make_unique<X52000>();
+    std::unique_ptr<TSoapObject> advice = NewPrefillObject(QStringLiteral("GetPreFillAdviceResponse"));
+    advice->SetObject(QStringLiteral("ITRData"), std::move(payload));
+    response->SetObject(QStringLiteral("X52002"), std::move(advice));
+    return response;
+}
+
+QString LoanSegment(const QString& balances, const QString& date = QStringLiteral("2015-11-07"))
+{
+    return "<HELP>" + balances + "</HELP><HELPLastUpdatedDate><Value>" + date +
+           "T00:00:00.000Z</Value></HELPLastUpdatedDate>";
+}
+
+struct TLoanApplier {
+    explicit TLoanApplier(X52000* response, const char* className = "THELPSFSSPrefill", const char* id = "HELP")
+    {
+        section = CreatePrefillSection(QString::fromLatin1(className));
+        section->PrefillId = QString::fromLatin1(id);
+        section->SetResponseData(response);
+    }
+    IPrefill& operator*() { return dynamic_cast<IPrefill&>(*section); }
+    std::unique_ptr<TPrefillSection> section;
+};
+
+void PlaceLoans(X52000& response, const char* className = "THELPSFSSPrefill")
+{
+    SaveMessageSegment(*ResponsePayload(&response), StoredPayloadField);
+    (*TLoanApplier(&response, className)).Prefill();
+}
+
+QString PriorDeductions(const QString& members)
+{
+    return "<PriorYearData><Deductions>" + members +
+           "</Deductions></PriorYearData><PriorYearDataLastUpdatedDate><Value>2015-07-01T00:00:00.000Z</Value>"
+           "</PriorYearDataLastUpdatedDate>";
+}
+
+QString Amount(const char* member, const char* value)
+{
+    return QStringLiteral("<%1><Value>%2</Value></%1>").arg(QLatin1String(member), QLatin1String(value));
+}
+
+std::string DeductionsReport() { return (*TLoanApplier(nullptr, "TDeductionsPrefill", "DED")).Compare().toStdString(); }
+
+} // namespace LoanBalancePrefillTestUnit
+
+using namespace LoanBalancePrefillTestUnit;
+
+TEST(HELPPrefill, BalancesLandAndAMissingOneIsZero)
+{
+    const struct {
+        const char* hecs;
+        double stored;
+    } cases[] = {{"1234.56", 1234.56}, {"0.00", 0.0011}};
+    for (const auto& c : cases) {
+        SetFieldVal(3023, 77);
+        const auto response = LoanResponse(LoanSegment(QStringLiteral("<HECSBalance><Value>%1</Value></HECSBalance>").arg(c.hecs)));
+        PlaceLoans(*response);
+        EXPECT_DOUBLE_EQ(GetFieldVal(3022), c.stored) << c.hecs;
+        EXPECT_DOUBLE_EQ(GetFieldVal(3023), 0);
+        EXPECT_DOUBLE_EQ(GetFieldVal(3024), 0);
+        EXPECT_TRUE(FieldChecked(2341));
+        EXPECT_FALSE(GetFieldStr(2988).isEmpty());
+    }
+}
+
+TEST(HELPPrefill, CompareFollowsTheAppliedMark)
+{
+    const auto response = LoanResponse(LoanSegment("<HECSBalance><Value>10</Value></HECSBalance><HESLBalance><Value>20</Value></HESLBalance>"));
+    PlaceLoans(*response);
+    EXPECT_EQ((*TLoanApplier(nullptr)).Compare(), "HELP|1|0|0|0|0|2|1|^");
+    SetFieldUnchecked(2341);
+    EXPECT_EQ((*TLoanApplier(nullptr)).Compare(), "HELP|1|0|2|0|0|0|0|^");
+}
+
+TEST(HELPPrefill, StatusFollowsTheDatesNotTheBalances)
+{
+    const auto before = LoanResponse(LoanSegment("<HECSBalance><Value>10</Value></HECSBalance>"));
+    PlaceLoans(*before);
+    const auto same = LoanResponse(LoanSegment("<HECSBalance><Value>99</Value></HECSBalance>"));
+    EXPECT_EQ((*TLoanApplier(same.get())).PrefillStatus(before.get()), psNoUpdatedDataAvailable);
+    const auto later = LoanResponse(LoanSegment("<HECSBalance><Value>10</Value></HECSBalance>", QStringLiteral("2015-12-01")));
+    EXPECT_EQ((*TLoanApplier(later.get())).PrefillStatus(before.get()), psUpdatedDataDownloaded);
+    const auto none = LoanResponse(QString());
+    EXPECT_EQ((*TLoanApplier(none.get())).PrefillStatus(before.get()), psNoData);
+}
+
+TEST(HELPPrefill, RemovalResetsOnlyDownloadedBalances)
+{
+    SetFieldVal(3022, 500);
+    (*TLoanApplier(nullptr)).RemovePrefilledData();
+    EXPECT_DOUBLE_EQ(GetFieldVal(3022), 500);
+
+    const auto response = LoanResponse(LoanSegment("<HECSBalance><Value>10</Value></HECSBalance>"));
+    PlaceLoans(*response);
+    (*TLoanApplier(nullptr)).RemovePrefilledData();
+    EXPECT_DOUBLE_EQ(GetFieldVal(3022), 0);
+    EXPECT_TRUE(FieldChecked(2341));
+}
+
+TEST(DeductionsPrefill, OfferOnlyForASimpleReturn)
+{
+    const struct {
+        const char* member;
+        const char* value;
+        bool offered;
+    } cases[] = {{"WorkRelatedCarExpenses", "1", false},
+                 {"WorkRelatedCarExpenseActionCode", "   ", true},
+                 {"TaxAffairManagementCost", "0.0011", true},
+                 {"TaxAffairManagementCost", "0.01", false}};
+    for (const auto& c : cases) {
+        std::unique_ptr<TSoapObject> d = NewPrefillObject(QStringLiteral("DeductionsType"));
+        ReadSoapDocument(("<R><Deductions>" + Amount(c.member, c.value) + "</Deductions></R>").toUtf8(), *d);
+        EXPECT_EQ(TDeductionsPrefill::canPrefillTaxReturn(*d), c.offered) << c.member << " " << c.value;
+    }
+}
+
+TEST(DeductionsPrefill, AUserDeductionStopsTheOffer)
+{
+    const auto response = LoanResponse(PriorDeductions(Amount("WorkRelatedClothingCleaningExpenses", "150.50") +
+                                                       Amount("OtherWorkRelatedExpenses", "20.00")));
+    SetFieldChecked(2351);
+    SetFieldVal(554, 100);
+    PlaceLoans(*response, "TDeductionsPrefill");
+    EXPECT_TRUE(FieldChecked(2344));
+    EXPECT_FALSE(FieldChecked(2351));
+    EXPECT_TRUE(IsNULL(2345));
+
+    SetFieldVal(554, 0);
+    ClearField(554);
+    PlaceLoans(*response, "TDeductionsPrefill");
+    EXPECT_DOUBLE_EQ(GetFieldVal(2345), 150.5);
+    EXPECT_DOUBLE_EQ(GetFieldVal(2346), 20);
+}
+
+TEST(DeductionsPrefill, OnlyAClothingCodeIsNoData)
+{
+    const auto response = LoanResponse(PriorDeductions("<WorkRelatedClothingCleaningExpenseActionCode><Value>C"
+                                                       "</Value></WorkRelatedClothingCleaningExpenseActionCode>"));
+    EXPECT_EQ((*TLoanApplier(response.get(), "TDeductionsPrefill", "DED")).PrefillStatus(nullptr), psNoData);
+}
+
+TEST(DeductionsPrefill, CompareRoundsHalvesToEvenAndSeesChanges)
+{
+    const struct {
+        const char* amount;
+        const char* placed;
+        const char* typed; // nullptr: the row as placed
+        const char* report;
+    } cases[] = {{"150.50", "150", nullptr, "DED|1|0|0|0|0|1|1|^"},
+                 {"151.50", "152", nullptr, "DED|1|0|0|0|0|1|1|^"},
+                 {"150.00", "150", "160", "DED|1|1|0|0|0|0|1|^"}};
+    for (const auto& c : cases) {
+        ClearField(450);
+        const auto response = LoanResponse(PriorDeductions(Amount("WorkRelatedClothingCleaningExpenses", c.amount)));
+        PlaceLoans(*response, "TDeductionsPrefill");
+        TLoanApplier applier(response.get(), "TDeductionsPrefill", "DED");
+        dynamic_cast<TDeductionsPrefill&>(*applier.section).PreFillDeductions(3);
+        EXPECT_EQ(GetFieldLst(450)->at(1), c.placed);
+        if (c.typed) {
+            QStringList grid = *GetFieldLst(450);
+            grid[1] = QLatin1String(c.typed);
+            StoreFieldList(450, grid);
+        }
+        EXPECT_EQ(DeductionsReport(), c.report) << c.amount;
+    }
+}
+
+TEST(DeductionsPrefill, AnEmptiedCodeIsDeletedAndOtherRowsSurviveRemoval)
+{
+    const auto response = LoanResponse(PriorDeductions(
+        "<WorkRelatedClothingCleaningExpenseActionCode><Value>C</Value></WorkRelatedClothingCleaningExpenseActionCode>" +
+        Amount("OtherWorkRelatedExpenses", "20.00")));
+    StoreFieldList(453, {"Payer", "35.00", "Y", "0", "", "DINB1"});
+    PlaceLoans(*response, "TDeductionsPrefill");
+    TLoanApplier applier(response.get(), "TDeductionsPrefill", "DED");
+    auto& ded = dynamic_cast<TDeductionsPrefill&>(*applier.section);
+    ded.PreFillDeductions(3);
+    ded.PreFillDeductions(5);
+    EXPECT_DOUBLE_EQ(GetFieldVal(591), 55);
+    SetFieldStr(85, QString());
+    EXPECT_EQ(DeductionsReport(), "DED|1|0|1|0|0|1|1|^");
+
+    ded.RemovePrefilledData();
+    EXPECT_EQ(*GetFieldLst(453), QStringList({"Payer", "35.00", "Y", "0", "", "DINB1"}));
+    EXPECT_DOUBLE_EQ(GetFieldVal(591), 35);
+}
+
+namespace LoanBalancePrefillTestUnit {
+
+QString CoverPolicy(const QString& start, const QString& end, bool fund = true)
+{
+    QString xml = "<MLSPolicyType>";
+    if (!start.isEmpty())
+        xml += "<MLSStartDate><Value>" + start + "T00:00:00.000Z</Value></MLSStartDate>";
+    if (!end.isEmpty())
+        xml += "<MLSEndDate><Value>" + end + "T00:00:00.000Z</Value></MLSEndDate>";
+    if (fund)
+        xml += "<FundDetails><FundCode><Value>HCF</Value></FundCode><MembershipNumber><Value>77</Value>"
+               "</MembershipNumber><FundName><Value>Fund</Value></FundName></FundDetails>";
+    return xml + "</MLSPolicyType>";
+}
+
+QString CoverSegment(const QString& policies, const QString& date = QStringLiteral("2015-07-10"))
+{
+    QString xml = "<MLSPolicies>" + policies + "</MLSPolicies>";
+    if (!date.isEmpty())
+        xml += "<MLSPoliciesLastUpdatedDate><Value>" + date + "T00:00:00.000Z</Value></MLSPoliciesLastUpdatedDate>";
+    return xml;
+}
+
+TPrefillStatus CoverStatus(X52000* current, const X52000* previous)
+{
+    return (*TLoanApplier(current, "TMedicareLevySurchargePrefill", "MLS")).PrefillStatus(previous);
+}
+
+std::string CoverReport() { return (*TLoanApplier(nullptr, "TMedicareLevySurchargePrefill", "MLS")).Compare().toStdString(); }
+
+} // namespace LoanBalancePrefillTestUnit
+
+TEST(MLSPrefill, PoliciesWithFundDetailsLandFiveCellsEach)
+{
+    const auto response = LoanResponse(CoverSegment(CoverPolicy("2014-07-01", "") + CoverPolicy("2014-08-01", "", false)));
+    SetFieldNum(3021, 200);
+    PlaceLoans(*response, "TMedicareLevySurchargePrefill");
+    EXPECT_EQ(*GetFieldLst(972), QStringList({"HCF", "Fund", "77", "1/07/2014", ""}));
+    EXPECT_TRUE(IsNULL(3021));
+    EXPECT_EQ(CoverReport(), "MLS|1|0|0|0|0|1|1|^");
+
+    ClearField(972);
+    EXPECT_EQ(CoverReport(), "MLS|1|0|1|0|0|0|0|^");
+}
+
+TEST(MLSPrefill, StatusByDateAndCountNeverRaises)
+{
+    const auto before = LoanResponse(CoverSegment(CoverPolicy("2014-07-01", "2015-06-30")));
+    PlaceLoans(*before, "TMedicareLevySurchargePrefill");
+    const auto same = LoanResponse(CoverSegment(CoverPolicy("2014-09-01", "2015-06-30")));
+    EXPECT_EQ(CoverStatus(same.get(), before.get()), psNoUpdatedDataAvailable);
+    const auto more = LoanResponse(CoverSegment(CoverPolicy("2014-07-01", "") + CoverPolicy("2014-09-01", "")));
+    EXPECT_EQ(CoverStatus(more.get(), before.get()), psUpdatedDataDownloaded);
+    const auto undated = LoanResponse(CoverSegment(CoverPolicy("2014-07-01", ""), QString()));
+    EXPECT_EQ(CoverStatus(undated.get(), before.get()), psUpdatedDataDownloaded);
+    const auto none = LoanResponse(QString());
+    EXPECT_EQ(CoverStatus(none.get(), before.get()), psNoData);
+    (*TLoanApplier(none.get(), "TMedicareLevySurchargePrefill", "MLS")).RemovePrefilledData();
+    EXPECT_EQ(GetFieldLst(972), nullptr);
+}
+
+namespace LoanBalancePrefillTestUnit {
+
+QString InsuranceLine(const char* rebatable, const char* rebate)
+{
+    QString xml = "<PHIRebateType><BenefitCode><Value>30</Value></BenefitCode>";
+    if (rebate)
+        xml += Amount("RebatesReceivedAmt", rebate);
+    xml += Amount("YourRebatableComponent", rebatable);
+    return xml + "<FundDetails><FundCode><Value>HCF</Value></FundCode><MembershipNumber><Value>77</Value>"
+                 "</MembershipNumber></FundDetails></PHIRebateType>";
+}
+
+QString InsuranceSegment(const QString& lines)
+{
+    return "<PHIRebates>" + lines +
+           "</PHIRebates><PHIRebatesLastUpdatedDate><Value>2015-07-10T00:00:00.000Z</Value></PHIRebatesLastUpdatedDate>";
+}
+
+std::string InsuranceReport() { return (*TLoanApplier(nullptr, "TPrivHealthInsPrefill", "PHI")).Compare().toStdString(); }
+
+QStringList UserInsuranceRow() { return {"BUPA", "9", "100", "30", "35", "", "", "", "", "", "", ""}; }
+
+} // namespace LoanBalancePrefillTestUnit
+
+TEST(PHIPrefill, LinesLandInWholeDollarsAndTotalsIncludeUserRows)
+{
+    StoreFieldList(2906, UserInsuranceRow());
+    const auto response = LoanResponse(InsuranceSegment(InsuranceLine("1234.56", nullptr) + InsuranceLine("0.00", "12.40")));
+    PlaceLoans(*response, "TPrivHealthInsPrefill");
+    const QStringList grid = *GetFieldLst(2906);
+    ASSERT_EQ(grid.size(), 36);
+    EXPECT_EQ(grid.mid(12, 12), QStringList({"HCF", "77", "1235", "", "30", "", "Y", "0", "", "", "", ""}));
+    EXPECT_EQ(grid.at(26), "0");
+    EXPECT_EQ(grid.at(27), "12");
+    EXPECT_DOUBLE_EQ(GetFieldVal(2908), 1335);
+    EXPECT_DOUBLE_EQ(GetFieldVal(2909), 42);
+}
+
+TEST(PHIPrefill, CompareSeesChangedAmountsNotTheBenefitCode)
+{
+    const struct {
+        int cell;
+        const char* typed;
+        const char* report;
+    } cases[] = {{4, "31", "PHI|1|0|0|0|0|1|1|^"}, {3, "99", "PHI|1|1|0|0|0|0|1|^"}};
+    for (const auto& c : cases) {
+        ClearField(2906);
+        const auto response = LoanResponse(InsuranceSegment(InsuranceLine("500", "100")));
+        PlaceLoans(*response, "TPrivHealthInsPrefill");
+        QStringList grid = *GetFieldLst(2906);
+        grid[c.cell] = QLatin1String(c.typed);
+        StoreFieldList(2906, grid);
+        EXPECT_EQ(InsuranceReport(), c.report) << c.cell;
+    }
+}
+
+TEST(PHIPrefill, RemovalTakesEverySourceZeroRow)
+{
+    QStringList odd = UserInsuranceRow();
+    odd[7] = "0";
+    StoreFieldList(2906, UserInsuranceRow() + odd);
+    (*TLoanApplier(nullptr, "TPrivHealthInsPrefill", "PHI")).RemovePrefilledData();
+    EXPECT_EQ(*GetFieldLst(2906), UserInsuranceRow());
+}

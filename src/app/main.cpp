@@ -1,4 +1,5 @@
 #include "calc/CalcATI.h"
+#include "calc/CalcDeductionTotals.h"
 #include "calc/CalcHooksInstall.h"
 #include "calc/CalcNeighbourHooks.h"
 #include "calc/CalcTaxpayerQueries.h"
@@ -14,6 +15,7 @@
 #include "online/ServerCommunicationCommon.h"
 #include "online/UpdateManager.h"
 #include "online/ZltPrep.h"
+#include "prefill/PrefillApplier.h"
 #include "prefill/PrefillSection.h"
 #include "reports/GridDataSets.h"
 #include "screens/common/SuperCoSummarySource.h"
@@ -127,6 +129,7 @@ int main(int argc, char* argv[])
         return new TfrmAddInfoSch(owner);
     };
     InstallPrefillSegmentStore();
+    PrefillPHIISTableSlot() = &CalculatePHIISTable;
     InstallValidation();
     InstallReportPrinting();
     AppMainUnit::InstallBrevoExport();

@@ -1,6 +1,8 @@
 #include "calc/CalcATI.h"
 #include "calc/CalcDeductionTotals.h"
 #include "calc/CalcHooksInstall.h"
+#include "calc/CalcIncomeTotals.h"
+#include "calc/CalcItem13.h"
 #include "calc/CalcNeighbourHooks.h"
 #include "calc/CalcTaxpayerQueries.h"
 #include "calc/uCalcSCCIncomeTests.h"
@@ -130,6 +132,7 @@ int main(int argc, char* argv[])
     };
     InstallPrefillSegmentStore();
     PrefillPHIISTableSlot() = &CalculatePHIISTable;
+    PrefillCalcSlots() = {&CalculateManagedFunds, &CalculateInterestTotals, &CalculateDividendTotals};
     InstallValidation();
     InstallReportPrinting();
     AppMainUnit::InstallBrevoExport();

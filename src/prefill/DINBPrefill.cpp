@@ -222,8 +222,6 @@ void SetField(int field, const TDataRecord& value)
 }
 
 // Rounded down to the dollar, as an annuity record's amounts are compared.
-QString WholeDollars(double value) { return FormatFloat(QStringLiteral("0.00"), std::floor(value)); }
-
 QList<const TSoapObject*> AnnuitySummaries(const QList<const TSoapObject*>& entries)
 {
     QList<const TSoapObject*> annuities;
@@ -410,8 +408,8 @@ void TDINBPrefill::RemovePrefilledData()
 QString TDINBPrefill::GetStringFromWorksheet()
 {
     using namespace DINBPrefillUnit;
-    return GetFieldStr(WorksheetTitleField) + WholeDollars(GetFieldVal(AnnuityGross)) +
-           WholeDollars(GetFieldVal(AnnuityDeductible)) + WholeDollars(GetFieldVal(AnnuityTax)) +
+    return GetFieldStr(WorksheetTitleField) + PrefillWholeDollars(GetFieldVal(AnnuityGross)) +
+           PrefillWholeDollars(GetFieldVal(AnnuityDeductible)) + PrefillWholeDollars(GetFieldVal(AnnuityTax)) +
            GetFieldStr(AnnuityName);
 }
 
@@ -421,12 +419,12 @@ QString TDINBPrefill::GetStringFromDLData(const TSoapObject& summary)
     const bool named = Present(summary, "PayerName");
     const QString name = Name(summary).trimmed().left(TitleCut);
     const auto dollars = [&](const char* member) {
-        return Present(summary, member) ? WholeDollars(PrefillAmount(summary, member)) : QStringLiteral("0.00");
+        return Present(summary, member) ? PrefillWholeDollars(PrefillAmount(summary, member)) : QStringLiteral("0.00");
     };
     QString text = named ? PrefillRecordTitle(name) : QStringLiteral("(PRE-FILL)");
     text += dollars("GrossPaymentAmt") + dollars("DeductibleUPPAmt");
     if (Present(summary, "TotalAmtTaxPaid"))
-        text += WholeDollars(PrefillAmount(summary, "TotalAmtTaxPaid"));
+        text += PrefillWholeDollars(PrefillAmount(summary, "TotalAmtTaxPaid"));
     if (named)
         text += name;
     return text;

@@ -10,6 +10,8 @@
 
 #include <QtCore/QMap>
 
+#include <cmath>
+
 namespace PrefillApplierUnit {
 
 QMap<QString, TPrefillClassFactory>& Classes()
@@ -111,6 +113,11 @@ double PrefillAmount(const TSoapObject& entry, const char* member)
 QString PrefillAmountText(const TSoapObject& entry, const char* member)
 {
     return FormatFloat(QStringLiteral("0"), PrefillAmount(entry, member));
+}
+
+QString PrefillWholeDollars(double value)
+{
+    return FormatFloat(QStringLiteral("0.00"), std::floor(value));
 }
 
 QString CleanText(const QString& text)
@@ -307,6 +314,12 @@ std::function<void()>& PrefillPHIISTableSlot()
 {
     static std::function<void()> slot = [] {};
     return slot;
+}
+
+TPrefillCalcSlots& PrefillCalcSlots()
+{
+    static TPrefillCalcSlots installed;
+    return installed;
 }
 
 TPrefillStatus TInformationOnlySection::RecordedPrefillStatus(const QString& applierClass)

@@ -55,6 +55,9 @@ double PrefillAmount(const TSoapObject& entry, const char* member);
 // PrefillAmount in the "0" picture (whole dollars, halves away from zero).
 QString PrefillAmountText(const TSoapObject& entry, const char* member);
 
+// A number rounded down to whole dollars in the "0.00" picture (comparison keys).
+QString PrefillWholeDollars(double value);
+
 // Grids ------------------------------------------------------------------------------
 
 struct TPrefillGrid {
@@ -137,6 +140,15 @@ public:
 // The private health insurance statement table is the calculation's: the program fills
 // this slot at start-up; it does nothing until then.
 std::function<void()>& PrefillPHIISTableSlot();
+
+// The calculations the managed-funds, interest and dividend appliers start; the program
+// fills them at start-up with the calculation's routines, until then they do nothing.
+struct TPrefillCalcSlots {
+    std::function<void()> CalculateManagedFunds = [] {};
+    std::function<void()> CalculateInterestTotals = [] {};
+    std::function<void()> CalculateDividendTotals = [] {};
+};
+TPrefillCalcSlots& PrefillCalcSlots();
 
 // Worksheet records ------------------------------------------------------------------
 

@@ -1,3 +1,4 @@
+#include "PrefillTestResponses.h"
 #include "prefill/DINBPrefill.h"
 #include "prefill/PrefillTypes.h"
 
@@ -13,27 +14,7 @@
 namespace DINBPrefillTestUnit {
 
 const QString DinbSegment = QStringLiteral("IndividualNonBusinessPaymentSummary");
-using TMembers = QList<std::pair<QString, QString>>;
-
-void Fill(TSoapObject& entry, const TMembers& members)
-{
-    static const QStringList texts = {"PaymentSummaryType", "PayerABN", "PayerName", "IncomeType", "LumpSumAType"};
-    for (const auto& [member, value] : members) {
-        std::unique_ptr<TSoapObject> item;
-        if (member.endsWith("Date")) {
-            item = NewPrefillObject(QStringLiteral("DateItemType"));
-            item->SetDateTime(QStringLiteral("Value"), QDateTime::fromString(value, Qt::ISODate));
-        } else if (member == "PaymentType") {
-            item = NewPrefillObject(QStringLiteral("PositiveIntType"));
-            item->SetNumber(QStringLiteral("Value"), value.toLongLong());
-        } else {
-            item = NewPrefillObject(texts.contains(member) ? QStringLiteral("StringItemType")
-                                                           : QStringLiteral("MonetaryItemType"));
-            item->SetText(QStringLiteral("Value"), value);
-        }
-        entry.SetObject(member, std::move(item));
-    }
-}
+void Fill(TSoapObject& entry, const TMembers& members) { FillEntry(entry, members); }
 
 // A summary with the mandatory members, of the income type, and the further members.
 TMembers Summary(const QString& payer, const QString& abn, const QString& tax, const TMembers& more,
@@ -49,39 +30,17 @@ TMembers Summary(const QString& payer, const QString& abn, const QString& tax, c
 std::unique_ptr<X52000> Response(const QList<TMembers>& summaries, const QString& segment = DinbSegment,
                                  const QString& dateTwin = QStringLiteral("IndividualNonBusinessLastUpdatedDate"))
 {
-    std::unique_ptr<TSoapObject> payload = NewPrefillObject(QStringLiteral("ITRDataType"));
-    for (const TMembers& s : summaries)
-        Fill(payload->AppendItem(segment), s);
-    std::unique_ptr<TSoapObject> date = NewPrefillObject(QStringLiteral("DateItemType"));
-    date->SetDateTime(QStringLiteral("Value"), QDateTime(QDate(2015, 5, 13), QTime(0, 0), Qt::UTC));
-    payload->SetObject(dateTwin, std::move(date));
-    auto response = std::make_unique<X52000>();
-    std::unique_ptr<TSoapObject> advice = NewPrefillObject(QStringLiteral("GetPreFillAdviceResponse"));
-    advice->SetObject(QStringLiteral("ITRData"), std::move(payload));
-    response->SetObject(QStringLiteral("X52002"), std::move(advice));
-    return response;
+    return SegmentResponse(segment, dateTwin, summaries);
 }
 
 IPrefill& Applier(std::unique_ptr<TPrefillSection>& section, X52000* response, const char* className = "TDINBPrefill")
 {
-    section = CreatePrefillSection(QString::fromLatin1(className));
-    section->PrefillId = QStringLiteral("DINB");
-    section->SetResponseData(response);
-    return dynamic_cast<IPrefill&>(*section);
+    return MakeApplier(section, response, className, "DINB");
 }
 
-void Place(X52000& response, const char* className = "TDINBPrefill")
-{
-    SaveMessageSegment(*ResponsePayload(&response), StoredPayloadField);
-    std::unique_ptr<TPrefillSection> section;
-    Applier(section, &response, className).Prefill();
-}
+void Place(X52000& response, const char* className = "TDINBPrefill") { PlaceResponse(response, className, "DINB"); }
 
-std::string Reported(const char* className = "TDINBPrefill")
-{
-    std::unique_ptr<TPrefillSection> section;
-    return Applier(section, nullptr, className).Compare().toStdString();
-}
+std::string Reported(const char* className = "TDINBPrefill") { return ReportedLine(className, "DINB"); }
 
 void SetRecordedStatus(const QString& applierClass, const char* status)
 {
@@ -98,7 +57,7 @@ TPrefillStatus InformationOnly(const char* className)
     return dynamic_cast<IInformationOnly&>(*info).GetPrefillStatus();
 }
 
-QStringList Rows(int field) { return GetFieldLst(field) ? *GetFieldLst(field) : QStringList(); }
+QStringList Rows(int field) { return ListOf(field); }
 
 QString Tax(const TMembers& members, int kind)
 {

@@ -44,11 +44,7 @@ std::string Reported(const char* className = "TDINBPrefill") { return ReportedLi
 
 void SetRecordedStatus(const QString& applierClass, const char* status)
 {
-    const std::unique_ptr<TQarnXMLResource> config = getXMLScreenConfig();
-    for (const TQarnXMLNode& item : config->FindNode(QStringLiteral("Prefill")).ChildNodes())
-        if (item.IsElement() && item.Attribute(QStringLiteral("class")).trimmed() == applierClass)
-            item.Raw().attribute("prefillStatus").set_value(status);
-    saveXMLScreenConfig(*config);
+    SetRecordedPrefillStatus(applierClass, status);
 }
 
 TPrefillStatus InformationOnly(const char* className)

@@ -3,6 +3,8 @@
 #include "prefill/PrefillTypes.h"
 
 #include "core/FieldStore.h"
+#include "core/XMLInterfaceToFieldsArray.h"
+#include "core/XMLResource.h"
 
 void FillEntry(TSoapObject& entry, const TMembers& members)
 {
@@ -69,3 +71,12 @@ std::string ReportedLine(const char* className, const char* prefillId)
 }
 
 QStringList ListOf(int field) { return GetFieldLst(field) ? *GetFieldLst(field) : QStringList(); }
+
+void SetRecordedPrefillStatus(const QString& applierClass, const char* status)
+{
+    const std::unique_ptr<TQarnXMLResource> config = getXMLScreenConfig();
+    for (const TQarnXMLNode& item : config->FindNode(QStringLiteral("Prefill")).ChildNodes())
+        if (item.IsElement() && item.Attribute(QStringLiteral("class")).trimmed() == applierClass)
+            item.Raw().attribute("prefillStatus").set_value(status);
+    saveXMLScreenConfig(*config);
+}

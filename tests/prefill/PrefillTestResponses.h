@@ -26,3 +26,5 @@ IPrefill& MakeApplier(std::unique_ptr<TPrefillSection>& section, X52000* respons
 void PlaceResponse(X52000& response, const char* className, const char* prefillId);
 std::string ReportedLine(const char* className, const char* prefillId);
 QStringList ListOf(int field);
+// Records the status in the pre-fill configuration as the run does for the applier.
+void SetRecordedPrefillStatus(const QString& applierClass, const char* status);

@@ -104,14 +104,6 @@ const QString Screen08 = QStringLiteral("TQManagedFunds08");
 QString DataLabel(const QString& screen, int id) { return screen + QLatin1Char('|') + QString::number(id); }
 QString EarlierDownloadLabel() { return Screen02 + QStringLiteral("|prefilled before"); }
 
-void Check(int field, bool checked)
-{
-    if (checked)
-        SetFieldChecked(field);
-    else
-        SetFieldUnchecked(field);
-}
-
 const char* const CapitalGainAmounts[] = {"ApportionedCapitalGainIndexedAmt", "ApportionedDiscountedCapitalGainAmt",
                                           "ApportionedOtherCapitalGainAmt",   "CapitalGainIndexedAmt",
                                           "DiscountedCapitalGainAmt",         "OtherCapitalGainAmt"};
@@ -218,8 +210,8 @@ void TManagedFundsItem::LoadItem()
         SetFieldVal(Properties[i].Field, static_cast<const TQarnDoubleField&>(Property(i)).Value());
     SetFieldNum(733, Integer("NumOfInvestors").Value());
     SetFieldStr(739, fund);
-    Check(1104, Boolean("Screen302_ShowAttentionText").Value());
-    Check(1106, Boolean("Screen305_ShowAttentionText").Value());
+    CheckPrefillBox(1104, Boolean("Screen302_ShowAttentionText").Value());
+    CheckPrefillBox(1106, Boolean("Screen305_ShowAttentionText").Value());
     SetFieldNum(1105, Integer("UniqueID").Value());
 }
 
@@ -399,7 +391,7 @@ void TManagedFundsPrefill::Prefill()
             }
             worksheet.Save();
         }
-        Check(CapitalGainsMark, capitalGains);
+        CheckPrefillBox(CapitalGainsMark, capitalGains);
         for (const QString& screen : {Screen01, Screen07, Screen02, Screen08})
             MakeReviewLabelVisible(screen);
     }

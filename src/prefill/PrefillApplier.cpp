@@ -120,6 +120,14 @@ QString PrefillWholeDollars(double value)
     return FormatFloat(QStringLiteral("0.00"), std::floor(value));
 }
 
+void CheckPrefillBox(int field, bool checked)
+{
+    if (checked)
+        SetFieldChecked(field);
+    else
+        SetFieldUnchecked(field);
+}
+
 QString CleanText(const QString& text)
 {
     QString clean = text.trimmed();

@@ -58,6 +58,9 @@ QString PrefillAmountText(const TSoapObject& entry, const char* member);
 // A number rounded down to whole dollars in the "0.00" picture (comparison keys).
 QString PrefillWholeDollars(double value);
 
+// Checks or unchecks the check box field.
+void CheckPrefillBox(int field, bool checked);
+
 // Grids ------------------------------------------------------------------------------
 
 struct TPrefillGrid {

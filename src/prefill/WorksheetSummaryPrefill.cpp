@@ -144,14 +144,6 @@ constexpr int Reversionary = 720;
 
 bool DownloadedDeathBenefit(const TSoapObject& e) { return Text(e, "DeathBenefit") == QLatin1String("Y"); }
 
-void Check(int field, bool checked)
-{
-    if (checked)
-        SetFieldChecked(field);
-    else
-        SetFieldUnchecked(field);
-}
-
 void WriteSls(const TSoapObject& e)
 {
     SetFieldStr(721, PayerName(e));
@@ -162,11 +154,11 @@ void WriteSls(const TSoapObject& e)
     WriteAmount(e, "TaxableComponentUntaxed", 713);
     WriteAmount(e, "TaxFreeComponent", 717);
     const bool death = DownloadedDeathBenefit(e);
-    Check(DeathBenefitYes, death);
-    Check(DeathBenefitNo, !death);
+    CheckPrefillBox(DeathBenefitYes, death);
+    CheckPrefillBox(DeathBenefitNo, !death);
     const QString type = death && Present(e, "DeathBenefitType") ? Text(e, "DeathBenefitType") : QString();
-    Check(NonDependant, type == QLatin1String("N"));
-    Check(Reversionary, type == QLatin1String("R"));
+    CheckPrefillBox(NonDependant, type == QLatin1String("N"));
+    CheckPrefillBox(Reversionary, type == QLatin1String("R"));
 }
 
 QString SlsDownloadKey(const TSoapObject& e)

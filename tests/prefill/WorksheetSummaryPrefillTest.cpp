@@ -160,6 +160,7 @@ TEST_F(WorksheetSummaryPrefill, PenSummariesGoBeforeTheMovedWorksheets)
     EXPECT_EQ(SheetNumber(PenSheet.Kind, 3, 725), 3);
     EXPECT_EQ(SheetNumber(PenSheet.Kind, 3, 713), 500);
     EXPECT_TRUE(DisplayDataReviewLabel("TQ06_03|2"));
+    EXPECT_EQ(TReviewManager::GetReviewLabel(TReviewManager::GetLookupDataPrefixString() + "TQ06_03|2"), "TQ06_02|2");
     for (const char* label : {"TQ06_01", "TQ06_02", "TQ06_03"})
         EXPECT_TRUE(DisplayReviewLabel(label)) << label;
 }

@@ -380,3 +380,45 @@ TEST_F(RentalScheduleTest, AManualPlantAmountOrNoFreeKindKeepsTheSchedule)
     EXPECT_EQ(dialogs.Shown().size(), 1u);
     EXPECT_EQ(driver->Page(), 2403);
 }
+
+TEST_F(RentalScheduleTest, AmountsWithoutTheOwnershipAnswerAreRefusedAndTheDepreciationButtonSkipsTheReminder)
+{
+    auto& dialogs = qarn::test::Dialogs();
+    Open();
+    Property(QStringLiteral("1 Main St"), nullptr);
+    Enter(717, QStringLiteral("1000"));
+    Tick(1131);
+    dialogs.Answer(mrOk);
+    driver->Press("btnNext");
+    EXPECT_EQ(Texts(), QStringList{"You must indicate if you want to let Qarn calculate your share of the income and "
+                                   "expenses."});
+    EXPECT_EQ(FocusName(), "CheckBoxNo");
+
+    Tick(1131);
+    dialogs.Reset();
+    Named<QPushButton>("DepnButton")->click();
+    driver->WaitForNewScreen();
+    EXPECT_EQ(driver->Page(), 2404);
+    EXPECT_TRUE(dialogs.Shown().isEmpty()) << Texts().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(RentalScheduleTest, ACareOfReferenceKeepsTheFocusInItsAddressLine)
+{
+    const struct {
+        int tag;
+        const char* typed;
+        const char* focus; // nullptr: accepted
+    } cases[] = {{748, "CO 12 Main St", "edtAddr1"}, {748, "C/- 12 Main St", nullptr}, {711, "C/- Jones", "edtAddr2"}};
+    Open();
+    auto& dialogs = qarn::test::Dialogs();
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.typed);
+        dialogs.Reset();
+        if (row.focus)
+            dialogs.Answer(mrOk);
+        Enter(row.tag, QString::fromLatin1(row.typed));
+        EXPECT_EQ(dialogs.Shown().size(), row.focus ? 1u : 0u);
+        if (row.focus)
+            EXPECT_EQ(FocusName(), row.focus);
+    }
+}

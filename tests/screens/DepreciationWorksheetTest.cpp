@@ -59,20 +59,6 @@ protected:
     }
     TTaxEdit* Edit(int tag) const { return driver->ControlAs<TTaxEdit>(tag); }
     TTaxCheckBox* Box(int tag) const { return driver->ControlAs<TTaxCheckBox>(tag); }
-    // Types into the edit and leaves it with Tab; a refused exit has its focus back after.
-    void Enter(int tag, const QString& text)
-    {
-        driver->Type(tag, text);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCoreApplication::processEvents();
-    }
-    void Tick(int tag)
-    {
-        // On the box itself, not beside its caption.
-        QWidget* box = driver->Control(tag);
-        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
-        QCoreApplication::processEvents();
-    }
     // An asset bought in the year, complete enough to pass every check.
     void InYearAsset(bool withType = true, bool withMethod = true, bool withLife = true)
     {

@@ -175,18 +175,6 @@ protected:
         Go(2403);
     }
     TTaxEdit* Edit(int tag) const { return driver->ControlAs<TTaxEdit>(tag); }
-    void Enter(int tag, const QString& text)
-    {
-        driver->Type(tag, text);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCoreApplication::processEvents();
-    }
-    void Tick(int tag)
-    {
-        QWidget* box = driver->Control(tag);
-        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
-        QCoreApplication::processEvents();
-    }
     // An address, and the answer to "Let Qarn calculate your share".
     void Property(const QString& address, const char* percentage)
     {

@@ -226,6 +226,9 @@ public:
     int CGTWorksheetLeftFrom = 0;
     bool fReturnFromLossWsheet = false;
     int WorksheetLeftFrom = 0;
+    // The worksheet kind shared worksheet pages (depreciation, project pools) serve; the
+    // calling screen sets it before it shows their first page.
+    int CurrentWorksheetKind = 0;
     bool ReturnFromDepreciation = false;
     int DepnWorksheetLeftFrom = 0;
 

@@ -19,6 +19,7 @@
 #include "../support/TestSupport.h"
 
 #include <QtCore/QDir>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtCore/QRegularExpression>
 
@@ -114,3 +115,18 @@ void FillPersonalDetails()
 }
 
 } // namespace ScreenFixtureUnit
+
+void ScreenFixtureUnit::ScreenTest::Enter(int tag, const QString& text) const
+{
+    driver->Type(tag, text);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCoreApplication::processEvents();
+}
+
+void ScreenFixtureUnit::ScreenTest::Tick(int tag) const
+{
+    QWidget* box = driver->Control(tag);
+    ASSERT_NE(box, nullptr) << tag;
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+    QCoreApplication::processEvents();
+}

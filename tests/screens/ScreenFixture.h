@@ -40,6 +40,10 @@ protected:
     static QStringList Texts();
     // The object name of the focused control.
     static QString FocusName();
+    // Types into the bound edit and leaves it with Tab; a refused exit has its focus back after.
+    void Enter(int tag, const QString& text) const;
+    // Clicks the bound check box on its box, not beside its caption.
+    void Tick(int tag) const;
     // Back, as the user presses it.
     void PressBack() { driver->Press(QStringLiteral("btnPrev")); }
     // The full name of a file in the Documents folder.

@@ -166,11 +166,12 @@ private:
             ShowMessage(QLatin1String(ManualDecline));
             return;
         }
-        OpenWorksheetKind = DepreciationKind;
         Control<QPushButton>("btnDecline")->setEnabled(false);
         SetTarget(WorksheetPage);
-        if (TInterviewForm* host = Host())
+        if (TInterviewForm* host = Host()) {
+            host->CurrentWorksheetKind = DepreciationKind;
             host->ShowNewScreenFromChild(true);
+        }
     }
 
     bool fShown = false;

@@ -1,0 +1,412 @@
+// The rent question and its closing question as a user meets them: the panel of last
+// year's downloaded schedules, No that clears every schedule and rental depreciation
+// worksheet (or keeps them when declined), and the loop back for another property.
+#include "ScreenFixture.h"
+
+#include "Morvik/TaxEdit.h"
+#include "Morvik/Textlbl.h"
+#include "calc/CalcHooksInstall.h"
+#include "calc/CalcWorksheetTotals.h"
+#include "core/FieldStore.h"
+#include "core/WorksheetStore.h"
+#include "screens/common/PrefillSegments.h"
+#include "../support/Screenshot.h"
+#include "../support/ScriptedDialogs.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace RentScreensTestUnit {
+
+using ScreenFixtureUnit::ScreenTest;
+
+constexpr int QuestionPage = 2401;
+constexpr int NextItemPage = 2501;
+
+class RentScreensTest : public ScreenTest {
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        InstallCalcHooks();
+        fSegments = PrefillSegments();
+    }
+    void TearDown() override
+    {
+        PrefillSegments() = fSegments;
+        ScreenTest::TearDown();
+    }
+    void Go(int page)
+    {
+        if (host)
+            driver->Show(page);
+        else
+            StartHost(page);
+        ASSERT_EQ(driver->Page(), page);
+    }
+    static void Store(int kind, const QString& title, int field, double value)
+    {
+        CreateWorksheet(kind, 1);
+        SetFieldStr(710, title);
+        SetFieldVal(field, value);
+        FreeWorksheet(kind, 1);
+    }
+    // The downloaded schedules the panel reads.
+    static void Download(const QList<TPrefillSegmentItem>& schedules)
+    {
+        PrefillSegments().LoadMessageSegment = [schedules](int field, const QString& part, const QString& item)
+            -> std::optional<QList<TPrefillSegmentItem>> {
+            if (field == 2591 && part == "RentalIncome" && item == "RentalSchedules")
+                return schedules;
+            return std::nullopt;
+        };
+    }
+    TTextLbl* Label(const char* name) const { return Named<TTextLbl>(name); }
+
+    TPrefillSegments fSegments;
+};
+
+} // namespace RentScreensTestUnit
+
+using namespace RentScreensTestUnit;
+
+TEST_F(RentScreensTest, NoClearsEveryScheduleAndRentalWorksheetOnlyWhenConfirmed)
+{
+    for (const bool confirmed : {false, true}) {
+        SCOPED_TRACE(confirmed);
+        Store(4, QStringLiteral("1 Main St"), 1103, 5000);
+        Store(1725, QStringLiteral("Oven"), 746, 900);
+        Store(1824, QStringLiteral("Carpet"), 746, 400);
+        ProcessWorksheet(4);
+        const double total = GetFieldVal(195);
+        // A stale total: the question recomputes it from the schedules that remain.
+        SetFieldVal(195, 777);
+        Go(QuestionPage);
+        qarn::test::Dialogs().Answer(confirmed ? mrYes : mrNo);
+        driver->Press("btnNo");
+        EXPECT_EQ(driver->Page(), NextItemPage);
+        EXPECT_EQ(qarn::test::Dialogs().Shown().size(), 1u);
+        qarn::test::Dialogs().Reset();
+        if (confirmed) {
+            EXPECT_EQ(WorkSheetRecCount(4), 0);
+            EXPECT_EQ(WorkSheetRecCount(1725), 0);
+            EXPECT_EQ(WorkSheetRecCount(1824), 0);
+            EXPECT_EQ(GetFieldVal(195), 0);
+        } else {
+            EXPECT_EQ(WorkSheetRecCount(4), 1);
+            EXPECT_EQ(WorkSheetRecCount(1725), 1);
+            EXPECT_EQ(WorkSheetRecCount(1824), 1);
+            EXPECT_EQ(GetFieldVal(195), total);
+        }
+    }
+}
+
+TEST_F(RentScreensTest, ThePanelListsLastYearsSchedulesAndTheIncompleteAddressNotice)
+{
+    const TPrefillSegmentItem full = {{"PropertyAddress/Line1", "1 Main St"},
+                                      {"PropertyAddress/Line2", "Unit 2"},
+                                      {"PropertyAddress/Suburb", "Hobart"},
+                                      {"PropertyAddress/State", "TAS"},
+                                      {"PropertyAddress/PostCode", "7000"},
+                                      {"DateIncomeFirstEarned", "2010-05-01"}};
+    // A crafted address must show as it is, never as a link or a field tag.
+    const TPrefillSegmentItem bare = {{"PropertyAddress/Line1", "<G2001>9 High St<.>"},
+                                      {"PropertyAddress/Suburb", "Perth"},
+                                      {"PropertyAddress/State", "WA"},
+                                      {"PropertyAddress/PostCode", "6000"}};
+    Download({full, bare});
+    const struct {
+        bool downloaded;
+        bool incomplete;
+    } cases[] = {{true, true}, {false, true}, {false, false}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(std::to_string(row.downloaded) + std::to_string(row.incomplete));
+        row.downloaded ? SetFieldChecked(2592) : SetFieldUnchecked(2592);
+        row.incomplete ? SetFieldChecked(2593) : SetFieldUnchecked(2593);
+        Go(QuestionPage);
+        EXPECT_EQ(Named<QWidget>("Panel1")->isVisible(), row.downloaded || row.incomplete);
+        EXPECT_EQ(Label("SBTextLbl1")->isVisible(), row.downloaded);
+        EXPECT_EQ(Label("SBTextLbl2")->isVisible(), row.incomplete);
+        if (row.downloaded) {
+            const QStringList lines = Label("SBTextLbl1")->text();
+            ASSERT_EQ(lines.size(), 3);
+            EXPECT_TRUE(lines[0].startsWith("To assist you to prepare your tax return, Qarn has downloaded"));
+            EXPECT_FALSE(lines[0].contains("<@"));
+            // Every downloaded text is shown as it is.
+            const auto e = [](const char* text) { return TTextLbl::EscapeMarkup(QString::fromLatin1(text)); };
+            const QString bullet = QStringLiteral("<X10>\u2022<X20> Your property at ");
+            EXPECT_EQ(lines[1], bullet + e("1 Main St") + " " + e("Unit 2") + ", " + e("Hobart") + ", " + e("TAS") +
+                                    ", " + e("7000") + " first earned rental income on 1/05/2010.");
+            EXPECT_EQ(lines[2], bullet + e("<G2001>9 High St<.>") + ", " + e("Perth") + ", " + e("WA") + ", " +
+                                    e("6000"));
+            qarn::test::SaveScreenshot(&window, "page_2401_prefill");
+        }
+        driver->Show(NextItemPage);
+    }
+}
+
+TEST_F(RentScreensTest, AnotherPropertyLoopsBackToTheScheduleAndNoMovesOn)
+{
+    Go(2407);
+    driver->Press("btnYes");
+    EXPECT_EQ(driver->Page(), 2403);
+    Go(2407);
+    driver->Press("btnNo");
+    EXPECT_EQ(driver->Page(), NextItemPage);
+    Go(2401);
+    driver->Press("btnYes");
+    EXPECT_EQ(driver->Page(), 2402);
+    driver->Press("btnNext");
+    EXPECT_EQ(driver->Page(), 2403);
+}
+
+namespace RentScreensTestUnit {
+
+const QString PercentageRange = QStringLiteral("The ownership percentage must be between 0 and 100.");
+
+class RentalScheduleTest : public RentScreensTest {
+protected:
+    void Open()
+    {
+        ClearField(755);
+        Go(2403);
+    }
+    TTaxEdit* Edit(int tag) const { return driver->ControlAs<TTaxEdit>(tag); }
+    // An address, and the answer to "Let Qarn calculate your share".
+    void Property(const QString& address, const char* percentage)
+    {
+        Enter(748, address);
+        if (percentage) {
+            Tick(1132);
+            Enter(745, QString::fromLatin1(percentage));
+        } else {
+            Tick(1131);
+        }
+    }
+};
+
+} // namespace RentScreensTestUnit
+
+TEST_F(RentalScheduleTest, SharesFollowTheOwnershipAndTheNetRentIsStored)
+{
+    Open();
+    Property(QStringLiteral("1 Main St"), nullptr);
+    Enter(717, QStringLiteral("1200"));
+    Enter(720, QStringLiteral("0"));
+    Enter(721, QStringLiteral("300"));
+    EXPECT_EQ(Edit(1100)->NumValue(), 1200);
+    EXPECT_EQ(Edit(1105)->text(), "0");
+    EXPECT_EQ(Edit(1106)->NumValue(), 300);
+    EXPECT_EQ(GetFieldVal(740), 900);
+
+    Tick(1132);
+    Enter(745, QStringLiteral("50%"));
+    Enter(717, QStringLiteral("1001"));
+    Enter(720, QStringLiteral("101"));
+    EXPECT_EQ(Edit(1100)->NumValue(), 500);
+    EXPECT_EQ(Edit(1105)->NumValue(), 51);
+    EXPECT_EQ(Edit(1106)->NumValue(), 150);
+    EXPECT_EQ(GetFieldVal(740), 500 - 51 - 150);
+    EXPECT_TRUE(qarn::test::Dialogs().Shown().isEmpty()) << Texts().join(QLatin1Char('\n')).toStdString();
+    qarn::test::SaveScreenshot(&window, "page_2403_schedule");
+}
+
+TEST_F(RentalScheduleTest, ThePercentageIsAskedOnlyWithYesAndMustBeAboveZeroToAHundred)
+{
+    Open();
+    Enter(748, QStringLiteral("1 Main St"));
+    auto& dialogs = qarn::test::Dialogs();
+    QWidget* percentage = driver->Control(745);
+    percentage->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(percentage, Qt::Key_Shift);
+    EXPECT_TRUE(dialogs.Shown().isEmpty());
+    dialogs.Answer(mrOk);
+    QTest::keyClick(percentage, Qt::Key_5);
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_EQ(dialogs.Shown()[0].text, "You only need to enter your ownership percentage if you indicate that you want "
+                                       "Qarn to calculate your share of income and expenses.");
+    EXPECT_EQ(FocusName(), "CheckBoxYes");
+
+    Tick(1132);
+    dialogs.Reset();
+    driver->Type(745, QStringLiteral("0"));
+    EXPECT_TRUE(Edit(745)->text().isEmpty());
+    for (const char* typed : {"150", "-5"}) {
+        SCOPED_TRACE(typed);
+        dialogs.Reset();
+        dialogs.Answer(mrOk);
+        driver->Type(745, QString::fromLatin1(typed));
+        ASSERT_FALSE(dialogs.Shown().isEmpty());
+        EXPECT_EQ(dialogs.Shown().last().text, PercentageRange);
+        EXPECT_TRUE(Edit(745)->text().isEmpty());
+    }
+}
+
+TEST_F(RentalScheduleTest, LeavingAsksForTheOwnershipAndRemindsOnceOfExpenses)
+{
+    auto& dialogs = qarn::test::Dialogs();
+    Open();
+    Enter(748, QStringLiteral("1 Main St"));
+    Tick(1132);
+    dialogs.Answer(mrOk);
+    driver->Press("btnNext");
+    EXPECT_EQ(Texts(), QStringList{"You must enter your ownership percentage for this rental property."});
+    EXPECT_EQ(driver->Page(), 2403);
+
+    Tick(1131);
+    Enter(717, QStringLiteral("1000"));
+    dialogs.Reset();
+    dialogs.Answer(mrOk);
+    driver->Press("btnNext");
+    EXPECT_EQ(Texts(), QStringList{"If there are no rental expenses then enter 0 (zero) in one of the expense fields."});
+    EXPECT_EQ(driver->Page(), 2403);
+    dialogs.Reset();
+    driver->Press("btnNext");
+    EXPECT_EQ(driver->Page(), 2407);
+    EXPECT_TRUE(dialogs.Shown().isEmpty());
+}
+
+TEST_F(RentalScheduleTest, LargeExpensesAndCoOwnedInterestWarnOnlyWhenTypedOverTheirLimits)
+{
+    const struct {
+        int tag;
+        const char* typed;
+        bool warns;
+    } cases[] = {{722, "10000", false}, {722, "10001", true}, {730, "1000", false},
+                 {730, "1001", true},   {728, "1", true}};
+    Open();
+    Property(QStringLiteral("1 Main St"), "50");
+    auto& dialogs = qarn::test::Dialogs();
+    for (const auto& row : cases) {
+        SCOPED_TRACE(std::string(row.typed) + " at " + std::to_string(row.tag));
+        dialogs.Reset();
+        if (row.warns)
+            dialogs.Answer(mrOk);
+        Enter(row.tag, QString::fromLatin1(row.typed));
+        EXPECT_EQ(dialogs.Shown().size(), row.warns ? 1u : 0u);
+    }
+    // Recalculating never warns.
+    dialogs.Reset();
+    Tick(1131);
+    EXPECT_TRUE(dialogs.Shown().isEmpty()) << Texts().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(RentalScheduleTest, AnAddressUsedOnAnotherScheduleIsRefused)
+{
+    CreateWorksheet(4, 1);
+    SetFieldStr(710, QStringLiteral("12 Long Harbour Road Sandy Bay"));
+    SetFieldStr(748, QStringLiteral("12 Long Harbour Road Sandy Bay"));
+    FreeWorksheet(4, 1);
+    Go(2403);
+    host->PrepareSpecificWorksheet(4, 2, true, false);
+    auto& dialogs = qarn::test::Dialogs();
+    dialogs.Answer(mrOk);
+    Enter(748, QStringLiteral("  12 LONG HARBOUR ROAD West"));
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_TRUE(dialogs.Shown()[0].text.startsWith("This address has already been used on a previous worksheet."));
+    EXPECT_EQ(FocusName(), "edtAddr1");
+}
+
+TEST_F(RentalScheduleTest, TheDepreciationRoundTripFillsPlantAndCapitalWorks)
+{
+    Open();
+    Property(QStringLiteral("1 Main St"), nullptr);
+    Named<QPushButton>("DepnButton")->click();
+    driver->WaitForNewScreen();
+    ASSERT_EQ(driver->Page(), 2404);
+    EXPECT_EQ(host->CurrentWorksheetKind, 1725);
+    // The asset's summary page hands the results back to the schedule.
+    CreateWorksheet(1725, 1);
+    SetFieldStr(710, QStringLiteral("Oven"));
+    SetFieldStr(1116, QStringLiteral("Other than motor vehicles"));
+    SetFieldVal(725, 120);
+    FreeWorksheet(1725, 1);
+    ProcessWorksheet(1725);
+    SetFieldVal(927, 30);
+    host->ReturnFromDepreciation = true;
+    host->IsPreviousClicked = true;
+    driver->Show(2403);
+    host->IsPreviousClicked = false;
+    ASSERT_EQ(driver->Page(), 2403);
+    EXPECT_EQ(Edit(725)->NumValue(), 120);
+    EXPECT_EQ(Edit(742)->NumValue(), 30);
+    EXPECT_TRUE(Edit(725)->isReadOnly());
+    EXPECT_TRUE(Edit(734)->isReadOnly());
+    auto& dialogs = qarn::test::Dialogs();
+    dialogs.Answer(mrOk);
+    Edit(725)->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(Edit(725), Qt::Key_1);
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_TRUE(dialogs.Shown()[0].text.startsWith("As a depreciation worksheet has been completed"));
+}
+
+TEST_F(RentalScheduleTest, AManualPlantAmountOrNoFreeKindKeepsTheSchedule)
+{
+    Open();
+    Property(QStringLiteral("1 Main St"), nullptr);
+    Enter(725, QStringLiteral("40"));
+    auto& dialogs = qarn::test::Dialogs();
+    dialogs.Answer(mrOk);
+    Named<QPushButton>("DepnButton")->click();
+    EXPECT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_EQ(driver->Page(), 2403);
+
+    Enter(725, QString());
+    QTest::keyClick(Edit(725), Qt::Key_Backspace);
+    for (int kind = 1725; kind <= 1824; ++kind) {
+        CreateWorksheet(kind, 1);
+        SetFieldStr(710, QStringLiteral("Asset"));
+        FreeWorksheet(kind, 1);
+    }
+    dialogs.Reset();
+    dialogs.Answer(mrOk);
+    Named<QPushButton>("DepnButton")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_EQ(driver->Page(), 2403);
+}
+
+TEST_F(RentalScheduleTest, AmountsWithoutTheOwnershipAnswerAreRefusedAndTheDepreciationButtonSkipsTheReminder)
+{
+    auto& dialogs = qarn::test::Dialogs();
+    Open();
+    Property(QStringLiteral("1 Main St"), nullptr);
+    Enter(717, QStringLiteral("1000"));
+    Tick(1131);
+    dialogs.Answer(mrOk);
+    driver->Press("btnNext");
+    EXPECT_EQ(Texts(), QStringList{"You must indicate if you want to let Qarn calculate your share of the income and "
+                                   "expenses."});
+    EXPECT_EQ(FocusName(), "CheckBoxNo");
+
+    Tick(1131);
+    dialogs.Reset();
+    Named<QPushButton>("DepnButton")->click();
+    driver->WaitForNewScreen();
+    EXPECT_EQ(driver->Page(), 2404);
+    EXPECT_TRUE(dialogs.Shown().isEmpty()) << Texts().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(RentalScheduleTest, ACareOfReferenceKeepsTheFocusInItsAddressLine)
+{
+    const struct {
+        int tag;
+        const char* typed;
+        const char* focus; // nullptr: accepted
+    } cases[] = {{748, "CO 12 Main St", "edtAddr1"}, {748, "C/- 12 Main St", nullptr}, {711, "C/- Jones", "edtAddr2"}};
+    Open();
+    auto& dialogs = qarn::test::Dialogs();
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.typed);
+        dialogs.Reset();
+        if (row.focus)
+            dialogs.Answer(mrOk);
+        Enter(row.tag, QString::fromLatin1(row.typed));
+        EXPECT_EQ(dialogs.Shown().size(), row.focus ? 1u : 0u);
+        if (row.focus)
+            EXPECT_EQ(FocusName(), row.focus);
+    }
+}

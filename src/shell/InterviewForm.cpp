@@ -914,9 +914,14 @@ bool TInterviewForm::IsWorksheetBlank(bool checkForWorksheetTagsOnly)
     if (TChildForm* screen = fCurrentInterviewForm) {
         const bool sourcePage = Global::PageIndex() == 302;
         const bool labelIsSource = U::IsSourceWord(GetFieldStr(U::WorksheetLabelField));
+        // A page of a worksheet that asks nothing in edits or tables (answers in boxes
+        // only) cannot tell that the record is blank: judged blank, the record typed on
+        // the pages before it would be deleted on leaving.
+        bool judged = !screen->findChildren<QarnGrid*>().isEmpty();
         for (TTaxEdit* edit : screen->findChildren<TTaxEdit*>()) {
             if (checkForWorksheetTagsOnly && !U::IsWorksheetField(edit->Tag()))
                 continue;
+            judged = true;
             const QString text = edit->text();
             if (text.isEmpty() || text == U::EmptyDateMask || text.trimmed().isEmpty())
                 continue;
@@ -925,6 +930,8 @@ bool TInterviewForm::IsWorksheetBlank(bool checkForWorksheetTagsOnly)
             blank = false;
             break;
         }
+        if (!judged)
+            blank = false;
     }
     if (CurrentQuestion == 3 && FieldChecked(U::WorksheetsByLabelField))
         blank = GetFieldStr(U::WorksheetLabelField).isEmpty();

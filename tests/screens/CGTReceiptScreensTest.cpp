@@ -313,6 +313,7 @@ TEST_F(CGTReceiptTest, AWalkThroughTwoSelectedKinds)
     driver->Type(742, "5000");
     driver->Press("btnNext");
     EXPECT_EQ(driver->Page(), 2014);
+    Named<QCheckBox>("Q2NoCheckBox")->click();
     driver->Show(2017);
     driver->Press("btnNo");
     EXPECT_EQ(driver->Page(), 2035);

@@ -284,6 +284,11 @@ TEST_F(CGTRegistrationTest, CostRowsAreCheckedInOrderAfterSorting)
         int row = 1;
         int column = 0;
     } cases[] = {
+        // The later row typed first: the refused row is found at its sorted place.
+        {"typed out of date order",
+         {{twoA, "01/08/2011", "", "Fee", "50.00"}, {twoA, "30/06/2010", "", "Early fee", "50.00"}},
+         dateMessage,
+         1},
         {"before acquisition", {{twoA, "30/06/2010", "", "Fee", "50.00"}}, dateMessage},
         {"on acquisition", {{twoA, "01/07/2010", "", "Fee", "50.00"}}, ""},
         {"no date",

@@ -6,6 +6,7 @@
 #include "core/Globals.h"
 #include "core/InterviewPosition.h"
 #include "screens/cgt/SectionScreen.h"
+#include "shell/InterviewForm.h"
 
 namespace RolloverScreenUnit {
 
@@ -113,10 +114,10 @@ void TRolloverScreen::EnableBreakdown(bool enabled)
 
 void TRolloverScreen::ConnectExemption()
 {
-    connect(Box("Q1CheckBox"), &QCheckBox::toggled, this, [this] { Q1CheckBoxClick(); });
+    connect(Box("Q1CheckBox"), &QCheckBox::toggled, this, [this](bool on) { Q1CheckBoxClick(on); });
 }
 
-void TRolloverScreen::Q1CheckBoxClick()
+void TRolloverScreen::Q1CheckBoxClick(bool)
 {
     // The summary decides the deferral again.
     SetFieldUnchecked(RolloverScreenUnit::DeferredYesField);

@@ -33,10 +33,10 @@ protected:
 
     // The exemption box's change asks the summary's deferral question again.
     void ConnectExemption();
-    void Q1CheckBoxClick();
-    void Q2YesCheckBoxClick(bool ticked);
-    void Q2NoCheckBoxClick(bool ticked);
-    void Q3YesCheckBoxClick(bool ticked);
+    virtual void Q1CheckBoxClick(bool ticked);
+    virtual void Q2YesCheckBoxClick(bool ticked);
+    virtual void Q2NoCheckBoxClick(bool ticked);
+    virtual void Q3YesCheckBoxClick(bool ticked);
     void Q3NoCheckBoxClick(bool ticked);
 
     int fKind = 0;

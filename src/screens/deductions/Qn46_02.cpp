@@ -8,6 +8,7 @@
 #include "calc/CalcHelpers.h"
 #include "core/FieldStore.h"
 #include "screens/deductions/OtherItemsRules.h"
+#include "shell/InterviewForm.h"
 #include "shell/ScreenClasses.h"
 
 namespace Qn46_02Unit {

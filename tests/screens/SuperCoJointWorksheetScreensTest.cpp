@@ -17,7 +17,9 @@
 
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QListWidget>
+#include <QtWidgets/QTableWidget>
 #include <gtest/gtest.h>
 
 namespace SuperCoJointWorksheetScreensTestUnit {
@@ -329,4 +331,203 @@ TEST_F(SuperCoJointWorksheetScreensTest, DeductionTotalsWarnOncePerVisitButStill
     EXPECT_EQ(driver->Page(), 7807);
     EXPECT_EQ(Stored(2, 723), 20);
     EXPECT_EQ(Stored(2, 741), 20);
+}
+
+// The solely earned pages -------------------------------------------------------------------
+
+namespace SuperCoJointWorksheetScreensTestUnit {
+
+TTaxEdit* Named(QWidget* screen, const char* name)
+{
+    return screen->findChild<TTaxEdit*>(QLatin1String(name));
+}
+
+} // namespace SuperCoJointWorksheetScreensTestUnit
+
+TEST_F(SuperCoJointWorksheetScreensTest, NotEmploymentInterestIsWhatTheReturnLeaves)
+{
+    SetFieldVal(73, 1000);
+    const struct {
+        double joint;
+        const char* employment;
+        const char* shown;
+        bool passes;
+    } cases[] = {{300, "200", "500", true}, {800, "300", "-100", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        Dialogs().Reset();
+        while (WorkSheetRecCount(GroupWorksheetKind) > 0)
+            DeleteWorksheet(GroupWorksheetKind, 1);
+        AddGroup(QStringLiteral("Bank"), {{711, c.joint}});
+        ClearField(2776);
+        ClearField(2783);
+        Visit(7809);
+        ASSERT_EQ(driver->Page(), 7809);
+        EXPECT_EQ(GetFieldVal(2830), 1);
+        driver->Type(2776, QString::fromLatin1(c.employment));
+        Tab();
+        EXPECT_EQ(Box(2783)->text(), QString::fromLatin1(c.shown));
+        // A return without rent: its box is empty, read-only and not asked for.
+        EXPECT_TRUE(Box(2790)->text().isEmpty());
+        EXPECT_TRUE(Box(2790)->isReadOnly());
+        if (!c.passes)
+            Dialogs().Answer(mrOk);
+        Next();
+        if (c.passes) {
+            EXPECT_EQ(driver->Page(), 7810);
+            EXPECT_TRUE(Texts().isEmpty());
+            EXPECT_EQ(GetFieldVal(2783), 500);
+        } else {
+            EXPECT_EQ(driver->Page(), 7809);
+            ASSERT_EQ(Texts().size(), 1);
+            EXPECT_EQ(Texts()[0], GetSCCAutoFillValidationMsg());
+        }
+        if (!c.passes) {
+            qarn::test::SaveScreenshot(&window, "page_7809");
+            continue;
+        }
+        Visit(7801);
+    }
+}
+
+TEST_F(SuperCoJointWorksheetScreensTest, OtherDeductionsMustFitTheReturnInBothColumns)
+{
+    SetFieldVal(217, 400);
+    AddGroup(QStringLiteral("Bank"), {{729, 100}});
+    for (const char* nonBusiness : {"50", "51"}) {
+        SCOPED_TRACE(nonBusiness);
+        Dialogs().Reset();
+        Visit(7810);
+        ASSERT_EQ(driver->Page(), 7810);
+        EXPECT_EQ(FocusName(), QStringLiteral("edBusinessOther"));
+        driver->Type(2797, QStringLiteral("250"));
+        driver->Type(2809, QString::fromLatin1(nonBusiness));
+        const bool passes = QLatin1String(nonBusiness) == QLatin1String("50");
+        if (!passes)
+            Dialogs().Answer(mrOk);
+        Next();
+        if (passes) {
+            EXPECT_EQ(driver->Page(), 7811);
+        } else {
+            EXPECT_EQ(driver->Page(), 7810);
+            ASSERT_EQ(Texts().size(), 1);
+            EXPECT_EQ(Texts()[0], GetSCCAutoFillValidationMsg());
+            EXPECT_EQ(FocusName(), QStringLiteral("edInvestmentOther"));
+            qarn::test::SaveScreenshot(&window, "page_7810");
+        }
+    }
+}
+
+TEST_F(SuperCoJointWorksheetScreensTest, AnEnteredZeroBusinessDeductionLeavesTheRestNonBusiness)
+{
+    SetFieldVal(89, 300);
+    AddGroup(QStringLiteral("Bank"), {{723, 100}});
+    Visit(7810);
+    ASSERT_EQ(driver->Page(), 7810);
+    EXPECT_TRUE(Box(2802)->text().isEmpty());
+    driver->Type(2794, QStringLiteral("0"));
+    Tab();
+    EXPECT_EQ(Box(2802)->text(), QStringLiteral("200"));
+    EXPECT_TRUE(Box(2802)->isReadOnly());
+}
+
+TEST_F(SuperCoJointWorksheetScreensTest, SolelyEarnedBoxesHoldTheFocusAndAskForBlanks)
+{
+    SetFieldVal(73, 1000);
+    SetFieldVal(75, 100);
+    SetFieldVal(89, 300);
+    SetFieldVal(2686, 40);
+    const struct {
+        int page;
+        int tag;
+        const char* focus;
+        QString message;
+        int blankTag;
+        const char* blankFocus;
+        QString blankMessage;
+    } cases[] = {
+        {7809, 2776, "edEmploymentInterest", GetSCCAmountExceedMsg(), 2777, "edEmploymentDividends",
+         GetSCCSEIMustEnterIncomeAmountMsg()},
+        {7810, 2794, "edBusinessInterest", GetSCCAmountExceedMsg().remove(QStringLiteral("\r\n")), 2794,
+         "edBusinessInterest", GetSCCMustEnterExpensesAmountMsg()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        Dialogs().Reset();
+        Visit(c.page);
+        ASSERT_EQ(driver->Page(), c.page);
+        driver->Type(c.tag, QStringLiteral("1200"));
+        Dialogs().Answer(mrOk);
+        Tab();
+        ASSERT_EQ(Texts().size(), 1);
+        EXPECT_EQ(Texts()[0], c.message);
+        EXPECT_EQ(FocusName(), QLatin1String(c.focus));
+
+        driver->Type(c.tag, QStringLiteral("10"));
+        Box(c.blankTag)->clear();
+        Dialogs().Answer(mrOk);
+        Next();
+        EXPECT_EQ(driver->Page(), c.page);
+        ASSERT_EQ(Texts().size(), 2);
+        EXPECT_EQ(Texts()[1], c.blankMessage);
+        EXPECT_EQ(FocusName(), QLatin1String(c.blankFocus));
+        driver->Type(c.blankTag, QStringLiteral("0"));
+        Tab();
+        Visit(7801);
+    }
+}
+
+TEST_F(SuperCoJointWorksheetScreensTest, TheJointWorksheetsButtonReturnsToTheGroups)
+{
+    SetFieldVal(73, 1000);
+    Visit(7809);
+    ASSERT_EQ(driver->Page(), 7809);
+    EXPECT_TRUE(Named<QWidget>("btnJointWorksheets")->isHidden());
+    driver->Type(2776, QStringLiteral("100"));
+    Visit(7801);
+    ClearField(2776);
+
+    AddGroup(QStringLiteral("Bank"), {{711, 300}});
+    Visit(7809);
+    auto* button = Named<QAbstractButton>("btnJointWorksheets");
+    ASSERT_FALSE(button->isHidden());
+    EXPECT_EQ(button->text(), QStringLiteral("Joint income group worksheets"));
+    Dialogs().Answer(mrOk);
+    button->click();
+    EXPECT_EQ(driver->Page(), 7809);
+    ASSERT_EQ(Texts().size(), 1);
+    EXPECT_EQ(Texts()[0], GetSCCSEIMustEnterIncomeAmountMsg());
+
+    driver->Type(2776, QStringLiteral("100"));
+    Named<QAbstractButton>("btnJointWorksheets")->click();
+    driver->WaitForNewScreen();
+    EXPECT_EQ(driver->Page(), 7805);
+    EXPECT_EQ(WorkSheetRecCount(GroupWorksheetKind), 1);
+    EXPECT_TRUE(Button("bNew")->isEnabled());
+    EXPECT_EQ(Box(710)->text(), QStringLiteral("Bank"));
+}
+
+TEST_F(SuperCoJointWorksheetScreensTest, TheSummaryTotalsEachColumn)
+{
+    AddGroup(QStringLiteral("Bank"), {{711, 100.4}, {723, 30}, {721, EnteredZero}});
+    AddGroup(QStringLiteral("Shares"), {{712, 50}, {724, 12.6}});
+    SCCCalcTotals();
+    SetFieldVal(2776, 200);
+    SetFieldVal(2794, EnteredZero);
+    SetFieldVal(2783, 500.4);
+    Visit(7811);
+    ASSERT_EQ(driver->Page(), 7811);
+    auto* grid = Named<QTableWidget>("XGrid1");
+    ASSERT_NE(grid, nullptr);
+    const QStringList income = {QStringLiteral("Total gross income"), QStringLiteral("150"), QStringLiteral("0"),
+                                QStringLiteral("200"), QStringLiteral("500")};
+    const QStringList deductions = {QStringLiteral("Total deductions"), QStringLiteral("43"), QString(),
+                                    QStringLiteral("0"), QString()};
+    for (int column = 0; column < 5; ++column) {
+        EXPECT_EQ(grid->item(0, column)->text(), income[column]) << column;
+        EXPECT_EQ(grid->item(1, column)->text(), deductions[column]) << column;
+    }
+    qarn::test::SaveScreenshot(&window, "page_7811");
+    Next();
+    EXPECT_EQ(driver->Page(), 7816);
 }

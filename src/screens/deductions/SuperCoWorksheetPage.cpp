@@ -59,6 +59,18 @@ void TSuperCoWorksheetPage::Refuse(const QString& message, TTaxEdit* box)
     RefuseLeave(message, TSuperCoAmountTable::Enterable(box) ? box : nullptr);
 }
 
+bool TSuperCoWorksheetPage::CheckComputedColumn(int skipRow)
+{
+    for (int row = 0; row < Table().Count(); ++row) {
+        TTaxEdit* box = Table().Entry(row, 1);
+        if (row != skipRow && !TSuperCoAmountTable::Blank(box) && box->NumValue() < 0) {
+            Refuse(GetSCCAutoFillValidationMsg(), box);
+            return false;
+        }
+    }
+    return true;
+}
+
 TTaxEdit* TSuperCoWorksheetPage::FirstBlank(const QList<TTaxEdit*>& boxes)
 {
     for (TTaxEdit* box : boxes)

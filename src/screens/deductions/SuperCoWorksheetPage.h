@@ -46,6 +46,9 @@ protected:
 
     // Puts the page's leave check into the host's slot.
     void BindLeaveCheck();
+    // The computed column (the second) must not be negative, but in skipRow: the first
+    // negative box refuses the leave with the computed-column message; false then.
+    bool CheckComputedColumn(int skipRow);
     // Refuses the leave with the message, the focus on the box when it can take it.
     void Refuse(const QString& message, TTaxEdit* box);
     // The first enterable blank box of the list; nullptr when none is.

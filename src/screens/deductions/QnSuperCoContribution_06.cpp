@@ -317,7 +317,7 @@ private:
                 if (self)
                     self->AfterListClick();
             },
-            nullptr, true);
+            SelectHook(), true);
     }
 
     TNavNEWStyleWSForm* Pane() const { return Host() ? Host()->GetWSNavForm() : nullptr; }

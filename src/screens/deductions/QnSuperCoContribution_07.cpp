@@ -90,7 +90,7 @@ public:
                     if (self)
                         self->AfterListClick();
                 },
-                nullptr, true);
+                SelectHook(), true);
         }
         host->PrepareWorksheet(SuperCoJointKind);
         if (!pane)

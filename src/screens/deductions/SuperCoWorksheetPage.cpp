@@ -126,3 +126,11 @@ void TSuperCoWorksheetPage::JointWorksheetsClick(const QString& blankMessage)
     if (Host())
         Host()->ShowNewScreenFromChild(true);
 }
+
+std::function<void(int, int, bool)> TSuperCoWorksheetPage::SelectHook()
+{
+    return [](int wsId, int wsNo, bool newItem) {
+        if (TInterviewForm* host = Host())
+            host->SelectWorkSheet(wsId, wsNo, newItem);
+    };
+}

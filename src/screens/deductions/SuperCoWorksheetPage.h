@@ -7,6 +7,7 @@
 #include "screens/deductions/SuperCoAmountTable.h"
 #include "shell/ScreenClasses.h"
 
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -43,6 +44,10 @@ protected:
     void ShowJointWorksheetsButton();
     // The button: the blank test of the page's leave check first, then page 7805.
     void JointWorksheetsClick(const QString& blankMessage);
+
+    // The worksheet list's selection event for a page that sets the list up itself:
+    // the host opens the chosen worksheet.
+    static std::function<void(int, int, bool)> SelectHook();
 
     // Puts the page's leave check into the host's slot.
     void BindLeaveCheck();

@@ -1,0 +1,533 @@
+// The joint income group worksheets of the co-contribution item (pages 7805 and 7806) as
+// a user meets them: the return amounts that limit each box, the worksheet list's New,
+// Delete and selection, and the checks that keep the user on the page.
+#include "ScreenFixture.h"
+
+#include "Morvik/TaxButton.h"
+#include "Morvik/TaxEdit.h"
+#include "calc/uCalcSCCIncomeTests.h"
+#include "core/CommonUtils.h"
+#include "core/FieldStore.h"
+#include "core/Globals.h"
+#include "core/HistList.h"
+#include "core/WorksheetStore.h"
+#include "calc/CalcFieldQueries.h"
+#include "../support/Screenshot.h"
+#include "../support/ScriptedDialogs.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QTableWidget>
+#include <gtest/gtest.h>
+
+namespace SuperCoJointWorksheetScreensTestUnit {
+
+using qarn::test::Dialogs;
+
+constexpr int GroupWorksheetKind = 2023;
+
+// A stored joint income group: its name and field values.
+void AddGroup(const QString& name, std::initializer_list<std::pair<int, double>> values)
+{
+    const int number = WorkSheetRecCount(GroupWorksheetKind) + 1;
+    CreateWorksheet(GroupWorksheetKind, number);
+    if (!name.isEmpty())
+        SetFieldStr(710, name);
+    for (const auto& [field, value] : values)
+        SetFieldVal(field, value);
+    FreeWorksheet(GroupWorksheetKind, number);
+}
+
+double Stored(int number, int field)
+{
+    return CalcFieldQueries::CellValue(CalcFieldQueries::WorksheetCell(GroupWorksheetKind, number, field));
+}
+
+QString StoredName(int number)
+{
+    const TDataRecord* cell = CalcFieldQueries::WorksheetCell(GroupWorksheetKind, number, 710);
+    return cell ? GetDataRecStr(*cell) : QString();
+}
+
+class SuperCoJointWorksheetScreensTest : public ScreenFixtureUnit::ScreenTest {
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        ScreenFixtureUnit::LoadDefinition();
+    }
+    void TearDown() override
+    {
+        VisionImpairedActive = false;
+        ScreenTest::TearDown();
+    }
+    void Visit(int page)
+    {
+        if (!host)
+            StartHost(page);
+        else
+            driver->Show(page);
+    }
+    // 7804 answered Yes: a new worksheet is generated.
+    void ArriveFromJointQuestion()
+    {
+        Visit(7804);
+        ASSERT_EQ(driver->Page(), 7804);
+        driver->Press(QStringLiteral("btnYes"));
+        ASSERT_EQ(driver->Page(), 7805);
+    }
+    QListWidget* List() const { return window.findChild<QListWidget*>(QStringLiteral("WorkSheetsListBox")); }
+    TTaxButton* Button(const char* name) const { return window.findChild<TTaxButton*>(QLatin1String(name)); }
+    TTaxEdit* Box(int tag) const { return driver->ControlAs<TTaxEdit>(tag); }
+    void Next() { driver->Press(QStringLiteral("btnNext")); }
+    // Leaves the focused box as the user does with Tab.
+    static void Tab()
+    {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+};
+
+} // namespace SuperCoJointWorksheetScreensTestUnit
+
+using namespace SuperCoJointWorksheetScreensTestUnit;
+
+TEST_F(SuperCoJointWorksheetScreensTest, BoxesWithoutAReturnAmountAreEmptiedOnEveryVisit)
+{
+    SetFieldVal(73, 500);
+    for (const bool visionImpaired : {false, true}) {
+        SCOPED_TRACE(visionImpaired);
+        VisionImpairedActive = visionImpaired;
+        FreeWorksheet(GroupWorksheetKind, 0);
+        while (WorkSheetRecCount(GroupWorksheetKind) > 0)
+            DeleteWorksheet(GroupWorksheetKind, 1);
+        AddGroup(QStringLiteral("Shares"), {{711, 100}, {719, 50}, {721, 20}});
+        Visit(7805);
+        ASSERT_EQ(driver->Page(), 7805);
+        for (const int tag : {719, 721}) {
+            TTaxEdit* box = Box(tag);
+            ASSERT_NE(box, nullptr);
+            EXPECT_TRUE(box->text().isEmpty());
+            EXPECT_TRUE(box->isReadOnly());
+            EXPECT_EQ(box->isEnabled(), visionImpaired);
+            EXPECT_TRUE(IsNULL(tag));
+        }
+        EXPECT_TRUE(Box(711)->isEnabled());
+        EXPECT_EQ(Box(711)->text(), QStringLiteral("100"));
+        EXPECT_EQ(driver->Screen()->findChild<TTaxEdit*>(QStringLiteral("edReturnInterest"))->text(),
+                  QStringLiteral("500"));
+        if (!visionImpaired)
+            qarn::test::SaveScreenshot(&window, "page_7805");
+        Visit(7801);
+    }
+}
+
+TEST_F(SuperCoJointWorksheetScreensTest, TheSecondGroupWithDeductionsFailsTheTotals)
+{
+    SetFieldVal(73, 500);
+    SetFieldVal(89, 50);
+    AddGroup(QStringLiteral("Bank"), {{711, 300}});
+    AddGroup(QStringLiteral("Shares"), {{711, 300}, {723, 10}});
+    Visit(7805);
+    ASSERT_EQ(driver->Page(), 7805);
+    // The first group holds no deductions: its own amount is within the return's.
+    driver->Type(711, QStringLiteral("300"));
+    Tab();
+    EXPECT_TRUE(Dialogs().Shown().isEmpty());
+    Next();
+    EXPECT_EQ(driver->Page(), 7806);
+    EXPECT_EQ(GetFieldVal(2843), 1);
+    driver->Type(723, QStringLiteral("0"));
+
+    Visit(7805);
+    List()->setCurrentRow(1);
+    ASSERT_EQ(Box(710)->text(), QStringLiteral("Shares"));
+    driver->Type(711, QStringLiteral("300"));
+    Tab();
+    EXPECT_TRUE(Dialogs().Shown().isEmpty());
+    Dialogs().Answer(mrOk);
+    Next();
+    EXPECT_EQ(driver->Page(), 7805);
+    ASSERT_EQ(Texts().size(), 1);
+    EXPECT_EQ(Texts()[0], GetSCCTotalAmountExceedMsg());
+}
+
+TEST_F(SuperCoJointWorksheetScreensTest, NegativeJointIncomeIsCoveredByCapitalGains)
+{
+    SetFieldVal(169, 200);
+    SetFieldVal(147, 400);
+    const struct {
+        const char* trusts;
+        bool passes;
+    } cases[] = {{"-150", true}, {"-250", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.trusts);
+        Dialogs().Reset();
+        while (WorkSheetRecCount(GroupWorksheetKind) > 0)
+            DeleteWorksheet(GroupWorksheetKind, 1);
+        ArriveFromJointQuestion();
+        driver->Type(710, QStringLiteral("Trust"));
+        driver->Type(713, QString::fromLatin1(c.trusts));
+        if (!c.passes)
+            Dialogs().Answer(mrOk);
+        Next();
+        if (c.passes) {
+            EXPECT_EQ(driver->Page(), 7806);
+            EXPECT_TRUE(Texts().isEmpty());
+        } else {
+            EXPECT_EQ(driver->Page(), 7805);
+            ASSERT_EQ(Texts().size(), 1);
+            EXPECT_TRUE(Texts()[0].startsWith(QStringLiteral(
+                "The sum of the amounts entered at 'Jointly earned income that is not from employment or business' "
+                "must be zero or greater than zero.")));
+            EXPECT_EQ(FocusName(), QStringLiteral("edJointInvTrusts"));
+            continue;
+        }
+        Visit(7801);
+    }
+}
+
+TEST_F(SuperCoJointWorksheetScreensTest, AnUntouchedWorksheetIsDeletedOnTheSecondNext)
+{
+    SetFieldVal(73, 500);
+    AddGroup(QStringLiteral("Bank"), {{711, 300}});
+    ArriveFromJointQuestion();
+    ASSERT_EQ(WorkSheetRecCount(GroupWorksheetKind), 2);
+    EXPECT_TRUE(Box(710)->text().isEmpty());
+    Dialogs().Answer(mrOk);
+    Next();
+    EXPECT_EQ(driver->Page(), 7805);
+    ASSERT_EQ(Texts().size(), 1);
+    EXPECT_EQ(Texts()[0],
+              QStringLiteral("If you have a Joint income group that does not have income but does have deductions, "
+                             "you still need to enter Joint income group name at this screen. If income amount is "
+                             "zero, enter '0'.\n\nIf you do not want to enter a new Joint income group, select "
+                             "'Next'."));
+    Next();
+    EXPECT_EQ(driver->Page(), 7807);
+    ASSERT_EQ(WorkSheetRecCount(GroupWorksheetKind), 1);
+    EXPECT_EQ(StoredName(1), QStringLiteral("Bank"));
+    EXPECT_EQ(Stored(1, 711), 300);
+}
+
+TEST_F(SuperCoJointWorksheetScreensTest, TheOpenEmptyWorksheetIsDeletedEvenWhenNotTheLast)
+{
+    SetFieldVal(73, 500);
+    // A new worksheet left unfinished in the file, before a named group.
+    AddGroup(QStringLiteral("** New worksheet **"), {});
+    AddGroup(QStringLiteral("Bank"), {{711, 300}});
+    Visit(7805);
+    ASSERT_EQ(driver->Page(), 7805);
+    ASSERT_EQ(List()->currentRow(), 0);
+    EXPECT_TRUE(Box(710)->text().isEmpty());
+    Dialogs().Answer(mrOk);
+    Next();
+    Next();
+    EXPECT_EQ(driver->Page(), 7807);
+    ASSERT_EQ(WorkSheetRecCount(GroupWorksheetKind), 1);
+    EXPECT_EQ(StoredName(1), QStringLiteral("Bank"));
+    EXPECT_EQ(Stored(1, 711), 300);
+}
+
+TEST_F(SuperCoJointWorksheetScreensTest, AnAmountAboveTheReturnHoldsTheFocus)
+{
+    SetFieldVal(73, 500);
+    ArriveFromJointQuestion();
+    driver->Type(710, QStringLiteral("Bank"));
+    driver->Type(711, QStringLiteral("600"));
+    Dialogs().Answer(mrOk);
+    Tab();
+    QApplication::processEvents();
+    ASSERT_EQ(Texts().size(), 1);
+    EXPECT_EQ(Texts()[0], GetSCCAmountExceedMsg());
+    EXPECT_EQ(FocusName(), QStringLiteral("edJointInvInterest"));
+}
+
+TEST_F(SuperCoJointWorksheetScreensTest, TheListRefusesUnfinishedGroups)
+{
+    SetFieldVal(73, 500);
+    AddGroup(QStringLiteral("Bank"), {{711, 300}});
+    // From the solely earned pages' button: New allowed, nothing generated.
+    HistoryList.AddScreen(7810);
+    Visit(7805);
+    ASSERT_EQ(driver->Page(), 7805);
+    EXPECT_EQ(WorkSheetRecCount(GroupWorksheetKind), 1);
+    EXPECT_TRUE(Button("bNew")->isEnabled());
+    EXPECT_TRUE(Button("bDelete")->isEnabled());
+
+    // Income without a name: New is refused.
+    Box(710)->clear();
+    Dialogs().Answer(mrOk);
+    Button("bNew")->click();
+    ASSERT_EQ(Texts().size(), 1);
+    EXPECT_EQ(Texts()[0], QStringLiteral("You must enter a name for the Joint income group."));
+    EXPECT_EQ(WorkSheetRecCount(GroupWorksheetKind), 1);
+
+    // Named again: New makes a group, and a second New is refused while it is unfinished.
+    driver->Type(710, QStringLiteral("Bank"));
+    Button("bNew")->click();
+    EXPECT_EQ(WorkSheetRecCount(GroupWorksheetKind), 2);
+    EXPECT_FALSE(Button("bNew")->isEnabled());
+    driver->Type(710, QStringLiteral("Shares"));
+    Dialogs().Reset();
+    Dialogs().Answer(mrOk);
+    List()->setCurrentRow(0);
+    ASSERT_EQ(Texts().size(), 1);
+    EXPECT_EQ(Texts()[0], QStringLiteral("You must enter income amounts. If there is no related income amount for "
+                                         "this Joint income group, enter '0'."));
+
+    // Delete asks first; deleting every group empties and disables the boxes.
+    Dialogs().Reset();
+    Dialogs().Answer(mrYes);
+    Button("bDelete")->click();
+    ASSERT_EQ(Texts().size(), 1);
+    EXPECT_EQ(Texts()[0],
+              QStringLiteral("Are you sure you want to delete the selected worksheet? If you delete this worksheet, "
+                             "any linked deductions for this joint income group you have entered on the next screen "
+                             "will also be deleted."));
+    Dialogs().Answer(mrYes);
+    Button("bDelete")->click();
+    EXPECT_EQ(WorkSheetRecCount(GroupWorksheetKind), 0);
+    EXPECT_FALSE(Box(711)->isEnabled());
+    EXPECT_TRUE(Box(711)->text().isEmpty());
+    EXPECT_FALSE(Box(710)->isEnabled());
+    EXPECT_TRUE(Button("bNew")->isEnabled());
+    EXPECT_FALSE(Button("bDelete")->isEnabled());
+}
+
+TEST_F(SuperCoJointWorksheetScreensTest, DeductionTotalsWarnOncePerVisitButStillRefuseTheLeave)
+{
+    SetFieldVal(73, 500);
+    SetFieldVal(89, 100);
+    AddGroup(QStringLiteral("Bank"), {{711, 100}, {723, 80}});
+    AddGroup(QStringLiteral("Shares"), {{711, 100}});
+    SetFieldVal(2843, 2);
+    Visit(7806);
+    ASSERT_EQ(driver->Page(), 7806);
+    EXPECT_EQ(Box(710)->text(), QStringLiteral("Shares"));
+    EXPECT_FALSE(Button("bNew")->isEnabled());
+    EXPECT_FALSE(Button("bDelete")->isEnabled());
+    qarn::test::SaveScreenshot(&window, "page_7806");
+
+    driver->Type(723, QStringLiteral("40"));
+    Dialogs().Answer(mrOk);
+    Tab();
+    ASSERT_EQ(Texts().size(), 1);
+    EXPECT_EQ(Texts()[0], GetSCCTotalAmountExceedMsg());
+    EXPECT_EQ(FocusName(), QStringLiteral("edJointInvInterest"));
+    Tab();
+    EXPECT_EQ(Texts().size(), 1);
+
+    Dialogs().Answer(mrOk);
+    Next();
+    EXPECT_EQ(driver->Page(), 7806);
+    ASSERT_EQ(Texts().size(), 2);
+    EXPECT_EQ(Texts()[1], GetSCCTotalAmountExceedMsg());
+
+    driver->Type(723, QStringLiteral("20"));
+    Next();
+    EXPECT_EQ(driver->Page(), 7807);
+    EXPECT_EQ(Stored(2, 723), 20);
+    EXPECT_EQ(Stored(2, 741), 20);
+}
+
+// The solely earned pages -------------------------------------------------------------------
+
+namespace SuperCoJointWorksheetScreensTestUnit {
+
+TTaxEdit* Named(QWidget* screen, const char* name)
+{
+    return screen->findChild<TTaxEdit*>(QLatin1String(name));
+}
+
+} // namespace SuperCoJointWorksheetScreensTestUnit
+
+TEST_F(SuperCoJointWorksheetScreensTest, NotEmploymentInterestIsWhatTheReturnLeaves)
+{
+    SetFieldVal(73, 1000);
+    const struct {
+        double joint;
+        const char* employment;
+        const char* shown;
+        bool passes;
+    } cases[] = {{300, "200", "500", true}, {800, "300", "-100", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        Dialogs().Reset();
+        while (WorkSheetRecCount(GroupWorksheetKind) > 0)
+            DeleteWorksheet(GroupWorksheetKind, 1);
+        AddGroup(QStringLiteral("Bank"), {{711, c.joint}});
+        ClearField(2776);
+        ClearField(2783);
+        Visit(7809);
+        ASSERT_EQ(driver->Page(), 7809);
+        EXPECT_EQ(GetFieldVal(2830), 1);
+        driver->Type(2776, QString::fromLatin1(c.employment));
+        Tab();
+        EXPECT_EQ(Box(2783)->text(), QString::fromLatin1(c.shown));
+        // A return without rent: its box is empty, read-only and not asked for.
+        EXPECT_TRUE(Box(2790)->text().isEmpty());
+        EXPECT_TRUE(Box(2790)->isReadOnly());
+        if (!c.passes)
+            Dialogs().Answer(mrOk);
+        Next();
+        if (c.passes) {
+            EXPECT_EQ(driver->Page(), 7810);
+            EXPECT_TRUE(Texts().isEmpty());
+            EXPECT_EQ(GetFieldVal(2783), 500);
+        } else {
+            EXPECT_EQ(driver->Page(), 7809);
+            ASSERT_EQ(Texts().size(), 1);
+            EXPECT_EQ(Texts()[0], GetSCCAutoFillValidationMsg());
+        }
+        if (!c.passes) {
+            qarn::test::SaveScreenshot(&window, "page_7809");
+            continue;
+        }
+        Visit(7801);
+    }
+}
+
+TEST_F(SuperCoJointWorksheetScreensTest, OtherDeductionsMustFitTheReturnInBothColumns)
+{
+    SetFieldVal(217, 400);
+    AddGroup(QStringLiteral("Bank"), {{729, 100}});
+    for (const char* nonBusiness : {"50", "51"}) {
+        SCOPED_TRACE(nonBusiness);
+        Dialogs().Reset();
+        Visit(7810);
+        ASSERT_EQ(driver->Page(), 7810);
+        EXPECT_EQ(FocusName(), QStringLiteral("edBusinessOther"));
+        driver->Type(2797, QStringLiteral("250"));
+        driver->Type(2809, QString::fromLatin1(nonBusiness));
+        const bool passes = QLatin1String(nonBusiness) == QLatin1String("50");
+        if (!passes)
+            Dialogs().Answer(mrOk);
+        Next();
+        if (passes) {
+            EXPECT_EQ(driver->Page(), 7811);
+        } else {
+            EXPECT_EQ(driver->Page(), 7810);
+            ASSERT_EQ(Texts().size(), 1);
+            EXPECT_EQ(Texts()[0], GetSCCAutoFillValidationMsg());
+            EXPECT_EQ(FocusName(), QStringLiteral("edInvestmentOther"));
+            qarn::test::SaveScreenshot(&window, "page_7810");
+        }
+    }
+}
+
+TEST_F(SuperCoJointWorksheetScreensTest, AnEnteredZeroBusinessDeductionLeavesTheRestNonBusiness)
+{
+    SetFieldVal(89, 300);
+    AddGroup(QStringLiteral("Bank"), {{723, 100}});
+    Visit(7810);
+    ASSERT_EQ(driver->Page(), 7810);
+    EXPECT_TRUE(Box(2802)->text().isEmpty());
+    driver->Type(2794, QStringLiteral("0"));
+    Tab();
+    EXPECT_EQ(Box(2802)->text(), QStringLiteral("200"));
+    EXPECT_TRUE(Box(2802)->isReadOnly());
+}
+
+TEST_F(SuperCoJointWorksheetScreensTest, SolelyEarnedBoxesHoldTheFocusAndAskForBlanks)
+{
+    SetFieldVal(73, 1000);
+    SetFieldVal(75, 100);
+    SetFieldVal(89, 300);
+    SetFieldVal(2686, 40);
+    const struct {
+        int page;
+        int tag;
+        const char* focus;
+        QString message;
+        int blankTag;
+        const char* blankFocus;
+        QString blankMessage;
+    } cases[] = {
+        {7809, 2776, "edEmploymentInterest", GetSCCAmountExceedMsg(), 2777, "edEmploymentDividends",
+         GetSCCSEIMustEnterIncomeAmountMsg()},
+        {7810, 2794, "edBusinessInterest", GetSCCAmountExceedMsg().remove(QStringLiteral("\r\n")), 2794,
+         "edBusinessInterest", GetSCCMustEnterExpensesAmountMsg()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        Dialogs().Reset();
+        Visit(c.page);
+        ASSERT_EQ(driver->Page(), c.page);
+        driver->Type(c.tag, QStringLiteral("1200"));
+        Dialogs().Answer(mrOk);
+        Tab();
+        ASSERT_EQ(Texts().size(), 1);
+        EXPECT_EQ(Texts()[0], c.message);
+        EXPECT_EQ(FocusName(), QLatin1String(c.focus));
+
+        driver->Type(c.tag, QStringLiteral("10"));
+        Box(c.blankTag)->clear();
+        Dialogs().Answer(mrOk);
+        Next();
+        EXPECT_EQ(driver->Page(), c.page);
+        ASSERT_EQ(Texts().size(), 2);
+        EXPECT_EQ(Texts()[1], c.blankMessage);
+        EXPECT_EQ(FocusName(), QLatin1String(c.blankFocus));
+        driver->Type(c.blankTag, QStringLiteral("0"));
+        Tab();
+        Visit(7801);
+    }
+}
+
+TEST_F(SuperCoJointWorksheetScreensTest, TheJointWorksheetsButtonReturnsToTheGroups)
+{
+    SetFieldVal(73, 1000);
+    Visit(7809);
+    ASSERT_EQ(driver->Page(), 7809);
+    EXPECT_TRUE(Named<QWidget>("btnJointWorksheets")->isHidden());
+    driver->Type(2776, QStringLiteral("100"));
+    Visit(7801);
+    ClearField(2776);
+
+    AddGroup(QStringLiteral("Bank"), {{711, 300}});
+    Visit(7809);
+    auto* button = Named<QAbstractButton>("btnJointWorksheets");
+    ASSERT_FALSE(button->isHidden());
+    EXPECT_EQ(button->text(), QStringLiteral("Joint income group worksheets"));
+    Dialogs().Answer(mrOk);
+    button->click();
+    EXPECT_EQ(driver->Page(), 7809);
+    ASSERT_EQ(Texts().size(), 1);
+    EXPECT_EQ(Texts()[0], GetSCCSEIMustEnterIncomeAmountMsg());
+
+    driver->Type(2776, QStringLiteral("100"));
+    Named<QAbstractButton>("btnJointWorksheets")->click();
+    driver->WaitForNewScreen();
+    EXPECT_EQ(driver->Page(), 7805);
+    EXPECT_EQ(WorkSheetRecCount(GroupWorksheetKind), 1);
+    EXPECT_TRUE(Button("bNew")->isEnabled());
+    EXPECT_EQ(Box(710)->text(), QStringLiteral("Bank"));
+}
+
+TEST_F(SuperCoJointWorksheetScreensTest, TheSummaryTotalsEachColumn)
+{
+    AddGroup(QStringLiteral("Bank"), {{711, 100.4}, {723, 30}, {721, EnteredZero}});
+    AddGroup(QStringLiteral("Shares"), {{712, 50}, {724, 12.6}});
+    SCCCalcTotals();
+    SetFieldVal(2776, 200);
+    SetFieldVal(2794, EnteredZero);
+    SetFieldVal(2783, 500.4);
+    Visit(7811);
+    ASSERT_EQ(driver->Page(), 7811);
+    auto* grid = Named<QTableWidget>("XGrid1");
+    ASSERT_NE(grid, nullptr);
+    const QStringList income = {QStringLiteral("Total gross income"), QStringLiteral("150"), QStringLiteral("0"),
+                                QStringLiteral("200"), QStringLiteral("500")};
+    const QStringList deductions = {QStringLiteral("Total deductions"), QStringLiteral("43"), QString(),
+                                    QStringLiteral("0"), QString()};
+    for (int column = 0; column < 5; ++column) {
+        EXPECT_EQ(grid->item(0, column)->text(), income[column]) << column;
+        EXPECT_EQ(grid->item(1, column)->text(), deductions[column]) << column;
+    }
+    qarn::test::SaveScreenshot(&window, "page_7811");
+    Next();
+    EXPECT_EQ(driver->Page(), 7816);
+}

@@ -65,10 +65,14 @@ protected:
     }
     QarnGrid* Grid() const { return Named<QarnGrid>("XGrid"); }
     // Leaves the table page first: its grid would store its rows over the new ones.
+    // A breakdown page is left by Back, which its checks let through.
     void Away()
     {
-        if (host)
-            driver->Show(301);
+        if (!host)
+            return;
+        if (driver->Page() >= 1512 && driver->Page() <= 1516)
+            PressBack();
+        driver->Show(301);
     }
 };
 
@@ -228,4 +232,72 @@ TEST_F(Item13ScreensTest, KeepingTrustDataStillMovesOn)
     driver->Press(QStringLiteral("btnNo"));
     EXPECT_EQ(driver->Page(), 1601);
     EXPECT_EQ(Cell(2, 1, TrustTable, TrustCells), "100");
+}
+
+TEST_F(Item13ScreensTest, BreakdownPartsMustAddUpAndAreWrittenBack)
+{
+    auto& dialogs = qarn::test::Dialogs();
+    // 1512: a loss split into three equal losses.
+    SetRows({{{0, "Smith"}, {2, "-300"}}});
+    Open(1512);
+    qarn::test::SaveScreenshot(&window, "page_1512");
+    QarnGrid* grid = Named<QarnGrid>("PartnershipsXGrid");
+    ASSERT_EQ(grid->RowCount(), 1);
+    for (int column : {2, 3, 4})
+        grid->SetCell(column, 1, QStringLiteral("-100"));
+    driver->Press(QStringLiteral("btnNext"));
+    EXPECT_EQ(driver->Page(), 1504);
+    EXPECT_EQ(Cell(17, 1), "-100");
+    EXPECT_EQ(Cell(19, 1), "-100");
+
+    // 1513: NCL 40 and other 60 need parts of 100.
+    Away();
+    SetRows({{{0, "Smith"}, {2, "100"}, {7, "40"}, {8, "60"}, {17, "50"}, {18, "50"}, {19, "0"}}});
+    Open(1513);
+    grid = Named<QarnGrid>("PartnershipsXGrid");
+    for (int column : {3, 4, 5})
+        grid->SetCell(column, 1, QStringLiteral("30"));
+    dialogs.Answer(mrOk);
+    driver->Press(QStringLiteral("btnNext"));
+    EXPECT_EQ(driver->Page(), 1513);
+    EXPECT_TRUE(Texts().last().startsWith("The total of the 'Partnership financial investment deductions'"));
+    // A deduction part against an income part of 0 asks; No stays on that cell.
+    grid->SetCell(3, 1, QStringLiteral("40"));
+    grid->SetCell(5, 1, QStringLiteral("30"));
+    dialogs.Reset();
+    dialogs.Answer(mrNo);
+    driver->Press(QStringLiteral("btnNext"));
+    EXPECT_EQ(driver->Page(), 1513);
+    ASSERT_EQ(dialogs.Shown().size(), 1);
+    EXPECT_TRUE(dialogs.Shown().first().text.contains("'Remaining partnership deductions'"));
+    EXPECT_TRUE(dialogs.Shown().first().text.contains("for Smith."));
+    EXPECT_EQ(grid->Col(), 5);
+    EXPECT_EQ(Cell(22, 1), "30");
+
+    // 1514: the total message, focus on the first part, the parts kept all the same.
+    Away();
+    SetRows({{{0, "Trust"}, {2, "500"}}}, TrustTable, TrustCells);
+    Open(1514);
+    grid = Named<QarnGrid>("TrustsXGrid");
+    grid->SetCell(2, 1, QStringLiteral("200"));
+    grid->SetCell(3, 1, QStringLiteral("200"));
+    dialogs.Reset();
+    dialogs.Answer(mrOk);
+    driver->Press(QStringLiteral("btnNext"));
+    EXPECT_EQ(driver->Page(), 1514);
+    EXPECT_EQ(Texts(), QStringList{"The total of the 'Managed investment scheme income' and 'Remaining non-primary "
+                                   "production trust amount' must equal the 'Trust non-primary production amount' for "
+                                   "each trust."});
+    EXPECT_EQ(grid->Col(), 2);
+    EXPECT_EQ(Cell(16, 1, TrustTable, TrustCells), "200");
+
+    // 1516 without a row to split: one empty row, and Next moves on.
+    Away();
+    SetRows({{{0, "Trust"}, {2, "500"}, {7, "0"}}}, TrustTable, TrustCells);
+    Open(1516);
+    grid = Named<QarnGrid>("TrustsXGrid");
+    EXPECT_EQ(grid->RowCount(), 1);
+    EXPECT_FALSE(grid->AllowEditing());
+    driver->Press(QStringLiteral("btnNext"));
+    EXPECT_EQ(driver->Page(), 1509);
 }

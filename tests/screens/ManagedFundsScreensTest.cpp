@@ -435,3 +435,17 @@ TEST_F(ManagedFundsScreensTest, TrusteeCreditRowsFollowTheStatements)
     EXPECT_TRUE(grid->GetCell(0, 1).isEmpty());
     EXPECT_TRUE(grid->GetCell(0, 2).isEmpty());
 }
+
+TEST_F(ManagedFundsScreensTest, GainsCannotBeTypedWhileItem18TakesThem)
+{
+    SetFieldChecked(2355);
+    StartHost(302);
+    driver->Type(739, QStringLiteral("Alpha"));
+    auto& dialogs = qarn::test::Dialogs();
+    dialogs.Answer(mrOk);
+    driver->Type(716, QStringLiteral("1"));
+    EXPECT_TRUE(Edit(716)->text().isEmpty());
+    ASSERT_EQ(Texts().size(), 1);
+    EXPECT_TRUE(Texts().first().startsWith("This field is not editable because you do not meet the requirements"));
+    EXPECT_EQ(FocusName(), "NameOfFundTaxEdit");
+}

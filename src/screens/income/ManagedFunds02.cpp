@@ -80,13 +80,8 @@ const TControlDef Top[] = {
      .text = "Fund name (not sent to the KVO)",
      .validChars = "A..Z,a..z,0..9, ,`,',\",\\,!,@,#,$,%,&,*,(,),_,-,=,{,},[,],;,:,.,?,/",
      .maxLength = 30},
-    {.kind = TCtl::Edit, .name = "edtSource", .tag = 732, .field = dtString, .text = "Source", .maxLength = 8},
-    {.kind = TCtl::Edit,
-     .name = "edtNoAcctHolders",
-     .tag = 733,
-     .field = dtString,
-     .text = "No of account holders",
-     .maxLength = 2},
+    SourceRow,
+    HoldersRow,
 };
 const TControlDef Bottom[] = {
     {.kind = TCtl::Check,
@@ -95,7 +90,7 @@ const TControlDef Bottom[] = {
      .field = dtCheckBox,
      .text = "If your managed funds statement includes any amounts for labels that are not shown on this screen, "
              "select this checkbox then select Next and show those amounts on the next screen."},
-    {.kind = TCtl::Text, .name = "lblIT5", .text = "", .box = tlkAttention},
+    IT5NoteRow,
 };
 
 const char* const InfoFields[] = {"edtSource", "edtNoAcctHolders"};

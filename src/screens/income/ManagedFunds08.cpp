@@ -63,16 +63,11 @@ const TControlDef Top[] = {
      .field = dtString,
      .text = "Fund name (not sent to the KVO)",
      .maxLength = 30},
-    {.kind = TCtl::Edit, .name = "edtSource", .tag = 732, .field = dtString, .text = "Source", .maxLength = 8},
-    {.kind = TCtl::Edit,
-     .name = "edtNoAcctHolders",
-     .tag = 733,
-     .field = dtString,
-     .text = "No of account holders",
-     .maxLength = 2},
+    SourceRow,
+    HoldersRow,
 };
 const TControlDef Bottom[] = {
-    {.kind = TCtl::Text, .name = "lblIT5", .text = "", .box = tlkAttention},
+    IT5NoteRow,
 };
 const char* const InfoFields[] = {"edtSource", "edtNoAcctHolders"};
 

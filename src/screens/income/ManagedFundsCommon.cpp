@@ -26,6 +26,16 @@ const QString IT5Note = QStringLiteral(
     "Managed investment scheme you should not show the amounts here. Instead, show them at item <T1>13<T0> – Trusts "
     "and item <T1>20<T0> – Foreign income.");
 
+const TControlDef SourceRow{
+    .kind = TCtl::Edit, .name = "edtSource", .tag = SourceField, .field = dtString, .text = "Source", .maxLength = 8};
+const TControlDef HoldersRow{.kind = TCtl::Edit,
+                             .name = "edtNoAcctHolders",
+                             .tag = HoldersField,
+                             .field = dtString,
+                             .text = "No of account holders",
+                             .maxLength = 2};
+const TControlDef IT5NoteRow{.kind = TCtl::Text, .name = "lblIT5", .text = "", .box = tlkAttention};
+
 const QString ReadOnlyMessage =
     QStringLiteral("This is a non-editable field. The value in this field is for information purposes only.");
 

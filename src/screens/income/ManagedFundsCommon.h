@@ -61,6 +61,11 @@ bool Page305HasData();
 // The typed amount of an edit; text that is not a number counts as 0.
 double TypedAmount(const TTaxEdit* edit);
 
+// The rows both pages show: the statement's source, its account holders and the IT5 note.
+extern const TControlDef SourceRow;
+extern const TControlDef HoldersRow;
+extern const TControlDef IT5NoteRow;
+
 extern const QString IT5Note;
 extern const QString ReadOnlyMessage;
 // The page markers of a statement ("TQManagedFunds02|3").

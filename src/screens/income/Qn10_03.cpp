@@ -5,7 +5,6 @@
 
 #include "core/FieldStore.h"
 #include "core/ReviewLabels.h"
-#include "screens/deductions/WorkExpenseTable.h"
 #include "shell/InterviewForm.h"
 #include "shell/ScreenClasses.h"
 
@@ -16,7 +15,7 @@ constexpr int DeductionsPage = 1504;
 const int NameCheckColumns[] = {1, 2};
 
 const TControlDef Above[] = {
-    TableShortcutsNote,
+    Partnerships::ShortcutsNote,
     {.kind = TCtl::Text,
      .name = "lblQuestion",
      .text = "<T1>Enter the details of your partnership income or loss in the table below.<.>\nInclude any salary, "

@@ -4,7 +4,6 @@
 #include "screens/income/PartnershipTable.h"
 
 #include "core/FieldStore.h"
-#include "screens/deductions/WorkExpenseTable.h"
 #include "shell/ScreenClasses.h"
 
 namespace Qn10_05Unit {
@@ -14,7 +13,7 @@ constexpr int CreditsPage = 1505;
 constexpr int FirstColumn = 3;
 
 const TControlDef Above[] = {
-    TableShortcutsNote,
+    Partnerships::ShortcutsNote,
     {.kind = TCtl::Text,
      .name = "lblQuestion",
      .text = "<.>If you can claim any deductions in relation to income or a loss from a partnership, enter the "

@@ -2,7 +2,6 @@
 // moves on to trusts.
 #include "screens/income/PartnershipTable.h"
 
-#include "screens/deductions/WorkExpenseTable.h"
 #include "shell/InterviewForm.h"
 #include "shell/ScreenClasses.h"
 
@@ -13,7 +12,7 @@ constexpr int TrustsPage = 1506;
 const int NameCheckColumns[] = {9, 11, 12, 13, 14, 16};
 
 const TControlDef Above[] = {
-    TableShortcutsNote,
+    Partnerships::ShortcutsNote,
     {.kind = TCtl::Text,
      .name = "lblQuestion",
      .text = "<.>Enter your share of credits or tax offsets, if any, relating to your primary production (PP) and "

@@ -6,6 +6,7 @@
 #include "Morvik/TaxButton.h"
 #include "Morvik/TaxCheckBox.h"
 #include "Morvik/TaxEdit.h"
+#include "Morvik/XGrid.h"
 #include "calc/CalcHooksInstall.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
@@ -21,6 +22,7 @@
 #include <QtWidgets/QPushButton>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <utility>
 
 namespace ManagedFundsScreensTestUnit {
@@ -448,4 +450,23 @@ TEST_F(ManagedFundsScreensTest, GainsCannotBeTypedWhileItem18TakesThem)
     ASSERT_EQ(Texts().size(), 1);
     EXPECT_TRUE(Texts().first().startsWith("This field is not editable because you do not meet the requirements"));
     EXPECT_EQ(FocusName(), "NameOfFundTaxEdit");
+}
+
+TEST_F(ManagedFundsScreensTest, EightTakenRowsAreShownAgainUnchanged)
+{
+    QStringList rows;
+    for (int number = 1; number <= 8; ++number) {
+        const QString name = QStringLiteral("Fund %1").arg(number);
+        StoreStatement(number, {{710, name}, {739, name}, {711, 10.0}, {737, 10.0 * number}});
+        rows << name << "Legal disability" << QString::number(100 * number) << QString::number(10 * number) + ".00";
+    }
+    SetFieldLst(1563, new QStringList(rows));
+    StartHost(303);
+    auto* grid = Named<QarnGrid>("AdditionalInfoXGrid");
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(grid->RowCount(), 8);
+    QStringList* shown = nullptr;
+    grid->SaveGrid(shown);
+    const std::unique_ptr<QStringList> owned(shown);
+    EXPECT_EQ(*shown, rows);
 }

@@ -36,7 +36,8 @@ const QSet<QString> NotPages = {QStringLiteral("fredirect.tfredirect"), QStringL
 // answer them are ticked before they are shown (204: whether the home address changed).
 const QMap<int, QList<int>> AnsweredBeforeShow = {{204, {2861}}, {6408, {266}}};
 // The same for amounts that must be given (7702: the spouse's taxable income).
-const QMap<int, QList<int>> AmountsBeforeShow = {{7702, {270}}, {6408, {270}}};
+// (305: the managed fund statement that page 302 left, field 3028.)
+const QMap<int, QList<int>> AmountsBeforeShow = {{7702, {270}}, {6408, {270}}, {305, {3028}}};
 // And for texts (6103, 6408: the spouse's family name).
 const QMap<int, std::pair<int, const char*>> TextsBeforeShow = {{6103, {262, "Citizen"}}, {6408, {262, "Citizen"}}};
 // Pages shown only when a list holds rows (2103: a loss in the manual calculation table).
@@ -49,6 +50,8 @@ const QMap<int, std::pair<int, QStringList>> ListsBeforeShow = {
 
 // Pages shown only when a worksheet has boxes ticked (2106: a scrip-for-scrip rollover).
 const QMap<int, std::pair<int, QList<int>>> WorksheetBeforeShow = {{2106, {451, {724, 1148}}}};
+// And with amounts (305: a statement with an amount of that page, asked about when it has none).
+const QMap<int, std::pair<int, QList<int>>> WorksheetAmountsBeforeShow = {{305, {799, {734}}}};
 
 bool IsTestScreen(const QString& qualifiedName)
 {
@@ -157,6 +160,14 @@ TEST_F(ScreenContract, EveryRegisteredScreenIsNamedShowsFitsItsFieldsAndLeavesCl
             SetFieldStr(710, QStringLiteral("Entity"));
             for (const int box : boxes)
                 SetFieldChecked(box);
+            FreeWorksheet(kind, 1);
+        }
+        if (WorksheetAmountsBeforeShow.contains(page)) {
+            const auto& [kind, amounts] = WorksheetAmountsBeforeShow[page];
+            CreateWorksheet(kind, 1);
+            SetFieldStr(710, QStringLiteral("Entity"));
+            for (const int amount : amounts)
+                SetFieldVal(amount, 1);
             FreeWorksheet(kind, 1);
         }
         driver->Show(page);

@@ -1,0 +1,71 @@
+// Page 1507: trust income or loss and franked distributions, one row a trust. Next
+// tidies the breakdown cells, writes the item totals and goes to the first breakdown
+// that some row needs.
+#include "screens/income/TrustTable.h"
+
+#include "core/ReviewLabels.h"
+#include "shell/InterviewForm.h"
+#include "shell/ScreenClasses.h"
+
+namespace Qn10_10Unit {
+
+constexpr int IncomeBreakdownPage = 1514;
+constexpr int FrankedBreakdownPage = 1515;
+constexpr int DeductionsPage = 1508;
+
+const TControlDef Above[] = {
+    {.kind = TCtl::Text, .name = "stxF9Msg", .text = Trusts::ShortcutsText},
+    {.kind = TCtl::Text,
+     .name = "lblQuestion",
+     .text = "<T1>Enter the details of your trust income or loss in the table below.<.>\nIf you are a primary "
+             "producer who needs to show a primary production loss, read <C12;T4;J9174>Distributions from "
+             "trusts<.>."},
+};
+const char* const Note =
+    "<s1>Enter the name of the trust first. It stays with your return and is not sent to the KVO.\n<s2>Your share of "
+    "the primary production income in whole dollars, a loss with a minus sign in front (13 L of a managed fund "
+    "statement).\n<s3>Your share of the non-primary production income in whole dollars, a loss with a minus sign in "
+    "front (13 U of a managed fund statement).\n<s4>Your share of franked distributions in whole dollars (13 C of a "
+    "managed fund statement).";
+
+} // namespace Qn10_10Unit
+
+class TQ10_10 : public Item13::TTablePage {
+public:
+    explicit TQ10_10(QWidget* owner)
+        : TTablePage(owner, Qn10_10Unit::Above, Trusts::Columns({0, 1, 2, 3}), Trusts::TableField, "YellowLbl",
+                     Qn10_10Unit::Note)
+    {
+        InstallNameGuard(Trusts::GuardColumns, Trusts::NameGuardQuestion);
+        fGrid->OnSetEditText = [this](QObject*, int column, int row, const QString& text) {
+            if (column != 0 && !text.isEmpty() && fGrid->GetCell(0, row).isEmpty())
+                fGrid->SetCell(column, row, QString());
+        };
+        fGrid->OnSelectCell = [this](QObject*, int column, int, bool&) { ShowNote(column <= 3 ? column + 1 : 0); };
+    }
+
+    void FormShow(QObject*) { ShowNote(1); }
+
+    void UserYesNo(QObject*)
+    {
+        using namespace Qn10_10Unit;
+        RemoveReviewLabelVisible(CreateReviewLabelIdentifier());
+        const bool income = AnyRow({2}, &Item13::HasAmount);
+        const bool franked = AnyRow({3}, &Item13::HasAmount);
+        EmptyColumnsWhere({16, 17}, [this](int row) { return Item13::HasAmount(fGrid->GetCell(2, row)); });
+        EmptyColumnsWhere({18, 19}, [this](int row) { return Item13::HasAmount(fGrid->GetCell(3, row)); });
+        Trusts::WriteTable();
+        SetTarget(income ? IncomeBreakdownPage : franked ? FrankedBreakdownPage : DeductionsPage);
+    }
+
+    void CheckValid(QObject*, TCloseAction&)
+    {
+        ScreenValid = true;
+        if (!Trusts::TrusteeCreditsPresent())
+            Trusts::ClearAdditionalInformation();
+    }
+};
+
+QARN_REGISTER_SCREEN(Qn10_10, TQ10_10, QARN_SCREEN_HANDLER(TQ10_10, ChildFormCreate),
+                     QARN_SCREEN_HANDLER(TQ10_10, FormShow), QARN_SCREEN_HANDLER(TQ10_10, UserYesNo),
+                     QARN_SCREEN_HANDLER(TQ10_10, CheckValid))

@@ -1,0 +1,28 @@
+// The trusts table (list 895, 22 cells a row) as pages 1507 to 1509 show it, and the
+// clearing of the trustee credits' additional information that two of them share.
+#pragma once
+
+#include "screens/income/Item13Tables.h"
+
+#include <array>
+
+namespace Trusts {
+
+constexpr int TableField = 895;
+constexpr int Cells = 22;
+constexpr int TrusteeCreditTotal = 907;
+
+// Every column of the table, hidden but for the shown ones.
+std::array<TGridColumnDef, Cells> Columns(std::initializer_list<int> shown);
+// The trustee credits total, the entered zero read as 0, is above 0.
+bool TrusteeCreditsPresent();
+// The additional information tables cleared unasked and the schedule rebuilt.
+void ClearAdditionalInformation();
+// The grid stored into the list and the trust totals worked out.
+void WriteTable();
+
+extern const QString NameGuardQuestion;
+extern const std::vector<int> GuardColumns;
+extern const char* const ShortcutsText;
+
+} // namespace Trusts

@@ -1,5 +1,6 @@
 #include "prefill/MedicarePrefill.h"
 
+#include "prefill/PrefillApplier.h"
 #include "prefill/PrefillTypes.h"
 
 #include "QarnFramework/Common/RunTime.h"
@@ -57,30 +58,43 @@ bool HasPlacedRow(const QStringList* grid)
 
 } // namespace MedicarePrefillUnit
 
+class TMedicarePrefill : public TPrefillApplier {
+public:
+    TMedicarePrefill() : TPrefillApplier(Table) {}
+
+    QString Compare() override;
+    void Prefill() override;
+    // A status of 0 or 6 leaves the table, the segment and the marks as they are.
+    void RemovePrefilledData() override {}
+    TPrefillStatus PrefillStatus(const X52000* previous) override;
+    void KeepPreviousData(X52000*) override {}
+
+private:
+    static const TPrefillApplierTable Table;
+};
+
 const TPrefillApplierTable TMedicarePrefill::Table = {"MedicareData", "", MedicarePrefillUnit::SegmentField, {}, {}};
 
-TMedicarePrefill::TMedicarePrefill() : TPrefillApplier(Table) {}
-
-QString TMedicarePrefill::GetDescription(int number, const QString& givenName, const QString& serviceType)
+QString MedicareExpenseDescription(int number, const QString& givenName, const QString& serviceType)
 {
     return QString::number(number) + QStringLiteral(" - Medicare - ") + givenName + QStringLiteral(" - ") + serviceType;
 }
 
-void TMedicarePrefill::ClearGridData()
+void ClearMedicareGridData()
 {
     RemoveEachPrefillSection({MedicarePrefillUnit::Grid, MedicarePrefillUnit::Cells, MedicarePrefillUnit::SourceCell});
     for (const char* screen : MedicarePrefillUnit::Screens)
         RemoveReviewLabelVisibleForPrefill(QLatin1String(screen));
 }
 
-void TMedicarePrefill::PrefillMedicalExpense(const TSoapObject& medicareData)
+void PrefillMedicalExpense(const TSoapObject& medicareData)
 {
     using namespace MedicarePrefillUnit;
     const QStringList* existing = GetFieldLst(Grid);
     QStringList grid = existing ? *existing : QStringList();
     int number = 0;
     EachExpense(medicareData, [&](const TSoapObject& member, const TSoapObject& expense) {
-        grid << GetDescription(++number, PrefillMemberText(member, "GivenName"), PrefillMemberText(expense, "ServiceType"))
+        grid << MedicareExpenseDescription(++number, PrefillMemberText(member, "GivenName"), PrefillMemberText(expense, "ServiceType"))
              << AmountText(expense, "ChargeAmt") << AmountText(expense, "TotalBenefitsPaid")
              << AmountText(expense, "TotalReceiptsPresented") << QStringLiteral("Y") << QStringLiteral("0") << QString();
     });
@@ -90,7 +104,7 @@ void TMedicarePrefill::PrefillMedicalExpense(const TSoapObject& medicareData)
         CalcHooks().CalculateMedicalExpensesOffsetTotals();
 }
 
-void TMedicarePrefill::PrefillStoredMedicalExpense()
+void PrefillStoredMedicalExpense()
 {
     const std::unique_ptr<TSoapObject> stored = LoadMessageSegment(MedicarePrefillUnit::SegmentField);
     if (const TSoapObject* statement = MedicarePrefillUnit::Statement(stored.get()))
@@ -114,7 +128,7 @@ void TMedicarePrefill::Prefill()
 {
     using namespace MedicarePrefillUnit;
     SaveITRDataSegment(Segment, SegmentField);
-    ClearGridData();
+    ClearMedicareGridData();
     const TSoapObject* statement = Statement(ResponsePayload(FPrefillResponse));
     if (FieldChecked(ResidentField)) {
         SetFieldUnchecked(CompletedField);
@@ -139,7 +153,7 @@ QString TMedicarePrefill::Compare()
     const QStringList* grid = GetFieldLst(Grid);
     if (statement && HasPlacedRow(grid)) {
         EachExpense(*statement, [&](const TSoapObject& member, const TSoapObject& expense) {
-            const QString description = GetDescription(++total, PrefillMemberText(member, "GivenName"),
+            const QString description = MedicareExpenseDescription(++total, PrefillMemberText(member, "GivenName"),
                                                        PrefillMemberText(expense, "ServiceType"));
             const QString gross = AmountText(expense, "ChargeAmt");
             const QString refundable = AmountText(expense, "TotalBenefitsPaid");

@@ -317,7 +317,7 @@ TEST(MedicarePrefill, StatementRowsFollowTheUsersRowsAndLeaveThemAlone)
     (*GetFieldLst(500))[UserRow.size() + 1] = QStringLiteral("450");
     EXPECT_EQ(TPrefillApplierUnderTest("TMedicarePrefill", nullptr, "MEDINET")->Compare(), "MEDINET|1|1|0|0|0|2|1|^");
 
-    TMedicarePrefill::ClearGridData();
+    ClearMedicareGridData();
     EXPECT_EQ(*GetFieldLst(500), UserRow);
     // With every placed row gone, the members are counted, not their expenses.
     EXPECT_EQ(TPrefillApplierUnderTest("TMedicarePrefill", nullptr, "MEDINET")->Compare(), "MEDINET|1|0|2|0|0|0|0|^");
@@ -337,7 +337,7 @@ TEST(MedicarePrefill, ASecondStatementIsPlacedOnlyWhenTheUserAsks)
     EXPECT_TRUE(GetFieldLst(500)->isEmpty());
 
     // The screens place the stored statement when the user answers Yes there.
-    TMedicarePrefill::PrefillStoredMedicalExpense();
+    PrefillStoredMedicalExpense();
     EXPECT_EQ(GetFieldLst(500)->size(), 3 * 7);
     EXPECT_TRUE(FieldChecked(2455));
 }

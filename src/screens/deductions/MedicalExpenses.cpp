@@ -7,7 +7,7 @@
 #include <exception>
 
 TMedicareStatementRows::TMedicareStatementRows()
-    : PrefillMedicalExpense(&TMedicarePrefill::PrefillStoredMedicalExpense), ClearGridData(&TMedicarePrefill::ClearGridData)
+    : PrefillMedicalExpense(&PrefillStoredMedicalExpense), ClearGridData(&ClearMedicareGridData)
 {
 }
 

@@ -65,12 +65,6 @@ TSoapObject* EnsurePayload(X52000& response)
     return advice->GetObject(QStringLiteral("ITRData"));
 }
 
-QDateTime DateOf(const TSoapObject& payload, const QString& date)
-{
-    const TSoapObject* item = payload.GetObject(date);
-    return item ? item->GetDateTime(QStringLiteral("Value")) : QDateTime();
-}
-
 } // namespace PrefillApplierUnit
 
 void RegisterPrefillClass(const char* className, TPrefillClassFactory create)
@@ -155,6 +149,12 @@ TSoapObject* ResponsePayload(const X52000* response)
 {
     const TSoapObject* advice = response ? response->GetObject(QStringLiteral("X52002")) : nullptr;
     return advice ? advice->GetObject(QStringLiteral("ITRData")) : nullptr;
+}
+
+QDateTime PrefillSegmentDate(const TSoapObject& payload, const QString& date)
+{
+    const TSoapObject* item = payload.GetObject(date);
+    return item ? item->GetDateTime(QStringLiteral("Value")) : QDateTime();
 }
 
 bool HoldsElement(const TSoapObject& object, const QString& name)
@@ -281,7 +281,7 @@ TPrefillStatus TPrefillApplier::PrefillStatus(const X52000* previous)
     const TSoapObject* before = ResponsePayload(previous);
     if (!before || date.isEmpty() || !HoldsElement(*before, date))
         return psDataDownloaded;
-    const TPrefillStatus byDate = PrefillApplierUnit::DateOf(*current, date) != PrefillApplierUnit::DateOf(*before, date)
+    const TPrefillStatus byDate = PrefillSegmentDate(*current, date) != PrefillSegmentDate(*before, date)
                                       ? psUpdatedDataDownloaded
                                       : psNoUpdatedDataAvailable;
     const std::unique_ptr<TSoapObject> stored = LoadMessageSegment(FTable.SegmentField);

@@ -9,6 +9,7 @@
 
 #include "prefill/PrefillSection.h"
 
+#include <QtCore/QDateTime>
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -128,6 +129,8 @@ protected:
 
 // The payload (ITRData of X52002) of a response; nullptr when a link is missing.
 TSoapObject* ResponsePayload(const X52000* response);
+// The value of a date element of the payload (a segment's date twin); invalid when absent.
+QDateTime PrefillSegmentDate(const TSoapObject& payload, const QString& date);
 // Whether the object holds the element (set, with an object, or with entries).
 bool HoldsElement(const TSoapObject& object, const QString& name);
 

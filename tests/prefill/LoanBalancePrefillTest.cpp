@@ -1,6 +1,7 @@
 #include "prefill/DeductionsPrefill.h"
 #include "prefill/PrefillApplier.h"
 #include "prefill/PrefillTypes.h"
+#include "PrefillResponses.h"
 
 #include "core/FieldStore.h"
 
@@ -8,40 +9,20 @@
 
 namespace LoanBalancePrefillTestUnit {
 
-// A response whose payload reads from the XML members.
-std::unique_ptr<X52000> LoanResponse(const QString& members)
-{
-    std::unique_ptr<TSoapObject> payload = NewPrefillObject(QStringLiteral("ITRDataType"));
-    ReadSoapDocument(("<R><ITRData>" + members + "</ITRData></R>").toUtf8(), *payload);
-    auto response = std::make_unique<X52000>();
-    std::unique_ptr<TSoapObject> advice = NewPrefillObject(QStringLiteral("GetPreFillAdviceResponse"));
-    advice->SetObject(QStringLiteral("ITRData"), std::move(payload));
-    response->SetObject(QStringLiteral("X52002"), std::move(advice));
-    return response;
-}
-
 QString LoanSegment(const QString& balances, const QString& date = QStringLiteral("2015-11-07"))
 {
     return "<HELP>" + balances + "</HELP><HELPLastUpdatedDate><Value>" + date +
            "T00:00:00.000Z</Value></HELPLastUpdatedDate>";
 }
 
-struct TLoanApplier {
+struct TLoanApplier : TPrefillApplierUnderTest {
     explicit TLoanApplier(X52000* response, const char* className = "THELPSFSSPrefill", const char* id = "HELP")
+        : TPrefillApplierUnderTest(className, response, id)
     {
-        section = CreatePrefillSection(QString::fromLatin1(className));
-        section->PrefillId = QString::fromLatin1(id);
-        section->SetResponseData(response);
     }
-    IPrefill& operator*() { return dynamic_cast<IPrefill&>(*section); }
-    std::unique_ptr<TPrefillSection> section;
 };
 
-void PlaceLoans(X52000& response, const char* className = "THELPSFSSPrefill")
-{
-    SaveMessageSegment(*ResponsePayload(&response), StoredPayloadField);
-    (*TLoanApplier(&response, className)).Prefill();
-}
+void PlaceLoans(X52000& response, const char* className = "THELPSFSSPrefill") { ApplyPrefill(className, response); }
 
 QString PriorDeductions(const QString& members)
 {
@@ -52,7 +33,7 @@ QString PriorDeductions(const QString& members)
 
 QString Amount(const char* member, const char* value)
 {
-    return QStringLiteral("<%1><Value>%2</Value></%1>").arg(QLatin1String(member), QLatin1String(value));
+    return PrefillItem(member, QLatin1String(value));
 }
 
 std::string DeductionsReport() { return (*TLoanApplier(nullptr, "TDeductionsPrefill", "DED")).Compare().toStdString(); }
@@ -69,7 +50,7 @@ TEST(HELPPrefill, BalancesLandAndAMissingOneIsZero)
     } cases[] = {{"1234.56", 1234.56}, {"0.00", 0.0011}};
     for (const auto& c : cases) {
         SetFieldVal(3023, 77);
-        const auto response = LoanResponse(LoanSegment(QStringLiteral("<HECSBalance><Value>%1</Value></HECSBalance>").arg(c.hecs)));
+        const auto response = PrefillResponseOf(LoanSegment(QStringLiteral("<HECSBalance><Value>%1</Value></HECSBalance>").arg(c.hecs)));
         PlaceLoans(*response);
         EXPECT_DOUBLE_EQ(GetFieldVal(3022), c.stored) << c.hecs;
         EXPECT_DOUBLE_EQ(GetFieldVal(3023), 0);
@@ -81,7 +62,7 @@ TEST(HELPPrefill, BalancesLandAndAMissingOneIsZero)
 
 TEST(HELPPrefill, CompareFollowsTheAppliedMark)
 {
-    const auto response = LoanResponse(LoanSegment("<HECSBalance><Value>10</Value></HECSBalance><HESLBalance><Value>20</Value></HESLBalance>"));
+    const auto response = PrefillResponseOf(LoanSegment("<HECSBalance><Value>10</Value></HECSBalance><HESLBalance><Value>20</Value></HESLBalance>"));
     PlaceLoans(*response);
     EXPECT_EQ((*TLoanApplier(nullptr)).Compare(), "HELP|1|0|0|0|0|2|1|^");
     SetFieldUnchecked(2341);
@@ -90,13 +71,13 @@ TEST(HELPPrefill, CompareFollowsTheAppliedMark)
 
 TEST(HELPPrefill, StatusFollowsTheDatesNotTheBalances)
 {
-    const auto before = LoanResponse(LoanSegment("<HECSBalance><Value>10</Value></HECSBalance>"));
+    const auto before = PrefillResponseOf(LoanSegment("<HECSBalance><Value>10</Value></HECSBalance>"));
     PlaceLoans(*before);
-    const auto same = LoanResponse(LoanSegment("<HECSBalance><Value>99</Value></HECSBalance>"));
+    const auto same = PrefillResponseOf(LoanSegment("<HECSBalance><Value>99</Value></HECSBalance>"));
     EXPECT_EQ((*TLoanApplier(same.get())).PrefillStatus(before.get()), psNoUpdatedDataAvailable);
-    const auto later = LoanResponse(LoanSegment("<HECSBalance><Value>10</Value></HECSBalance>", QStringLiteral("2015-12-01")));
+    const auto later = PrefillResponseOf(LoanSegment("<HECSBalance><Value>10</Value></HECSBalance>", QStringLiteral("2015-12-01")));
     EXPECT_EQ((*TLoanApplier(later.get())).PrefillStatus(before.get()), psUpdatedDataDownloaded);
-    const auto none = LoanResponse(QString());
+    const auto none = PrefillResponseOf(QString());
     EXPECT_EQ((*TLoanApplier(none.get())).PrefillStatus(before.get()), psNoData);
 }
 
@@ -106,7 +87,7 @@ TEST(HELPPrefill, RemovalResetsOnlyDownloadedBalances)
     (*TLoanApplier(nullptr)).RemovePrefilledData();
     EXPECT_DOUBLE_EQ(GetFieldVal(3022), 500);
 
-    const auto response = LoanResponse(LoanSegment("<HECSBalance><Value>10</Value></HECSBalance>"));
+    const auto response = PrefillResponseOf(LoanSegment("<HECSBalance><Value>10</Value></HECSBalance>"));
     PlaceLoans(*response);
     (*TLoanApplier(nullptr)).RemovePrefilledData();
     EXPECT_DOUBLE_EQ(GetFieldVal(3022), 0);
@@ -132,7 +113,7 @@ TEST(DeductionsPrefill, OfferOnlyForASimpleReturn)
 
 TEST(DeductionsPrefill, AUserDeductionStopsTheOffer)
 {
-    const auto response = LoanResponse(PriorDeductions(Amount("WorkRelatedClothingCleaningExpenses", "150.50") +
+    const auto response = PrefillResponseOf(PriorDeductions(Amount("WorkRelatedClothingCleaningExpenses", "150.50") +
                                                        Amount("OtherWorkRelatedExpenses", "20.00")));
     SetFieldChecked(2351);
     SetFieldVal(554, 100);
@@ -150,7 +131,7 @@ TEST(DeductionsPrefill, AUserDeductionStopsTheOffer)
 
 TEST(DeductionsPrefill, OnlyAClothingCodeIsNoData)
 {
-    const auto response = LoanResponse(PriorDeductions("<WorkRelatedClothingCleaningExpenseActionCode><Value>C"
+    const auto response = PrefillResponseOf(PriorDeductions("<WorkRelatedClothingCleaningExpenseActionCode><Value>C"
                                                        "</Value></WorkRelatedClothingCleaningExpenseActionCode>"));
     EXPECT_EQ((*TLoanApplier(response.get(), "TDeductionsPrefill", "DED")).PrefillStatus(nullptr), psNoData);
 }
@@ -167,7 +148,7 @@ TEST(DeductionsPrefill, CompareRoundsHalvesToEvenAndSeesChanges)
                  {"150.00", "150", "160", "DED|1|1|0|0|0|0|1|^"}};
     for (const auto& c : cases) {
         ClearField(450);
-        const auto response = LoanResponse(PriorDeductions(Amount("WorkRelatedClothingCleaningExpenses", c.amount)));
+        const auto response = PrefillResponseOf(PriorDeductions(Amount("WorkRelatedClothingCleaningExpenses", c.amount)));
         PlaceLoans(*response, "TDeductionsPrefill");
         TLoanApplier applier(response.get(), "TDeductionsPrefill", "DED");
         dynamic_cast<TDeductionsPrefill&>(*applier.section).PreFillDeductions(3);
@@ -183,7 +164,7 @@ TEST(DeductionsPrefill, CompareRoundsHalvesToEvenAndSeesChanges)
 
 TEST(DeductionsPrefill, AnEmptiedCodeIsDeletedAndOtherRowsSurviveRemoval)
 {
-    const auto response = LoanResponse(PriorDeductions(
+    const auto response = PrefillResponseOf(PriorDeductions(
         "<WorkRelatedClothingCleaningExpenseActionCode><Value>C</Value></WorkRelatedClothingCleaningExpenseActionCode>" +
         Amount("OtherWorkRelatedExpenses", "20.00")));
     StoreFieldList(453, {"Payer", "35.00", "Y", "0", "", "DINB1"});
@@ -235,7 +216,7 @@ std::string CoverReport() { return (*TLoanApplier(nullptr, "TMedicareLevySurchar
 
 TEST(MLSPrefill, PoliciesWithFundDetailsLandFiveCellsEach)
 {
-    const auto response = LoanResponse(CoverSegment(CoverPolicy("2014-07-01", "") + CoverPolicy("2014-08-01", "", false)));
+    const auto response = PrefillResponseOf(CoverSegment(CoverPolicy("2014-07-01", "") + CoverPolicy("2014-08-01", "", false)));
     SetFieldNum(3021, 200);
     PlaceLoans(*response, "TMedicareLevySurchargePrefill");
     EXPECT_EQ(*GetFieldLst(972), QStringList({"HCF", "Fund", "77", "1/07/2014", ""}));
@@ -248,15 +229,15 @@ TEST(MLSPrefill, PoliciesWithFundDetailsLandFiveCellsEach)
 
 TEST(MLSPrefill, StatusByDateAndCountNeverRaises)
 {
-    const auto before = LoanResponse(CoverSegment(CoverPolicy("2014-07-01", "2015-06-30")));
+    const auto before = PrefillResponseOf(CoverSegment(CoverPolicy("2014-07-01", "2015-06-30")));
     PlaceLoans(*before, "TMedicareLevySurchargePrefill");
-    const auto same = LoanResponse(CoverSegment(CoverPolicy("2014-09-01", "2015-06-30")));
+    const auto same = PrefillResponseOf(CoverSegment(CoverPolicy("2014-09-01", "2015-06-30")));
     EXPECT_EQ(CoverStatus(same.get(), before.get()), psNoUpdatedDataAvailable);
-    const auto more = LoanResponse(CoverSegment(CoverPolicy("2014-07-01", "") + CoverPolicy("2014-09-01", "")));
+    const auto more = PrefillResponseOf(CoverSegment(CoverPolicy("2014-07-01", "") + CoverPolicy("2014-09-01", "")));
     EXPECT_EQ(CoverStatus(more.get(), before.get()), psUpdatedDataDownloaded);
-    const auto undated = LoanResponse(CoverSegment(CoverPolicy("2014-07-01", ""), QString()));
+    const auto undated = PrefillResponseOf(CoverSegment(CoverPolicy("2014-07-01", ""), QString()));
     EXPECT_EQ(CoverStatus(undated.get(), before.get()), psUpdatedDataDownloaded);
-    const auto none = LoanResponse(QString());
+    const auto none = PrefillResponseOf(QString());
     EXPECT_EQ(CoverStatus(none.get(), before.get()), psNoData);
     (*TLoanApplier(none.get(), "TMedicareLevySurchargePrefill", "MLS")).RemovePrefilledData();
     EXPECT_EQ(GetFieldLst(972), nullptr);
@@ -289,7 +270,7 @@ QStringList UserInsuranceRow() { return {"BUPA", "9", "100", "30", "35", "", "",
 TEST(PHIPrefill, LinesLandInWholeDollarsAndTotalsIncludeUserRows)
 {
     StoreFieldList(2906, UserInsuranceRow());
-    const auto response = LoanResponse(InsuranceSegment(InsuranceLine("1234.56", nullptr) + InsuranceLine("0.00", "12.40")));
+    const auto response = PrefillResponseOf(InsuranceSegment(InsuranceLine("1234.56", nullptr) + InsuranceLine("0.00", "12.40")));
     PlaceLoans(*response, "TPrivHealthInsPrefill");
     const QStringList grid = *GetFieldLst(2906);
     ASSERT_EQ(grid.size(), 36);
@@ -309,7 +290,7 @@ TEST(PHIPrefill, CompareSeesChangedAmountsNotTheBenefitCode)
     } cases[] = {{4, "31", "PHI|1|0|0|0|0|1|1|^"}, {3, "99", "PHI|1|1|0|0|0|0|1|^"}};
     for (const auto& c : cases) {
         ClearField(2906);
-        const auto response = LoanResponse(InsuranceSegment(InsuranceLine("500", "100")));
+        const auto response = PrefillResponseOf(InsuranceSegment(InsuranceLine("500", "100")));
         PlaceLoans(*response, "TPrivHealthInsPrefill");
         QStringList grid = *GetFieldLst(2906);
         grid[c.cell] = QLatin1String(c.typed);

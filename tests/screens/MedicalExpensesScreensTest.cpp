@@ -42,16 +42,16 @@ protected:
         ScreenFixtureUnit::LoadDefinition({{NextItemPage, "TestQnAfterT5.TQAfterT5", "Back, Yes, No"},
                                            {ME::InvalidOffsetNonResidentPage, "TestQnAfterT5.TQAfterT5", "Back, Next"}});
         fSegments = PrefillSegments();
-        MedicarePrefill().PrefillMedicalExpense = [this] {
+        MedicareStatementRows().PrefillMedicalExpense = [this] {
             ++added;
             SetFieldChecked(ME::StatementRowsField);
         };
-        MedicarePrefill().ClearGridData = [this] { ++removed; };
+        MedicareStatementRows().ClearGridData = [this] { ++removed; };
         PrefillSegments().SegmentLoads = [this](int field) { return field == ME::MedicareDataField && medicareHeld; };
     }
     void TearDown() override
     {
-        MedicarePrefill() = TMedicarePrefill();
+        MedicareStatementRows() = TMedicareStatementRows();
         PrefillSegments() = fSegments;
         ReportPrinting() = TReportPrinting();
         ScreenTest::TearDown();

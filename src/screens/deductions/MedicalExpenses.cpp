@@ -1,13 +1,19 @@
 #include "screens/deductions/MedicalExpenses.h"
 
 #include "core/FieldStore.h"
+#include "prefill/MedicarePrefill.h"
 #include "screens/common/PrefillSegments.h"
 
 #include <exception>
 
-TMedicarePrefill& MedicarePrefill()
+TMedicareStatementRows::TMedicareStatementRows()
+    : PrefillMedicalExpense(&PrefillStoredMedicalExpense), ClearGridData(&ClearMedicareGridData)
 {
-    static TMedicarePrefill prefill;
+}
+
+TMedicareStatementRows& MedicareStatementRows()
+{
+    static TMedicareStatementRows prefill;
     return prefill;
 }
 

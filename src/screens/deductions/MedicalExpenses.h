@@ -5,15 +5,16 @@
 
 #include <functional>
 
-// The pre-fill handler of the Medicare benefit tax statement; until the pre-fill
-// folder installs it, the table gets no statement rows.
-struct TMedicarePrefill {
-    // Appends the statement's rows to the table (field 500) and checks field 2455.
-    std::function<void()> PrefillMedicalExpense = [] {};
+// The statement rows the screens place and take out: the pre-fill applier's routines,
+// replaceable so that a screen test can count the calls.
+struct TMedicareStatementRows {
+    // Appends the stored statement's rows to the table (field 500) and checks field 2455.
+    std::function<void()> PrefillMedicalExpense;
     // Removes the statement's rows from the table.
-    std::function<void()> ClearGridData = [] {};
+    std::function<void()> ClearGridData;
+    TMedicareStatementRows();
 };
-TMedicarePrefill& MedicarePrefill();
+TMedicareStatementRows& MedicareStatementRows();
 
 namespace MedicalExpenses {
 constexpr int TableField = 500;

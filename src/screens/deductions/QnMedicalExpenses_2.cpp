@@ -53,11 +53,11 @@ public:
             SetFieldUnchecked(DisabilityAidsField);
             SetFieldUnchecked(DisabilityAidsCodeField);
             if (!FieldChecked(StatementRowsField) && HoldsMedicareData())
-                MedicarePrefill().PrefillMedicalExpense();
+                MedicareStatementRows().PrefillMedicalExpense();
             SetTarget(ChildrenPage);
         } else {
             if (FieldChecked(StatementRowsField))
-                MedicarePrefill().ClearGridData();
+                MedicareStatementRows().ClearGridData();
             SetFieldUnchecked(ReceivedBeforeField);
             SetTarget(DisabilityAidsPage);
         }

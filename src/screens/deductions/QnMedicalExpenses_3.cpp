@@ -30,7 +30,7 @@ public:
         } else {
             if (ClearSectionFields(QnMedicalExpenses_3Unit::ItemFields, true)) {
                 RemoveReviewLabelVisible(CreateReviewLabelIdentifier());
-                MedicarePrefill().ClearGridData();
+                MedicareStatementRows().ClearGridData();
             }
             SetTarget(NextQuestion);
         }

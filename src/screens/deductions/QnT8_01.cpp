@@ -31,7 +31,7 @@ public:
             if (ClearSectionFields(QnT8_01Unit::ItemFields, true)) {
                 SetFieldChecked(StatementRowsField);
                 RemoveReviewLabelVisible(CreateReviewLabelIdentifier());
-                MedicarePrefill().ClearGridData();
+                MedicareStatementRows().ClearGridData();
             }
             SetTarget(NextQuestion);
         }

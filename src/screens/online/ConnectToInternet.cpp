@@ -35,7 +35,8 @@ TConnectToInternetForm::TConnectToInternetForm(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     TextLbl = new TTextLbl(this);
     TextLbl->setObjectName(QStringLiteral("TextLbl"));
-    TextLbl->setMinimumWidth(420);
+    TextLbl->setFixedWidth(440);
+    TextLbl->SetCalculateHeight(true);
     TextLbl->FMSetText(ConnectToInternetUnit::Text());
     layout->addWidget(TextLbl);
     auto* buttons = new QHBoxLayout;

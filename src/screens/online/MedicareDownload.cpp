@@ -74,7 +74,7 @@ const TControlDef Controls[] = {
      .name = "lblLaw",
      .text = "The law lets the Department of Human Services give you your own statement, and a parent's or "
              "guardian's statement for a child under 18. No statement can be downloaded for people aged 18 or "
-             "more, or for people on another card. See <J51>item T5</J51> in help.\n"
+             "more, or for people on another card. See <J51>item T5<.> in help.\n"
              "Your information is protected by law: read the privacy notice in help."},
 };
 

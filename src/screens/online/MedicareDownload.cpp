@@ -6,13 +6,9 @@
 #include "Morvik/TaxButton.h"
 #include "Morvik/TaxCheckBox.h"
 #include "QarnFramework/Common/StrProc.h"
-#include "core/DependentFieldCascades.h"
 #include "core/FieldStore.h"
 #include "core/InterviewHost.h"
-#include "core/InterviewPosition.h"
-#include "core/InterviewShortcuts.h"
-#include "core/TaxpayerPredicates.h"
-#include "online/QarnVerify.h"
+#include "prefill/PrefillVerify.h"
 #include "online/ServerCommunicationCommon.h"
 #include "shell/InterviewForm.h"
 #include "shell/ScreenClasses.h"
@@ -28,16 +24,7 @@ namespace MedicareDownloadUnit {
 constexpr int WantedTextField = 2119;
 constexpr int OtherIRNsField = 3005;
 constexpr int WantedField = 3006;
-constexpr int FirstTimeLodgerField = 2663;
-constexpr int AuthServiceEnabledField = 3001;
-constexpr int ManyRegistrationsField = 3002;
-constexpr int AuthServiceUnavailableField = 2667;
-constexpr int FirstTimeLodgerTextField = 1484;
-constexpr int RegistrationIdField = 1481;
-constexpr int LatestSignInField = 3007;
-constexpr int FirstSignInField = 3008;
 constexpr int IRNBoxes = 9;
-const QString Caption = QStringLiteral("Qarn 2015");
 
 const TControlDef Controls[] = {
     {.kind = TCtl::Check,
@@ -77,17 +64,6 @@ const TControlDef Controls[] = {
              "more, or for people on another card. See <J51>item T5<.> in help.\n"
              "Your information is protected by law: read the privacy notice in help."},
 };
-
-// The next page after a successful check, in question 3.
-int SignInPage(bool myGovEnabled)
-{
-    const bool verified = !GetFieldStr(RegistrationIdField).isEmpty();
-    const bool legacy = GetFieldStr(LatestSignInField).compare(QLatin1String("legacy"), Qt::CaseInsensitive) == 0 ||
-                        GetFieldStr(FirstSignInField).compare(QLatin1String("legacy"), Qt::CaseInsensitive) == 0;
-    if (myGovEnabled)
-        return verified ? (legacy ? 318 : 340) : 339;
-    return HasVerifiedWithLegacyAuth() ? 318 : 311;
-}
 
 void SetBox(int field, bool checked)
 {
@@ -194,64 +170,16 @@ public:
         DoCursorHandling(std::function<bool()>([this] { return VerifyTFN(); }));
     }
 
-    // Asks the verification service about the tax file number and chooses the next page;
-    // true when the answer allows going on.
+    // The connection prompt, then the tax file number check that chooses the next page.
     bool VerifyTFN()
     {
-        namespace U = MedicareDownloadUnit;
-        TInterviewHostHooks& host = InterviewHost();
         if (!ConnectedToInternet()) {
-            host.SetButtonStates(true, true);
+            InterviewHost().SetButtonStates(true, true);
             if (Host() && Host()->btnNext)
                 Host()->btnNext->setFocus(Qt::OtherFocusReason);
             return false;
         }
-        host.SetStatusText(QStringLiteral("Connecting to the KVO. Wait for confirmation."));
-        host.SetProgressPosition(0);
-        host.IncreaseProgress(10);
-        std::unique_ptr<TQarnVerify> verify;
-        const auto finish = qScopeGuard([&] {
-            host.HideProgressBar();
-            verify.reset();
-        });
-        verify = std::make_unique<TQarnVerify>();
-        host.IncreaseProgress(20);
-        host.IncreaseProgress(30);
-        bool firstTime = false;
-        verify->TfnValidAndExists(GetTFN(), firstTime, 2015);
-        U::SetBox(U::FirstTimeLodgerField, firstTime);
-        host.IncreaseProgress(40);
-        if (!verify->InformationContinue().trimmed().isEmpty() && !processInformation(verify->InformationContinue()))
-            return false;
-        if (!verify->IsWebCallSuccess())
-            return false;
-        const int code = verify->ErrorCode();
-        switch (code) {
-        case 0:
-            U::SetBox(U::ManyRegistrationsField, verify->PreviousRegistrations() > 4);
-            U::SetBox(U::AuthServiceEnabledField, verify->IsAuthServiceEnabled());
-            U::SetBox(U::AuthServiceUnavailableField, !verify->IsAuthServiceAvailable());
-            SetFieldStr(U::FirstTimeLodgerTextField, firstTime ? QStringLiteral("Y") : QStringLiteral("N"));
-            Global::SetQuestionAndScreen(3, U::SignInPage(verify->IsMyGovEnabled()) - 300);
-            return true;
-        case 2081:
-            Global::SetQuestionAndScreen(3, 15);
-            host.ShowNewScreen();
-            return false;
-        case UpdateRequiredErrorCode:
-            SetFieldStr(2862, verify->PatchInstallerChecksum());
-            SetFieldStr(2863, verify->PatchInstallerLocation());
-            Global::SetQuestionAndScreen(0, 52);
-            host.ShowNewScreen();
-            qarnMessageDlg(verify->ErrorMessage(), mtInformation, mbOK, 0, U::Caption);
-            return false;
-        case 5041:
-            qarnMessageDlg(verify->ErrorMessage(), mtWarning, mbOK, 0, U::Caption);
-            return false;
-        default:
-            ProcessServerError(code, verify->ErrorMessage(), QStringLiteral("verification"), true);
-            return false;
-        }
+        return VerifyTFNForPrefill();
     }
 
 private:

@@ -12,6 +12,7 @@
 #include "core/Globals.h"
 #include "core/HistList.h"
 #include "core/InterviewPosition.h"
+#include "core/VariableManager.h"
 #include "core/XMLInterfaceToFieldsArray.h"
 #include "screens/common/QuestionScreen.h"
 #include "shell/ScreenClasses.h"
@@ -266,6 +267,7 @@ TEST_F(PrefillEntryScreensTest, MedicareCardChecks)
 
 TEST(ConnectToInternetPrompt, CaptionFocusAndAnswers)
 {
+    TVariableManager::InitializeVariables();
     int answer = mrOk;
     QString focused;
     QString caption;

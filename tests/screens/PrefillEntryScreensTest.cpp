@@ -138,6 +138,11 @@ TEST_F(PrefillEntryScreensTest, PasswordPageFiltersChecksAndLocksOut)
     edit->setFocus();
     QTest::keyClicks(edit, "abc12g-");
     EXPECT_EQ(edit->text(), "ABC12");
+    // The screen reader hears the edit's name, never the password.
+    if (const QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(edit)) {
+        EXPECT_FALSE(accessible->text(QAccessible::Name).contains("ABC12"));
+        EXPECT_FALSE(accessible->text(QAccessible::Value).contains("ABC12"));
+    }
 
     struct TCase {
         QString Password;

@@ -67,15 +67,15 @@ protected:
     void Next() { driver->Press(QStringLiteral("btnNext")); }
 };
 
-// The depreciation summary and the NPP split stand in until their screens exist.
-class TQStandIn : public TQuestionScreen {
-public:
-    explicit TQStandIn(QWidget* owner) : TQuestionScreen(owner) {}
-};
-
 } // namespace BusinessItemScreensTestUnit
 
-QARN_REGISTER_SCREEN(TestQnBusiness, BusinessItemScreensTestUnit::TQStandIn)
+// The depreciation summary and the NPP split stand in until their screens exist.
+class TQBusinessStandIn : public TQuestionScreen {
+public:
+    explicit TQBusinessStandIn(QWidget* owner) : TQuestionScreen(owner) {}
+};
+
+QARN_REGISTER_SCREEN(TestQnBusiness, TQBusinessStandIn)
 
 using namespace BusinessItemScreensTestUnit;
 
@@ -321,9 +321,9 @@ TEST_F(BusinessItemTest, IncomePageStoresItsPaymentsAndOtherIncome)
 
 TEST_F(BusinessItemTest, DrillDownSetsTheReturnPageAndTheWorksheetKind)
 {
-    ScreenFixtureUnit::LoadDefinition({{1745, "TestQnBusiness.TQStandIn", "Back, Next"},
-                                       {1734, "TestQnBusiness.TQStandIn", "Back, Next"},
-                                       {1739, "TestQnBusiness.TQStandIn", "Back, Next"}});
+    ScreenFixtureUnit::LoadDefinition({{1745, "TestQnBusiness.TQBusinessStandIn", "Back, Next"},
+                                       {1734, "TestQnBusiness.TQBusinessStandIn", "Back, Next"},
+                                       {1739, "TestQnBusiness.TQBusinessStandIn", "Back, Next"}});
     const struct {
         int page;
         const char* button;
@@ -344,7 +344,7 @@ TEST_F(BusinessItemTest, DrillDownSetsTheReturnPageAndTheWorksheetKind)
 
 TEST_F(BusinessItemTest, ExpensePageChecksCodesAndLineLimits)
 {
-    ScreenFixtureUnit::LoadDefinition({{1745, "TestQnBusiness.TQStandIn", "Back, Next"}});
+    ScreenFixtureUnit::LoadDefinition({{1745, "TestQnBusiness.TQBusinessStandIn", "Back, Next"}});
     auto& dialogs = qarn::test::Dialogs();
     const QString stockCode = QStringLiteral("Closing stock code required.");
     const struct {
@@ -402,7 +402,7 @@ TEST_F(BusinessItemTest, ExpensePageChecksCodesAndLineLimits)
 
 TEST_F(BusinessItemTest, ReconciliationRoutesByTheNPPAmounts)
 {
-    ScreenFixtureUnit::LoadDefinition({{1731, "TestQnBusiness.TQStandIn", "Back, Next"}});
+    ScreenFixtureUnit::LoadDefinition({{1731, "TestQnBusiness.TQBusinessStandIn", "Back, Next"}});
     for (const int field : {2921, 2922, 2923})
         SetFieldVal(field, 5);
     SetFieldVal(1371, 100);

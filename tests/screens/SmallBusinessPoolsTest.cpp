@@ -78,6 +78,17 @@ protected:
             QTest::keyClicks(box, text);
         }
     }
+    // A category 1 row at full business use with its amount typed and not yet left; the
+    // budget question that leaving it raises is answered No.
+    void TypeLatheAmountAnsweringNo()
+    {
+        const QString opening = QStringLiteral("Opening general small business pool balance for current year");
+        Store(745, {opening, "", "", "", "", "", "", "", "", "Lathe", "1", "100", "", "", "", "", "", ""}, 731,
+              "100", "0");
+        QarnGrid* grid = Go(1747);
+        Enter(grid, 3, 2, "5000");
+        qarn::test::Dialogs().Answer(mrNo);
+    }
     static double Stored(int field)
     {
         return GetFieldVal(field);
@@ -304,13 +315,8 @@ TEST_F(SmallBusinessPoolsTest, GeneralPoolCategoryRules)
 
 TEST_F(SmallBusinessPoolsTest, NextWhileLeavingAnAmountAsksOnceAndChangesThePageOnce)
 {
-    const QString opening = QStringLiteral("Opening general small business pool balance for current year");
-    Store(745, {opening, "", "", "", "", "", "", "", "", "Lathe", "1", "100", "", "", "", "", "", ""}, 731, "100",
-          "0");
+    TypeLatheAmountAnsweringNo();
     auto& dialogs = qarn::test::Dialogs();
-    QarnGrid* grid = Go(1747);
-    Enter(grid, 3, 2, "5000");
-    dialogs.Answer(mrNo);
     driver->Press("btnNext");
     EXPECT_EQ(dialogs.Shown().size(), 1);
     EXPECT_EQ(driver->Page(), 1745);
@@ -321,13 +327,8 @@ TEST_F(SmallBusinessPoolsTest, NextWhileLeavingAnAmountAsksOnceAndChangesThePage
 
 TEST_F(SmallBusinessPoolsTest, AClickTheQuestionTookIsDeliveredByTheFocusTimer)
 {
-    const QString opening = QStringLiteral("Opening general small business pool balance for current year");
-    Store(745, {opening, "", "", "", "", "", "", "", "", "Lathe", "1", "100", "", "", "", "", "", ""}, 731, "100",
-          "0");
+    TypeLatheAmountAnsweringNo();
     auto& dialogs = qarn::test::Dialogs();
-    QarnGrid* grid = Go(1747);
-    Enter(grid, 3, 2, "5000");
-    dialogs.Answer(mrNo);
     // The press moves the focus; the dialog takes the release.
     host->btnNext->setFocus(Qt::MouseFocusReason);
     EXPECT_EQ(dialogs.Shown().size(), 1);

@@ -109,6 +109,16 @@ void AddAmountTable(TQuestionScreen& screen, std::span<const TAmountLine> lines)
     screen.AddFullWidthRow(table);
 }
 
+QString WorksheetOnlyMessage(bool depreciation, bool primaryProduction, bool spaced)
+{
+    const QString button = primaryProduction ? QStringLiteral("PP") : QStringLiteral("NPP");
+    const QString gap = spaced ? QStringLiteral(" \r\n") : QStringLiteral("\r\n");
+    return depreciation ? QStringLiteral("Depreciation amounts can only be entered via the Depreciation Summary.") + gap
+                              + QStringLiteral("Click '%1' to access the summary.").arg(button)
+                        : QStringLiteral("Project pool amounts can only be entered via the project pool worksheet.") +
+                              gap + QStringLiteral("Click '%1' to access the worksheet.").arg(button);
+}
+
 void OpenDepreciationSummary(bool primaryProduction)
 {
     BusinessItemUnit::Open(primaryProduction ? PPDepreciationKind : NPPDepreciationKind, DepreciationSummaryScreen);

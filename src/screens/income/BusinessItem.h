@@ -32,6 +32,27 @@ struct TAmountLine {
     TControlDef nppBeside{};
 };
 
+// The cells of those lines: a typed amount (digits, or the characters given), a box
+// that only the screen or a worksheet fills (a minus sign allowed) and a button.
+constexpr TControlDef TypedAmount(const char* name, int tag, const char* chars = "0..9")
+{
+    return {.kind = TCtl::Edit, .name = name, .tag = tag, .field = dtCurrency, .validChars = chars, .maxLength = 8,
+            .numeric = ntCurrency};
+}
+constexpr TControlDef ShownAmount(const char* name, int tag)
+{
+    return {.kind = TCtl::Edit, .name = name, .tag = tag, .field = dtCurrency, .validChars = "-,0..9",
+            .maxLength = 9, .numeric = ntCurrency};
+}
+constexpr TControlDef LineButton(const char* name, const char* caption)
+{
+    return {.kind = TCtl::Button, .name = name, .text = caption};
+}
+
+// The message of a box that only the depreciation summary or a project pool worksheet
+// fills; spaced: the pages that put a blank before the line break.
+QString WorksheetOnlyMessage(bool depreciation, bool primaryProduction, bool spaced);
+
 // The lines under the headings "PP" and "NPP", as the next full-width row of the screen.
 void AddAmountTable(TQuestionScreen& screen, std::span<const TAmountLine> lines);
 

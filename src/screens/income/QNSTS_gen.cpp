@@ -166,16 +166,11 @@ public:
             connect(Control<TTaxEdit>(name), &QLineEdit::textChanged, this, [this] { DoCalc(); });
     }
 
-    void FormCreate(QObject*)
-    {
-        if (TInterviewForm* host = Host())
-            host->PrepareSpecificWorksheet(SmallBusinessPools::WorksheetKind, 1, true, true);
-    }
+    void FormCreate(QObject*) { SmallBusinessPools::OpenWorksheet(); }
 
     void FormShow(QObject*)
     {
-        if (fGrid->RowCount() < QNSTS_genUnit::StartRows)
-            fGrid->SetRowCount(QNSTS_genUnit::StartRows);
+        SmallBusinessPools::EnsureRows(fGrid, QNSTS_genUnit::StartRows);
         PrepareOpeningBalanceGridRow();
         DoCalc();
     }

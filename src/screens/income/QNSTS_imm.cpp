@@ -102,16 +102,11 @@ public:
         }
     }
 
-    void FormCreate(QObject*)
-    {
-        if (TInterviewForm* host = Host())
-            host->PrepareSpecificWorksheet(SmallBusinessPools::WorksheetKind, 1, true, true);
-    }
+    void FormCreate(QObject*) { SmallBusinessPools::OpenWorksheet(); }
 
     void FormShow(QObject*)
     {
-        if (fGrid->RowCount() < QNSTS_immUnit::StartRows)
-            fGrid->SetRowCount(QNSTS_immUnit::StartRows);
+        SmallBusinessPools::EnsureRows(fGrid, QNSTS_immUnit::StartRows);
         DoCalc();
     }
 

@@ -13,7 +13,7 @@
 
 namespace Qn11_04Unit {
 
-using BusinessItem::TAmountLine;
+using namespace BusinessItem;
 
 constexpr int GridField = 425;
 constexpr int StartRows = 6;
@@ -27,21 +27,7 @@ constexpr int NPPIndustryTyped = 2178;
 constexpr int PPOtherIncomeField = 497;
 constexpr int NPPOtherIncomeField = 498;
 
-const char* const Amount = "0..9";
 
-constexpr TControlDef Shown(const char* name, int tag)
-{
-    return {.kind = TCtl::Edit, .name = name, .tag = tag, .field = dtCurrency, .numeric = ntCurrency};
-}
-constexpr TControlDef Typed(const char* name, int tag)
-{
-    return {.kind = TCtl::Edit, .name = name, .tag = tag, .field = dtCurrency, .validChars = Amount, .maxLength = 8,
-            .numeric = ntCurrency};
-}
-constexpr TControlDef Button(const char* name, const char* caption)
-{
-    return {.kind = TCtl::Button, .name = name, .text = caption};
-}
 constexpr TControlDef TypeCode(const char* name, int tag)
 {
     return {.kind = TCtl::Edit, .name = name, .tag = tag, .field = dtString, .validChars = " ,D,d", .maxLength = 1,
@@ -49,21 +35,21 @@ constexpr TControlDef TypeCode(const char* name, int tag)
 }
 
 const TAmountLine Payments[] = {
-    {"Gross payments where Australian business number not quoted", Shown("edtGPNoABN1", 285),
-     Shown("edtGPNoABN2", 286)},
-    {"Gross payments subject to foreign resident withholding", {}, Shown("NPPFRWTaxEdit", 2039)},
-    {"Gross payments – voluntary agreement", Shown("edtGPVA1", 288), Shown("edtGPVA2", 289)},
-    {"Gross payments – labour hire or other specified payments", Shown("edtGPLH1", 593), Shown("edtGPLH2", 594)},
-    {"Assessable government industry payments", Typed("edtIndPaym1", PPIndustryTyped), Typed("edtIndPaym2", NPPIndustryTyped),
+    {"Gross payments where Australian business number not quoted", ShownAmount("edtGPNoABN1", 285),
+     ShownAmount("edtGPNoABN2", 286)},
+    {"Gross payments subject to foreign resident withholding", {}, ShownAmount("NPPFRWTaxEdit", 2039)},
+    {"Gross payments – voluntary agreement", ShownAmount("edtGPVA1", 288), ShownAmount("edtGPVA2", 289)},
+    {"Gross payments – labour hire or other specified payments", ShownAmount("edtGPLH1", 593), ShownAmount("edtGPLH2", 594)},
+    {"Assessable government industry payments", TypedAmount("edtIndPaym1", PPIndustryTyped), TypedAmount("edtIndPaym2", NPPIndustryTyped),
      TypeCode("edtType1", 292), TypeCode("edtType2", 294)},
 };
 
 const TAmountLine Worksheets[] = {
-    {"Profit on sale of depreciable assets per accounts", Shown("edtProfitOnSale1", 1359),
-     Shown("edtProfitOnSale2", 1360), Button("PPDepnButton", "PP"), Button("NPPDepnButton", "NPP")},
-    {"Project pool proceeds/recoupment", Shown("edtProjPool1", 1666), Shown("edtProjPool2", 1667),
-     Button("Button1", "PP"), Button("Button2", "NPP")},
-    {"Total business income", Shown("TaxEditTotal1", 0), Shown("TaxEditTotal2", 0)},
+    {"Profit on sale of depreciable assets per accounts", ShownAmount("edtProfitOnSale1", 1359),
+     ShownAmount("edtProfitOnSale2", 1360), LineButton("PPDepnButton", "PP"), LineButton("NPPDepnButton", "NPP")},
+    {"Project pool proceeds/recoupment", ShownAmount("edtProjPool1", 1666), ShownAmount("edtProjPool2", 1667),
+     LineButton("Button1", "PP"), LineButton("Button2", "NPP")},
+    {"Total business income", ShownAmount("TaxEditTotal1", 0), ShownAmount("TaxEditTotal2", 0)},
 };
 
 const TGridColumnDef Columns[] = {
@@ -86,18 +72,6 @@ const TControlDef OtherIncome[] = {
     {.kind = TCtl::Text, .name = "lblOtherIncome", .text = "Other business income"},
 };
 
-QString DepreciationMessage(bool pp)
-{
-    return QStringLiteral("Depreciation amounts can only be entered via the Depreciation Summary.\r\nClick '%1' to "
-                          "access the summary.")
-        .arg(pp ? QStringLiteral("PP") : QStringLiteral("NPP"));
-}
-QString ProjectPoolMessage(bool pp)
-{
-    return QStringLiteral("Project pool amounts can only be entered via the project pool worksheet.\r\nClick '%1' "
-                          "to access the worksheet.")
-        .arg(pp ? QStringLiteral("PP") : QStringLiteral("NPP"));
-}
 
 } // namespace Qn11_04Unit
 
@@ -125,8 +99,8 @@ public:
         for (const bool pp : {true, false}) {
             auto* profit = Control<TTaxEdit>(pp ? "edtProfitOnSale1" : "edtProfitOnSale2");
             auto* pool = Control<TTaxEdit>(pp ? "edtProjPool1" : "edtProjPool2");
-            GuardWorksheetBox(profit, DepreciationMessage(pp));
-            GuardWorksheetBox(pool, ProjectPoolMessage(pp));
+            GuardWorksheetBox(profit, WorksheetOnlyMessage(true, pp, false));
+            GuardWorksheetBox(pool, WorksheetOnlyMessage(false, pp, false));
             OnRightClick(profit, [pp] { OpenDepreciationSummary(pp); });
             OnRightClick(pool, [pp] { OpenProjectPoolQuestion(pp); });
         }

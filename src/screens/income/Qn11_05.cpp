@@ -21,7 +21,7 @@
 
 namespace Qn11_05Unit {
 
-using BusinessItem::TAmountLine;
+using namespace BusinessItem;
 
 constexpr int GridField = 426;
 constexpr int StartRows = 5;
@@ -34,7 +34,6 @@ constexpr int NPPOtherExpensesField = 1466;
 constexpr int ReconciliationScreenStep = 19;
 constexpr double LineLimit = 100000000;
 
-const char* const Amount = "0..9";
 
 // The names of lines 1 to 15, whose edits are "edtPP" and "edtNPP" followed by the number.
 const std::array<const char*, 15> LineNames = {"Opening stock",
@@ -58,47 +57,33 @@ const QString MotorVehicleCodesSTO =
     QStringLiteral("S – cents per kilometre;\r\nT – 12% of original value;\r\nO – one-third of actual expenses;");
 const QString MotorVehicleCodesBN = QStringLiteral("B – logbook;\r\nN – motor vehicle expenses other than car.");
 
-constexpr TControlDef Typed(const char* name, int tag)
-{
-    return {.kind = TCtl::Edit, .name = name, .tag = tag, .field = dtCurrency, .validChars = Amount, .maxLength = 8,
-            .numeric = ntCurrency};
-}
-constexpr TControlDef Shown(const char* name, int tag)
-{
-    return {.kind = TCtl::Edit, .name = name, .tag = tag, .field = dtCurrency, .validChars = "-,0..9",
-            .maxLength = 9, .numeric = ntCurrency};
-}
-constexpr TControlDef Button(const char* name, const char* caption)
-{
-    return {.kind = TCtl::Button, .name = name, .text = caption};
-}
 
 const TAmountLine Stock[] = {
-    {"Opening stock", Typed("edtPP1", 302), Typed("edtNPP1", 303)},
-    {"Purchases and other costs", Typed("edtPP2", 305), Typed("edtNPP2", 306)},
-    {"Closing stock", Typed("edtPP3", 308), Typed("edtNPP3", 309), {},
+    {"Opening stock", TypedAmount("edtPP1", 302), TypedAmount("edtNPP1", 303)},
+    {"Purchases and other costs", TypedAmount("edtPP2", 305), TypedAmount("edtNPP2", 306)},
+    {"Closing stock", TypedAmount("edtPP3", 308), TypedAmount("edtNPP3", 309), {},
      {.kind = TCtl::Edit, .name = "edtType3", .tag = 311, .field = dtString, .validChars = " ,C,M,R,c,m,r",
       .maxLength = 1, .hint = "Enter the code for the method used to value closing stock."}},
-    {"Cost of sales", Shown("edtPPSales", 312), Shown("edtNPPSales", 313)},
-    {"Foreign resident withholding expenses", {}, Typed("edtNPP15", 2046)},
-    {"Contractors and commissions", Typed("edtPP4", 315), Typed("edtNPP4", 316)},
-    {"Superannuation", Typed("edtPP5", 318), Typed("edtNPP5", 319)},
-    {"Bad debts", Typed("edtPP6", 321), Typed("edtNPP6", 322)},
-    {"Lease expenses", Typed("edtPP7", 324), Typed("edtNPP7", 325)},
-    {"Rent expenses", Typed("edtPP8", 327), Typed("edtNPP8", 328)},
-    {"Interest within Australia", Typed("edtPP9", 330), Typed("edtNPP9", 331)},
-    {"Interest overseas", Typed("edtPP10", 333), Typed("edtNPP10", 334)},
-    {"Depreciation expenses", Shown("edtPP11", 336), Shown("edtNPP11", 337), Button("PPDepnButton", "PP"),
-     Button("NPPDepnButton", "NPP")},
-    {"Motor vehicle expenses", Typed("edtPP12", 339), Typed("edtNPP12", 340), {},
+    {"Cost of sales", ShownAmount("edtPPSales", 312), ShownAmount("edtNPPSales", 313)},
+    {"Foreign resident withholding expenses", {}, TypedAmount("edtNPP15", 2046)},
+    {"Contractors and commissions", TypedAmount("edtPP4", 315), TypedAmount("edtNPP4", 316)},
+    {"Superannuation", TypedAmount("edtPP5", 318), TypedAmount("edtNPP5", 319)},
+    {"Bad debts", TypedAmount("edtPP6", 321), TypedAmount("edtNPP6", 322)},
+    {"Lease expenses", TypedAmount("edtPP7", 324), TypedAmount("edtNPP7", 325)},
+    {"Rent expenses", TypedAmount("edtPP8", 327), TypedAmount("edtNPP8", 328)},
+    {"Interest within Australia", TypedAmount("edtPP9", 330), TypedAmount("edtNPP9", 331)},
+    {"Interest overseas", TypedAmount("edtPP10", 333), TypedAmount("edtNPP10", 334)},
+    {"Depreciation expenses", ShownAmount("edtPP11", 336), ShownAmount("edtNPP11", 337), LineButton("PPDepnButton", "PP"),
+     LineButton("NPPDepnButton", "NPP")},
+    {"Motor vehicle expenses", TypedAmount("edtPP12", 339), TypedAmount("edtNPP12", 340), {},
      {.kind = TCtl::Edit, .name = "edtType12", .tag = 342, .field = dtString, .validChars = " ,S,T,O,B,N,s,t,o,b,n",
       .maxLength = 1, .hint = "Enter the code for your motor vehicle expenses."}},
-    {"Repairs and maintenance", Typed("edtPP13", 343), Typed("edtNPP13", 344)},
+    {"Repairs and maintenance", TypedAmount("edtPP13", 343), TypedAmount("edtNPP13", 344)},
 };
 
 const TAmountLine AfterGrid[] = {
-    {"Loss on sale of depreciable assets per accounts", Shown("edtPP14", 1361), Shown("edtNPP14", 1362),
-     Button("PPDepnButton2", "PP"), Button("NPPDepnButton2", "NPP")},
+    {"Loss on sale of depreciable assets per accounts", ShownAmount("edtPP14", 1361), ShownAmount("edtNPP14", 1362),
+     LineButton("PPDepnButton2", "PP"), LineButton("NPPDepnButton2", "NPP")},
     {"Total business expenses", {.kind = TCtl::Edit, .name = "TotalPP", .numeric = ntCurrency},
      {.kind = TCtl::Edit, .name = "TotalNPP", .numeric = ntCurrency}},
 };

@@ -16,50 +16,36 @@
 
 namespace Qn11_06Unit {
 
-using BusinessItem::TAmountLine;
+using namespace BusinessItem;
 
 constexpr int ExpensesPage = 1708;
 constexpr int NPPSplitScreen = 31;
 
-constexpr TControlDef Typed(const char* name, int tag, const char* chars = "0..9")
-{
-    return {.kind = TCtl::Edit, .name = name, .tag = tag, .field = dtCurrency, .validChars = chars, .maxLength = 8,
-            .numeric = ntCurrency};
-}
-constexpr TControlDef Shown(const char* name, int tag)
-{
-    return {.kind = TCtl::Edit, .name = name, .tag = tag, .field = dtCurrency, .validChars = "-,0..9",
-            .maxLength = 9, .numeric = ntCurrency};
-}
-constexpr TControlDef Button(const char* name, const char* caption)
-{
-    return {.kind = TCtl::Button, .name = name, .text = caption};
-}
 
 const TAmountLine Totals[] = {
-    {"Total income", Shown("edtPPIncome", 0), Shown("edtNPPIncome", 0)},
-    {"Total expenses", Shown("edtPPExpenses", 0), Shown("edtNPPExpenses", 0)},
+    {"Total income", ShownAmount("edtPPIncome", 0), ShownAmount("edtNPPIncome", 0)},
+    {"Total expenses", ShownAmount("edtPPExpenses", 0), ShownAmount("edtNPPExpenses", 0)},
 };
 
 const TAmountLine Lines[] = {
-    {"Section 40-880 deduction", Typed("edtPPSec40880", 1230), Typed("edtNPPSec40880", 1231)},
-    {"Business deduction for project pool", Shown("edtPPProjPool", 1233), Shown("edtNPPProjPool", 1234),
-     Button("btnPPProjPool", "PP"), Button("btnNPPProjPool", "NPP")},
-    {"Landcare operations and business deduction for decline in value of water facility", Typed("edtPP3", 358),
-     Typed("edtNPP3", 359)},
-    {"Income reconciliation adjustments – other than depreciation", Typed("PPIncAdj", 1371, "-,0..9"),
-     Typed("NPPIncAdj", 1372, "-,0..9")},
-    {"Income reconciliation adjustments – depreciation", Shown("PPIncDep", 1367), Shown("NPPIncDep", 1368),
-     Button("btnPPIncDep", "PP"), Button("btnNPPIncDep", "NPP")},
-    {"Expense reconciliation adjustments – other than depreciation", Typed("PPExpAdj", 1373, "-,0..9"),
-     Typed("NPPExpAdj", 1374, "-,0..9")},
-    {"Expense reconciliation adjustments – depreciation", Shown("PPExpDep", 1369), Shown("NPPExpDep", 1370),
-     Button("btnPPExpDep", "PP"), Button("btnNPPExpDep", "NPP")},
-    {"Deferred non-commercial business losses from a prior year", Typed("edtPPNonComLoss", 1239),
-     Typed("edtNPPNonComLoss", 1240)},
-    {"Net income or loss", Shown("txtTotal1", 163), Shown("txtTotal2", 164)},
+    {"Section 40-880 deduction", TypedAmount("edtPPSec40880", 1230), TypedAmount("edtNPPSec40880", 1231)},
+    {"Business deduction for project pool", ShownAmount("edtPPProjPool", 1233), ShownAmount("edtNPPProjPool", 1234),
+     LineButton("btnPPProjPool", "PP"), LineButton("btnNPPProjPool", "NPP")},
+    {"Landcare operations and business deduction for decline in value of water facility", TypedAmount("edtPP3", 358),
+     TypedAmount("edtNPP3", 359)},
+    {"Income reconciliation adjustments – other than depreciation", TypedAmount("PPIncAdj", 1371, "-,0..9"),
+     TypedAmount("NPPIncAdj", 1372, "-,0..9")},
+    {"Income reconciliation adjustments – depreciation", ShownAmount("PPIncDep", 1367), ShownAmount("NPPIncDep", 1368),
+     LineButton("btnPPIncDep", "PP"), LineButton("btnNPPIncDep", "NPP")},
+    {"Expense reconciliation adjustments – other than depreciation", TypedAmount("PPExpAdj", 1373, "-,0..9"),
+     TypedAmount("NPPExpAdj", 1374, "-,0..9")},
+    {"Expense reconciliation adjustments – depreciation", ShownAmount("PPExpDep", 1369), ShownAmount("NPPExpDep", 1370),
+     LineButton("btnPPExpDep", "PP"), LineButton("btnNPPExpDep", "NPP")},
+    {"Deferred non-commercial business losses from a prior year", TypedAmount("edtPPNonComLoss", 1239),
+     TypedAmount("edtNPPNonComLoss", 1240)},
+    {"Net income or loss", ShownAmount("txtTotal1", 163), ShownAmount("txtTotal2", 164)},
     // Bound so that the host keeps them; never shown.
-    {"", Shown("edtPPHidden", 352), Shown("edtNPPHidden", 353)},
+    {"", ShownAmount("edtPPHidden", 352), ShownAmount("edtNPPHidden", 353)},
 };
 
 const TControlDef Heading[] = {
@@ -76,18 +62,6 @@ const TControlDef Notes[] = {
      .box = tlkAttention},
 };
 
-QString DepreciationMessage(bool pp)
-{
-    return QStringLiteral("Depreciation amounts can only be entered via the Depreciation Summary. \r\nClick '%1' to "
-                          "access the summary.")
-        .arg(pp ? QStringLiteral("PP") : QStringLiteral("NPP"));
-}
-QString ProjectPoolMessage(bool pp)
-{
-    return QStringLiteral("Project pool amounts can only be entered via the project pool worksheet. \r\nClick '%1' to "
-                          "access the worksheet.")
-        .arg(pp ? QStringLiteral("PP") : QStringLiteral("NPP"));
-}
 
 // The edits of one column, in the order the net amount needs them.
 struct TColumnNames {
@@ -127,9 +101,9 @@ public:
         for (const char* name : {"edtPPIncome", "edtNPPIncome", "edtPPExpenses", "edtNPPExpenses", "txtTotal1", "txtTotal2"})
             Control<TTaxEdit>(name)->setReadOnly(true);
         for (const bool pp : {true, false}) {
-            GuardWorksheetBox(Control<TTaxEdit>(pp ? "edtPPProjPool" : "edtNPPProjPool"), ProjectPoolMessage(pp));
+            GuardWorksheetBox(Control<TTaxEdit>(pp ? "edtPPProjPool" : "edtNPPProjPool"), WorksheetOnlyMessage(false, pp, true));
             for (const char* name : pp ? std::array{"PPIncDep", "PPExpDep"} : std::array{"NPPIncDep", "NPPExpDep"})
-                GuardWorksheetBox(Control<TTaxEdit>(name), DepreciationMessage(pp));
+                GuardWorksheetBox(Control<TTaxEdit>(name), WorksheetOnlyMessage(true, pp, true));
         }
         OnClick("btnPPProjPool", [] { OpenProjectPoolQuestion(true); });
         OnClick("btnNPPProjPool", [] { OpenProjectPoolQuestion(false); });

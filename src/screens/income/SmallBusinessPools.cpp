@@ -4,6 +4,8 @@
 #include "Morvik/XGrid.h"
 #include "core/FieldStore.h"
 #include "core/MessageDlg.h"
+#include "screens/common/QuestionScreen.h"
+#include "shell/InterviewForm.h"
 #include "shell/MainWindow.h"
 
 #include <QtWidgets/QAbstractButton>
@@ -19,6 +21,18 @@ constexpr int FocusDelayMs = 500;
 } // namespace SmallBusinessPoolsUnit
 
 namespace SmallBusinessPools {
+
+void OpenWorksheet()
+{
+    if (TInterviewForm* host = TQuestionScreen::Host())
+        host->PrepareSpecificWorksheet(WorksheetKind, 1, true, true);
+}
+
+void EnsureRows(QarnGrid* grid, int rows)
+{
+    if (grid->RowCount() < rows)
+        grid->SetRowCount(rows);
+}
 
 QString BudgetQuestion(const QString& question)
 {

@@ -22,6 +22,11 @@ constexpr int SummaryScreen = 45; // page 1745
 const QString DialogCaption = QStringLiteral("Qarn 2015");
 const QString ApportionMessage = QStringLiteral("Total apportioned (PP % + NPP %) must equal 100%.");
 
+// Opens worksheet 1 of the kind on the shown screen, storing the one open before.
+void OpenWorksheet();
+// Gives the grid at least its first rows.
+void EnsureRows(QarnGrid* grid, int rows);
+
 // The budget paragraph and the pointer to the agency's page, before the page's question.
 QString BudgetQuestion(const QString& question);
 // A Yes/No box captioned "Qarn 2015"; true for Yes.

@@ -232,9 +232,8 @@ public:
     bool ReturnFromDepreciation = false;
     int DepnWorksheetLeftFrom = 0;
     // The page a business screen opened the depreciation summary or a project pool
-    // question from, and the worksheet kind it chose (11, 12, 602, 605).
+    // question from (it sets CurrentWorksheetKind to 11, 12, 602 or 605).
     int ReturnPage = 0;
-    int CurrentWorksheetKind = 0;
 
     // The frame's parts -----------------------------------------------------------------
     QLineEdit* eCaption = nullptr;

@@ -87,15 +87,22 @@ bool MessageDate(const QString& text, TDateTime& date)
     return true;
 }
 
-void LoadDateDownloaded(TQarnDateTimeField& value, const QString& id)
+bool DownloadedOn(const QString& id, TDateTime& date)
 {
     const QString text = ModelPrefill().LastDownloaded(id);
     const QDateTime at = QDateTime::fromString(text, QStringLiteral("d/MM/yyyy h:mm:ss"));
-    TDateTime day = 0;
-    if (at.isValid())
-        value.SetValue(QDateTimeToDateTime(at));
-    else if (TryStrToDate(text, day))
-        value.SetValue(day);
+    if (at.isValid()) {
+        date = QDateTimeToDateTime(at);
+        return true;
+    }
+    return TryStrToDate(text, date);
+}
+
+void LoadDateDownloaded(TQarnDateTimeField& value, const QString& id)
+{
+    TDateTime date = 0;
+    if (DownloadedOn(id, date))
+        value.SetValue(date);
     else
         value.Clear();
 }
@@ -124,6 +131,11 @@ QString DownloadedMoney(const QString& decimal)
     double value = 0;
     if (!TryStrToFloat(decimal, value))
         return decimal;
+    return DownloadedMoney(value);
+}
+
+QString DownloadedMoney(double value)
+{
     return FormatFloat(QStringLiteral("###,###,##0.00"), value);
 }
 

@@ -10,6 +10,7 @@
 #include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <functional>
 #include <optional>
@@ -50,11 +51,14 @@ void SetDownloadedText(TQarnSection& item, const char* name, const TModelPrefill
 // A downloaded section's DateDownloaded: the entry's "lastDownloaded" as a date and time
 // in the fixed format, cleared when it reads as none.
 void LoadDateDownloaded(TQarnDateTimeField& value, const QString& id);
+// The entry's "lastDownloaded" as a date and time; false when it reads as none.
+bool DownloadedOn(const QString& id, TDateTime& date);
 
 // The print-ready conversions of downloaded values, one routine each (TDownload).
 // An amount's decimal text with "###,###,##0.00"; a text that is no number is shown as
 // it stands.
 QString DownloadedMoney(const QString& decimal);
+QString DownloadedMoney(double value);
 // Whether the element holds the path with a number, and its value.
 bool DownloadedAmount(const TModelPrefillItem& element, const char* path, double& value);
 // Whether the element holds the path with an amount above zero (an amount of exactly 0
@@ -74,6 +78,9 @@ void LoadDownloadedCollection(TQarnSection& self, const QString& id, const QStri
 // The record at the path of the stored message; nullopt when the message or the record
 // is not there.
 std::optional<TModelPrefillItem> DownloadedRecord(const QString& id, const QString& path);
+
+// Company names joined for a sentence: "A", "A and B", "A, B and C"; empty for none.
+QString GetBuybackCompanyString(const QStringList& companies);
 
 // The agency's web address inside report texts: a setting, a plain host and path.
 QString AgencyWebAddress();

@@ -163,13 +163,22 @@ TEST_F(DownloadedPaymentSummaries, AReturnWithoutSegmentsWritesEverySection)
     convert.LoadPrefillItemsFromFieldsArray(data);
     TXMLSerializer serializer;
     const pugi::xml_node root = serializer.SaveObject(&data);
-    for (const char* section : {"DINB", "DBUS", "DLHO", "EmploymentTermination", "SuperIncomeStream", "FEIData",
-                                "TPARSummary"}) {
+    for (const char* section :
+         {"DINB", "DBUS", "DLHO", "EmploymentTermination", "SuperIncomeStream", "FEIData", "TPARSummary", "BankInterest",
+          "SD", "ManagedFunds", "RentalCGTAdvisories", "DividendsCGTAdvisories", "ShareDisposals",
+          "RentalPropertyDownloaded", "CL", "PrivHealthIns"}) {
         const pugi::xml_node element = root.child(section);
         ASSERT_TRUE(element) << section;
         EXPECT_FALSE(element.child("Record")) << section;
         EXPECT_STREQ(element.child("DateDownloaded").attribute("IsNull").value(), "false") << section;
         EXPECT_EQ(data.Section(section).AsCollection()->Count(), 0);
+    }
+    for (const char* section : {"DownloadedHELP", "DownloadedDeductions", "KVOImposed", "KVOImposedPrefill",
+                                "CarryForwardCapitalLosses", "PAYGSummary"}) {
+        ASSERT_TRUE(root.child(section)) << section;
+        const TQarnSection& record = data.Section(section);
+        for (int i = 0; i < record.PublishedCount(); ++i)
+            EXPECT_FALSE(record.Published(i).Value->IsNull()) << section << " " << record.Published(i).Name;
     }
 }
 

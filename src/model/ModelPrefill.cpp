@@ -126,6 +126,10 @@ void SetDownloadedText(TQarnSection& item, const char* name, const TModelPrefill
         value.Clear();
 }
 
+const TValueDesc DownloadedDateValues[1] = {
+    vNotLoaded(TValueKind::DateTime, "DateDownloaded"),
+};
+
 QString DownloadedMoney(const QString& decimal)
 {
     double value = 0;

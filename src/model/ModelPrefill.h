@@ -6,6 +6,7 @@
 
 #include "core/PrefillResponses.h"
 #include "core/QarnField.h"
+#include "model/SectionDesc.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
@@ -84,6 +85,9 @@ QString GetBuybackCompanyString(const QStringList& companies);
 
 // The agency's web address inside report texts: a setting, a plain host and path.
 QString AgencyWebAddress();
+
+// The own values of a downloaded collection that has only its date.
+extern const TValueDesc DownloadedDateValues[1];
 
 // A downloaded collection and its item class: "T" section "Collection" of "T" section,
 // loaded by load in the pre-fill data load.

@@ -10,10 +10,6 @@
 
 namespace QarnDataGovernmentPaymentsUnit {
 
-const TValueDesc CollectionValues[] = {
-    vNotLoaded(TValueKind::DateTime, "DateDownloaded"),
-};
-
 // Government payments -----------------------------------------------------------------
 
 const TValueDesc CLValues[] = {
@@ -310,8 +306,8 @@ const TClassDesc KVOImposed = {"TKVOImposed", TShape::Section, KVOImposedValues,
 const TClassDesc PAYG = {"TPAYGSummary", TShape::Section, PAYGValues, CountOf(PAYGValues), nullptr, {},
                          {nullptr, LoadPAYG}, nullptr};
 
-QARN_DOWNLOADED_SECTION(CL, CollectionValues, CLValues, LoadCL)
-QARN_DOWNLOADED_SECTION(PrivHealthIns, CollectionValues, PrivHealthInsValues, LoadPrivHealthIns)
+QARN_DOWNLOADED_SECTION(CL, DownloadedDateValues, CLValues, LoadCL)
+QARN_DOWNLOADED_SECTION(PrivHealthIns, DownloadedDateValues, PrivHealthInsValues, LoadPrivHealthIns)
 
 } // namespace QarnDataGovernmentPaymentsUnit
 

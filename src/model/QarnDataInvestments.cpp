@@ -8,9 +8,6 @@
 
 namespace QarnDataInvestmentsUnit {
 
-const TValueDesc CollectionValues[] = {
-    vNotLoaded(TValueKind::DateTime, "DateDownloaded"),
-};
 const QString BankDetail = QStringLiteral("BankDetail");
 
 // A collection total: the sum of the source amounts of the items taken.
@@ -384,9 +381,9 @@ void LoadRentalProperties(TQarnSection& self, const TZltTagMap*, bool)
 
 QARN_DOWNLOADED_SECTION(BankInterest, BankInterestCollectionValues, BankInterestValues, LoadBankInterest)
 QARN_DOWNLOADED_SECTION(SD, SDCollectionValues, SDValues, LoadSD)
-QARN_DOWNLOADED_SECTION(ManagedFunds, CollectionValues, ManagedFundsValues, LoadManagedFunds)
-QARN_DOWNLOADED_SECTION(RentalCGTAdvisories, CollectionValues, RentalCGTAdvisoriesValues, LoadRentalCGTAdvisories)
-QARN_DOWNLOADED_SECTION(DividendsCGTAdvisories, CollectionValues, DividendsCGTAdvisoriesValues,
+QARN_DOWNLOADED_SECTION(ManagedFunds, DownloadedDateValues, ManagedFundsValues, LoadManagedFunds)
+QARN_DOWNLOADED_SECTION(RentalCGTAdvisories, DownloadedDateValues, RentalCGTAdvisoriesValues, LoadRentalCGTAdvisories)
+QARN_DOWNLOADED_SECTION(DividendsCGTAdvisories, DownloadedDateValues, DividendsCGTAdvisoriesValues,
                         LoadDividendsCGTAdvisories)
 QARN_DOWNLOADED_SECTION(ShareDisposals, ShareDisposalsCollectionValues, ShareDisposalsValues, LoadShareDisposals)
 QARN_DOWNLOADED_SECTION(RentalPropertyDownloaded, RentalPropertyCollectionValues, RentalPropertyValues,

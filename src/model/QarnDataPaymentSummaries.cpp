@@ -6,10 +6,6 @@
 
 namespace QarnDataPaymentSummariesUnit {
 
-const TValueDesc CollectionValues[] = {
-    vNotLoaded(TValueKind::DateTime, "DateDownloaded"),
-};
-
 // Individual non-business ------------------------------------------------------------
 
 const TValueDesc DINBValues[] = {
@@ -300,13 +296,13 @@ void LoadTPAR(TQarnSection& self, const TZltTagMap*, bool)
     LoadDownloadedCollection(self, QStringLiteral("TPAR"), QStringLiteral("TaxablePayments"));
 }
 
-QARN_DOWNLOADED_SECTION(DINB, CollectionValues, DINBValues, LoadDINB)
-QARN_DOWNLOADED_SECTION(DBUS, CollectionValues, DBUSValues, LoadDBUS)
-QARN_DOWNLOADED_SECTION(DLHO, CollectionValues, DLHOValues, LoadDLHO)
-QARN_DOWNLOADED_SECTION(EmploymentTermination, CollectionValues, EmploymentTerminationValues, LoadEmploymentTermination)
-QARN_DOWNLOADED_SECTION(SuperIncomeStream, CollectionValues, SuperIncomeStreamValues, LoadSuperIncomeStream)
-QARN_DOWNLOADED_SECTION(FEIData, CollectionValues, FEIValues, LoadFEI)
-QARN_DOWNLOADED_SECTION(TPARSummary, CollectionValues, TPARValues, LoadTPAR)
+QARN_DOWNLOADED_SECTION(DINB, DownloadedDateValues, DINBValues, LoadDINB)
+QARN_DOWNLOADED_SECTION(DBUS, DownloadedDateValues, DBUSValues, LoadDBUS)
+QARN_DOWNLOADED_SECTION(DLHO, DownloadedDateValues, DLHOValues, LoadDLHO)
+QARN_DOWNLOADED_SECTION(EmploymentTermination, DownloadedDateValues, EmploymentTerminationValues, LoadEmploymentTermination)
+QARN_DOWNLOADED_SECTION(SuperIncomeStream, DownloadedDateValues, SuperIncomeStreamValues, LoadSuperIncomeStream)
+QARN_DOWNLOADED_SECTION(FEIData, DownloadedDateValues, FEIValues, LoadFEI)
+QARN_DOWNLOADED_SECTION(TPARSummary, DownloadedDateValues, TPARValues, LoadTPAR)
 
 } // namespace QarnDataPaymentSummariesUnit
 

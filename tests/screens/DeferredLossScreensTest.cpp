@@ -24,13 +24,6 @@ constexpr int Question19 = 1901;
 
 class DeferredLossTest : public ScreenFixtureUnit::ScreenTest {
 protected:
-    void Go(int page)
-    {
-        if (host)
-            driver->Show(page);
-        else
-            StartHost(page);
-    }
     static QString ListDescription(int index)
     {
         InitialiseItemsBusinessAct();
@@ -65,16 +58,6 @@ protected:
         return text;
     }
     TTaxEdit* Edit(const char* name) const { return Named<TTaxEdit>(name); }
-    void TypeInto(const char* name, const QString& text) const
-    {
-        auto* edit = Edit(name);
-        edit->setFocus(Qt::OtherFocusReason);
-        edit->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(edit, Qt::Key_Delete);
-        else
-            QTest::keyClicks(edit, text);
-    }
 };
 
 } // namespace DeferredLossScreensTestUnit

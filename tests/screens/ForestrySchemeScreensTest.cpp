@@ -17,21 +17,7 @@ namespace ForestrySchemeScreensTestUnit {
 
 class ForestryTest : public ScreenFixtureUnit::ScreenTest {
 protected:
-    void Go(int page)
-    {
-        if (host)
-            driver->Show(page);
-        else
-            StartHost(page);
-    }
     TTaxEdit* Edit(const char* name) const { return Named<TTaxEdit>(name); }
-    void TypeInto(const char* name, const QString& text) const
-    {
-        auto* edit = Edit(name);
-        edit->setFocus(Qt::OtherFocusReason);
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
-    }
     // The interest page answered and left by Next.
     void Interest(const char* type, const char* cgt, const char* held)
     {
@@ -112,6 +98,8 @@ TEST_F(ForestryTest, APercentageAbove100BecomesTheWholeAndReplacesTheDecrease)
     Edit("ThinningProceedsTaxEdit")->setFocus(Qt::OtherFocusReason);
     ASSERT_EQ(dialogs.Shown().size(), 1u);
     EXPECT_TRUE(dialogs.Shown()[0].text.startsWith("The decrease in market value of this forestry interest"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(FocusName(), "MarketValueDecreaseTaxEdit");
 }
 
 TEST_F(ForestryTest, TheInterestPageChecksItsDescriptionAndTheStillHeldList)

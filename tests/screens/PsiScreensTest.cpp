@@ -21,13 +21,6 @@ constexpr int Question17 = 1701;
 
 class PsiTest : public ScreenFixtureUnit::ScreenTest {
 protected:
-    void Go(int page)
-    {
-        if (host)
-            driver->Show(page);
-        else
-            StartHost(page);
-    }
     QarnGrid* Grid() const { return Named<QarnGrid>("XGrid1"); }
     void Row(int row, std::initializer_list<const char*> cells) const
     {

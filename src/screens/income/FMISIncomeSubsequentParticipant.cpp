@@ -6,6 +6,8 @@
 #include "shell/InterviewForm.h"
 #include "shell/ScreenClasses.h"
 
+#include <QtCore/QTimer>
+
 namespace FMISIncomeSubsequentParticipantUnit {
 const int InitialFields[] = {725, 726, 727};
 TControlDef Amount(const char* name, int tag, const char* caption, int maxLength = 8)
@@ -170,7 +172,9 @@ private:
         const double decrease = Value("MarketValueDecreaseTaxEdit");
         const double before = Value("MarketValueBeforeEventTaxEdit");
         if (decrease > 0 && before > 0 && decrease > before) {
-            RefuseLeave(FMISIncomeSubsequentParticipantUnit::DecreaseTooLarge, left);
+            MessageDlg(FMISIncomeSubsequentParticipantUnit::DecreaseTooLarge, mtInformation, mbOK, 0);
+            // Focus cannot be vetoed while it is leaving: taken back once the change is done.
+            QTimer::singleShot(0, left, [left] { left->setFocus(Qt::OtherFocusReason); });
             return;
         }
         doSectionCalc();

@@ -179,3 +179,53 @@ TEST_F(MyGovSignInTest, AStoppedAgencySendsNothingFurther)
     EXPECT_TRUE(GetFieldStr(1482).isEmpty());
     EXPECT_EQ(OwnButtons.last(), true);
 }
+
+TEST_F(MyGovSignInTest, LodgePageRoutesAndLodgesWithTheIssuedPassword)
+{
+    using namespace MyGovSignInTestUnit;
+    const auto runLodge = [this](QString* lodgedWith) {
+        TMyGovSignInScreen screen;
+        screen.Page = 8240;
+        screen.UserName = QStringLiteral("ann.citizen");
+        screen.Password = QStringLiteral("My-Gov-Secret!");
+        screen.IsShown = [] { return true; };
+        screen.FocusUserName = [this] { Focus = "user"; };
+        screen.SignedIn = [lodgedWith](const QString& pic) { *lodgedWith = pic; };
+        RunMyGovSignIn(screen);
+    };
+    struct TCase {
+        int Code;
+        bool LegacyVerified;
+        int Page;
+    };
+    for (const TCase& c : {TCase{2081, false, 8215}, TCase{5011, false, 8241}, TCase{5076, false, 8241},
+                           TCase{5070, false, 8205}, TCase{5070, true, 8212}, TCase{5075, false, 8214}}) {
+        SCOPED_TRACE(c.Code);
+        Global::SetPageIndex(8240);
+        SetFieldStr(1481, c.LegacyVerified ? "7" : "");
+        if (c.LegacyVerified)
+            SetFieldChecked(3016);
+        else
+            SetFieldUnchecked(3016);
+        Agency->Enqueue(TAgencyOperation::AuthenticateMyGovCredentials, Coded(c.Code));
+        QString lodgedWith;
+        runLodge(&lodgedWith);
+        EXPECT_EQ(Global::PageIndex(), c.Page);
+        EXPECT_FALSE(FieldChecked(3009));
+        EXPECT_TRUE(lodgedWith.isEmpty());
+    }
+    // An unknown code: the box without Help, the focus on the user name.
+    Global::SetPageIndex(8240);
+    Dialogs().Answer(mrOk);
+    Agency->Enqueue(TAgencyOperation::AuthenticateMyGovCredentials, Coded(4999));
+    QString lodgedWith;
+    runLodge(&lodgedWith);
+    EXPECT_EQ(Global::PageIndex(), 8240);
+    EXPECT_EQ(Focus, "user");
+    ASSERT_EQ(Dialogs().Shown().size(), 1);
+    // Success: the lodge step with the issued password, no pre-fill request.
+    runLodge(&lodgedWith);
+    EXPECT_EQ(lodgedWith, "KVOPASS123456789");
+    EXPECT_EQ(GetFieldStr(3007), "myGov");
+    EXPECT_TRUE(Agency->Requests(TAgencyOperation::GetITRData).isEmpty());
+}

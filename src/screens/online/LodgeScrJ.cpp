@@ -1,6 +1,7 @@
 // Page 8213: the return is lodged with the Qarn password, typed or shown from the one the
 // verification just issued.
 #include "screens/common/QuestionScreen.h"
+#include "screens/online/HexPasswordKeys.h"
 #include "screens/online/LodgeCommon.h"
 
 #include "Morvik/TaxButton.h"
@@ -44,12 +45,6 @@ const TControlDef Controls[] = {
      .text = "If you do not receive a confirmation receipt of your lodgment, try and lodge again."},
 };
 
-bool IsHexDigit(QChar c)
-{
-    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('A') && c <= QLatin1Char('F')) ||
-           (c >= QLatin1Char('a') && c <= QLatin1Char('f'));
-}
-
 } // namespace LodgeScrJUnit
 
 class TLodgeScrJ : public TQuestionScreen {
@@ -89,17 +84,7 @@ public:
     }
 
     // A hex digit stays (in upper case); any other typed character is dropped.
-    void edtPICKeyDown(int& key, QChar& keyChar)
-    {
-        if (key == Qt::Key_Backspace || keyChar.isNull() || keyChar == QLatin1Char('\b'))
-            return;
-        if (LodgeScrJUnit::IsHexDigit(keyChar) && keyChar.isLower())
-            PasswordEdit()->insert(QString(keyChar.toUpper()));
-        else if (LodgeScrJUnit::IsHexDigit(keyChar))
-            return;
-        key = 0;
-        keyChar = QChar();
-    }
+    void edtPICKeyDown(int& key, QChar& keyChar) { FilterHexPasswordKey(*Control<TTaxEdit>("edtPIC"), key, keyChar); }
 
     bool PasswordCorrect(const QString& password)
     {

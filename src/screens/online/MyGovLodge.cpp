@@ -3,10 +3,9 @@
 #include "screens/common/QuestionScreen.h"
 #include "screens/online/LodgeCommon.h"
 
-#include "prefill/MyGovSignIn.h"
+#include "screens/online/MyGovDetails.h"
 
 #include "Morvik/TaxButton.h"
-#include "core/EmailChecks.h"
 #include "core/LogManager.h"
 #include "online/ServerCommunicationCommon.h"
 #include "shell/ScreenClasses.h"
@@ -55,11 +54,7 @@ public:
     explicit TMyGovLodge(QWidget* owner) : TQuestionScreen(owner)
     {
         BuildForm(MyGovLodgeUnit::Controls);
-        // Masked: the password never reaches the speech hook, the log or the accessible name.
-        auto* password = Control<TTaxEdit>("edtPassword");
-        password->SetKVODataType(atMyGovPassword);
-        password->setEchoMode(QLineEdit::Password);
-        password->setMaxLength(20);
+        SetUpMyGovEdits(*this);
         OnClick("btnLodge", [this] { btnLodgeClick(); });
     }
 
@@ -78,20 +73,9 @@ public:
 
     void btnLodgeClick()
     {
-        if (inThreadedProcess)
+        bool testUser = false;
+        if (inThreadedProcess || !MyGovDetailsGiven(*this, testUser))
             return;
-        auto* user = Control<TTaxEdit>("edtUsername");
-        auto* password = Control<TTaxEdit>("edtPassword");
-        const QString userName = user->text();
-        const bool testUser = MyGovUsernameTest(userName);
-        if (userName.isEmpty()) {
-            Refuse(QStringLiteral("You must enter your myGov username."), user);
-            return;
-        }
-        if (!testUser && password->text().isEmpty()) {
-            Refuse(QStringLiteral("You must enter your myGov password."), password);
-            return;
-        }
         inThreadedProcess = true;
         Control<TTaxButton>("btnLodge")->setEnabled(false);
         if (testUser) {
@@ -106,37 +90,18 @@ public:
             if (enabled)
                 inThreadedProcess = false;
         };
-        const auto focusUser = [this] { Control<TTaxEdit>("edtUsername")->setFocus(Qt::OtherFocusReason); };
-        TMyGovSignInScreen screen;
-        screen.Page = MyGovLodgePage;
-        screen.UserName = userName;
-        screen.Password = password->text();
-        screen.IsShown = [self] { return !self.isNull(); };
-        screen.SetOwnButtons = [self, setOwnButtons](bool enabled) {
-            if (self)
-                setOwnButtons(enabled);
-        };
-        screen.FocusUserName = [self, focusUser] {
-            if (self)
-                focusUser();
-        };
-        screen.SignedIn = [this, self, setOwnButtons, focusUser](const QString& pic) {
-            const TLodgeScreen lodge = LodgeScreenFor(this, MyGovLodgePage, pic, setOwnButtons, focusUser);
+        TMyGovSignInScreen screen = MyGovSignInFor(this, MyGovLodgePage, setOwnButtons);
+        screen.SignedIn = [this, setOwnButtons](const QString& pic) {
+            const TLodgeScreen lodge =
+                LodgeScreenFor(this, MyGovLodgePage, pic, setOwnButtons, [this] { FocusMyGovUserName(*this); });
             DoCursorHandling([&lodge] { RunLodgeAction(lodge); });
         };
         DoCursorHandling([&screen] { RunMyGovSignIn(screen); });
         if (self)
-            focusUser();
+            FocusMyGovUserName(*this);
     }
 
     bool inThreadedProcess = false;
-
-private:
-    void Refuse(const QString& message, QWidget* focus)
-    {
-        MessageDlg(message, mtError, mbOK, 0);
-        focus->setFocus(Qt::OtherFocusReason);
-    }
 };
 
 QARN_REGISTER_SCREEN(MyGovLodge, TMyGovLodge, QARN_SCREEN_HANDLER(TMyGovLodge, ChildFormShow),

@@ -1,16 +1,13 @@
 // Page 340: the taxpayer signs in with myGov, and the pre-fill download starts.
 #include "screens/common/QuestionScreen.h"
 
-#include "prefill/MyGovSignIn.h"
+#include "screens/online/MyGovDetails.h"
 
 #include "Morvik/TaxButton.h"
-#include "core/EmailChecks.h"
 #include "core/InterviewPosition.h"
 #include "core/LogManager.h"
 #include "online/ServerCommunicationCommon.h"
 #include "shell/ScreenClasses.h"
-
-#include <QtCore/QPointer>
 
 namespace MyGovPrefillUnit {
 
@@ -53,11 +50,7 @@ public:
     explicit TMyGovPrefill(QWidget* owner) : TQuestionScreen(owner)
     {
         BuildForm(MyGovPrefillUnit::Controls);
-        // Masked: the password never reaches the speech hook, the log or the accessible name.
-        auto* password = Control<TTaxEdit>("edtPassword");
-        password->SetKVODataType(atMyGovPassword);
-        password->setEchoMode(QLineEdit::Password);
-        password->setMaxLength(20);
+        SetUpMyGovEdits(*this);
         OnClick("btnPrefill", [this] { btnPrefillClick(); });
     }
 
@@ -70,20 +63,9 @@ public:
 
     void btnPrefillClick()
     {
-        if (inThreadedProcess)
+        bool testUser = false;
+        if (inThreadedProcess || !MyGovDetailsGiven(*this, testUser))
             return;
-        auto* user = Control<TTaxEdit>("edtUsername");
-        auto* password = Control<TTaxEdit>("edtPassword");
-        const QString userName = user->text();
-        const bool testUser = MyGovUsernameTest(userName);
-        if (userName.isEmpty()) {
-            Refuse(QStringLiteral("You must enter your myGov username."), user);
-            return;
-        }
-        if (!testUser && password->text().isEmpty()) {
-            Refuse(QStringLiteral("You must enter your myGov password."), password);
-            return;
-        }
         inThreadedProcess = true;
         if (testUser) {
             // The built-in test user signs in with a Qarn password instead.
@@ -91,33 +73,15 @@ public:
             ShowPage(true);
             return;
         }
-        const QPointer<TMyGovPrefill> self(this);
-        TMyGovSignInScreen screen;
-        screen.UserName = userName;
-        screen.Password = password->text();
-        screen.IsShown = [self] { return !self.isNull(); };
-        screen.SetOwnButtons = [self](bool enabled) {
-            if (!self)
-                return;
-            self->Control<TTaxButton>("btnPrefill")->setEnabled(enabled);
+        const TMyGovSignInScreen screen = MyGovSignInFor(this, 340, [this](bool enabled) {
+            Control<TTaxButton>("btnPrefill")->setEnabled(enabled);
             if (enabled)
-                self->inThreadedProcess = false;
-        };
-        screen.FocusUserName = [self] {
-            if (self)
-                self->Control<TTaxEdit>("edtUsername")->setFocus(Qt::OtherFocusReason);
-        };
+                inThreadedProcess = false;
+        });
         DoCursorHandling([&screen] { RunMyGovSignIn(screen); });
     }
 
     bool inThreadedProcess = false;
-
-private:
-    void Refuse(const QString& message, QWidget* focus)
-    {
-        MessageDlg(message, mtError, mbOK, 0);
-        focus->setFocus(Qt::OtherFocusReason);
-    }
 };
 
 QARN_REGISTER_SCREEN(MyGovPrefill, TMyGovPrefill, QARN_SCREEN_HANDLER(TMyGovPrefill, PrevClicked))

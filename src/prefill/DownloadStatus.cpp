@@ -5,6 +5,9 @@
 
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
+#include "core/ItemPredicates.h"
+#include "core/ReturnFile.h"
+#include "core/SaveOpen.h"
 #include "core/LogManager.h"
 #include "core/XMLInterfaceToFieldsArray.h"
 #include "core/XMLResource.h"
@@ -167,4 +170,10 @@ QStringList PrefillReportNames()
         }
     }
     return names;
+}
+
+void SaveDownloadedReturn()
+{
+    if (!FormLodged() && !CurrentFileName.isEmpty())
+        SaveData(CurrentFileName, false, true);
 }

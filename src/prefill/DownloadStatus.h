@@ -25,3 +25,7 @@ bool HadDataEarlier(int status, const QString& segmentField);
 // The report names of the items that brought data, in document order; an item that
 // cannot be judged is logged (ERROR, PRINTING) and left out.
 QStringList PrefillReportNames();
+
+// Writes the downloaded data to the open return file (no progress display) unless the
+// return is lodged or has no file yet.
+void SaveDownloadedReturn();

@@ -3,12 +3,18 @@
 #include "OnlineTestAgency.h"
 
 #include "prefill/MyGovSignIn.h"
+#include "prefill/DownloadStatus.h"
+#include "prefill/PrefillApplier.h"
 #include "prefill/PrefillRun.h"
+#include "prefill/PrefillSection.h"
+#include "prefill/PrefillVerify.h"
 
 #include "core/FieldStore.h"
 #include "core/InterviewHost.h"
 #include "core/InterviewPosition.h"
 #include "core/LogManager.h"
+#include "core/ReturnFile.h"
+#include "core/SaveOpen.h"
 #include "core/XMLInterfaceToFieldsArray.h"
 #include "online/RegistrationInput.h"
 
@@ -228,4 +234,33 @@ TEST_F(MyGovSignInTest, LodgePageRoutesAndLodgesWithTheIssuedPassword)
     EXPECT_EQ(lodgedWith, "KVOPASS123456789");
     EXPECT_EQ(GetFieldStr(3007), "myGov");
     EXPECT_TRUE(Agency->Requests(TAgencyOperation::GetITRData).isEmpty());
+}
+
+TEST_F(MyGovSignInTest, FromTheNumberCheckToTheSavedDownload)
+{
+    // The return is on disk before the download.
+    CurrentFileName = Folder.filePath("prefill.tax");
+    ASSERT_TRUE(SaveData(CurrentFileName, false, true));
+    SetFieldLst(PrefillConfigField, new QStringList());
+
+    // The number check after page 322: myGov is on and the identity not yet verified.
+    Global::SetPageIndex(322);
+    ASSERT_TRUE(VerifyTFNForPrefill());
+    EXPECT_EQ(Global::PageIndex(), 339);
+    Global::SetPageIndex(340);
+    Run();
+    EXPECT_EQ(Shown, QList<int>{324});
+    ASSERT_NE(LoadPrefillDataFromFieldsArray(), nullptr);
+    // Page 324 writes what came down to the file.
+    SaveDownloadedReturn();
+
+    SetFieldLst(StoredResponseField, new QStringList());
+    ASSERT_EQ(LoadPrefillDataFromFieldsArray(), nullptr);
+    TypedTFN = GetFieldStr(1);
+    LoadData(CurrentFileName, false);
+    TypedTFN.clear();
+    EXPECT_NE(LoadPrefillDataFromFieldsArray(), nullptr);
+    EXPECT_EQ(GetFieldStr(3007), "myGov");
+    EXPECT_FALSE(DownloadStatusRows().isEmpty());
+    CurrentFileName.clear();
 }

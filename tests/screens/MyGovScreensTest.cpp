@@ -138,6 +138,22 @@ TEST_F(MyGovScreensTest, SignInChecksBeforeAnythingIsSent)
         EXPECT_EQ(GetFieldStr(1481), legacy ? "7" : "");
     }
 
+    // A double click signs in once: the second click, queued behind the first, finds the
+    // sign-in under way. This binary reaches no agency, so the one attempt ends in one box.
+    driver->Show(340);
+    SetFieldStr(27, "05/07/1980");
+    QTest::keyClicks(Named<QLineEdit>("edtUsername"), "ann.citizen");
+    QTest::keyClicks(Named<QLineEdit>("edtPassword"), "secret");
+    Dialogs().Reset();
+    Dialogs().Answer(mrOk);
+    auto* prefill = Named<TTaxButton>("btnPrefill");
+    QMetaObject::invokeMethod(prefill, &QAbstractButton::click, Qt::QueuedConnection);
+    prefill->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Dialogs().Shown().size(), 1);
+    EXPECT_EQ(driver->Page(), 340);
+    EXPECT_TRUE(prefill->isEnabled());
+
     // Back: the pre-fill question.
     driver->Show(340);
     PressBack();

@@ -10,8 +10,6 @@
 #include "core/FieldStore.h"
 #include "core/ItemPredicates.h"
 #include "core/LogManager.h"
-#include "core/ReturnFile.h"
-#include "core/SaveOpen.h"
 #include "core/XMLInterfaceToFieldsArray.h"
 #include "shell/ScreenClasses.h"
 
@@ -93,8 +91,7 @@ public:
     {
         SetHelpContext(QnPrePopConfirmationUnit::HelpTopic);
         // The download is on disk before the user goes on.
-        if (!FormLodged() && !CurrentFileName.isEmpty())
-            SaveData(CurrentFileName, false, true);
+        SaveDownloadedReturn();
         for (const char* name : {"InstructionTextLbl", "Instruction2TextLbl", "DirectionTextLbl"})
             Control<TTextLbl>(name)->SetCurrentSection(1);
     }

@@ -4,7 +4,11 @@
 #include "OnlineTestAgency.h"
 
 #include "prefill/LodgeAction.h"
+#include "prefill/PrefillApplier.h"
+#include "prefill/PrefillRun.h"
+#include "prefill/PrefillSection.h"
 
+#include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 #include "core/InterviewHost.h"
 #include "core/InterviewPosition.h"
@@ -255,6 +259,37 @@ TEST_F(LodgeActionTest, ReportingTexts)
     // A configuration without pre-fill statuses reports nothing.
     EXPECT_EQ(GetReportingInfo(changed), "");
     EXPECT_FALSE(changed);
+
+    // Sections with data, in configuration order; a failed one only with earlier data; an
+    // unknown class adds nothing.
+    TPrefillRequestScreen download;
+    download.IsShown = [] { return true; };
+    RunPrefillRequest(download);
+    const std::unique_ptr<X52000> previous = LoadPrefillDataFromFieldsArray();
+    ASSERT_TRUE(previous);
+    const auto compare = [&previous](const QString& className, const QString& id) {
+        const std::unique_ptr<TPrefillSection> section = CreatePrefillSection(className);
+        section->SetResponseData(previous.get());
+        section->PrefillId = id;
+        return dynamic_cast<IPrefill*>(section.get())->Compare();
+    };
+    {
+        const std::unique_ptr<TQarnXMLResource> config = getXMLScreenConfig();
+        for (const TQarnXMLNode& item : config->FindNode("Prefill").Children("DataItem")) {
+            pugi::xml_node raw = item.Raw();
+            const QString id = item.Attribute("id");
+            const char* status = id == "DINB" ? "1" : id == "BI" ? "4" : id == "SD" ? "6" : id == "TPAR" ? "3" : "";
+            raw.attribute("prefillStatus").set_value(status);
+            if (id == "TPAR")
+                raw.attribute("class").set_value("TNoSuchPrefill");
+        }
+        saveXMLScreenConfig(*config);
+    }
+    ASSERT_TRUE(PrefillSegmentHadData(2394)) << "bank interest came down";
+    SetFieldLst(2397, new QStringList()); // dividends failed and held nothing before
+    const QString expected = compare("TDINBPrefill", "DINB") + compare("TBankInterestPrefill", "BI");
+    EXPECT_FALSE(expected.isEmpty());
+    EXPECT_EQ(GetReportingInfo(changed), expected);
 
     const QString yes = "-1";
     const QString no = "false";

@@ -1,6 +1,8 @@
 #include "ReportsTestSupport.h"
 
 #include "core/FieldStore.h"
+#include "core/WorksheetStore.h"
+#include "reports/ReportDataBits.h"
 #include "model/QarnData.h"
 #include "model/StandIns.h"
 #include "reports/DataSetHelper.h"
@@ -620,11 +622,15 @@ TEST(ReportTemplates, ProjectPoolsPrintEachCostElementUnderItsOwnPool)
 
 namespace ReportTemplatesTestUnit {
 
+// The dump of the prepared template; its first page is also rendered, to look at.
 QString Prepared(const char* name)
 {
     TReportBase form;
     ReportLoad(form.TaxReturnReport(), QString::fromLatin1(name), true);
-    return DumpPreparedPages(form.TaxReturnReport().PreparedPages());
+    const std::vector<TPreparedPage>& pages = form.TaxReturnReport().PreparedPages();
+    if (!pages.empty())
+        RenderPreparedPage(pages[0], 60).save(QDir::temp().filePath(QString::fromLatin1(name) + QStringLiteral("-records.png")));
+    return DumpPreparedPages(pages);
 }
 
 // The lines of the dump from the one holding the first text up to the one holding the
@@ -759,20 +765,86 @@ TEST(ReportTemplates, CapitalGainsWorksheetPrintsTheAssetItsCostsAndTheCalculati
     EXPECT_TRUE(RenderPreparedPage(pages[0], 60).save(QDir::temp().filePath(QStringLiteral("cgtworksheet.png"))));
 }
 
-TEST(ReportTemplates, EveryNewPageRendersToAnImage)
+namespace ReportTemplatesTestUnit {
+
+// Every typed value below the node given a specimen value; every collection a record
+// built from its MetaData.
+void FillSpecimen(pugi::xml_node node)
+{
+    for (pugi::xml_node child : node.children()) {
+        const QByteArray type = child.attribute("type").value();
+        if (type == "TQarnDoubleField" || type == "TQarnIntegerField")
+            child.text().set("1234.5");
+        else if (type == "TQarnStringField")
+            child.text().set("Specimen");
+        else if (type == "TQarnDateTimeField")
+            child.text().set("41912");
+        else if (type == "TQarnBooleanField")
+            child.text().set("True");
+        else if (QByteArray(child.name()) == "MetaData") {
+            pugi::xml_node record = node.insert_copy_before(child, child);
+            record.set_name("Record");
+            FillSpecimen(record);
+        } else if (QByteArray(child.name()) != "Record")
+            FillSpecimen(child);
+    }
+}
+
+} // namespace ReportTemplatesTestUnit
+
+TEST(ReportTemplates, EveryTemplateRendersWithSpecimenValues)
 {
     TFRHelper helper;
     LoadData(helper, rdAllData);
+    FillSpecimen(helper.QarnDataXML()->document_element().child("TQarnData"));
     SetQarnData(helper.QarnDataXML());
     TReportBase form;
-    for (const char* name : {"employeesharescheme", "shortformcgtevents", "cgtassetregister", "cgtworksheetsimple",
-                             "cgtworksheetdepassets", "nonassessablepaymentsworksheet", "capitalgainssummary",
-                             "cgtearnoutarrangements", "individualnonbusinesspayment", "employeeshareschemes",
-                             "managedfunds", "familytaxbenefit", "floodlevyexemption", "supercocontributionpartnerships"}) {
-        ReportLoad(form.TaxReturnReport(), QString::fromLatin1(name), true);
+    for (const TTemplateCase& c : Templates) {
+        ReportLoad(form.TaxReturnReport(), QString::fromLatin1(c.Name), true);
         const std::vector<TPreparedPage>& pages = form.TaxReturnReport().PreparedPages();
-        ASSERT_FALSE(pages.empty()) << name;
-        EXPECT_TRUE(RenderPreparedPage(pages[0], 60).save(QDir::temp().filePath(QString::fromLatin1(name) + ".png")))
-            << name;
+        ASSERT_FALSE(pages.empty()) << c.Name;
+        for (size_t i = 0; i < pages.size(); ++i)
+            EXPECT_TRUE(RenderPreparedPage(pages[i], 60)
+                            .save(QDir::temp().filePath(QStringLiteral("%1-%2.png").arg(QLatin1String(c.Name)).arg(i + 1))))
+                << c.Name;
+    }
+}
+
+TEST(ReportTemplates, TwoCapitalGainsWorksheetsPrintEachFromItsOwnRecordAfterItsRegister)
+{
+    constexpr int Kind = 452;
+    for (int n = 1; n <= 2; ++n) {
+        CreateWorksheet(Kind, n);
+        SetFieldStr(710, QStringLiteral("Asset %1").arg(n));
+        QStringList register_(11, QStringLiteral("100"));
+        register_[4] = QStringLiteral("Register line %1").arg(n);
+        SetFieldLst(1102, new QStringList(register_));
+        QStringList costs(12, QStringLiteral("100"));
+        costs[1] = QStringLiteral("Cost line %1").arg(n);
+        SetFieldLst(1105, new QStringList(costs));
+        FreeWorksheet(Kind, n);
+    }
+    TReportBase form;
+    TReport& report = form.TaxReturnReport();
+    for (int n = 1; n <= 2; ++n) {
+        // As the print screen does for each worksheet: open its record, rebuild the
+        // capital gains snapshot, print the register, then the worksheet.
+        CreateWorksheet(Kind, n);
+        TFRHelper helper;
+        LoadData(helper, rdCGTSection);
+        SetQarnData(helper.QarnDataXML());
+        ReportLoad(report, QStringLiteral("CGTAssetRegister"), n == 1);
+        ReportLoad(report, QStringLiteral("CGTWorksheet"), false);
+        FreeWorksheet(Kind, n);
+    }
+    const std::vector<TPreparedPage>& pages = report.PreparedPages();
+    ASSERT_EQ(pages.size(), 4u);
+    const char* const expected[][2] = {{"Asset 1", "Register line 1"}, {"Asset 1", "Cost line 1"},
+                                       {"Asset 2", "Register line 2"}, {"Asset 2", "Cost line 2"}};
+    for (size_t i = 0; i < pages.size(); ++i) {
+        const QString dump = DumpPreparedPages({pages[i]});
+        for (const char* text : expected[i])
+            EXPECT_TRUE(dump.contains(QStringLiteral("\"%1\"").arg(QLatin1String(text)))) << i << " " << text;
+        EXPECT_FALSE(dump.contains(i < 2 ? QLatin1String("Asset 2") : QLatin1String("Asset 1"))) << i;
     }
 }

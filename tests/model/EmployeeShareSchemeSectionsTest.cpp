@@ -1,3 +1,5 @@
+#include "DownloadedSectionsFixture.h"
+
 #include "QarnFramework/Common/RunTime.h"
 #include "core/FieldStore.h"
 #include "core/WorksheetStore.h"
@@ -7,30 +9,13 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
-
 namespace EmployeeShareSchemeSectionsTestUnit {
 
-using TEntries = QList<TModelPrefillItem>;
-
-class EmployeeShareSchemeSections : public ::testing::Test {
+class EmployeeShareSchemeSections : public DownloadedSectionsFixture {
 protected:
-    void SetUp() override
+    static std::unique_ptr<TQarnSection> LoadedByMain(const char* className, bool flag)
     {
-        ModelPrefill().LoadList = [this](const QString& id, const QString& list) -> std::optional<TEntries> {
-            if (id != QLatin1String("ESS") || list != QLatin1String("EmployeeShareSchemes") || !FStored)
-                return std::nullopt;
-            return FStored;
-        };
-        ModelPrefill().LastDownloaded = [](const QString&) { return QStringLiteral("3/07/2014"); };
-    }
-    void TearDown() override { ModelPrefill() = TModelPrefill(); }
-
-    static std::unique_ptr<TQarnSection> Loaded(const char* className, bool flag)
-    {
-        std::unique_ptr<TQarnSection> section = CreateModelObject(QString::fromLatin1(className));
-        section->RunLoad(TLoadOp::Load, nullptr, flag);
-        return section;
+        return Loaded(className, flag, TLoadOp::Load);
     }
     static QStringList Labels(const TQarnSection& item)
     {
@@ -40,13 +25,11 @@ protected:
             labels << item.StringValue(name).Value();
         return labels;
     }
-
-    std::optional<TEntries> FStored;
 };
 
 TEST_F(EmployeeShareSchemeSections, WorksheetRecordsBecomeItems)
 {
-    EXPECT_EQ(Loaded("TEmployeeShareSchemeCollection", false)->AsCollection()->Count(), 0);
+    EXPECT_EQ(LoadedByMain("TEmployeeShareSchemeCollection", false)->AsCollection()->Count(), 0);
     CreateWorksheet(1985, 1);
     SetFieldStr(710, "(PRE-FILL) Acme");
     SetFieldStr(711, "11 222 333 444");
@@ -59,7 +42,7 @@ TEST_F(EmployeeShareSchemeSections, WorksheetRecordsBecomeItems)
     SetFieldStr(710, "Mine");
     FreeWorksheet(1985, 2);
 
-    const auto schemes = Loaded("TEmployeeShareSchemeCollection", false);
+    const auto schemes = LoadedByMain("TEmployeeShareSchemeCollection", false);
     ASSERT_EQ(schemes->AsCollection()->Count(), 2);
     const TQarnSection& acme = *schemes->AsCollection()->Items(0);
     EXPECT_EQ(acme.StringValue("EmployerName").Value(), "(PRE-FILL) Acme");
@@ -86,9 +69,10 @@ TEST_F(EmployeeShareSchemeSections, StatementsCarryLabelsAndTheDeferralNote)
                                         {"DiscountDeferralSchemesAmt", "300"},
                                         {"DiscountTaxedUpfrontEligibleReductionAmt", "abc"},
                                         {"AmendmentCode", "A"}};
-    FStored = TEntries{upFront, deferred};
+    Store("ESS", "EmployeeShareSchemes", {upFront, deferred});
+    FDates["ESS"] = "3/07/2014";
 
-    const auto prefill = Loaded("TEmployeeShareSchemePrefilledCollection", true);
+    const auto prefill = LoadedByMain("TEmployeeShareSchemePrefilledCollection", true);
     ASSERT_EQ(prefill->AsCollection()->Count(), 2);
     EXPECT_DOUBLE_EQ(prefill->DateTimeValue("DateDownloaded").Value(), EncodeDate(2014, 7, 3));
     const TQarnSection& first = *prefill->AsCollection()->Items(0);
@@ -111,12 +95,12 @@ TEST_F(EmployeeShareSchemeSections, StatementsCarryLabelsAndTheDeferralNote)
     EXPECT_EQ(second.StringValue("AmendmentIndicator").Value(), "A");
 
     // The information-only pass keeps only what the return could not take.
-    const auto info = Loaded("TEmployeeShareSchemePrefilledCollection", false);
+    const auto info = LoadedByMain("TEmployeeShareSchemePrefilledCollection", false);
     ASSERT_EQ(info->AsCollection()->Count(), 1);
     EXPECT_EQ(info->AsCollection()->Items(0)->StringValue("EmployerName").Value(), "Deferred Co");
 
-    FStored.reset();
-    EXPECT_EQ(Loaded("TEmployeeShareSchemePrefilledCollection", true)->AsCollection()->Count(), 0);
+    FStored.clear();
+    EXPECT_EQ(LoadedByMain("TEmployeeShareSchemePrefilledCollection", true)->AsCollection()->Count(), 0);
 }
 
 } // namespace EmployeeShareSchemeSectionsTestUnit

@@ -1,7 +1,9 @@
 // 2,000 master records of 10 text objects prepared and painted to a PDF, next to the
 // floor: the same texts painted bare with QPainter on QPdfWriter.
+#include "core/FieldStore.h"
 #include "reports/DataSetHelper.h"
 #include "reports/FRHelper.h"
+#include "reports/GridDataSets.h"
 #include "reports/Report.h"
 #include "reports/ReportDataSet.h"
 #include "reports/ReportPainter.h"
@@ -134,6 +136,45 @@ void TaxReturnPrepareAndPaint(benchmark::State& state)
     }
 }
 BENCHMARK(TaxReturnPrepareAndPaint)->Unit(benchmark::kMillisecond);
+
+// The worksheets template over its 64 grids with 50 rows each: preparation alone
+// (compare with PrepareAndPaint and its floor BarePainter).
+void WorksheetsPrepare(benchmark::State& state)
+{
+    static const char* const grids[] = {"2430", "405", "401", "402", "102", "403", "2712", "2713", "2714", "2715",
+        "409", "508", "894B", "894A", "895A", "895B", "466", "474", "380", "425", "426", "582", "433", "839", "441",
+        "442", "1394", "444", "2747", "807", "844", "2630", "2631", "429", "554", "556", "558", "560", "449", "450",
+        "564", "566", "568", "570", "572", "453", "830", "459", "461", "516", "2662", "509", "408", "813", "492",
+        "500", "480", "481", "447", "448", "847", "2640", "2899", "2711"};
+    CreateFields();
+    FreeFields(true);
+    InitFields();
+    TReportBase form;
+    // Grids that share a field share its list: every list is stored before any grid binds one.
+    for (const char* name : grids) {
+        const ReportData::TGridDataSet& grid = *form.Grid(QString::fromLatin1(name));
+        if (GetFieldLst(grid.GridNumber()))
+            continue;
+        QStringList cells;
+        for (int r = 0; r < 50; ++r)
+            for (int c = 0; c < grid.GridColumns(); ++c)
+                cells << QString::number(r * 10 + c + 0.5, 'f', 2);
+        SetFieldLst(grid.GridNumber(), new QStringList(cells));
+    }
+    int rows = 0;
+    for (const char* name : grids) {
+        ReportData::TGridDataSet& grid = *form.Grid(QString::fromLatin1(name));
+        TFRHelper::FillGrid(grid);
+        rows += grid.GridGetCount();
+    }
+    TFRHelper::FillGridTags(form.GridTags());
+    for (auto _ : state) {
+        ReportLoad(form.TaxReturnReport(), QStringLiteral("worksheets"), true);
+        state.counters["pages"] = double(form.TaxReturnReport().PreparedPages().size());
+    }
+    state.counters["rows"] = rows;
+}
+BENCHMARK(WorksheetsPrepare)->Unit(benchmark::kMillisecond);
 
 } // namespace ReportEngineBenchUnit
 

@@ -9,16 +9,6 @@
 
 namespace QarnDataPaymentWorksheetsUnit {
 
-// Set directly: an empty field or the entered zero gives 0, never null, no tag.
-void DirectAmount(TQarnSection& self, TQarnField& value, const TZltTagMap*)
-{
-    static_cast<TQarnDoubleField&>(value).SetValue(GetFieldVal(LineOf(self, value).Field, true));
-}
-void DirectText(TQarnSection& self, TQarnField& value, const TZltTagMap*)
-{
-    static_cast<TQarnStringField&>(value).SetValue(GetFieldStr(LineOf(self, value).Field));
-}
-
 // The amount as text with two decimals; cleared when the field is empty.
 void SetTwoDecimalText(TQarnField& value, int field)
 {
@@ -38,7 +28,7 @@ void AnnuityTaxWithheld(TQarnSection&, TQarnField& value, const TZltTagMap*)
 
 constexpr TValueDesc dAmount(const char* name, int field)
 {
-    return vComputed(TValueKind::Double, name, DirectAmount, field);
+    return vComputed(TValueKind::Double, name, DirectFieldAmount, field);
 }
 
 const TValueDesc TerminationValues[] = {
@@ -48,7 +38,7 @@ const TValueDesc TerminationValues[] = {
     dAmount("TaxWithheld", 711),
     dAmount("TaxableComponent", 712),
     dAmount("TaxFreeComponent", 721),
-    vComputed(TValueKind::String, "ETPCode", DirectText, 722),
+    vComputed(TValueKind::String, "ETPCode", DirectFieldText, 722),
 };
 const TClassDesc Termination = {"TEmploymentTerminationWorksheetOnly", TShape::Item, TerminationValues,
     CountOf(TerminationValues), nullptr, {}, {}, nullptr};

@@ -272,6 +272,21 @@ void StandardLoad(TQarnSection& self, const TZltTagMap* map, bool flag)
         self.Desc().AfterLoad(self, map, flag);
 }
 
+void DirectFieldAmount(TQarnSection& self, TQarnField& value, const TZltTagMap*)
+{
+    static_cast<TQarnDoubleField&>(value).SetValue(GetFieldVal(LineOf(self, value).Field, true));
+}
+
+void DirectFieldText(TQarnSection& self, TQarnField& value, const TZltTagMap*)
+{
+    static_cast<TQarnStringField&>(value).SetValue(GetFieldStr(LineOf(self, value).Field));
+}
+
+void DirectFieldNumber(TQarnSection& self, TQarnField& value, const TZltTagMap*)
+{
+    static_cast<TQarnIntegerField&>(value).SetValue(int32_t(GetFieldNum(LineOf(self, value).Field)));
+}
+
 void WithWorksheetRecord(int kind, int number, const std::function<void()>& each)
 {
     TScratchFieldsGuard guard;

@@ -34,6 +34,11 @@ void ForEachWorksheetRecord(int kind, const std::function<void(int number)>& eac
 // Opens one record of the kind in the scratch fields, calls each and closes it again;
 // the scratch fields and the open record are put back afterwards, also when each raises.
 void WithWorksheetRecord(int kind, int number, const std::function<void()>& each);
+// Hooks of values set directly from their line's field, never null and without a tag:
+// an amount (an empty field or the entered zero gives 0), a text, a whole number.
+void DirectFieldAmount(TQarnSection& self, TQarnField& value, const TZltTagMap* map);
+void DirectFieldText(TQarnSection& self, TQarnField& value, const TZltTagMap* map);
+void DirectFieldNumber(TQarnSection& self, TQarnField& value, const TZltTagMap* map);
 // One log line naming the section whose stored value could not be read (never the
 // value): the load takes it as empty and goes on.
 void ReportUnreadValue(const TQarnSection& self, const char* valueName);

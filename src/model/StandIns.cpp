@@ -25,8 +25,6 @@ struct StandIn {
 };
 
 const StandIn StandIns[] = {
-    {"TEmployeeShareSchemeCollection", TShape::Collection, opLoad},
-    {"TEmployeeShareSchemePrefilledCollection", TShape::Collection, opLoad},
     {"TPartnershipCollection", TShape::Collection, opLoad},
 };
 

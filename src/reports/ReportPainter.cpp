@@ -64,6 +64,8 @@ void PaintPreparedPage(QPainter& painter, const TPreparedPage& page)
             painter.setFont(font);
             if (item.Html) {
                 QTextDocument document;
+                // Points measured on the page's device, as for plain texts.
+                document.documentLayout()->setPaintDevice(painter.device());
                 document.setDefaultFont(font);
                 document.setHtml(item.Text);
                 document.setTextWidth(rect.width());

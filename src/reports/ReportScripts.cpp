@@ -56,6 +56,13 @@ void ShowChildData(TScriptContext& context)
     context.Band->Visible = value.typeId() == QMetaType::Bool && value.toBool();
 }
 
+// The personal services note shows only where the summary's contributions belong at IT2.
+void NoteIT2(TScriptContext& context)
+{
+    const QVariant value = context.Value(QStringLiteral("NoteIT2"));
+    context.Object->Visible = value.typeId() == QMetaType::Bool && value.toBool();
+}
+
 // The summary sits at the bottom of the last page.
 void SummaryToPageBottom(TScriptContext& context)
 {
@@ -76,6 +83,7 @@ constexpr THandlerEntry Handlers[] = {
     {"IncomeTypeBlankOnBeforePrint", IncomeTypeBlank},
     {"PaymentPeriodOnBeforePrint", PaymentPeriod},
     {"ShowChildDataOnBeforePrint", ShowChildData},
+    {"NoteIT2OnBeforePrint", NoteIT2},
     {"SummaryToPageBottomOnBeforePrint", SummaryToPageBottom},
 };
 

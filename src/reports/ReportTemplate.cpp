@@ -106,9 +106,23 @@ public:
 private:
     TReportBand ReadBand(pugi::xml_node node, TBandKind kind, int depth);
     TReportObject ReadObject(pugi::xml_node node, TReportObjectKind kind) const;
-    void Include(const QString& name, std::vector<TReportBand>& bands, std::vector<TReportObject>* objects,
+    void Include(pugi::xml_node include, std::vector<TReportBand>& bands, std::vector<TReportObject>* objects,
                  int depth);
 };
+
+// A fragment's "{word}" stands for the including element's attribute of that name,
+// escaped for the XML text it lands in.
+QByteArray Substituted(QByteArray xml, pugi::xml_node include)
+{
+    for (pugi::xml_attribute attribute : include.attributes()) {
+        if (QLatin1String(attribute.name()) == QLatin1String("name"))
+            continue;
+        const QString value = QString::fromUtf8(attribute.value()).toHtmlEscaped().replace(QLatin1Char('\''),
+                                                                                           QLatin1String("&apos;"));
+        xml.replace(QByteArray("{") + attribute.name() + "}", value.toUtf8());
+    }
+    return xml;
+}
 
 void TReader::ReadChildren(pugi::xml_node node, std::vector<TReportBand>& bands, std::vector<TReportObject>* objects,
                            int depth)
@@ -118,7 +132,7 @@ void TReader::ReadChildren(pugi::xml_node node, std::vector<TReportBand>& bands,
             continue;
         const QString element = QString::fromUtf8(child.name());
         if (element == QLatin1String("include")) {
-            Include(Attr(child, "name"), bands, objects, depth);
+            Include(child, bands, objects, depth);
             continue;
         }
         bool known = false;
@@ -174,15 +188,16 @@ TReportObject TReader::ReadObject(pugi::xml_node node, TReportObjectKind kind) c
     return object;
 }
 
-void TReader::Include(const QString& name, std::vector<TReportBand>& bands, std::vector<TReportObject>* objects,
+void TReader::Include(pugi::xml_node include, std::vector<TReportBand>& bands, std::vector<TReportObject>* objects,
                       int depth)
 {
+    const QString name = Attr(include, "name");
     if (depth >= MaxIncludeDepth)
         throw EReportTemplateError("Report fragments nested too deep: " + name.toStdString());
     const QString path = FindIn(FragmentFolder, name);
     if (path.isEmpty())
         throw EReportTemplateError("Report fragment not found: " + name.toStdString());
-    const std::unique_ptr<pugi::xml_document> document = ParseDocument(ReadResource(path));
+    const std::unique_ptr<pugi::xml_document> document = ParseDocument(Substituted(ReadResource(path), include));
     ReadChildren(document->document_element(), bands, objects, depth + 1);
 }
 

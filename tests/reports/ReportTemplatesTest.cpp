@@ -1,7 +1,10 @@
 #include "ReportsTestSupport.h"
 
 #include "core/FieldStore.h"
+#include "core/WorksheetStore.h"
+#include "reports/ReportDataBits.h"
 #include "model/QarnData.h"
+#include "model/StandIns.h"
 #include "reports/DataSetHelper.h"
 #include "reports/DataSetTables.h"
 #include "reports/FRHelper.h"
@@ -13,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace ReportTemplatesTestUnit {
 
 struct TTemplateCase {
@@ -23,6 +28,9 @@ struct TTemplateCase {
     bool NoPageWhenEmpty = false;
     // Pages stored invisible: never printed.
     int Invisible = 0;
+    // Its values are bound only once this snapshot class is more than a stand-in; "*":
+    // never (its data sets do not exist).
+    const char* DataClass = nullptr;
 };
 
 const TTemplateCase Templates[] = {
@@ -62,7 +70,73 @@ const TTemplateCase Templates[] = {
     {"supercocontributionincomeadjustments", 1, TPageOrientation::Portrait},
     {"supercocontribution", 1, TPageOrientation::Portrait},
     {"superannuationlumpsumpayments", 1, TPageOrientation::Portrait},
+    {"employeesharescheme", 1, TPageOrientation::Portrait},
+    {"supercocontributionpartnerships", 1, TPageOrientation::Portrait, false, 0, "TPartnershipCollection"},
+    {"shortformcgtevents", 1, TPageOrientation::Landscape},
+    {"cgtassetregister", 1, TPageOrientation::Landscape},
+    {"cgtworksheet", 1, TPageOrientation::Landscape, true},
+    {"cgtworksheetsimple", 1, TPageOrientation::Landscape},
+    {"cgtworksheetdepassets", 1, TPageOrientation::Landscape},
+    {"nonassessablepaymentsworksheet", 1, TPageOrientation::Landscape},
+    {"capitalgainssummary", 1, TPageOrientation::Landscape},
+    {"cgtearnoutarrangements", 1, TPageOrientation::Landscape},
+    {"individualnonbusinesspayment", 1, TPageOrientation::Portrait},
+    {"foreignemploymentincomepaymentsummary", 1, TPageOrientation::Portrait},
+    {"governmentpaymentssummary", 1, TPageOrientation::Portrait},
+    {"interestsummary", 1, TPageOrientation::Portrait},
+    {"publiccompanydividends", 1, TPageOrientation::Portrait},
+    {"managedfunds", 1, TPageOrientation::Portrait},
+    {"helpsfsssummary", 1, TPageOrientation::Portrait},
+    {"paygpaymentsummary", 1, TPageOrientation::Portrait},
+    {"prioryeardeductions", 1, TPageOrientation::Portrait},
+    {"kvointerest", 1, TPageOrientation::Portrait},
+    {"medicarelevysurcharge", 1, TPageOrientation::Portrait},
+    {"medicarebenefittaxstatement", 1, TPageOrientation::Portrait},
+    {"privatehealthinsurance", 1, TPageOrientation::Portrait},
+    {"propertycgtadvisoriessummary", 1, TPageOrientation::Portrait},
+    {"sharescgtadvisoriessummary", 1, TPageOrientation::Portrait},
+    {"sharedisposals", 1, TPageOrientation::Portrait},
+    {"paygpaymentsummarysuperincomestream", 1, TPageOrientation::Portrait},
+    {"employmentterminationpayment", 1, TPageOrientation::Portrait},
+    {"superannuationlumpsum", 1, TPageOrientation::Portrait},
+    {"prioryearrental", 1, TPageOrientation::Portrait},
+    {"payasyougo", 1, TPageOrientation::Portrait},
+    {"employeeshareschemes", 1, TPageOrientation::Portrait},
+    {"taxablepayments", 1, TPageOrientation::Portrait},
+    {"carryforwardcapitallosses", 1, TPageOrientation::Portrait},
+    {"familytaxbenefit", 1, TPageOrientation::Portrait, false, 0, "*"},
+    {"floodlevyexemption", 1, TPageOrientation::Portrait},
 };
+
+// Every template the program holds, in the order it holds them.
+const char* const AllTemplateNames[] = {"additionalschedules", "kvointerest", "australiannonsuperannuationannuity",
+    "businessandprofessional", "capitalgainssummary", "cgtworksheet", "carryforwardcapitallosses", "cgtassetregister",
+    "cgtschedule", "deductionforprojectpool", "depreciationworksheetrental", "employeesharescheme",
+    "employeeshareschemes", "employmentterminationpayment", "employmentterminationpayments",
+    "employmentterminationschedule", "floodlevyexemption", "fmisinitial", "governmentpaymentssummary",
+    "helpsfsssummary", "individualnonbusinesspayment", "interestsummary", "lowvaluepooldeduction", "managedfunds",
+    "managedfundsummary", "medicarebenefittaxstatement", "medicarelevysurcharge", "netfinancialinvestmentloss",
+    "netrentalpropertyloss", "payasyougo", "paygpaymentsummary", "paygpaymentsummarysuperincomestream",
+    "paymentsummaryschedule", "prioryearrental", "privatehealthinsurance", "propertycgtadvisoriessummary",
+    "rentalpropertyschedule", "sharescgtadvisoriessummary", "sharedisposals", "superannuationincomestream",
+    "superannuationlumpsumpayments", "superannuationlumpsum", "supplementarysection", "taxcalculation", "taxreturn",
+    "worksheets", "publiccompanydividends", "familytaxbenefit", "lodgementconfirmation",
+    "foreignemploymentincomepaymentsummary", "prioryeardeductions", "nonassessablepaymentsworksheet",
+    "superannuationlumpsumschedule", "supercocontributionjointincomegroup", "supercocontributionsolelyearnedincome",
+    "supercocontributionincomeadjustments", "supercocontribution", "supercocontributionpartnerships",
+    "generalsmallbusinesspool", "smallbusinessimmediatewriteoff", "businessdeductionforprojectpoolnpp",
+    "businessdeductionforprojectpoolpp", "familyagreement", "notesfortaxreturn", "fmissubsequent",
+    "depreciationworksheetbusiness", "depreciationworksheetdeductions", "cgtearnoutarrangements",
+    "shortformcgtevents", "cgtworksheetdepassets", "cgtworksheetsimple", "taxablepayments"};
+
+// Whether the template's data sets are bound by the test: not while its data class is a
+// stand-in, never for one whose data sets do not exist.
+bool Bound(const TTemplateCase& c)
+{
+    if (!c.DataClass)
+        return true;
+    return std::strcmp(c.DataClass, "*") != 0 && !IsStandInClass(QString::fromLatin1(c.DataClass));
+}
 
 // Asked of the forestry scheme grid by the worksheets without the grid exposing them: they
 // print empty.
@@ -180,14 +254,17 @@ TEST(ReportTemplates, LoadByAnyCaseBindWrittenFieldsAndGiveTheirPages)
         for (const QString& spelling : Spellings(name))
             EXPECT_EQ(FindReportTemplate(spelling), FindReportTemplate(name)) << spelling.toStdString();
         const TReportTemplate t = LoadReportTemplate(name);
-        for (const QString& dataSet : t.DataSets)
-            EXPECT_NE(form.DataSets().Find(dataSet), nullptr) << c.Name << " " << dataSet.toStdString();
+        if (Bound(c))
+            for (const QString& dataSet : t.DataSets)
+                EXPECT_NE(form.DataSets().Find(dataSet), nullptr) << c.Name << " " << dataSet.toStdString();
         QList<std::pair<QString, QString>> expressions;
         for (const TReportPage& page : t.Pages)
             for (const TReportBand& band : page.Bands)
                 CollectExpressions(band, expressions);
         for (const auto& [dataSet, field] : expressions) {
             EXPECT_TRUE(t.DataSets.contains(dataSet, Qt::CaseInsensitive)) << c.Name << " " << dataSet.toStdString();
+            if (!Bound(c))
+                continue;
             TReportDataSet* bound = form.DataSets().Find(dataSet);
             const bool exposed = bound && bound->Fields().contains(field);
             EXPECT_TRUE(exposed || WrittenElement(data, dataSet, field) || UnexposedGridName(dataSet, field))
@@ -201,6 +278,22 @@ TEST(ReportTemplates, LoadByAnyCaseBindWrittenFieldsAndGiveTheirPages)
         for (const TPreparedPage& page : pages)
             EXPECT_EQ(page.Orientation, c.Orientation) << c.Name;
     }
+}
+
+TEST(ReportTemplates, AllSeventyTwoExistAndLoadByAnyCase)
+{
+    ASSERT_EQ(std::size(AllTemplateNames), 72u);
+    for (const char* name : AllTemplateNames)
+        for (const QString& spelling : Spellings(QString::fromLatin1(name))) {
+            EXPECT_FALSE(FindReportTemplate(spelling).isEmpty()) << spelling.toStdString();
+            EXPECT_NO_THROW(LoadReportTemplate(spelling)) << spelling.toStdString();
+        }
+    // The table of this test covers every one of them.
+    QStringList tested;
+    for (const TTemplateCase& c : Templates)
+        tested << QString::fromLatin1(c.Name);
+    for (const char* name : AllTemplateNames)
+        EXPECT_TRUE(tested.contains(QLatin1String(name))) << name;
 }
 
 TEST(ReportTemplates, FilledReturnPutsItsValuesInTheBoxes)
@@ -525,4 +618,233 @@ TEST(ReportTemplates, ProjectPoolsPrintEachCostElementUnderItsOwnPool)
         EXPECT_EQ(dump.count(QLatin1String(text)), 1) << text;
     EXPECT_TRUE(RenderPreparedPage(form.TaxReturnReport().PreparedPages().at(0), 60)
                     .save(QDir::temp().filePath(QStringLiteral("projectpool.png"))));
+}
+
+namespace ReportTemplatesTestUnit {
+
+// The dump of the prepared template; its first page is also rendered, to look at.
+QString Prepared(const char* name)
+{
+    TReportBase form;
+    ReportLoad(form.TaxReturnReport(), QString::fromLatin1(name), true);
+    const std::vector<TPreparedPage>& pages = form.TaxReturnReport().PreparedPages();
+    if (!pages.empty())
+        RenderPreparedPage(pages[0], 60).save(QDir::temp().filePath(QString::fromLatin1(name) + QStringLiteral("-records.png")));
+    return DumpPreparedPages(pages);
+}
+
+// The lines of the dump from the one holding the first text up to the one holding the
+// second (exclusive); the whole rest when the second is empty.
+QString Between(const QString& dump, const QString& from, const QString& to)
+{
+    const qsizetype start = dump.indexOf(from);
+    if (start < 0)
+        return QString();
+    const qsizetype end = to.isEmpty() ? -1 : dump.indexOf(to, start + from.size());
+    return end < 0 ? dump.mid(start) : dump.mid(start, end - start);
+}
+
+} // namespace ReportTemplatesTestUnit
+
+TEST(ReportTemplates, DownloadedSummaryScriptsFollowTheirRecords)
+{
+    // The amendment mark: "A" only, exact case.
+    const struct {
+        const char* Template;
+        const char* Section;
+        const char* Field;
+    } amended[] = {{"individualnonbusinesspayment", "DINB", "AmendmentIndicator"},
+                   {"employeeshareschemes", "EmployeeShareSchemePrefill", "AmendmentIndicator"},
+                   {"taxablepayments", "TPARSummary", "AmendmentCode"}};
+    for (const auto& a : amended) {
+        const char* payer = std::strcmp(a.Section, "EmployeeShareSchemePrefill") == 0 ? "EmployerName" : "PayerName";
+        QString records;
+        for (const char* code : {"A", "a", ""})
+            records += QStringLiteral("<Record><%1 type=\"TQarnStringField\">Payer %2.</%1>"
+                                      "<%3 type=\"TQarnStringField\">%2</%3></Record>")
+                           .arg(QLatin1String(payer), QLatin1String(code), QLatin1String(a.Field));
+        PublishSections(QStringLiteral("<%1>%2<MetaData/></%1>").arg(QLatin1String(a.Section), records).toUtf8().constData());
+        const QString dump = Prepared(a.Template);
+        EXPECT_EQ(dump.count(QLatin1String("\"Amended\"")), 1) << a.Template;
+        EXPECT_TRUE(Between(dump, QStringLiteral("\"Payer A.\""), QStringLiteral("\"Payer a.\"")).contains(QLatin1String("\"Amended\"")))
+            << a.Template;
+    }
+
+    // Item labels: income type P puts every amount at item 7.
+    PublishSections(R"(<DINB>
+        <Record><PayerName type="TQarnStringField">Pension payer</PayerName><IncomeType type="TQarnStringField">P</IncomeType></Record>
+        <Record><PayerName type="TQarnStringField">Salary payer</PayerName><IncomeType type="TQarnStringField">S</IncomeType></Record>
+        <MetaData/></DINB>)");
+    const QString labels = Prepared("individualnonbusinesspayment");
+    const QString pension = Between(labels, QStringLiteral("\"Pension payer\""), QStringLiteral("\"Salary payer\""));
+    const QString salary = Between(labels, QStringLiteral("\"Salary payer\""), QString());
+    for (const char* item : {"\"1\"", "\"2\"", "\"3\"", "\"24\"", "\"IT1\"", "\"IT2\""}) {
+        EXPECT_FALSE(pension.contains(QLatin1String(item))) << item;
+        EXPECT_TRUE(salary.contains(QLatin1String(item))) << item;
+    }
+    EXPECT_EQ(pension.count(QLatin1String("\"7\"")), 2);
+    EXPECT_FALSE(salary.contains(QLatin1String("\"7\"")));
+
+    // The payment period names its dates only when there are any.
+    PublishSections(R"(<DVLP>
+        <Record><PayerName type="TQarnStringField">Undated</PayerName>
+          <PaymentPeriodStartDate type="TQarnDateTimeField"/><PaymentPeriodEndDate type="TQarnDateTimeField"/></Record>
+        <Record><PayerName type="TQarnStringField">Dated</PayerName>
+          <PaymentPeriodStartDate type="TQarnDateTimeField">41821</PaymentPeriodStartDate>
+          <PaymentPeriodEndDate type="TQarnDateTimeField">42185</PaymentPeriodEndDate></Record>
+        <MetaData/></DVLP>)");
+    const QString periods = Prepared("paygpaymentsummary");
+    EXPECT_TRUE(Between(periods, QStringLiteral("\"Undated\""), QStringLiteral("\"Dated\""))
+                    .contains(QLatin1String("\"<b>Period during which payments were made:</b>\"")));
+    EXPECT_TRUE(Between(periods, QStringLiteral("\"Dated\""), QString())
+                    .contains(QLatin1String("made:</b> 01/07/2014 to 30/06/2015\"")));
+
+    // The managed fund's additional information shows only when the record says so.
+    PublishSections(R"(<ManagedFunds>
+        <Record><FundName type="TQarnStringField">Fund without</FundName><ShowChildData type="TQarnBooleanField">False</ShowChildData></Record>
+        <Record><FundName type="TQarnStringField">Fund with</FundName><ShowChildData type="TQarnBooleanField">True</ShowChildData></Record>
+        <MetaData/></ManagedFunds>)");
+    const QString funds = Prepared("managedfunds");
+    EXPECT_FALSE(Between(funds, QStringLiteral("\"Fund without\""), QStringLiteral("\"Fund with\""))
+                     .contains(QLatin1String("\"Additional information\"")));
+    EXPECT_TRUE(Between(funds, QStringLiteral("\"Fund with\""), QString()).contains(QLatin1String("\"Additional information\"")));
+}
+
+TEST(ReportTemplates, PersonalServicesSummariesPrintTheirAmountsDatesAndNote)
+{
+    PublishSections(R"(<DVLP><DateDownloaded type="TQarnDateTimeField">41823</DateDownloaded>
+        <Record><PayerName type="TQarnStringField">Type three</PayerName>
+          <PaymentType003 type="TQarnBooleanField">True</PaymentType003>
+          <GrossPaymentAmt type="TQarnStringField">1,234,567.89</GrossPaymentAmt>
+          <TotalAmtTaxPayed type="TQarnStringField">0.00</TotalAmtTaxPayed>
+          <PaymentDate type="TQarnDateTimeField">41912</PaymentDate></Record>
+        <Record><PayerName type="TQarnStringField">Type four</PayerName>
+          <PaymentType004 type="TQarnBooleanField">True</PaymentType004>
+          <NoteIT2 type="TQarnBooleanField">True</NoteIT2></Record>
+        <Record><PayerName type="TQarnStringField">No type</PayerName></Record>
+        <MetaData/></DVLP>)");
+    TReportBase form;
+    ReportLoad(form.TaxReturnReport(), QStringLiteral("PAYGPaymentSummary"), true);
+    const std::vector<TPreparedPage>& pages = form.TaxReturnReport().PreparedPages();
+    ASSERT_EQ(pages.size(), 1u);
+    const QString dump = DumpPreparedPages(pages);
+    const QString three = Between(dump, QStringLiteral("\"Type three\""), QStringLiteral("\"Type four\""));
+    for (const char* text : {"\"1,234,567.89\"", "\"0.00\"", "\"30/09/2014\""})
+        EXPECT_TRUE(three.contains(QLatin1String(text))) << text;
+    EXPECT_TRUE(dump.contains(QLatin1String("Downloaded on 03/07/2014")));
+    EXPECT_TRUE(dump.contains(QLatin1String("not sent to the agency")));
+    EXPECT_FALSE(three.contains(QLatin1String("item IT2")));
+    EXPECT_TRUE(Between(dump, QStringLiteral("\"Type four\""), QStringLiteral("\"No type\"")).contains(QLatin1String("item IT2")));
+    EXPECT_FALSE(Between(dump, QStringLiteral("\"No type\""), QString()).contains(QLatin1String("item IT2")));
+    ExpectGolden(dump, QStringLiteral("paygpaymentsummary.txt"));
+    EXPECT_TRUE(RenderPreparedPage(pages[0], 60).save(QDir::temp().filePath(QStringLiteral("paygpaymentsummary.png"))));
+}
+
+TEST(ReportTemplates, CapitalGainsWorksheetPrintsTheAssetItsCostsAndTheCalculation)
+{
+    EXPECT_TRUE(Prepared("cgtworksheet").isEmpty());
+    PublishSections(R"(<CGTWorksheet>
+        <Record><DescriptionOfExpendiure type="TQarnStringField">Purchase price</DescriptionOfExpendiure>
+          <Amount type="TQarnStringField">10,000.00</Amount></Record>
+        <Record><DescriptionOfExpendiure type="TQarnStringField">Stamp duty</DescriptionOfExpendiure>
+          <Amount type="TQarnStringField">350.00</Amount></Record>
+        <MetaData/>
+        <DescriptionOfAsset type="TQarnStringField">500 shares in Acme</DescriptionOfAsset>
+        <CapitalProceeds type="TQarnStringField">14,000.00</CapitalProceeds>
+        <CapitalGainDG type="TQarnStringField">3,650.00</CapitalGainDG></CGTWorksheet>)");
+    TReportBase form;
+    ReportLoad(form.TaxReturnReport(), QStringLiteral("CGTWorksheet"), true);
+    const std::vector<TPreparedPage>& pages = form.TaxReturnReport().PreparedPages();
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0].Orientation, TPageOrientation::Landscape);
+    const QString dump = DumpPreparedPages(pages);
+    EXPECT_EQ(dump.count(QLatin1String("\"500 shares in Acme\"")), 1);
+    EXPECT_DOUBLE_EQ(TopOf(pages[0], QStringLiteral("10,000.00")), TopOf(pages[0], QStringLiteral("Purchase price")));
+    EXPECT_GT(TopOf(pages[0], QStringLiteral("3,650.00")), TopOf(pages[0], QStringLiteral("Stamp duty")));
+    ExpectGolden(dump, QStringLiteral("cgtworksheet.txt"));
+    EXPECT_TRUE(RenderPreparedPage(pages[0], 60).save(QDir::temp().filePath(QStringLiteral("cgtworksheet.png"))));
+}
+
+namespace ReportTemplatesTestUnit {
+
+// Every typed value below the node given a specimen value; every collection a record
+// built from its MetaData.
+void FillSpecimen(pugi::xml_node node)
+{
+    for (pugi::xml_node child : node.children()) {
+        const QByteArray type = child.attribute("type").value();
+        if (type == "TQarnDoubleField" || type == "TQarnIntegerField")
+            child.text().set("1234.5");
+        else if (type == "TQarnStringField")
+            child.text().set("Specimen");
+        else if (type == "TQarnDateTimeField")
+            child.text().set("41912");
+        else if (type == "TQarnBooleanField")
+            child.text().set("True");
+        else if (QByteArray(child.name()) == "MetaData") {
+            pugi::xml_node record = node.insert_copy_before(child, child);
+            record.set_name("Record");
+            FillSpecimen(record);
+        } else if (QByteArray(child.name()) != "Record")
+            FillSpecimen(child);
+    }
+}
+
+} // namespace ReportTemplatesTestUnit
+
+TEST(ReportTemplates, EveryTemplateRendersWithSpecimenValues)
+{
+    TFRHelper helper;
+    LoadData(helper, rdAllData);
+    FillSpecimen(helper.QarnDataXML()->document_element().child("TQarnData"));
+    SetQarnData(helper.QarnDataXML());
+    TReportBase form;
+    for (const TTemplateCase& c : Templates) {
+        ReportLoad(form.TaxReturnReport(), QString::fromLatin1(c.Name), true);
+        const std::vector<TPreparedPage>& pages = form.TaxReturnReport().PreparedPages();
+        ASSERT_FALSE(pages.empty()) << c.Name;
+        for (size_t i = 0; i < pages.size(); ++i)
+            EXPECT_TRUE(RenderPreparedPage(pages[i], 60)
+                            .save(QDir::temp().filePath(QStringLiteral("%1-%2.png").arg(QLatin1String(c.Name)).arg(i + 1))))
+                << c.Name;
+    }
+}
+
+TEST(ReportTemplates, TwoCapitalGainsWorksheetsPrintEachFromItsOwnRecordAfterItsRegister)
+{
+    constexpr int Kind = 452;
+    for (int n = 1; n <= 2; ++n) {
+        CreateWorksheet(Kind, n);
+        SetFieldStr(710, QStringLiteral("Asset %1").arg(n));
+        QStringList register_(11, QStringLiteral("100"));
+        register_[4] = QStringLiteral("Register line %1").arg(n);
+        SetFieldLst(1102, new QStringList(register_));
+        QStringList costs(12, QStringLiteral("100"));
+        costs[1] = QStringLiteral("Cost line %1").arg(n);
+        SetFieldLst(1105, new QStringList(costs));
+        FreeWorksheet(Kind, n);
+    }
+    TReportBase form;
+    TReport& report = form.TaxReturnReport();
+    for (int n = 1; n <= 2; ++n) {
+        // As the print screen does for each worksheet: open its record, rebuild the
+        // capital gains snapshot, print the register, then the worksheet.
+        CreateWorksheet(Kind, n);
+        TFRHelper helper;
+        LoadData(helper, rdCGTSection);
+        SetQarnData(helper.QarnDataXML());
+        ReportLoad(report, QStringLiteral("CGTAssetRegister"), n == 1);
+        ReportLoad(report, QStringLiteral("CGTWorksheet"), false);
+        FreeWorksheet(Kind, n);
+    }
+    const std::vector<TPreparedPage>& pages = report.PreparedPages();
+    ASSERT_EQ(pages.size(), 4u);
+    const char* const expected[][2] = {{"Asset 1", "Register line 1"}, {"Asset 1", "Cost line 1"},
+                                       {"Asset 2", "Register line 2"}, {"Asset 2", "Cost line 2"}};
+    for (size_t i = 0; i < pages.size(); ++i) {
+        const QString dump = DumpPreparedPages({pages[i]});
+        for (const char* text : expected[i])
+            EXPECT_TRUE(dump.contains(QStringLiteral("\"%1\"").arg(QLatin1String(text)))) << i << " " << text;
+        EXPECT_FALSE(dump.contains(i < 2 ? QLatin1String("Asset 2") : QLatin1String("Asset 1"))) << i;
+    }
 }

@@ -925,6 +925,13 @@ bool TInterviewForm::IsWorksheetBlank(bool checkForWorksheetTagsOnly)
             blank = false;
             break;
         }
+        // A page whose entries are a grid's rows (an asset's cost elements) holds data too.
+        for (QarnGrid* grid : screen->findChildren<QarnGrid*>()) {
+            if (!blank || grid->Tag() <= 0 || (checkForWorksheetTagsOnly && !U::IsWorksheetField(grid->Tag())))
+                continue;
+            for (int row = 1; row <= grid->RowCount() && blank; ++row)
+                blank = grid->RowIsEmpty(row);
+        }
     }
     if (CurrentQuestion == 3 && FieldChecked(U::WorksheetsByLabelField))
         blank = GetFieldStr(U::WorksheetLabelField).isEmpty();

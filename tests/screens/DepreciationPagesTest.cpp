@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 namespace DepreciationPagesTestUnit {
 
@@ -200,6 +201,8 @@ TEST_F(DepreciationPagesTest, TheRentalSummaryShowsTheTaxpayersShare)
                                                   << lines.join(QLatin1Char('|')).toStdString();
         }
         EXPECT_EQ(host->CaptionText(), QStringLiteral("Depreciation \u2013 Rental property"));
+        if (c.shares[0] == std::string("$50"))
+            qarn::test::SaveScreenshot(driver->Screen()->window(), QStringLiteral("depreciation_rental_summary"));
         driver->Show(1001);
         ClearField(755);
         DeleteWorksheet(4, 1);

@@ -63,14 +63,14 @@ const TControlDef Controls[] = {
      .name = "SummaryLbl",
      .text = "<s1>Below is a summary of the totals from your completed depreciation worksheet(s).\n"
              "<s1><X300><bold>Total</bold>\n"
-             "<s1>Total assessable adjustments:<X300><V99990>\n"
-             "<s1>Total deductible adjustments:<X300><V99991>\n"
-             "<s1>Total decline in value:<X300><V99992>\n"
-             "<s2>Below is a summary of the totals from your completed depreciation worksheet(s).\n"
+             "<s1><X0>Total assessable adjustments:<X300><V99990>\n"
+             "<s1><X0>Total deductible adjustments:<X300><V99991>\n"
+             "<s1><X0>Total decline in value:<X300><V99992>\n"
+             "<s2><X0>Below is a summary of the totals from your completed depreciation worksheet(s).\n"
              "<s2><X300><bold>Total</bold><X420><bold>Your Share</bold>\n"
-             "<s2>Total assessable adjustments:<X300><V99990><X420><V99993>\n"
-             "<s2>Total deductible adjustments:<X300><V99991><X420><V99994>\n"
-             "<s2>Total decline in value:<X300><V99992><X420><V99995>"},
+             "<s2><X0>Total assessable adjustments:<X300><V99990><X420><V99993>\n"
+             "<s2><X0>Total deductible adjustments:<X300><V99991><X420><V99994>\n"
+             "<s2><X0>Total decline in value:<X300><V99992><X420><V99995>"},
 };
 
 int QuestionSection(int kind)

@@ -71,7 +71,7 @@ const TControlDef Below[] = {
     {.kind = TCtl::Text,
      .name = "ResultLbl",
      .text = "Indexation has reduced the further assessable adjustment by:<X560><V1123>\n"
-             "The total further assessable balancing adjustment is:<X560><V1124>"},
+             "<X0>The total further assessable balancing adjustment is:<X560><V1124>"},
     {.kind = TCtl::Text,
      .name = "YBLbl",
      .text = "<s1>The purchase cost of the asset is already entered in the first row. Add only the costs that "

@@ -919,10 +919,10 @@ bool TInterviewForm::IsWorksheetBlank(bool checkForWorksheetTagsOnly)
     if (TChildForm* screen = fCurrentInterviewForm) {
         const bool sourcePage = Global::PageIndex() == 302;
         const bool labelIsSource = U::IsSourceWord(GetFieldStr(U::WorksheetLabelField));
-        // A page of a worksheet that asks nothing in edits or tables (answers in boxes
-        // only) cannot tell that the record is blank: judged blank, the record typed on
-        // the pages before it would be deleted on leaving.
-        bool judged = !screen->findChildren<QarnGrid*>().isEmpty();
+        // Only the edits can tell that the record is blank. A page that asks in boxes or
+        // in a table only (the cost elements of an asset) cannot: judged blank with its
+        // table empty, the record typed on the pages before it would be deleted on leaving.
+        bool judged = false;
         for (TTaxEdit* edit : screen->findChildren<TTaxEdit*>()) {
             if (checkForWorksheetTagsOnly && !U::IsWorksheetField(edit->Tag()))
                 continue;
@@ -934,6 +934,13 @@ bool TInterviewForm::IsWorksheetBlank(bool checkForWorksheetTagsOnly)
                 continue;
             blank = false;
             break;
+        }
+        // A page whose entries are a grid's rows (an asset's cost elements) holds data too.
+        for (QarnGrid* grid : screen->findChildren<QarnGrid*>()) {
+            if (!blank || grid->Tag() <= 0 || (checkForWorksheetTagsOnly && !U::IsWorksheetField(grid->Tag())))
+                continue;
+            for (int row = 1; row <= grid->RowCount() && blank; ++row)
+                blank = grid->RowIsEmpty(row);
         }
         if (!judged)
             blank = false;

@@ -46,6 +46,9 @@ public:
     // Refills the list for the kind, selects a title and makes its worksheet the open
     // one; answers the selected position.
     int ShowWorkSheetsListBox(int wsID, bool showSpecific, int selWSNo);
+    // The shown screen's hook run before another worksheet is selected (null: none);
+    // clearing continueClick keeps the open one.
+    void SetOnListClick(TListClickEvent listClick) { fOnListClick = std::move(listClick); }
     void ShowAttentionText(const QString& text);
     void HideAttentionText();
     // How many entries before index read exactly like it; 0 outside 1 .. count - 1.

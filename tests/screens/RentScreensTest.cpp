@@ -7,14 +7,23 @@
 #include "Morvik/Textlbl.h"
 #include "calc/CalcHooksInstall.h"
 #include "calc/CalcWorksheetTotals.h"
+#include "core/FieldQueries.h"
 #include "core/FieldStore.h"
+#include "core/ReviewLabels.h"
+#include "core/ReviewManager.h"
 #include "core/WorksheetStore.h"
+#include "shell/ChildForm.h"
+#include "shell/InterviewForm.h"
+#include "shell/NavNEWStyleWSForm.h"
 #include "screens/common/PrefillSegments.h"
 #include "../support/Screenshot.h"
 #include "../support/ScriptedDialogs.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtCore/QPointer>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
@@ -409,4 +418,126 @@ TEST_F(RentalScheduleTest, ACareOfReferenceKeepsTheFocusInItsAddressLine)
         if (row.focus)
             EXPECT_EQ(FocusName(), row.focus);
     }
+}
+
+namespace RentScreensTestUnit {
+
+// A stored schedule of that address, its name the same.
+void StoredSchedule(int number, const QString& address, double grossRent = -1)
+{
+    CreateWorksheet(4, number);
+    SetFieldStr(710, address);
+    SetFieldStr(748, address);
+    SetFieldChecked(1131);
+    if (grossRent >= 0)
+        SetFieldVal(717, grossRent);
+    FreeWorksheet(4, number);
+}
+
+// Page 2403 with the schedule picked in the worksheet list, as the user does.
+void OpenSchedule(qarn::test::PageDriver& driver, TInterviewForm& host, int row)
+{
+    driver.Show(2403);
+    TNavNEWStyleWSForm* list = host.GetWSNavForm();
+    ASSERT_NE(list, nullptr);
+    list->WorkSheetsListBox->setCurrentRow(row);
+    QCoreApplication::processEvents();
+}
+
+// The data review label of an imported entry, raised.
+void Raise(const QString& dataName)
+{
+    TReviewManager::AddDataLookupItem(dataName, QStringLiteral("Imported|") + dataName);
+    MakeDataReviewLabelVisible(dataName);
+}
+
+QWidget* SecondReviewLabel()
+{
+    QWidget* strip = TChildForm::GetInterviewReviewPanel();
+    return strip ? strip->findChild<QWidget*>(QStringLiteral("lblReviewlbl2")) : nullptr;
+}
+
+} // namespace RentScreensTestUnit
+
+TEST_F(RentalScheduleTest, AnUnreviewedImportedDepreciationLocksTheAddressAndAsksForItsReview)
+{
+    StoredSchedule(1, QStringLiteral("1 Main St"));
+    StartHost(1001);
+    InitialiseReviewLabels();
+    CreateWorksheet(1725, 1);
+    SetFieldStr(710, QStringLiteral("Oven"));
+    FreeWorksheet(1725, 1);
+    const QString schedule = QStringLiteral("Q20|2403|1 Main St");
+    const QString depreciation = schedule + QStringLiteral("|depr");
+    Raise(schedule);
+    Raise(depreciation);
+    Raise(QStringLiteral("Q20.Rent1725Oven"));
+    MakeReviewLabelVisible(QStringLiteral("TQ16_01"));
+    ASSERT_TRUE(DisplayReviewLabel(QStringLiteral("TQ16_01")));
+
+    OpenSchedule(*driver, *host, 0);
+    EXPECT_EQ(Edit(748)->text(), "1 Main St");
+    for (const char* name : {"edtAddr1", "edtAddr2", "edtSuburb", "edtPCode"})
+        EXPECT_TRUE(Named<QLineEdit>(name)->isReadOnly()) << name;
+    EXPECT_FALSE(Named<QWidget>("cbxState")->isEnabled());
+    QWidget* second = SecondReviewLabel();
+    ASSERT_NE(second, nullptr);
+    EXPECT_FALSE(second->isHidden());
+    EXPECT_TRUE(static_cast<TTextLbl*>(second)->BodyText().join(QLatin1Char(' ')).contains("review all depreciation worksheets"));
+    qarn::test::SaveScreenshot(host->window(), QStringLiteral("rental_schedule_depreciation_review"));
+    // The schedule waits for its depreciation; the rent question keeps its label.
+    EXPECT_TRUE(DisplayDataReviewLabel(schedule));
+    EXPECT_TRUE(DisplayReviewLabel(QStringLiteral("TQ16_01")));
+
+    // Once the depreciation is reviewed the address opens, and with every schedule
+    // reviewed the rent question's label goes.
+    RemoveDataReviewLabelVisible(depreciation);
+    RemoveDataReviewLabelVisible(QStringLiteral("Q20.Rent1725Oven"));
+    driver->Show(1001);
+    OpenSchedule(*driver, *host, 0);
+    for (const char* name : {"edtAddr1", "edtAddr2", "edtSuburb", "edtPCode"})
+        EXPECT_FALSE(Named<QLineEdit>(name)->isReadOnly()) << name;
+    EXPECT_TRUE(Named<QWidget>("cbxState")->isEnabled());
+    EXPECT_TRUE(SecondReviewLabel()->isHidden());
+    EXPECT_FALSE(DisplayDataReviewLabel(schedule));
+    EXPECT_FALSE(DisplayReviewLabel(QStringLiteral("TQ16_01")));
+}
+
+TEST_F(RentalScheduleTest, AnotherScheduleStillUnreviewedKeepsTheRentQuestionsLabel)
+{
+    StoredSchedule(1, QStringLiteral("1 Main St"));
+    StoredSchedule(2, QStringLiteral("2 High St"));
+    StartHost(1001);
+    InitialiseReviewLabels();
+    Raise(QStringLiteral("Q20|2403|2 High St"));
+    MakeReviewLabelVisible(QStringLiteral("TQ16_01"));
+    OpenSchedule(*driver, *host, 0);
+    EXPECT_TRUE(DisplayReviewLabel(QStringLiteral("TQ16_01")));
+    EXPECT_TRUE(DisplayDataReviewLabel(QStringLiteral("Q20|2403|2 High St")));
+}
+
+TEST_F(RentalScheduleTest, SwitchingSchedulesInTheListStoresTheGrossRentAsEnteredZero)
+{
+    StoredSchedule(1, QStringLiteral("1 Main St"));
+    StoredSchedule(2, QStringLiteral("2 High St"), 500);
+    StartHost(1001);
+    OpenSchedule(*driver, *host, 0);
+    TNavNEWStyleWSForm* list = host->GetWSNavForm();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(Edit(717)->text().isEmpty());
+    // The user picks the second property in the list.
+    list->WorkSheetsListBox->setCurrentRow(1);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Edit(748)->text(), "2 High St");
+    QVariant gross;
+    GetWorkSheetSingletonAttribute(4, 0, 717, gross);
+    EXPECT_EQ(gross.toDouble(), EnteredZero);
+
+    // Leaving the page hides the list's notice of existing worksheets.
+    list->ShowAttentionText(QStringLiteral("Worksheets exist for this item."));
+    const QPointer<TNavNEWStyleWSForm> pane(list);
+    host->UnloadChild(true);
+    ASSERT_TRUE(pane);
+    EXPECT_TRUE(pane->TextLblAttnText->isHidden());
+    driver->Show(RentQuestionPage);
 }

@@ -3,6 +3,7 @@
 // rest half up), keeps every total current and links the property to its own
 // depreciating assets worksheets (pages 2404 to 2406).
 #include "screens/common/QuestionScreen.h"
+#include "screens/income/DepreciationPages.h"
 
 #include "Morvik/QarnComboBox.h"
 #include "Morvik/TaxButton.h"
@@ -13,6 +14,7 @@
 #include "core/Globals.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
+#include "core/Globals.h"
 #include "core/MessageDlg.h"
 #include "core/ReturnPredicates.h"
 #include "core/ReviewLabels.h"
@@ -23,6 +25,7 @@
 #include "shell/ScreenClasses.h"
 #include "validation/VError01.h"
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
 
@@ -55,6 +58,12 @@ constexpr int RentHelpTopic = 58;
 constexpr int CoOwnerHelpTopic = 10120;
 constexpr int DuplicateKeyLength = 20;
 const QString Rollover = QStringLiteral("(ROLLOVER)");
+const QString ScheduleReviewPrefix = QStringLiteral("Q20|2403|");
+const QString ImportedDepreciationPrefix = QStringLiteral("Q20.Rent");
+const QString RentQuestionScreen = QStringLiteral("TQ16_01");
+const char* const DepreciationReviewText =
+    "<X8>Depreciation worksheet(s) exist for this item. Select 'Depreciation worksheet' and review all depreciation "
+    "worksheets before proceeding.";
 
 enum class TRounding { Down, HalfUp };
 
@@ -157,16 +166,7 @@ const TControlDef AddressRows[] = {
 
 const char* const States[] = {"ACT", "NSW", "NT", "QLD", "SA", "TAS", "VIC", "WA"};
 
-// The ownership percentage as typed: the number before a "%"; other text is no number.
-bool ReadPercentage(const QString& typed, double& value)
-{
-    QString text = typed.trimmed();
-    if (const qsizetype percent = text.indexOf(QLatin1Char('%')); percent >= 0)
-        text.truncate(percent);
-    bool ok = false;
-    value = text.trimmed().toDouble(&ok);
-    return ok;
-}
+using Depreciation::ReadPercentage;
 
 QString DuplicateKey(const QString& text)
 {
@@ -226,12 +226,14 @@ public:
         QObject::connect(Box("CheckBoxNo"), &QCheckBox::clicked, this, [this] { CheckBoxNoClick(); });
         QObject::connect(Box("CheckBoxYes"), &QCheckBox::clicked, this, [this] { CheckBoxYesClick(); });
         OnClick("DepnButton", [this] { DepnButtonClick(); });
+        OnDestroy = [this](QObject*) { ChildFormDestroy(); };
     }
 
     void FormCreate(QObject*)
     {
         using namespace Qn16_02Unit;
         fDepnButtonClicked = false;
+        fReviewLabel2Initialised = false;
         TInterviewForm* host = Host();
         if (!host)
             return;
@@ -270,17 +272,25 @@ public:
         QString address;
         StripRolloverText(GetFieldStr(Address1Field), address);
         Ed("edtAddr1")->setText(address);
+        bool allReviewed = false;
         if (!GetFieldStr(Address1Field).isEmpty()) {
-            fReviewName = QStringLiteral("Q20|2403|") + GetFieldStr(Address1Field) + QStringLiteral("|depr");
+            fReviewName = ScheduleReviewPrefix + GetFieldStr(Address1Field) + QStringLiteral("|depr");
             if (!DisplayDataReviewLabel(fReviewName))
-                RemoveDataReviewLabelVisible(QStringLiteral("Q20|2403|") + GetFieldStr(TitleField));
+                RemoveDataReviewLabelVisible(ScheduleReviewPrefix + GetFieldStr(TitleField));
+            allReviewed = AllSchedulesReviewed();
         }
+        ShowDepreciationReview(allReviewed);
         const bool addressOpen = fReviewName.isEmpty() || !DisplayDataReviewLabel(fReviewName);
         for (const char* name : {"edtAddr1", "edtAddr2", "edtSuburb", "edtPCode"})
             Ed(name)->setReadOnly(!addressOpen);
         Control<QWidget>("cbxState")->setEnabled(addressOpen);
         if (Host()) {
             if (TNavNEWStyleWSForm* list = Host()->GetWSNavForm()) {
+                const QPointer<TQ16_02> self(this);
+                list->SetOnListClick([self](bool&) {
+                    if (self)
+                        self->BeforeListClick();
+                });
                 const bool newEntry = Host()->CreateNewWorksheetSelected();
                 Control<QWidget>("DepnButton")->setEnabled(!newEntry);
                 if (!newEntry && (Box("CheckBoxNo")->isChecked() ||
@@ -715,9 +725,75 @@ private:
         host->CurrentWorksheetKind = kind;
         fDepnButtonClicked = true;
         host->WorksheetLeftFrom = OpenWorksheetNo;
+        if (TNavNEWStyleWSForm* list = host->GetWSNavForm())
+            list->SetOnListClick(nullptr);
         Control<QWidget>("DepnButton")->setEnabled(false);
         SetTarget(DepreciationPage);
         host->ShowNewScreenFromChild(true);
+    }
+
+    // The open schedule is stored as it is switched: its gross rent is normalised first.
+    void BeforeListClick() { NormaliseGrossRent(); }
+
+    void ChildFormDestroy()
+    {
+        if (!Host())
+            return;
+        if (TNavNEWStyleWSForm* list = Host()->GetWSNavForm()) {
+            list->SetOnListClick(nullptr);
+            list->HideAttentionText();
+        }
+    }
+
+    TReviewLabel* ReviewLabel2() override
+    {
+        TReviewLabel* label = TQuestionScreen::ReviewLabel2();
+        if (label && !fReviewLabel2Initialised) {
+            fReviewLabel2Initialised = true;
+            label->SetUseDefaultReviewText(false);
+            label->FMSetText({QString::fromUtf8(Qn16_02Unit::DepreciationReviewText)});
+        }
+        return label;
+    }
+
+    // Whether every stored schedule with a name has been reviewed.
+    static bool AllSchedulesReviewed()
+    {
+        using namespace Qn16_02Unit;
+        const int count = WorkSheetRecCount(ScheduleKind);
+        for (int index = 0; index < count; ++index) {
+            QVariant name;
+            QVariant address;
+            GetWorkSheetSingletonAttribute(ScheduleKind, index, TitleField, name);
+            if (name.toString().isEmpty())
+                continue;
+            GetWorkSheetSingletonAttribute(ScheduleKind, index, Address1Field, address);
+            if (DisplayDataReviewLabel(ScheduleReviewPrefix + name.toString()) && address.toString() == name.toString())
+                return false;
+        }
+        return true;
+    }
+
+    // The second review label while an imported depreciation worksheet of a property
+    // waits for review; once none does and every schedule is reviewed, the rent
+    // question's own label goes too.
+    void ShowDepreciationReview(bool allSchedulesReviewed)
+    {
+        using namespace Qn16_02Unit;
+        if (TReviewLabel* label = ReviewLabel2())
+            label->hide();
+        for (int kind = FirstDepreciationKind; kind <= LastDepreciationKind; ++kind) {
+            if (UnreviewedImportedWorksheetExists(kind, ImportedDepreciationPrefix + QString::number(kind), false)) {
+                if (TReviewLabel* label = ReviewLabel2())
+                    label->show();
+                ShowReviewLabel2();
+                return;
+            }
+        }
+        if (allSchedulesReviewed) {
+            RemoveReviewLabelVisible(RentQuestionScreen);
+            SetDefaultReviewLabelVisibility(false);
+        }
     }
 
     void NormaliseGrossRent()
@@ -735,6 +811,7 @@ private:
     }
 
     bool fDepnButtonClicked = false;
+    bool fReviewLabel2Initialised = false;
     bool fTotalColumnEnabled = true;
     QString fReviewName;
 };

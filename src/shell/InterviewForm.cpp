@@ -914,10 +914,10 @@ bool TInterviewForm::IsWorksheetBlank(bool checkForWorksheetTagsOnly)
     if (TChildForm* screen = fCurrentInterviewForm) {
         const bool sourcePage = Global::PageIndex() == 302;
         const bool labelIsSource = U::IsSourceWord(GetFieldStr(U::WorksheetLabelField));
-        // A page of a worksheet that asks nothing in edits or tables (answers in boxes
-        // only) cannot tell that the record is blank: judged blank, the record typed on
-        // the pages before it would be deleted on leaving.
-        bool judged = !screen->findChildren<QarnGrid*>().isEmpty();
+        // Only the edits can tell that the record is blank. A page that asks in boxes or
+        // in a table only (the cost elements of an asset) cannot: judged blank with its
+        // table empty, the record typed on the pages before it would be deleted on leaving.
+        bool judged = false;
         for (TTaxEdit* edit : screen->findChildren<TTaxEdit*>()) {
             if (checkForWorksheetTagsOnly && !U::IsWorksheetField(edit->Tag()))
                 continue;

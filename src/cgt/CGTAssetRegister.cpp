@@ -106,15 +106,6 @@ double LineCPI(TDateTime date, double eventCPI)
     return cpi == 0 ? eventCPI : cpi;
 }
 
-// Rounded to three decimals through its "0.000" text, never below 1.
-double IndexationFactor(double eventCPI, double baseCPI)
-{
-    double factor = eventCPI / baseCPI;
-    if (factor < 1)
-        factor = 1;
-    return StrToFloatDef(FormatFloat(QStringLiteral("0.000"), factor), factor);
-}
-
 // Writes rows from the grid's first row; an empty row is always kept after the last
 // one written.
 class TRowWriter {
@@ -510,4 +501,12 @@ void PrepAssetWsheet(TCGTAssetRegister& reg)
         reg.FNoIndexation = true;
         reg.FNoDiscount = true;
     }
+}
+
+double IndexationFactor(double eventCPI, double baseCPI)
+{
+    double factor = eventCPI / baseCPI;
+    if (factor < 1)
+        factor = 1;
+    return StrToFloatDef(FormatFloat(QStringLiteral("0.000"), factor), factor);
 }

@@ -70,3 +70,6 @@ void PrepAssetWsheet(TCGTAssetRegister& reg);
 // The caption with its cost element code in front, for the captions the simple
 // worksheets offer; any other caption unchanged.
 QString AppendCostCode(const QString& caption);
+// The indexation factor of a cost from its CPI to the event's: rounded to three
+// decimals through its "0.000" text, never below 1.
+double IndexationFactor(double eventCPI, double baseCPI);

@@ -257,9 +257,14 @@ TEST_F(CGTAssetTest, TheCostBaseChecksHoldOnNextButNotOnBackOrWithoutAnAsset)
     driver->Type(729, "30/06/2010");
     PressBack();
     EXPECT_NE(driver->Page(), 2010);
+    // The cost elements page keeps the record: the registration wiped deletes it, so
+    // the page starts without an asset.
+    Go(2009);
+    EmptyShownPage();
     FreeFields(true);
     InitFields();
     Go(2010);
+    ASSERT_TRUE(GetFieldStr(710).isEmpty());
     driver->Type(735, "100");
     driver->Press("btnNext");
     EXPECT_EQ(driver->Page(), 2011);

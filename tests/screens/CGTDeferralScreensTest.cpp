@@ -100,6 +100,23 @@ TEST_F(CGTDeferralTest, LeavingAPageOfBoxesKeepsTheRecordTypedBefore)
     FreeWorksheet(454, 1);
 }
 
+TEST_F(CGTDeferralTest, LeavingACostElementPageWithAnEmptyTableKeepsTheRecord)
+{
+    // A page whose only input is a table used to judge the record blank while the
+    // table was empty, and delete it.
+    for (const auto& [kind, page] : {std::pair{451, 2011}, std::pair{452, 2024}, std::pair{454, 2037}}) {
+        SCOPED_TRACE(page);
+        Asset(kind, "SA");
+        Go(page);
+        ASSERT_EQ(driver->Page(), page);
+        ASSERT_EQ(Named<QarnGrid>("XGrid1")->GetCell(0, 1), QString());
+        EXPECT_TRUE(Next().isEmpty());
+        EXPECT_NE(driver->Page(), page);
+        EXPECT_EQ(Stored(kind, 710), "Asset");
+        EXPECT_EQ(Stored(kind, 726), "01/07/2005");
+    }
+}
+
 TEST_F(CGTDeferralTest, RealEstateExemptionByTypeAndTheQuestionOnceThereIsAnEvent)
 {
     Asset(454, "RN", [] { SetFieldChecked(746); });

@@ -139,9 +139,11 @@ TEST_F(CGTRegistrationTest, TheLeaveChecksOfEachMember)
         driver->Press("btnNext");
         EXPECT_EQ(driver->Page(), member.costsPage);
 
-        // A type without a description.
+        // A type without a description, on the page wiped: the cost elements page kept
+        // the record just registered.
         dialogs.Reset();
         Go(member.page);
+        EmptyShownPage();
         TypeBox()->setCurrentIndex(0);
         dialogs.Answer(mrOk);
         driver->Press("btnNext");
@@ -201,8 +203,11 @@ TEST_F(CGTRegistrationTest, AUnitTrustNeedsTheListedAnswerAndKeepsIt)
     driver->Press("btnNext");
     EXPECT_EQ(driver->Page(), 2024);
     EXPECT_EQ(GetFieldStr(2615), "Y");
+    // A wiped registration answers No; the cost elements page kept the record.
     Go(2022);
+    EmptyShownPage();
     driver->Press("btnNext");
+    EXPECT_EQ(driver->Page(), 2030);
     EXPECT_EQ(GetFieldStr(2615), "N");
 }
 

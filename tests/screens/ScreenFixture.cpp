@@ -22,6 +22,9 @@
 #include <QtCore/QDir>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QRadioButton>
 #include <QtCore/QRegularExpression>
 #include <QtTest/QTest>
 
@@ -119,6 +122,29 @@ void ScreenTest::TypeInto(const char* name, const QString& text) const
         QTest::keyClick(edit, Qt::Key_Delete);
     else
         QTest::keyClicks(edit, text);
+}
+
+void ScreenTest::EmptyShownPage() const
+{
+    QWidget* screen = driver->Screen();
+    for (auto* edit : screen->findChildren<TTaxEdit*>())
+        edit->clear();
+    for (auto* combo : screen->findChildren<TQarnComboBox*>())
+        combo->setCurrentIndex(-1);
+    for (auto* button : screen->findChildren<QAbstractButton*>()) {
+        if (!qobject_cast<QCheckBox*>(button) && !qobject_cast<QRadioButton*>(button))
+            continue;
+        QButtonGroup* group = button->group();
+        const bool exclusive = button->autoExclusive();
+        const bool groupExclusive = group && group->exclusive();
+        button->setAutoExclusive(false);
+        if (group)
+            group->setExclusive(false);
+        button->setChecked(false);
+        button->setAutoExclusive(exclusive);
+        if (group)
+            group->setExclusive(groupExclusive);
+    }
 }
 
 QString ScreenTest::InDocuments(const QString& name)

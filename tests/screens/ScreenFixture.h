@@ -53,6 +53,9 @@ protected:
     void TypeInto(const char* name, const QString& text) const;
     // The full name of a file in the Documents folder.
     static QString InDocuments(const QString& name);
+    // Empties every edit, list and box of the shown page, as a user wiping the page does:
+    // a worksheet page left so is judged blank and its record deleted.
+    void EmptyShownPage() const;
 };
 
 } // namespace ScreenFixtureUnit

@@ -17,6 +17,8 @@ constexpr int InterestField = 226;
 constexpr int FirstSuperField = 2677;
 constexpr int LastSuperField = 2679;
 constexpr int SuperCoLine = 2;
+// The fixed text of A3 starts left of the amounts, so that it keeps to one line.
+constexpr int SuperCoTextX = 440;
 
 const TSummaryRow Rows[] = {
     {"A1.", "Under 18", "Under18", 685, 7001, 121},
@@ -36,7 +38,7 @@ QStringList Lines()
 {
     QStringList lines = TSummaryLabels::Lines(Rows);
     lines[SuperCoLine] +=
-        QStringLiteral("<X%1>see Government super contributions below<.>").arg(TSummaryLabels::AmountX);
+        QStringLiteral("<X%1>see Government super contributions below<.>").arg(SuperCoTextX);
     // The empty rows stay empty lines.
     for (QString& line : lines)
         if (line == QStringLiteral("<X%1><.>").arg(TSummaryLabels::CaptionX))

@@ -5,6 +5,10 @@
 #include "Morvik/Textlbl.h"
 #include "core/CalcHooks.h"
 #include "core/FieldStore.h"
+#include "core/Globals.h"
+#include "core/ReviewLabels.h"
+#include "core/TaxQuestions.h"
+#include "screens/common/SummaryLabels.h"
 #include "../support/Screenshot.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +38,12 @@ protected:
     }
     TTextLbl* Summary() const { return driver->Screen()->findChild<TTextLbl*>("SummaryTextLbl"); }
     QString Value(int field) const { return Summary()->OnScreenTag(Summary(), field); }
+    QRgb Colour(const QString& tag) const
+    {
+        QRgb colour = 0x123456;
+        Summary()->OnStringColorTag(Summary(), tag, colour);
+        return colour;
+    }
     bool Bold(const QString& tag) const
     {
         QFont font;
@@ -117,6 +127,76 @@ TEST_F(SectionSummariesTest, OtherItemsSummaryFormatsEachFieldItsOwnWay)
 
     driver->Press(QStringLiteral("btnNext"));
     EXPECT_EQ(driver->Page(), 3101);
+}
+
+TEST_F(SectionSummariesTest, MedicareSummaryMarksDescriptionsAndItems)
+{
+    Visit(7601);
+    ASSERT_EQ(driver->Page(), 7601);
+    // No M2 answer: an empty value and a regular line.
+    EXPECT_TRUE(Value(120).isEmpty());
+    EXPECT_FALSE(Bold(QStringLiteral("2068")));
+    EXPECT_FALSE(Bold(QStringLiteral("M2-Caption")));
+    EXPECT_EQ(Colour(QStringLiteral("2068")), 0xFF000000);
+    qarn::test::SaveScreenshot(&window, "page_7601");
+
+    SetFieldChecked(120);
+    SetFieldVal(2068, 1);
+    EXPECT_EQ(Value(120), QStringLiteral("Y"));
+    EXPECT_TRUE(Bold(QStringLiteral("2068")));
+    EXPECT_EQ(Colour(QStringLiteral("2068")), TSummaryLabels::TitleColour());
+    SetFieldChecked(119);
+    EXPECT_EQ(Value(120), QStringLiteral("N"));
+
+    SetFieldVal(113, EnteredZero);
+    EXPECT_EQ(Value(113), GetFieldAll(113));
+    EXPECT_TRUE(Bold(QStringLiteral("M1-Caption")));
+    EXPECT_EQ(Colour(QStringLiteral("M1-Caption")), TSummaryLabels::TitleColour());
+}
+
+TEST_F(SectionSummariesTest, MedicareSummaryShowsTheReviewMarkOfM2)
+{
+    SetFieldChecked(120);
+    Visit(7601);
+    ASSERT_EQ(driver->Page(), 7601);
+    MakeReviewLabelVisible(FormClassNameOfTaxQuestionEntryScreen(StrToTaxQuestion(QStringLiteral("M2"))));
+    Visit(7601);
+    ASSERT_EQ(driver->Page(), 7601);
+    TTextLblKind kind = tlkNone;
+    Summary()->OnIconTag(Summary(), QStringLiteral("M2"), kind);
+    EXPECT_NE(kind, tlkNone);
+    EXPECT_TRUE(Bold(QStringLiteral("M2-Number")));
+    EXPECT_TRUE(Bold(QStringLiteral("M2-Caption")));
+    RemoveReviewLabelVisible(FormClassNameOfTaxQuestionEntryScreen(StrToTaxQuestion(QStringLiteral("M2"))));
+}
+
+TEST_F(SectionSummariesTest, OverviewsShowTheirSecondTextsToVisionImpairedUsers)
+{
+    for (const bool visionImpaired : {false, true}) {
+        SCOPED_TRACE(visionImpaired);
+        VisionImpairedActive = visionImpaired;
+        Visit(5401);
+        ASSERT_EQ(driver->Page(), 5401);
+        auto* ways = driver->Screen()->findChild<TTextLbl*>(QStringLiteral("lblWays"));
+        EXPECT_EQ(ways->CurrentSection(), visionImpaired ? 2 : 1);
+        for (const char* name : {"lblNavigator", "lblSummary", "lblReturnView"})
+            EXPECT_EQ(driver->Screen()->findChild<TTextLbl*>(QLatin1String(name))->isHidden(), visionImpaired) << name;
+        for (const int page : {7304, 6801}) {
+            Visit(page);
+            ASSERT_EQ(driver->Page(), page);
+            for (TTextLbl* label : driver->Screen()->findChildren<TTextLbl*>())
+                EXPECT_EQ(label->CurrentSection(), visionImpaired ? 2 : 1) << page;
+        }
+    }
+    VisionImpairedActive = false;
+}
+
+TEST_F(SectionSummariesTest, OtherItemsOverviewLeadsToA1)
+{
+    Visit(6801);
+    ASSERT_EQ(driver->Page(), 6801);
+    driver->Press(QStringLiteral("btnNext"));
+    EXPECT_EQ(driver->Page() / 100, 70);
 }
 
 } // namespace SectionSummariesTestUnit

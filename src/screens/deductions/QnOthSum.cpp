@@ -63,10 +63,7 @@ std::optional<QString> ValuePolicy(int field)
 }
 
 const TControlDef Controls[] = {
-    {.kind = TCtl::Text,
-     .name = "lblIntro",
-     .text = "Select the item number (blue hyperlink) to view help for the selected item.\nSelect the item "
-             "description text to jump to the interview screens for that item."},
+    {.kind = TCtl::Text, .name = "lblIntro", .text = TSummaryLabels::LinksIntro},
     {.kind = TCtl::Text, .name = "SummaryTextLbl"},
 };
 

@@ -5,6 +5,7 @@
 
 #include "core/FieldStore.h"
 #include "core/ReviewLabels.h"
+#include "shell/InterviewForm.h"
 #include "shell/ScreenClasses.h"
 
 namespace RefundableTaxOffsets_02Unit {

@@ -11,6 +11,8 @@
 #include "screens/common/SummaryLabels.h"
 #include "../support/Screenshot.h"
 
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -197,6 +199,43 @@ TEST_F(SectionSummariesTest, OtherItemsOverviewLeadsToA1)
     ASSERT_EQ(driver->Page(), 6801);
     driver->Press(QStringLiteral("btnNext"));
     EXPECT_EQ(driver->Page() / 100, 70);
+}
+
+TEST_F(SectionSummariesTest, ClickingSeniorsTakesTheRedirection)
+{
+    SetFieldStr(27, QStringLiteral("01/07/1955"));
+    Visit(6701);
+    ASSERT_EQ(driver->Page(), 6701);
+    Summary()->OnScreenClick(Summary(), 5601);
+    QApplication::processEvents();
+    EXPECT_EQ(driver->Page(), 5611);
+}
+
+TEST_F(SectionSummariesTest, WalkThroughTheOffsetsOfAReturnWithoutOffsets)
+{
+    SetFieldStr(27, QStringLiteral("01/07/1975"));
+    Visit(5401);
+    ASSERT_EQ(driver->Page(), 5401);
+    QList<int> pages{driver->Page()};
+    for (int step = 0; step < 40 && driver->Page() != 6701; ++step) {
+        auto* no = window.findChild<QAbstractButton*>(QStringLiteral("btnNo"));
+        const bool answerNo = no && no->isVisible() && no->isEnabled();
+        driver->Press(answerNo ? QStringLiteral("btnNo") : QStringLiteral("btnNext"));
+        QApplication::processEvents();
+        if (driver->Page() == pages.last())
+            break;
+        pages.append(driver->Page());
+    }
+    ASSERT_EQ(driver->Page(), 6701) << qPrintable([&] {
+        QStringList shown;
+        for (int page : pages)
+            shown << QString::number(page);
+        return shown.join(' ');
+    }());
+    EXPECT_TRUE(Texts().isEmpty());
+    qarn::test::SaveScreenshot(&window, "page_6701_walk");
+    driver->Press(QStringLiteral("btnNext"));
+    EXPECT_EQ(driver->Page(), 6801);
 }
 
 } // namespace SectionSummariesTestUnit

@@ -50,6 +50,11 @@ public:
     TSummaryLabels() = default;
     explicit TSummaryLabels(TValuePolicy valuePolicy) : fValuePolicy(std::move(valuePolicy)) {}
 
+    // The information label above a summary's lines.
+    static constexpr const char* LinksIntro =
+        "Select the item number (blue hyperlink) to view help for the selected item.\nSelect the item description "
+        "text to jump to the interview screens for that item.";
+
     // Columns of the lines, in the label's units from its left edge.
     // The review icon stands before the number.
     static constexpr int NumberX = 22;

@@ -342,7 +342,9 @@ TEST_F(DepreciationWorksheetTest, OpeningAdjustableValueAboveCostIsRefusedAndATy
 
 TEST_F(DepreciationWorksheetTest, AnOldAssetWithAFurtherAdjustmentGoesToItsCostElementsUnlessExcluded)
 {
-    for (const bool excluded : {false, true}) {
+    // The excluded case first: the cost elements page the other case reaches writes its
+    // indexation (1123) into the same record.
+    for (const bool excluded : {true, false}) {
         SCOPED_TRACE(excluded);
         Open(D5Kind, D5Page);
         OldAssetSoldAtAGain();

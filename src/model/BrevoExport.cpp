@@ -3,7 +3,6 @@
 #include "core/ScratchFieldsGuard.h"
 #include "model/QarnConvert.h"
 #include "model/QarnData.h"
-#include "model/StandIns.h"
 #include "model/TaxData.h"
 #include "model/XMLSerializer.h"
 
@@ -21,10 +20,7 @@ public:
         : FClassName(QString::fromLatin1(object.ClassName))
     {
         for (const TBrevoProperty& property : object.Properties) {
-            TQarnSection& section = data.Section(property.Name);
-            // A stand-in would write an empty collection where the return may hold data.
-            if (!IsStandInClass(section.ClassName()))
-                FProperties.emplace_back(property.Name, &section);
+            FProperties.emplace_back(property.Name, &data.Section(property.Name));
         }
     }
 

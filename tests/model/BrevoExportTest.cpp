@@ -12,7 +12,6 @@
 #include "core/WorksheetStore.h"
 #include "model/BrevoExport.h"
 #include "model/QarnData.h"
-#include "model/StandIns.h"
 #include "validation/ValidationDriver.h"
 #include "../support/TestSupport.h"
 #include "../validation/FilledReturn.h"
@@ -139,12 +138,11 @@ TEST(BrevoExport, TheSavedBlockHoldsTheReturnInTheDocumentsOrderWithoutAttribute
 
     EXPECT_EQ(ChildNames(brevo.child("TaxFileStatus")), QStringList({"IsLodged", "HasValidationErrors"}));
 
-    // The 21 worksheet collections; a section still standing in for its table is left out.
+    // The 21 worksheet collections.
     QStringList expected;
     for (const TBrevoProperty& property : WorksheetDataObject.Properties)
-        if (!IsStandInClass(QString::fromLatin1(property.ClassName)))
-            expected << QString::fromLatin1(property.Name);
-    EXPECT_GE(expected.size(), 20);
+        expected << QString::fromLatin1(property.Name);
+    EXPECT_EQ(expected.size(), 21);
     const pugi::xml_node worksheets = brevo.child("Worksheets");
     EXPECT_EQ(ChildNames(worksheets), expected);
     EXPECT_EQ(Records(worksheets.child("SuperLumpSumWorksheetOnly")), 1);

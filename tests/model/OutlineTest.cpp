@@ -2,7 +2,6 @@
 #include "core/Resources.h"
 #include "core/WorksheetStore.h"
 #include "model/QarnData.h"
-#include "model/StandIns.h"
 #include "model/XMLSerializer.h"
 
 #include <gtest/gtest.h>
@@ -96,7 +95,7 @@ TEST(SnapshotOutline, EverySectionWithATableWritesTheGoldenOutline)
     for (const TSnapshotProperty& property : SnapshotProperties()) {
         const QString name = QString::fromLatin1(property.Name);
         const QStringList expected = GoldenLines(golden, name);
-        if (expected.isEmpty() || IsStandInClass(QString::fromLatin1(property.ClassName)))
+        if (expected.isEmpty())
             continue;
         SCOPED_TRACE(property.Name);
         const TQarnSection& section = data.Section(property.Name);
@@ -169,8 +168,7 @@ TEST(SnapshotOutline, EverySingleFieldSourceOfASectionWithATableShowsItsField)
     Probe(probe);
     TQarnData data;
     for (const TSnapshotProperty& property : SnapshotProperties()) {
-        const QString className = QString::fromLatin1(property.ClassName);
-        if (std::strcmp(property.Name, ZltTagMapProperty) == 0 || IsStandInClass(className))
+        if (std::strcmp(property.Name, ZltTagMapProperty) == 0)
             continue;
         TQarnSection& section = data.Section(property.Name);
         if (section.Desc().Shape != TShape::Section || !section.HasLoad(TLoadOp::Load))

@@ -1,7 +1,6 @@
 #include "core/FieldStore.h"
 #include "model/QarnConvert.h"
 #include "model/QarnData.h"
-#include "model/StandIns.h"
 #include "model/XMLSerializer.h"
 
 #include <gtest/gtest.h>
@@ -431,14 +430,6 @@ TEST(QarnConvert, SaveToFieldsArrayWritesTheNumbersAndTheResidencyBox)
     info.StringValue("IsAustralianResidentYes").SetValue("-1");
     convert.SaveToFieldsArray(*data);
     EXPECT_TRUE(FieldChecked(2));
-}
-
-TEST(QarnConvert, StandInsAreTheClassesWithoutTables)
-{
-    EXPECT_TRUE(IsStandInClass("TPartnershipCollection"));
-    EXPECT_FALSE(IsStandInClass("TMedicareCollection"));
-    EXPECT_FALSE(IsStandInClass("TStrings"));
-    EXPECT_FALSE(IsStandInClass("TTestNoteItem"));
 }
 
 } // namespace QarnDataTestUnit

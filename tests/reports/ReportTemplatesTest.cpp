@@ -4,7 +4,6 @@
 #include "core/WorksheetStore.h"
 #include "reports/ReportDataBits.h"
 #include "model/QarnData.h"
-#include "model/StandIns.h"
 #include "reports/DataSetHelper.h"
 #include "reports/DataSetTables.h"
 #include "reports/FRHelper.h"
@@ -129,13 +128,11 @@ const char* const AllTemplateNames[] = {"additionalschedules", "kvointerest", "a
     "depreciationworksheetbusiness", "depreciationworksheetdeductions", "cgtearnoutarrangements",
     "shortformcgtevents", "cgtworksheetdepassets", "cgtworksheetsimple", "taxablepayments"};
 
-// Whether the template's data sets are bound by the test: not while its data class is a
-// stand-in, never for one whose data sets do not exist.
+// Whether the template's data sets are bound by the test: never for one whose data sets
+// do not exist.
 bool Bound(const TTemplateCase& c)
 {
-    if (!c.DataClass)
-        return true;
-    return std::strcmp(c.DataClass, "*") != 0 && !IsStandInClass(QString::fromLatin1(c.DataClass));
+    return !c.DataClass || std::strcmp(c.DataClass, "*") != 0;
 }
 
 // Asked of the forestry scheme grid by the worksheets without the grid exposing them: they

@@ -13,6 +13,7 @@
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 #include "core/MessageDlg.h"
+#include "core/Globals.h"
 #include "core/ReturnPredicates.h"
 #include "core/ReviewLabels.h"
 #include "core/WorksheetStore.h"

@@ -37,12 +37,15 @@ struct TInterviewHostHooks {
     // The quick-jump edit made visible, focused and put back to its former visibility,
     // so the focus returns to the main window after a prompt.
     std::function<void()> FocusQuickJumpEdit = [] {};
+    // Enables or disables the interview's Next and Back buttons.
+    std::function<void(bool next, bool back)> SetButtonStates = [](bool, bool) {};
 
     // The main window and its commands --------------------------------------------------
 
     std::function<void(const QString& text)> SetStatusText = [](const QString&) {};
     std::function<void()> ShowProgressBar = [] {};
     std::function<void(int step)> IncreaseProgress = [](int) {};
+    std::function<void(int position)> SetProgressPosition = [](int) {};
     std::function<void()> HideProgressBar = [] {};
     // Restarts the minutes-since-save count of the autosave.
     std::function<void()> ResetMinuteCount = [] {};

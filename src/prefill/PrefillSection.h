@@ -64,7 +64,7 @@ public:
 
     // Whether the server's process messages stop the section: 0, 1, 4 or 6, the
     // deciding message's text in errorMessage. A comma list of prefixes takes the best.
-    TPrefillStatus ErrorExists(const QString& errorCodePrefix, QString& errorMessage) const;
+    virtual TPrefillStatus ErrorExists(const QString& errorCodePrefix, QString& errorMessage) const;
     QString GetLodgementReportingString(const QString& prefillId, int totalCount, int modifiedCount, int deletedCount,
                                         int soleCount, int jointCount);
     // Some whole row of the grid in the list field has a source cell other than "0".

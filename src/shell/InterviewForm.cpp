@@ -375,6 +375,10 @@ void TInterviewForm::InstallHooks()
         if (self)
             self->FocusQuickJumpEdit();
     };
+    host.SetButtonStates = [self](bool next, bool back) {
+        if (self)
+            self->SetButtonStates(next, back);
+    };
     MenuHostHooks().ShowNewScreen = [self] {
         if (self)
             self->ShowNewScreen();
@@ -400,6 +404,7 @@ void TInterviewForm::UninstallHooks()
     host.UnloadChild = defaults.UnloadChild;
     host.ShowNewScreen = defaults.ShowNewScreen;
     host.FocusQuickJumpEdit = defaults.FocusQuickJumpEdit;
+    host.SetButtonStates = defaults.SetButtonStates;
     MenuHostHooks().ShowNewScreen = TMenuHostHooks().ShowNewScreen;
 }
 

@@ -231,6 +231,9 @@ public:
     int CurrentWorksheetKind = 0;
     bool ReturnFromDepreciation = false;
     int DepnWorksheetLeftFrom = 0;
+    // The page a business screen opened the depreciation summary or a project pool
+    // question from (it sets CurrentWorksheetKind to 11, 12, 602 or 605).
+    int ReturnPage = 0;
 
     // The frame's parts -----------------------------------------------------------------
     QLineEdit* eCaption = nullptr;

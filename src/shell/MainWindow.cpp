@@ -482,6 +482,10 @@ void TfrmMain::InstallHooks()
         if (self)
             self->HideProgressBar();
     };
+    host.SetProgressPosition = [self](int position) {
+        if (self)
+            self->SetProgressPosition(position);
+    };
     host.ResetMinuteCount = [self] {
         if (self)
             self->ResetMinuteCount();
@@ -509,6 +513,7 @@ void TfrmMain::UninstallHooks()
     host.ShowProgressBar = defaults.ShowProgressBar;
     host.IncreaseProgress = defaults.IncreaseProgress;
     host.HideProgressBar = defaults.HideProgressBar;
+    host.SetProgressPosition = defaults.SetProgressPosition;
     host.ResetMinuteCount = defaults.ResetMinuteCount;
     host.RefreshMRUMenuItems = defaults.RefreshMRUMenuItems;
     host.SetShowMessageOnNewFile = defaults.SetShowMessageOnNewFile;

@@ -212,7 +212,8 @@ TEST_F(ScreenRegistryEdition, ButtonSetsOfTheEdition)
 
 TEST_F(ScreenRegistryEdition, FlagsOfTheEdition)
 {
-    EXPECT_EQ(PagesWhere([](const TScreenItem& i) { return i.PrevValidate(); }), (std::set<int>{203, 504, 2201, 7701}));
+    EXPECT_EQ(PagesWhere([](const TScreenItem& i) { return i.PrevValidate(); }),
+              (std::set<int>{203, 504, 1706, 1707, 2201, 7701}));
     EXPECT_EQ(PagesWhere([](const TScreenItem& i) { return i.ShowPellinorVolunteer(); }), (std::set<int>{3, 8213, 8240}));
 
     std::set<int> notInHistory{14, 16, 17, 50, 52, 320, 323, 325, 343, 1735, 1736, 1738, 1740, 1741, 1743, 1749,

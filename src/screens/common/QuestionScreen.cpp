@@ -72,6 +72,27 @@ void TQuestionScreen::AddFullWidthRow(QWidget* control)
     grid.setRowStretch(row + 1, 1);
 }
 
+TTaxEdit* TQuestionScreen::NewTaxEdit(const TControlDef& def, QWidget* parent)
+{
+    using QuestionScreenUnit::Latin;
+    auto* edit = new TTaxEdit(parent);
+    edit->SetNumericType(def.numeric);
+    // Names, addresses and other texts read from the left; numbers keep their type's side.
+    if (def.numeric == ntNone)
+        edit->SetAlignment(taLeftJustify);
+    if (*def.validChars)
+        edit->SetValidChars(Latin(def.validChars));
+    if (def.maxLength > 0)
+        edit->setMaxLength(def.maxLength);
+    edit->SetHint(Latin(def.hint));
+    edit->setFixedWidth(QuestionScreenUnit::EditWidth);
+    edit->setObjectName(Latin(def.name));
+    if (def.tag != 0)
+        SetControlTag(edit, def.tag);
+    edit->setProperty("FieldKind", int(def.field));
+    return edit;
+}
+
 void TQuestionScreen::AddRow(QGridLayout& grid, int& row, const TControlDef& def, QWidget* parent)
 {
     using QuestionScreenUnit::Latin;
@@ -90,24 +111,14 @@ void TQuestionScreen::AddRow(QGridLayout& grid, int& row, const TControlDef& def
         break;
     }
     case TCtl::Edit: {
-        auto* edit = new TTaxEdit(parent);
-        edit->SetNumericType(def.numeric);
-        // Names, addresses and other texts read from the left; numbers keep their type's side.
-        if (def.numeric == ntNone)
-            edit->SetAlignment(taLeftJustify);
-        if (*def.validChars)
-            edit->SetValidChars(Latin(def.validChars));
-        if (def.maxLength > 0)
-            edit->setMaxLength(def.maxLength);
-        edit->SetHint(Latin(def.hint));
-        edit->setFixedWidth(QuestionScreenUnit::EditWidth);
+        auto* edit = NewTaxEdit(def, parent);
         auto* caption = new QLabel(Latin(def.text), parent);
         caption->setBuddy(edit);
         edit->SetVIText(caption->text());
         grid.addWidget(caption, row, 0);
         grid.addWidget(edit, row, 1);
-        control = edit;
-        break;
+        ++row;
+        return;
     }
     case TCtl::Combo: {
         auto* combo = new TQarnComboBox(parent);

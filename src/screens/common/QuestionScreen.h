@@ -82,6 +82,8 @@ public:
     {
         return findChild<T*>(QString::fromLatin1(name));
     }
+    // An edit built, named and bound from its row, without a caption; the caller places it.
+    static TTaxEdit* NewTaxEdit(const TControlDef& def, QWidget* parent);
     // Runs the handler when the screen's own button of that name is clicked.
     void OnClick(const char* buttonName, std::function<void()> handler);
     // Tag 1 of the labels' markup ("<V1>") and any other numbered tag the screen names;

@@ -11,6 +11,8 @@
 #include "screens/common/ReportPrinting.h"
 #include "reports/ReportDataBits.h"
 #include "shell/ScreenClasses.h"
+#include "core/Globals.h"
+#include "../support/ProgramRecorder.h"
 #include "../support/Screenshot.h"
 #include "../support/ScriptedDialogs.h"
 
@@ -131,6 +133,7 @@ TEST_F(LodgmentOutcomeScreensTest, TheReceiptShowsTheReferenceAndPrintsTheConfir
     qarn::test::SaveScreenshot(&window, QStringLiteral("page_8219"));
     EXPECT_TRUE(Drawn("lodgementConfirmationDetailsTextLbl").contains(QStringLiteral("Qarn ABC123")));
     EXPECT_TRUE(Drawn("lodgementConfirmationDetailsTextLbl").contains(QStringLiteral("Citizen")));
+    EXPECT_EQ(FocusName(), QStringLiteral("btnPrint"));
     button = Named<QPushButton>("btnPrint");
     button->click();
     ASSERT_EQ(printed.size(), 1);
@@ -198,4 +201,18 @@ TEST_F(LodgmentOutcomeScreensTest, TheEndPagesLeadToTheEstimate)
         driver->Press(QStringLiteral("btnNext"));
         EXPECT_EQ(driver->Page(), 8101) << page;
     }
+}
+
+TEST_F(LodgmentOutcomeScreensTest, FeedbackOpensTheAgencysPageThroughTheDesktop)
+{
+    qarn::test::ProgramRecorder opener;
+    Visit(8220);
+    EXPECT_EQ(FocusName(), QStringLiteral("Button1"));
+    Named<QPushButton>("Button1")->click();
+    VisionImpairedActive = true;
+    Named<QPushButton>("Button1")->click();
+    const QList<QStringList> calls = opener.Calls();
+    ASSERT_EQ(calls.size(), 2);
+    EXPECT_TRUE(calls[0].last().startsWith(QStringLiteral("https://"))) << calls[0].join(' ').toStdString();
+    EXPECT_NE(calls[0].last(), calls[1].last()) << "vision-impaired users have a page of their own";
 }

@@ -64,8 +64,9 @@ public:
     void ChildFormShow(QObject*)
     {
         SetYesNoHandler(&TLodgeScrP::ChildFormYesNoClick);
-        Control<QPushButton>("btnPrint")->setFocus();
     }
+
+    void AfterFormShow(QObject*) { Control<QPushButton>("btnPrint")->setFocus(Qt::OtherFocusReason); }
 
     void ChildFormYesNoClick(QObject*) { SetTarget(LodgeScrPUnit::NextPage); }
 
@@ -84,4 +85,4 @@ public:
 };
 
 QARN_REGISTER_SCREEN(LodgeScrP, TLodgeScrP, QARN_SCREEN_HANDLER(TLodgeScrP, ChildFormCreate),
-                     QARN_SCREEN_HANDLER(TLodgeScrP, ChildFormShow))
+                     QARN_SCREEN_HANDLER(TLodgeScrP, ChildFormShow), QARN_SCREEN_HANDLER(TLodgeScrP, AfterFormShow))

@@ -64,12 +64,12 @@ public:
             SetNonLodgerText();
             box->show();
         }
-        Control<QWidget>("Button1")->setFocus();
     }
 
     void AfterFormShow(QObject*)
     {
         using namespace LodgeScrQUnit;
+        Control<QWidget>("Button1")->setFocus(Qt::OtherFocusReason);
         if (!FieldChecked(AddressChanged))
             return;
         qarnMessageDlg(QStringLiteral("Moved address? Move your vote - change your enrolment address online at ") +

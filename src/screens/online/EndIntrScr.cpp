@@ -18,7 +18,7 @@ const TControlDef Controls[] = {
              "Keep a copy of your tax return for your records."},
     {.kind = TCtl::Text,
      .name = "TextLbl2",
-     .text = "If you want to finish later, you can <G9001>close Qarn<.> now and come back to this same place.",
+     .text = "If you want to finish later, you can <T1>close Qarn<.> now and come back to this same place.",
      .box = tlkAttention},
 };
 

@@ -16,6 +16,7 @@
 #include "core/FieldStore.h"
 #include "core/Globals.h"
 #include "core/MessageDlg.h"
+#include "core/Globals.h"
 #include "core/ReturnPredicates.h"
 #include "core/ReviewLabels.h"
 #include "core/WorksheetStore.h"

@@ -48,6 +48,9 @@ public:
         if (IsYes(sender)) {
             fCheckRequired = true;
             ReturnStateHooks().ClearReturnPage();
+            // The pool's pages come back to the next question from here.
+            if (TInterviewForm* host = Host())
+                host->ReturnPage = 0;
             SetTarget(WorksheetPage);
             ShowPage();
             return;

@@ -69,14 +69,6 @@ protected:
 
 } // namespace BusinessItemScreensTestUnit
 
-// The depreciation summary and the NPP split stand in until their screens exist.
-class TQBusinessStandIn : public TQuestionScreen {
-public:
-    explicit TQBusinessStandIn(QWidget* owner) : TQuestionScreen(owner) {}
-};
-
-QARN_REGISTER_SCREEN(TestQnBusiness, TQBusinessStandIn)
-
 using namespace BusinessItemScreensTestUnit;
 
 TEST_F(BusinessItemTest, NoOnTheEntryQuestionClearsTheItemAndRunsTheTotals)
@@ -321,9 +313,6 @@ TEST_F(BusinessItemTest, IncomePageStoresItsPaymentsAndOtherIncome)
 
 TEST_F(BusinessItemTest, DrillDownSetsTheReturnPageAndTheWorksheetKind)
 {
-    ScreenFixtureUnit::LoadDefinition({{1745, "TestQnBusiness.TQBusinessStandIn", "Back, Next"},
-                                       {1734, "TestQnBusiness.TQBusinessStandIn", "Back, Next"},
-                                       {1739, "TestQnBusiness.TQBusinessStandIn", "Back, Next"}});
     const struct {
         int page;
         const char* button;
@@ -338,13 +327,13 @@ TEST_F(BusinessItemTest, DrillDownSetsTheReturnPageAndTheWorksheetKind)
         driver->WaitForNewScreen();
         EXPECT_EQ(driver->Page(), row.target);
         EXPECT_EQ(host->ReturnPage, row.page);
-        EXPECT_EQ(host->CurrentWorksheetKind, row.kind);
+        // The summary serves the general depreciation worksheets (kind 12) once shown.
+        EXPECT_EQ(host->CurrentWorksheetKind, row.target == 1745 ? 12 : row.kind);
     }
 }
 
 TEST_F(BusinessItemTest, ExpensePageChecksCodesAndLineLimits)
 {
-    ScreenFixtureUnit::LoadDefinition({{1745, "TestQnBusiness.TQBusinessStandIn", "Back, Next"}});
     auto& dialogs = qarn::test::Dialogs();
     const QString stockCode = QStringLiteral("Closing stock code required.");
     const struct {
@@ -402,7 +391,6 @@ TEST_F(BusinessItemTest, ExpensePageChecksCodesAndLineLimits)
 
 TEST_F(BusinessItemTest, ReconciliationRoutesByTheNPPAmounts)
 {
-    ScreenFixtureUnit::LoadDefinition({{1731, "TestQnBusiness.TQBusinessStandIn", "Back, Next"}});
     for (const int field : {2921, 2922, 2923})
         SetFieldVal(field, 5);
     SetFieldVal(1371, 100);
@@ -422,6 +410,7 @@ TEST_F(BusinessItemTest, ReconciliationRoutesByTheNPPAmounts)
     EXPECT_EQ(driver->Page(), 1731);
 
     // A minus sign typed after the digits starts the adjustment afresh.
+    PressBack();
     Go(1727);
     Edit("PPIncAdj")->setText("25-10");
     EXPECT_EQ(Edit("PPIncAdj")->text(), "-10");

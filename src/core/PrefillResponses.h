@@ -22,8 +22,9 @@ struct TPrefillResponseHooks {
     std::function<bool(int field)> SegmentLoads = [](int) { return false; };
     // The elements of the list at the path in the segment stored in the field, in
     // message order. The path names elements from the payload, "/" between them;
-    // "Name[i]" is element i (from 0) of a list. nullopt when the field holds no
-    // segment; a path the segment lacks gives an empty list.
+    // "Name[i]" is element i (from 0) of a list; a path that ends on a record gives that
+    // record alone. nullopt when the field holds no segment; a path the segment lacks
+    // gives an empty list.
     std::function<std::optional<QList<TPrefillSegmentValues>>(int field, const QString& path)> LoadSegmentList =
         [](int, const QString&) { return std::optional<QList<TPrefillSegmentValues>>(); };
     // Each element the stored segment holds (a part), with the texts of that part's own

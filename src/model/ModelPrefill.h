@@ -6,10 +6,12 @@
 
 #include "core/PrefillResponses.h"
 #include "core/QarnField.h"
+#include "model/SectionDesc.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <functional>
 #include <optional>
@@ -50,3 +52,47 @@ void SetDownloadedText(TQarnSection& item, const char* name, const TModelPrefill
 // A downloaded section's DateDownloaded: the entry's "lastDownloaded" as a date and time
 // in the fixed format, cleared when it reads as none.
 void LoadDateDownloaded(TQarnDateTimeField& value, const QString& id);
+// The entry's "lastDownloaded" as a date and time; false when it reads as none.
+bool DownloadedOn(const QString& id, TDateTime& date);
+
+// The print-ready conversions of downloaded values, one routine each (TDownload).
+// An amount's decimal text with "###,###,##0.00"; a text that is no number is shown as
+// it stands.
+QString DownloadedMoney(const QString& decimal);
+QString DownloadedMoney(double value);
+// Whether the element holds the path with a number, and its value.
+bool DownloadedAmount(const TModelPrefillItem& element, const char* path, double& value);
+// Whether the element holds the path with an amount above zero (an amount of exactly 0
+// reads as the entered-zero marker, which is not above zero).
+bool DownloadedAmountAboveZero(const TModelPrefillItem& element, const char* path);
+void SetDownloadedMoney(TQarnSection& item, const char* name, const TModelPrefillItem& element, const char* path);
+// Every Downloaded value of the item's table from the element, in table order.
+void FillDownloadedValues(TQarnSection& item, const TModelPrefillItem& element);
+
+// The start of a downloaded collection's load: empties it, reads the list of the message
+// and, when the list has entries, sets DateDownloaded and gives them; nullopt when
+// there is nothing to read. dateWhenStored sets the date as soon as a message is stored.
+std::optional<QList<TModelPrefillItem>> StartDownloadedList(TQarnSection& self, const QString& id,
+                                                            const QString& list, bool dateWhenStored = false);
+// A collection that takes every entry by its item table.
+void LoadDownloadedCollection(TQarnSection& self, const QString& id, const QString& list);
+// The record at the path of the stored message; nullopt when the message or the record
+// is not there.
+std::optional<TModelPrefillItem> DownloadedRecord(const QString& id, const QString& path);
+
+// Company names joined for a sentence: "A", "A and B", "A, B and C"; empty for none.
+QString GetBuybackCompanyString(const QStringList& companies);
+
+// The agency's web address inside report texts: a setting, a plain host and path.
+QString AgencyWebAddress();
+
+// The own values of a downloaded collection that has only its date.
+extern const TValueDesc DownloadedDateValues[1];
+
+// A downloaded collection and its item class: "T" section "Collection" of "T" section,
+// loaded by load in the pre-fill data load.
+#define QARN_DOWNLOADED_SECTION(section, collectionValues, values, load)                                         \
+    const TClassDesc section##Item = {"T" #section, TShape::Item, values, CountOf(values), nullptr, {}, {},     \
+                                      nullptr};                                                                 \
+    const TClassDesc section##Collection = {"T" #section "Collection", TShape::Collection, collectionValues,     \
+                                            CountOf(collectionValues), "T" #section, {}, {nullptr, load}, nullptr};

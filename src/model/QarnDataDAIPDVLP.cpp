@@ -12,16 +12,6 @@ const QString SummaryList = QStringLiteral("BusinessAndPersonalServiceIncomePaym
 // Personal services attributed income: the one payment type the return takes.
 constexpr int AttributedIncome = 4;
 
-void SetAmount(TQarnSection& record, const char* name, const TModelPrefillItem& summary, const char* element)
-{
-    TQarnStringField& value = record.StringValue(name);
-    if (summary.contains(QLatin1String(element)))
-        value.SetValue(
-            FormatFloat(QStringLiteral("###,###,##0.00"), StrToFloat(summary.value(QLatin1String(element)))));
-    else
-        value.Clear();
-}
-
 void FillCommon(TQarnSection& record, const TModelPrefillItem& summary)
 {
     SetDownloadedText(record, "PaymentSummaryType", summary, "PaymentSummaryType");
@@ -29,13 +19,13 @@ void FillCommon(TQarnSection& record, const TModelPrefillItem& summary)
     SetDownloadedText(record, "PayerACA", summary, "PayerCAC");
     SetDownloadedText(record, "PayerName", summary, "PayerName");
     SetDownloadedText(record, "AmendmentIndicator", summary, "AmendmentCode");
-    SetAmount(record, "TotalAmtTaxPayed", summary, "TotalAmtTaxPaid");
+    SetDownloadedMoney(record, "TotalAmtTaxPayed", summary, "TotalAmtTaxPaid");
 }
 
 void FillDAIP(TQarnSection& record, const TModelPrefillItem& summary)
 {
     SetDownloadedDate(record, "PaymentDate", summary, "PaymentDate");
-    SetAmount(record, "GrossPaymentAmt", summary, "GrossPaymentAmt");
+    SetDownloadedMoney(record, "GrossPaymentAmt", summary, "GrossPaymentAmt");
     FillCommon(record, summary);
 }
 
@@ -65,9 +55,9 @@ void FillDVLP(TQarnSection& record, const TModelPrefillItem& summary)
 {
     SetDownloadedDate(record, "PaymentDate", summary, "PaymentDate");
     SetDownloadedDate(record, "LastUpdatedTimestamp", summary, "LastUpdatedTimestamp");
-    SetAmount(record, "GrossPaymentAmt", summary, "GrossPaymentAmt");
+    SetDownloadedMoney(record, "GrossPaymentAmt", summary, "GrossPaymentAmt");
     FillCommon(record, summary);
-    SetAmount(record, "ReportableEmployerSuperContributionsAmt", summary, "ReportableEmployerSuperContributionsAmt");
+    SetDownloadedMoney(record, "ReportableEmployerSuperContributionsAmt", summary, "ReportableEmployerSuperContributionsAmt");
     SetDownloadedDate(record, "PaymentPeriodStartDate", summary, "PaymentPeriodStartDate");
     SetDownloadedDate(record, "PaymentPeriodEndDate", summary, "PaymentPeriodEndDate");
     if (!summary.contains(QStringLiteral("PaymentType")))

@@ -29,6 +29,21 @@ enum class TSourceWord : uint8_t {
     SameAs,            // the very object of the value named Text
     Cell,              // item from a grid: column N's text (AsNumber: converted), set directly
     Nested,            // a nested plain object of class Nested
+    Downloaded,        // from an element of a stored pre-fill message: Text names it, Conversion says how
+};
+
+// How a downloaded value becomes a print-ready one (ModelPrefill.h).
+enum class TDownload : uint8_t {
+    None,
+    Copy,        // the text as it stands; null when absent
+    CopyOrEmpty, // the same, but absent gives empty text
+    Cut,         // the first Field characters of the text
+    Money,       // "###,###,##0.00"
+    PositiveMoney, // the same when the amount is above zero; null otherwise
+    Date,        // the calendar date, no time of day
+    Number,      // a whole number into a Double or Integer value
+    ZeroPadded,  // "00" and the number's digits
+    EmptyText,   // always empty text, never null
 };
 
 enum TSourceOption : uint8_t {
@@ -53,6 +68,7 @@ struct TValueDesc {
     const char* Text;
     const TClassDesc* Nested;
     TValueHook Hook = nullptr;
+    TDownload Conversion = TDownload::None;
 };
 
 // Table builders: one line of a class's table each.
@@ -125,6 +141,26 @@ constexpr TValueDesc vCell(TValueKind kind, const char* name, int column, uint8_
 constexpr TValueDesc vNested(const char* name, const TClassDesc& nested)
 {
     return {name, TValueKind::Object, TSourceWord::Nested, 0, soNone, nullptr, &nested};
+}
+
+// A value taken from the element named source of a downloaded entry (a path inside
+// it: "BankDetail/AccountName"); n is the length of a cut.
+constexpr TValueDesc vDownloaded(TValueKind kind, const char* name, TDownload conversion, const char* source,
+                                 int n = 0)
+{
+    return {name, kind, TSourceWord::Downloaded, n, soNone, source, nullptr, nullptr, conversion};
+}
+constexpr TValueDesc vCopy(const char* name, const char* source)
+{
+    return vDownloaded(TValueKind::String, name, TDownload::Copy, source);
+}
+constexpr TValueDesc vMoney(const char* name, const char* source)
+{
+    return vDownloaded(TValueKind::String, name, TDownload::Money, source);
+}
+constexpr TValueDesc vDownloadedDate(const char* name, const char* source)
+{
+    return vDownloaded(TValueKind::DateTime, name, TDownload::Date, source);
 }
 
 enum class TShape : uint8_t { Section, Collection, Item };

@@ -25,30 +25,9 @@ struct StandIn {
 };
 
 const StandIn StandIns[] = {
-    {"TBankInterestCollection", TShape::Collection, opLoadPrefillData},
-    {"TCLCollection", TShape::Collection, opLoadPrefillData},
-    {"TCarryForwardCapitalLosses", TShape::Section, opLoad},
-    {"TDBUSCollection", TShape::Collection, opLoadPrefillData},
-    {"TDINBCollection", TShape::Collection, opLoadPrefillData},
-    {"TDLHOCollection", TShape::Collection, opLoadPrefillData},
-    {"TDeductionsDetails", TShape::Section, opLoadPrefillData},
-    {"TDividendsCGTAdvisoriesCollection", TShape::Collection, opLoadPrefillData},
     {"TEmployeeShareSchemeCollection", TShape::Collection, opLoad},
     {"TEmployeeShareSchemePrefilledCollection", TShape::Collection, opLoad},
-    {"TEmploymentTerminationCollection", TShape::Collection, opLoadPrefillData},
-    {"TFEIDataCollection", TShape::Collection, opLoadPrefillData},
-    {"THELPSFSSDetails", TShape::Section, opLoadPrefillData},
-    {"TKVOImposed", TShape::Section, opLoadPrefillData},
-    {"TManagedFundsCollection", TShape::Collection, opLoadPrefillData},
-    {"TPAYGSummary", TShape::Section, opLoadPrefillData},
     {"TPartnershipCollection", TShape::Collection, opLoad},
-    {"TPrivHealthInsCollection", TShape::Collection, opLoadPrefillData},
-    {"TRentalCGTAdvisoriesCollection", TShape::Collection, opLoadPrefillData},
-    {"TRentalPropertyDownloadedCollection", TShape::Collection, opLoadPrefillData},
-    {"TSDCollection", TShape::Collection, opLoadPrefillData},
-    {"TShareDisposalsCollection", TShape::Collection, opLoadPrefillData},
-    {"TSuperIncomeStreamCollection", TShape::Collection, opLoadPrefillData},
-    {"TTPARSummaryCollection", TShape::Collection, opLoadPrefillData},
 };
 
 const TClassDesc StandInItem = {"TStandInItem", TShape::Item, nullptr, 0, nullptr, {}, {}, nullptr};

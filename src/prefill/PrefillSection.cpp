@@ -131,7 +131,8 @@ void Flatten(const TSoapObject& object, const QString& prefix, TPrefillSegmentVa
     }
 }
 
-// The list at the path ("A/B[1]/C") below the object; empty when the path leads nowhere.
+// The list at the path ("A/B[1]/C") below the object, or the one record the path ends
+// on; empty when the path leads nowhere.
 QList<TPrefillSegmentValues> ListAt(const TSoapObject& root, const QString& path)
 {
     QList<TPrefillSegmentValues> result;
@@ -170,6 +171,12 @@ QList<TPrefillSegmentValues> ListAt(const TSoapObject& root, const QString& path
         } else {
             return result;
         }
+    }
+    // A path that ends on a record gives that record alone.
+    if (object && object != &root && !IsBaseItem(object->Type())) {
+        TPrefillSegmentValues values;
+        Flatten(*object, QString(), values);
+        result.append(values);
     }
     return result;
 }

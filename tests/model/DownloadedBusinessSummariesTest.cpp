@@ -102,10 +102,12 @@ TEST_F(DownloadedBusinessSummaries, EmptyListsMissingDatesAndBadAmounts)
     EXPECT_EQ(record.StringValue("PayerACA").Value(), "C1");
     EXPECT_TRUE(record.StringValue("GrossPaymentAmt").IsNull());
 
-    Store({{{"GrossPaymentAmt", "1"}}, {{"GrossPaymentAmt", "not a number"}}});
-    auto failing = CreateModelObject(QStringLiteral("TDAIPCollection"));
-    EXPECT_THROW(failing->RunLoad(TLoadOp::LoadPrefillData, nullptr, false), EConvertError);
-    EXPECT_EQ(failing->AsCollection()->Count(), 2);
+    // A malformed amount is shown as stored; the load goes on.
+    Store({{{"GrossPaymentAmt", "not a number"}}, {{"GrossPaymentAmt", "1"}}});
+    const auto malformed = Loaded("TDAIPCollection", false);
+    ASSERT_EQ(malformed->AsCollection()->Count(), 2);
+    EXPECT_EQ(malformed->AsCollection()->Items(0)->StringValue("GrossPaymentAmt").Value(), "not a number");
+    EXPECT_EQ(malformed->AsCollection()->Items(1)->StringValue("GrossPaymentAmt").Value(), "1.00");
 }
 
 TEST_F(DownloadedBusinessSummaries, SectionsReadTheirFieldsThroughTheStoredSegments)

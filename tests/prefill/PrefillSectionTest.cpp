@@ -239,6 +239,13 @@ TEST(PrefillSection, InstalledHooksReadTheStoredSegments)
     EXPECT_EQ(claims->size(), 2);
     EXPECT_TRUE(hooks.LoadSegmentList(StoredPayloadField, "MedicareData/MemberDetails[7]/MedicalExpenses")->isEmpty());
     EXPECT_TRUE(hooks.LoadSegmentList(StoredPayloadField, "NoSuchList")->isEmpty());
+    // A path that ends on a record gives that record alone.
+    const auto prior = hooks.LoadSegmentList(StoredPayloadField, "PriorYearData");
+    ASSERT_EQ(prior->size(), 1);
+    EXPECT_EQ(prior->at(0).value("CGTLossesCarryForward"), "67.67");
+    EXPECT_TRUE(prior->at(0).contains("Deductions/WorkRelatedCarExpenses"));
+    EXPECT_EQ(hooks.LoadSegmentList(StoredPayloadField, "PriorYearData/Deductions")->size(), 1);
+    EXPECT_TRUE(hooks.LoadSegmentList(StoredPayloadField, "PriorYearData/CGTLossesCarryForward")->isEmpty());
 
     const auto parts = hooks.LoadSegmentParts(StoredPayloadField);
     ASSERT_TRUE(parts.has_value());

@@ -42,22 +42,7 @@ const QString PrimaryProductionForeign =
 
 class BusinessItemTest : public ScreenTest {
 protected:
-    void Go(int page)
-    {
-        if (!host)
-            StartHost(page);
-        else
-            driver->Show(page);
-        ASSERT_EQ(driver->Page(), page);
-    }
     TTaxEdit* Edit(const char* name) const { return Named<TTaxEdit>(name); }
-    void TypeInto(const char* name, const QString& text) const
-    {
-        TTaxEdit* edit = Edit(name);
-        edit->setFocus(Qt::OtherFocusReason);
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
-    }
     static void TypeCell(QarnGrid* grid, int column, int row, const QString& text)
     {
         grid->FocusCell(column, row);

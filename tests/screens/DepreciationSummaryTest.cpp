@@ -90,14 +90,6 @@ protected:
                                            {1735, "TestQnSummaryReturn.TQSummaryReturnStandIn", "Back, Next"},
                                            {1746, "TestQnSummaryReturn.TQSummaryReturnStandIn", "Back, Next"}});
     }
-    void Go(int page)
-    {
-        if (!host)
-            StartHost(page);
-        else
-            driver->Show(page);
-        ASSERT_EQ(driver->Page(), page);
-    }
     void OpenSummary(int returnPage)
     {
         Go(1708);
@@ -105,13 +97,6 @@ protected:
         Go(1745);
     }
     TTaxEdit* Edit(const char* name) const { return Named<TTaxEdit>(name); }
-    void TypeInto(const char* name, const QString& text) const
-    {
-        TTaxEdit* edit = Edit(name);
-        edit->setFocus(Qt::OtherFocusReason);
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
-    }
     void Next() { driver->Press(QStringLiteral("btnNext")); }
 };
 

@@ -120,14 +120,6 @@ protected:
                                            {4104, "TestQnPoolReturn.TQPoolReturnStandIn", "Back, Next"},
                                            {4201, "TestQnPoolReturn.TQPoolReturnStandIn", "Back, Next"}});
     }
-    void Go(int page)
-    {
-        if (!host)
-            StartHost(page);
-        else
-            driver->Show(page);
-        ASSERT_EQ(driver->Page(), page);
-    }
     // Opens the pool pages as a business page does.
     void OpenFromBusiness(int kind, int firstPage)
     {
@@ -138,21 +130,19 @@ protected:
         Go(firstPage);
     }
     TTaxEdit* Edit(const char* name) const { return Named<TTaxEdit>(name); }
-    void TypeInto(const char* name, const QString& text) const
+    // Types into the edit and leaves it with Tab.
+    void TypeAndLeave(const char* name, const QString& text) const
     {
-        TTaxEdit* edit = Edit(name);
-        edit->setFocus(Qt::OtherFocusReason);
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Tab);
+        TypeInto(name, text);
+        QTest::keyClick(Edit(name), Qt::Key_Tab);
     }
     void EnterProject(const char* name, const char* start, const char* end, const char* opening = nullptr)
     {
-        TypeInto("ProjectNameTaxEdit", QLatin1String(name));
-        TypeInto("edtProjectBeginDate", QLatin1String(start));
-        TypeInto("edtProjectEndDate", QLatin1String(end));
+        TypeAndLeave("ProjectNameTaxEdit", QLatin1String(name));
+        TypeAndLeave("edtProjectBeginDate", QLatin1String(start));
+        TypeAndLeave("edtProjectEndDate", QLatin1String(end));
         if (opening)
-            TypeInto("edtOpenBal", QLatin1String(opening));
+            TypeAndLeave("edtOpenBal", QLatin1String(opening));
     }
     QarnGrid* Grid(const char* name) const { return Named<QarnGrid>(name); }
     void Next() { driver->Press(QStringLiteral("btnNext")); }
@@ -195,7 +185,7 @@ TEST_F(PoolScreensTest, TheProjectPoolDeductionRunsOneProjectToPage5901)
     Next();
     ASSERT_EQ(driver->Page(), 4903);
 
-    TypeInto("tedtaxablePurpose", "50");
+    TypeAndLeave("tedtaxablePurpose", "50");
     qarn::test::Dialogs().Answer(mrOk);
     Next();
     EXPECT_EQ(Texts(), QStringList{"You must answer Yes or No."});
@@ -223,7 +213,7 @@ TEST_F(PoolScreensTest, BusinessProjectsEndInTheYearAndShowTheirSummary)
     Grid("CostElementsXGrid")->SetCell(2, 1, QStringLiteral("10000"));
     Next();
     ASSERT_EQ(driver->Page(), 1736);
-    TypeInto("tedtaxablePurpose", "60");
+    TypeAndLeave("tedtaxablePurpose", "60");
     Named<QCheckBox>("chbCheckNo")->click();
     EXPECT_EQ(GetFieldVal(721), 4000) << "10000 / 5 x 200 %";
     EXPECT_EQ(GetFieldVal(715), 2400);
@@ -231,7 +221,7 @@ TEST_F(PoolScreensTest, BusinessProjectsEndInTheYearAndShowTheirSummary)
     EXPECT_EQ(GetFieldVal(721), 10000);
     EXPECT_EQ(GetFieldVal(720), EnteredZero);
     EXPECT_EQ(GetFieldVal(715), 6000);
-    TypeInto("TaxEdit3", "0");
+    TypeAndLeave("TaxEdit3", "0");
     Next();
     ASSERT_EQ(driver->Page(), 1737);
     driver->Press(QStringLiteral("btnYes"));
@@ -239,7 +229,7 @@ TEST_F(PoolScreensTest, BusinessProjectsEndInTheYearAndShowTheirSummary)
     EnterProject("Road", "01/07/2014", "30/06/2024");
     Next();
     ASSERT_EQ(driver->Page(), 1736);
-    TypeInto("tedtaxablePurpose", "100");
+    TypeAndLeave("tedtaxablePurpose", "100");
     Named<QCheckBox>("chbCheckNo")->click();
     Next();
     driver->Press(QStringLiteral("btnNo"));
@@ -266,7 +256,7 @@ TEST_F(PoolScreensTest, TheD6PoolIsNotBusinessOnlyAndGoesToTheSplit)
     ASSERT_EQ(driver->Page(), 4102);
     EXPECT_FALSE(Named<QCheckBox>("chbCheckYes")->isEnabled());
     EXPECT_TRUE(Named<QCheckBox>("chbCheckNo")->isChecked());
-    TypeInto("TaxEdit2", "1000");
+    TypeAndLeave("TaxEdit2", "1000");
     QarnGrid* grid = Grid("XGrid1");
     grid->SetCell(0, 1, QStringLiteral("Desk"));
     grid->SetCell(1, 1, QStringLiteral("600"));
@@ -314,14 +304,14 @@ TEST_F(PoolScreensTest, ABusinessPoolClearsTheIncomeTestAmountsAndIsSplit)
     EXPECT_EQ(GetFieldVal(1376), 375); // 1000 x 37.5 % + 0
     SetFieldVal(1376, 1001);
 
-    TypeInto("PPLVPPerc", "70");
-    TypeInto("NPLVPPerc", "20");
+    TypeAndLeave("PPLVPPerc", "70");
+    TypeAndLeave("NPLVPPerc", "20");
     qarn::test::Dialogs().Reset();
     qarn::test::Dialogs().Answer(mrOk);
     Next();
     EXPECT_EQ(driver->Page(), 1750);
     EXPECT_EQ(Texts(), QStringList{"Total apportioned (PP % + NPP %) must equal 100 %."});
-    TypeInto("NPLVPPerc", "30");
+    TypeAndLeave("NPLVPPerc", "30");
     EXPECT_EQ(GetFieldVal(1377), 701);
     EXPECT_EQ(GetFieldVal(1378), 300);
     qarn::test::SaveScreenshot(&window, "page_1750");

@@ -12,6 +12,7 @@
 #include "shell/InterviewForm.h"
 #include "shell/ScreenClasses.h"
 
+#include <QtCore/QTimer>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
@@ -105,6 +106,11 @@ public:
             }
         }
         UseFieldReferences();
+        // The labels' heights follow their sections once the layout has its final width.
+        QTimer::singleShot(0, this, [this] {
+            for (TTextLbl* label : findChildren<TTextLbl*>())
+                label->Refresh();
+        });
         if (business)
             Percent("PPLVPPerc")->setFocus(Qt::OtherFocusReason);
         DoCalc();

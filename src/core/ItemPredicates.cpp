@@ -104,8 +104,18 @@ void SetDeprLabel(double intangibleFirstDeducted, double otherFirstDeducted, dou
             SetFieldVal(fields[i], amounts[i]);
 }
 
+namespace ItemPredicatesUnit {
+bool LodgedAwaitingSave = false;
+} // namespace ItemPredicatesUnit
+
+void SetLodgedAwaitingSave(bool value) { ItemPredicatesUnit::LodgedAwaitingSave = value; }
+bool LodgedAwaitingSave() { return ItemPredicatesUnit::LodgedAwaitingSave; }
+
 bool FormLodged()
 {
+    // Accepted by the KVO but not yet on disk: not refused as lodged until it is saved.
+    if (ItemPredicatesUnit::LodgedAwaitingSave)
+        return false;
     if (GetFieldAll(1491) == LodgedMarker) {
         ClearField(1491);
         SetFieldStr(1453, LodgedMarker);

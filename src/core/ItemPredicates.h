@@ -33,4 +33,8 @@ void SetDeprLabel(double intangibleFirstDeducted, double otherFirstDeducted, dou
 // Moves a marker left in the lodgment error field (1491) to the marker field, then
 // answers whether the return carries its lodgment details and the marker.
 bool FormLodged();
+// A lodgment the KVO accepted whose save failed: until the next good save the return is
+// not treated as lodged, so that Save and the close question still write it.
+void SetLodgedAwaitingSave(bool value);
+bool LodgedAwaitingSave();
 void ShowLodgedMsg();

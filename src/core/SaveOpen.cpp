@@ -194,6 +194,7 @@ bool SaveData(const QString& fileName, bool showProgress, bool includeXMLBlock)
     if (showProgress)
         host.IncreaseProgress(50);
     WriteLog(TLogMessageType::INFO, TLogFunctionalArea::GENERAL, QStringLiteral("Saved file ") + fileName);
+    SetLodgedAwaitingSave(false);
     return true;
 }
 

@@ -17,6 +17,12 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QScopeGuard>
+
+#include <openssl/crypto.h>
+#include <openssl/rand.h>
+
+#include <stdexcept>
 
 #include <memory>
 
@@ -42,12 +48,34 @@ void CopyStatus(const TQarnCommunicator& client, TLodgementResult& result)
     result.PatchInstallerChecksum = client.PatchInstallerChecksum();
 }
 
-// The key text: tax file number, "d/MM/yyyy hh:mm:ss " and the year of the date of birth.
-QString KeyText(const QDateTime& now)
+// A fresh session key text for each lodgment: 40 random decimal digits, so that nothing
+// known about the taxpayer opens the lodged return. No "/" or blank, so EncryptFile uses
+// it as it is.
+QString RandomKeyText()
 {
-    const TDateTime when = QDateTimeToDateTime(now);
-    return GetTFN() + DateToStr(when) + QLatin1Char(' ') + FormatDateTime(QStringLiteral("hh:nn:ss"), when)
-        + QLatin1Char(' ') + GetFieldStr(27).mid(6, 4);
+    constexpr int Digits = 40;
+    unsigned char bytes[Digits];
+    if (RAND_bytes(bytes, Digits) != 1)
+        throw std::runtime_error("No random session key could be made");
+    QString text;
+    text.reserve(Digits);
+    for (unsigned char& byte : bytes) {
+        // 250 is the largest multiple of 10 below 256: redraw above it to keep digits even.
+        while (byte >= 250)
+            if (RAND_bytes(&byte, 1) != 1)
+                throw std::runtime_error("No random session key could be made");
+        text += QLatin1Char(char('0' + byte % 10));
+    }
+    OPENSSL_cleanse(bytes, sizeof bytes);
+    return text;
+}
+
+// Overwrites the key text in place before it is released.
+void Cleanse(QString& text)
+{
+    if (!text.isEmpty())
+        OPENSSL_cleanse(text.data(), size_t(text.size()) * sizeof(QChar));
+    text.clear();
 }
 
 } // namespace LodgementUnit
@@ -92,6 +120,8 @@ QString GetEnvironmentInfo(bool visionImpaired, bool helpDesk)
 bool ValidPassword(const QString& text) { return text.size() >= LodgementUnit::PasswordMinimumLength; }
 
 bool ShowLodgeKeyExists() { return TQarnRegistry::ShowLodge(); }
+
+QString NewSessionKeyText() { return LodgementUnit::RandomKeyText(); }
 
 TLodgementResult RunLodgement(const QString& password, const TLodgementHooks& hooks)
 {
@@ -141,7 +171,9 @@ TLodgementResult RunLodgement(const QString& password, const TLodgementHooks& ho
         PrepZlt();
         Log(QStringLiteral("Encrypting data to lodge"));
         const QStringList* lines = GetFieldLst(ZltTextField);
-        EncryptFile(GetTFN(), first->PublicKey(), first->Contents, first->SessionKey, 0, KeyText(hooks.Now()),
+        QString keyText = hooks.SessionKeyText();
+        const auto cleanse = qScopeGuard([&keyText] { Cleanse(keyText); });
+        EncryptFile(GetTFN(), first->PublicKey(), first->Contents, first->SessionKey, 0, keyText,
                     lines ? *lines : QStringList());
     } catch (const std::exception& error) {
         // A value the lodgment text cannot carry, or a key that cannot be used.
@@ -189,7 +221,11 @@ TLodgementResult RunLodgement(const QString& password, const TLodgementHooks& ho
     result.ErrorShown = !second->WebServiceError().isEmpty();
     if (second->ErrorCode() != 0) {
         Log(ErrorText(QStringLiteral("Lodgment error "), second->ErrorCode(), second->ErrorMessage()));
-        SetFieldStr(1491, second->ErrorMessage());
+        // The tax file number and previous-lodgment pages have their own wording.
+        if (second->ErrorCode() < 3001 || second->ErrorCode() > 3004) {
+            ClearField(1491);
+            SetFieldStr(1491, second->ErrorMessage());
+        }
         return result;
     }
     if (second->LodgementId().isEmpty()) {

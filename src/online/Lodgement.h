@@ -23,10 +23,15 @@ bool ValidPassword(const QString& text);
 // Whether the settings enable the Lodge button in help-desk mode.
 bool ShowLodgeKeyExists();
 
+// 40 random decimal digits from the system's random source; raises when none can be had.
+QString NewSessionKeyText();
+
 // What the lodgment asks of the screens and the pre-fill sections; the defaults add
 // nothing and go on.
 struct TLodgementHooks {
     std::function<QDateTime()> Now = [] { return QDateTime::currentDateTime(); };
+    // The key text the lodged return is encrypted under; overwritten after use.
+    std::function<QString()> SessionKeyText = [] { return NewSessionKeyText(); };
     // Shows the information text of the GetToken answer; false stops the lodgment.
     std::function<bool(const QString& information)> ContinueAfterInformation = [](const QString&) { return true; };
     std::function<QString()> DownloadReport = [] { return QString(); };

@@ -3,48 +3,20 @@
 #include "model/ModelPrefill.h"
 #include "model/QarnSection.h"
 
+#include "DownloadedSectionsFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 
 namespace DownloadedInvestmentSectionsTestUnit {
 
-using TEntries = QList<TModelPrefillItem>;
+using TEntries = DownloadedSectionsFixture::TEntries;
 
 // The stored messages by id and path, as the segment store gives them.
-class DownloadedSections : public ::testing::Test {
+class DownloadedSections : public DownloadedSectionsFixture {
 protected:
-    void SetUp() override
-    {
-        ModelPrefill().LoadList = [this](const QString& id, const QString& list) -> std::optional<TEntries> {
-            const auto at = FStored.find(id + QLatin1Char(':') + list);
-            if (at == FStored.end())
-                return std::nullopt;
-            return at->second;
-        };
-        ModelPrefill().LastDownloaded = [this](const QString& id) { return FDates.value(id); };
-    }
-    void TearDown() override { ModelPrefill() = TModelPrefill(); }
-
-    void Store(const char* id, const char* list, const TEntries& entries)
-    {
-        FStored[QString::fromLatin1(id) + QLatin1Char(':') + QString::fromLatin1(list)] = entries;
-    }
-    static std::unique_ptr<TQarnSection> Loaded(const char* className, bool flag = false,
-                                               TLoadOp op = TLoadOp::LoadPrefillData)
-    {
-        std::unique_ptr<TQarnSection> section = CreateModelObject(QString::fromLatin1(className));
-        section->RunLoad(op, nullptr, flag);
-        return section;
-    }
-    static const TQarnSection& Item(const std::unique_ptr<TQarnSection>& section, int index)
-    {
-        return *section->AsCollection()->Items(index);
-    }
     static QString Text(const TQarnSection& section, const char* name) { return section.StringValue(name).Value(); }
-
-    std::map<QString, TEntries> FStored;
-    QHash<QString, QString> FDates;
 };
 
 TEST_F(DownloadedSections, InterestAndDividendTotalsSumTheAccountsTaken)

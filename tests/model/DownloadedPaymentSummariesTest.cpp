@@ -5,6 +5,8 @@
 #include "model/QarnSection.h"
 #include "model/XMLSerializer.h"
 
+#include "DownloadedSectionsFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -12,40 +14,9 @@
 
 namespace DownloadedPaymentSummariesTestUnit {
 
-using TEntries = QList<TModelPrefillItem>;
+using TEntries = DownloadedSectionsFixture::TEntries;
 
-class DownloadedPaymentSummaries : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ModelPrefill().LoadList = [this](const QString& id, const QString& list) -> std::optional<TEntries> {
-            const auto at = FStored.find(id + QLatin1Char(':') + list);
-            if (at == FStored.end())
-                return std::nullopt;
-            return at->second;
-        };
-        ModelPrefill().LastDownloaded = [this](const QString& id) { return FDates.value(id); };
-    }
-    void TearDown() override { ModelPrefill() = TModelPrefill(); }
-
-    void Store(const char* id, const char* list, const TEntries& entries)
-    {
-        FStored[QString::fromLatin1(id) + QLatin1Char(':') + QString::fromLatin1(list)] = entries;
-    }
-    static std::unique_ptr<TQarnSection> Loaded(const char* className, bool flag = false)
-    {
-        std::unique_ptr<TQarnSection> section = CreateModelObject(QString::fromLatin1(className));
-        section->RunLoad(TLoadOp::LoadPrefillData, nullptr, flag);
-        return section;
-    }
-    static const TQarnSection& Item(const std::unique_ptr<TQarnSection>& section, int index)
-    {
-        return *section->AsCollection()->Items(index);
-    }
-
-    std::map<QString, TEntries> FStored;
-    QHash<QString, QString> FDates;
-};
+using DownloadedPaymentSummaries = DownloadedSectionsFixture;
 
 TEST(DownloadedMoney, AmountsPrintWithSeparatorsAndTwoPlaces)
 {

@@ -136,7 +136,9 @@ TEST_F(LodgementTest, TheSevenStepsLodgeWhatTheAgencyCanOpen)
     // Lodge: the agency opens both parts and accepts the checksum over password and contents.
     const auto lodge = Agency->Requests(TAgencyOperation::Lodge).first();
     EXPECT_EQ(QarnAgency::TChecksumVerdict::Valid, lodge.Checksum);
-    EXPECT_EQ("123456782107201509:08:071980", lodge.LodgedKeyText);
+    // The session key is random: nothing known about the taxpayer opens the return, and
+    // a second lodgment has its own.
+    EXPECT_TRUE(QRegularExpression("^\\d{40}$").match(lodge.LodgedKeyText).hasMatch()) << lodge.LodgedKeyText.toStdString();
     const QStringList* lines = GetFieldLst(ZltTextField);
     ASSERT_TRUE(lines && !lines->isEmpty());
     EXPECT_EQ(lines->join("\r\n") + "\r\n", lodge.LodgedText);
@@ -171,6 +173,9 @@ TEST_F(LodgementTest, TheSevenStepsLodgeWhatTheAgencyCanOpen)
     for (const QString& secret : {Password, lodge.LodgedKeyText, ElementText(lodge.Body, "X43012").left(32),
                                   QStringLiteral("^ABB2015")})
         EXPECT_FALSE(log.contains(secret)) << secret.toStdString();
+
+    ASSERT_TRUE(RunLodgement(Password, Hooks).Lodged());
+    EXPECT_NE(lodge.LodgedKeyText, Agency->Requests(TAgencyOperation::Lodge).last().LodgedKeyText);
 }
 
 TEST_F(LodgementTest, FailuresShowOneBoxAndLeaveNoReceipt)

@@ -11,6 +11,7 @@
 #include "core/FieldStore.h"
 #include "core/HistList.h"
 #include "core/IndustryCodes.h"
+#include "core/ReviewLabels.h"
 #include "core/WorksheetStore.h"
 #include "screens/common/QuestionScreen.h"
 #include "shell/InterviewForm.h"
@@ -410,4 +411,20 @@ TEST_F(BusinessItemTest, BackFromReconciliationReturnsToTheExpensesAfterTheDepre
     Go(1727);
     PressBack();
     EXPECT_EQ(driver->Page(), 1708);
+}
+
+TEST_F(BusinessItemTest, ImportedDepreciationRaisesTheExpensePagesMarker)
+{
+    ScreenFixtureUnit::LoadDefinition({{1745, "TestQnBusiness.TQBusinessStandIn", "Back, Next"}});
+    for (const bool imported : {false, true}) {
+        SCOPED_TRACE(imported);
+        InitialiseReviewLabels();
+        if (imported)
+            MakeReviewLabelVisible(QStringLiteral("TQ11_05.depr"));
+        Go(1708);
+        auto* screen = qobject_cast<TChildForm*>(driver->Screen());
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->IsReviewLabelVisible(), imported);
+        driver->Show(1707);
+    }
 }

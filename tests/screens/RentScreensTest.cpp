@@ -23,8 +23,8 @@ namespace RentScreensTestUnit {
 
 using ScreenFixtureUnit::ScreenTest;
 
-constexpr int QuestionPage = 2401;
-constexpr int NextItemPage = 2501;
+constexpr int RentQuestionPage = 2401;
+constexpr int RentNextItemPage = 2501;
 
 class RentScreensTest : public ScreenTest {
 protected:
@@ -84,10 +84,10 @@ TEST_F(RentScreensTest, NoClearsEveryScheduleAndRentalWorksheetOnlyWhenConfirmed
         const double total = GetFieldVal(195);
         // A stale total: the question recomputes it from the schedules that remain.
         SetFieldVal(195, 777);
-        Go(QuestionPage);
+        Go(RentQuestionPage);
         qarn::test::Dialogs().Answer(confirmed ? mrYes : mrNo);
         driver->Press("btnNo");
-        EXPECT_EQ(driver->Page(), NextItemPage);
+        EXPECT_EQ(driver->Page(), RentNextItemPage);
         EXPECT_EQ(qarn::test::Dialogs().Shown().size(), 1u);
         qarn::test::Dialogs().Reset();
         if (confirmed) {
@@ -126,7 +126,7 @@ TEST_F(RentScreensTest, ThePanelListsLastYearsSchedulesAndTheIncompleteAddressNo
         SCOPED_TRACE(std::to_string(row.downloaded) + std::to_string(row.incomplete));
         row.downloaded ? SetFieldChecked(2592) : SetFieldUnchecked(2592);
         row.incomplete ? SetFieldChecked(2593) : SetFieldUnchecked(2593);
-        Go(QuestionPage);
+        Go(RentQuestionPage);
         EXPECT_EQ(Named<QWidget>("Panel1")->isVisible(), row.downloaded || row.incomplete);
         EXPECT_EQ(Label("SBTextLbl1")->isVisible(), row.downloaded);
         EXPECT_EQ(Label("SBTextLbl2")->isVisible(), row.incomplete);
@@ -144,7 +144,7 @@ TEST_F(RentScreensTest, ThePanelListsLastYearsSchedulesAndTheIncompleteAddressNo
                                     e("6000"));
             qarn::test::SaveScreenshot(&window, "page_2401_prefill");
         }
-        driver->Show(NextItemPage);
+        driver->Show(RentNextItemPage);
     }
 }
 
@@ -155,7 +155,7 @@ TEST_F(RentScreensTest, AnotherPropertyLoopsBackToTheScheduleAndNoMovesOn)
     EXPECT_EQ(driver->Page(), 2403);
     Go(2407);
     driver->Press("btnNo");
-    EXPECT_EQ(driver->Page(), NextItemPage);
+    EXPECT_EQ(driver->Page(), RentNextItemPage);
     Go(2401);
     driver->Press("btnYes");
     EXPECT_EQ(driver->Page(), 2402);

@@ -2,6 +2,7 @@
 
 #include "Morvik/MorvikModal.h"
 #include "Morvik/QarnComboBox.h"
+#include "Morvik/TaxEdit.h"
 #include "core/FieldStore.h"
 #include "core/Folders.h"
 #include "core/Globals.h"
@@ -23,6 +24,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtCore/QRegularExpression>
+#include <QtTest/QTest>
 
 namespace ScreenFixtureUnit {
 
@@ -98,6 +100,26 @@ QStringList ScreenTest::Texts()
 QString ScreenTest::FocusName()
 {
     return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+}
+
+void ScreenTest::Go(int page)
+{
+    if (host)
+        driver->Show(page);
+    else
+        StartHost(page);
+}
+
+void ScreenTest::TypeInto(const char* name, const QString& text) const
+{
+    auto* edit = Named<TTaxEdit>(name);
+    ASSERT_NE(edit, nullptr) << name;
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Delete);
+    else
+        QTest::keyClicks(edit, text);
 }
 
 QString ScreenTest::InDocuments(const QString& name)

@@ -50,6 +50,11 @@ protected:
     void TypeInto(const char* name, const QString& text) const;
     // Back, as the user presses it.
     void PressBack() { driver->Press(QStringLiteral("btnPrev")); }
+    // Shows the page: the host is started on the first call.
+    void Go(int page);
+    // Types into the shown screen's edit of that object name as a user does (selecting
+    // what it holds first); an empty text deletes it.
+    void TypeInto(const char* name, const QString& text) const;
     // The full name of a file in the Documents folder.
     static QString InDocuments(const QString& name);
 };

@@ -259,6 +259,11 @@ TEST_F(SmallBusinessPoolsTest, GeneralPoolCategoryRules)
     EXPECT_EQ(grid->GetCell(0, 1), "Opening general small business pool balance for current year");
     Enter(grid, 2, 1, "50");
     EXPECT_TRUE(grid->GetCell(2, 1).isEmpty());
+    // ... and it cannot be deleted.
+    grid->FocusCell(3, 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(grid->GetCell(0, 1), "Opening general small business pool balance for current year");
+    EXPECT_TRUE(dialogs.Shown().isEmpty());
 
     const auto newRow = [&](int row, const char* category) {
         Type(grid, 0, row, "Tools");

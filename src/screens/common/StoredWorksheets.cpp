@@ -35,3 +35,9 @@ bool StoredWorksheetHas(int kind, int number, int field)
     const TWorksheetRec* rec = StoredWorksheetsUnit::Find(kind, number, field);
     return rec && !DataRecBlank(rec->Cell);
 }
+
+bool StoredWorksheetChecked(int kind, int number, int field)
+{
+    const TWorksheetRec* rec = StoredWorksheetsUnit::Find(kind, number, field);
+    return rec && rec->Cell.DataType == dtCheckBox && rec->Cell.Checked();
+}

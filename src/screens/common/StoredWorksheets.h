@@ -10,3 +10,5 @@ int StoredWorksheetCount(int kind);
 QString StoredWorksheetText(int kind, int number, int field);
 // Whether stored worksheet number holds the field at all.
 bool StoredWorksheetHas(int kind, int number, int field);
+// Whether stored worksheet number holds the field as a ticked box.
+bool StoredWorksheetChecked(int kind, int number, int field);

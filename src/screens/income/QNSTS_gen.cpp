@@ -275,6 +275,8 @@ private:
             fSelectedCategory = fGrid->GetCell(ColCategory, row).trimmed().isEmpty() ? QStringLiteral("0")
                                                                                      : Category(row);
         fCurrentRow = row;
+        // The opening balance row stays.
+        fGrid->SetDisableDelete(row == 1);
         ApplyCategoryRules(row);
         Control<QWidget>("GridAttentionTextTextLbl")->setVisible(column == ColCategory);
     }

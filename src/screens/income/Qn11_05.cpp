@@ -182,6 +182,9 @@ public:
             fGrid->SetRowCount(Qn11_05Unit::StartRows);
         fIsLoading = false;
         Control<QWidget>("edtPP1")->setFocus(Qt::OtherFocusReason);
+        // Depreciation imported into a worksheet raises this page's marker too.
+        if (!IsReviewLabelVisible() && DisplayReviewLabel(QStringLiteral("TQ11_05.depr")))
+            SetDefaultReviewLabelVisibility(true);
         Recompute();
         CalcHooks().CalcTotals();
     }

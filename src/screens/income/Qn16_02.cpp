@@ -10,6 +10,7 @@
 #include "Morvik/TaxEdit.h"
 #include "Morvik/Textlbl.h"
 #include "calc/CalcWorksheetTotals.h"
+#include "core/Globals.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 #include "core/MessageDlg.h"

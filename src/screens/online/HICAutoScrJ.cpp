@@ -1,5 +1,6 @@
 // Page 319: the taxpayer starts the pre-fill download with a Qarn password.
 #include "screens/common/QuestionScreen.h"
+#include "screens/online/HexPasswordKeys.h"
 
 #include "prefill/PrefillRun.h"
 
@@ -41,12 +42,6 @@ const TControlDef Controls[] = {
              "for when pre-fill information becomes available."},
 };
 
-bool IsHexDigit(QChar c)
-{
-    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('A') && c <= QLatin1Char('F')) ||
-           (c >= QLatin1Char('a') && c <= QLatin1Char('f'));
-}
-
 } // namespace HICAutoScrJUnit
 
 class THICAutoScrJ : public TQuestionScreen {
@@ -81,17 +76,7 @@ public:
             Control<TTaxEdit>("edtPIC")->setText(stored);
     }
 
-    void edtPICKeyDown(int& key, QChar& keyChar)
-    {
-        if (key == Qt::Key_Backspace || keyChar.isNull() || keyChar == QLatin1Char('\b'))
-            return;
-        if (HICAutoScrJUnit::IsHexDigit(keyChar) && keyChar.isLower())
-            Control<TTaxEdit>("edtPIC")->insert(QString(keyChar.toUpper()));
-        else if (HICAutoScrJUnit::IsHexDigit(keyChar))
-            return;
-        key = 0;
-        keyChar = QChar();
-    }
+    void edtPICKeyDown(int& key, QChar& keyChar) { FilterHexPasswordKey(*Control<TTaxEdit>("edtPIC"), key, keyChar); }
 
     void btnNewPasswordClick()
     {

@@ -1,0 +1,69 @@
+// Page 1611: the rules apply; the main business activity from the industry list gives
+// the item's industry code.
+#include "screens/common/QuestionScreen.h"
+
+#include "Morvik/QarnComboBox.h"
+#include "core/Globals.h"
+#include "core/IndustryCodes.h"
+#include "shell/ScreenClasses.h"
+
+namespace qnPSI_10Unit {
+constexpr int SummariesPage = 1612;
+const TControlDef Controls[] = {
+    {.kind = TCtl::Text,
+     .name = "TextLbl1",
+     .text = "As you did not meet the results test, have no determination and did not meet any of the three tests, "
+             "the personal services income (PSI) rules apply to you.\n"
+             "You need to give the details of your PSI and of your deductions."},
+    {.kind = TCtl::Combo,
+     .name = "ComboBox1",
+     .tag = 274,
+     .field = dtString,
+     .text = "Description of main business or professional activity"},
+};
+const QString Required = QStringLiteral(
+    "Description of main business or professional activity is required. Select the most appropriate description of "
+    "your main business activity from the drop-down list.");
+} // namespace qnPSI_10Unit
+
+class TQPSI_10 : public TQuestionScreen {
+public:
+    explicit TQPSI_10(QWidget* owner) : TQuestionScreen(owner)
+    {
+        BuildForm(qnPSI_10Unit::Controls);
+        InitialiseItemsBusinessAct();
+        for (const TIndustryCode& code : ItemsBusinessAct())
+            Activity()->addItem(code.Description);
+        Activity()->setToolTip(QStringLiteral("Select the most appropriate description of your business activity from "
+                                              "within the list.  You may alpha search the list by typing letters."));
+        if (VisionImpairedActive)
+            Control<QWidget>("TextLbl1")->setFocusPolicy(Qt::StrongFocus);
+    }
+
+    void UserYesNo(QObject*)
+    {
+        // A description that is no list item has no code: refused like an empty one.
+        int code = 0;
+        if (!ListedCode(code)) {
+            Activity()->SetItemIndex(-1);
+            RefuseLeave(qnPSI_10Unit::Required, Activity(), mtError);
+            return;
+        }
+        SetFieldNum(984, code);
+        ReinitialiseField(2128, dtString);
+        SetFieldStr(2128, QStringLiteral("%1").arg(code, 5, 10, QLatin1Char('0')));
+        if (IsNULL(381))
+            SetFieldNum(381, 1);
+        SetTarget(qnPSI_10Unit::SummariesPage);
+    }
+
+private:
+    TQarnComboBox* Activity() const { return Control<TQarnComboBox>("ComboBox1"); }
+    bool ListedCode(int& code) const
+    {
+        const QString text = Activity()->Text().trimmed();
+        return !text.isEmpty() && IndustryCodeOfDescription(text, code);
+    }
+};
+
+QARN_REGISTER_SCREEN(qnPSI_10, TQPSI_10, QARN_SCREEN_HANDLER(TQPSI_10, UserYesNo))

@@ -1,0 +1,16 @@
+// What the two lodge pages (8213 and 8240) share around the lodge action.
+#pragma once
+
+#include "prefill/LodgeAction.h"
+
+#include <functional>
+
+class TQuestionScreen;
+
+// The Lodge button is off in help-desk mode unless the settings allow it.
+bool LodgeButtonAllowed();
+
+// The lodge action's view of the screen: shown while the screen lives, the volunteer
+// question of the main window, the host's leave check.
+TLodgeScreen LodgeScreenFor(TQuestionScreen* screen, int page, const QString& password,
+                            std::function<void(bool enabled)> setOwnButtons, std::function<void()> focusUserName);

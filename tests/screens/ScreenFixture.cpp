@@ -22,7 +22,6 @@
 #include <QtCore/QDir>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QLineEdit>
 #include <QtCore/QRegularExpression>
 #include <QtTest/QTest>
 
@@ -144,24 +143,6 @@ void ScreenFixtureUnit::ScreenTest::Enter(int tag, const QString& text) const
     driver->Type(tag, text);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCoreApplication::processEvents();
-}
-
-void ScreenFixtureUnit::ScreenTest::Go(int page)
-{
-    if (!host)
-        StartHost(page);
-    else
-        driver->Show(page);
-    ASSERT_EQ(driver->Page(), page);
-}
-
-void ScreenFixtureUnit::ScreenTest::TypeInto(const char* name, const QString& text) const
-{
-    auto* edit = Named<QLineEdit>(name);
-    ASSERT_NE(edit, nullptr) << name;
-    edit->setFocus(Qt::OtherFocusReason);
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
 }
 
 void ScreenFixtureUnit::ScreenTest::Tick(int tag) const

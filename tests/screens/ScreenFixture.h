@@ -44,10 +44,6 @@ protected:
     void Enter(int tag, const QString& text) const;
     // Clicks the bound check box on its box, not beside its caption.
     void Tick(int tag) const;
-    // Shows the page, starting the host for the first; the page must come up.
-    void Go(int page);
-    // Focuses the named edit of the shown screen, selects what it holds and types the text.
-    void TypeInto(const char* name, const QString& text) const;
     // Back, as the user presses it.
     void PressBack() { driver->Press(QStringLiteral("btnPrev")); }
     // Shows the page: the host is started on the first call.

@@ -1,6 +1,6 @@
 // Page 4101: whether assets were allocated to a low-value pool. A pool used only in
 // business belongs to the business item, and this item refuses to open it.
-#include "screens/deductions/LowValuePool.h"
+#include "screens/common/LowValuePool.h"
 
 #include "Morvik/TaxButton.h"
 

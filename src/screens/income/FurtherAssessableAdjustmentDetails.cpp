@@ -1,6 +1,6 @@
 // Page 1755: the business low-value pool's assessable adjustment on disposal split
 // between financial investments, rental property and the rest.
-#include "screens/deductions/LowValuePool.h"
+#include "screens/common/LowValuePool.h"
 
 namespace FurtherAssessableAdjustmentDetailsUnit {
 

@@ -1,6 +1,6 @@
 // Page 1754: the business low-value pool's decline in value split between financial
 // investments, rental property and the rest, for the income tests.
-#include "screens/deductions/LowValuePool.h"
+#include "screens/common/LowValuePool.h"
 
 #include "core/FieldStore.h"
 

@@ -1,7 +1,7 @@
 // Page 1731: the NPP net income or loss split between a business of investing, a
 // rental property business and the rest, for the income tests. A loss is typed with
 // its minus sign first.
-#include "screens/deductions/LowValuePool.h"
+#include "screens/common/LowValuePool.h"
 
 #include "Morvik/TaxEdit.h"
 

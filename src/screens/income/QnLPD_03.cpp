@@ -58,9 +58,9 @@ const TControlDef Controls[] = {
              "rental purposes."
              "<s2>The low-value pool deduction is claimed at item 15 and must be apportioned between primary and "
              "non-primary production.\nAmount to be apportioned: $<V1376>"},
-    {.kind = TCtl::Edit, .name = "PPLVPPerc", .tag = PPPercentField, .field = dtNumeric, .text = "PP %",
+    {.kind = TCtl::Edit, .name = "PPLVPPerc", .tag = PPPercentField, .field = dtSmallStr, .text = "PP %",
      .validChars = "0..9,.", .maxLength = 6, .numeric = ntPercentage},
-    {.kind = TCtl::Edit, .name = "NPLVPPerc", .tag = NPPPercentField, .field = dtNumeric, .text = "NPP %",
+    {.kind = TCtl::Edit, .name = "NPLVPPerc", .tag = NPPPercentField, .field = dtSmallStr, .text = "NPP %",
      .validChars = "0..9,.", .maxLength = 6, .numeric = ntPercentage},
     {.kind = TCtl::Button, .name = "Button1", .text = "Return to worksheet"},
 };

@@ -28,7 +28,7 @@ constexpr int BeforeBudgetYesField = 740;
 constexpr int BeforeBudgetNoField = 741;
 
 const TControlDef Controls[] = {
-    {.kind = TCtl::Edit, .name = "tedtaxablePurpose", .tag = 714, .field = dtNumeric,
+    {.kind = TCtl::Edit, .name = "tedtaxablePurpose", .tag = 714, .field = dtSmallStr,
      .text = "Enter the proportion of this project that was used for a taxable purpose during <@IncomeYear>",
      .validChars = "0..9,.", .maxLength = 6, .numeric = ntPercentage},
     {.kind = TCtl::Edit, .name = "TaxEdit1", .tag = 718, .field = dtCurrency,

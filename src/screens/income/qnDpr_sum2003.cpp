@@ -1,7 +1,7 @@
 // Page 1745: the business's tax depreciation by method, PP and NPP, typed or taken from
 // the worksheets. Next decides which reconciliation with the accounts follows.
 #include "screens/common/QuestionScreen.h"
-#include "screens/deductions/LowValuePool.h"
+#include "screens/common/LowValuePool.h"
 #include "screens/income/BusinessItem.h"
 #include "screens/income/DepreciationSummary.h"
 

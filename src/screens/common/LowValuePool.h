@@ -1,4 +1,4 @@
-// Item D6: whether the pool is for business only, its clearing, and the split of the
+// The low-value pool of D6 and item 15: whether it is for business only, its clearing, and the split of the
 // pool worksheet's results between financial investments, rental property and the rest
 // (pages 4104 and 4105 share TLowValuePoolSplit).
 #pragma once

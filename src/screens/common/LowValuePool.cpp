@@ -1,4 +1,4 @@
-#include "screens/deductions/LowValuePool.h"
+#include "screens/common/LowValuePool.h"
 
 #include "Morvik/TaxEdit.h"
 #include "Morvik/Textlbl.h"

@@ -78,16 +78,16 @@ const TControlDef Below[] = {
     {.kind = TCtl::Text,
      .name = "YellowBoxLbl",
      .text = "<s1>Description of asset: a short description of the asset, not sent to the KVO."
-             "<s2>Opening adjustable value: the opening adjustable value of a low-value asset allocated to the pool, "
+             "\n<s2>Opening adjustable value: the opening adjustable value of a low-value asset allocated to the pool, "
              "less than $1,000."
-             "<s3>Cost of low-cost asset: the cost of an asset costing less than $1,000 allocated to the pool this "
+             "\n<s3>Cost of low-cost asset: the cost of an asset costing less than $1,000 allocated to the pool this "
              "year."
-             "<s4>Second element cost: amounts added this year to the cost of assets in the pool."
-             "<s5>Taxable use (%): the percentage of the asset's use for a taxable purpose; 100 when left empty."
-             "<s6>Reduced OAV of LVA: the opening adjustable value times the taxable use percentage."
-             "<s7>Reduced cost of LCA: the cost or second element cost times the taxable use percentage."
-             "<s8>Termination value: what you received for an asset of the pool that you disposed of."
-             "<s9>Reduced termination value: the termination value times the taxable use percentage.",
+             "\n<s4>Second element cost: amounts added this year to the cost of assets in the pool."
+             "\n<s5>Taxable use (%): the percentage of the asset's use for a taxable purpose; 100 when left empty."
+             "\n<s6>Reduced OAV of LVA: the opening adjustable value times the taxable use percentage."
+             "\n<s7>Reduced cost of LCA: the cost or second element cost times the taxable use percentage."
+             "\n<s8>Termination value: what you received for an asset of the pool that you disposed of."
+             "\n<s9>Reduced termination value: the termination value times the taxable use percentage.",
      .box = tlkAttention},
 };
 

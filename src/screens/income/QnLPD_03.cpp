@@ -12,7 +12,6 @@
 #include "shell/InterviewForm.h"
 #include "shell/ScreenClasses.h"
 
-#include <QtCore/QTimer>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
@@ -42,7 +41,7 @@ const TControlDef Controls[] = {
              "Sum of reduced termination values  (H): <V2474>\n"
              "Closing balance of low value pool (C + E – G – H)  (P): <V724>\n"
              "Assessable adjustment on disposal of low-value pool –(C + E – G – H): <V727>"
-             "<s2>(L.) - Closing pool balance from previous income year.  : <V712>\n"
+             "\n<s2>(L.) - Closing pool balance from previous income year.  : <V712>\n"
              "(A.) - Reduced opening adjustable value of low-value assets.  : <V2472>\n"
              "(C.) - Total reduced cost of low-value assets, L plus A.  : <V720>\n"
              "(D.) - Decline in value of low-value assets, C times 37.5 percent.  : <V721>\n"
@@ -56,7 +55,7 @@ const TControlDef Controls[] = {
      .name = "TextLbl1",
      .text = "<s1>The low-value pool deduction is claimed at item D6 because the pool holds assets used for work or "
              "rental purposes."
-             "<s2>The low-value pool deduction is claimed at item 15 and must be apportioned between primary and "
+             "\n<s2>The low-value pool deduction is claimed at item 15 and must be apportioned between primary and "
              "non-primary production.\nAmount to be apportioned: $<V1376>"},
     {.kind = TCtl::Edit, .name = "PPLVPPerc", .tag = PPPercentField, .field = dtSmallStr, .text = "PP %",
      .validChars = "0..9,.", .maxLength = 6, .numeric = ntPercentage},
@@ -106,11 +105,6 @@ public:
             }
         }
         UseFieldReferences();
-        // The labels' heights follow their sections once the layout has its final width.
-        QTimer::singleShot(0, this, [this] {
-            for (TTextLbl* label : findChildren<TTextLbl*>())
-                label->Refresh();
-        });
         if (business)
             Percent("PPLVPPerc")->setFocus(Qt::OtherFocusReason);
         DoCalc();

@@ -36,7 +36,7 @@ const TControlDef Controls[] = {
      .maxLength = 8, .numeric = ntCurrency},
     {.kind = TCtl::Text,
      .name = "lblRecouped",
-     .text = "<s1>These amounts are assessable and are included as part of item 24 – Other income.<s2>These amounts "
+     .text = "<s1>These amounts are assessable and are included as part of item 24 – Other income.\n<s2>These amounts "
              "are assessable and are included as part of other business income."},
     {.kind = TCtl::Text,
      .name = "lblDisposed",

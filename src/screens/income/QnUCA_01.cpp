@@ -17,7 +17,7 @@ const TControlDef Controls[] = {
     {.kind = TCtl::Text,
      .name = "lblQuestion",
      .text = "<s1><bold>Did you have capital expenditure directly connected with a primary production business "
-             "project?</bold><s2><bold>Did you have capital expenditure directly connected with a non-primary "
+             "project?</bold>\n<s2><bold>Did you have capital expenditure directly connected with a non-primary "
              "production business project?</bold>"},
     {.kind = TCtl::Text,
      .name = "lblGuide",

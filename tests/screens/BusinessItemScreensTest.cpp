@@ -43,22 +43,7 @@ const QString PrimaryProductionForeign =
 
 class BusinessItemTest : public ScreenTest {
 protected:
-    void Go(int page)
-    {
-        if (!host)
-            StartHost(page);
-        else
-            driver->Show(page);
-        ASSERT_EQ(driver->Page(), page);
-    }
     TTaxEdit* Edit(const char* name) const { return Named<TTaxEdit>(name); }
-    void TypeInto(const char* name, const QString& text) const
-    {
-        TTaxEdit* edit = Edit(name);
-        edit->setFocus(Qt::OtherFocusReason);
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
-    }
     static void TypeCell(QarnGrid* grid, int column, int row, const QString& text)
     {
         grid->FocusCell(column, row);
@@ -69,14 +54,6 @@ protected:
 };
 
 } // namespace BusinessItemScreensTestUnit
-
-// The depreciation summary and the NPP split stand in until their screens exist.
-class TQBusinessStandIn : public TQuestionScreen {
-public:
-    explicit TQBusinessStandIn(QWidget* owner) : TQuestionScreen(owner) {}
-};
-
-QARN_REGISTER_SCREEN(TestQnBusiness, TQBusinessStandIn)
 
 using namespace BusinessItemScreensTestUnit;
 
@@ -322,9 +299,6 @@ TEST_F(BusinessItemTest, IncomePageStoresItsPaymentsAndOtherIncome)
 
 TEST_F(BusinessItemTest, DrillDownSetsTheReturnPageAndTheWorksheetKind)
 {
-    ScreenFixtureUnit::LoadDefinition({{1745, "TestQnBusiness.TQBusinessStandIn", "Back, Next"},
-                                       {1734, "TestQnBusiness.TQBusinessStandIn", "Back, Next"},
-                                       {1739, "TestQnBusiness.TQBusinessStandIn", "Back, Next"}});
     const struct {
         int page;
         const char* button;
@@ -339,13 +313,13 @@ TEST_F(BusinessItemTest, DrillDownSetsTheReturnPageAndTheWorksheetKind)
         driver->WaitForNewScreen();
         EXPECT_EQ(driver->Page(), row.target);
         EXPECT_EQ(host->ReturnPage, row.page);
-        EXPECT_EQ(host->CurrentWorksheetKind, row.kind);
+        // The summary serves the general depreciation worksheets (kind 12) once shown.
+        EXPECT_EQ(host->CurrentWorksheetKind, row.target == 1745 ? 12 : row.kind);
     }
 }
 
 TEST_F(BusinessItemTest, ExpensePageChecksCodesAndLineLimits)
 {
-    ScreenFixtureUnit::LoadDefinition({{1745, "TestQnBusiness.TQBusinessStandIn", "Back, Next"}});
     auto& dialogs = qarn::test::Dialogs();
     const QString stockCode = QStringLiteral("Closing stock code required.");
     const struct {
@@ -403,7 +377,6 @@ TEST_F(BusinessItemTest, ExpensePageChecksCodesAndLineLimits)
 
 TEST_F(BusinessItemTest, ReconciliationRoutesByTheNPPAmounts)
 {
-    ScreenFixtureUnit::LoadDefinition({{1731, "TestQnBusiness.TQBusinessStandIn", "Back, Next"}});
     for (const int field : {2921, 2922, 2923})
         SetFieldVal(field, 5);
     SetFieldVal(1371, 100);
@@ -423,6 +396,7 @@ TEST_F(BusinessItemTest, ReconciliationRoutesByTheNPPAmounts)
     EXPECT_EQ(driver->Page(), 1731);
 
     // A minus sign typed after the digits starts the adjustment afresh.
+    PressBack();
     Go(1727);
     Edit("PPIncAdj")->setText("25-10");
     EXPECT_EQ(Edit("PPIncAdj")->text(), "-10");

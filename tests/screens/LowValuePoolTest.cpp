@@ -6,7 +6,7 @@
 #include "core/FieldStore.h"
 #include "core/ReviewLabels.h"
 #include "core/WorksheetStore.h"
-#include "screens/deductions/LowValuePool.h"
+#include "screens/common/LowValuePool.h"
 #include "../support/Screenshot.h"
 #include "../support/ScriptedDialogs.h"
 

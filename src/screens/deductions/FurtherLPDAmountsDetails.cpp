@@ -1,6 +1,6 @@
 // Page 4104: the pool's total decline in value deduction split between financial
 // investments, rental property and the rest.
-#include "screens/deductions/LowValuePool.h"
+#include "screens/common/LowValuePool.h"
 
 #include "core/FieldStore.h"
 

@@ -1,6 +1,6 @@
 // Page 4105: the assessable adjustment on disposal of the pool split between financial
 // investments, rental property and the rest.
-#include "screens/deductions/LowValuePool.h"
+#include "screens/common/LowValuePool.h"
 
 namespace FurtherLPDAssessableAdjustmentDetailsUnit {
 

@@ -1,6 +1,6 @@
 // Page 4101: whether assets were allocated to a low-value pool. A pool used only in
 // business belongs to the business item, and this item refuses to open it.
-#include "screens/deductions/LowValuePool.h"
+#include "screens/common/LowValuePool.h"
 
 #include "Morvik/TaxButton.h"
 
@@ -48,6 +48,9 @@ public:
         if (IsYes(sender)) {
             fCheckRequired = true;
             ReturnStateHooks().ClearReturnPage();
+            // The pool's pages come back to the next question from here.
+            if (TInterviewForm* host = Host())
+                host->ReturnPage = 0;
             SetTarget(WorksheetPage);
             ShowPage();
             return;

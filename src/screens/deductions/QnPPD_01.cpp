@@ -4,7 +4,6 @@
 
 #include "calc/CalcWorksheetTotals.h"
 #include "core/ReviewLabels.h"
-#include "core/WorksheetStore.h"
 #include "shell/InterviewForm.h"
 #include "shell/ScreenClasses.h"
 
@@ -35,10 +34,12 @@ public:
     {
         using namespace QnPPD_01Unit;
         if (IsYes(sender)) {
-            OpenWorksheetKind = ProjectPoolWorksheetKind;
-            OpenWorksheetNo = 0;
-            if (TInterviewForm* host = Host())
+            // The project pool pages serve this item by its kind and come back to page 5901.
+            if (TInterviewForm* host = Host()) {
+                host->CurrentWorksheetKind = ProjectPoolWorksheetKind;
+                host->ReturnPage = 0;
                 host->fReturnFromLossWsheet = false;
+            }
             SetTarget(NextScreen);
         } else {
             if (ClearSectionFields(ItemFields, true))

@@ -1,4 +1,4 @@
-// Item D6: whether the pool is for business only, its clearing, and the split of the
+// The low-value pool of D6 and item 15: whether it is for business only, its clearing, and the split of the
 // pool worksheet's results between financial investments, rental property and the rest
 // (pages 4104 and 4105 share TLowValuePoolSplit).
 #pragma once
@@ -34,6 +34,15 @@ struct TSplitScreenDef {
     const char* intro;
     const char* incompleteMessage;
     const char* totalMessage;
+    // The controls' names, the characters the split boxes take and their length.
+    const char* totalName = "txdtTotal";
+    std::array<const char*, 3> splitNames = {"txdtInvestment", "txdtRental", "txdtRemaining"};
+    const char* splitChars = "0..9";
+    int splitLength = 8;
+    // The pages of the pool open its worksheet; the business income split does not.
+    bool opensPool = true;
+    const char* closing = "The financial investment amount is used to work out your net financial investment loss "
+                          "(IT5) and the rental property amount your net rental property loss (IT6).";
 };
 
 class TLowValuePoolSplit : public TQuestionScreen {
@@ -47,9 +56,9 @@ public:
 
 protected:
     virtual int NextPage() const = 0;
+    TTaxEdit* Split(int index) const;
 
 private:
-    TTaxEdit* Split(int index) const;
 
     const TSplitScreenDef& fDef;
 };

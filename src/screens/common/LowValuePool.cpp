@@ -1,4 +1,4 @@
-#include "screens/deductions/LowValuePool.h"
+#include "screens/common/LowValuePool.h"
 
 #include "Morvik/TaxEdit.h"
 #include "Morvik/Textlbl.h"
@@ -68,18 +68,18 @@ TLowValuePoolSplit::TLowValuePoolSplit(QWidget* owner, const TSplitScreenDef& de
          .name = "lblVisionImpaired",
          .text = "Vision impaired users may require assistance with completing this screen."},
         {.kind = TCtl::Text, .name = "lblIntro", .text = def.intro},
-        {.kind = TCtl::Edit, .name = "txdtTotal", .tag = def.totalField, .field = dtCurrency, .text = def.totalCaption,
-         .validChars = "0..9", .maxLength = def.totalLength, .numeric = ntCurrency},
-        {.kind = TCtl::Edit, .name = "txdtInvestment", .tag = def.splitFields[0], .field = dtCurrency,
-         .text = def.splitCaptions[0], .validChars = "0..9", .maxLength = 8, .numeric = ntCurrency},
-        {.kind = TCtl::Edit, .name = "txdtRental", .tag = def.splitFields[1], .field = dtCurrency,
-         .text = def.splitCaptions[1], .validChars = "0..9", .maxLength = 8, .numeric = ntCurrency},
-        {.kind = TCtl::Edit, .name = "txdtRemaining", .tag = def.splitFields[2], .field = dtCurrency,
-         .text = def.splitCaptions[2], .validChars = "0..9", .maxLength = 8, .numeric = ntCurrency},
-        {.kind = TCtl::Text,
-         .name = "lblIncomeTests",
-         .text = "The financial investment amount is used to work out your net financial investment loss (IT5) and "
-                 "the rental property amount your net rental property loss (IT6)."},
+        {.kind = TCtl::Edit, .name = def.totalName, .tag = def.totalField, .field = dtCurrency,
+         .text = def.totalCaption, .validChars = "-,0..9", .maxLength = def.totalLength, .numeric = ntCurrency},
+        {.kind = TCtl::Edit, .name = def.splitNames[0], .tag = def.splitFields[0], .field = dtCurrency,
+         .text = def.splitCaptions[0], .validChars = def.splitChars, .maxLength = def.splitLength,
+         .numeric = ntCurrency},
+        {.kind = TCtl::Edit, .name = def.splitNames[1], .tag = def.splitFields[1], .field = dtCurrency,
+         .text = def.splitCaptions[1], .validChars = def.splitChars, .maxLength = def.splitLength,
+         .numeric = ntCurrency},
+        {.kind = TCtl::Edit, .name = def.splitNames[2], .tag = def.splitFields[2], .field = dtCurrency,
+         .text = def.splitCaptions[2], .validChars = def.splitChars, .maxLength = def.splitLength,
+         .numeric = ntCurrency},
+        {.kind = TCtl::Text, .name = "lblIncomeTests", .text = def.closing},
     };
     BuildForm(intro);
 }
@@ -87,14 +87,14 @@ TLowValuePoolSplit::TLowValuePoolSplit(QWidget* owner, const TSplitScreenDef& de
 void TLowValuePoolSplit::FormCreate(QObject*)
 {
     Control<TTextLbl>("lblVisionImpaired")->setVisible(VisionImpairedActive);
-    if (TInterviewForm* host = Host())
+    if (TInterviewForm* host = Host(); host && fDef.opensPool)
         host->PrepareSpecificWorksheet(LowValuePoolKind, 1, false, false);
     InterviewWindowHooks().SetEnableFileMenu(true);
 }
 
 void TLowValuePoolSplit::FormShow(QObject*)
 {
-    auto* total = Control<TTaxEdit>("txdtTotal");
+    auto* total = Control<TTaxEdit>(fDef.totalName);
     total->setReadOnly(true);
     QPalette grey = total->palette();
     grey.setColor(QPalette::Base, palette().color(QPalette::Window));
@@ -103,8 +103,7 @@ void TLowValuePoolSplit::FormShow(QObject*)
 
 TTaxEdit* TLowValuePoolSplit::Split(int index) const
 {
-    static const char* const names[] = {"txdtInvestment", "txdtRental", "txdtRemaining"};
-    return Control<TTaxEdit>(names[index]);
+    return Control<TTaxEdit>(fDef.splitNames.at(size_t(index)));
 }
 
 void TLowValuePoolSplit::CheckValid(QObject*, TCloseAction&)
@@ -119,9 +118,9 @@ void TLowValuePoolSplit::CheckValid(QObject*, TCloseAction&)
     }
     const TSplitCheck check = CheckSplit(GetFieldVal(fDef.totalField, true), amounts);
     if (check.firstEmpty >= 0)
-        RefuseLeave(QLatin1String(fDef.incompleteMessage), Split(check.firstEmpty));
+        RefuseLeave(QString::fromUtf8(fDef.incompleteMessage), Split(check.firstEmpty));
     else if (!check.agrees)
-        RefuseLeave(QLatin1String(fDef.totalMessage), Split(0));
+        RefuseLeave(QString::fromUtf8(fDef.totalMessage), Split(0));
 }
 
 void TLowValuePoolSplit::UserYesNo(QObject*)

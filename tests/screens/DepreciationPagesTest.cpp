@@ -14,7 +14,9 @@
 #include "core/FieldStore.h"
 #include "core/Globals.h"
 #include "core/WorksheetStore.h"
+#include "screens/common/QuestionScreen.h"
 #include "shell/InterviewForm.h"
+#include "shell/ScreenClasses.h"
 #include "../support/Screenshot.h"
 #include "../support/ScriptedDialogs.h"
 
@@ -25,6 +27,13 @@
 
 #include <functional>
 #include <string>
+
+class TQDepnSummaryStandIn : public TQuestionScreen {
+public:
+    explicit TQDepnSummaryStandIn(QWidget* owner) : TQuestionScreen(owner) {}
+};
+
+QARN_REGISTER_SCREEN(TestQnDepnPages, TQDepnSummaryStandIn)
 
 namespace DepreciationPagesTestUnit {
 
@@ -213,6 +222,9 @@ TEST_F(DepreciationPagesTest, TheRentalSummaryShowsTheTaxpayersShare)
 
 TEST_F(DepreciationPagesTest, NoHandsTheTotalsToTheItemThatOpenedTheWorksheets)
 {
+    // The business summary works the totals out again from complete worksheets when it
+    // opens; standing in for it shows what this page handed over.
+    ScreenFixtureUnit::LoadDefinition({{1745, "TestQnDepnPages.TQDepnSummaryStandIn", "Back, Next"}});
     // Kind 10: D5 with the deductible and decline together.
     CreateWorksheet(D5Kind, 1);
     SetFieldStr(710, QStringLiteral("Laptop"));

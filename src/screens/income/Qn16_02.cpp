@@ -12,6 +12,7 @@
 #include "calc/CalcWorksheetTotals.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
+#include "core/Globals.h"
 #include "core/MessageDlg.h"
 #include "core/ReturnPredicates.h"
 #include "core/ReviewLabels.h"

@@ -146,6 +146,11 @@ public:
         memoStatus->setAccessibleName(QStringLiteral("Update status"));
         memoStatus->hide();
         AddFullWidthRow(memoStatus);
+        tmrPatching = new QTimer(this);
+        tmrPatching->setObjectName(QStringLiteral("tmrPatching"));
+        tmrPatching->setSingleShot(true);
+        tmrPatching->setInterval(300);
+        connect(tmrPatching, &QTimer::timeout, this, [this] { DoPatching(); });
     }
 
     // The controller may still be reporting: it is freed from the event loop, and the
@@ -162,7 +167,10 @@ public:
         ResetForm();
     }
 
-    void AfterFormShow(QObject*) { QTimer::singleShot(300, this, [this] { DoPatching(); }); }
+    void AfterFormShow(QObject*)
+    {
+        tmrPatching->start();
+    }
 
     void UserYesNo(QObject*)
     {
@@ -217,7 +225,8 @@ public:
             GoTo(0);
             return;
         }
-        if (HistoryList.GetPreviousPageIdx() == CheckPage
+        // Page 50 is not recorded: the newest entry is the page the user came from.
+        if (HistoryList.GetCurrentPageIdx() == CheckPage
             && qarnMessageDlg(QStringLiteral("Updates are available for your version of Qarn.\r\nDo you wish to "
                                              "download them from the KVO?"),
                               mtConfirmation, mbYesNo, 0, Caption)
@@ -264,7 +273,6 @@ public:
 
     void DoInstallerDownloadProgress(double timeLeft, int64_t percent, int64_t position, int64_t contentLength)
     {
-        ProgressThread = QThread::currentThread();
         Label("lblWebUpdates")->show();
         Label("lblWebUpdates")->FMSetText(
             {TTextLbl::EscapeMarkup(QStringLiteral("Downloading file : %1").arg(InstallerName()))});
@@ -292,8 +300,6 @@ public:
     }
 
     QString LastStatusDisplay;
-    // The thread the last progress report was handled on.
-    QThread* ProgressThread = nullptr;
 
 private:
     TTextLbl* Label(const char* name) const { return Control<TTextLbl>(name); }
@@ -345,7 +351,7 @@ private:
         const QPointer<TWebDownload_50> self(this);
         const auto call = [self](void (TWebDownload_50::*handler)()) {
             return [self, handler](TUpdateManager*) {
-                if (self)
+                if (Attached(self))
                     (self.data()->*handler)();
             };
         };
@@ -355,7 +361,7 @@ private:
         controller.OnUpdateCancelled = call(&TWebDownload_50::DoUpdateCancelled);
         controller.OnChecksumFailed = call(&TWebDownload_50::DoChecksumFailed);
         controller.OnStatusUpdate = [self](const QString& text) {
-            if (self)
+            if (Attached(self))
                 self->DoStatusUpdates(text);
         };
         QPointer<TUpdateManager> context(&controller);
@@ -364,14 +370,21 @@ private:
             QMetaObject::invokeMethod(
                 context.data(),
                 [self, contentLength, position, percent, left] {
-                    if (self)
+                    if (Attached(self))
                         self->DoInstallerDownloadProgress(left, percent, position, contentLength);
                 },
                 Qt::AutoConnection);
         };
     }
 
+    // Only the shown page 50 takes the controller's reports; a left one is freed later.
+    static bool Attached(const QPointer<TWebDownload_50>& screen)
+    {
+        return screen && Host() && Host()->CurrentInterviewForm() == screen.data();
+    }
+
     QPlainTextEdit* memoStatus = nullptr;
+    QTimer* tmrPatching = nullptr;
     QPointer<TUpdateManager> FUpdateManager;
 };
 

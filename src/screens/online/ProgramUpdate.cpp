@@ -6,6 +6,7 @@
 #include "screens/common/QuestionScreen.h"
 
 #include "Morvik/Textlbl.h"
+#include "QarnFramework/Common/RunTime.h"
 #include "core/Folders.h"
 #include "core/FieldStore.h"
 #include "core/Globals.h"
@@ -23,7 +24,6 @@
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QPointer>
-#include <QtCore/QTime>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QPlainTextEdit>
@@ -77,17 +77,6 @@ const TControlDef CommunicationErrorControls[] = {
              "updates again at any time."},
 };
 
-QString Grouped(int64_t kilobytes)
-{
-    // "#,###": nothing for zero.
-    if (kilobytes == 0)
-        return {};
-    QString digits = QString::number(kilobytes);
-    for (qsizetype i = digits.size() - 3; i > 0; i -= 3)
-        digits.insert(i, QLatin1Char(','));
-    return digits;
-}
-
 } // namespace ProgramUpdateUnit
 
 TProgramUpdateSteps& ProgramUpdateSteps()
@@ -98,11 +87,10 @@ TProgramUpdateSteps& ProgramUpdateSteps()
 
 QString DownloadTimeText(double timeLeft, int64_t position, int64_t contentLength)
 {
-    using ProgramUpdateUnit::Grouped;
-    const int seconds = int(qBound(0.0, timeLeft * 86400.0 + 0.5, 86399.0));
-    const QString time = QTime(0, 0).addSecs(seconds).toString(QStringLiteral("hh:mm:ss"));
     return QStringLiteral("Estimated time left %1 ( %2 KB of %3 KB)")
-        .arg(time, Grouped(position / 1024), Grouped(contentLength / 1024));
+        .arg(FormatDateTime(QStringLiteral("hh:nn:ss"), timeLeft),
+             FormatFloat(QStringLiteral("#,###"), double(position / 1024)),
+             FormatFloat(QStringLiteral("#,###"), double(contentLength / 1024)));
 }
 
 class TAutoUpdate : public TQuestionScreen {

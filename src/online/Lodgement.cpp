@@ -1,6 +1,7 @@
 #include "online/Lodgement.h"
 
 #include "online/QarnLodgement.h"
+#include "online/RequiredInstaller.h"
 #include "online/ServerCommunicationCommon.h"
 #include "online/ZltPrep.h"
 
@@ -144,8 +145,7 @@ TLodgementResult RunLodgement(const QString& password, const TLodgementHooks& ho
         Log(ErrorText(QStringLiteral("GetToken error "), first->ErrorCode(), first->ErrorMessage()));
         result.ErrorShown = first->ErrorCode() == 8820;
         if (first->ErrorCode() == UpdateRequiredErrorCode) {
-            SetFieldStr(2862, first->PatchInstallerChecksum());
-            SetFieldStr(2863, first->PatchInstallerLocation());
+            StoreRequiredInstaller(first->PatchInstallerChecksum(), first->PatchInstallerLocation());
         }
         return result;
     }

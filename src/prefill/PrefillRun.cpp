@@ -14,6 +14,7 @@
 #include "core/MessageDlg.h"
 #include "core/ReviewLabels.h"
 #include "core/XMLInterfaceToFieldsArray.h"
+#include "online/RequiredInstaller.h"
 #include "online/ServerCommunicationCommon.h"
 
 #include <QtCore/QScopeGuard>
@@ -258,8 +259,8 @@ void RunPrefillRequest(const TPrefillRequestScreen& screen)
                 qarnMessageDlg(message, mtInformation, mbOK, 0, Caption);
                 screen.FocusPrefillButton();
             } else if (code == UpdateRequiredErrorCode) {
-                SetFieldStr(2862, response->GetText(QStringLiteral("X02008")));
-                SetFieldStr(2863, response->GetText(QStringLiteral("X02007")));
+                StoreRequiredInstaller(response->GetText(QStringLiteral("X02008")),
+                                       response->GetText(QStringLiteral("X02007")));
                 Global::SetQuestionAndScreen(0, 52);
                 qarnMessageDlg(message, mtInformation, mbOK, 0, Caption);
                 host.ShowNewScreen();

@@ -7,6 +7,7 @@
 #include "core/InterviewShortcuts.h"
 #include "core/MessageDlg.h"
 #include "core/TaxpayerPredicates.h"
+#include "online/RequiredInstaller.h"
 #include "online/QarnVerify.h"
 #include "online/ServerCommunicationCommon.h"
 
@@ -87,8 +88,7 @@ bool VerifyTFNForPrefill()
         host.ShowNewScreen();
         return false;
     case UpdateRequiredErrorCode:
-        SetFieldStr(2862, verify->PatchInstallerChecksum());
-        SetFieldStr(2863, verify->PatchInstallerLocation());
+        StoreRequiredInstaller(verify->PatchInstallerChecksum(), verify->PatchInstallerLocation());
         Global::SetQuestionAndScreen(0, 52);
         host.ShowNewScreen();
         qarnMessageDlg(verify->ErrorMessage(), mtInformation, mbOK, 0, Caption);

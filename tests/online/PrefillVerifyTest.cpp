@@ -8,6 +8,7 @@
 #include "core/InterviewHost.h"
 #include "core/InterviewPosition.h"
 
+#include "online/RequiredInstaller.h"
 #include "../support/ScriptedDialogs.h"
 
 using QarnAgency::TAgencyOperation;
@@ -118,6 +119,7 @@ TEST_F(PrefillVerifyTest, ServiceCodes)
     EXPECT_EQ(Shown, 2);
     EXPECT_EQ(GetFieldStr(2862), "abc123");
     EXPECT_EQ(GetFieldStr(2863), "https://update.example/q.bin");
+    EXPECT_TRUE(RequiredInstallerFromThisRun());
     ASSERT_EQ(Dialogs().Shown().size(), 1);
     EXPECT_EQ(Dialogs().Shown().last().text, "Service says no");
 

@@ -3,6 +3,7 @@
 // splits between PP and NPP and the click the focus timer hands back.
 #include "ScreenFixture.h"
 
+#include "Morvik/TaxButton.h"
 #include "Morvik/TaxEdit.h"
 #include "Morvik/XGrid.h"
 #include "core/FieldStore.h"

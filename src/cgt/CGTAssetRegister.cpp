@@ -321,7 +321,8 @@ void PrepAssetRegister(TCGTAssetRegister& reg)
                       noReducedAdj ? QString() : element.excludeText, QString(), element.comments});
     }
 
-    if (GetFieldVal(ProceedsField) > 0) {
+    // Proceeds typed as 0 carry the entered-zero mark: no proceeds, so no event date.
+    if (GetFieldVal(ProceedsField, true) > 0) {
         SetFieldChecked(HasProceedsField);
         FieldDate(EventDateField, reg.FCGTEventDate);
         reg.FProceeds = GetFieldVal(ProceedsField);

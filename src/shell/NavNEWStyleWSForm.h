@@ -49,6 +49,8 @@ public:
     // The shown screen's hook run before another worksheet is selected (null: none);
     // clearing continueClick keeps the open one.
     void SetOnListClick(TListClickEvent listClick) { fOnListClick = std::move(listClick); }
+    // The shown screen's hook run after a click in the list has opened a worksheet.
+    void SetOnAfterListClick(TAfterListClickEvent afterListClick) { fOnAfterListClick = std::move(afterListClick); }
     void ShowAttentionText(const QString& text);
     void HideAttentionText();
     // How many entries before index read exactly like it; 0 outside 1 .. count - 1.

@@ -7,6 +7,7 @@
 #include "core/FieldStore.h"
 #include "screens/common/BoundGrid.h"
 #include "screens/deductions/OtherItemsRules.h"
+#include "shell/InterviewForm.h"
 #include "shell/ScreenClasses.h"
 
 #include <vector>

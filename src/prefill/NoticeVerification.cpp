@@ -67,6 +67,30 @@ bool UpdateDateOfIssueMark(const TPriorDetails& details)
     return false;
 }
 
+std::optional<TVerificationProblem> CheckPhonePair(const QString& areaCode, const QString& phone)
+{
+    using namespace NoticeVerificationUnit;
+    if (!Blank(areaCode) && Blank(phone))
+        return Problem(QStringLiteral("Daytime phone number is required. If you prefer, you can leave both area code "
+                                      "and number fields blank for the daytime phone number."),
+                       "edContactPhone");
+    if (Blank(areaCode) && !Blank(phone))
+        return Problem(QStringLiteral("Area code is required. If you prefer, you can leave both area code and "
+                                      "number fields blank for the daytime phone number."),
+                       "edContactCode");
+    return std::nullopt;
+}
+
+void StorePassword(const QString& password, const QString& registrationId)
+{
+    SetFieldStr(1482, password);
+    SetFieldStr(1481, registrationId);
+    SetFieldChecked(3016);
+    SetFieldStr(3007, QStringLiteral("legacy"));
+    if (GetFieldStr(3008).isEmpty())
+        SetFieldStr(3008, QStringLiteral("legacy"));
+}
+
 std::optional<TVerificationProblem> CheckFirstTime(const TFirstTimeDetails& d)
 {
     using namespace NoticeVerificationUnit;
@@ -107,14 +131,8 @@ std::optional<TVerificationProblem> CheckPrior(const TPriorDetails& d, const QDa
             return Problem(QStringLiteral("Reference number must be entered as shown on your notice of assessment."),
                            refEdits[i]);
     }
-    if (!Blank(d.AreaCode) && Blank(d.Phone))
-        return Problem(QStringLiteral("Daytime phone number is required. If you prefer, you can leave both area code "
-                                      "and number fields blank for the daytime phone number."),
-                       "edContactPhone");
-    if (Blank(d.AreaCode) && !Blank(d.Phone))
-        return Problem(QStringLiteral("Area code is required. If you prefer, you can leave both area code and "
-                                      "number fields blank for the daytime phone number."),
-                       "edContactCode");
+    if (auto problem = CheckPhonePair(d.AreaCode, d.Phone))
+        return problem;
     if (d.Email != d.ConfirmEmail)
         return Problem(EmailMismatch, "edtConfirmEmail");
     return std::nullopt;
@@ -215,12 +233,7 @@ TNoticeOutcome RegisterWithNotice(TNoticeForm form, int formPage, const TRegistr
     const int code = verify->ErrorCode();
     switch (code) {
     case 0:
-        SetFieldStr(1482, verify->PIC());
-        SetFieldStr(1481, verify->RegistrationId());
-        SetFieldChecked(3016);
-        SetFieldStr(3007, QStringLiteral("legacy"));
-        if (GetFieldStr(3008).isEmpty())
-            SetFieldStr(3008, QStringLiteral("legacy"));
+        StorePassword(verify->PIC(), verify->RegistrationId());
         outcome.Keep = true;
         Global::SetPageIndex(prefill ? 317 : 8211);
         break;

@@ -62,6 +62,11 @@ bool UpdateDateOfIssueMark(const TPriorDetails& details);
 std::optional<TVerificationProblem> CheckFirstTime(const TFirstTimeDetails& details);
 std::optional<TVerificationProblem> CheckPrior(const TPriorDetails& details, const QDate& today);
 
+// The daytime phone pair of the prior-lodger and proof-of-record forms: both or neither.
+std::optional<TVerificationProblem> CheckPhonePair(const QString& areaCode, const QString& phone);
+// A password issued: 1482, 1481, the legacy method marks.
+void StorePassword(const QString& password, const QString& registrationId);
+
 // The details into the verification fields.
 void ApplyFirstTime(const TFirstTimeDetails& details);
 void ApplyPrior(const TPriorDetails& details);

@@ -68,16 +68,6 @@ void Report(const TStep& step, const QString& what)
                     QStringLiteral("\n"));
 }
 
-void IssuePassword(const TQarnVerify& verify)
-{
-    SetFieldStr(1482, verify.PIC());
-    SetFieldStr(1481, verify.RegistrationId());
-    SetFieldChecked(3016);
-    SetFieldStr(3007, QStringLiteral("legacy"));
-    if (GetFieldStr(3008).isEmpty())
-        SetFieldStr(3008, QStringLiteral("legacy"));
-}
-
 QString NameOnPOI()
 {
     const QString given = GetFieldStr(1472).trimmed();
@@ -108,6 +98,31 @@ bool Answered(TQarnVerify& verify, int formPage)
     return false;
 }
 
+// The error codes that move to another page: the lock-out, the update, and the step's
+// own code that leads to the attention page with its mark.
+bool Redirected(const TQarnVerify& verify, bool prefill, int attentionCode, int mark, TStep& step)
+{
+    const int code = verify.ErrorCode();
+    if (code == 2001) {
+        step.Report = false;
+        Global::SetPageIndex(prefill ? 312 : 8206);
+        return true;
+    }
+    if (code == UpdateRequiredErrorCode) {
+        SetFieldStr(2862, verify.PatchInstallerChecksum());
+        SetFieldStr(2863, verify.PatchInstallerLocation());
+        Global::SetQuestionAndScreen(0, 52);
+        return true;
+    }
+    if (code == attentionCode) {
+        SetFieldChecked(mark);
+        step.Report = false;
+        Global::SetPageIndex(prefill ? 330 : 8225);
+        return true;
+    }
+    return false;
+}
+
 bool IsZeroMarker(const QString& amount)
 {
     bool ok = false;
@@ -122,14 +137,8 @@ std::optional<TVerificationProblem> CheckRecordOwnership(const TFirstTimeDetails
     using namespace SecretVerificationUnit;
     if (Blank(d.Family))
         return Problem(QStringLiteral("Family name must be entered."), "edFamily");
-    if (!Blank(d.AreaCode) && Blank(d.Phone))
-        return Problem(QStringLiteral("Daytime phone number is required. If you prefer, you can leave both area code "
-                                      "and number fields blank for the daytime phone number."),
-                       "edContactPhone");
-    if (Blank(d.AreaCode) && !Blank(d.Phone))
-        return Problem(QStringLiteral("Area code is required. If you prefer, you can leave both area code and "
-                                      "number fields blank for the daytime phone number."),
-                       "edContactCode");
+    if (auto problem = CheckPhonePair(d.AreaCode, d.Phone))
+        return problem;
     if (d.Email != d.ConfirmEmail)
         return Problem(QStringLiteral("Your email address does not match. Re-enter the details."), "edtConfirmEmail");
     return std::nullopt;
@@ -197,24 +206,8 @@ TSecretOutcome MatchRecordOwnership(int formPage, const TRegistrationInput& requ
                 FirstProcessMessage(*verify, step);
         }
         break;
-    case 2001:
-        outcome.Redirect = true;
-        step.Report = false;
-        Global::SetPageIndex(prefill ? 312 : 8206);
-        break;
-    case UpdateRequiredErrorCode:
-        SetFieldStr(2862, verify->PatchInstallerChecksum());
-        SetFieldStr(2863, verify->PatchInstallerLocation());
-        outcome.Redirect = true;
-        Global::SetQuestionAndScreen(0, 52);
-        break;
-    case 5022:
-        SetFieldChecked(2664);
-        outcome.Redirect = true;
-        step.Report = false;
-        Global::SetPageIndex(attention);
-        break;
     default:
+        outcome.Redirect = Redirected(*verify, prefill, 5022, 2664, step);
         break;
     }
     Report(step, QStringLiteral("Verify Identity"));
@@ -352,7 +345,7 @@ TSecretOutcome MatchSecretAnswers(int formPage, const TSecretAnswers& answers)
             outcome.Matched = true;
             if (GetFieldStr(1484) == QLatin1String("N"))
                 SetFieldStr(1472, NameOnPOI());
-            IssuePassword(*verify);
+            StorePassword(verify->PIC(), verify->RegistrationId());
             Global::SetPageIndex(prefill ? 317 : 8211);
         } else if (verify->IsProcessMessageReturned(QStringLiteral("APE023"))) {
             SetFieldChecked(2892);
@@ -366,24 +359,8 @@ TSecretOutcome MatchSecretAnswers(int formPage, const TSecretAnswers& answers)
             FirstProcessMessage(*verify, step);
         }
         break;
-    case 2001:
-        outcome.Redirect = true;
-        step.Report = false;
-        Global::SetPageIndex(prefill ? 312 : 8206);
-        break;
-    case UpdateRequiredErrorCode:
-        SetFieldStr(2862, verify->PatchInstallerChecksum());
-        SetFieldStr(2863, verify->PatchInstallerLocation());
-        outcome.Redirect = true;
-        Global::SetQuestionAndScreen(0, 52);
-        break;
-    case 5023:
-        SetFieldChecked(2665);
-        outcome.Redirect = true;
-        step.Report = false;
-        Global::SetPageIndex(attention);
-        break;
     default:
+        outcome.Redirect = Redirected(*verify, prefill, 5023, 2665, step);
         break;
     }
     Report(step, QStringLiteral("Verify shared secret information"));

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 
+#include <functional>
 #include <memory>
 
 namespace SecretVerificationUnit {
@@ -98,6 +99,21 @@ bool Answered(TQarnVerify& verify, int formPage)
     return false;
 }
 
+// The call on a new client between the busy steps, logged as what it is; nullptr when the
+// answer may not be read. The caller hides the progress bar once it has routed.
+std::unique_ptr<TQarnVerify> CallVerify(int formPage, const QString& what, const std::function<void(TQarnVerify&)>& call)
+{
+    Log(what + QStringLiteral(" (Start)"));
+    StartCall();
+    auto verify = std::make_unique<TQarnVerify>();
+    InterviewHost().IncreaseProgress(20);
+    call(*verify);
+    InterviewHost().IncreaseProgress(30);
+    if (!Answered(*verify, formPage))
+        return nullptr;
+    return verify;
+}
+
 // The error codes that move to another page: the lock-out, the update, and the step's
 // own code that leads to the attention page with its mark.
 bool Redirected(const TQarnVerify& verify, bool prefill, int attentionCode, int mark, TStep& step)
@@ -147,21 +163,12 @@ std::optional<TVerificationProblem> CheckRecordOwnership(const TFirstTimeDetails
 TSecretOutcome MatchRecordOwnership(int formPage, const TRegistrationInput& request)
 {
     using namespace SecretVerificationUnit;
-    TInterviewHostHooks& host = InterviewHost();
     const bool prefill = formPage < 8000;
     TSecretOutcome outcome;
-    Log(QStringLiteral("Verify Identity (Start)"));
-    StartCall();
-    std::unique_ptr<TQarnVerify> verify;
-    const auto finish = qScopeGuard([&] {
-        host.HideProgressBar();
-        verify.reset();
-    });
-    verify = std::make_unique<TQarnVerify>();
-    host.IncreaseProgress(20);
-    verify->POIMatch(request, 2015);
-    host.IncreaseProgress(30);
-    if (!Answered(*verify, formPage))
+    const auto finish = qScopeGuard([] { InterviewHost().HideProgressBar(); });
+    const std::unique_ptr<TQarnVerify> verify =
+        CallVerify(formPage, QStringLiteral("Verify Identity"), [&](TQarnVerify& client) { client.POIMatch(request, 2015); });
+    if (!verify)
         return outcome;
     TStep step{QString::number(verify->ErrorCode()), verify->ErrorMessage()};
     const int attention = prefill ? 330 : 8225;
@@ -320,21 +327,12 @@ bool SecretEditReadOnly(const QString& editName)
 TSecretOutcome MatchSecretAnswers(int formPage, const TSecretAnswers& answers)
 {
     using namespace SecretVerificationUnit;
-    TInterviewHostHooks& host = InterviewHost();
     const bool prefill = formPage < 8000;
     TSecretOutcome outcome;
-    Log(QStringLiteral("Verify shared secret information (Start)"));
-    StartCall();
-    std::unique_ptr<TQarnVerify> verify;
-    const auto finish = qScopeGuard([&] {
-        host.HideProgressBar();
-        verify.reset();
-    });
-    verify = std::make_unique<TQarnVerify>();
-    host.IncreaseProgress(20);
-    verify->DNAMatch(CreateRegistrationInput(), answers.Input(), 2015);
-    host.IncreaseProgress(30);
-    if (!Answered(*verify, formPage))
+    const auto finish = qScopeGuard([] { InterviewHost().HideProgressBar(); });
+    const std::unique_ptr<TQarnVerify> verify =
+        CallVerify(formPage, QStringLiteral("Verify shared secret information"), [&](TQarnVerify& client) { client.DNAMatch(CreateRegistrationInput(), answers.Input(), 2015); });
+    if (!verify)
         return outcome;
     TStep step{QString::number(verify->ErrorCode()), verify->ErrorMessage()};
     const int attention = prefill ? 330 : 8225;

@@ -1,5 +1,7 @@
 #include "core/EmailChecks.h"
 
+#include <algorithm>
+
 #include "core/CoreSettings.h"
 
 #include "QarnFramework/Common/RunTime.h"
@@ -48,4 +50,13 @@ bool MyGovUsernameTest(const QString& userName)
 {
     const QString testName = EmailChecksUnit::Folded(MyGovTestUsername());
     return !testName.isEmpty() && EmailChecksUnit::Folded(userName) == testName;
+}
+
+bool ValidMobileNumber(const QString& mobile)
+{
+    if (mobile.isEmpty())
+        return true;
+    if (mobile.length() != 10 || !mobile.startsWith(QLatin1String("04")))
+        return false;
+    return std::all_of(mobile.begin(), mobile.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
 }

@@ -1,4 +1,4 @@
-// Text tests of e-mail addresses and myGov sign-in names as the user types them.
+// Text tests of e-mail addresses, mobile numbers and myGov sign-in names as the user types them.
 #pragma once
 
 #include <QtCore/QString>
@@ -13,3 +13,6 @@ bool ValidateEmail(const QString& text);
 // identity-verification screens that do not use myGov; the match verifies nobody. An
 // empty setting turns the test off.
 bool MyGovUsernameTest(const QString& userName);
+
+// An Australian mobile number: empty, or "04" and eight more digits.
+bool ValidMobileNumber(const QString& mobile);

@@ -236,21 +236,49 @@ bool VerifyRecordOwnership(bool savingOrClosing, const TFirstTimeDetails& detail
     return false;
 }
 
+TRegistrationInput RecordOwnershipRequest(const TFirstTimeDetails& d)
+{
+    TRegistrationInput input = CreateRegistrationInput();
+    input.Title = d.Title;
+    input.GivenName = d.Given;
+    input.OtherName = d.Other;
+    input.FamilyName = d.Family;
+    input.DOB = d.DOB;
+    input.ContactCode = d.AreaCode;
+    input.ContactPhone = d.Phone;
+    input.Email = d.Email;
+    return input;
+}
+
+TRegistrationInput SecretRequest()
+{
+    TRegistrationInput input = CreateRegistrationInput();
+    input.Title = GetFieldStr(1485);
+    input.GivenName = GetFieldStr(1472);
+    input.OtherName = GetFieldStr(1473);
+    input.FamilyName = GetFieldStr(1471);
+    input.ContactCode = GetFieldStr(1487);
+    input.ContactPhone = GetFieldStr(1488);
+    input.Email = GetFieldStr(1489);
+    return input;
+}
+
 TDNAInput TSecretAnswers::Input() const
 {
+    const auto amount = [](QString text) { return text.remove(QStringLiteral(".00")); };
     TDNAInput input;
     input.PriorBSB = PriorBsb;
     input.PriorAccountNo = PriorAccNo;
     input.PriorAccountName = PriorAccName;
-    input.PriorGrossAmount = PriorGross;
+    input.PriorGrossAmount = amount(PriorGross);
     input.PriorIRN = PriorRefNo;
-    input.PriorTaxableInc = PriorTaxAmt;
+    input.PriorTaxableInc = amount(PriorTaxAmt);
     input.CurrentBSB = CurrentBsb;
     input.CurrentAccountNo = CurrentAccNo;
     input.CurrentAccountName = CurrentAccName;
-    input.CurrentGrossAmount = CurrentGross;
+    input.CurrentGrossAmount = amount(CurrentGross);
     input.CurrentIRN = CurrentIRN;
-    input.CurrentTaxableInc = CurrentTaxAmt;
+    input.CurrentTaxableInc = amount(CurrentTaxAmt);
     return input;
 }
 
@@ -331,7 +359,7 @@ TSecretOutcome MatchSecretAnswers(int formPage, const TSecretAnswers& answers)
     TSecretOutcome outcome;
     const auto finish = qScopeGuard([] { InterviewHost().HideProgressBar(); });
     const std::unique_ptr<TQarnVerify> verify =
-        CallVerify(formPage, QStringLiteral("Verify shared secret information"), [&](TQarnVerify& client) { client.DNAMatch(CreateRegistrationInput(), answers.Input(), 2015); });
+        CallVerify(formPage, QStringLiteral("Verify shared secret information"), [&](TQarnVerify& client) { client.DNAMatch(SecretRequest(), answers.Input(), 2015); });
     if (!verify)
         return outcome;
     TStep step{QString::number(verify->ErrorCode()), verify->ErrorMessage()};

@@ -16,6 +16,12 @@ struct TSecretOutcome {
     bool Matched = false;  // step 2: the password is issued
 };
 
+// The step-1 request: the return's address and mobile, the form's names, birth date,
+// phone and e-mail, and the title as the list shows it.
+TRegistrationInput RecordOwnershipRequest(const TFirstTimeDetails& details);
+// The step-2 request: the identity as step 1 applied it (1485, 1471 to 1473, 1487 to 1489).
+TRegistrationInput SecretRequest();
+
 // Step 1: POIMatch. formPage is 327 or 8222.
 TSecretOutcome MatchRecordOwnership(int formPage, const TRegistrationInput& request);
 // Step 1 after its checks: keep a copy, apply, call, put the copy back unless kept or
@@ -33,6 +39,7 @@ struct TSecretAnswers {
     QString CurrentAccName, PriorAccName;
     QString CurrentIRN, PriorRefNo;
 
+    // The amounts go without their ".00".
     TDNAInput Input() const;
 };
 

@@ -92,12 +92,6 @@ bool LacksLetter(const QString& line)
     return onlyNumbers.match(line).hasMatch();
 }
 
-bool MobileValid(const QString& mobile)
-{
-    static const QRegularExpression form(QStringLiteral("^04[0-9]{8}$"));
-    return mobile.isEmpty() || form.match(mobile).hasMatch();
-}
-
 bool CanTakeFocus(const QWidget* control)
 {
     return control->isEnabled() && control->isVisible();
@@ -242,7 +236,7 @@ private:
     void MobileExit(QObject* sender)
     {
         auto* edit = static_cast<TTaxEdit*>(sender);
-        if (!Wel_06dUnit::CanTakeFocus(edit) || Wel_06dUnit::MobileValid(edit->text()))
+        if (!Wel_06dUnit::CanTakeFocus(edit) || ValidMobileNumber(edit->text()))
             return;
         MessageDlg(QStringLiteral("Your Australian mobile phone number should start with '04' and be followed by 8 "
                                   "numeric characters."),

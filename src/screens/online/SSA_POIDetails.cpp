@@ -1,0 +1,121 @@
+// Pages 327 and 8222: step 1 of verification by questions specific to the taxpayer. The
+// service matches the identity and answers which questions it can ask in step 2.
+#include "screens/online/VerificationForms.h"
+
+#include "Morvik/QarnComboBox.h"
+#include "core/FieldStore.h"
+#include "core/Globals.h"
+#include "core/LogManager.h"
+#include "shell/InterviewForm.h"
+#include "shell/ScreenClasses.h"
+
+#include <exception>
+
+namespace SSA_POIDetailsUnit {
+
+const char* const NameChars = "A..Z,a..z,0..9,-, ,'";
+const char* const EmailChars = "A..Z,a..z,0..9,`,!,@,#,$,%,&,_,-,=,{,},|,',.,?,/, ";
+
+const TControlDef Controls[] = {
+    {.kind = TCtl::Text,
+     .name = "TextLbl1",
+     .text = "These details come from your personal details screens. Correct them here if they are not as the KVO "
+             "knows them."},
+    {.kind = TCtl::Text, .name = "tlTFN_DOB", .text = "Tax file number: <V1>\nDate of birth: <V2>"},
+    {.kind = TCtl::Button, .name = "btnChangeDOBTFN", .text = "&Change"},
+    {.kind = TCtl::Combo, .name = "ddlTitle", .text = "Title"},
+    {.kind = TCtl::Edit, .name = "edFamily", .text = "Family name", .validChars = NameChars, .maxLength = 30},
+    {.kind = TCtl::Edit, .name = "edGiven", .text = "Given name", .validChars = NameChars, .maxLength = 15},
+    {.kind = TCtl::Edit, .name = "edOther", .text = "Other given names", .validChars = NameChars, .maxLength = 30},
+    {.kind = TCtl::Text,
+     .name = "TextLbl2",
+     .text = "Enter your email address and mobile phone number. The KVO may use your contact details to contact you "
+             "about your tax affairs."},
+    {.kind = TCtl::Edit,
+     .name = "edMobile",
+     .tag = 3000,
+     .field = dtString,
+     .text = "Mobile phone number",
+     .validChars = "0..9",
+     .maxLength = 10},
+    {.kind = TCtl::Edit,
+     .name = "edContactCode",
+     .tag = 28,
+     .field = dtString,
+     .text = "Daytime phone: area code",
+     .validChars = "0..9",
+     .maxLength = 4},
+    {.kind = TCtl::Edit,
+     .name = "edContactPhone",
+     .tag = 29,
+     .field = dtString,
+     .text = "Daytime phone number",
+     .validChars = "0..9",
+     .maxLength = 15},
+    {.kind = TCtl::Edit,
+     .name = "edEmail",
+     .tag = 2852,
+     .field = dtString,
+     .text = "Email address",
+     .validChars = EmailChars,
+     .maxLength = 76},
+    {.kind = TCtl::Edit,
+     .name = "edtConfirmEmail",
+     .tag = 2864,
+     .field = dtString,
+     .text = "Confirm email address",
+     .validChars = EmailChars,
+     .maxLength = 76},
+    {.kind = TCtl::Text,
+     .name = "TextLbl3",
+     .text = "When this information is correct, select <bold>Next</bold> to go on to step 2."},
+};
+
+} // namespace SSA_POIDetailsUnit
+
+class TSSA_POIDetails : public TVerificationForm {
+public:
+    explicit TSSA_POIDetails(QWidget* owner) : TVerificationForm(owner)
+    {
+        BuildForm(SSA_POIDetailsUnit::Controls);
+        for (const char* name : {"edFamily", "edGiven", "edOther"})
+            Control<TTaxEdit>(name)->SetCapitaliseWords(true);
+        Control<TTaxEdit>("edFamily")->SetMandatory(true);
+        SetUpEmailPair(false);
+        SetUpMobile();
+        SetUpChange();
+    }
+
+    void ChildFormCreate(QObject*) { FillTitles(Control<TQarnComboBox>("ddlTitle")); }
+
+    void FormShow(QObject*)
+    {
+        StartShow();
+        LoadIdentity();
+        LoadEmail();
+        SetAllowTabOrderChange(!VisionImpairedActive);
+    }
+
+    void ChildFormClose(QObject*, TCloseAction&)
+    {
+        if (!LeavingByNext())
+            return;
+        const TFirstTimeDetails details = IdentityDetails("ddlTitle");
+        if (Refused(CheckRecordOwnership(details)))
+            return;
+        const int page = FormPage();
+        try {
+            ScreenValid = VerifyRecordOwnership(SavingOrClosing(), details, [&details, page] {
+                return VerificationCalls().MatchRecord(page, RecordOwnershipRequest(details));
+            });
+        } catch (const std::exception& e) {
+            WriteLog(TLogMessageType::ERROR, TLogFunctionalArea::VERIFICATION, QString::fromLocal8Bit(e.what()));
+            ScreenValid = false;
+        }
+    }
+};
+
+QARN_REGISTER_SCREEN(SSA_POIDetails, TSSA_POIDetails, QARN_SCREEN_HANDLER(TSSA_POIDetails, ChildFormCreate),
+                     QARN_SCREEN_HANDLER(TSSA_POIDetails, FormShow), QARN_SCREEN_HANDLER(TSSA_POIDetails, UserYesNo),
+                     QARN_SCREEN_HANDLER(TSSA_POIDetails, ChildFormClose),
+                     QARN_SCREEN_HANDLER(TSSA_POIDetails, PrevClicked))

@@ -260,3 +260,38 @@ TEST_F(SecretVerificationTest, StepTwoMatchIssuesThePassword)
         }
     }
 }
+
+TEST_F(SecretVerificationTest, StepTwoSendsStepOnesIdentityAndWholeDollars)
+{
+    using namespace SecretVerificationTestUnit;
+    // Step 1 applied corrected names and phone; the personal details differ.
+    SetFieldStr(27, "05/07/1980");
+    SetFieldStr(7, "Else");
+    SetFieldStr(576, "Other");
+    SetFieldStr(29, "11111111");
+    SetFieldStr(1471, "Lee");
+    SetFieldStr(1472, "Ann");
+    SetFieldStr(1487, "02");
+    SetFieldStr(1488, "98765432");
+    FirstTimeLodgerFlag = true;
+    TSecretAnswers answers;
+    answers.CurrentGross = "45000.00";
+    answers.PriorTaxAmt = "1200";
+    Agency->Enqueue(TAgencyOperation::SharedSecretAuthentication,
+                    TScriptedAnswer::Default(Answer("X68001/ProcessMessages", 0, "APS104")));
+    Dialogs().Answer(mrOk);
+    MatchSecretAnswers(328, answers);
+    FirstTimeLodgerFlag = false;
+    pugi::xml_document doc;
+    const pugi::xml_node request =
+        OnlineXml::Load(Agency->Requests(TAgencyOperation::SharedSecretAuthentication).last().Body, doc, "X67000");
+    ASSERT_TRUE(request);
+    const pugi::xml_node identity = OnlineXml::Find(request, "X67002");
+    EXPECT_STREQ("Ann", OnlineXml::Find(identity, "X69004").child_value());
+    EXPECT_STREQ("98765432", OnlineXml::Find(identity, "X69016").child_value());
+    QStringList values;
+    const pugi::xml_node list = OnlineXml::Find(request, "AuthDataTypes");
+    for (pugi::xml_node type = list.first_child(); type; type = type.next_sibling())
+        values << QString::fromUtf8(OnlineXml::Find(OnlineXml::Find(type, "DataTypeFieldValue"), "Value").child_value());
+    EXPECT_EQ(QStringList({"1200", "45000"}), values);
+}

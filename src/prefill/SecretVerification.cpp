@@ -238,15 +238,11 @@ bool VerifyRecordOwnership(bool savingOrClosing, const TFirstTimeDetails& detail
 
 TRegistrationInput RecordOwnershipRequest(const TFirstTimeDetails& d)
 {
-    TRegistrationInput input = CreateRegistrationInput();
-    input.Title = d.Title;
-    input.GivenName = d.Given;
-    input.OtherName = d.Other;
-    input.FamilyName = d.Family;
-    input.DOB = d.DOB;
-    input.ContactCode = d.AreaCode;
-    input.ContactPhone = d.Phone;
-    input.Email = d.Email;
+    // The first-time form's request without what marks a registration.
+    TRegistrationInput input = FirstTimeRequest(d);
+    input.RegistrationType.clear();
+    input.IsFirstTimeLodger = FirstTimeLodgerFlag;
+    input.NameOnNoticeOfAssessment.clear();
     return input;
 }
 

@@ -9,7 +9,6 @@
 
 namespace NOA_FirstTimeUnit {
 
-const char* const NameChars = "A..Z,a..z,0..9,-, ,'";
 const char* const EmailChars = "A..Z,a..z,0..9, ,`,!,@,#,$,%,&,(,),_,-,=,{,},[,],|,\\,;,:,',\",.,?,/,,";
 
 const TControlDef Controls[] = {
@@ -26,23 +25,10 @@ const TControlDef Controls[] = {
      .name = "TitleComboBox1",
      .text = "Title",
      .hint = "Choose your title from the list or type it"},
-    {.kind = TCtl::Edit, .name = "edFamily", .text = "Family name", .validChars = NameChars, .maxLength = 30},
-    {.kind = TCtl::Edit, .name = "edGiven", .text = "Given name", .validChars = NameChars, .maxLength = 15},
-    {.kind = TCtl::Edit, .name = "edOther", .text = "Other given names", .validChars = NameChars, .maxLength = 30},
-    {.kind = TCtl::Edit,
-     .name = "edContactCode",
-     .tag = 28,
-     .field = dtString,
-     .text = "Daytime phone: area code",
-     .validChars = "0..9",
-     .maxLength = 4},
-    {.kind = TCtl::Edit,
-     .name = "edContactPhone",
-     .tag = 29,
-     .field = dtString,
-     .text = "Daytime phone number",
-     .validChars = "0..9",
-     .maxLength = 15},
+};
+
+// After the names and the phone.
+const TControlDef EmailPart[] = {
     {.kind = TCtl::Text,
      .name = "TextLbl4",
      .text = "The KVO may use your email address to contact you about your tax affairs."},
@@ -70,9 +56,10 @@ public:
     explicit TNOA_FirstTime(QWidget* owner) : TVerificationForm(owner)
     {
         BuildForm(NOA_FirstTimeUnit::Controls);
-        for (const char* name : {"edFamily", "edGiven", "edOther"})
-            Control<TTaxEdit>(name)->SetCapitaliseWords(true);
-        Control<TTaxEdit>("edFamily")->SetMandatory(true);
+        BuildForm(NameRows);
+        BuildForm(PhoneRows);
+        BuildForm(NOA_FirstTimeUnit::EmailPart);
+        SetUpNames();
         SetUpEmailPair(true);
         SetUpChange();
     }

@@ -16,7 +16,6 @@ namespace NOA_PriorUnit {
 
 const char* const RefEdits[4] = {"edRefNo1", "edRefNo2", "edRefNo3", "edRefNo4"};
 const char* const DateLists[3] = {"DateComboBox1", "MthComboBox1", "YearComboBox1"};
-const char* const EmailChars = "A..Z,a..z,0..9,`,!,@,#,$,%,&,_,-,=,{,},|,',.,?,/, ";
 
 const TControlDef Controls[] = {
     {.kind = TCtl::Text,
@@ -40,41 +39,6 @@ const TControlDef Controls[] = {
     {.kind = TCtl::Edit, .name = "edRefNo2", .text = "Second group", .validChars = "0..9", .maxLength = 3},
     {.kind = TCtl::Edit, .name = "edRefNo3", .text = "Third group", .validChars = "0..9", .maxLength = 3},
     {.kind = TCtl::Edit, .name = "edRefNo4", .text = "Fourth group", .validChars = "0..9", .maxLength = 4},
-    {.kind = TCtl::Edit,
-     .name = "edMobile",
-     .tag = 3000,
-     .field = dtString,
-     .text = "Mobile phone number",
-     .validChars = "0..9",
-     .maxLength = 10},
-    {.kind = TCtl::Edit,
-     .name = "edContactCode",
-     .tag = 28,
-     .field = dtString,
-     .text = "Daytime phone: area code",
-     .validChars = "0..9",
-     .maxLength = 4},
-    {.kind = TCtl::Edit,
-     .name = "edContactPhone",
-     .tag = 29,
-     .field = dtString,
-     .text = "Daytime phone number",
-     .validChars = "0..9",
-     .maxLength = 15},
-    {.kind = TCtl::Edit,
-     .name = "edEmail",
-     .tag = 2852,
-     .field = dtString,
-     .text = "Email address",
-     .validChars = EmailChars,
-     .maxLength = 76},
-    {.kind = TCtl::Edit,
-     .name = "edtConfirmEmail",
-     .tag = 2864,
-     .field = dtString,
-     .text = "Confirm email address",
-     .validChars = EmailChars,
-     .maxLength = 76},
 };
 
 } // namespace NOA_PriorUnit
@@ -85,6 +49,9 @@ public:
     {
         namespace U = NOA_PriorUnit;
         BuildForm(U::Controls);
+        BuildForm(MobileRow);
+        BuildForm(PhoneRows);
+        BuildForm(EmailRows);
         auto* name = Control<TTaxEdit>("edName");
         name->SetCapitaliseWords(true);
         name->SetMandatory(true);

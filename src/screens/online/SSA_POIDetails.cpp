@@ -13,9 +13,6 @@
 
 namespace SSA_POIDetailsUnit {
 
-const char* const NameChars = "A..Z,a..z,0..9,-, ,'";
-const char* const EmailChars = "A..Z,a..z,0..9,`,!,@,#,$,%,&,_,-,=,{,},|,',.,?,/, ";
-
 const TControlDef Controls[] = {
     {.kind = TCtl::Text,
      .name = "TextLbl1",
@@ -24,48 +21,18 @@ const TControlDef Controls[] = {
     {.kind = TCtl::Text, .name = "tlTFN_DOB", .text = "Tax file number: <V1>\nDate of birth: <V2>"},
     {.kind = TCtl::Button, .name = "btnChangeDOBTFN", .text = "&Change"},
     {.kind = TCtl::Combo, .name = "ddlTitle", .text = "Title"},
-    {.kind = TCtl::Edit, .name = "edFamily", .text = "Family name", .validChars = NameChars, .maxLength = 30},
-    {.kind = TCtl::Edit, .name = "edGiven", .text = "Given name", .validChars = NameChars, .maxLength = 15},
-    {.kind = TCtl::Edit, .name = "edOther", .text = "Other given names", .validChars = NameChars, .maxLength = 30},
+};
+
+// After the names.
+const TControlDef ContactPart[] = {
     {.kind = TCtl::Text,
      .name = "TextLbl2",
      .text = "Enter your email address and mobile phone number. The KVO may use your contact details to contact you "
              "about your tax affairs."},
-    {.kind = TCtl::Edit,
-     .name = "edMobile",
-     .tag = 3000,
-     .field = dtString,
-     .text = "Mobile phone number",
-     .validChars = "0..9",
-     .maxLength = 10},
-    {.kind = TCtl::Edit,
-     .name = "edContactCode",
-     .tag = 28,
-     .field = dtString,
-     .text = "Daytime phone: area code",
-     .validChars = "0..9",
-     .maxLength = 4},
-    {.kind = TCtl::Edit,
-     .name = "edContactPhone",
-     .tag = 29,
-     .field = dtString,
-     .text = "Daytime phone number",
-     .validChars = "0..9",
-     .maxLength = 15},
-    {.kind = TCtl::Edit,
-     .name = "edEmail",
-     .tag = 2852,
-     .field = dtString,
-     .text = "Email address",
-     .validChars = EmailChars,
-     .maxLength = 76},
-    {.kind = TCtl::Edit,
-     .name = "edtConfirmEmail",
-     .tag = 2864,
-     .field = dtString,
-     .text = "Confirm email address",
-     .validChars = EmailChars,
-     .maxLength = 76},
+};
+
+// After the contact details.
+const TControlDef Closing[] = {
     {.kind = TCtl::Text,
      .name = "TextLbl3",
      .text = "When this information is correct, select <bold>Next</bold> to go on to step 2."},
@@ -77,10 +44,15 @@ class TSSA_POIDetails : public TVerificationForm {
 public:
     explicit TSSA_POIDetails(QWidget* owner) : TVerificationForm(owner)
     {
-        BuildForm(SSA_POIDetailsUnit::Controls);
-        for (const char* name : {"edFamily", "edGiven", "edOther"})
-            Control<TTaxEdit>(name)->SetCapitaliseWords(true);
-        Control<TTaxEdit>("edFamily")->SetMandatory(true);
+        namespace U = SSA_POIDetailsUnit;
+        BuildForm(U::Controls);
+        BuildForm(NameRows);
+        BuildForm(U::ContactPart);
+        BuildForm(MobileRow);
+        BuildForm(PhoneRows);
+        BuildForm(EmailRows);
+        BuildForm(U::Closing);
+        SetUpNames();
         SetUpEmailPair(false);
         SetUpMobile();
         SetUpChange();

@@ -34,7 +34,72 @@ void SetConfirmOpen(TTaxEdit* confirm, bool open)
     confirm->setFocusPolicy(open ? Qt::StrongFocus : Qt::NoFocus);
 }
 
+const char* const NameChars = "A..Z,a..z,0..9,-, ,'";
+const char* const EmailChars = "A..Z,a..z,0..9,`,!,@,#,$,%,&,_,-,=,{,},|,',.,?,/, ";
+
 } // namespace VerificationFormsUnit
+
+const TControlDef NameRows[3] = {
+    {.kind = TCtl::Edit,
+     .name = "edFamily",
+     .text = "Family name",
+     .validChars = VerificationFormsUnit::NameChars,
+     .maxLength = 30},
+    {.kind = TCtl::Edit,
+     .name = "edGiven",
+     .text = "Given name",
+     .validChars = VerificationFormsUnit::NameChars,
+     .maxLength = 15},
+    {.kind = TCtl::Edit,
+     .name = "edOther",
+     .text = "Other given names",
+     .validChars = VerificationFormsUnit::NameChars,
+     .maxLength = 30},
+};
+
+const TControlDef PhoneRows[2] = {
+    {.kind = TCtl::Edit,
+     .name = "edContactCode",
+     .tag = 28,
+     .field = dtString,
+     .text = "Daytime phone: area code",
+     .validChars = "0..9",
+     .maxLength = 4},
+    {.kind = TCtl::Edit,
+     .name = "edContactPhone",
+     .tag = 29,
+     .field = dtString,
+     .text = "Daytime phone number",
+     .validChars = "0..9",
+     .maxLength = 15},
+};
+
+const TControlDef MobileRow[1] = {
+    {.kind = TCtl::Edit,
+     .name = "edMobile",
+     .tag = 3000,
+     .field = dtString,
+     .text = "Mobile phone number",
+     .validChars = "0..9",
+     .maxLength = 10},
+};
+
+const TControlDef EmailRows[2] = {
+    {.kind = TCtl::Edit,
+     .name = "edEmail",
+     .tag = 2852,
+     .field = dtString,
+     .text = "Email address",
+     .validChars = VerificationFormsUnit::EmailChars,
+     .maxLength = 76},
+    {.kind = TCtl::Edit,
+     .name = "edtConfirmEmail",
+     .tag = 2864,
+     .field = dtString,
+     .text = "Confirm email address",
+     .validChars = VerificationFormsUnit::EmailChars,
+     .maxLength = 76},
+};
 
 TVerificationCalls& VerificationCalls()
 {
@@ -108,6 +173,13 @@ void TVerificationForm::FillTitles(TQarnComboBox* titles)
     titles->clear();
     titles->addItems(items);
     titles->SetItemIndex(index);
+}
+
+void TVerificationForm::SetUpNames()
+{
+    for (const char* name : {"edFamily", "edGiven", "edOther"})
+        Control<TTaxEdit>(name)->SetCapitaliseWords(true);
+    Control<TTaxEdit>("edFamily")->SetMandatory(true);
 }
 
 void TVerificationForm::LoadIdentity() const

@@ -14,6 +14,14 @@
 
 class TQarnComboBox;
 
+// The rows the identity forms share: the three names (first-time and proof-of-record
+// forms), the daytime phone pair, and the mobile and e-mail rows of the prior-lodger and
+// proof-of-record forms.
+extern const TControlDef NameRows[3];
+extern const TControlDef PhoneRows[2];
+extern const TControlDef MobileRow[1];
+extern const TControlDef EmailRows[2];
+
 // The verification service as the forms reach it. The program uses the defaults; screen
 // tests replace them.
 struct TVerificationCalls {
@@ -53,6 +61,8 @@ protected:
     // No call while the return is being saved or closed.
     static bool SavingOrClosing();
 
+    // The name edits capitalise words; the family name is mandatory.
+    void SetUpNames();
     // The title list filled, field 6's title chosen.
     void FillTitles(TQarnComboBox* titles);
     // The names and daytime phone of the personal details into the identity edits.

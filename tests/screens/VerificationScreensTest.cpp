@@ -485,3 +485,43 @@ TEST_F(VerificationScreensTest, StepTwoEditsFollowTheServicesDataTypes)
     qarn::test::SaveScreenshot(&window, "page_8223");
     EXPECT_EQ(QStringList({"edCurrentGross", "edPriorBsb", "edPriorAccNo", "edPriorAccName"}), editable());
 }
+
+TEST_F(VerificationScreensTest, ContactEditsCheckedWhenLeft)
+{
+    const QString example = "Enter a valid email address in the form: name@example.com.au.";
+    const QString blank = "If you do not have an email address, leave this field blank.";
+    struct TCase {
+        int Page;
+        const char* Edit;
+        const char* Typed;
+        QString Message; // empty: accepted
+    };
+    const QList<TCase> cases = {
+        {313, "edEmail", "ann@example", example + "\n" + blank},
+        {327, "edEmail", "ann@@example.com", example + " " + blank},
+        {8208, "edEmail", "ann@example.com", ""},
+        {314, "edMobile", "0312345678", "Your Australian mobile phone number should start with '04' and be followed by "
+                                        "8 numeric characters."},
+        {8222, "edMobile", "0412345678", ""},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        Go(311);
+        for (const int field : {2852, 2864, 1489})
+            SetFieldStr(field, "");
+        Go(c.Page);
+        auto* confirm = Named<TTaxEdit>("edtConfirmEmail");
+        EXPECT_FALSE(confirm->isEnabled());
+        Dialogs().Reset();
+        if (!c.Message.isEmpty())
+            Dialogs().Answer(mrOk);
+        TypeInto(c.Edit, c.Typed);
+        QTest::keyClick(Named<TTaxEdit>(c.Edit), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(c.Message.isEmpty() ? QStringList() : QStringList{c.Message}, Texts());
+        if (!c.Message.isEmpty())
+            EXPECT_EQ(c.Edit, FocusName());
+        // The confirmation opens only for a valid address.
+        EXPECT_EQ(QString(c.Typed) == "ann@example.com", confirm->isEnabled());
+    }
+}

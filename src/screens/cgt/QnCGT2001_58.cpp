@@ -32,10 +32,27 @@ namespace QnCGT2001_58Unit {
 using namespace CGTFields;
 using CGTSummary::TColumn;
 
-// Outlive the screen object: the screen was shown since it was last left, and the
-// worksheet it showed.
-bool SummaryShown = false;
-int SummaryWorksheetNo = 0;
+// Values that outlive the screen object, kept by the host for as long as it runs: the
+// screen was shown since it was last left, and the worksheet it showed.
+const char* const SummaryShownKey = "CGTSummaryShown";
+const char* const SummaryWorksheetNoKey = "CGTSummaryWorksheetNo";
+
+QVariant HostValue(const char* key)
+{
+    TInterviewForm* host = TInterviewForm::Instance();
+    return host ? host->property(key) : QVariant();
+}
+
+void SetHostValue(const char* key, const QVariant& value)
+{
+    if (TInterviewForm* host = TInterviewForm::Instance())
+        host->setProperty(key, value);
+}
+
+bool SummaryShown()
+{
+    return HostValue(SummaryShownKey).toBool();
+}
 
 const TControlDef Heading[] = {
     {.kind = TCtl::Text, .name = "lblHeading", .text = "", .box = tlkDirection},
@@ -166,7 +183,7 @@ public:
         if (VisionImpairedActive)
             EnableEditBoxes();
         fKind = OpenSectionWorksheet(Control<TTextLbl>("lblHeading"));
-        if (!SummaryShown) {
+        if (!SummaryShown()) {
             auto* button = Control<TTaxButton>("PrintNonAssBtn");
             if (const auto enabled = NonAssessableButtonEnabled(fKind))
                 button->setEnabled(*enabled);
@@ -181,12 +198,12 @@ public:
     {
         using namespace QnCGT2001_58Unit;
         ShowRegisteredAssetName(Control<TTextLbl>("AssetnameLabel"));
-        SummaryWorksheetNo = OpenWorksheetNo;
+        SetHostValue(SummaryWorksheetNoKey, OpenWorksheetNo);
         InitFields();
         CalcEvent();
-        if (!SummaryShown) {
+        if (!SummaryShown()) {
             ShowTransferredGains();
-            SummaryShown = true;
+            SetHostValue(SummaryShownKey, true);
         }
         ShowDeferral(AnyGain());
         Edit("ProceedsIndGainEdit")->setFocus(Qt::OtherFocusReason);
@@ -197,7 +214,7 @@ public:
     void CheckValid(QObject*, TCloseAction&)
     {
         ScreenValid = true;
-        QnCGT2001_58Unit::SummaryShown = false;
+        QnCGT2001_58Unit::SetHostValue(QnCGT2001_58Unit::SummaryShownKey, false);
     }
 
 private:
@@ -329,7 +346,7 @@ private:
     void ChildFormDestroy()
     {
         if (fKind == CGTFields::OtherAssetKind || fKind == CGTFields::FMISKind)
-            CombineFMISOtherAsset(fKind, QnCGT2001_58Unit::SummaryWorksheetNo);
+            CombineFMISOtherAsset(fKind, QnCGT2001_58Unit::HostValue(QnCGT2001_58Unit::SummaryWorksheetNoKey).toInt());
     }
 
     int fKind = 0;

@@ -15,6 +15,7 @@
 
 #include <QtTest/QTest>
 #include <QtWidgets/QGroupBox>
+#include <QtWidgets/QTabWidget>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -196,6 +197,11 @@ TEST_F(CGTSummaryScreensTest, TheDepreciatingAssetsWorksheetTakesItsAdjustmentsT
         EXPECT_EQ(Shown("BalAdjEdit1"), 500);
         EXPECT_EQ(Shown("BalAdjEdit2"), 500);
     }
+    Named<QTabWidget>("CGTTabControl")->setCurrentIndex(2);
+    qarn::test::SaveScreenshot(&window, "page_2050_worksheet");
+    Named<QTabWidget>("CGTTabControl")->setCurrentIndex(1);
+    qarn::test::SaveScreenshot(&window, "page_2050_register");
+    Named<QTabWidget>("CGTTabControl")->setCurrentIndex(0);
     // Answering the deferral question works the event out again, from no adjustment.
     ASSERT_TRUE(Named<QGroupBox>("pnlDefer")->isVisibleTo(driver->Screen()));
     Click("rbDeferNo");

@@ -153,6 +153,20 @@ TTaxEdit* TCGTSummaryScreen::ResultEdit(QWidget* parent, const char* name, int t
 
 void TCGTSummaryScreen::AddDeferralAndMessages(QGridLayout* layout, int row)
 {
+    auto label = [&](const char* name, const char* text) {
+        auto* created = new TTextLbl(fTaxpayer);
+        created->setObjectName(QLatin1String(name));
+        created->SetCalculateHeight(true);
+        created->SetKind(tlkAttention);
+        created->SetDrawTextBox(true);
+        created->FMSetText({QString::fromUtf8(text)});
+        created->setVisible(false);
+        layout->addWidget(created, row++, 0, 1, 5);
+    };
+    // The attention label speaks of the answer below it.
+    label("lblAttnDefer", "You have indicated that this gain may be deferred. <@QarnCapitalized> will defer the gain "
+                          "unless you elect otherwise by changing the answer below to 'No'.");
+
     fDeferGroup = new QGroupBox(fTaxpayer);
     fDeferGroup->setObjectName(QStringLiteral("pnlDefer"));
     auto* deferLayout = new QHBoxLayout(fDeferGroup);
@@ -170,25 +184,8 @@ void TCGTSummaryScreen::AddDeferralAndMessages(QGridLayout* layout, int row)
     deferLayout->addStretch(1);
     layout->addWidget(fDeferGroup, row++, 0, 1, 5);
 
-    const struct {
-        const char* name;
-        const char* text;
-    } labels[] = {
-        {"lblAttnDefer", "You have indicated that this gain may be deferred. <@QarnCapitalized> will defer the gain "
-                         "unless you elect otherwise by changing the answer below to 'No'."},
-        {"MsgLabel1", ""},
-        {"MsgLabel2", ""},
-    };
-    for (const auto& def : labels) {
-        auto* label = new TTextLbl(fTaxpayer);
-        label->setObjectName(QLatin1String(def.name));
-        label->SetCalculateHeight(true);
-        label->SetKind(tlkAttention);
-        label->SetDrawTextBox(true);
-        label->FMSetText({QString::fromUtf8(def.text)});
-        label->setVisible(false);
-        layout->addWidget(label, row++, 0, 1, 5);
-    }
+    label("MsgLabel1", "");
+    label("MsgLabel2", "");
     layout->setRowStretch(row, 1);
 }
 
@@ -292,6 +289,7 @@ void TCGTSummaryScreen::FinishBuild(const char* const tabCaptions[3], bool nonAs
     worksheetLayout->addStretch(1);
     fWorksheetScroll->setWidget(worksheet);
 
+    fTabs->setMinimumHeight(460);
     fTabs->addTab(fTaxpayer, QLatin1String(tabCaptions[0]));
     fTabs->addTab(registerPage, QLatin1String(tabCaptions[1]));
     fTabs->addTab(fWorksheetScroll, QLatin1String(tabCaptions[2]));

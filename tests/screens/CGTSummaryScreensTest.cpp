@@ -294,6 +294,8 @@ TEST_F(CGTSummaryScreensTest, EachPrintButtonStoresThePageFirst)
         SetFieldVal(1135, 1);
     });
     Go(SharesPage);
+    qarn::test::SaveScreenshot(&window, "page_2016_payments");
+    EXPECT_TRUE(Edit("DisCapGainEdt")->isVisibleTo(driver->Screen()));
     auto* nonAssessable = Named<TTaxButton>("PrintNonAssBtn");
     EXPECT_TRUE(nonAssessable->isEnabled());
     EXPECT_TRUE(nonAssessable->isVisibleTo(driver->Screen()));
@@ -322,6 +324,7 @@ TEST_F(CGTSummaryScreensTest, EachPrintButtonStoresThePageFirst)
         nonAssessable = Named<TTaxButton>("PrintNonAssBtn");
         EXPECT_EQ(nonAssessable->isEnabled(), c.enabled);
         EXPECT_EQ(nonAssessable->isVisibleTo(driver->Screen()), c.visible);
+        EXPECT_FALSE(Edit("DisCapGainEdt")->isVisibleTo(driver->Screen()));
         driver->Press("btnNext");
     }
 }

@@ -31,6 +31,7 @@ using namespace CGTFields;
 
 constexpr int ScrollLeftOfEdit = 350;
 constexpr int FirstRightColumn = 8;
+constexpr int ReducedColumn = 11;
 
 constexpr TGridColumnDef Column(const char* header, int width, bool hidden = false, bool totalled = false)
 {
@@ -189,7 +190,7 @@ void TCGTSummaryScreen::AddDeferralAndMessages(QGridLayout* layout, int row)
     layout->setRowStretch(row, 1);
 }
 
-void TCGTSummaryScreen::FinishBuild(const char* const tabCaptions[3], bool nonAssessableButton)
+void TCGTSummaryScreen::FinishBuild(const char* const tabCaptions[3], bool nonAssessableButton, bool totalReduced)
 {
     using namespace CGTSummaryScreenUnit;
     auto radioGroups = [this](QWidget* parent, const char* suffix, bool withFMIS) {
@@ -242,7 +243,10 @@ void TCGTSummaryScreen::FinishBuild(const char* const tabCaptions[3], bool nonAs
     wsBaseRow->addStretch(1);
     worksheetLayout->addLayout(wsBaseRow);
     worksheetLayout->addWidget(radioGroups(worksheet, "_ws", false));
-    fWorksheetGrid = NewBoundGrid(worksheet, "CGTWorksheetXGrid", WorksheetColumns, CGTFields::WorksheetGrid, 220);
+    auto columns = WorksheetColumns;
+    if (totalReduced)
+        columns[ReducedColumn] = Column(columns[ReducedColumn].header, columns[ReducedColumn].width, false, true);
+    fWorksheetGrid = NewBoundGrid(worksheet, "CGTWorksheetXGrid", columns, CGTFields::WorksheetGrid, 220);
     fWorksheetGrid->SetRowAutoInc(false);
     fWorksheetGrid->setMinimumWidth(1200);
     worksheetLayout->addWidget(fWorksheetGrid);

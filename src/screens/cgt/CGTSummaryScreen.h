@@ -26,9 +26,9 @@ protected:
     TTaxEdit* ResultEdit(QWidget* parent, const char* name, int tag, TNumericType type = ntCurrency);
     // The deferral group, its attention label and the two message labels, from the row on.
     void AddDeferralAndMessages(QGridLayout* layout, int row);
-    // The tabs with their captions, the print buttons of the names given; the taxpayer
-    // view is built by then.
-    void FinishBuild(const char* const tabCaptions[3], bool nonAssessableButton);
+    // The tabs with their captions and the print buttons; the taxpayer view is built by
+    // then. The worksheet's totals row totals the reduced amounts where asked.
+    void FinishBuild(const char* const tabCaptions[3], bool nonAssessableButton, bool totalReduced);
 
     TTaxEdit* Edit(const char* name) const { return Control<TTaxEdit>(name); }
     // Sets a read-only edit's value, or disables it showing nothing (no focus colour).

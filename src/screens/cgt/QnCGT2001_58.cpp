@@ -131,20 +131,22 @@ public:
             ++row;
         }
 
-        fTransferred = new QWidget(fTaxpayer);
-        fTransferred->setObjectName(QStringLiteral("pnlTransferred"));
-        auto* transferred = new QGridLayout(fTransferred);
-        transferred->setContentsMargins(0, 0, 0, 0);
-        transferred->addWidget(
-            new QLabel(QStringLiteral("Capital gains transferred from non-assessable payments worksheet:"), fTransferred),
-            0, 0, 1, 5);
-        for (int r = 0; r < 2; ++r) {
-            transferred->addWidget(new QLabel(QLatin1String(Transferred[r].caption), fTransferred), r + 1, 0);
+        // The transferred gains stand in the table's columns; shown for shares and trusts
+        // with payments only.
+        auto transferred = [&](QWidget* widget, int atRow, int column, int span = 1) {
+            layout->addWidget(widget, atRow, column, 1, span);
+            widget->setVisible(false);
+            fTransferred.append(widget);
+        };
+        transferred(new QLabel(QStringLiteral("Capital gains transferred from non-assessable payments worksheet:"),
+                               fTaxpayer),
+                    row++, 0, 5);
+        for (const TTableRow& def : Transferred) {
+            transferred(new QLabel(QLatin1String(def.caption), fTaxpayer), row, 0);
             for (int col = 0; col < 3; ++col)
-                transferred->addWidget(ResultEdit(fTransferred, Transferred[r].names[col], Transferred[r].tags[col]),
-                                       r + 1, col + 1);
+                transferred(ResultEdit(fTaxpayer, def.names[col], def.tags[col]), row, col + 1);
+            ++row;
         }
-        layout->addWidget(fTransferred, row++, 0, 1, 5);
 
         fPartial = new QWidget(fTaxpayer);
         fPartial->setObjectName(QStringLiteral("pnlPartialDisposal"));
@@ -163,7 +165,7 @@ public:
         layout->addWidget(fPartial, row++, 0, 1, 5);
 
         AddDeferralAndMessages(layout, row);
-        FinishBuild(TabCaptions, true);
+        FinishBuild(TabCaptions, true, false);
 
         for (const char* name : {"rbDeferYes", "rbDeferNo"}) {
             auto* radio = Control<TTaxRadioButton>(name);
@@ -327,7 +329,10 @@ private:
 
     void ShowTransferredGains()
     {
-        fTransferred->setVisible((fKind == CGTFields::SharesKind || fKind == CGTFields::TrustEventKind) && !IsNULL(CGTFields::Payments));
+        const bool visible =
+            (fKind == CGTFields::SharesKind || fKind == CGTFields::TrustEventKind) && !IsNULL(CGTFields::Payments);
+        for (QWidget* widget : fTransferred)
+            widget->setVisible(visible);
     }
 
     void CGTTabControlChange(int index)
@@ -353,7 +358,7 @@ private:
     TDateTime fEventDate = 0;
     double fProceeds = 0;
     QString fAssetCode;
-    QWidget* fTransferred = nullptr;
+    QList<QWidget*> fTransferred;
     QWidget* fPartial = nullptr;
 };
 

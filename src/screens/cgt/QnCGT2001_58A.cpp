@@ -97,7 +97,7 @@ public:
             ++row;
         }
         AddDeferralAndMessages(layout, row);
-        FinishBuild(TabCaptions, false);
+        FinishBuild(TabCaptions, false, true);
         fTabs->setCurrentIndex(2);
 
         OnClick("PrintCGTWshtBtn", [this] { PrintReport(QStringLiteral("CGTWorksheetDepAssets")); });

@@ -4,6 +4,7 @@
 #include "screens/income/ProjectPool.h"
 
 #include "calc/CalcWorksheetTotals.h"
+#include "core/InterviewPosition.h"
 #include "core/WorksheetStore.h"
 #include "shell/InterviewForm.h"
 #include "shell/ScreenClasses.h"

@@ -1,0 +1,86 @@
+#include "cgt/CGTSummary.h"
+
+#include "core/FieldStore.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+namespace CGTSummaryTestUnit {
+
+using CGTSummary::TMessageInput;
+
+const QString Disregarded = QStringLiteral("This gain is disregarded this year.");
+const QString Exempt = QStringLiteral("This gain is exempt as it qualifies for the 15-year active asset exemption.");
+const QString Concession = QStringLiteral(
+    "This gain may qualify for a small business concession. You will be asked about this later in the interview.");
+const QString ChooseMethod =
+    QStringLiteral("Later in the interview you will be required to choose between the indexed and discount gain.");
+
+} // namespace CGTSummaryTestUnit
+
+using namespace CGTSummaryTestUnit;
+
+TEST(CGTSummaryTest, TheMessagesExplainTheResultByTheFirstRuleThatApplies)
+{
+    const TDateTime inYear = EncodeDate(2015, 3, 1);
+    const TDateTime lastYear = EncodeDate(2014, 6, 30);
+    const struct {
+        const char* name;
+        std::initializer_list<int> ticked;
+        const char* code;
+        bool withFMIS;
+        bool deferNo;
+        TDateTime event;
+        QString first;
+        QString second;
+    } cases[] = {
+        {"relationship rollover", {722, 746}, "SA", true, false, inYear, Disregarded, {}},
+        {"15-year exemption", {746}, "SA", true, false, inYear, Exempt, {}},
+        {"not eligible for rollover", {721}, "RA", true, false, inYear, Concession, ChooseMethod},
+        {"deferral answered No", {}, "FA", true, true, inYear, Concession, ChooseMethod},
+        {"FA without the FMIS type", {}, "FA", false, true, inYear, {}, ChooseMethod},
+        {"non-active asset", {721}, "SN", true, false, lastYear, {}, {}},
+        {"nothing answered", {}, "SA", true, false, inYear, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int field : {721, 722, 746})
+            SetFieldUnchecked(field);
+        for (int field : c.ticked)
+            SetFieldChecked(field);
+        TMessageInput in;
+        in.shown = {300, 500, 0, 0};
+        in.assetCode = QLatin1String(c.code);
+        in.withFMIS = c.withFMIS;
+        in.deferNo = c.deferNo;
+        in.eventDate = c.event;
+        const CGTSummary::TMessages out = CGTSummary::SummaryMessages(in);
+        EXPECT_EQ(out.first, c.first);
+        EXPECT_EQ(out.second, c.second);
+    }
+}
+
+TEST(CGTSummaryTest, TheColumnRulesLeaveTheOtherGainOnlyWithoutBothMethodsAndWithoutALoss)
+{
+    using CGTSummary::TFlags;
+    const struct {
+        const char* name;
+        bool hasDate;
+        double loss;
+        bool noIndexation;
+        bool noDiscount;
+        TFlags off;
+    } cases[] = {
+        {"no event date", false, -100, false, false, {true, true, true, true}},
+        {"both methods", true, -100, false, false, {false, false, true, true}},
+        {"discount only", true, -100, true, false, {true, false, true, true}},
+        {"held under a year", true, -100, true, true, {true, true, false, true}},
+        {"a loss", true, 200, true, true, {true, true, true, false}},
+        {"no gain, no loss", true, EnteredZero, true, true, {true, true, false, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CGTSummary::AssetColumnsDisabled(c.hasDate, c.loss, c.noIndexation, c.noDiscount), c.off);
+    }
+}

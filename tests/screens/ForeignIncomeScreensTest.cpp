@@ -369,7 +369,8 @@ TEST_F(ForeignIncomeScreensTest, ExemptExpensesMayNotExceedTheIncome)
         driver->Press("btnNext");
         if (!c.leaves) {
             EXPECT_EQ(driver->Page(), 2307);
-            EXPECT_EQ(Texts(), QStringList{QStringLiteral("Deductions claimed cannot be greater than income received.")});
+            EXPECT_EQ(Texts(),
+                      QStringList{QStringLiteral("Deductions claimed cannot be greater than income received.")});
             continue;
         }
         EXPECT_EQ(driver->Page(), 2308);
@@ -386,7 +387,8 @@ TEST_F(ForeignIncomeScreensTest, OtherForeignIncomeIsSplitAndTheSplitMustAddUp)
     driver->Press("btnNext");
     EXPECT_EQ(driver->Page(), 2317) << "an amount of 0 needs no split";
 
-    SetFieldLst(2631, new QStringList(Row(8, {"Attributed", "0", "", "", "", "40"}) + Row(8, {"Dividends", "500", "50"})));
+    SetFieldLst(2631,
+                new QStringList(Row(8, {"Attributed", "0", "", "", "", "40"}) + Row(8, {"Dividends", "500", "50"})));
     Go(2314);
     qarn::test::SaveScreenshot(&window, "page_2314");
     driver->Press("btnNext");

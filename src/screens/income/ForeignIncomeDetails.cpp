@@ -156,7 +156,10 @@ public:
         SetFieldLst(SourceField, source);
     }
 
-    void UserYesNo(QObject*) { Global::SetQuestionAndScreen(CurrentQuestion, ForeignIncomeDetailsUnit::CapitalGainScreen); }
+    void UserYesNo(QObject*)
+    {
+        Global::SetQuestionAndScreen(CurrentQuestion, ForeignIncomeDetailsUnit::CapitalGainScreen);
+    }
 
 private:
     void Refuse(const QString& message, int column, int row)

@@ -14,6 +14,26 @@
 
 #include <cmath>
 
+TGridColumnDef ForeignAmountColumn(const char* header, int width)
+{
+    return {.header = header, .width = width, .type = ctNumeric, .maxLength = 8, .validChars = "0..9", .totalled = true};
+}
+
+TGridColumnDef ForeignTaxColumn(const char* header)
+{
+    return {.header = header,
+            .width = 100,
+            .type = ctNumeric,
+            .maxLength = 11,
+            .validChars = "0..9,.",
+            .totalled = true,
+            .decimals = 2};
+}
+
+const TGridColumnDef DownloadedColumn = {.header = "Downloaded", .maxLength = 10, .hidden = true, .readOnly = true};
+const TGridColumnDef SourceColumn = {.kind = TCol::Source, .header = "Source", .width = 90, .sortable = true};
+const TGridColumnDef DeleteCheckColumn = {.kind = TCol::Check, .header = "Select to\ndelete", .width = 60};
+
 QarnGrid* TForeignGridScreen::BuildGridPage(std::span<const TControlDef> intro, std::span<const TGridColumnDef> columns,
                                             int listField, std::span<const TControlDef> below, bool tableNote)
 {

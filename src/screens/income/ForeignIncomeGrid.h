@@ -17,6 +17,15 @@
 
 class QarnGrid;
 
+// The columns the foreign income grids share: a totalled whole-dollar amount of at most
+// 8 digits, and a totalled foreign tax in dollars and cents of at most 11 characters.
+TGridColumnDef ForeignAmountColumn(const char* header, int width = 100);
+TGridColumnDef ForeignTaxColumn(const char* header);
+// The bookkeeping columns of a grid that may hold downloaded rows.
+extern const TGridColumnDef DownloadedColumn;
+extern const TGridColumnDef SourceColumn;
+extern const TGridColumnDef DeleteCheckColumn;
+
 class TForeignGridScreen : public TQuestionScreen {
 public:
     explicit TForeignGridScreen(QWidget* owner) : TQuestionScreen(owner) {}

@@ -21,16 +21,11 @@ constexpr int ColOtherSplit = 7;
 
 const TGridColumnDef Columns[] = {
     {.header = "Description\n(Not sent to the KVO)", .width = 200, .maxLength = 30},
-    {.header = "Amount\nreceived", .width = 90, .type = ctNumeric, .maxLength = 8, .validChars = "0..9",
-     .totalled = true},
-    {.header = "Allowable\ndeductions", .width = 90, .type = ctNumeric, .maxLength = 8, .validChars = "0..9",
-     .totalled = true},
-    {.header = "Foreign tax\npaid", .width = 90, .type = ctNumeric, .maxLength = 11, .validChars = "0..9,.",
-     .totalled = true, .decimals = 2},
-    {.header = "Franking credits\nfrom a NZ\nfranking company", .width = 110, .type = ctNumeric, .maxLength = 8,
-     .validChars = "0..9", .totalled = true},
-    {.header = "Foreign tax paid\non previously\nattributed income", .width = 110, .type = ctNumeric,
-     .maxLength = 11, .validChars = "0..9,.", .totalled = true, .decimals = 2},
+    ForeignAmountColumn("Amount\nreceived", 90),
+    ForeignAmountColumn("Allowable\ndeductions", 90),
+    ForeignTaxColumn("Foreign tax\npaid"),
+    ForeignAmountColumn("Franking credits\nfrom a NZ\nfranking company", 110),
+    ForeignTaxColumn("Foreign tax paid\non previously\nattributed income"),
     {.header = "Net dividend income or managed investment scheme income from foreign companies including foreign "
                "partnerships",
      .maxLength = 11,

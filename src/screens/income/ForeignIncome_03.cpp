@@ -21,15 +21,12 @@ constexpr int ReminderHelp = 1300;
 
 const TGridColumnDef Columns[] = {
     {.header = "Name of employer\n(Not sent to the KVO)", .width = 200, .maxLength = 30, .sortable = true},
-    {.header = "Foreign employment\nincome - payment\nsummary", .width = 120, .type = ctNumeric, .maxLength = 8,
-     .validChars = "0..9", .totalled = true},
-    {.header = "Deductible\nexpenses", .width = 100, .type = ctNumeric, .maxLength = 8, .validChars = "0..9",
-     .totalled = true},
-    {.header = "Foreign tax\npaid", .width = 100, .type = ctNumeric, .maxLength = 11, .validChars = "0..9,.",
-     .totalled = true, .decimals = 2},
-    {.header = "Downloaded", .maxLength = 10, .hidden = true, .readOnly = true},
-    {.kind = TCol::Source, .header = "Source", .width = 90, .sortable = true},
-    {.kind = TCol::Check, .header = "Select to\ndelete", .width = 60},
+    ForeignAmountColumn("Foreign employment\nincome - payment\nsummary", 120),
+    ForeignAmountColumn("Deductible\nexpenses"),
+    ForeignTaxColumn("Foreign tax\npaid"),
+    DownloadedColumn,
+    SourceColumn,
+    DeleteCheckColumn,
     {.header = "Prefilled from", .maxLength = 30, .hidden = true},
     {.header = "ID", .maxLength = 30, .hidden = true, .readOnly = true},
 };

@@ -17,12 +17,9 @@ constexpr int FundRentField = 742;
 
 const TGridColumnDef Columns[] = {
     {.header = "Description\n(Not sent to the KVO)", .width = 220, .maxLength = 30},
-    {.header = "Gross amount\nreceived", .width = 110, .type = ctNumeric, .maxLength = 8, .validChars = "0..9",
-     .totalled = true},
-    {.header = "Deductible\nexpenses", .width = 100, .type = ctNumeric, .maxLength = 8, .validChars = "0..9",
-     .totalled = true},
-    {.header = "Foreign tax\npaid", .width = 100, .type = ctNumeric, .maxLength = 11, .validChars = "0..9,.",
-     .totalled = true, .decimals = 2},
+    ForeignAmountColumn("Gross amount\nreceived", 110),
+    ForeignAmountColumn("Deductible\nexpenses"),
+    ForeignTaxColumn("Foreign tax\npaid"),
 };
 
 const TControlDef Intro[] = {

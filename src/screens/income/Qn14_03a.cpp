@@ -15,8 +15,7 @@ constexpr int ForeignIncomePage = 2301;
 const TGridColumnDef Columns[] = {
     {.header = "Name of\nnon-resident trust", .width = 220, .maxLength = 30},
     {.header = "Name of\ntrustee or trustees", .width = 220, .maxLength = 30},
-    {.header = "Attributed\nforeign income", .width = 130, .type = ctNumeric, .maxLength = 8, .validChars = "0..9",
-     .totalled = true},
+    ForeignAmountColumn("Attributed\nforeign income", 130),
 };
 
 const TControlDef Intro[] = {

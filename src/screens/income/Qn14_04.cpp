@@ -11,8 +11,7 @@ namespace Qn14_04Unit {
 
 const TGridColumnDef Columns[] = {
     {.header = "Name of\ncontrolled foreign company\n(Not sent to the KVO)", .width = 260, .maxLength = 30},
-    {.header = "Attributed foreign\nincome\namount", .width = 140, .type = ctNumeric, .maxLength = 8,
-     .validChars = "0..9", .totalled = true},
+    ForeignAmountColumn("Attributed foreign\nincome\namount", 140),
 };
 
 const TControlDef Intro[] = {

@@ -9,12 +9,9 @@ namespace Qn15_12Unit {
 const TGridColumnDef Columns[] = {
     {.header = "Description of foreign pension or annuity\n(Not sent to the KVO)", .width = 220, .maxLength = 30},
     {.kind = TCol::PickList, .header = "Annuity or pension", .items = "A,P", .hidden = true},
-    {.header = "Amount received\nbefore tax", .width = 110, .type = ctNumeric, .maxLength = 8, .validChars = "0..9",
-     .totalled = true},
-    {.header = "Deductions\nclaimed", .width = 100, .type = ctNumeric, .maxLength = 8, .validChars = "0..9",
-     .totalled = true},
-    {.header = "Foreign tax\nwithheld", .width = 100, .type = ctNumeric, .maxLength = 11, .validChars = "0..9,.",
-     .totalled = true, .decimals = 2},
+    ForeignAmountColumn("Amount received\nbefore tax", 110),
+    ForeignAmountColumn("Deductions\nclaimed"),
+    ForeignTaxColumn("Foreign tax\nwithheld"),
 };
 
 const TControlDef Intro[] = {

@@ -9,12 +9,9 @@ namespace Qn15_12aUnit {
 const TGridColumnDef Columns[] = {
     {.header = "Description of foreign pension or annuity\n(Not sent to the KVO)", .width = 220, .maxLength = 30},
     {.kind = TCol::PickList, .header = "Annuity or pension", .items = "A,P", .hidden = true},
-    {.header = "Amount received\nbefore tax", .width = 110, .type = ctNumeric, .maxLength = 8, .validChars = "0..9",
-     .totalled = true},
-    {.header = "Deductions\nclaimed", .width = 100, .type = ctNumeric, .maxLength = 8, .validChars = "0..9",
-     .totalled = true},
-    {.header = "Foreign tax\nwithheld", .width = 100, .type = ctNumeric, .maxLength = 11, .validChars = "0..9,.",
-     .totalled = true, .decimals = 2},
+    ForeignAmountColumn("Amount received\nbefore tax", 110),
+    ForeignAmountColumn("Deductions\nclaimed"),
+    ForeignTaxColumn("Foreign tax\nwithheld"),
     {.header = "UPP", .type = ctNumeric, .maxLength = 11, .validChars = "0..9", .hidden = true, .totalled = true,
      .readOnly = true},
 };
@@ -28,7 +25,8 @@ const TControlDef Intro[] = {
 const TControlDef Guide[] = {
     {.kind = TCtl::Text,
      .name = "YellowBoxLbl",
-     .text = "<s1>Show only foreign pensions and annuities that have or had a deductible amount of an undeducted purchase price.\n"
+     .text = "<s1>Show only foreign pensions and annuities that have or had a deductible amount of an undeducted "
+             "purchase price.\n"
              "<s3>Add any foreign tax withheld to the amount you received. Lump sums in arrears belong at item 24.\n"
              "<s4>Deductible expenses do not include debt deductions, which belong at item D15, or the deductible "
              "amount of the purchase price, which belongs at item D11.\n"

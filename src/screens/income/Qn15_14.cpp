@@ -17,14 +17,12 @@ constexpr int OtherEmploymentPage = 2308;
 
 const TGridColumnDef Columns[] = {
     {.header = "Name of foreign employer\n(Not sent to the KVO)", .width = 200, .maxLength = 30, .sortable = true},
-    {.header = "Foreign employment\nincome", .width = 120, .type = ctNumeric, .maxLength = 8, .validChars = "0..9",
-     .totalled = true},
-    {.header = "Deductible\nexpenses", .width = 100, .type = ctNumeric, .maxLength = 8, .validChars = "0..9",
-     .totalled = true},
+    ForeignAmountColumn("Foreign employment\nincome", 120),
+    ForeignAmountColumn("Deductible\nexpenses"),
     {.header = "Foreign tax\nwithheld", .type = ctNumeric, .maxLength = 11, .hidden = true, .readOnly = true},
-    {.header = "Downloaded", .maxLength = 10, .hidden = true, .readOnly = true},
-    {.kind = TCol::Source, .header = "Source", .width = 90, .sortable = true},
-    {.kind = TCol::Check, .header = "Select to\ndelete", .width = 60},
+    DownloadedColumn,
+    SourceColumn,
+    DeleteCheckColumn,
     {.header = "id", .maxLength = 30, .hidden = true, .readOnly = true},
 };
 

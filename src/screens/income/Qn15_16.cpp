@@ -13,12 +13,9 @@ constexpr int OtherIncomeScreen = 11;
 
 const TGridColumnDef Columns[] = {
     {.header = "Name of foreign employer\n(Not sent to the KVO)", .width = 220, .maxLength = 30},
-    {.header = "Foreign employment\nincome", .width = 120, .type = ctNumeric, .maxLength = 8, .validChars = "0..9",
-     .totalled = true},
-    {.header = "Deductible\nexpenses", .width = 100, .type = ctNumeric, .maxLength = 8, .validChars = "0..9",
-     .totalled = true},
-    {.header = "Foreign tax\npaid", .width = 100, .type = ctNumeric, .maxLength = 11, .validChars = "0..9,.",
-     .totalled = true, .decimals = 2},
+    ForeignAmountColumn("Foreign employment\nincome", 120),
+    ForeignAmountColumn("Deductible\nexpenses"),
+    ForeignTaxColumn("Foreign tax\npaid"),
 };
 
 const TControlDef Intro[] = {

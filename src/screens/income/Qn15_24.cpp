@@ -11,12 +11,9 @@ namespace Qn15_24Unit {
 
 const TGridColumnDef Columns[] = {
     {.header = "Description\n(Not sent to the KVO)", .width = 220, .maxLength = 30},
-    {.header = "Gross amount\nreceived", .width = 110, .type = ctNumeric, .maxLength = 8, .validChars = "0..9",
-     .totalled = true},
-    {.header = "Allowable\ndeductions", .width = 100, .type = ctNumeric, .maxLength = 8, .validChars = "0..9",
-     .totalled = true},
-    {.header = "Foreign tax\npaid", .width = 100, .type = ctNumeric, .maxLength = 11, .validChars = "0..9,.",
-     .totalled = true, .decimals = 2},
+    ForeignAmountColumn("Gross amount\nreceived", 110),
+    ForeignAmountColumn("Allowable\ndeductions"),
+    ForeignTaxColumn("Foreign tax\npaid"),
 };
 
 const TControlDef Intro[] = {

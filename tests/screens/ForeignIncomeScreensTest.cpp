@@ -121,6 +121,17 @@ TEST_F(ForeignIncomeScreensTest, NoOnTheOpeningQuestionClearsTheWholeItem)
     EXPECT_TRUE(FieldChecked(193));
 }
 
+TEST_F(ForeignIncomeScreensTest, KeptDataIsRecomputedToo)
+{
+    SetFieldLst(441, new QStringList(Row(5, {"Pension", "", "900", "100"})));
+    qarn::test::Dialogs().Answer(mrNo);
+    Go(2309);
+    driver->Press("btnNo");
+    EXPECT_EQ(driver->Page(), 2306);
+    EXPECT_FALSE(IsNULL(441));
+    EXPECT_EQ(GetFieldVal(2705), 800) << "the labels follow the grid kept";
+}
+
 TEST_F(ForeignIncomeScreensTest, ManagedFundForeignIncomeIsPointedOut)
 {
     Go(2301);
@@ -440,6 +451,22 @@ TEST_F(ForeignIncomeScreensTest, ForeignEntitiesAreAnsweredAndTotalled)
     EXPECT_EQ(driver->Page(), 2301);
     for (const int field : {183, 1463, 1603})
         EXPECT_EQ(GetFieldVal(field), 700) << field;
+
+    // Yes, then No to the companies (clearing them), then Yes to the trusts.
+    SetFieldLst(839, new QStringList{QStringLiteral("Holdings"), QStringLiteral("300")});
+    SetFieldVal(3039, 300);
+    Go(2201);
+    driver->Press("btnYes");
+    qarn::test::Dialogs().Answer(mrYes);
+    driver->Press("btnNo");
+    ASSERT_EQ(driver->Page(), 2204);
+    driver->Press("btnYes");
+    EXPECT_EQ(driver->Page(), 2205);
+    EXPECT_TRUE(FieldChecked(178));
+    EXPECT_FALSE(FieldChecked(179));
+    EXPECT_TRUE(FieldChecked(182));
+    EXPECT_FALSE(FieldChecked(181));
+    EXPECT_TRUE(IsNULL(839) && IsNULL(3039));
 
     SetFieldLst(839, new QStringList{QStringLiteral("Holdings"), QStringLiteral("300")});
     Go(2203);

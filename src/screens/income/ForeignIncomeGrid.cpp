@@ -127,6 +127,16 @@ QString TForeignGridScreen::Cell(int column, int row) const
 
 namespace ForeignIncomeGridUnit {
 
+const TGridColumnDef PensionColumns[] = {
+    {.header = "Description of foreign pension or annuity\n(Not sent to the KVO)", .width = 220, .maxLength = 30},
+    {.kind = TCol::PickList, .header = "Annuity or pension", .items = "A,P", .hidden = true},
+    ForeignAmountColumn("Amount received\nbefore tax", 110),
+    ForeignAmountColumn("Deductions\nclaimed"),
+    ForeignTaxColumn("Foreign tax\nwithheld"),
+    {.header = "UPP", .type = ctNumeric, .maxLength = 11, .validChars = "0..9", .hidden = true, .totalled = true,
+     .readOnly = true},
+};
+
 const TForeignRowRules PensionRules{
     .amount = 2,
     .deductions = 3,
@@ -142,7 +152,9 @@ const TForeignRowRules PensionRules{
 TForeignPensionScreen::TForeignPensionScreen(QWidget* owner, const TForeignPensionPage& page)
     : TForeignGridScreen(owner), fPage(page)
 {
-    BuildGridPage(page.intro, page.columns, page.gridField, page.guide, true);
+    const std::span<const TGridColumnDef> columns(ForeignIncomeGridUnit::PensionColumns);
+    BuildGridPage(page.intro, page.purchasePrice ? columns : columns.first(columns.size() - 1), page.gridField,
+                  page.guide, true);
     AmountsNeed({0});
     // The guidance follows the column; the hidden annuity-or-pension column has none.
     FollowColumn("YellowBoxLbl", [](int column) { return column == 1 ? 0 : column + 1; });

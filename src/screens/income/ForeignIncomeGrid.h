@@ -64,7 +64,8 @@ struct TForeignPensionPage {
     int otherGridField;
     int otherDoneBox;
     const char* questionLabel;
-    std::span<const TGridColumnDef> columns;
+    // The hidden undeducted purchase price column after the foreign tax.
+    bool purchasePrice;
     std::span<const TControlDef> intro;
     std::span<const TControlDef> guide;
 };

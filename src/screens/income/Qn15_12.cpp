@@ -6,14 +6,6 @@
 
 namespace Qn15_12Unit {
 
-const TGridColumnDef Columns[] = {
-    {.header = "Description of foreign pension or annuity\n(Not sent to the KVO)", .width = 220, .maxLength = 30},
-    {.kind = TCol::PickList, .header = "Annuity or pension", .items = "A,P", .hidden = true},
-    ForeignAmountColumn("Amount received\nbefore tax", 110),
-    ForeignAmountColumn("Deductions\nclaimed"),
-    ForeignTaxColumn("Foreign tax\nwithheld"),
-};
-
 const TControlDef Intro[] = {
     {.kind = TCtl::Text,
      .name = "lblIntro",
@@ -36,7 +28,7 @@ const TForeignPensionPage Page{.gridField = 441,
                                .otherGridField = 442,
                                .otherDoneBox = 2766,
                                .questionLabel = "TQ15_10",
-                               .columns = Columns,
+                               .purchasePrice = false,
                                .intro = Intro,
                                .guide = Guide};
 

@@ -6,16 +6,6 @@
 
 namespace Qn15_12aUnit {
 
-const TGridColumnDef Columns[] = {
-    {.header = "Description of foreign pension or annuity\n(Not sent to the KVO)", .width = 220, .maxLength = 30},
-    {.kind = TCol::PickList, .header = "Annuity or pension", .items = "A,P", .hidden = true},
-    ForeignAmountColumn("Amount received\nbefore tax", 110),
-    ForeignAmountColumn("Deductions\nclaimed"),
-    ForeignTaxColumn("Foreign tax\nwithheld"),
-    {.header = "UPP", .type = ctNumeric, .maxLength = 11, .validChars = "0..9", .hidden = true, .totalled = true,
-     .readOnly = true},
-};
-
 const TControlDef Intro[] = {
     {.kind = TCtl::Text,
      .name = "lblIntro",
@@ -40,7 +30,7 @@ const TForeignPensionPage Page{.gridField = 442,
                                .otherGridField = 441,
                                .otherDoneBox = 2765,
                                .questionLabel = "TQ15_10a",
-                               .columns = Columns,
+                               .purchasePrice = true,
                                .intro = Intro,
                                .guide = Guide};
 

@@ -402,6 +402,14 @@ TEST_F(ForeignIncomeScreensTest, OtherForeignIncomeIsSplitAndTheSplitMustAddUp)
                 new QStringList(Row(8, {"Attributed", "0", "", "", "", "40"}) + Row(8, {"Dividends", "500", "50"})));
     Go(2314);
     qarn::test::SaveScreenshot(&window, "page_2314");
+    // Tax on previously attributed income stands alone on its row.
+    qarn::test::Dialogs().Answer(mrOk);
+    Grid()->FocusCell(4, 2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(Texts().size(), 1);
+    EXPECT_TRUE(Texts().first().startsWith(QStringLiteral("If you have paid foreign tax on previously attributed")));
+    EXPECT_EQ(Grid()->Col(), 5);
+    qarn::test::Dialogs().Reset();
     driver->Press("btnNext");
     ASSERT_EQ(driver->Page(), 2315);
     QarnGrid* grid = Grid();

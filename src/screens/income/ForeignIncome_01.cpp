@@ -81,8 +81,9 @@ public:
         using namespace ForeignIncome_01Unit;
         BuildGridPage(Intro, Columns, 2631, Guide);
         FollowColumn("YellowBoxLbl", [](int column) { return column; });
-        fGrid->OnCanSelectCell = [this](QObject*, int column, int row, int&, int&) {
-            if (column == ColPreviouslyAttributed && HasIncomeColumns(row))
+        // The cell is still selected after the note.
+        fGrid->OnCanSelectCell = [this](QObject*, int, int, int& column, int& platformRow) {
+            if (column == ColPreviouslyAttributed && HasIncomeColumns(platformRow + 1))
                 MessageDlg(QString::fromLatin1(PreviouslyAttributed), mtInformation, mbOK, 0);
             return true;
         };

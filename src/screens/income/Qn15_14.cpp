@@ -45,6 +45,11 @@ public:
     {
         fGrid->SetColMaxValue(ColExpenses, 99999999);
         fGrid->OnKeyPress = nullptr;
+        // On a downloaded row Delete in the "Select to delete" column is swallowed as well.
+        fGrid->OnKeyDown = [this](QObject*, int& key, QChar&, Qt::KeyboardModifiers shift) {
+            GridKeyDownWithReadOnlyColumns(*fGrid, ColDownloaded, ColName, ColSource, ColDelete, key, shift);
+            GridKeyDownWithReadOnlyPrefillColumns(*fGrid, ColDownloaded, ColName, key, shift);
+        };
         const TKeyEvent released = fGrid->OnKeyUp;
         fGrid->OnKeyUp = [this, released](QObject* sender, int& key, QChar& keyChar, Qt::KeyboardModifiers shift) {
             released(sender, key, keyChar, shift);

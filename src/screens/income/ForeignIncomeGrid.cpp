@@ -154,7 +154,7 @@ TForeignPensionScreen::TForeignPensionScreen(QWidget* owner, const TForeignPensi
 {
     const std::span<const TGridColumnDef> columns(ForeignIncomeGridUnit::PensionColumns);
     BuildGridPage(page.intro, page.purchasePrice ? columns : columns.first(columns.size() - 1), page.gridField,
-                  page.guide, true);
+                  page.guide, page.tableNote);
     AmountsNeed({0});
     // The guidance follows the column; the hidden annuity-or-pension column has none.
     FollowColumn("YellowBoxLbl", [](int column) { return column == 1 ? 0 : column + 1; });

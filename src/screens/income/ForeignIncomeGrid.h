@@ -66,6 +66,8 @@ struct TForeignPensionPage {
     const char* questionLabel;
     // The hidden undeducted purchase price column after the foreign tax.
     bool purchasePrice;
+    // The keyboard note for vision-impaired users.
+    bool tableNote;
     std::span<const TControlDef> intro;
     std::span<const TControlDef> guide;
 };

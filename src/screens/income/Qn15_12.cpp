@@ -29,6 +29,7 @@ const TForeignPensionPage Page{.gridField = 441,
                                .otherDoneBox = 2766,
                                .questionLabel = "TQ15_10",
                                .purchasePrice = false,
+                               .tableNote = true,
                                .intro = Intro,
                                .guide = Guide};
 

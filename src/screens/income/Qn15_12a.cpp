@@ -31,6 +31,7 @@ const TForeignPensionPage Page{.gridField = 442,
                                .otherDoneBox = 2765,
                                .questionLabel = "TQ15_10a",
                                .purchasePrice = true,
+                               .tableNote = false,
                                .intro = Intro,
                                .guide = Guide};
 

@@ -310,3 +310,25 @@ TEST_F(OtherIncomeScreensTest, ProfessionalIncomeFollowsEveryKey)
     EXPECT_EQ(GetFieldVal(543), 0);
     EXPECT_TRUE(Named<TTextLbl>("TextLbl9")->GetPlainText().contains(QStringLiteral("$0")));
 }
+
+TEST_F(OtherIncomeScreensTest, TheDepositsTableHoldsSevenRows)
+{
+    SetFieldLst(433, new QStringList(JoinedRows({{"Deposit", "2000", "", ""}, {"Repaid", "", "", "500"}})));
+    Go(1902);
+    QarnGrid* grid = Grid();
+    EXPECT_EQ(grid->RowCount(), 7);
+    grid->FocusCell(0, 7);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(grid->RowCount(), 7) << "no row is added below the last";
+}
+
+TEST_F(OtherIncomeScreensTest, ProfessionalIncomeOfAnotherKindStartsAfresh)
+{
+    SetFieldStr(412, QStringLiteral("1000"));
+    Go(2602);
+    EXPECT_EQ(FieldType(412), dtCurrency);
+    EXPECT_TRUE(IsNULL(412));
+    TypeInto("TaxEdit1", "1500");
+    driver->Press("btnNext");
+    EXPECT_EQ(GetFieldVal(412), 1500);
+}

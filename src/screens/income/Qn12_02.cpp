@@ -8,6 +8,8 @@
 #include "shell/InterviewForm.h"
 #include "shell/ScreenClasses.h"
 
+#include <algorithm>
+
 namespace Qn12_02Unit {
 
 constexpr int GridField = 433;
@@ -18,6 +20,8 @@ constexpr int DepositsCopyField = 2276;
 constexpr int RepaymentsField = 2054;
 constexpr int NetField = 167;
 constexpr double MaximumDeposits = 400000;
+// The table has this many rows and grows by none.
+constexpr int FixedRows = 7;
 
 constexpr int ColDeposits = 1;
 constexpr int ColDisaster = 2;
@@ -65,6 +69,8 @@ public:
         fGrid = NewBoundGrid(this, "XGrid1", Columns, GridField, 200);
         AddFullWidthRow(fGrid);
         BuildInto(this, Below);
+        fGrid->SetRowAutoInc(false);
+        fGrid->SetDisableInsert(true);
         const TXGridCellEvent entered = fGrid->OnEnterCell;
         fGrid->OnEnterCell = [this, entered](QObject* sender, int column, int row) {
             if (entered)
@@ -84,6 +90,9 @@ public:
         Control<TTextLbl>("stxF9Msg")->setVisible(VisionImpairedActive);
         Control<TTextLbl>("lblGridInformation")->hide();
     }
+
+    // Rows stored beyond the seven stay shown.
+    void FormShow(QObject*) { fGrid->SetRowCount(std::max(Qn12_02Unit::FixedRows, fGrid->RowCount())); }
 
     void UserYesNo(QObject*) { SetTarget(NextQuestion); }
 
@@ -157,4 +166,5 @@ private:
 };
 
 QARN_REGISTER_SCREEN(Qn12_02, TQ12_02, QARN_SCREEN_HANDLER(TQ12_02, ChildFormCreate),
-                     QARN_SCREEN_HANDLER(TQ12_02, UserYesNo), QARN_SCREEN_HANDLER(TQ12_02, CheckValid))
+                     QARN_SCREEN_HANDLER(TQ12_02, FormShow), QARN_SCREEN_HANDLER(TQ12_02, UserYesNo),
+                     QARN_SCREEN_HANDLER(TQ12_02, CheckValid))

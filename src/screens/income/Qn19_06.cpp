@@ -80,6 +80,14 @@ public:
         }
     }
 
+    // The amount may come from a return that kept it as another kind: it starts afresh.
+    void ChildFormCreate(QObject*)
+    {
+        SetAllowTabOrderChange(false);
+        if (FieldType(412) != dtCurrency)
+            ReinitialiseField(412, dtCurrency);
+    }
+
     void FormShow(QObject*) { TaxEditKeyUp(); }
 
     void UserYesNo(QObject*) { SetTarget(NextScreen); }
@@ -102,5 +110,5 @@ private:
     }
 };
 
-QARN_REGISTER_SCREEN(Qn19_06, TQ19_06, QARN_SCREEN_HANDLER(TQ19_06, FormShow),
-                     QARN_SCREEN_HANDLER(TQ19_06, UserYesNo))
+QARN_REGISTER_SCREEN(Qn19_06, TQ19_06, QARN_SCREEN_HANDLER(TQ19_06, ChildFormCreate),
+                     QARN_SCREEN_HANDLER(TQ19_06, FormShow), QARN_SCREEN_HANDLER(TQ19_06, UserYesNo))

@@ -4,6 +4,7 @@
 // given back, and the review of information-only data before the page is left.
 #include "ScreenFixture.h"
 
+#include "Morvik/MorvikModal.h"
 #include "Morvik/MorvikStyle.h"
 #include "Morvik/TaxCheckBox.h"
 #include "Morvik/Textlbl.h"
@@ -20,7 +21,10 @@
 #include "../support/Screenshot.h"
 #include "../support/ScriptedDialogs.h"
 
+#include <QtCore/QScopeGuard>
+#include <QtPrintSupport/QPrintPreviewWidget>
 #include <QtTest/QTest>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QPushButton>
 #include <gtest/gtest.h>
@@ -335,6 +339,34 @@ TEST_F(PrintScreensTest, PreviewLoadsTheTickedPartsInOrder)
 
     driver->Press(QStringLiteral("btnNext"));
     EXPECT_EQ(driver->Page(), 8201);
+}
+
+TEST_F(PrintScreensTest, TheReportJobShowsThePagesOfTheTickedParts)
+{
+    PrintSelectionHooks() = TPrintSelectionHooks();
+    const auto reset = qScopeGuard([] { InstallModalRunner(nullptr); });
+    int pages = -1;
+    InstallModalRunner([&pages](QDialog& dialog) {
+        auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+        EXPECT_NE(preview, nullptr);
+        if (preview) {
+            preview->updatePreview();
+            pages = preview->pageCount();
+        }
+        return int(QDialog::Rejected);
+    });
+    SaveWorksheet(452, 1, {{WorksheetTitleField, QStringLiteral("Shares A")}},
+                  {{1102, {QStringLiteral("asset")}}, {1105, {QStringLiteral("gain")}}});
+    Visit(8103);
+    Click("btnUnCheck");
+    ClickBox(QStringLiteral("TaxReturnPages"));
+    Click("btnPreview");
+    const int returnPages = pages;
+    EXPECT_GT(returnPages, 0);
+    ClickBox(QStringLiteral("CGT"));
+    Click("btnPreview");
+    EXPECT_GT(pages, returnPages);
+    EXPECT_TRUE(Named<QPushButton>("btnPreview")->isEnabled());
 }
 
 TEST_F(PrintScreensTest, AFailingWorksheetStepGivesBackWhatItBorrowed)

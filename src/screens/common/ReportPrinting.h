@@ -19,6 +19,10 @@ struct TReportPrinting {
     // Several templates as one report, in list order.
     std::function<void(const QStringList& templateNames, int dataBits)> PrintMultipleReports =
         [](const QStringList&, int) {};
+    // The same, answering whether the preview was shown (false when the print failed,
+    // which was told, and until installed).
+    std::function<bool(const QStringList& templateNames, int dataBits)> PreviewMultipleReports =
+        [](const QStringList&, int) { return false; };
     // A picture of the panel straight onto the current printer.
     std::function<void(QWidget& panel)> PrintScreen = [](QWidget&) {};
 };

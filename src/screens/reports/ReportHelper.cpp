@@ -27,7 +27,7 @@ void ReportFailure(const QStringList& names, const QString& error)
     qarnMessageDlg(QObject::tr("The report could not be printed."), mtError, mbOK, 0, QarnCaption);
 }
 
-void Print(const QStringList& names, int bits)
+bool Print(const QStringList& names, int bits)
 {
     try {
         // The form outlives the helper, which empties the published document; both go
@@ -43,11 +43,13 @@ void Print(const QStringList& names, int bits)
         }
         ShowReportPreview(form->TaxReturnReport());
         helper.reset();
+        return true;
     } catch (const std::exception& error) {
         ReportFailure(names, QString::fromUtf8(error.what()));
     } catch (...) {
         ReportFailure(names, QStringLiteral("unknown error"));
     }
+    return false;
 }
 
 } // namespace ReportHelperUnit
@@ -60,6 +62,11 @@ void PrintReport(const QString& name, int bits)
 void PrintMultipleReports(const QStringList& names, int bits)
 {
     ReportHelperUnit::Print(names, bits);
+}
+
+bool PreviewMultipleReports(const QStringList& names, int bits)
+{
+    return ReportHelperUnit::Print(names, bits);
 }
 
 QPrinter& CurrentPrinter()
@@ -94,5 +101,6 @@ void InstallReportPrinting()
     TReportPrinting& printing = ReportPrinting();
     printing.PrintReport = &PrintReport;
     printing.PrintMultipleReports = &PrintMultipleReports;
+    printing.PreviewMultipleReports = &PreviewMultipleReports;
     printing.PrintScreen = [](QWidget& panel) { PrintScreen(panel); };
 }

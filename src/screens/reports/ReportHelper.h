@@ -14,6 +14,8 @@ class QWidget;
 void PrintReport(const QString& name, int bits);
 // The templates in list order as one report (the first clears, the others append).
 void PrintMultipleReports(const QStringList& names, int bits);
+// The same; true when the preview was shown.
+bool PreviewMultipleReports(const QStringList& names, int bits);
 
 // The program's printer (the system's default).
 QPrinter& CurrentPrinter();

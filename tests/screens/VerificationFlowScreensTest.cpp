@@ -157,6 +157,11 @@ TEST_F(VerificationFlowScreensTest, IntroductionChoosesTheVerificationRoute)
     // The alerts password page reads the introduction's mark.
     Route(310, 311);
     EXPECT_EQ(GetFieldStr(2155), "False");
+
+    for (const int page : {311, 312, 315, 316, 318, 320, 329, 8205, 8212, 8215}) {
+        Route(340, page, [] { SetFieldStr(1, "123456782"); });
+        qarn::test::SaveScreenshot(&window, QStringLiteral("page_%1").arg(page));
+    }
 }
 
 TEST_F(VerificationFlowScreensTest, EveryWayOutOfBothFlows)
@@ -377,6 +382,7 @@ TEST_F(VerificationFlowScreensTest, PasswordPageMustBeLeftByNextAndPrintsItsPane
         EXPECT_EQ(LabelText("lblName").trimmed(), QStringLiteral("Name: %1").arg(c.name));
         EXPECT_TRUE(LabelText("lblPassword").contains("0123456789ABCDEF"));
         EXPECT_TRUE(LabelText("lblDOB").contains("01/02/1980"));
+        qarn::test::SaveScreenshot(&window, QStringLiteral("page_%1%2").arg(c.page).arg(QLatin1String(c.firstTime)));
 
         Dialogs().Reset();
         Dialogs().Answer(mrOk);
@@ -394,8 +400,6 @@ TEST_F(VerificationFlowScreensTest, PasswordPageMustBeLeftByNextAndPrintsItsPane
         EXPECT_EQ(printed, "QarnPanel1");
         EXPECT_EQ(enabledWhilePrinting, c.page == 8211);
         EXPECT_TRUE(Named<TTaxButton>("btnPrint")->isEnabled());
-        if (c.page == 317)
-            qarn::test::SaveScreenshot(&window, "page_317");
 
         driver->Press("btnNext");
         EXPECT_EQ(driver->Page(), c.page == 317 ? 319 : 8213);

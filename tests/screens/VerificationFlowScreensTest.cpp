@@ -60,7 +60,9 @@ protected:
              {391, StandIn, "Back, Yes, No"}, {392, StandIn, "Back"},       {8103, StandIn, "Back, Next"},
              {8201, StandIn, "Back, Next"}, {8204, StandIn, "Back, Yes"},   {8207, StandIn, "Back, Next"},
              {8208, StandIn, "Back, Next"}, {8213, StandIn, "Back"},        {8222, StandIn, "Back, Next"},
-             {8223, StandIn, "Back, Next"}, {8230, StandIn, "Yes, No"},     {8240, StandIn, "Back"}});
+             {8223, StandIn, "Back, Next"}, {8230, StandIn, "Yes, No"},     {8240, StandIn, "Back"},
+             // The pre-fill twin of the password-error page, which the definition places nowhere.
+             {9213, StandIn, "Back"},       {9215, "HICLodgeScrL.THICLodgeScrL", "Next"}});
         ReportPrinting() = TReportPrinting();
     }
     void TearDown() override
@@ -221,6 +223,9 @@ TEST_F(VerificationFlowScreensTest, EveryWayOutOfBothFlows)
         {8230, 8214, TTrigger::No, none, 8221},
         {8230, 8215, TTrigger::Next, none, 8213},
         {8230, 8215, TTrigger::NewPassword, [] { SetFieldStr(1492, "prepop"); }, 8205},
+        {340, 9215, TTrigger::Next, none, 9213},
+        {340, 9215, TTrigger::Next, box(2370), 392},
+        {340, 9215, TTrigger::NewPassword, none, 311},
         {340, 325, TTrigger::Next, ValidIdentity, 310},
         {340, 325, TTrigger::Next, [] { ValidIdentity(); SetFieldChecked(2370); }, 390},
         {340, 325, TTrigger::Next,

@@ -164,6 +164,11 @@ TEST_F(VerificationFlowScreensTest, IntroductionChoosesTheVerificationRoute)
         Route(340, page, [] { SetFieldStr(1, "123456782"); });
         qarn::test::SaveScreenshot(&window, QStringLiteral("page_%1").arg(page));
     }
+    // The tax-file-number check starts on its Yes button.
+    for (const int page : {320, 8214}) {
+        Route(340, page);
+        EXPECT_EQ(FocusName(), "btnYes") << page;
+    }
 }
 
 TEST_F(VerificationFlowScreensTest, EveryWayOutOfBothFlows)

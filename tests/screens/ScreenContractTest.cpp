@@ -28,9 +28,10 @@
 
 namespace ScreenContractTestUnit {
 
-// Registered by name but never a page: the host's own redirection screen and the
-// pre-fill prompt frame, which no screen places.
-const QSet<QString> NotPages = {QStringLiteral("fredirect.tfredirect"), QStringLiteral("nagframeunit.tnagframe")};
+// Registered by name but never a page: the host's own redirection screen, the pre-fill
+// prompt frame, which no screen places, and the pre-fill twin of the password-error page.
+const QSet<QString> NotPages = {QStringLiteral("fredirect.tfredirect"), QStringLiteral("nagframeunit.tnagframe"),
+                                QStringLiteral("hiclodgescrl.thiclodgescrl")};
 
 // Pages whose leave check holds Back too until the page is answered: the boxes that
 // answer them are ticked before they are shown (204: whether the home address changed).

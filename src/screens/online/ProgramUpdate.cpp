@@ -5,6 +5,7 @@
 
 #include "screens/common/QuestionScreen.h"
 
+#include "Morvik/TaxButton.h"
 #include "Morvik/Textlbl.h"
 #include "QarnFramework/Common/RunTime.h"
 #include "core/Folders.h"

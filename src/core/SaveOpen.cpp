@@ -276,8 +276,6 @@ bool SaveReturn(bool saveAs, bool includeXMLBlock)
         ShowLodgedMsg();
         return false;
     }
-    if (CurrentScreen != KeepField1482Screen)
-        SetFieldStr(1482, QString());
 
     if (host.GetIsShowingChild()) {
         if (TMessageDialogs::IsShowingMessageDialog())
@@ -291,6 +289,9 @@ bool SaveReturn(bool saveAs, bool includeXMLBlock)
         host.StoreInterviewWorksheet();
         host.RefreshChildForm();
     }
+    // Only a save that goes ahead drops the issued password: a refused one leaves it on screen.
+    if (CurrentScreen != KeepField1482Screen)
+        SetFieldStr(1482, QString());
 
     if (IsNULL(1)) {
         if (CurrentFileName.isEmpty()) {

@@ -8,13 +8,13 @@
 #include "core/InterviewHost.h"
 #include "core/InterviewPosition.h"
 #include "core/LogManager.h"
+#include "screens/online/VerificationFlow.h"
 #include "shell/InterviewForm.h"
 
 #include <QtCore/QCoreApplication>
 
 namespace VerificationFormsUnit {
 
-constexpr int FlowField = 3015;
 constexpr int EmailField = 1489;
 
 void Log(const QString& text)
@@ -120,13 +120,8 @@ void TVerificationForm::UserYesNo(QObject* sender)
 
 void TVerificationForm::PrevClicked(QObject*)
 {
-    const QString flow = GetFieldStr(VerificationFormsUnit::FlowField);
-    if (flow == QLatin1String("alerts"))
-        Global::SetPageIndex(391);
-    else if (flow == QLatin1String("prefill"))
-        Global::SetPageIndex(310);
-    else if (flow == QLatin1String("lodgement"))
-        Global::SetPageIndex(8230);
+    if (const int start = VerificationStartPage(true))
+        Global::SetPageIndex(start);
 }
 
 void TVerificationForm::StartShow()

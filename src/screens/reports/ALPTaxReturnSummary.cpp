@@ -1,7 +1,5 @@
 #include "screens/reports/ALPTaxReturnSummary.h"
 
-#include "screens/income/ForeignIncome.h"
-
 #include "Morvik/TaxButton.h"
 #include "QarnFramework/Common/RunTime.h"
 #include "QarnFramework/Common/RunTimeBoolean.h"
@@ -9,6 +7,7 @@
 #include "calc/CalcIncomeTotals.h"
 #include "calc/CalcManagedFunds.h"
 #include "calc/CalcTotals.h"
+#include "calc/uCalcForeignIncome.h"
 #include "core/FieldStore.h"
 #include "core/InterviewPosition.h"
 #include "core/MessageDlg.h"
@@ -286,7 +285,7 @@ void TALPTaxReturnSummary::InitializeData()
 {
     using namespace ALPTaxReturnSummaryUnit;
     SetFieldChecked(MarkedSelected);
-    CalcForeignIncome();
+    TCalcForeignIncome::SetAmountsIntoFieldsArray();
     CalculateAllowancesTotals();
     CalculateCentrelinkTotals();
     CalculateSalaryandWagesTotals();

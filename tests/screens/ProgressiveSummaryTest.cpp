@@ -247,6 +247,38 @@ TEST_F(ProgressiveSummaryTest, AReviewMarkReachesItsHeadingAndHoldsBackLodgment)
     qarn::test::SaveScreenshot(&window, QStringLiteral("page_350_review"));
 }
 
+TEST_F(ProgressiveSummaryTest, MedicareAndLoanItemsCarryTheirOwnMarks)
+{
+    SetFieldChecked(2458);
+    SetFieldChecked(120);
+    SetFieldVal(117, 30);
+    SetFieldVal(3023, 1500.5);
+    Go(401);
+    MakeReviewLabelVisible(QStringLiteral("TQM2_01"));
+    MakeReviewLabelVisible(QStringLiteral("TQHECS_01"));
+    ShowSummary();
+
+    QTreeWidgetItem* medicare = Heading("Medicare items");
+    EXPECT_EQ(medicare->text(scOther), "Completed");
+    QTreeWidgetItem* m2 = Item("M2 - Medicare levy surcharge (MLS)");
+    ASSERT_NE(m2, nullptr) << Children(medicare).join('|').toStdString();
+    EXPECT_EQ(Children(medicare), QStringList({"M2 - Medicare levy surcharge (MLS)"}));
+    EXPECT_EQ(m2->data(scCaption, sirTag).toInt(), 7501);
+    EXPECT_TRUE(Marked(m2));
+    EXPECT_TRUE(Marked(medicare));
+    EXPECT_EQ(Children(m2), QStringList({"Covered for WHOLE period", "Number of days NOT liable for surcharge"}));
+    EXPECT_EQ(m2->child(0)->text(scOther), "Y");
+    EXPECT_EQ(m2->child(1)->text(scOther), "30");
+
+    QTreeWidgetItem* loans = Heading("Higher Education and Trade Support Loans");
+    EXPECT_EQ(Children(loans), QStringList({"Financial Supplement"}));
+    EXPECT_EQ(loans->child(0)->text(scOther), "1,500.50");
+    EXPECT_EQ(loans->child(0)->data(scCaption, sirTag).toInt(), 7901);
+    EXPECT_TRUE(Marked(loans->child(0)));
+    EXPECT_TRUE(Marked(loans));
+    EXPECT_EQ(Summary()->LodgeButtonTag(), 99);
+}
+
 TEST_F(ProgressiveSummaryTest, ToLodgmentWithoutMarksGoesToTheEstimateAfterTheClick)
 {
     WithPrefillData();
@@ -274,10 +306,6 @@ TEST_F(ProgressiveSummaryTest, ClickingAnItemJumpsToItsPage)
 {
     SetFieldChecked(2589);
     ShowSummary();
-    auto* navigator = host->GetNavForm();
-    ASSERT_NE(navigator, nullptr);
-    EXPECT_FALSE(navigator->bSummary->isEnabled());
-
     // A page without a jump stays put.
     auto* noJump = new QTreeWidgetItem(Heading("Income"), QStringList({"Not a page"}));
     noJump->setData(scCaption, sirTag, TALPTaxReturnSummary::NoJumpPage);
@@ -299,15 +327,17 @@ TEST_F(ProgressiveSummaryTest, ClickingAnItemJumpsToItsPage)
     EXPECT_TRUE(FieldChecked(2629));
     driver->WaitForNewScreen();
     EXPECT_EQ(Global::PageIndex(), 3502);
-    EXPECT_TRUE(host->GetNavForm() == nullptr || host->GetNavForm()->bSummary->isEnabled())
-        << "the Summary button comes back when the screen goes";
 }
 
-TEST_F(ProgressiveSummaryTest, NextGoesToTheIncomeSection)
+TEST_F(ProgressiveSummaryTest, NextGoesToTheIncomeSectionAndTheSummaryButtonComesBack)
 {
     ShowSummary();
+    ASSERT_NE(host->GetNavForm(), nullptr);
+    EXPECT_FALSE(host->GetNavForm()->bSummary->isEnabled()) << "the summary is shown already";
     driver->Press(QStringLiteral("btnNext"));
     EXPECT_EQ(driver->Page(), 401);
+    ASSERT_NE(host->GetNavForm(), nullptr);
+    EXPECT_TRUE(host->GetNavForm()->bSummary->isEnabled()) << "back once the summary is gone";
 }
 
 TEST_F(ProgressiveSummaryTest, Picture)

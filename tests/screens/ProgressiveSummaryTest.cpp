@@ -340,7 +340,7 @@ TEST_F(ProgressiveSummaryTest, NextGoesToTheIncomeSectionAndTheSummaryButtonCome
     EXPECT_TRUE(host->GetNavForm()->bSummary->isEnabled()) << "back once the summary is gone";
 }
 
-TEST_F(ProgressiveSummaryTest, Picture)
+TEST_F(ProgressiveSummaryTest, APictureOfAFixtureReturn)
 {
     WithPrefillData();
     SetFieldStr(39, QStringLiteral("Carpenter"));

@@ -165,8 +165,10 @@ TALPTaxReturnSummary::TALPTaxReturnSummary(QWidget* owner) : TQuestionScreen(own
     tvALP->setHeaderLabels({QString(), QStringLiteral("Credits/Tax withheld"), QString(), QStringLiteral("Income")});
     tvALP->header()->setSectionResizeMode(scCaption, QHeaderView::Stretch);
     tvALP->header()->setStretchLastSection(false);
-    for (int column : {scTax, scOther, scIncome})
-        tvALP->header()->resizeSection(column, 140);
+    // The item texts keep their 400 pixels; the amounts take the rest.
+    tvALP->header()->resizeSection(scTax, 130);
+    tvALP->header()->resizeSection(scOther, 90);
+    tvALP->header()->resizeSection(scIncome, 90);
     tvALP->setItemDelegate(new ALPTaxReturnSummaryUnit::TSummaryDelegate(tvALP));
     tvALP->setMouseTracking(true);
     tvALP->setExpandsOnDoubleClick(false);

@@ -303,7 +303,7 @@ TEST_F(SpouseDetailsScreensTest, Page228WithoutSpouseGoesToTheNoticeAndNoClearsT
     qarn::test::Dialogs().Answer(mrYes);
     driver->Press("btnNo");
     EXPECT_TRUE(IsNULL(249));
-    EXPECT_EQ(driver->Page(), 350);
+    EXPECT_EQ(driver->Page(), 310) << "the summary shown above checked 2349: on to the pre-fill question";
     driver->Show(228);
     driver->Press("btnYes");
     EXPECT_EQ(driver->Page(), 229);

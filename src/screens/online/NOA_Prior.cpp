@@ -170,12 +170,7 @@ private:
         d.Year = Chosen(2) ? 2009 + Chosen(2) : 0;
         for (int i = 0; i < 4; ++i)
             d.Ref[i] = Text(NOA_PriorUnit::RefEdits[i]);
-        d.AreaCode = Text("edContactCode");
-        d.Phone = Text("edContactPhone");
-        d.Email = Email();
-        d.ConfirmEmail = ConfirmEmail();
-        d.TFN = fTFN;
-        d.DOB = fDOB;
+        ReadContact(d);
         return d;
     }
 

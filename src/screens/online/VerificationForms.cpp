@@ -197,12 +197,7 @@ TFirstTimeDetails TVerificationForm::IdentityDetails(const char* titleList) cons
     d.Family = Text("edFamily");
     d.Given = Text("edGiven");
     d.Other = Text("edOther");
-    d.AreaCode = Text("edContactCode");
-    d.Phone = Text("edContactPhone");
-    d.Email = Email();
-    d.ConfirmEmail = ConfirmEmail();
-    d.TFN = fTFN;
-    d.DOB = fDOB;
+    ReadContact(d);
     return d;
 }
 

@@ -80,6 +80,16 @@ protected:
     // Change: to the page that corrects the tax file number or date of birth.
     void SetUpChange();
     QString Text(const char* editName) const;
+    // The contact edits and the identity shown, common to the notice forms' details.
+    template <class Details> void ReadContact(Details& d) const
+    {
+        d.AreaCode = Text("edContactCode");
+        d.Phone = Text("edContactPhone");
+        d.Email = Email();
+        d.ConfirmEmail = ConfirmEmail();
+        d.TFN = fTFN;
+        d.DOB = fDOB;
+    }
     void SetText(const char* editName, const QString& text) const;
 
     QString fTFN;

@@ -94,6 +94,8 @@ protected:
         AlertsSteps().Update = [this](const TAlertsChange& change) { Changes << change; };
         InstallModalRunner([this](QDialog&) { return PromptAnswer; });
         KeepStatus(QString(), QString());
+        // A download was attempted, so the download status page shows.
+        SetPrePoplastAttemptedDateTime(42000.5);
     }
     void TearDown() override
     {
@@ -137,7 +139,7 @@ TEST_F(AlertsScreensTest, EntryPagesLeaveTheSection)
         driver->Show(324);
         SetFieldChecked(2365);
         driver->Show(page);
-        driver->Press(QStringLiteral(page == 390 ? "btnNext" : "btnNo"));
+        driver->Press(QString::fromLatin1(page == 390 ? "btnNext" : "btnNo"));
         EXPECT_EQ(driver->Page(), 324);
         EXPECT_FALSE(FieldChecked(2365));
     }

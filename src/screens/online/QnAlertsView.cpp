@@ -49,6 +49,9 @@ public:
     {
         BuildForm(QnAlertsViewUnit::Controls);
         Control<TTaxEdit>("subscriptionStatus")->setReadOnly(true);
+        // Wide enough for a whole sentence and a long address.
+        for (const char* name : {"subscriptionStatus", "emailEditBox"})
+            Control<TTaxEdit>(name)->setMinimumWidth(520);
         for (const char* name : QnAlertsViewUnit::Radios)
             connect(Radio(name), &QRadioButton::toggled, this, [this] { RadioClick(); });
         Email()->OnExit = [this](QObject*) { emailEditBoxExit(); };

@@ -242,16 +242,36 @@ TEST_F(AlertsServiceTest, StatusCheckAfterTheMyGovSignIn)
     EXPECT_FALSE(ReadLog().contains(QStringLiteral("My-Gov-Secret!")));
     EXPECT_EQ(Named<TTaxEdit>("subscriptionStatus")->text(), QStringLiteral("You are subscribed for SMS alerts to 0412345678"));
 
-    // Codes of the sign-in.
+    // Codes of the sign-in, after a verification with the Qarn password.
     SetFieldStr(1481, "R1");
     SetFieldChecked(3016);
-    for (const auto& [code, page] : {std::pair{5070, 392}, std::pair{5076, 344}}) {
-        Session.Agency->Enqueue(TAgencyOperation::AuthenticateMyGovCredentials, CodedAlerts(code));
+    struct TCase {
+        int code;
+        int page;
+        int boxes;
+    };
+    for (const TCase& c : {TCase{5070, 392, 0}, TCase{5076, 344, 0}, TCase{2081, 315, 0}, TCase{5075, 320, 0},
+                           TCase{4999, 343, 1}}) {
+        SCOPED_TRACE(c.code);
+        Dialogs().Reset();
+        SetFieldChecked(3009);
+        SetFieldUnchecked(2370);
+        for (int i = 0; i < c.boxes; ++i)
+            Dialogs().Answer(mrOk);
+        Session.Agency->Enqueue(TAgencyOperation::AuthenticateMyGovCredentials, CodedAlerts(c.code));
         signIn();
-        EXPECT_EQ(driver->Page(), page) << code;
+        EXPECT_EQ(driver->Page(), c.page);
+        EXPECT_EQ(GetFieldAll(3013).trimmed(), QString::number(c.code));
+        EXPECT_EQ(FieldChecked(3009), c.code != 5075);
+        EXPECT_TRUE(FieldChecked(2370));
+        ASSERT_EQ(Dialogs().Shown().size(), c.boxes);
     }
+    // An unknown code names the alerts process, without Help, and the user can try again.
+    EXPECT_TRUE(Dialogs().Shown().last().text.contains(QStringLiteral("during the alerts process")));
+    EXPECT_EQ(Dialogs().Shown().last().buttons, mbOK);
+    EXPECT_EQ(QApplication::focusWidget(), Named<QWidget>("edtUsername"));
+    EXPECT_TRUE(Named<TTaxButton>("btnCheckAlert")->isEnabled());
     EXPECT_EQ(Session.Agency->Count(TAgencyOperation::DoAlertAction), 1);
-    EXPECT_TRUE(Dialogs().Shown().isEmpty());
 }
 
 TEST_F(AlertsServiceTest, ChangesSeenAtTheAgency)

@@ -172,6 +172,19 @@ TEST_F(AlertsServiceTest, SubscribeLeadsToTheSignInThatFits)
         EXPECT_EQ(GetFieldStr(1484), QStringLiteral("N"));
     }
 
+    // The alerts flow only ever marks the authentication service unavailable.
+    for (const auto& [available, before, after] : {std::tuple{true, true, true}, std::tuple{true, false, false},
+                                                   std::tuple{false, false, true}}) {
+        if (before)
+            SetFieldChecked(2667);
+        else
+            SetFieldUnchecked(2667);
+        Session.Agency->Enqueue(TAgencyOperation::VerifyTFN,
+                                TScriptedAnswer::Default({SetElement("X62001/X62006", available ? "true" : "false")}));
+        Subscribe();
+        EXPECT_EQ(FieldChecked(2667), after) << available << before;
+    }
+
     // An unknown code names the alerts process; the page stays usable.
     Session.Agency->Enqueue(TAgencyOperation::VerifyTFN, CodedAlerts(9001));
     Dialogs().Answer(mrOk);

@@ -114,6 +114,6 @@ void TQarnAlerts::DoAlerts()
         FIsWebCallSuccess = true;
     } catch (const std::exception& error) {
         FIsWebCallSuccess = false;
-        HandleWebServiceError(address, ProcessName, ExceptionText(error));
+        FWebCallErrorMessage = HandleWebServiceError(address, ProcessName, ExceptionText(error));
     }
 }

@@ -10,6 +10,7 @@
 #include "core/LogManager.h"
 #include "core/MessageDlg.h"
 #include "online/RegistrationInput.h"
+#include "online/RequiredInstaller.h"
 #include "online/ServerCommunicationCommon.h"
 
 #include <QtCore/QCoreApplication>
@@ -28,7 +29,10 @@ constexpr int SignInCodeField = 3013;
 const QString Caption = QStringLiteral("Qarn 2015");
 const QString MyGov = QStringLiteral("myGov");
 
+constexpr int PrefillPage = 340;
 constexpr int LodgePage = 8240;
+constexpr int AlertsPage = 343;
+constexpr int FromAlertsField = 2370;
 
 void Show(int page)
 {
@@ -43,6 +47,8 @@ int QarnPasswordPage(int signInPage)
     const bool legacy = HasVerifiedWithLegacyAuth();
     if (signInPage == MyGovSignInUnit::LodgePage)
         return legacy ? 8212 : 8205;
+    if (signInPage == MyGovSignInUnit::AlertsPage)
+        return legacy ? 392 : 311;
     return legacy ? 318 : 311;
 }
 
@@ -64,6 +70,9 @@ void RunMyGovSignIn(const TMyGovSignInScreen& screen)
         verify.reset();
         if (screen.IsShown())
             screen.SetOwnButtons(true);
+        // The verification pages come back to the alerts section.
+        if (screen.Page == AlertsPage)
+            SetFieldChecked(FromAlertsField);
     });
     try {
         host.IncreaseProgress(30);
@@ -81,6 +90,7 @@ void RunMyGovSignIn(const TMyGovSignInScreen& screen)
         SetFieldNum(SignInCodeField, code);
         host.HideProgressBar();
         const bool lodge = screen.Page == LodgePage;
+        const bool alerts = screen.Page == AlertsPage;
         switch (code) {
         case 0: {
             const QString pic = verify->PIC();
@@ -90,7 +100,7 @@ void RunMyGovSignIn(const TMyGovSignInScreen& screen)
             if (GetFieldStr(FirstSignInField).isEmpty())
                 SetFieldStr(FirstSignInField, MyGov);
             verify.reset();
-            if (lodge) {
+            if (lodge || alerts) {
                 screen.SignedIn(pic);
                 break;
             }
@@ -106,8 +116,7 @@ void RunMyGovSignIn(const TMyGovSignInScreen& screen)
             Show(lodge ? 8215 : 315);
             break;
         case UpdateRequiredErrorCode:
-            SetFieldStr(2862, verify->PatchInstallerChecksum());
-            SetFieldStr(2863, verify->PatchInstallerLocation());
+            StoreRequiredInstaller(verify->PatchInstallerChecksum(), verify->PatchInstallerLocation());
             Global::SetQuestionAndScreen(0, 52);
             qarnMessageDlg(verify->ErrorMessage(), mtInformation, mbOK, 0, Caption);
             host.ShowNewScreen();
@@ -116,23 +125,26 @@ void RunMyGovSignIn(const TMyGovSignInScreen& screen)
         case 5076:
         case 5078:
         case 5082:
-            Show(lodge ? 8241 : 341);
+            Show(lodge ? 8241 : alerts ? 344 : 341);
             break;
         case 5070:
             Show(QarnPasswordPage(screen.Page));
             break;
         case 5075:
-            if (!lodge)
+            if (alerts)
+                SetFieldUnchecked(CheckTFNBoxField);
+            else if (!lodge)
                 SetFieldChecked(CheckTFNBoxField);
             Show(lodge ? 8214 : 320);
             break;
         default:
-            ProcessServerError(code, verify->ErrorMessage(), QStringLiteral("verification"), !lodge);
+            ProcessServerError(code, verify->ErrorMessage(),
+                               alerts ? QStringLiteral("alerts") : QStringLiteral("verification"), !lodge && !alerts);
             screen.FocusUserName();
             break;
         }
     } catch (const std::exception& e) {
         WriteLog(TLogMessageType::ERROR,
-                 screen.Page == LodgePage ? TLogFunctionalArea::MYGOV : TLogFunctionalArea::PREFILLING, ExceptionText(e));
+                 screen.Page == PrefillPage ? TLogFunctionalArea::PREFILLING : TLogFunctionalArea::MYGOV, ExceptionText(e));
     }
 }

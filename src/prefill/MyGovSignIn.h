@@ -1,6 +1,7 @@
-// The myGov sign-in of the pre-fill page (340) and of the lodge page (8240): the
-// verification service asked with the user's myGov details, its code routed to the
-// flow's page, and on success the flow's next step run with the issued Qarn password.
+// The myGov sign-in of the pre-fill page (340), the lodge page (8240) and the alerts
+// page (343): the verification service asked with the user's myGov details, its code
+// routed to the flow's page, and on success the flow's next step run with the issued
+// Qarn password.
 // The myGov password is only sent.
 #pragma once
 
@@ -9,7 +10,7 @@
 #include <functional>
 
 struct TMyGovSignInScreen {
-    // 340 (pre-fill) or 8240 (lodge).
+    // 340 (pre-fill), 8240 (lodge) or 343 (alerts).
     int Page = 340;
     QString UserName;
     QString Password;
@@ -18,12 +19,12 @@ struct TMyGovSignInScreen {
     // The screen's Pre-fill button; enabling it also clears the screen's busy flag.
     std::function<void(bool enabled)> SetOwnButtons = [](bool) {};
     std::function<void()> FocusUserName = [] {};
-    // The lodge page's step after a good sign-in; the pre-fill page runs the download.
+    // The lodge and alerts pages' step after a good sign-in; the pre-fill page runs the download.
     std::function<void(const QString& issuedPassword)> SignedIn = [](const QString&) {};
 };
 
 // The page after a sign-in that needs a Qarn password: after a legacy verification 318
-// (pre-fill) or 8212 (lodge), else 311 or 8205.
+// (pre-fill), 8212 (lodge) or 392 (alerts), else 311 or 8205.
 int QarnPasswordPage(int signInPage = 340);
 // Signs in, stores the outcome and routes; never raises.
 void RunMyGovSignIn(const TMyGovSignInScreen& screen);

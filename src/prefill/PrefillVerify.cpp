@@ -41,6 +41,15 @@ int SignInPage(bool myGovEnabled)
     return HasVerifiedWithLegacyAuth() ? 318 : 311;
 }
 
+// The alerts sign-in: the Qarn password after any legacy sign-in (392), else myGov (343)
+// when it is enabled, else a verification (311).
+int AlertsSignInPage(bool myGovEnabled)
+{
+    if (myGovEnabled)
+        return IsLegacy(FirstSignInField) || IsLegacy(LatestSignInField) ? 392 : 343;
+    return HasVerifiedWithLegacyAuth() ? 392 : 311;
+}
+
 void SetBox(int field, bool checked)
 {
     if (checked)
@@ -49,11 +58,14 @@ void SetBox(int field, bool checked)
         SetFieldUnchecked(field);
 }
 
+bool VerifyTFN(bool alerts);
+
 } // namespace PrefillVerifyUnit
 
-bool VerifyTFNForPrefill()
+// The check of both flows; they differ in the flag 2667, the process named in a box and
+// the sign-in page that follows.
+bool PrefillVerifyUnit::VerifyTFN(bool alerts)
 {
-    using namespace PrefillVerifyUnit;
     TInterviewHostHooks& host = InterviewHost();
     host.SetStatusText(QStringLiteral("Connecting to the KVO. Wait for confirmation."));
     host.SetProgressPosition(0);
@@ -79,9 +91,11 @@ bool VerifyTFNForPrefill()
     case 0:
         SetBox(ManyRegistrationsField, verify->PreviousRegistrations() > 4);
         SetBox(AuthServiceEnabledField, verify->IsAuthServiceEnabled());
-        SetBox(AuthServiceUnavailableField, !verify->IsAuthServiceAvailable());
+        // The alerts flow only ever marks the service unavailable.
+        if (!alerts || !verify->IsAuthServiceAvailable())
+            SetBox(AuthServiceUnavailableField, !verify->IsAuthServiceAvailable());
         SetFieldStr(FirstTimeLodgerTextField, firstTime ? QStringLiteral("Y") : QStringLiteral("N"));
-        Global::SetPageIndex(SignInPage(verify->IsMyGovEnabled()));
+        Global::SetPageIndex(alerts ? AlertsSignInPage(verify->IsMyGovEnabled()) : SignInPage(verify->IsMyGovEnabled()));
         return true;
     case 2081:
         Global::SetQuestionAndScreen(3, 15);
@@ -91,13 +105,21 @@ bool VerifyTFNForPrefill()
         StoreRequiredInstaller(verify->PatchInstallerChecksum(), verify->PatchInstallerLocation());
         Global::SetQuestionAndScreen(0, 52);
         host.ShowNewScreen();
-        qarnMessageDlg(verify->ErrorMessage(), mtInformation, mbOK, 0, Caption);
+        if (alerts)
+            ProcessServerError(code, verify->ErrorMessage(), QStringLiteral("alerts"), true);
+        else
+            qarnMessageDlg(verify->ErrorMessage(), mtInformation, mbOK, 0, Caption);
         return false;
     case 5041:
         qarnMessageDlg(verify->ErrorMessage(), mtWarning, mbOK, 0, Caption);
         return false;
     default:
-        ProcessServerError(code, verify->ErrorMessage(), QStringLiteral("verification"), true);
+        ProcessServerError(code, verify->ErrorMessage(), alerts ? QStringLiteral("alerts") : QStringLiteral("verification"),
+                           true);
         return false;
     }
 }
+
+bool VerifyTFNForPrefill() { return PrefillVerifyUnit::VerifyTFN(false); }
+
+bool VerifyTFNForAlerts() { return PrefillVerifyUnit::VerifyTFN(true); }

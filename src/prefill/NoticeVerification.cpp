@@ -1,5 +1,6 @@
 #include "prefill/NoticeVerification.h"
 
+#include "online/RequiredInstaller.h"
 #include "core/DependentFieldCascades.h"
 #include "core/FieldStore.h"
 #include "core/InterviewHost.h"
@@ -243,8 +244,7 @@ TNoticeOutcome RegisterWithNotice(TNoticeForm form, int formPage, const TRegistr
         break;
     case UpdateRequiredErrorCode:
         if (form == TNoticeForm::FirstTime) {
-            SetFieldStr(2862, verify->PatchInstallerChecksum());
-            SetFieldStr(2863, verify->PatchInstallerLocation());
+            StoreRequiredInstaller(verify->PatchInstallerChecksum(), verify->PatchInstallerLocation());
         }
         outcome.Keep = true;
         Global::SetQuestionAndScreen(0, 52);

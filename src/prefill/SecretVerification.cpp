@@ -1,5 +1,6 @@
 #include "prefill/SecretVerification.h"
 
+#include "online/RequiredInstaller.h"
 #include "core/DependentFieldCascades.h"
 #include "core/FieldStore.h"
 #include "core/InterviewHost.h"
@@ -125,8 +126,7 @@ bool Redirected(const TQarnVerify& verify, bool prefill, int attentionCode, int 
         return true;
     }
     if (code == UpdateRequiredErrorCode) {
-        SetFieldStr(2862, verify.PatchInstallerChecksum());
-        SetFieldStr(2863, verify.PatchInstallerLocation());
+        StoreRequiredInstaller(verify.PatchInstallerChecksum(), verify.PatchInstallerLocation());
         Global::SetQuestionAndScreen(0, 52);
         return true;
     }

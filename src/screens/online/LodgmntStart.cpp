@@ -1,6 +1,7 @@
 // Page 8230: the start of lodging online. Yes tests the tax file number with the
 // verification service and chooses the way of signing in; No goes back to printing.
 #include "screens/common/QuestionScreen.h"
+#include "online/RequiredInstaller.h"
 #include "screens/online/ConnectToInternet.h"
 
 #include "Morvik/TaxButton.h"
@@ -152,8 +153,7 @@ public:
             ShowPage();
             return false;
         case UpdateRequiredErrorCode:
-            SetFieldStr(2862, verify->PatchInstallerChecksum());
-            SetFieldStr(2863, verify->PatchInstallerLocation());
+            StoreRequiredInstaller(verify->PatchInstallerChecksum(), verify->PatchInstallerLocation());
             SetTarget(UpdatePage);
             ShowPage();
             ProcessServerError(code, verify->ErrorMessage(), QStringLiteral("verification"), true);

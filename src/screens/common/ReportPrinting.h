@@ -14,8 +14,11 @@
 class QWidget;
 
 struct TReportPrinting {
-    // The template by its resource name, with the return data of the bits.
-    std::function<void(const QString& templateName, int dataBits)> PrintReport = [](const QString&, int) {};
+    // The template by its resource name, with the return data of the bits; true when
+    // the preview was shown (a caller that waits for the user to have seen it asks).
+    std::function<bool(const QString& templateName, int dataBits)> PrintReport = [](const QString&, int) {
+        return false;
+    };
     // Several templates as one report, in list order.
     std::function<void(const QStringList& templateNames, int dataBits)> PrintMultipleReports =
         [](const QStringList&, int) {};

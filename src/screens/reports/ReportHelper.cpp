@@ -27,7 +27,7 @@ void ReportFailure(const QStringList& names, const QString& error)
     qarnMessageDlg(QObject::tr("The report could not be printed."), mtError, mbOK, 0, QarnCaption);
 }
 
-void Print(const QStringList& names, int bits)
+bool Print(const QStringList& names, int bits)
 {
     try {
         // The form outlives the helper, which empties the published document; both go
@@ -43,18 +43,20 @@ void Print(const QStringList& names, int bits)
         }
         ShowReportPreview(form->TaxReturnReport());
         helper.reset();
+        return true;
     } catch (const std::exception& error) {
         ReportFailure(names, QString::fromUtf8(error.what()));
     } catch (...) {
         ReportFailure(names, QStringLiteral("unknown error"));
     }
+    return false;
 }
 
 } // namespace ReportHelperUnit
 
-void PrintReport(const QString& name, int bits)
+bool PrintReport(const QString& name, int bits)
 {
-    ReportHelperUnit::Print(QStringList{name}, bits);
+    return ReportHelperUnit::Print(QStringList{name}, bits);
 }
 
 void PrintMultipleReports(const QStringList& names, int bits)

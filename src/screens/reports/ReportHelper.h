@@ -11,7 +11,8 @@ class QWidget;
 
 // Previews the template filled with the data of the bits; the user prints from the
 // preview. A failure is logged and told in one message; nothing is left behind.
-void PrintReport(const QString& name, int bits);
+// True when the preview was shown.
+bool PrintReport(const QString& name, int bits);
 // The templates in list order as one report (the first clears, the others append).
 void PrintMultipleReports(const QStringList& names, int bits);
 

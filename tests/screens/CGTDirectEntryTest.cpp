@@ -123,6 +123,7 @@ TEST_F(CGTDirectEntryTest, TheLeaveCheckRefusesInItsOrderWithTheLabelsAlreadySto
     Enter(PriorLosses, "100");
     Enter(CurrentLosses, "50");
     Enter(DiscountGains, "400");
+    qarn::test::SaveScreenshot(&window, "page_2123_worksheet");
     const struct {
         const char* name;
         const char *prior, *applied;

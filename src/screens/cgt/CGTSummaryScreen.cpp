@@ -89,9 +89,9 @@ TCGTSummaryScreen::TCGTSummaryScreen(QWidget* owner, const char* totalsLabel, co
         {.kind = TCtl::Text,
          .name = totalsLabel,
          .text = "The labels on your tax return will be completed as follows:\n"
-                 "<bold>18A</bold><X10>Net capital gain<X70>$<V1>\n"
-                 "<bold>18H</bold><X10>Total current year capital gains<X70>$<V2>\n"
-                 "<bold>18V</bold><X10>Net capital losses carried forward to later income years<X70>$<V3>"},
+                 "<X0><bold>18A</bold><X40>Net capital gain<X420>$<V1>\n"
+                 "<X0><bold>18H</bold><X40>Total current year capital gains<X420>$<V2>\n"
+                 "<X0><bold>18V</bold><X40>Net capital losses carried forward to later income years<X420>$<V3>"},
     };
     BuildInto(panel, totals);
     AddFullWidthRow(area);

@@ -356,7 +356,6 @@ private:
             ++row;
         }
         grid->addWidget(new QLabel(QStringLiteral("<b>Capital losses</b>"), table), row++, 0, 1, 3);
-        grid->addWidget(new QLabel(QStringLiteral("From CGT assets other than collectables"), table), row, 0);
         const struct {
             const char* name;
             int field;
@@ -364,10 +363,10 @@ private:
         } losses[] = {{"edCapOtherPrior", 2643, "Prior year losses"},
                       {"edCapOtherCurrent", 2644, "Current year losses"},
                       {"edCapOtherTotal", 0, "Total losses available"}};
-        for (int i = 0; i < 3; ++i) {
-            grid->addWidget(new QLabel(QLatin1String(losses[i].caption), table), row - 1 + (i == 0), i + 1);
-        }
+        for (int i = 0; i < 3; ++i)
+            grid->addWidget(new QLabel(QLatin1String(losses[i].caption), table), row, i + 1);
         ++row;
+        grid->addWidget(new QLabel(QStringLiteral("From CGT assets other than collectables"), table), row, 0);
         for (int i = 0; i < 3; ++i)
             grid->addWidget(NewAmount(table, losses[i].name, losses[i].field, QLatin1String(losses[i].caption)), row,
                             i + 1);

@@ -10,13 +10,14 @@
 #include "core/HistList.h"
 #include "core/WorksheetStore.h"
 #include "reports/ReportDataBits.h"
-#include "screens/cgt/CGTSchedulePreview.h"
 #include "screens/common/ReportPrinting.h"
+#include "screens/reports/ReportHelper.h"
 #include "screens/reports/ReportPreview.h"
 #include "../support/Screenshot.h"
 #include "../support/ScriptedDialogs.h"
 
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QScrollArea>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -34,7 +35,6 @@ protected:
     void TearDown() override
     {
         ReportPrinting() = TReportPrinting();
-        CGTSchedulePreparation() = TCGTSchedulePreparation();
         ScreenTest::TearDown();
     }
     void Next() { driver->Press(QStringLiteral("btnNext")); }
@@ -223,6 +223,7 @@ TEST_F(CGTSummaryScreensTest, AManagedFundsAnswerHidesTheFundsTableOnTheWorkshee
 TEST_F(CGTSummaryScreensTest, TheSchedulePreviewOpensTheWayOnOnceBuilt)
 {
     SetFieldChecked(2668);
+    InstallReportPrinting();
     Go(2111);
     EXPECT_FALSE(host->btnNext->isEnabled());
     driver->WaitForAfterShow();
@@ -242,7 +243,9 @@ TEST_F(CGTSummaryScreensTest, TheSchedulePreviewOpensTheWayOnOnceBuilt)
 TEST_F(CGTSummaryScreensTest, AScheduleThatCannotBePreparedStillOpensTheWayOn)
 {
     SetList(2873, {QStringLiteral("Earnout")});
-    CGTSchedulePreparation().Prepare = [](TReport&) { throw std::runtime_error("template gone"); };
+    ReportPrinting().PreviewInArea = [](QScrollArea&, const QString&, double) {
+        throw std::runtime_error("template gone");
+    };
     qarn::test::Dialogs().Answer(mrOk);
     Go(2111);
     EXPECT_TRUE(Named<QWidget>("lblEarnout")->isVisibleTo(driver->Screen()));

@@ -1,37 +1,19 @@
 // Page 2111: the printed CGT schedule, previewed at the end of the worksheet method. The
 // preview is built after the page is shown; Next and Back wait for it.
-#include "screens/cgt/CGTSchedulePreview.h"
-
 #include "screens/common/QuestionScreen.h"
-#include "screens/reports/ReportPreview.h"
+#include "screens/common/ReportPrinting.h"
 
 #include "Morvik/TaxButton.h"
 #include "core/FieldStore.h"
 #include "core/Globals.h"
 #include "core/HistList.h"
 #include "core/LogManager.h"
-#include "reports/DataSetHelper.h"
-#include "reports/FRHelper.h"
 #include "shell/InterviewForm.h"
 #include "shell/ScreenClasses.h"
 
 #include <QtWidgets/QScrollArea>
 
 #include <exception>
-#include <memory>
-
-TCGTSchedulePreparation& CGTSchedulePreparation()
-{
-    static TCGTSchedulePreparation preparation;
-    if (!preparation.Prepare)
-        preparation.Prepare = [](TReport& report) {
-            // The helper's document is the report data's; both go when it does, on every path.
-            const auto helper = std::make_unique<TFRHelper>(true);
-            SetQarnData(helper->QarnDataXML());
-            ReportLoad(report, QStringLiteral("CGTSchedule"), true);
-        };
-    return preparation;
-}
 
 namespace CGTSchedule_01Unit {
 
@@ -39,6 +21,7 @@ constexpr int EarnoutList = 2873;
 constexpr int WorksheetMethodField = 2668;
 constexpr int NextItemPage = 2201;
 constexpr double Zoom = 0.95;
+const QString Report = QStringLiteral("CGTSchedule");
 
 const TControlDef Controls[] = {
     {.kind = TCtl::Text, .name = "lblHeading", .text = "<bold>CGT schedule</bold>"},
@@ -99,17 +82,9 @@ public:
 private:
     void ShowCGTSchedulePrintedForm()
     {
+        using namespace CGTSchedule_01Unit;
         try {
-            auto form = std::make_unique<TReportBase>();
-            auto* preview = new TReportPreviewControl(fScrollBox);
-            preview->setObjectName(QStringLiteral("ReportPreview"));
-            preview->resize(fScrollBox->viewport()->size());
-            fScrollBox->setWidget(preview);
-            CGTSchedulePreparation().Prepare(form->TaxReturnReport());
-            preview->setZoomMode(QPrintPreviewWidget::CustomZoom);
-            preview->setZoomFactor(CGTSchedule_01Unit::Zoom);
-            preview->ShowReport(form->TaxReturnReport());
-            fReportForm = std::move(form);
+            ReportPrinting().PreviewInArea(*fScrollBox, Report, Zoom);
         } catch (const std::exception& error) {
             PreviewFailed(QString::fromUtf8(error.what()));
         } catch (...) {
@@ -126,9 +101,8 @@ private:
                                    "screen."));
     }
 
+    // Holds the preview control once it is built; both go with the page.
     QScrollArea* fScrollBox = nullptr;
-    // Owned until the page goes; the preview is the scroll box's.
-    std::unique_ptr<TReportBase> fReportForm;
 };
 
 QARN_REGISTER_SCREEN(CGTSchedule_01, TCGTSchedule_01, QARN_SCREEN_HANDLER(TCGTSchedule_01, FormShow),

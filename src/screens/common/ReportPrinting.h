@@ -11,6 +11,7 @@
 
 #include <functional>
 
+class QScrollArea;
 class QWidget;
 
 struct TReportPrinting {
@@ -24,6 +25,10 @@ struct TReportPrinting {
         [](const QStringList&, int) {};
     // A picture of the panel straight onto the current printer.
     std::function<void(QWidget& panel)> PrintScreen = [](QWidget&) {};
+    // The template prepared over the whole return and shown in a preview control that
+    // fills the scroll area, at the zoom; raises when it cannot be prepared.
+    std::function<void(QScrollArea& area, const QString& templateName, double zoom)> PreviewInArea =
+        [](QScrollArea&, const QString&, double) {};
 };
 
 // The installed printing; assign a slot to install it, TReportPrinting() to reset it.

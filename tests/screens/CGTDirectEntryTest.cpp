@@ -7,12 +7,14 @@
 #include "Morvik/TaxCheckBox.h"
 #include "Morvik/TaxEdit.h"
 #include "Morvik/TaxTabControl.h"
+#include "Morvik/Textlbl.h"
 #include "calc/CalcHooksInstall.h"
 #include "core/FieldStore.h"
 #include "core/WorksheetStore.h"
 #include "../support/Screenshot.h"
 #include "../support/ScriptedDialogs.h"
 
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <gtest/gtest.h>
 
@@ -301,4 +303,34 @@ TEST_F(CGTDirectEntryTest, BackStoresTheLabelsAndLeavesTheWayToTheHost)
     EXPECT_EQ(driver->Page(), 2002);
     EXPECT_EQ(GetFieldVal(1578), 40);
     EXPECT_TRUE(FieldChecked(3038));
+}
+
+TEST_F(CGTDirectEntryTest, TheLabelEditsExplainThemselvesAndTheResultsAreNotTyped)
+{
+    Go(Page);
+    auto* attention = Named<TTextLbl>("AttentionTextLbl");
+    EXPECT_FALSE(attention->isVisibleTo(driver->Screen()));
+    Edit("Label17HTaxEdit")->setFocus(Qt::OtherFocusReason);
+    EXPECT_TRUE(attention->isVisibleTo(driver->Screen()));
+    EXPECT_EQ(attention->CurrentSection(), 2);
+    qarn::test::Dialogs().Answer(mrOk);
+    QTest::keyClick(Edit("Label17HTaxEdit"), Qt::Key_F8);
+    ASSERT_EQ(Texts().size(), 1);
+    EXPECT_TRUE(Texts()[0].contains("18 H")) << Texts()[0].toStdString();
+    Edit("Label17VTaxEdit")->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(attention->CurrentSection(), 3);
+    driver->Control(LabelYes)->setFocus(Qt::OtherFocusReason);
+    EXPECT_FALSE(attention->isVisibleTo(driver->Screen()));
+
+    // A result passes the focus on when entered and takes no click.
+    Tabs()->setCurrentIndex(1);
+    auto* total = Edit("edTotalNetCapital");
+    total->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(total->hasFocus());
+    EXPECT_TRUE(total->isEnabled());
+    auto* available = Edit("edCapOtherTotal");
+    QTest::mouseClick(available, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(available->hasFocus());
 }

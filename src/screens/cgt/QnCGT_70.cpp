@@ -447,14 +447,16 @@ private:
         }
         for (const char* name : CalculatedEdits) {
             TTaxEdit* edit = Edit(name);
-            // Never typed into: entering one passes the focus on.
+            // Never typed into: entering one disables it, which passes the focus on, and
+            // it is usable again once left.
             edit->OnEnter = [edit](QObject*) {
                 QTimer::singleShot(0, edit, [edit] {
-                    if (edit->hasFocus())
-                        edit->setEnabled(false);
+                    if (!edit->hasFocus())
+                        return;
+                    edit->setEnabled(false);
+                    edit->setEnabled(true);
                 });
             };
-            edit->OnExit = [edit](QObject*) { QTimer::singleShot(0, edit, [edit] { edit->setEnabled(true); }); };
         }
         Edit("edCapOtherTotal")->installEventFilter(this);
     }

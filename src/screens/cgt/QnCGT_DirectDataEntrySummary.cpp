@@ -1,6 +1,6 @@
 // Page 2140: after the labels were entered directly, the managed-fund amounts beside the
 // item's own and the item 18 labels they give.
-#include "screens/cgt/CGTSummaryScreen.h"
+#include "screens/cgt/CGTItemSummary.h"
 
 #include "Morvik/XGrid.h"
 #include "core/FieldStore.h"
@@ -14,9 +14,9 @@ constexpr int HiddenFundsTotalTop = 200;
 
 } // namespace QnCGT_DirectDataEntrySummaryUnit
 
-class TQCGT_DirectDataEntrySummary : public TCGTSummaryScreen {
+class TQCGT_DirectDataEntrySummary : public TCGTItemSummary {
 public:
-    explicit TQCGT_DirectDataEntrySummary(QWidget* owner) : TCGTSummaryScreen(owner, "TextLbl1", QString()) {}
+    explicit TQCGT_DirectDataEntrySummary(QWidget* owner) : TCGTItemSummary(owner, "TextLbl1", QString()) {}
 
     void FormShow(QObject*)
     {

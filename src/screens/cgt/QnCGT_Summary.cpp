@@ -1,6 +1,6 @@
 // Page 2130: after the worksheets, each gain of the choice table as applied, the losses
 // left unapplied, the managed-fund amounts, and the item 18 labels they give.
-#include "screens/cgt/CGTSummaryScreen.h"
+#include "screens/cgt/CGTItemSummary.h"
 
 #include "Morvik/XGrid.h"
 #include "QarnFramework/Common/RunTime.h"
@@ -64,10 +64,10 @@ double CalculationValue(int field)
 
 } // namespace QnCGT_SummaryUnit
 
-class TQCGT_Summary : public TCGTSummaryScreen {
+class TQCGT_Summary : public TCGTItemSummary {
 public:
     explicit TQCGT_Summary(QWidget* owner)
-        : TCGTSummaryScreen(owner, "lblTotals",
+        : TCGTItemSummary(owner, "lblTotals",
                             QStringLiteral("The amounts shown are the balances after any capital losses have been "
                                            "applied."))
     {

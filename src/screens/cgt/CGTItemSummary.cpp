@@ -1,4 +1,4 @@
-#include "screens/cgt/CGTSummaryScreen.h"
+#include "screens/cgt/CGTItemSummary.h"
 
 #include "Morvik/XGrid.h"
 #include "QarnFramework/Common/RunTime.h"
@@ -11,7 +11,7 @@
 
 #include <cmath>
 
-namespace CGTSummaryScreenUnit {
+namespace CGTItemSummaryUnit {
 
 constexpr int FundKind = 799;
 constexpr int FundNameField = 739;
@@ -61,12 +61,12 @@ double FundValue(int number, int field)
     return value.typeId() == QMetaType::Double ? value.toDouble() : 0;
 }
 
-} // namespace CGTSummaryScreenUnit
+} // namespace CGTItemSummaryUnit
 
-TCGTSummaryScreen::TCGTSummaryScreen(QWidget* owner, const char* totalsLabel, const QString& explanation)
+TCGTItemSummary::TCGTItemSummary(QWidget* owner, const char* totalsLabel, const QString& explanation)
     : TQuestionScreen(owner)
 {
-    using namespace CGTSummaryScreenUnit;
+    using namespace CGTItemSummaryUnit;
     const TControlDef heading[] = {
         {.kind = TCtl::Text, .name = "lblHeading", .text = "<bold>CAPITAL GAINS TAX SUMMARY</bold>"},
         {.kind = TCtl::Text, .name = "lblExplanation", .text = ""},
@@ -97,12 +97,12 @@ TCGTSummaryScreen::TCGTSummaryScreen(QWidget* owner, const char* totalsLabel, co
     AddFullWidthRow(area);
 }
 
-void TCGTSummaryScreen::Place(QWidget* control, int top)
+void TCGTItemSummary::Place(QWidget* control, int top)
 {
     control->move(control->x(), top);
 }
 
-void TCGTSummaryScreen::SetRow(QarnGrid* grid, int row, const QStringList& cells)
+void TCGTItemSummary::SetRow(QarnGrid* grid, int row, const QStringList& cells)
 {
     if (row > grid->RowCount())
         grid->SetRowCount(row);
@@ -110,16 +110,16 @@ void TCGTSummaryScreen::SetRow(QarnGrid* grid, int row, const QStringList& cells
         grid->SetCell(column, row, cells[column]);
 }
 
-QString TCGTSummaryScreen::Plain(double value)
+QString TCGTItemSummary::Plain(double value)
 {
     if (std::abs(value - EnteredZero) < 1e-9)
         value = 0;
     return FloatToStr(value);
 }
 
-void TCGTSummaryScreen::LoadManageFunds(bool hide, int cgtTop, int totalTop)
+void TCGTItemSummary::LoadManageFunds(bool hide, int cgtTop, int totalTop)
 {
-    using namespace CGTSummaryScreenUnit;
+    using namespace CGTItemSummaryUnit;
     if (hide || !IsWorksheetExist(FundKind)) {
         fMF->hide();
         Place(fCGT, cgtTop);
@@ -135,12 +135,12 @@ void TCGTSummaryScreen::LoadManageFunds(bool hide, int cgtTop, int totalTop)
     }
 }
 
-void TCGTSummaryScreen::InsertCGTRow(const QStringList& cells)
+void TCGTItemSummary::InsertCGTRow(const QStringList& cells)
 {
     SetRow(fCGT, ++fCGTRows, cells);
 }
 
-void TCGTSummaryScreen::ShowTotals(double netGains, double currentGains, double losses)
+void TCGTItemSummary::ShowTotals(double netGains, double currentGains, double losses)
 {
     AnswerScreenTag(1, FormatFloat(QStringLiteral("0"), netGains));
     AnswerScreenTag(2, FormatFloat(QStringLiteral("0"), currentGains));

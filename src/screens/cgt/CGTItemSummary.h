@@ -7,10 +7,10 @@
 
 class QarnGrid;
 
-class TCGTSummaryScreen : public TQuestionScreen {
+class TCGTItemSummary : public TQuestionScreen {
 public:
     // totalsLabel: the object name of the label that shows the three labels.
-    TCGTSummaryScreen(QWidget* owner, const char* totalsLabel, const QString& explanation);
+    TCGTItemSummary(QWidget* owner, const char* totalsLabel, const QString& explanation);
 
 protected:
     // Fills grdMF from the managed-fund worksheets, or hides it (hide: the screen's own

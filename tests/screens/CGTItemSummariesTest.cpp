@@ -23,9 +23,9 @@
 #include <memory>
 #include <stdexcept>
 
-namespace CGTSummaryScreensTestUnit {
+namespace CGTItemSummariesTestUnit {
 
-class CGTSummaryScreensTest : public ScreenFixtureUnit::ScreenTest {
+class CGTItemSummariesTest : public ScreenFixtureUnit::ScreenTest {
 protected:
     void SetUp() override
     {
@@ -77,11 +77,11 @@ protected:
     }
 };
 
-} // namespace CGTSummaryScreensTestUnit
+} // namespace CGTItemSummariesTestUnit
 
-using namespace CGTSummaryScreensTestUnit;
+using namespace CGTItemSummariesTestUnit;
 
-TEST_F(CGTSummaryScreensTest, TheForeignResidentQuestionRoutesToTheEntryMethod)
+TEST_F(CGTItemSummariesTest, TheForeignResidentQuestionRoutesToTheEntryMethod)
 {
     const struct {
         const char* name;
@@ -106,7 +106,7 @@ TEST_F(CGTSummaryScreensTest, TheForeignResidentQuestionRoutesToTheEntryMethod)
     }
 }
 
-TEST_F(CGTSummaryScreensTest, TheDownloadNoticeWaitsForAShownPreview)
+TEST_F(CGTItemSummariesTest, TheDownloadNoticeWaitsForAShownPreview)
 {
     SetFieldChecked(3032);
     Go(2002);
@@ -144,7 +144,7 @@ TEST_F(CGTSummaryScreensTest, TheDownloadNoticeWaitsForAShownPreview)
     EXPECT_TRUE(Texts().isEmpty());
 }
 
-TEST_F(CGTSummaryScreensTest, BackLeavesTheDownloadNoticeWithoutAPreview)
+TEST_F(CGTItemSummariesTest, BackLeavesTheDownloadNoticeWithoutAPreview)
 {
     SetFieldChecked(3032);
     Go(2002);
@@ -154,7 +154,7 @@ TEST_F(CGTSummaryScreensTest, BackLeavesTheDownloadNoticeWithoutAPreview)
     EXPECT_TRUE(Texts().isEmpty());
 }
 
-TEST_F(CGTSummaryScreensTest, TheDirectEntrySummaryAddsTheFundsToTheItem)
+TEST_F(CGTItemSummariesTest, TheDirectEntrySummaryAddsTheFundsToTheItem)
 {
     SetFieldVal(1578, 1200);
     SetFieldVal(1579, 2400);
@@ -172,7 +172,7 @@ TEST_F(CGTSummaryScreensTest, TheDirectEntrySummaryAddsTheFundsToTheItem)
     EXPECT_EQ(driver->Page(), 2201);
 }
 
-TEST_F(CGTSummaryScreensTest, WithoutManagedFundsTheItemTableMovesUp)
+TEST_F(CGTItemSummariesTest, WithoutManagedFundsTheItemTableMovesUp)
 {
     SetFieldVal(1578, 100);
     Go(2140);
@@ -181,7 +181,7 @@ TEST_F(CGTSummaryScreensTest, WithoutManagedFundsTheItemTableMovesUp)
     EXPECT_EQ(Named<QWidget>("pnlTotal")->y(), 200);
 }
 
-TEST_F(CGTSummaryScreensTest, TheWorksheetSummaryShowsTheGainTheMethodChose)
+TEST_F(CGTItemSummariesTest, TheWorksheetSummaryShowsTheGainTheMethodChose)
 {
     SetList(803, ChoiceRow("Shares in BHP", "500", "900", "Indexed", "", "450") +
                      ChoiceRow("Shares in NAB", "500", "900", "", "", "0") +
@@ -210,7 +210,7 @@ TEST_F(CGTSummaryScreensTest, TheWorksheetSummaryShowsTheGainTheMethodChose)
     EXPECT_TRUE(history.contains(2130));
 }
 
-TEST_F(CGTSummaryScreensTest, AManagedFundsAnswerHidesTheFundsTableOnTheWorksheetSummary)
+TEST_F(CGTItemSummariesTest, AManagedFundsAnswerHidesTheFundsTableOnTheWorksheetSummary)
 {
     AddFund(QStringLiteral("Growth Fund"), 300, 600);
     SetFieldChecked(2354);
@@ -220,7 +220,7 @@ TEST_F(CGTSummaryScreensTest, AManagedFundsAnswerHidesTheFundsTableOnTheWorkshee
     EXPECT_EQ(Named<QWidget>("pnlTotal")->y(), 220);
 }
 
-TEST_F(CGTSummaryScreensTest, TheSchedulePreviewOpensTheWayOnOnceBuilt)
+TEST_F(CGTItemSummariesTest, TheSchedulePreviewOpensTheWayOnOnceBuilt)
 {
     SetFieldChecked(2668);
     InstallReportPrinting();
@@ -240,7 +240,7 @@ TEST_F(CGTSummaryScreensTest, TheSchedulePreviewOpensTheWayOnOnceBuilt)
     EXPECT_FALSE(FieldChecked(2668));
 }
 
-TEST_F(CGTSummaryScreensTest, AScheduleThatCannotBePreparedStillOpensTheWayOn)
+TEST_F(CGTItemSummariesTest, AScheduleThatCannotBePreparedStillOpensTheWayOn)
 {
     SetList(2873, {QStringLiteral("Earnout")});
     ReportPrinting().PreviewInArea = [](QScrollArea&, const QString&, double) {

@@ -65,24 +65,6 @@ void PrintMultipleReports(const QStringList& names, int bits)
     ReportHelperUnit::Print(names, bits);
 }
 
-void PreviewInArea(QScrollArea& area, const QString& name, double zoom)
-{
-    TReportBase form;
-    {
-        const auto helper = std::make_unique<TFRHelper>(true);
-        SetQarnData(helper->QarnDataXML());
-        ReportLoad(form.TaxReturnReport(), name, true);
-    }
-    auto* preview = new TReportPreviewControl;
-    preview->setObjectName(QStringLiteral("ReportPreview"));
-    preview->resize(area.viewport()->size());
-    area.setWidgetResizable(true);
-    area.setWidget(preview);
-    preview->setZoomMode(QPrintPreviewWidget::CustomZoom);
-    preview->setZoomFactor(zoom);
-    preview->ShowReport(form.TaxReturnReport());
-}
-
 QPrinter& CurrentPrinter()
 {
     static QPrinter printer(QPrinter::HighResolution);
@@ -117,4 +99,22 @@ void InstallReportPrinting()
     printing.PrintMultipleReports = &PrintMultipleReports;
     printing.PrintScreen = [](QWidget& panel) { PrintScreen(panel); };
     printing.PreviewInArea = &PreviewInArea;
+}
+
+void PreviewInArea(QScrollArea& area, const QString& name, double zoom)
+{
+    TReportBase form;
+    {
+        const auto helper = std::make_unique<TFRHelper>(true);
+        SetQarnData(helper->QarnDataXML());
+        ReportLoad(form.TaxReturnReport(), name, true);
+    }
+    auto* preview = new TReportPreviewControl;
+    preview->setObjectName(QStringLiteral("ReportPreview"));
+    preview->resize(area.viewport()->size());
+    area.setWidgetResizable(true);
+    area.setWidget(preview);
+    preview->setZoomMode(QPrintPreviewWidget::CustomZoom);
+    preview->setZoomFactor(zoom);
+    preview->ShowReport(form.TaxReturnReport());
 }

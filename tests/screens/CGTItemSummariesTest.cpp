@@ -172,15 +172,6 @@ TEST_F(CGTItemSummariesTest, TheDirectEntrySummaryAddsTheFundsToTheItem)
     EXPECT_EQ(driver->Page(), 2201);
 }
 
-TEST_F(CGTItemSummariesTest, WithoutManagedFundsTheItemTableMovesUp)
-{
-    SetFieldVal(1578, 100);
-    Go(2140);
-    EXPECT_FALSE(Grid("grdMF")->isVisibleTo(driver->Screen()));
-    EXPECT_EQ(Grid("grdCGT")->y(), 60);
-    EXPECT_EQ(Named<QWidget>("pnlTotal")->y(), 200);
-}
-
 TEST_F(CGTItemSummariesTest, TheWorksheetSummaryShowsTheGainTheMethodChose)
 {
     SetList(803, ChoiceRow("Shares in BHP", "500", "900", "Indexed", "", "450") +
@@ -210,14 +201,28 @@ TEST_F(CGTItemSummariesTest, TheWorksheetSummaryShowsTheGainTheMethodChose)
     EXPECT_TRUE(history.contains(2130));
 }
 
-TEST_F(CGTItemSummariesTest, AManagedFundsAnswerHidesTheFundsTableOnTheWorksheetSummary)
+TEST_F(CGTItemSummariesTest, AHiddenFundsTableMovesTheItemTableUp)
 {
-    AddFund(QStringLiteral("Growth Fund"), 300, 600);
-    SetFieldChecked(2354);
-    Go(2130);
-    EXPECT_FALSE(Grid("grdMF")->isVisibleTo(driver->Screen()));
-    EXPECT_EQ(Grid("grdCGT")->y(), 70);
-    EXPECT_EQ(Named<QWidget>("pnlTotal")->y(), 220);
+    const struct {
+        const char* name;
+        int page;
+        bool fund, fundAnswer;
+        int cgtTop, totalTop;
+    } cases[] = {
+        {"direct entry without a managed fund", 2140, false, false, 60, 200},
+        {"worksheets with a managed-funds answer, though a fund exists", 2130, true, true, 70, 220},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        if (row.fund)
+            AddFund(QStringLiteral("Growth Fund"), 300, 600);
+        if (row.fundAnswer)
+            SetFieldChecked(2354);
+        Go(row.page);
+        EXPECT_FALSE(Grid("grdMF")->isVisibleTo(driver->Screen()));
+        EXPECT_EQ(Grid("grdCGT")->y(), row.cgtTop);
+        EXPECT_EQ(Named<QWidget>("pnlTotal")->y(), row.totalTop);
+    }
 }
 
 TEST_F(CGTItemSummariesTest, TheSchedulePreviewOpensTheWayOnOnceBuilt)

@@ -313,14 +313,19 @@ bool BWScheduleRequired()
     return GetFieldStr(CGTMethodField) != QLatin1String("D");
 }
 
+void RemoveManagedFundReviewLabels()
+{
+    for (const char* screen : CGT_CommonUnit::ReviewedScreens)
+        RemoveReviewLabelVisible(QLatin1String(screen));
+}
+
 void ClearCGTKeepManagedFunds()
 {
     using namespace CGT_CommonUnit;
     if (ClearSectionFields(ModuleFields, true)) {
         CGTEventIsRelatedToFMIS()->AssignNull();
         SetFieldUnchecked(MFDownloadedReviewField);
-        for (const char* screen : ReviewedScreens)
-            RemoveReviewLabelVisible(QLatin1String(screen));
+        RemoveManagedFundReviewLabels();
     }
     CalculateCGTLabels();
     if (GetFieldVal(NetCapitalGainField) == 0 && GetFieldVal(CurrentYearGainsField) == 0) {

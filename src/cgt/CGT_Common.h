@@ -86,6 +86,8 @@ void SetCGTNetCapitalGain(double value);
 TNullableBoolean* CGTEventIsRelatedToFMIS();
 // Empties the module after the data-exists question, keeping the managed-fund amounts.
 void ClearCGTKeepManagedFunds();
+// Drops the review labels that downloaded managed-fund data raised on the item's pages.
+void RemoveManagedFundReviewLabels();
 
 // Combined other-assets worksheet (kind 456) --------------------------------------------------
 

@@ -9,11 +9,14 @@
 #include "Morvik/XGrid.h"
 #include "QarnFramework/Common/TaxConstants.h"
 #include "core/FieldStore.h"
+#include "reports/ReportDataBits.h"
 #include "screens/cgt/SimpleWorksheet.h"
+#include "screens/common/ReportPrinting.h"
 #include "../support/Screenshot.h"
 #include "../support/ScriptedDialogs.h"
 
 #include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <gtest/gtest.h>
 
@@ -30,6 +33,7 @@ public:
     void TearDown() override
     {
         SimpleWorksheetComputation() = TSimpleWorksheetComputation();
+        ReportPrinting() = TReportPrinting();
         ScreenTest::TearDown();
     }
     TTaxEdit* Edit(const char* name) const { return Named<TTaxEdit>(name); }
@@ -324,4 +328,31 @@ TEST_F(CGTSimpleWorksheetTest, ACostRowWithoutADateIsLeftOutOfTheCostBase)
     TypeInto("CapitalProceedsEdit", "1500");
     Leave();
     EXPECT_EQ(Edit("CostbaseDisGainEdit")->NumValue(), 1000);
+}
+
+TEST_F(CGTSimpleWorksheetTest, EachPrintButtonPrintsItsReportFromFreshResults)
+{
+    const struct {
+        const char* button;
+        const char* report;
+    } cases[] = {{"PrintAssRegtBtn", "CGTAssetRegister"}, {"PrintCGTWshtBtn", "CGTWorksheetSimple"}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.button);
+        Fill("OtherCGTAssetsRB", "01/07/2013", "02/07/2014", "1500");
+        // Typed but not yet left: the print works the results out first.
+        TypeInto("CapitalProceedsEdit", "1800");
+        QStringList printed;
+        double gainWhilePrinting = 0;
+        double proceedsWhilePrinting = 0;
+        ReportPrinting().PrintReport = [&](const QString& name, int bits) {
+            printed << QStringLiteral("%1/%2").arg(name).arg(bits);
+            gainWhilePrinting = Edit("DisGainEdit")->NumValue();
+            proceedsWhilePrinting = GetFieldVal(742);
+            return true;
+        };
+        Named<QAbstractButton>(row.button)->click();
+        EXPECT_EQ(printed, QStringList{QStringLiteral("%1/%2").arg(row.report).arg(int(rdCGTSection))});
+        EXPECT_EQ(gainWhilePrinting, 800);
+        EXPECT_EQ(proceedsWhilePrinting, 1800);
+    }
 }

@@ -193,6 +193,7 @@ TEST_F(DeductionsFrameTest, LastYearsDeductionsArePrintedAndNextReturnsWhereTheU
     ReportPrinting().PrintReport = [&](const QString& name, int bits) {
         EXPECT_FALSE(Find<TTaxButton>("btnPrint")->isEnabled()) << "no second report while one is open";
         printed.append({name, bits});
+        return true;
     };
     SetFieldChecked(PriorDeductions);
     StartHost(StartPage);

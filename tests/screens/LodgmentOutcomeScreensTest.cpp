@@ -128,6 +128,7 @@ TEST_F(LodgmentOutcomeScreensTest, TheReceiptShowsTheReferenceAndPrintsTheConfir
     ReportPrinting().PrintReport = [&](const QString& name, int bits) {
         printed.append({name, bits});
         enabledWhilePrinting = button->isEnabled();
+        return true;
     };
     Visit(8219);
     qarn::test::SaveScreenshot(&window, QStringLiteral("page_8219"));

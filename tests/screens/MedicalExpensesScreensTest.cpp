@@ -169,7 +169,10 @@ TEST_F(MedicalExpensesScreensTest, TheChildrenPageRoutesThroughTheIncomeTests)
 TEST_F(MedicalExpensesScreensTest, ThePrintButtonPrintsTheStatement)
 {
     QList<QPair<QString, int>> printed;
-    ReportPrinting().PrintReport = [&printed](const QString& name, int bits) { printed.append({name, bits}); };
+    ReportPrinting().PrintReport = [&printed](const QString& name, int bits) {
+        printed.append({name, bits});
+        return true;
+    };
     SetFieldStr(7, QStringLiteral("Citizen"));
     SetFieldStr(8, QStringLiteral("Jane"));
     Open(ME::StatementPage);

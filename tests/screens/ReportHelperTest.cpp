@@ -104,7 +104,7 @@ TEST(ReportHelper, AFailedJobIsLoggedAndToldAndLeavesNothingBehind)
     InstallModalRunner([&previews](QDialog&) { return ++previews, 0; });
     qarn::test::Dialogs().Answer(mrOk);
 
-    PrintReport(QStringLiteral("NoSuchReport"), rdAllData);
+    EXPECT_FALSE(PrintReport(QStringLiteral("NoSuchReport"), rdAllData));
 
     EXPECT_EQ(previews, 0);
     ASSERT_EQ(qarn::test::Dialogs().Shown().size(), 1);
@@ -124,7 +124,7 @@ TEST(ReportHelper, APreviewThatRaisesStillFreesTheJobAndRestoresTheCapitalGainsF
     Global::SetPageIndex(105);
     CGTModuleActive = false;
 
-    PrintReport(QStringLiteral("fixturetwo"), rdCGTSection);
+    EXPECT_FALSE(PrintReport(QStringLiteral("fixturetwo"), rdCGTSection)) << "a preview that raised was not shown";
 
     EXPECT_FALSE(CGTModuleActive);
     EXPECT_FALSE(QarnDataElement());
@@ -154,7 +154,7 @@ TEST(ReportHelper, TheInstalledPrintingReachesThePreview)
         return dialog.exec();
     });
     InstallReportPrinting();
-    ReportPrinting().PrintReport(QStringLiteral("fixturetwo"), rdPersonalData);
+    EXPECT_TRUE(ReportPrinting().PrintReport(QStringLiteral("fixturetwo"), rdPersonalData));
     EXPECT_EQ(titles, QStringList{"Qarn 2015"});
     ASSERT_EQ(qarn::test::Dialogs().FileDialogsShown().size(), 1);
     EXPECT_EQ(qarn::test::Dialogs().FileDialogsShown()[0].fileName, "Qarn 2015.pdf");

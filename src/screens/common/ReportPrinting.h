@@ -11,11 +11,15 @@
 
 #include <functional>
 
+class QScrollArea;
 class QWidget;
 
 struct TReportPrinting {
-    // The template by its resource name, with the return data of the bits.
-    std::function<void(const QString& templateName, int dataBits)> PrintReport = [](const QString&, int) {};
+    // The template by its resource name, with the return data of the bits; true when
+    // the preview was shown (a caller that waits for the user to have seen it asks).
+    std::function<bool(const QString& templateName, int dataBits)> PrintReport = [](const QString&, int) {
+        return false;
+    };
     // Several templates as one report, in list order.
     std::function<void(const QStringList& templateNames, int dataBits)> PrintMultipleReports =
         [](const QStringList&, int) {};
@@ -25,6 +29,10 @@ struct TReportPrinting {
         [](const QStringList&, int) { return false; };
     // A picture of the panel straight onto the current printer.
     std::function<void(QWidget& panel)> PrintScreen = [](QWidget&) {};
+    // The template prepared over the whole return and shown in a preview control that
+    // fills the scroll area, at the zoom; raises when it cannot be prepared.
+    std::function<void(QScrollArea& area, const QString& templateName, double zoom)> PreviewInArea =
+        [](QScrollArea&, const QString&, double) {};
 };
 
 // The installed printing; assign a slot to install it, TReportPrinting() to reset it.

@@ -11,6 +11,7 @@
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
 #include <QtPrintSupport/QPrinter>
+#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QWidget>
 
 #include <exception>
@@ -54,9 +55,9 @@ bool Print(const QStringList& names, int bits)
 
 } // namespace ReportHelperUnit
 
-void PrintReport(const QString& name, int bits)
+bool PrintReport(const QString& name, int bits)
 {
-    ReportHelperUnit::Print(QStringList{name}, bits);
+    return ReportHelperUnit::Print(QStringList{name}, bits);
 }
 
 void PrintMultipleReports(const QStringList& names, int bits)
@@ -103,4 +104,23 @@ void InstallReportPrinting()
     printing.PrintMultipleReports = &PrintMultipleReports;
     printing.PreviewMultipleReports = &PreviewMultipleReports;
     printing.PrintScreen = [](QWidget& panel) { PrintScreen(panel); };
+    printing.PreviewInArea = &PreviewInArea;
+}
+
+void PreviewInArea(QScrollArea& area, const QString& name, double zoom)
+{
+    TReportBase form;
+    {
+        const auto helper = std::make_unique<TFRHelper>(true);
+        SetQarnData(helper->QarnDataXML());
+        ReportLoad(form.TaxReturnReport(), name, true);
+    }
+    auto* preview = new TReportPreviewControl;
+    preview->setObjectName(QStringLiteral("ReportPreview"));
+    preview->resize(area.viewport()->size());
+    area.setWidgetResizable(true);
+    area.setWidget(preview);
+    preview->setZoomMode(QPrintPreviewWidget::CustomZoom);
+    preview->setZoomFactor(zoom);
+    preview->ShowReport(form.TaxReturnReport());
 }

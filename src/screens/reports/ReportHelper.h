@@ -7,15 +7,22 @@
 #include <QtCore/QStringList>
 
 class QPrinter;
+class QScrollArea;
 class QWidget;
 
 // Previews the template filled with the data of the bits; the user prints from the
 // preview. A failure is logged and told in one message; nothing is left behind.
-void PrintReport(const QString& name, int bits);
+// True when the preview was shown.
+bool PrintReport(const QString& name, int bits);
 // The templates in list order as one report (the first clears, the others append).
 void PrintMultipleReports(const QStringList& names, int bits);
 // The same; true when the preview was shown.
 bool PreviewMultipleReports(const QStringList& names, int bits);
+
+// Prepares the template over the whole return and shows its pages in a preview control
+// (named "ReportPreview") that fills the scroll area, at the zoom. The job's data goes
+// on every path; a failure raises to the caller, whose page stays as it was.
+void PreviewInArea(QScrollArea& area, const QString& name, double zoom);
 
 // The program's printer (the system's default).
 QPrinter& CurrentPrinter();

@@ -288,6 +288,7 @@ TEST_F(CGTSummaryScreensTest, EachPrintButtonStoresThePageFirst)
         // The page's results are in the worksheet by then.
         EXPECT_EQ(GetFieldVal(1135), 4000) << name.toStdString();
         printed << name;
+        return true;
     };
     Asset(451, "SA", "01/07/2005", "01/03/2015", 5000, [] {
         SetFieldLst(738, new QStringList{"01/07/2014", "01/07/2014", "x", "0", "0", ""});

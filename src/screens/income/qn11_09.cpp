@@ -10,6 +10,7 @@
 #include "calc/CalcItem13.h"
 #include "core/FieldStore.h"
 #include "core/ReviewLabels.h"
+#include "shell/InterviewForm.h"
 #include "shell/ScreenClasses.h"
 
 namespace qn11_09Unit {

@@ -4,6 +4,7 @@
 #include "QarnFramework/Common/RunTime.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
+#include "core/ReturnPredicates.h"
 #include "core/WorksheetStore.h"
 #include "screens/common/GridColumns.h"
 
@@ -56,9 +57,7 @@ QarnGrid* NewGrid(QWidget* parent, const char* name, std::span<const TGridColumn
 
 double FundValue(int number, int field)
 {
-    QVariant value;
-    GetWorkSheetSingletonAttribute(FundKind, number - 1, field, value);
-    return value.typeId() == QMetaType::Double ? value.toDouble() : 0;
+    return GetWorksheetDoubleField(FundKind, number - 1, field);
 }
 
 } // namespace CGTItemSummaryUnit

@@ -9,6 +9,7 @@
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 #include "core/HistList.h"
+#include "core/ReturnPredicates.h"
 #include "core/WorksheetStore.h"
 #include "shell/ScreenClasses.h"
 
@@ -57,9 +58,7 @@ double ChosenGain(const QStringList& row)
 
 double CalculationValue(int field)
 {
-    QVariant value;
-    GetWorkSheetSingletonAttribute(CGTScheduleFields::CalculationKind, 0, field, value);
-    return value.typeId() == QMetaType::Double ? value.toDouble() : 0;
+    return GetWorksheetDoubleField(CGTScheduleFields::CalculationKind, 0, field);
 }
 
 } // namespace QnCGT_SummaryUnit

@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 BUILD_DIR="${QARN_BUILD_DIR:-build}"
-JOBS="$(nproc 2>/dev/null || echo 2)"
+JOBS="${QARN_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 
 setup() { bash scripts/setup.sh; }
 

@@ -8,6 +8,8 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QIODevice>
+#include <QtCore/QMutex>
+#include <QtCore/QMutexLocker>
 
 #include <openssl/decoder.h>
 #include <openssl/err.h>
@@ -15,8 +17,13 @@
 #include <openssl/rsa.h>
 
 #include <memory>
+#include <optional>
 
 namespace QarnEncryptUnit {
+
+// The installed pin key; none: the embedded one. Read on the handshake's thread.
+QMutex pinKeyLock;
+std::optional<QByteArray> pinKey;
 
 struct PKeyFree {
     void operator()(EVP_PKEY* key) const { EVP_PKEY_free(key); }
@@ -210,9 +217,18 @@ QString EncryptComputerInfo(const QString& text, const QString& ivText)
 
 bool VerifySignature(const QString& data, const QString& signatureBase64, const QString& resourceName)
 {
+    try {
+        return VerifySignatureUnderKey(data, signatureBase64, ReadResourceBytes(resourceName));
+    } catch (...) {
+        return false;
+    }
+}
+
+bool VerifySignatureUnderKey(const QString& data, const QString& signatureBase64, const QByteArray& publicKey)
+{
     using namespace QarnEncryptUnit;
     try {
-        const PKey key = LoadRsaPublicKey(ReadResourceBytes(resourceName));
+        const PKey key = LoadRsaPublicKey(publicKey);
         if (!key)
             return false;
         bool ok = false;
@@ -231,6 +247,30 @@ bool VerifySignature(const QString& data, const QString& signatureBase64, const 
 
 bool VeriftyFingerprintSignature(const QString& fingerprint, const QString& signatureBase64)
 {
-    return VerifySignature(fingerprint, signatureBase64, QStringLiteral("Connectivity"))
-        || VerifySignature(fingerprint, signatureBase64, QStringLiteral("ConnectivityHelpdesk"));
+    using namespace QarnEncryptUnit;
+    std::optional<QByteArray> installed;
+    {
+        QMutexLocker locker(&pinKeyLock);
+        installed = pinKey;
+    }
+    const bool pinned = installed ? VerifySignatureUnderKey(fingerprint, signatureBase64, *installed)
+                                  : VerifySignature(fingerprint, signatureBase64, QStringLiteral("Connectivity"));
+    return pinned || VerifySignature(fingerprint, signatureBase64, QStringLiteral("ConnectivityHelpdesk"));
+}
+
+bool InstallConnectivityPinKey(const QByteArray& publicKey)
+{
+    using namespace QarnEncryptUnit;
+    {
+        QMutexLocker locker(&pinKeyLock);
+        pinKey = publicKey;
+    }
+    return static_cast<bool>(LoadRsaPublicKey(publicKey));
+}
+
+void RestoreEmbeddedConnectivityPinKey()
+{
+    using namespace QarnEncryptUnit;
+    QMutexLocker locker(&pinKeyLock);
+    pinKey.reset();
 }

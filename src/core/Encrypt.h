@@ -37,5 +37,15 @@ QString EncryptComputerInfo(const QString& text, const QString& ivText);
 // Whether signatureBase64 is an RSA PKCS#1 v1.5 SHA-1 signature of data under the public
 // key of the embedded resource resourceName. Never raises: any failure is false.
 bool VerifySignature(const QString& data, const QString& signatureBase64, const QString& resourceName);
-// VerifySignature under "Connectivity", then under "ConnectivityHelpdesk".
+// The same under the given public key (PEM or DER).
+bool VerifySignatureUnderKey(const QString& data, const QString& signatureBase64, const QByteArray& publicKey);
+// VerifySignature under the pin key, then under "ConnectivityHelpdesk".
 bool VeriftyFingerprintSignature(const QString& fingerprint, const QString& signatureBase64);
+
+// The pin key: the public key connectivity signatures are checked under. The embedded
+// "Connectivity" key (the deployment's, built in) until a deployment file or a test
+// installs its own, which then replaces it wholly: bytes that hold no RSA public key
+// verify nothing. Answers whether the bytes hold one.
+bool InstallConnectivityPinKey(const QByteArray& publicKey);
+// The embedded key again.
+void RestoreEmbeddedConnectivityPinKey();

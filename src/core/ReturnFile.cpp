@@ -581,11 +581,14 @@ bool TQarnFile::LoadingErrorMessages(int loadResult)
         QarnFileUnit::ShowError(
             QStringLiteral("The data file you are opening is not for this return type. Error code %1.")
                 .arg(IntToStr(loadResult)));
-    else
-        QarnFileUnit::ShowError(QStringLiteral("An error has occurred while opening this file.\r\n"
-                                               "Contact the Qarn help desk on %1 and quote error code %2.")
-                                    .arg(TVariableManager::GetVariable(QStringLiteral("@ITHelpDeskPhone")),
-                                         IntToStr(loadResult)));
+    else {
+        // Without a help desk number the error code stands in a sentence of its own.
+        const QString contact =
+            TVariableManager::HelpDeskSentence(QStringLiteral("Contact the Qarn help desk on %1 and quote error code "));
+        QarnFileUnit::ShowError(QStringLiteral("An error has occurred while opening this file.\r\n")
+                                + (contact.isEmpty() ? QStringLiteral("Error code ") : contact) + IntToStr(loadResult)
+                                + QLatin1Char('.'));
+    }
     return true;
 }
 

@@ -92,6 +92,14 @@ QString TVariableManager::GetVariable(const QString& name)
     return eq < 0 ? QString() : line.mid(eq + 1);
 }
 
+QString TVariableManager::HelpDeskSentence(const QString& sentence, QString (*escape)(const QString&))
+{
+    const QString phone = GetVariable(VariableManagerUnit::kHelpDeskPhoneName).trimmed();
+    if (phone.isEmpty())
+        return QString();
+    return sentence.arg(escape ? escape(phone) : phone);
+}
+
 QString TVariableManager::ReplaceVariables(const QString& text, bool showNames)
 {
     // One pass from left to right: a value is put in as it is and never scanned again,

@@ -22,6 +22,9 @@ public:
     static void InitializeVariables();
     // The help desk's telephone number, a setting of the build (empty by default).
     static void SetHelpDeskPhone(const QString& phone);
+    // The sentence with the number of "@ITHelpDeskPhone" (through escape, when given) in
+    // place of %1; empty while no number is set, so that no sentence ends cut short.
+    static QString HelpDeskSentence(const QString& sentence, QString (*escape)(const QString&) = nullptr);
 };
 
 // Makes sure the fixed Australian format settings are in place.

@@ -6,8 +6,12 @@
 // Read from the file that QARN_ONLINE_CONFIG names, else "online.ini" beside the
 // program; section [Online]:
 //   ConnectivityURL, VerificationURL, PrefillURL, AlertsURL, LodgementURL, ClientPatchURL
+//   (https only: a service whose address is anything else is never called)
 //   NamespaceBase, UrnBase, RequestUsername, RequestPassword, RequestUserAgent,
-//   HelpDeskNumber
+//   HelpDeskNumber,
+//   PinKeyFile: a PEM file with the deployment's pin key (the public key the connectivity
+//   service's signatures are checked under) in place of the built-in one; a relative name
+//   is read from the file's own folder. A named key that cannot be read pins nothing.
 #pragma once
 
 #include <QtCore/QString>
@@ -22,13 +26,18 @@ struct TOnlineConfig {
     QString RequestPassword;
     QString RequestUserAgent;
     QString HelpDeskNumber;
+    QString PinKeyFile; // absolute; empty: none named
 
     const QString& URL(TOnlineService service) const { return ServiceURL[int(service)]; }
     // The namespace of every service's messages: the base followed by "/qarn/".
     QString ServiceNamespace() const;
 };
 
-// Reads the file (a missing file gives empty values) and keeps the result for the run.
+// The setting that holds the service's address ("ConnectivityURL", ...).
+QString ServiceURLSetting(TOnlineService service);
+
+// Reads the file (a missing file gives empty values), keeps the result for the run and
+// installs its pin key when it names one.
 void LoadOnlineConfig(const QString& fileName);
 // The configuration, read from the default place at the first call when nobody loaded one.
 const TOnlineConfig& OnlineConfig();

@@ -4,8 +4,11 @@
 #include "online/ServerCertificateCheck.h"
 #include "online/ServerCommunicationCommon.h"
 
+#include "core/LogManager.h"
 #include "core/MessageDlg.h"
 #include "core/TaxpayerPredicates.h"
+
+#include "platform/net/HttpTransport.h"
 
 QString GetConfigURL(int index)
 {
@@ -31,6 +34,20 @@ bool GetSessionProxySettings(QString& server, int& port, QString& userName, QStr
 }
 
 bool GetSSL() { return true; }
+
+bool IsSecureServiceAddress(TOnlineService service)
+{
+    static const char* const processNames[6] = {"connectivity", "verification", "prefilling",
+                                                 "alert",        "lodgement",    "clientpatch"};
+    const QString address = GetConfigURL(int(service));
+    if (IsHttpsAddress(address))
+        return true;
+    WriteLog(TLogMessageType::ERROR, TLogFunctionalArea::GENERAL,
+             QStringLiteral("The online setting %1 is not an https address; the service is not called.")
+                 .arg(ServiceURLSetting(service)));
+    HandleWebServiceError(address, QString::fromLatin1(processNames[int(service)]), HttpsRequiredText());
+    return false;
+}
 
 bool IsConnectivityOk()
 {
@@ -75,6 +92,8 @@ bool IsConnectivityOk()
 bool GetService(TOnlineService service, QString& address)
 {
     address.clear();
+    if (!IsSecureServiceAddress(service))
+        return false;
     if (service != TOnlineService::Connectivity && !IsConnectivityOk())
         return false;
     address = GetConfigURL(int(service));

@@ -21,9 +21,14 @@ bool GetSessionProxySettings(QString& server, int& port, QString& userName, QStr
 // The gate and its pinning are always on.
 bool GetSSL();
 
+// Whether the service's address is https. When it is not, nothing is sent: the log names
+// the setting and the user sees the refused-connection error of the service's process.
+bool IsSecureServiceAddress(TOnlineService service);
+
 // The gate. Whenever it answers no, the user has seen a box saying why.
 bool IsConnectivityOk();
 
-// The lookup every client makes before a call: the service's address when the gate
-// answers yes (the connectivity service skips the gate); false means make no call.
+// The lookup every client makes before a call: the service's address when it is https
+// and the gate answers yes (the connectivity service skips the gate); false means make no
+// call.
 bool GetService(TOnlineService service, QString& address);

@@ -51,6 +51,10 @@ void RegisterConnectivityTypes()
 void TQarnConnectivity::TestConnectivity()
 {
     const QString address = GetConnectivityURL();
+    if (!IsSecureServiceAddress(TOnlineService::Connectivity)) {
+        FIsWebCallSuccess = false;
+        return;
+    }
     try {
         X11000 request;
         InitialiseRequest(request, true, 2015, GetTFN());

@@ -137,10 +137,13 @@ QString ProcessServerError(int code, const QString& message, const QString& proc
         return text;
     }
     QString box = QStringLiteral("An error has occurred during the %1 process.").arg(processName) + QStringLiteral("\n\n") + text;
-    if (!WithoutHelpDeskHint(code))
-        box += QStringLiteral("\n\n\nPress Help to read the troubleshooting guide.\n\n")
-               + QStringLiteral("If the problem persists call the Qarn IT Help Desk on ")
-               + TVariableManager::GetVariable(QStringLiteral("@ITHelpDeskPhone"));
+    if (!WithoutHelpDeskHint(code)) {
+        box += QStringLiteral("\n\n\nPress Help to read the troubleshooting guide.");
+        const QString call =
+            TVariableManager::HelpDeskSentence(QStringLiteral("If the problem persists call the Qarn IT Help Desk on %1"));
+        if (!call.isEmpty())
+            box += QStringLiteral("\n\n") + call;
+    }
     if (withHelp)
         qarnMessageDlg(box, mtError, mbOK | mbHelp, OnlineHelpContext, Caption);
     else

@@ -9,6 +9,7 @@
 
 #include <QtCore/QBuffer>
 #include <QtCore/QFile>
+#include <QtCore/QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -308,25 +309,37 @@ TEST(Crypto, RsaEncryptionFromPemOrDerKey)
     EXPECT_THROW(EncryptWithRSAPublic(QString(200, 'x'), pem), ECryptoError); // longer than the key allows
 }
 
-TEST(Crypto, FingerprintSignatureUnderTheEmbeddedKey)
+TEST(Crypto, FingerprintSignatureUnderThePinKey)
 {
     using namespace CryptoTestUnit;
-    const PKey key = LoadPrivateKey(qarn::test::ConnectivityTestPrivateKey());
+    const qarn::test::TKeyPair pair = qarn::test::MakeRsaKeyPair();
+    const PKey key = LoadPrivateKey(pair.PrivateKeyPem.constData());
     ASSERT_TRUE(key);
     const QString signature = SignSha1Base64(key.get(), fingerprint.toLatin1());
-    EXPECT_TRUE(VeriftyFingerprintSignature(fingerprint, signature));
-    EXPECT_TRUE(VerifySignature(fingerprint, signature, "connectivity"));
+    {
+        const qarn::test::TScopedPinKey pin(pair.PublicKeyPem);
+        EXPECT_TRUE(VeriftyFingerprintSignature(fingerprint, signature));
 
-    QString flipped = fingerprint;
-    flipped[0] = QLatin1Char('4');
-    EXPECT_FALSE(VeriftyFingerprintSignature(flipped, signature));
-    EXPECT_FALSE(VeriftyFingerprintSignature(fingerprint, ""));
-    EXPECT_FALSE(VeriftyFingerprintSignature(fingerprint, "not*base64!"));
-    EXPECT_FALSE(VeriftyFingerprintSignature(fingerprint, signature.left(20)));
-    EXPECT_FALSE(VerifySignature(fingerprint, signature, "NoSuchKey"));
+        QString flipped = fingerprint;
+        flipped[0] = QLatin1Char('4');
+        EXPECT_FALSE(VeriftyFingerprintSignature(flipped, signature));
+        EXPECT_FALSE(VeriftyFingerprintSignature(fingerprint, ""));
+        EXPECT_FALSE(VeriftyFingerprintSignature(fingerprint, "not*base64!"));
+        EXPECT_FALSE(VeriftyFingerprintSignature(fingerprint, signature.left(20)));
+        EXPECT_FALSE(VerifySignature(fingerprint, signature, "NoSuchKey"));
 
-    PKey other(EVP_PKEY_Q_keygen(nullptr, nullptr, "RSA", static_cast<size_t>(1024)));
-    EXPECT_FALSE(VeriftyFingerprintSignature(fingerprint, SignSha1Base64(other.get(), fingerprint.toLatin1())));
+        PKey other(EVP_PKEY_Q_keygen(nullptr, nullptr, "RSA", static_cast<size_t>(1024)));
+        EXPECT_FALSE(VeriftyFingerprintSignature(fingerprint, SignSha1Base64(other.get(), fingerprint.toLatin1())));
+    }
+    // The built-in key is not the one a test (or anyone else) can sign with.
+    EXPECT_FALSE(VeriftyFingerprintSignature(fingerprint, signature));
+    EXPECT_FALSE(VerifySignature(fingerprint, signature, "connectivity"));
+    EXPECT_TRUE(VerifySignatureUnderKey(fingerprint, signature, pair.PublicKeyPem));
+
+    // Bytes that hold no key replace the built-in key all the same and verify nothing.
+    const auto restore = qScopeGuard([] { RestoreEmbeddedConnectivityPinKey(); });
+    EXPECT_FALSE(InstallConnectivityPinKey("not a key"));
+    EXPECT_FALSE(VeriftyFingerprintSignature(fingerprint, signature));
 }
 
 TEST(Pinning, StateAcceptsEverythingUntilTheFirstTestThenOnlyThePinnedCertificate)
@@ -340,7 +353,9 @@ TEST(Pinning, StateAcceptsEverythingUntilTheFirstTestThenOnlyThePinnedCertificat
     state.FIsSubsequentRequest = true;
     EXPECT_FALSE(state.IsConnectivityOk(fingerprint));
 
-    const PKey key = LoadPrivateKey(qarn::test::ConnectivityTestPrivateKey());
+    const qarn::test::TKeyPair pair = qarn::test::MakeRsaKeyPair();
+    const qarn::test::TScopedPinKey pin(pair.PublicKeyPem);
+    const PKey key = LoadPrivateKey(pair.PrivateKeyPem.constData());
     state.FConnectivityState = SignSha1Base64(key.get(), fingerprint.toLatin1());
     QString withColons;
     for (int i = 0; i < fingerprint.size(); i += 2)

@@ -704,6 +704,13 @@ TEST(ReturnFile, LoadingErrorMessages)
         "An error has occurred while opening this file.\r\nContact the Qarn help desk on "
         "1300 000 000 and quote error code 6006.");
     EXPECT_EQ(Dialogs().Shown()[1].caption, "Qarn 2015");
+
+    // Without a number the code still shows, in a whole sentence.
+    TVariableManager::SetVariable("@ITHelpDeskPhone", QString());
+    Dialogs().Answer(mrOk);
+    EXPECT_TRUE(TQarnFile::LoadingErrorMessages(6006));
+    ASSERT_EQ(Dialogs().Shown().size(), 3);
+    EXPECT_EQ(Dialogs().Shown()[2].text, "An error has occurred while opening this file.\r\nError code 6006.");
 }
 
 TEST(ReturnFile, GUIDsAndApplicationNames)

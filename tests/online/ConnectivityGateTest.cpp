@@ -2,18 +2,23 @@
 // again after a failure, a box whenever it refuses, and the pin it sets.
 #include "OnlineTestAgency.h"
 
+#include "agency/AgencyScript.h"
+
 #include "online/OnlineConfig.h"
 #include "online/QarnConnectivity.h"
 #include "online/QarnConnectivityProxy.h"
 #include "online/ServerCertificateCheck.h"
 #include "online/ServerCommunicationCommon.h"
 
+#include "core/Encrypt.h"
+#include "core/LogManager.h"
 #include "core/QarnRegistry.h"
 #include "core/VariableManager.h"
 
 #include "../support/ScriptedDialogs.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QScopeGuard>
 
 using QarnAgency::TAgencyOperation;
 using QarnAgency::TElementOverride;
@@ -239,4 +244,140 @@ TEST_F(ConnectivityGateTest, AnUnreachableServiceIsShownOnceAndTheConfigurationH
     EXPECT_EQ(GetClientPatchURL(), GetConfigURL(5));
     EXPECT_EQ("", GetConfigURL(6));
     EXPECT_EQ("", GetConfigURL(-1));
+}
+
+TEST_F(ConnectivityGateTest, AnAddressThatIsNotHttpsIsRefusedBeforeAByteIsSent)
+{
+    using QarnAgency::TAgencyService;
+    const int plainPort = Agency->AddPlainListener();
+    const QString plain = QString::fromLatin1(QarnAgency::TLocalAgency::PlainListener);
+    const struct {
+        TOnlineService Refused;
+        const char* Setting;
+        const char* Process;
+    } cases[] = {
+        {TOnlineService::Connectivity, "ConnectivityURL", "connectivity"},
+        {TOnlineService::Verification, "VerificationURL", "verification"},
+        {TOnlineService::Prefill, "PrefillURL", "prefilling"},
+        {TOnlineService::Alerts, "AlertsURL", "alert"},
+        {TOnlineService::Lodgement, "LodgementURL", "lodgement"},
+        {TOnlineService::ClientPatch, "ClientPatchURL", "clientpatch"},
+    };
+    for (const auto& c : cases) {
+        // Every other address is the agency's TLS one; this one its plain-http listener.
+        QString ini = QStringLiteral("[Online]\nNamespaceBase=%1\n").arg(Agency->Config().NamespaceBase);
+        for (int i = 0; i < 6; ++i) {
+            const auto service = static_cast<TOnlineService>(i);
+            ini += QStringLiteral("%1=%2\n").arg(ServiceURLSetting(service),
+                                                 Agency->ServiceUrl(static_cast<TAgencyService>(i),
+                                                                    service == c.Refused ? plain : QStringLiteral("https")));
+        }
+        const QString file = Folder.path() + "/online-http.ini";
+        QFile config(file);
+        ASSERT_TRUE(config.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        config.write(ini.toUtf8());
+        config.close();
+        LoadOnlineConfig(file);
+        ASSERT_TRUE(OnlineConfig().URL(c.Refused).contains(QStringLiteral("http://127.0.0.1:%1/").arg(plainPort)));
+
+        ClearSessionConnectivityState();
+        Agency->Reset();
+        Dialogs().Reset();
+        Dialogs().Answer(mrOk);
+        const qsizetype logged = ReadLog().size();
+        QString address = QStringLiteral("unchanged");
+        EXPECT_FALSE(GetService(c.Refused, address)) << c.Setting;
+        EXPECT_TRUE(address.isEmpty()) << c.Setting;
+        EXPECT_EQ(0, Agency->TotalCount()) << c.Setting;
+        ASSERT_EQ(1, Dialogs().Shown().size()) << c.Setting;
+        EXPECT_TRUE(Dialogs().Shown().first().text.startsWith(
+            QStringLiteral("An error has occurred during the %1 process.\n\n"
+                           "1030: A problem has occurred. Please Try again. (Code: c8817)")
+                .arg(c.Process)))
+            << Dialogs().Shown().first().text.toStdString();
+        EXPECT_TRUE(ReadLog().mid(logged).contains(QStringLiteral("The online setting %1 is not an https address").arg(c.Setting)))
+            << ReadLog().mid(logged).toStdString();
+    }
+    // A plain-http connectivity address fails the gate of every other service, and the
+    // service's own request never leaves either.
+    ClearSessionConnectivityState();
+    Agency->Reset();
+    Dialogs().Reset();
+    Dialogs().Answer(mrOk);
+    QFile config(Folder.path() + "/online-http-gate.ini");
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write(QStringLiteral("[Online]\nConnectivityURL=%1\nClientPatchURL=%2\nNamespaceBase=%3\n")
+                     .arg(Agency->ServiceUrl(TAgencyService::Connectivity, plain),
+                          Agency->ServiceUrl(TAgencyService::ClientPatch), Agency->Config().NamespaceBase)
+                     .toUtf8());
+    config.close();
+    LoadOnlineConfig(config.fileName());
+    ConnectivityGateTestUnit::TPatchClient client;
+    EXPECT_FALSE(client.GetPatchDetails());
+    EXPECT_EQ(0, Agency->TotalCount());
+    ASSERT_EQ(1, Dialogs().Shown().size());
+    EXPECT_TRUE(Dialogs().Shown().first().text.contains("during the connectivity process.\n\n1030: A problem has occurred. "
+                                                        "Please Try again. (Code: c8817)"))
+        << Dialogs().Shown().first().text.toStdString();
+}
+
+TEST_F(ConnectivityGateTest, APinKeyThatIsNotTheAgencysLetsNoServiceCallThrough)
+{
+    using namespace ConnectivityGateTestUnit;
+    // The deployment names a key the agency does not sign with.
+    const qarn::test::TKeyPair other = qarn::test::MakeRsaKeyPair();
+    const QString pinFile = Folder.path() + "/other-pin.pem";
+    QFile pin(pinFile);
+    ASSERT_TRUE(pin.open(QIODevice::WriteOnly));
+    pin.write(other.PublicKeyPem);
+    pin.close();
+    QFile config(Folder.path() + "/online.ini");
+    ASSERT_TRUE(config.open(QIODevice::Append));
+    config.write("PinKeyFile=other-pin.pem\n");
+    config.close();
+    LoadOnlineConfig(config.fileName());
+
+    Dialogs().Answer(mrOk);
+    TPatchClient client;
+    EXPECT_FALSE(client.GetPatchDetails());
+    EXPECT_EQ(1, Tests());
+    EXPECT_EQ(0, Services());
+    ASSERT_EQ(1, Dialogs().Shown().size());
+    EXPECT_TRUE(Dialogs().Shown().first().text.contains("during the clientpatch process.\n\n"
+                                                        "1030: A problem has occurred. Please Try again. (Code: c8817)"))
+        << Dialogs().Shown().first().text.toStdString();
+
+    // A named key file that holds no key pins nothing either, and says so in the log.
+    QFile::remove(pinFile);
+    const qsizetype logged = ReadLog().size();
+    LoadOnlineConfig(config.fileName());
+    EXPECT_TRUE(ReadLog().mid(logged).contains("other-pin.pem, which holds no readable public key"));
+    ClearSessionConnectivityState();
+    Agency->Reset();
+    Dialogs().Reset();
+    Dialogs().Answer(mrOk);
+    TPatchClient again;
+    EXPECT_FALSE(again.GetPatchDetails());
+    EXPECT_EQ(0, Services());
+}
+
+TEST_F(ConnectivityGateTest, TheSettingsTheHandRunAgencyWritesLetAProgramThrough)
+{
+    using namespace ConnectivityGateTestUnit;
+    // Only the written settings may make the pin: the built-in key is back.
+    PinKey.reset();
+    const auto restore = qScopeGuard([] { RestoreEmbeddedConnectivityPinKey(); });
+    const QString written = QarnAgency::WriteProgramSettings(*Agency, Folder.path() + "/hand-run");
+    LoadOnlineConfig(written);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(Agency->ServiceUrl(static_cast<QarnAgency::TAgencyService>(i)), OnlineConfig().ServiceURL[i]);
+    EXPECT_EQ(Agency->Config().NamespaceBase, OnlineConfig().NamespaceBase);
+    EXPECT_EQ(Agency->Config().UrnBase, OnlineConfig().UrnBase);
+
+    TPatchClient first, second;
+    EXPECT_TRUE(first.GetPatchDetails());
+    EXPECT_TRUE(second.GetPatchDetails());
+    EXPECT_EQ(1, Tests());
+    EXPECT_EQ(2, Services());
+    EXPECT_TRUE(Dialogs().Shown().isEmpty());
 }

@@ -141,20 +141,53 @@ TEST_F(OnlineAgencyTest, BrokenAnswersRaiseTheirTexts)
     EXPECT_EQ(500, transport.ResponseStatus());
 }
 
-TEST_F(OnlineAgencyTest, AnHttpAddressMakesNoHandshakeAndARefusedConnectionCarriesTheSocketError)
+TEST_F(OnlineAgencyTest, OnlyHttpsIsSpokenAndARefusedConnectionCarriesTheSocketError)
 {
+    using namespace HttpsTransportTestUnit;
     Agency->AddPlainListener();
     const QString url = Agency->ServiceUrl(TAgencyService::Connectivity, QString::fromLatin1(TLocalAgency::PlainListener));
-    THTTPReqResp transport = Transport(url, ServiceNamespace() + "TestConnectivity");
-    EXPECT_FALSE(transport.IsHTTPS());
-    transport.Post(ConnectivityEnvelope());
-    ASSERT_EQ(1, Agency->Requests().size());
-    EXPECT_TRUE(Agency->Requests().first().TlsVersion.isEmpty());
+    for (const QString& address : {url, "HTTP" + url.mid(4), QString("ftp://127.0.0.1/x"), QString()}) {
+        const auto refused = PostError(address, ConnectivityEnvelope(), ServiceNamespace() + "TestConnectivity");
+        ASSERT_TRUE(refused) << address.toStdString();
+        EXPECT_TRUE(refused->startsWith(SslFailure)) << refused->toStdString();
+    }
+    EXPECT_EQ(0, Agency->TotalCount());
 
     // Port 1 of the loopback: nothing listens there.
-    const auto refused = PostError("http://127.0.0.1:1/qarn/ConnectivityProxy.asmx", ConnectivityEnvelope());
+    const auto refused = PostError("https://127.0.0.1:1/qarn/ConnectivityProxy.asmx", ConnectivityEnvelope());
     ASSERT_TRUE(refused);
     EXPECT_TRUE(refused->startsWith("Socket Error # |111|\r\n|")) << refused->toStdString();
+}
+
+TEST_F(OnlineAgencyTest, AnAnswerIsReadOnlyUpToTheLimit)
+{
+    const qint64 limit = MaxHttpResponseSize;
+    const struct {
+        const char* Name;
+        qint64 Size;
+        bool WithContentLength;
+        bool Accepted;
+    } cases[] = {
+        {"at the limit", limit, true, true},
+        {"one byte over, declared", limit + 1, true, false},
+        {"one byte over, chunked", limit + 1, false, false},
+        {"eight times over, chunked", 8 * limit, false, false},
+    };
+    for (const auto& c : cases) {
+        Agency->Reset();
+        Agency->Enqueue(TAgencyOperation::TestConnectivity, TScriptedAnswer::Oversized(c.Size, c.WithContentLength));
+        THTTPReqResp transport = Transport(ConnectivityUrl(), ServiceNamespace() + "TestConnectivity");
+        try {
+            EXPECT_EQ(c.Size, transport.Post(ConnectivityEnvelope()).size()) << c.Name;
+            EXPECT_TRUE(c.Accepted) << c.Name;
+        } catch (const ETransportError& error) {
+            EXPECT_FALSE(c.Accepted) << c.Name;
+            EXPECT_EQ(ResponseTooLargeText(), error.Text()) << c.Name;
+        }
+        // The reading stopped at the limit: the agency could not send much more.
+        if (!c.Accepted)
+            EXPECT_LT(Agency->OversizedBytesSent(), 2 * limit) << c.Name;
+    }
 }
 
 TEST(HttpTransport, AddressParts)

@@ -7,8 +7,6 @@
 #include "core/QarnRegistry.h"
 #include "core/VariableManager.h"
 
-#include "../support/TestKeys.h"
-
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 
@@ -16,14 +14,11 @@ void OnlineAgencyTest::SetUp()
 {
     ASSERT_TRUE(Folder.isValid());
     Pki = QarnAgency::MakeTestPki(Folder.path() + "/pki");
-    const QString signingKey = Folder.path() + "/connectivity.key";
-    QFile key(signingKey);
-    ASSERT_TRUE(key.open(QIODevice::WriteOnly));
-    key.write(qarn::test::ConnectivityTestPrivateKey());
-    key.close();
-    QarnAgency::TAgencyConfig config = Pki.AgencyConfig();
-    config.ConnectivitySigningKeyFile = signingKey;
-    Agency = std::make_unique<QarnAgency::TLocalAgency>(config);
+    // The program pins with the public half of the key the agency signs with.
+    QFile key(Pki.ConnectivityPublicKey);
+    ASSERT_TRUE(key.open(QIODevice::ReadOnly));
+    PinKey = std::make_unique<qarn::test::TScopedPinKey>(key.readAll());
+    Agency = std::make_unique<QarnAgency::TLocalAgency>(Pki.AgencyConfig());
     Agency->Start();
     QDir().mkpath(Folder.path() + "/no-certs");
     qputenv("SSL_CERT_FILE", Pki.RootCertificate.toLocal8Bit());
@@ -36,6 +31,7 @@ void OnlineAgencyTest::TearDown()
     ClearSessionConnectivityState();
     if (Agency)
         Agency->Stop();
+    PinKey.reset();
 }
 
 THTTPReqResp OnlineAgencyTest::Transport(const QString& url, const QString& action) const
@@ -87,11 +83,12 @@ void OnlineAgencyTest::LoadAgencyConfig()
     QFile config(file);
     ASSERT_TRUE(config.open(QIODevice::WriteOnly));
     config.write(QStringLiteral("[Online]\nConnectivityURL=%1\nVerificationURL=%2\nLodgementURL=%3\nNamespaceBase=%4\n"
-                                "UrnBase=%5\nPrefillURL=%6\nAlertsURL=%7\nClientPatchURL=%8\n")
+                                "UrnBase=%5\nPrefillURL=%6\nAlertsURL=%7\nClientPatchURL=%8\nPinKeyFile=%9\n")
                      .arg(ConnectivityUrl(), Agency->ServiceUrl(TAgencyService::Verification),
                           Agency->ServiceUrl(TAgencyService::Lodgement), Agency->Config().NamespaceBase,
                           Agency->Config().UrnBase, Agency->ServiceUrl(TAgencyService::Prefill),
-                          Agency->ServiceUrl(TAgencyService::Alerts), Agency->ServiceUrl(TAgencyService::ClientPatch))
+                          Agency->ServiceUrl(TAgencyService::Alerts), Agency->ServiceUrl(TAgencyService::ClientPatch),
+                          Pki.ConnectivityPublicKey)
                      .toUtf8());
     config.close();
     LoadOnlineConfig(file);

@@ -1,12 +1,14 @@
 // The online tests' local agency: the test PKI in a temporary folder, the agency serving
 // its valid leaf, the root as the system's only trusted root, the connectivity answers
-// signed with the key the program pins against.
+// signed with the PKI's key, whose public half is the program's pin key.
 #pragma once
 
 #include "agency/Agency.h"
 #include "agency/AgencyPki.h"
 
 #include "platform/net/HttpTransport.h"
+
+#include "../support/TestKeys.h"
 
 #include <QtCore/QStringList>
 #include <QtCore/QTemporaryDir>
@@ -51,6 +53,7 @@ protected:
     QTemporaryDir Folder;
     QarnAgency::TTestPki Pki;
     std::unique_ptr<QarnAgency::TLocalAgency> Agency;
+    std::unique_ptr<qarn::test::TScopedPinKey> PinKey;
 };
 
 // A test of one service client: the agency and the client's surroundings.

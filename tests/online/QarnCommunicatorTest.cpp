@@ -202,7 +202,7 @@ TEST(HeaderTypes, KeptAsTextAndMadeAgainOnlyFromTheRegistry)
     const QString text = ObjToXML(status);
     EXPECT_TRUE(text.contains("<Root xmlns=\"urn:TestNamespace\"")) << text.toStdString();
 
-    EXPECT_EQ(nullptr, XMLToRegisteredObj(text)); // not registered yet
+    // Whatever an earlier test registered: after this, X02001 is in the registry.
     RegisterHeaderTypes();
     const std::unique_ptr<TSoapObject> made = XMLToRegisteredObj(text);
     ASSERT_NE(nullptr, made);
@@ -210,6 +210,7 @@ TEST(HeaderTypes, KeptAsTextAndMadeAgainOnlyFromTheRegistry)
     EXPECT_EQ(3067, made->GetNumber("X02002"));
     EXPECT_TRUE(made->IsSpecified("X02004"));
     EXPECT_FALSE(made->IsSpecified("X02003"));
+    // A name the registry does not hold is never made.
     EXPECT_EQ(nullptr, XMLToRegisteredObj(QString(text).replace("X02001", "X99999")));
     EXPECT_EQ(nullptr, XMLToRegisteredObj(QString()));
     EXPECT_THROW(XMLToRegisteredObj("<Root"), EXMLError);

@@ -71,6 +71,8 @@ TEST_F(ServerErrorTest, ExceptionTextsBecomeOneBoxWithTheirCode)
         {"Read timed out.", "lodgement", general + "(Code: c8631)"},
         {"Error resolving Address |kvo.invalid|: |Name or service not known| |(0)|", "alert", general + "(Code: c8814)"},
         {"Something nobody raises", "alert", "1030: Unknown Exception"},
+        {HttpsRequiredText(), "verification", general + "(Code: c8817)"},
+        {ResponseTooLargeText(), "prefilling", general + "(Code: c8057)"},
     };
     for (const auto& c : cases) {
         Dialogs().Reset();
@@ -128,6 +130,15 @@ TEST_F(ServerErrorTest, ServerCodesComposeTheirBoxes)
         EXPECT_EQ(help ? mbOK | mbHelp : mbOK, box.buttons) << c.Code;
         EXPECT_EQ(help || c.Code == 3067 ? 301 : 0, box.helpContext) << c.Code;
     }
+
+    // Without a help desk number the sentence that would name it is left out.
+    TVariableManager::SetVariable(QStringLiteral("@ITHelpDeskPhone"), QString());
+    Dialogs().Reset();
+    Dialogs().Answer(mrOk);
+    ProcessServerError(5075, "Wrong.", "lodgement", true);
+    ASSERT_EQ(1, Dialogs().Shown().size());
+    EXPECT_EQ("An error has occurred during the lodgement process.\n\n5075: Wrong.\n\n\nPress Help to read the troubleshooting guide.",
+              Dialogs().Shown().first().text.toStdString());
 }
 
 TEST(ServerErrorText, DescriptionsAndSubCodes)

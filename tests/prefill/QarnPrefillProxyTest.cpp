@@ -9,11 +9,12 @@
 #include "platform/net/HttpTransport.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-// GetITRData against the local agency over plain HTTP on loopback.
+// GetITRData against the local agency over TLS on loopback, its root the only one trusted.
 TEST(QarnPrefillProxy, GetITRDataOverTheTransport)
 {
     QTemporaryDir folder;
@@ -21,8 +22,13 @@ TEST(QarnPrefillProxy, GetITRDataOverTheTransport)
     const QarnAgency::TTestPki pki = QarnAgency::MakeTestPki(folder.path() + "/pki");
     QarnAgency::TLocalAgency agency(pki.AgencyConfig());
     agency.Start();
-    agency.AddPlainListener();
-    const QString url = agency.ServiceUrl(QarnAgency::TAgencyService::Prefill, QStringLiteral("http"));
+    const QString url = agency.ServiceUrl(QarnAgency::TAgencyService::Prefill);
+    qputenv("SSL_CERT_FILE", pki.RootCertificate.toLocal8Bit());
+    qputenv("SSL_CERT_DIR", folder.path().toLocal8Bit());
+    const auto trustAsBefore = qScopeGuard([] {
+        qunsetenv("SSL_CERT_FILE");
+        qunsetenv("SSL_CERT_DIR");
+    });
 
     QFile config(folder.path() + "/online.ini");
     ASSERT_TRUE(config.open(QIODevice::WriteOnly));
@@ -39,6 +45,8 @@ TEST(QarnPrefillProxy, GetITRDataOverTheTransport)
     request.SetObject(QStringLiteral("X51001"), std::move(advice));
 
     THTTPReqResp transport;
+    // The standard verification only: the program's own check is not this test's concern.
+    transport.CertificateCheck = [](x509_st*, int) { return true; };
     const auto proxy = GetQarnPrefillProxySoap(true, url + "?wsdl", &transport);
     EXPECT_EQ(transport.URL(), url);
     const std::unique_ptr<X52000> response = proxy->GetITRData(request);

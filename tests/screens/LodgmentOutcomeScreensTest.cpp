@@ -6,6 +6,7 @@
 #include "Morvik/Textlbl.h"
 #include "core/FieldStore.h"
 #include "core/ReturnFile.h"
+#include "core/VariableManager.h"
 #include "screens/common/PrefillSegments.h"
 #include "screens/common/QuestionScreen.h"
 #include "screens/common/ReportPrinting.h"
@@ -115,6 +116,25 @@ TEST_F(LodgmentOutcomeScreensTest, TheServiceMessageShowsAsText)
     EXPECT_TRUE(Drawn("TextLbl4").contains(QStringLiteral("<C12;T4;H'x'>Lodgment refused"))) << Drawn("TextLbl4").toStdString();
     driver->Press(QStringLiteral("btnNext"));
     EXPECT_EQ(driver->Page(), 8213);
+}
+
+TEST_F(LodgmentOutcomeScreensTest, TheHelpDeskSentenceOnlyWithANumber)
+{
+    const QString again = QStringLiteral("Select Next to attempt lodgment again.");
+    const struct {
+        QString Phone;
+        QString Expected;
+    } cases[] = {
+        {QString(), again},
+        {QStringLiteral("13 28 61"),
+         again + QStringLiteral(" If it fails again, write down the error code and call the help desk on 13 28 61.")},
+    };
+    for (const auto& c : cases) {
+        TVariableManager::SetVariable(QStringLiteral("@ITHelpDeskPhone"), c.Phone);
+        Visit(8217);
+        EXPECT_EQ(Drawn("TextLbl5"), c.Expected);
+    }
+    TVariableManager::SetVariable(QStringLiteral("@ITHelpDeskPhone"), QString());
 }
 
 TEST_F(LodgmentOutcomeScreensTest, TheReceiptShowsTheReferenceAndPrintsTheConfirmation)

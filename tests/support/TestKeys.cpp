@@ -1,26 +1,53 @@
 #include "TestKeys.h"
 
+#include "core/Encrypt.h"
+
+#include <openssl/bio.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/rsa.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace TestKeysUnit {
+
+struct PKeyFree {
+    void operator()(EVP_PKEY* key) const { EVP_PKEY_free(key); }
+};
+struct BioFree {
+    void operator()(BIO* bio) const { BIO_free(bio); }
+};
+
+QByteArray Drain(BIO* bio)
+{
+    char* data = nullptr;
+    const long length = BIO_get_mem_data(bio, &data);
+    return QByteArray(data, int(length));
+}
+
+} // namespace TestKeysUnit
+
 namespace qarn::test {
 
-const char* ConnectivityTestPrivateKey()
+TKeyPair MakeRsaKeyPair(int bits)
 {
-    return R"(-----BEGIN PRIVATE KEY-----
-MIICdwIBADANBgkqhkiG9w0BAQEFAASCAmEwggJdAgEAAoGBAKK/FSVEmT5GzsyI
-4kHA1CUc//PXEpVQ1FBNEaG5W5KhSq2Z+CTXmIQtm/ai59Jrtcm+ApILcVnAUk/R
-ZZq9IjIJxX34F+nUxq7tpDA4WPxodeYX9bN6CDk2nNciHy9gv9GDG5+iLG7U+siT
-B+STx+m+m1lu2siMRh2me54d8lznAgMBAAECgYBy+wmXgPW7uA8XFoaz6eZ4Khrz
-TbpFYAwAh9KzLd/yop2+NQ/KB8ArcoXEJKggVBTlaacrQ4Zb4LLGzaw5PPLQwu63
-ME9ssWm1phpusP7Q5dwsbFIfG26FiAR8WtfCbiPoRa4jIEElk2fQlyECMJQqHTPA
-gegRs0ppYzaZWAfOcQJBANFr113GYy/NDKPmFZIjqdfjMLQd/kUA3NCI9HU1EotC
-382Zrn6tW9o1ki2XCvXuO61AfVK+Ac+QLHOPlyObUFUCQQDG8aPdqETmpTk9WKe0
-yQXMKGhyZEc6dc/2Ep9vuxlGHDrkXlH4UGOOEz9nNljItWJhYZh7YjBEALNSQo0/
-7oRLAkEAgvtuQmq40sbvJvvbdgH0UuD4L0+rH0GA2rUuILjHFm8HR7LdXsHS91IW
-UYltA5CzppL1T3Ej9Mx54PVoVI7p2QJBAMB3SAwKXdYxpGXIHj9Vd4li0mFQyGQz
-VCUBMUQb40Cj0QncgjrUMuxhjKZiupQ6ftotXCKKBJ3Ve6aqghKGw28CQF90v/wX
-QgdIxpqPVgZlKhxi6yrPeG+IGA6LLWnxlSr2axfo7dAdxc+IkFtpPWvdv+r8sUt2
-Dg7V2G7+9Y6ii1k=
------END PRIVATE KEY-----
-)";
+    using namespace TestKeysUnit;
+    const std::unique_ptr<EVP_PKEY, PKeyFree> key(EVP_RSA_gen(static_cast<unsigned int>(bits)));
+    const std::unique_ptr<BIO, BioFree> priv(BIO_new(BIO_s_mem()));
+    const std::unique_ptr<BIO, BioFree> pub(BIO_new(BIO_s_mem()));
+    if (!key || !priv || !pub || PEM_write_bio_PrivateKey(priv.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr) != 1
+        || PEM_write_bio_PUBKEY(pub.get(), key.get()) != 1)
+        throw std::runtime_error("no RSA key pair");
+    return {Drain(priv.get()), Drain(pub.get())};
 }
+
+TScopedPinKey::TScopedPinKey(const QByteArray& publicKeyPem)
+{
+    if (!InstallConnectivityPinKey(publicKeyPem))
+        throw std::runtime_error("not a public key");
+}
+
+TScopedPinKey::~TScopedPinKey() { RestoreEmbeddedConnectivityPinKey(); }
 
 } // namespace qarn::test

@@ -63,6 +63,7 @@ struct TScriptedAnswer {
         SoapFault,       // a SOAP 1.1 fault with FaultString
         Doctype,         // a well-formed envelope that declares a DOCTYPE
         CloseConnection, // the connection is closed without an answer
+        Oversized,       // Size bytes (an envelope's start, then blanks), made while sent
     };
     TKind Kind = TKind::Default;
     QList<TElementOverride> Overrides;
@@ -72,10 +73,14 @@ struct TScriptedAnswer {
     QString FaultString = QStringLiteral("Server was unable to process request.");
     // Held answers are sent only once Release (or Reset, or Stop) is called.
     bool Hold = false;
+    // Oversized: the length, and whether a Content-Length header declares it.
+    qint64 Size = 0;
+    bool WithContentLength = true;
 
     static TScriptedAnswer Default(QList<TElementOverride> overrides = {});
     static TScriptedAnswer Raw(int status, const QString& contentType, const QByteArray& body);
     static TScriptedAnswer Of(TKind kind);
+    static TScriptedAnswer Oversized(qint64 size, bool withContentLength);
 };
 
 // The certificate and TLS versions of one HTTPS listener. Versions are OpenSSL's
@@ -157,6 +162,9 @@ public:
     QString ServiceUrl(TAgencyService service, const QString& listener = QString::fromLatin1(MainListener)) const;
     QString DownloadUrl(const QString& name, const QString& listener = QString::fromLatin1(MainListener)) const;
     const TAgencyConfig& Config() const;
+    // The public half (PEM) of the key the connectivity answers are signed with: the pin
+    // key a program needs. Empty before Start or without a key.
+    QByteArray ConnectivityPublicKey() const;
 
     // Answers are taken in order; when the queue is empty the default answers.
     void Enqueue(TAgencyOperation operation, TScriptedAnswer answer);
@@ -170,6 +178,8 @@ public:
     QList<TAgencyRequest> Requests(TAgencyOperation operation) const;
     int Count(TAgencyOperation operation) const;
     int TotalCount() const;
+    // The bytes of Oversized answers sent since the last Reset.
+    qint64 OversizedBytesSent() const;
 
     // Empties the queues and the record, lets held answers go, restores the default
     // downloads and the main listener's settings; listeners keep their ports.

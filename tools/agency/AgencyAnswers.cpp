@@ -645,6 +645,8 @@ THttpAnswer MakeAnswer(const TAgencyConfig& config, const TAgencyKeys& keys, con
     case TKind::CloseConnection:
         answer.CloseConnection = true;
         break;
+    case TKind::Oversized: // made by the server while it sends
+        break;
     }
     return answer;
 }

@@ -182,4 +182,31 @@ void ApplyAgencyScript(TLocalAgency& agency, const TAgencyScript& script)
         agency.SetDownload(download);
 }
 
+QString WriteProgramSettings(const TLocalAgency& agency, const QString& folder)
+{
+    using namespace AgencyScriptUnit;
+    const QByteArray pinKey = agency.ConnectivityPublicKey();
+    if (pinKey.isEmpty())
+        Fail(QStringLiteral("The agency has no connectivity key"));
+    if (!QDir().mkpath(folder))
+        Fail("Cannot make " + folder);
+    const QDir dir(folder);
+    const auto write = [](const QString& fileName, const QByteArray& bytes) {
+        QFile file(fileName);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush())
+            Fail("Cannot write " + fileName);
+    };
+    write(dir.filePath(QStringLiteral("pin-key.pem")), pinKey);
+    static const char* const settings[AgencyServiceCount] = {"ConnectivityURL", "VerificationURL", "PrefillURL",
+                                                             "AlertsURL",       "LodgementURL",    "ClientPatchURL"};
+    QString ini = QStringLiteral("[Online]\n");
+    for (int i = 0; i < AgencyServiceCount; ++i)
+        ini += QStringLiteral("%1=%2\n").arg(QString::fromLatin1(settings[i]), agency.ServiceUrl(static_cast<TAgencyService>(i)));
+    ini += QStringLiteral("NamespaceBase=%1\nUrnBase=%2\nPinKeyFile=pin-key.pem\n")
+               .arg(agency.Config().NamespaceBase, agency.Config().UrnBase);
+    const QString iniFile = dir.filePath(QStringLiteral("online.ini"));
+    write(iniFile, ini.toUtf8());
+    return iniFile;
+}
+
 } // namespace QarnAgency

@@ -43,4 +43,10 @@ TAgencyScript ParseAgencyScript(const QByteArray& json, const QString& folder);
 // Adds the listeners, answers and downloads to a started agency.
 void ApplyAgencyScript(TLocalAgency& agency, const TAgencyScript& script);
 
+// What a program needs to use a started agency, written into folder (created when
+// missing): "pin-key.pem", the public half of the key the agency signs with, and
+// "online.ini" with the six addresses, the namespace and URN bases and that pin key.
+// Answers the online.ini's path; raises std::runtime_error.
+QString WriteProgramSettings(const TLocalAgency& agency, const QString& folder);
+
 } // namespace QarnAgency

@@ -20,6 +20,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QMap>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -180,6 +181,7 @@ public:
     bool FReleased = false;
     int FHeld = 0;
     int FSequence = 0;
+    std::atomic<qint64> FOversizedSent{0};
 
     void ResetDownloads()
     {
@@ -326,6 +328,10 @@ public:
         }
         if (script.Hold)
             WaitForRelease();
+        if (script.Kind == TScriptedAnswer::TKind::Oversized) {
+            SendOversized(res, script);
+            return;
+        }
         const THttpAnswer answer = MakeAnswer(FConfig, FKeys, examined, record, context, script);
         if (answer.CloseConnection) {
             CloseUnanswered(req);
@@ -333,6 +339,38 @@ public:
         }
         res.status = answer.Status;
         res.set_content(answer.Body.toStdString(), answer.ContentType.toStdString());
+    }
+
+    // Made piece by piece as the client reads, so that neither side needs it whole.
+    void SendOversized(httplib::Response& res, const TScriptedAnswer& script)
+    {
+        static const std::string start = "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
+                                         "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>";
+        static const std::string blanks(64 * 1024, ' ');
+        const size_t size = static_cast<size_t>(script.Size);
+        auto write = [this, size](size_t offset, httplib::DataSink& sink) {
+            const std::string& piece = offset < start.size() ? start : blanks;
+            const size_t from = offset < start.size() ? offset : 0;
+            const size_t length = std::min(piece.size() - from, size - offset);
+            if (!sink.write(piece.data() + from, length))
+                return false;
+            FOversizedSent += static_cast<qint64>(length);
+            return true;
+        };
+        const std::string type = "text/xml; charset=utf-8";
+        if (script.WithContentLength) {
+            res.set_content_provider(size, type, [write](size_t offset, size_t, httplib::DataSink& sink) {
+                return write(offset, sink);
+            });
+        } else {
+            res.set_chunked_content_provider(type, [write, size](size_t offset, httplib::DataSink& sink) {
+                if (offset >= size) {
+                    sink.done();
+                    return true;
+                }
+                return write(offset, sink);
+            });
+        }
     }
 
     void OnDownload(TListener& listener, const httplib::Request& req, httplib::Response& res)
@@ -453,6 +491,22 @@ QString TLocalAgency::DownloadUrl(const QString& name, const QString& listener) 
 
 const TAgencyConfig& TLocalAgency::Config() const { return FImpl->FConfig; }
 
+QByteArray TLocalAgency::ConnectivityPublicKey() const
+{
+    EVP_PKEY* key = FImpl->FKeys.Connectivity();
+    BIO* bio = key ? BIO_new(BIO_s_mem()) : nullptr;
+    if (!bio)
+        return {};
+    QByteArray pem;
+    if (PEM_write_bio_PUBKEY(bio, key) == 1) {
+        char* data = nullptr;
+        const long length = BIO_get_mem_data(bio, &data);
+        pem = QByteArray(data, static_cast<qsizetype>(length));
+    }
+    BIO_free(bio);
+    return pem;
+}
+
 void TLocalAgency::Enqueue(TAgencyOperation operation, TScriptedAnswer answer)
 {
     std::lock_guard lock(FImpl->FMutex);
@@ -497,6 +551,8 @@ QList<TAgencyRequest> TLocalAgency::Requests(TAgencyOperation operation) const
 
 int TLocalAgency::Count(TAgencyOperation operation) const { return static_cast<int>(Requests(operation).size()); }
 
+qint64 TLocalAgency::OversizedBytesSent() const { return FImpl->FOversizedSent; }
+
 int TLocalAgency::TotalCount() const
 {
     std::lock_guard lock(FImpl->FMutex);
@@ -514,6 +570,7 @@ void TLocalAgency::Reset()
         for (auto& queue : FImpl->FQueues)
             queue.clear();
         FImpl->FRecord.clear();
+        FImpl->FOversizedSent = 0;
         FImpl->ResetDownloads();
     }
     if (FImpl->FListeners.count(QString::fromLatin1(MainListener)))

@@ -87,6 +87,15 @@ TScriptedAnswer TScriptedAnswer::Of(TKind kind)
     return answer;
 }
 
+TScriptedAnswer TScriptedAnswer::Oversized(qint64 size, bool withContentLength)
+{
+    TScriptedAnswer answer;
+    answer.Kind = TKind::Oversized;
+    answer.Size = size;
+    answer.WithContentLength = withContentLength;
+    return answer;
+}
+
 QString TAgencyRequest::Header(const QString& name) const
 {
     for (const auto& header : Headers)

@@ -7,6 +7,7 @@
 #include <openssl/x509.h>
 #include <openssl/x509_vfy.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -54,10 +55,26 @@ CURLcode SslContextHook(CURL*, void* sslContext, void* check)
     return CURLE_OK;
 }
 
+// The answer as it arrives, never longer than the limit: a short count stops the transfer.
+struct TAnswerSink {
+    QByteArray Data;
+    bool TooLarge = false;
+};
+
 size_t Collect(char* data, size_t size, size_t count, void* target)
 {
-    static_cast<QByteArray*>(target)->append(data, qsizetype(size * count));
-    return size * count;
+    auto* sink = static_cast<TAnswerSink*>(target);
+    const size_t length = size * count;
+    if (length > size_t(MaxHttpResponseSize - sink->Data.size())) {
+        sink->TooLarge = true;
+        return 0;
+    }
+    // Grown by doubling, but never past the limit.
+    const qsizetype needed = sink->Data.size() + qsizetype(length);
+    if (needed > sink->Data.capacity())
+        sink->Data.reserve(std::min(MaxHttpResponseSize, std::max(needed, 2 * sink->Data.capacity())));
+    sink->Data.append(data, qsizetype(length));
+    return length;
 }
 
 QString Environment(const char* name)
@@ -102,6 +119,21 @@ void ApplySafeTls(CURL* curl, const TCertificateCheck* check)
     curl_easy_setopt(curl, CURLOPT_SSL_SESSIONID_CACHE, 0L);
     curl_easy_setopt(curl, CURLOPT_SSL_CTX_FUNCTION, &HttpTransportUnit::SslContextHook);
     curl_easy_setopt(curl, CURLOPT_SSL_CTX_DATA, const_cast<TCertificateCheck*>(check));
+}
+
+bool IsHttpsAddress(const QString& url)
+{
+    return QUrl(url).scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
+}
+
+QString HttpsRequiredText()
+{
+    return QStringLiteral("Error connecting with SSL.\r\n|Not an https address|");
+}
+
+QString ResponseTooLargeText()
+{
+    return QStringLiteral("Maximum file size exceeded |The answer is longer than %1 bytes|").arg(MaxHttpResponseSize);
 }
 
 QString TransportErrorText(int curlCode, long osErrno, const QString& detail, const QString& host, bool connected)
@@ -183,19 +215,19 @@ QByteArray THTTPReqResp::Perform(const QByteArray* body)
     HttpTransportUnit::GlobalInit();
     FContentType.clear();
     FStatus = 0;
-    const QString scheme = FScheme.toLower();
-    if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
-        throw ETransportError(QStringLiteral("Unsupported address |%1|").arg(FURL));
+    // Plain http would carry passwords and tax file numbers unprotected and unchecked.
+    if (!IsHTTPS())
+        throw ETransportError(HttpsRequiredText());
 
     HttpTransportUnit::TCall call;
     if (!call.Curl)
         throw ETransportError(QStringLiteral("|out of memory|"));
     CURL* curl = call.Curl;
-    QByteArray response;
+    HttpTransportUnit::TAnswerSink response;
     char errorBuffer[CURL_ERROR_SIZE] = {};
     const QByteArray url = FURL.toUtf8();
     curl_easy_setopt(curl, CURLOPT_URL, url.constData());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https");
     curl_easy_setopt(curl, CURLOPT_PROXY, ""); // never a proxy, not even from the environment
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, ConnectTimeoutMs);
@@ -203,10 +235,11 @@ QByteArray THTTPReqResp::Perform(const QByteArray* body)
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &HttpTransportUnit::Collect);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response);
+    // A declared length over the limit is refused before the body is read.
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(MaxHttpResponseSize));
     const QByteArray agent = Agent.toUtf8();
     curl_easy_setopt(curl, CURLOPT_USERAGENT, agent.constData());
-    if (IsHTTPS())
-        ApplySafeTls(curl, &CertificateCheck);
+    ApplySafeTls(curl, &CertificateCheck);
 
     call.AddHeader(QStringLiteral("Accept: */*"));
     if (body) {
@@ -223,6 +256,8 @@ QByteArray THTTPReqResp::Perform(const QByteArray* body)
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, call.Headers);
 
     const CURLcode code = curl_easy_perform(curl);
+    if (response.TooLarge || code == CURLE_FILESIZE_EXCEEDED)
+        throw ETransportError(ResponseTooLargeText());
     if (code != CURLE_OK) {
         long osErrno = 0;
         curl_easy_getinfo(curl, CURLINFO_OS_ERRNO, &osErrno);
@@ -237,5 +272,5 @@ QByteArray THTTPReqResp::Perform(const QByteArray* body)
     // A SOAP fault travels with status 500; every other failure status ends here.
     if ((FStatus < 200 || FStatus >= 300) && FStatus != 500)
         throw ETransportError(QStringLiteral("HTTP/1.1 |%1|").arg(FStatus));
-    return response;
+    return response.Data;
 }

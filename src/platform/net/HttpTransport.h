@@ -1,8 +1,8 @@
-// The HTTP transport of the SOAP calls, on libcurl with OpenSSL. An https address is
-// always verified in the standard way (TLS 1.2 or newer, the chain up to the trusted root
-// store, the host name); a certificate check of the caller's can refuse more, never less.
-// Every failure raises ETransportError with a text whose variable parts stand between
-// "|" marks, so that the client's error list can map it.
+// The HTTP transport of the SOAP calls, on libcurl with OpenSSL. Only https addresses are
+// served, and always verified in the standard way (TLS 1.2 or newer, the chain up to the
+// trusted root store, the host name); a certificate check of the caller's can refuse
+// more, never less. Every failure raises ETransportError with a text whose variable parts
+// stand between "|" marks, so that the client's error list can map it.
 #pragma once
 
 #include "platform/TextError.h"
@@ -36,6 +36,17 @@ QString TrustedRootFolder();
 // the transfer.
 void ApplySafeTls(CURL* curl, const TCertificateCheck* check);
 
+// The largest answer read: a longer one stops the transfer as soon as it passes this.
+constexpr qsizetype MaxHttpResponseSize = 64 * 1024 * 1024;
+
+// Whether the address's scheme is https (in any case).
+bool IsHttpsAddress(const QString& url);
+// The text raised for an address that is not https: the failed-TLS text, so that the
+// client shows it as a refused connection. The address stays out of it (and of the log).
+QString HttpsRequiredText();
+// The text raised for an answer longer than MaxHttpResponseSize.
+QString ResponseTooLargeText();
+
 // The text a failed transfer raises: socket failures carry the system's error number,
 // TLS failures begin "Error connecting with SSL.".
 QString TransportErrorText(int curlCode, long osErrno, const QString& detail, const QString& host, bool connected);
@@ -59,7 +70,8 @@ public:
     long TimeoutMs = 300000;
 
     // Posts one SOAP 1.1 envelope (UTF-8) and answers the response body; raises
-    // ETransportError. A 500 answer is handed back for the SOAP layer to read its fault.
+    // ETransportError, for an address that is not https before anything is sent. A 500
+    // answer is handed back for the SOAP layer to read its fault.
     QByteArray Post(const QByteArray& request);
     // A plain GET of URL.
     QByteArray Get();

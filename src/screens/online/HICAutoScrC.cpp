@@ -23,8 +23,7 @@ public:
     {
         BuildForm(HICAutoScrCUnit::Controls);
         Control<TTextLbl>("TextLbl2")->FMSetText(
-            {QStringLiteral("For help, phone the Qarn IT Help Desk on %1.")
-                 .arg(TTextLbl::EscapeMarkup(TVariableManager::GetVariable(QStringLiteral("@ITHelpDeskPhone"))))});
+            {TVariableManager::HelpDeskSentence(QStringLiteral("For help, phone the Qarn IT Help Desk on %1."), &TTextLbl::EscapeMarkup)});
     }
 
     void ChildFormShow(QObject*) { SetYesNoHandler(&TVerifyLockout::ChildFormYesNoClick); }

@@ -4,6 +4,7 @@
 
 #include "Morvik/TaxButton.h"
 #include "core/FieldStore.h"
+#include "core/VariableManager.h"
 #include "shell/InterviewForm.h"
 #include "shell/ScreenClasses.h"
 
@@ -16,17 +17,24 @@ const TControlDef Controls[] = {
     {.kind = TCtl::Text, .name = "TextLbl1", .text = "<AL>Your lodgment has been unsuccessful.<.>"},
     {.kind = TCtl::Text, .name = "TextLbl3", .text = "Error code:"},
     {.kind = TCtl::Text, .name = "TextLbl4"},
-    {.kind = TCtl::Text,
-     .name = "TextLbl5",
-     .text = "<X0>Select <T1>Next<.> to attempt lodgment again.\nIf it fails again, write down the error code and "
-             "call the help desk on <@ITHelpDeskPhone>."},
+    {.kind = TCtl::Text, .name = "TextLbl5"},
 };
 
 } // namespace LodgeScrNUnit
 
 class TLodgeScrN : public TQuestionScreen {
 public:
-    explicit TLodgeScrN(QWidget* owner) : TQuestionScreen(owner) { BuildForm(LodgeScrNUnit::Controls); }
+    explicit TLodgeScrN(QWidget* owner) : TQuestionScreen(owner)
+    {
+        BuildForm(LodgeScrNUnit::Controls);
+        // Without a help desk number the sentence that would name it is left out.
+        QStringList lines{QStringLiteral("<X0>Select <T1>Next<.> to attempt lodgment again.")};
+        const QString call = TVariableManager::HelpDeskSentence(
+            QStringLiteral("If it fails again, write down the error code and call the help desk on %1."), &TTextLbl::EscapeMarkup);
+        if (!call.isEmpty())
+            lines.append(call);
+        Control<TTextLbl>("TextLbl5")->FMSetText(lines);
+    }
 
     // The service's text is shown as it is: markup in it never takes effect.
     void ChildFormCreate(QObject*)

@@ -24,8 +24,7 @@ public:
     {
         BuildForm(SecurityLockoutUnit::Controls);
         Control<TTextLbl>("TextLbl2")->FMSetText(
-            {QStringLiteral("To have access restored, phone the Qarn IT Help Desk on %1.")
-                 .arg(TTextLbl::EscapeMarkup(TVariableManager::GetVariable(QStringLiteral("@ITHelpDeskPhone"))))});
+            {TVariableManager::HelpDeskSentence(QStringLiteral("To have access restored, phone the Qarn IT Help Desk on %1."), &TTextLbl::EscapeMarkup)});
     }
 
     void UserYesNo(QObject*) { SetTarget(SecurityLockoutUnit::PrefillQuestionPage); }

@@ -92,11 +92,13 @@ QString TVariableManager::GetVariable(const QString& name)
     return eq < 0 ? QString() : line.mid(eq + 1);
 }
 
+bool TVariableManager::HasHelpDeskPhone() { return !GetVariable(VariableManagerUnit::kHelpDeskPhoneName).trimmed().isEmpty(); }
+
 QString TVariableManager::HelpDeskSentence(const QString& sentence, QString (*escape)(const QString&))
 {
-    const QString phone = GetVariable(VariableManagerUnit::kHelpDeskPhoneName).trimmed();
-    if (phone.isEmpty())
+    if (!HasHelpDeskPhone())
         return QString();
+    const QString phone = GetVariable(VariableManagerUnit::kHelpDeskPhoneName).trimmed();
     return sentence.arg(escape ? escape(phone) : phone);
 }
 

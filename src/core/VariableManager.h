@@ -22,6 +22,9 @@ public:
     static void InitializeVariables();
     // The help desk's telephone number, a setting of the build (empty by default).
     static void SetHelpDeskPhone(const QString& phone);
+    // Whether "@ITHelpDeskPhone" holds a number: a sentence that names it is left out
+    // otherwise, never left cut short.
+    static bool HasHelpDeskPhone();
     // The sentence with the number of "@ITHelpDeskPhone" (through escape, when given) in
     // place of %1; empty while no number is set, so that no sentence ends cut short.
     static QString HelpDeskSentence(const QString& sentence, QString (*escape)(const QString&) = nullptr);

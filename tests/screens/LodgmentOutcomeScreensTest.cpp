@@ -132,7 +132,7 @@ TEST_F(LodgmentOutcomeScreensTest, TheHelpDeskSentenceOnlyWithANumber)
     for (const auto& c : cases) {
         TVariableManager::SetVariable(QStringLiteral("@ITHelpDeskPhone"), c.Phone);
         Visit(8217);
-        EXPECT_EQ(Drawn("TextLbl5"), c.Expected);
+        EXPECT_EQ(Drawn("TextLbl5").toStdString(), c.Expected.toStdString());
     }
     TVariableManager::SetVariable(QStringLiteral("@ITHelpDeskPhone"), QString());
 }

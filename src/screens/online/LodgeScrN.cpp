@@ -29,10 +29,8 @@ public:
         BuildForm(LodgeScrNUnit::Controls);
         // Without a help desk number the sentence that would name it is left out.
         QStringList lines{QStringLiteral("<X0>Select <T1>Next<.> to attempt lodgment again.")};
-        const QString call = TVariableManager::HelpDeskSentence(
-            QStringLiteral("If it fails again, write down the error code and call the help desk on %1."), &TTextLbl::EscapeMarkup);
-        if (!call.isEmpty())
-            lines.append(call);
+        if (TVariableManager::HasHelpDeskPhone())
+            lines.append(QStringLiteral("If it fails again, write down the error code and call the help desk on <@ITHelpDeskPhone>."));
         Control<TTextLbl>("TextLbl5")->FMSetText(lines);
     }
 

@@ -241,8 +241,8 @@ TEST_F(RolloverScreensTest, ARolledReturnThatDoesNotOpenPutsThisYearsFileBack)
     const QString last = InDocuments("LAST.TAX");
     WriteReturn(last, Tfn, 2014, [] { SetFieldStr(11, "1 Main St"); });
     OpenThisYear();
-    Rollover::RolloverSteps().Merge = [](TDataArray&) {
-        QFile file(CurrentFileName);
+    Rollover::RolloverSteps().Merge = [this](TDataArray&) {
+        QFile file(current);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write("no return");
         return false;

@@ -51,7 +51,17 @@ TQarnComboBoxBase::TQarnComboBoxBase(QWidget* parent) : QComboBox(parent)
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] { DoTyping(); });
     connect(lineEdit(), &QLineEdit::editingFinished, this, [this] { Change(); });
     connect(this, &QComboBox::activated, this, [this](int index) { ShowSelectedItem(index); });
-    connect(this, &QComboBox::currentIndexChanged, this, [this](int index) { ShowSelectedItem(index); });
+    // Screens follow the box through currentTextChanged. A typed text that names an item
+    // is selected on leaving without a change of text, so the platform says nothing: the
+    // choice that the text now stands for is told all the same.
+    connect(lineEdit(), &QLineEdit::textChanged, this, [this] { FToldIndex = currentIndex(); });
+    connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
+        ShowSelectedItem(index);
+        if (index != FToldIndex) {
+            FToldIndex = index;
+            emit currentTextChanged(Text());
+        }
+    });
     // While the list is open the keys go to it; typing and Backspace still edit the text.
     view()->installEventFilter(this);
     // The platform selects the first item when an empty list is filled; the box starts

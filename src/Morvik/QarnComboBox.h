@@ -66,6 +66,8 @@ private:
 
     int FMaxLength = -1;
     bool FMaxLengthAffectsDisplay = false;
+    // The selection when currentTextChanged was last emitted.
+    int FToldIndex = -1;
     TEntryState FEntry;
 };
 

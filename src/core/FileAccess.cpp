@@ -11,7 +11,7 @@ QByteArray ReadWholeFile(const QString& fileName, qint64 maxBytes)
     QByteArray data;
     QString reason;
     if (qarn::platform::ReadRegularFile(fileName, maxBytes, data, &reason) != qarn::platform::TReadResult::Ok)
-        throw EFileAccessError(QStringLiteral("Cannot read file \"%1\". %2").arg(fileName, reason));
+        throw EFileAccessError(QStringLiteral("Cannot read file \"%1\": %2.").arg(fileName, reason), reason);
     return data;
 }
 

@@ -6,15 +6,23 @@
 
 #include <stdexcept>
 
-// A file that cannot be created, opened, read or written.
+// A file that cannot be created, opened, read or written. Reason: what the user can act
+// on, in lower case ("permission denied", "is a folder"); SystemError: the errno, 0 when
+// none is known.
 class EFileAccessError : public std::runtime_error {
 public:
-    explicit EFileAccessError(const QString& message) : std::runtime_error(message.toStdString()) {}
+    explicit EFileAccessError(const QString& message, const QString& reason = QString(), int systemError = 0)
+        : std::runtime_error(message.toStdString()), Reason(reason), SystemError(systemError)
+    {
+    }
+    QString Reason;
+    int SystemError = 0;
 };
 
 // The largest file of each kind the program reads from the user's folders. A full
-// return is under 200 KB; anything far beyond these is not ours.
-constexpr qint64 MaxReturnFileBytes = 2 * 1024 * 1024;
+// return is under 200 KB; a return file may grow far beyond that (long lists) and is
+// still read into one buffer, so its bound is generous; save refuses what open would.
+constexpr qint64 MaxReturnFileBytes = 64 * 1024 * 1024;
 constexpr qint64 MaxSettingsFileBytes = 2 * 1024 * 1024;
 constexpr qint64 MaxIdentityFileBytes = 64 * 1024;
 constexpr qint64 MaxLogFileBytes = 64 * 1024 * 1024;

@@ -10,22 +10,29 @@
 
 namespace IniFileUnit {
 
-QString DecodeText(const QByteArray& bytes)
+// The text by its byte-order mark (else UTF-8); false when the bytes are no text of
+// that encoding.
+bool DecodeText(const QByteArray& bytes, QString& text)
 {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(bytes.mid(3));
+    QStringConverter::Encoding encoding = QStringConverter::Utf8;
+    qsizetype mark = 0;
     // The UTF-32 marks first: the little-endian one begins like the UTF-16 one.
-    if (bytes.startsWith(QByteArray("\xFF\xFE\0\0", 4)) || bytes.startsWith(QByteArray("\0\0\xFE\xFF", 4))) {
-        const bool little = bytes.startsWith("\xFF\xFE");
-        QStringDecoder decoder(little ? QStringConverter::Utf32LE : QStringConverter::Utf32BE);
-        return decoder.decode(bytes.mid(4));
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        mark = 3;
+    } else if (bytes.startsWith(QByteArray("\xFF\xFE\0\0", 4)) || bytes.startsWith(QByteArray("\0\0\xFE\xFF", 4))) {
+        encoding = bytes.startsWith("\xFF\xFE") ? QStringConverter::Utf32LE : QStringConverter::Utf32BE;
+        mark = 4;
+    } else if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        encoding = bytes.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE : QStringConverter::Utf16BE;
+        mark = 2;
     }
-    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
-        const bool little = bytes.startsWith("\xFF\xFE");
-        QStringDecoder decoder(little ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
-        return decoder.decode(bytes.mid(2));
-    }
-    return QString::fromUtf8(bytes);
+    // A character cut off at the end is no text either.
+    const qsizetype unit = mark == 4 ? 4 : mark == 2 ? 2 : 1;
+    if ((bytes.size() - mark) % unit != 0)
+        return false;
+    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
+    text = decoder.decode(QByteArrayView(bytes).sliced(mark));
+    return !decoder.hasError();
 }
 
 bool HasLineBreak(const QString& text)
@@ -41,14 +48,28 @@ QString KeyOf(const QString& line)
 
 } // namespace IniFileUnit
 
+void TQarnIniFile::ForgetDamage()
+{
+    fDamage.clear();
+}
+
 TQarnIniFile::TQarnIniFile(const QString& fileName)
     : fFileName(fileName)
 {
     // Only a regular file of a sensible size is read, without blocking; anything else
     // (a FIFO, a device, a folder) reads as a file without sections.
     QByteArray bytes;
-    if (qarn::platform::ReadRegularFile(fileName, MaxSettingsFileBytes, bytes) == qarn::platform::TReadResult::Ok)
-        SetText(IniFileUnit::DecodeText(bytes));
+    QString reason;
+    const auto read = qarn::platform::ReadRegularFile(fileName, MaxSettingsFileBytes, bytes, &reason);
+    if (read == qarn::platform::TReadResult::TooLarge) {
+        fDamage = reason;
+    } else if (read == qarn::platform::TReadResult::Ok) {
+        QString text;
+        if (IniFileUnit::DecodeText(bytes, text))
+            SetText(text);
+        else
+            fDamage = QStringLiteral("not readable as text");
+    }
 }
 
 void TQarnIniFile::SetText(const QString& text)
@@ -159,5 +180,10 @@ void TQarnIniFile::WriteString(const QString& section, const QString& key, const
 
 void TQarnIniFile::UpdateFile() const
 {
+    // Written over, a file that was not read would be lost.
+    if (!fDamage.isEmpty())
+        throw EFileAccessError(QStringLiteral("Cannot write file \"%1\": it could not be read (%2), so it is left as it is.")
+                                   .arg(fFileName, fDamage),
+                               fDamage);
     WritePrivateFile(fFileName, QByteArray("\xEF\xBB\xBF") + Text().toUtf8());
 }

@@ -15,13 +15,19 @@ public:
     explicit TQarnIniFile(const QString& fileName);
 
     const QString& FileName() const { return fFileName; }
+    // Why a file that is there was not read (over the size cap, not decodable); empty
+    // when it was read or is missing. Such a file is never written over.
+    const QString& Damage() const { return fDamage; }
+    // The damaged file has been moved out of the way: the next write makes a new one.
+    void ForgetDamage();
     bool SectionExists(const QString& section) const;
     bool ValueExists(const QString& section, const QString& key) const;
     QString ReadString(const QString& section, const QString& key, const QString& defaultValue) const;
     // Adds the section or key when missing. A line break in a name or value would split
     // the line into others, so such a write is refused (std::invalid_argument).
     void WriteString(const QString& section, const QString& key, const QString& value);
-    // Writes the whole file, private to the user; raises EFileAccessError.
+    // Writes the whole file, private to the user; raises EFileAccessError (also for a
+    // damaged file that is still in place).
     void UpdateFile() const;
 
     // The file's text as UpdateFile writes it, without the byte-order mark.
@@ -40,6 +46,7 @@ private:
     static qsizetype FindKey(const Section& section, const QString& key);
 
     QString fFileName;
+    QString fDamage;
     QList<Section> fSections;
     // Section names case-folded, to their place in fSections.
     QHash<QString, qsizetype> fIndex;

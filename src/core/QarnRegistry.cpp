@@ -10,11 +10,14 @@
 #include "core/Folders.h"
 #include "core/IniFile.h"
 #include "core/LogManager.h"
+#include "core/MessageDlg.h"
 #include "platform/UserFiles.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 
 namespace QarnRegistryUnit {
 
@@ -43,6 +46,43 @@ QString BoolText(bool value)
 QString RecentKey(int i)
 {
     return QStringLiteral("RECENT_") + IntToStr(i);
+}
+
+// A settings file that cannot be read (over its cap, not decodable) is moved aside as
+// "<name>.<time>.bad", logged and reported once; the settings start afresh.
+void SetAsideDamaged(TQarnIniFile& ini)
+{
+    const QString path = ini.FileName();
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString aside = path + QLatin1Char('.') + stamp + QStringLiteral(".bad");
+    for (int n = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
+        aside = path + QLatin1Char('.') + stamp + QLatin1Char('-') + QString::number(n) + QStringLiteral(".bad");
+    const QString damage = ini.Damage();
+    if (!QFile::rename(path, aside)) {
+        WriteLog(TLogMessageType::ERROR, TLogFunctionalArea::GENERAL,
+                 QStringLiteral("The settings file %1 could not be read (%2) and could not be moved aside; it is left "
+                                "as it is.")
+                     .arg(path, damage));
+        return;
+    }
+    ini.ForgetDamage();
+    WriteLog(TLogMessageType::ERROR, TLogFunctionalArea::GENERAL,
+             QStringLiteral("The settings file %1 could not be read (%2); it was kept as %3 and the settings "
+                            "start afresh.")
+                 .arg(path, damage, aside));
+    qarnMessageDlg(QStringLiteral("Your Qarn settings could not be read (%1), so Qarn starts with fresh settings. "
+                                  "The old settings file was kept as %2.")
+                       .arg(damage, aside),
+                   mtWarning, mbOK, 0, QarnCaption);
+}
+
+// The settings file of the run, read; a damaged one is set aside first.
+TQarnIniFile OpenSettings(const QString& path)
+{
+    TQarnIniFile ini(path);
+    if (!ini.Damage().isEmpty())
+        SetAsideDamaged(ini);
+    return ini;
 }
 
 void WriteEncrypted(TQarnIniFile& ini, int key, const QString& value)
@@ -86,7 +126,7 @@ void TQarnRegistry::SaveRecentFilesToReg(const QString& sFileName, const QString
     // A name with a line break would write lines of its own into the file.
     if (sFileName.contains(QLatin1Char('\n')) || sFileName.contains(QLatin1Char('\r')))
         return;
-    TQarnIniFile ini(IniPath());
+    TQarnIniFile ini = QarnRegistryUnit::OpenSettings(IniPath());
     const QString section = RecentFilesSection();
     QStringList list;
     for (int i = 1; i <= 4; ++i)
@@ -109,7 +149,7 @@ void TQarnRegistry::SaveRecentFilesToReg(const QString& sFileName, const QString
 QStringList TQarnRegistry::GetRecentFiles(const QString& entryPath)
 {
     Q_UNUSED(entryPath);
-    const TQarnIniFile ini(IniPath());
+    const TQarnIniFile ini = QarnRegistryUnit::OpenSettings(IniPath());
     QStringList list;
     for (int i = 1; i <= 4; ++i)
         list.append(ini.ReadString(RecentFilesSection(), QarnRegistryUnit::RecentKey(i), QString()));
@@ -118,7 +158,7 @@ QStringList TQarnRegistry::GetRecentFiles(const QString& entryPath)
 
 void TQarnRegistry::SaveDisplayFirstTimePopUpToRegistry(bool toDisplay)
 {
-    TQarnIniFile ini(IniPath());
+    TQarnIniFile ini = QarnRegistryUnit::OpenSettings(IniPath());
     ini.WriteString(QarnRegistryUnit::sectionQarn, QarnRegistryUnit::keyFirstTimePopUp,
                     QarnRegistryUnit::BoolText(toDisplay));
     ini.UpdateFile();
@@ -127,7 +167,7 @@ void TQarnRegistry::SaveDisplayFirstTimePopUpToRegistry(bool toDisplay)
 bool TQarnRegistry::GetDisplayFirstTimePopUpFromRegistry()
 {
     using namespace QarnRegistryUnit;
-    TQarnIniFile ini(IniPath());
+    TQarnIniFile ini = QarnRegistryUnit::OpenSettings(IniPath());
     bool value = true;
     if (ini.ValueExists(sectionQarn, keyFirstTimePopUp)
         && TryStrToBool(ini.ReadString(sectionQarn, keyFirstTimePopUp, QString()), value))
@@ -149,7 +189,7 @@ QString TQarnRegistry::HelpDirectory()
     // The folder that holds "help/": the setting when one names it, else where the
     // program's data is installed beside it (<prefix>/share/qarn). A bundle path of
     // another platform is no setting.
-    const QString value = TQarnIniFile(IniPath()).ReadString(sectionHelp, keyHelpPath, QString());
+    const QString value = QarnRegistryUnit::OpenSettings(IniPath()).ReadString(sectionHelp, keyHelpPath, QString());
     if (!value.trimmed().isEmpty() && !value.contains(QLatin1String(".app/Contents")))
         return value;
     const QString installed = QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/qarn"));
@@ -158,7 +198,7 @@ QString TQarnRegistry::HelpDirectory()
 
 bool TQarnRegistry::ShowLodge()
 {
-    return TQarnIniFile(IniPath()).ReadString(QStringLiteral("SHOWLODGE"), QStringLiteral("ENABLE"), QString())
+    return QarnRegistryUnit::OpenSettings(IniPath()).ReadString(QStringLiteral("SHOWLODGE"), QStringLiteral("ENABLE"), QString())
         == QStringLiteral("1");
 }
 
@@ -192,7 +232,7 @@ void TQarnRegistry::WriteBinaryDataItemToRegistry(TQarnIniFile& iniFile, const Q
 QString TQarnRegistry::GetRegistryValue(const QString& sValueName, bool decryptVal)
 {
     Q_UNUSED(decryptVal);
-    const TQarnIniFile ini(IniPath());
+    const TQarnIniFile ini = QarnRegistryUnit::OpenSettings(IniPath());
     return DecryptRegistry(HexToMemoryStream(ini.ReadString(QarnRegistryUnit::sectionQarn, sValueName, QString())));
 }
 
@@ -201,7 +241,7 @@ void TQarnRegistry::SaveSettingsToRegistry(const QString& vURL, const QString& p
                                            const QString& sslOn, const QString& debugOn)
 {
     using QarnRegistryUnit::WriteEncrypted;
-    TQarnIniFile ini(IniPath());
+    TQarnIniFile ini = QarnRegistryUnit::OpenSettings(IniPath());
     WriteEncrypted(ini, 22, vURL);
     WriteEncrypted(ini, 37, pfURL);
     WriteEncrypted(ini, 16, lURL);
@@ -217,7 +257,7 @@ void TQarnRegistry::SaveProxySettingsToRegistry(const QString& Server, const QSt
                                                 const QString& Password, bool basicAuth)
 {
     using QarnRegistryUnit::WriteEncrypted;
-    TQarnIniFile ini(IniPath());
+    TQarnIniFile ini = QarnRegistryUnit::OpenSettings(IniPath());
     WriteEncrypted(ini, 31, QarnRegistryUnit::BoolText(basicAuth));
     WriteEncrypted(ini, 53, Server);
     WriteEncrypted(ini, 18, Port);

@@ -33,6 +33,8 @@
 #include <cstring>
 #include <limits>
 
+#include <unistd.h>
+
 QString CurrentFileName;
 QString TypedTFN;
 QString KeyTFN;
@@ -242,6 +244,28 @@ void ShowError(const QString& text)
     qarnMessageDlg(text, mtError, mbOK, false, false, QarnCaption, 0);
 }
 
+// What a user reads when the disk (or the size a process may write) has run out.
+QString NoSpaceReason(int systemError)
+{
+    switch (systemError) {
+    case ENOSPC: return QStringLiteral("there is no space left on the disk");
+    case EDQUOT: return QStringLiteral("there is no space left on the disk: the disk quota is used up");
+    case EFBIG: return QStringLiteral("there is no space left for it: the file would be larger than the system allows");
+    default: return QString();
+    }
+}
+
+// A failed write, told in the words of the user's file: the temporary names beside it
+// mean nothing to the user, and the file itself is as it was.
+[[noreturn]] void ThrowWriteError(const QString& target, int systemError, const QString& reason)
+{
+    const QString noSpace = NoSpaceReason(systemError);
+    const QString told = noSpace.isEmpty() ? reason : noSpace;
+    throw EFileAccessError(QStringLiteral("Cannot write file \"%1\": %2. The file was left as it was before this save.")
+                               .arg(target, told),
+                           told, systemError);
+}
+
 // The size of the last image built, to reserve the next one whole.
 qsizetype LastImageSize = 0;
 // Files older than this are not from this run.
@@ -357,11 +381,28 @@ void TReturnFileHooks::PauseWhileOpening()
 
 void TReturnFileHooks::WriteImageToDisk(QFileDevice& file, const QByteArray& data)
 {
-    if (file.write(data) != data.size() || !file.flush())
+    // Straight to the descriptor, so that the system's reason (a full disk) is kept.
+    if (!file.flush())
         throw EFileAccessError(QStringLiteral("Cannot write file \"%1\". %2").arg(file.fileName(), file.errorString()));
+    const int handle = file.handle();
+    qsizetype written = 0;
+    while (written < data.size()) {
+        const ssize_t got = ::write(handle, data.constData() + written, size_t(data.size() - written));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            const int code = got < 0 ? errno : ENOSPC;
+            throw EFileAccessError(QStringLiteral("Cannot write file \"%1\". %2")
+                                       .arg(file.fileName(), QString::fromLocal8Bit(std::strerror(code))),
+                                   QString::fromLocal8Bit(std::strerror(code)), code);
+        }
+        written += got;
+    }
     QString reason;
-    if (!qarn::platform::SyncToDisk(file.handle(), &reason))
-        throw EFileAccessError(QStringLiteral("Cannot write file \"%1\". %2").arg(file.fileName(), reason));
+    if (!qarn::platform::SyncToDisk(handle, &reason)) {
+        const int code = errno;
+        throw EFileAccessError(QStringLiteral("Cannot write file \"%1\". %2").arg(file.fileName(), reason), reason, code);
+    }
 }
 
 // Free routines -----------------------------------------------------------------------------
@@ -440,6 +481,18 @@ void TQarnFile::Save(bool includeXMLBlock)
     BuildImage(includeXMLBlock);
     // Encrypted in the buffer it was built in, and written once.
     SymmetricCipherInPlace(GenerateAes256SymmetricKey(QString(), KeyTFN, false), FImage, true);
+    // A file that open would refuse is never written: the old file and its backup stay.
+    if (FImage.size() > MaxReturnFileBytes) {
+        const QString message =
+            QStringLiteral("The return is too large to be saved as \"%1\" (%2 bytes; a return file holds at most %3). "
+                           "The file was left as it was before this save.")
+                .arg(FFileName)
+                .arg(FImage.size())
+                .arg(MaxReturnFileBytes);
+        FImage.clear();
+        WriteLog(TLogMessageType::ERROR, TLogFunctionalArea::GENERAL, message);
+        throw EReturnFileError(message);
+    }
     WriteEncrypted(FImage);
 }
 
@@ -506,11 +559,17 @@ void TQarnFile::WriteEncrypted(const QByteArray& cipher)
     // exists at every moment, and the old ".BAK" is replaced in one step.
     TLeftovers leftovers;
     QTemporaryFile temp(target + QStringLiteral(".XXXXXX"));
-    if (!temp.open())
-        throw EFileAccessError(QStringLiteral("Cannot create file \"%1\". %2").arg(target, temp.errorString()));
+    if (!temp.open()) {
+        const int code = errno;
+        ThrowWriteError(target, NoSpaceReason(code).isEmpty() ? 0 : code, temp.errorString());
+    }
     temp.setAutoRemove(false);
     leftovers.Names.append(temp.fileName());
-    ReturnFileHooks().WriteImage(temp, cipher);
+    try {
+        ReturnFileHooks().WriteImage(temp, cipher);
+    } catch (const EFileAccessError& error) {
+        ThrowWriteError(target, error.SystemError, error.Reason.isEmpty() ? QString::fromUtf8(error.what()) : error.Reason);
+    }
     temp.close();
     if (!Continue(TSaveStep::TemporaryWritten))
         return leftovers.Keep();
@@ -532,7 +591,7 @@ void TQarnFile::WriteEncrypted(const QByteArray& cipher)
     }
     QString reason;
     if (!fs::ReplaceFile(temp.fileName(), target, &reason))
-        throw EFileAccessError(QStringLiteral("Cannot write file \"%1\". %2").arg(target, reason));
+        ThrowWriteError(target, errno, reason);
     leftovers.Keep();
     if (!Continue(TSaveStep::Renamed))
         return;
@@ -596,7 +655,9 @@ int TQarnFile::FailedRead(int result, bool showOpenMessage)
 {
     if (showOpenMessage && !RolloverMode) {
         DelayWhileOpening();
-        QarnFileUnit::ShowError(QStringLiteral("Unable to open file - ") + FFileName);
+        // A file that could not be read at all says why, so the user can act on it.
+        const QString why = FFailureReason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(FFailureReason);
+        QarnFileUnit::ShowError(QStringLiteral("Unable to open file - ") + FFileName + why);
     }
     // An earlier return stays open and current; without one nothing is current.
     if (CurrentFileName.isEmpty()) {
@@ -615,12 +676,14 @@ int TQarnFile::Load()
 
     FImage.clear();
     FPosition = 0;
+    FFailureReason.clear();
     RemoveLeftoverSaveFiles(SaveTarget(FFileName));
     try {
         FImage = DecryptTaxFileImage(FFileName, KeyTFN, RolloverMode);
     } catch (const EFileAccessError& error) {
         // Missing, no regular file or larger than a return can be: refused unread.
         WriteLog(TLogMessageType::ERROR, TLogFunctionalArea::GENERAL, QString::fromUtf8(error.what()));
+        FFailureReason = error.Reason;
         FImage.clear();
     } catch (...) {
         // A wrong key or damaged data: the empty image fails the header test.

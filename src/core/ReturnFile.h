@@ -71,7 +71,8 @@ struct TReturnFileHooks {
     // Run before a failed open is reported; the shell adds the busy cursor.
     std::function<void()> DelayWhileOpening = [] { PauseWhileOpening(); };
     // Writes the encrypted image into the open temporary file and makes it durable;
-    // raises EFileAccessError. Tests put in one that fails part way.
+    // raises EFileAccessError with the system's error code (a full disk is told as
+    // such, in the name of the user's file). Tests put in one that fails part way.
     std::function<void(QFileDevice& file, const QByteArray& data)> WriteImage = WriteImageToDisk;
     // Asked after each step of a save; false stops the save right there, leaving the disk
     // as a crash at that moment would. Unset: the save runs through.
@@ -124,6 +125,9 @@ public:
 
     // The ".BAK" name of a return file.
     static QString BackupFileName(const QString& fileName);
+    // Why the last Load could not read the file at all ("permission denied", "is a
+    // folder", "too large: ..."); empty when it was read.
+    const QString& FailureReason() const { return FFailureReason; }
 
 private:
     void BuildImage(bool includeXMLBlock);
@@ -134,6 +138,7 @@ private:
     const char* Take(qint64 count);
 
     QString FFileName;
+    QString FFailureReason;
     // The plain image, written and read in place; FPosition is where reading stands.
     QByteArray FImage;
     qint64 FPosition = 0;

@@ -1,8 +1,10 @@
 #include "core/RolloverDriver.h"
 
+#include "QarnFramework/Common/TFNValidation.h"
 #include "core/CalcHooks.h"
 #include "core/FieldQueries.h"
 #include "core/LogManager.h"
+#include "core/MessageDlg.h"
 #include "core/ReturnFile.h"
 #include "core/ReviewLabels.h"
 #include "core/ReviewManager.h"
@@ -16,11 +18,15 @@
 
 #include <exception>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <utility>
 
 bool SpousePrefilled = false;
 QString RolloverFileName;
+const QString RolloverNumberMismatchMessage =
+    QStringLiteral("The tax file number in the file selected for rollover is not the tax file number of this "
+                   "return. The file was not rolled over.");
 
 namespace RolloverDriverUnit {
 
@@ -46,6 +52,38 @@ QList<int> Range(int first, int last)
 
 void Recompute(int kind) { CalcHooks().ProcessWorksheet(kind); }
 
+// The rolls walk a kind's worksheets from 1 to the number of its last record, opening
+// each one: a file whose numbers skip (a record numbered 65535) would have every number
+// in the gap made into a worksheet. Numbered 1, 2, ... in their order, the walk is
+// bounded by the records the file holds and every worksheet is still rolled.
+void CloseNumberGaps(int kind)
+{
+    TWorksheetList* list = WorksheetList(kind);
+    if (!list || list->empty())
+        return;
+    std::map<int, int> renumbered;
+    for (const TWorksheetRec& rec : *list)
+        renumbered.emplace(rec.Number, 0);
+    const int highest = renumbered.rbegin()->first;
+    if (highest <= int(renumbered.size()))
+        return;
+    int next = 0;
+    for (auto& [number, newNumber] : renumbered)
+        // Records numbered 0 belong to no worksheet the rolls open; they stay so.
+        newNumber = number == 0 ? 0 : ++next;
+    TWorksheetList dense;
+    for (const TWorksheetRec& rec : *list)
+        dense.push_back(AssignWorksheetRec(rec, renumbered.at(rec.Number)));
+    *list = std::move(dense);
+}
+
+void CloseNumberGapsOfEveryKind()
+{
+    for (int field = WorksheetBaseField + 1; field <= MaxFieldNumber; ++field)
+        if (FieldType(field) == dtWorksheet)
+            CloseNumberGaps(field - WorksheetBaseField);
+}
+
 } // namespace RolloverDriverUnit
 
 bool DoRollover(const QString& copyPath, const QString& targetName)
@@ -54,6 +92,7 @@ bool DoRollover(const QString& copyPath, const QString& targetName)
     RolloverFileName = copyPath;
     if (ProcessRollover(RolloverFileName))
         return false;
+    RolloverDriverUnit::CloseNumberGapsOfEveryKind();
     if (!targetName.isEmpty())
         RolloverFileName = targetName;
     SaveRollover(RolloverFileName);
@@ -72,7 +111,18 @@ bool ProcessRollover(const QString& path)
         throw;
     }
     RolloverMode = oldMode;
-    return TQarnFile::LoadingErrorMessages(result);
+    if (TQarnFile::LoadingErrorMessages(result))
+        return true;
+    // The rolled return is saved under the number inside it: a file unlocked by one
+    // number that holds another would move this year's return to that number.
+    if (TFNKeyDigits(GetFieldStr(1)) != KeyTFN) {
+        WriteLog(TLogMessageType::ERROR, TLogFunctionalArea::ROLLOVER,
+                 QStringLiteral("Rollover refused: the tax file number inside the selected file is not the one "
+                                "that opened it."));
+        qarnMessageDlg(RolloverNumberMismatchMessage, mtError, mbOK, 0, QarnCaption);
+        return true;
+    }
+    return false;
 }
 
 int SaveRollover(const QString& targetName)

@@ -23,13 +23,16 @@
 extern bool SpousePrefilled;
 // First the copy's path, then the name the rolled return is saved under.
 extern QString RolloverFileName;
+// Shown when last year's file holds another tax file number than the one that opened it.
+extern const QString RolloverNumberMismatchMessage;
 
 // Loads last year's return from the copy and, when that worked, rolls it and saves it
 // under targetName (the copy's name when empty). False when the load failed: its
 // message has been shown and the field store holds whatever the failed load left.
 // A failed save raises as SaveData does.
 bool DoRollover(const QString& copyPath, const QString& targetName);
-// Loads the file in rollover mode; true when loading failed (the message is shown).
+// Loads the file in rollover mode; true when loading failed (the message is shown),
+// also when the tax file number inside it is not the one that opened it.
 bool ProcessRollover(const QString& path);
 // Rolls the loaded return (18 steps) and saves it to the name; 0.
 int SaveRollover(const QString& targetName);

@@ -222,7 +222,11 @@ bool RollRentalProperty(int number)
 
     FreeWorksheet(RentalPropertyKind, number);
     ClearRange(927, 929);
-    if (hasAssets && double(assetKind) > EnteredZero) {
+    // Only a kind that holds a property's assets: any other number read from the file
+    // (the property kind itself among them) would roll what is no asset, or recurse.
+    const bool assetKindOfProperty = (assetKind >= RentalAssetKindFirst && assetKind <= RentalAssetKindLast)
+        || (assetKind >= LegacyRentalAssetKindFirst && assetKind <= LegacyRentalAssetKindLast);
+    if (hasAssets && assetKindOfProperty) {
         RolloverDepreciation(int(assetKind));
         CalcHooks().ProcessWorksheet(int(assetKind));
     }

@@ -201,9 +201,11 @@ bool SaveData(const QString& fileName, bool showProgress, bool includeXMLBlock)
 namespace SaveOpenUnit {
 
 // A failed read in the log's words. A wrong key and a foreign file look alike: neither
-// has a readable header.
-QString FailedOpenReason(int result)
+// has a readable header; a file that could not be read at all says why.
+QString FailedOpenReason(int result, const QString& unreadable)
 {
+    if (!unreadable.isEmpty())
+        return QStringLiteral("the file cannot be read: %1 (code %2)").arg(unreadable).arg(result);
     switch (result) {
     case LoadResultNotReturnFile:
         return QStringLiteral("not a return of this year, or not unlocked by the tax file number typed (code 6004)");
@@ -226,9 +228,11 @@ int LoadData(const QString& fileName, bool addToRecentFiles)
         WriteLog(TLogMessageType::INFO, TLogFunctionalArea::GENERAL, QStringLiteral("Closed file ") + fileName);
     });
     int result = LoadResultNotReturnFile;
+    QString unreadable;
     try {
         TQarnFile file(fileName);
         result = file.Load();
+        unreadable = file.FailureReason();
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& error) {
@@ -240,7 +244,7 @@ int LoadData(const QString& fileName, bool addToRecentFiles)
         // Why, never with what was typed for the key.
         WriteLog(TLogMessageType::INFO, TLogFunctionalArea::GENERAL,
                  QStringLiteral("Failed to open file ") + fileName + QStringLiteral(": ") +
-                     SaveOpenUnit::FailedOpenReason(result));
+                     SaveOpenUnit::FailedOpenReason(result, unreadable));
         return result;
     }
     WriteLog(TLogMessageType::INFO, TLogFunctionalArea::GENERAL, QStringLiteral("Opened file ") + fileName);

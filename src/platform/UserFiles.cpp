@@ -35,6 +35,32 @@ QString ErrorText()
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
+// A reason a user can act on, in lower case so that it reads inside a sentence.
+QString OpenFailureText(int code)
+{
+    if (code == EACCES || code == EPERM)
+        return QStringLiteral("permission denied");
+    if (code == ENOENT)
+        return QStringLiteral("no such file");
+    QString text = QString::fromLocal8Bit(std::strerror(code));
+    if (!text.isEmpty())
+        text[0] = text.at(0).toLower();
+    return text;
+}
+
+QString NotRegularText(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return QStringLiteral("is a folder");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("is a pipe, not a file");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("is a device, not a file");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("is a socket, not a file");
+    return QStringLiteral("is not a regular file");
+}
+
 TReadResult Fail(TReadResult result, QString* error, const QString& text)
 {
     if (error)
@@ -54,17 +80,16 @@ TReadResult ReadRegularFile(const QString& path, qint64 maxBytes, QByteArray& da
     TDescriptor fd(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (fd.Get() < 0) {
         const int code = errno;
-        const QString text = ErrorText();
-        return Fail(code == ENOENT ? TReadResult::Missing : TReadResult::Unreadable, error, text);
+        return Fail(code == ENOENT ? TReadResult::Missing : TReadResult::Unreadable, error, OpenFailureText(code));
     }
     struct stat status {};
     if (::fstat(fd.Get(), &status) != 0)
-        return Fail(TReadResult::Unreadable, error, ErrorText());
+        return Fail(TReadResult::Unreadable, error, OpenFailureText(errno));
     if (!S_ISREG(status.st_mode))
-        return Fail(TReadResult::NotRegular, error, QStringLiteral("not a regular file"));
+        return Fail(TReadResult::NotRegular, error, NotRegularText(status.st_mode));
     if (status.st_size > maxBytes)
         return Fail(TReadResult::TooLarge, error,
-                    QStringLiteral("%1 bytes, more than %2").arg(qint64(status.st_size)).arg(maxBytes));
+                    QStringLiteral("too large: %1 bytes, more than %2").arg(qint64(status.st_size)).arg(maxBytes));
     // Reads to the end, never more than one byte past the cap: a file that grows
     // meanwhile beyond it is refused.
     // Room for a caller that works on the bytes in place (a cipher adds a block).
@@ -75,7 +100,7 @@ TReadResult ReadRegularFile(const QString& path, qint64 maxBytes, QByteArray& da
         if (filled == data.size()) {
             if (filled > maxBytes) {
                 data.clear();
-                return Fail(TReadResult::TooLarge, error, QStringLiteral("more than %1 bytes").arg(maxBytes));
+                return Fail(TReadResult::TooLarge, error, QStringLiteral("too large: more than %1 bytes").arg(maxBytes));
             }
             data.resize(qsizetype(qMin<qint64>(maxBytes + 1, filled * 2 + 4096)));
         }
@@ -84,7 +109,7 @@ TReadResult ReadRegularFile(const QString& path, qint64 maxBytes, QByteArray& da
             continue;
         if (got < 0) {
             data.clear();
-            return Fail(TReadResult::Unreadable, error, ErrorText());
+            return Fail(TReadResult::Unreadable, error, OpenFailureText(errno));
         }
         if (got == 0)
             break;

@@ -19,7 +19,8 @@ enum class TReadResult {
 
 // Reads a regular file of at most maxBytes whole. The file is opened without blocking
 // (a FIFO never stalls the caller) and checked on the open handle before any byte is
-// read, so nothing that can grow without end is read. error gets a short reason.
+// read, so nothing that can grow without end is read. error gets a short reason a user
+// can act on, in lower case ("permission denied", "is a folder", "too large: ...").
 TReadResult ReadRegularFile(const QString& path, qint64 maxBytes, QByteArray& data, QString* error = nullptr);
 
 // Whether path names a regular file (links followed).

@@ -8,6 +8,7 @@
 #include "core/InterviewPosition.h"
 #include "core/LogManager.h"
 #include "core/ReturnFile.h"
+#include "core/SaveOpen.h"
 #include "core/VariableManager.h"
 
 #include "../support/ScriptedDialogs.h"
@@ -21,9 +22,17 @@
 #include <QtCore/QtEndian>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <functional>
 
+#include <linux/capability.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace ReturnFileTestUnit {
 
@@ -852,7 +861,57 @@ TEST(ReturnFile, LeftoversOfCrashedSavesAreRemovedOnOpen)
     EXPECT_TRUE(QFileInfo(PathOf("LEFT.TAX.folder")).isDir());
 }
 
-TEST(ReturnFile, FilesThatAreNoReturnAreRefusedUnreadAndTheOpenReturnStays)
+namespace ReturnFileTestUnit {
+
+// Runs work in a child process and answers what it returned: limits and rights taken
+// away there end with it. The child reports through a pipe, never through gtest.
+QByteArray InChild(const std::function<QByteArray()>& work)
+{
+    int fds[2];
+    if (::pipe(fds) != 0) {
+        ADD_FAILURE() << "no pipe";
+        return {};
+    }
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        QByteArray out;
+        try {
+            out = work();
+        } catch (const std::exception& error) {
+            out = QByteArray("exception: ") + error.what();
+        }
+        for (qsizetype done = 0; done < out.size();) {
+            const ssize_t n = ::write(fds[1], out.constData() + done, size_t(out.size() - done));
+            if (n <= 0)
+                break;
+            done += n;
+        }
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    QByteArray result;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
+        result.append(buffer, n);
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    return result;
+}
+
+// Without them even the super-user meets a file's permission bits.
+void DropAllCapabilities()
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2] = {};
+    ::syscall(SYS_capset, &header, data);
+}
+
+} // namespace ReturnFileTestUnit
+
+TEST(ReturnFile, FilesThatAreNoReturnAreRefusedWithTheirReasonAndTheOpenReturnStays)
 {
     using namespace ReturnFileTestUnit;
     FillFixtureReturn();
@@ -871,30 +930,187 @@ TEST(ReturnFile, FilesThatAreNoReturnAreRefusedUnreadAndTheOpenReturnStays)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(QByteArray(3 * 1024 * 1024, '\x5A'));
     }
+    // 2.2 GB, sparse: refused on its size, never read.
+    const QString huge = PathOf("HUGE.TAX");
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(qint64(2200) * 1000 * 1000));
+    }
     const QString folder = PathOf("FOLDER.TAX");
     QDir().mkpath(folder);
     const QString newline = PathOf("TWO\nLINES.TAX");
 
-    for (const QString& path : {fifo, zero, junk, folder, newline}) {
-        SCOPED_TRACE(path.toStdString());
+    const struct {
+        QString path;
+        QString reason; // empty: read, but no return of ours
+    } cases[] = {
+        {fifo, "is a pipe, not a file"},
+        {zero, "is a device, not a file"},
+        {folder, "is a folder"},
+        {huge, "too large: 2200000000 bytes, more than 67108864"},
+        {newline, "no such file"},
+        {junk, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
         const qsizetype logged = ReadLog().split("\r\n", Qt::SkipEmptyParts).size();
         Dialogs().Answer(mrOk);
-        EXPECT_EQ(LoadFrom(path), LoadResultNotReturnFile);
-        EXPECT_EQ(Dialogs().Shown().last().text, "Unable to open file - " + path);
+        EXPECT_EQ(LoadFrom(c.path), LoadResultNotReturnFile);
+        const QString why = c.reason.isEmpty() ? QString() : " (" + c.reason + ")";
+        EXPECT_EQ(Dialogs().Shown().last().text, "Unable to open file - " + c.path + why);
         EXPECT_EQ(StoreSnapshot(), before);
         EXPECT_EQ(CurrentFileName, open);
-        // One log line, the name's line break escaped.
+        // One log line with the reason, the name's line break escaped.
         const QStringList added = ReadLog().split("\r\n", Qt::SkipEmptyParts).mid(logged);
+        if (c.reason.isEmpty()) {
+            EXPECT_TRUE(added.isEmpty()) << added.join('|').toStdString();
+            continue;
+        }
         ASSERT_EQ(added.size(), 1);
-        EXPECT_TRUE(added[0].contains("|ERROR|GENERAL|Cannot read file \"" + QString(path).replace("\n", "\\n") + "\""))
+        EXPECT_TRUE(added[0].endsWith("|ERROR|GENERAL|Cannot read file \"" + QString(c.path).replace("\n", "\\n") + "\": "
+                                      + c.reason + "."))
             << added[0].toStdString();
     }
+
+    // Unreadable: the permission bits hold (for the super-user too, without its rights).
+    const QString locked = PathOf("LOCKED.TAX");
+    SaveAs(locked);
+    ASSERT_TRUE(QFile::setPermissions(locked, {}));
+    const QByteArray told = InChild([&] {
+        DropAllCapabilities();
+        Dialogs().Answer(mrOk);
+        const int result = LoadData(locked, false);
+        return QByteArray::number(result) + "\n" + Dialogs().Shown().last().text.toUtf8() + "\n"
+            + ReadLog().split("\r\n", Qt::SkipEmptyParts).filter("Failed to open file").last().toUtf8();
+    });
+    const QStringList lines = QString::fromUtf8(told).split('\n');
+    ASSERT_EQ(lines.size(), 3) << told.toStdString();
+    EXPECT_EQ(lines[0], "6004");
+    EXPECT_EQ(lines[1], "Unable to open file - " + locked + " (permission denied)");
+    EXPECT_TRUE(lines[2].endsWith("Failed to open file " + locked + ": the file cannot be read: permission denied (code 6004)"))
+        << lines[2].toStdString();
+
     // Nor is one saved over, or a backup made of it.
     EXPECT_THROW(SaveAs(fifo), EFileAccessError);
     struct stat status {};
     ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &status), 0);
     EXPECT_TRUE(S_ISFIFO(status.st_mode));
     EXPECT_FALSE(QFileInfo::exists(PathOf("FIFO.BAK")));
+}
+
+// Whatever save writes, open reads; what open would refuse, save refuses before it
+// writes anything.
+TEST(ReturnFile, OpenTakesEveryReturnSaveWritesAndSaveRefusesTheRest)
+{
+    using namespace ReturnFileTestUnit;
+    const struct {
+        const char* what;
+        int lines;
+        int lineLength;
+        bool saved;
+    } cases[] = {
+        {"a list of 40,000 lines (2.4 MB)", 40000, 60, true},
+        {"a line of 65 MiB, beyond what a return file holds", 1, 65 * 1024 * 1024, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FreeFields(true);
+        SetFieldStr(1, Tfn);
+        SetFieldStr(14, "Small");
+        const QString path = PathOf("LIMIT.TAX");
+        const QString backup = PathOf("LIMIT.BAK");
+        QFile::remove(path);
+        QFile::remove(backup);
+        ASSERT_TRUE(SaveData(path, false, false));
+        ASSERT_TRUE(SaveData(path, false, false));
+        const QByteArray oldFile = FileBytes(path);
+        const QByteArray oldBackup = FileBytes(backup);
+
+        QStringList list;
+        for (int i = 0; i < c.lines; ++i)
+            list << QString(c.lineLength, QLatin1Char('a' + i % 26));
+        SetFieldLst(16, new QStringList(list));
+        if (!c.saved) {
+            Dialogs().Answer(mrOk);
+            EXPECT_THROW(SaveData(path, false, false), EAbort);
+            EXPECT_TRUE(Dialogs().Shown().last().text.startsWith(
+                "Error saving data: The return is too large to be saved as \"" + path + "\""))
+                << Dialogs().Shown().last().text.toStdString();
+            EXPECT_EQ(FileBytes(path), oldFile);
+            EXPECT_EQ(FileBytes(backup), oldBackup);
+            EXPECT_EQ(FilesLike("LIMIT*"), QStringList({"LIMIT.BAK", "LIMIT.TAX"}));
+            continue;
+        }
+        ASSERT_TRUE(SaveData(path, false, false));
+        // Saved twice, so that the backup holds the long list too.
+        ASSERT_TRUE(SaveData(path, false, false));
+        for (const QString& file : {path, backup}) {
+            FreeFields(true);
+            ASSERT_EQ(LoadFrom(file), LoadResultOK) << file.toStdString();
+            ASSERT_NE(GetFieldLst(16), nullptr);
+            EXPECT_EQ(*GetFieldLst(16), list);
+        }
+    }
+}
+
+TEST(ReturnFile, AFullDiskIsToldInTheNameOfTheUsersFileAndTheFileStays)
+{
+    using namespace ReturnFileTestUnit;
+    FillFixtureReturn();
+    const QString path = PathOf("FULL.TAX");
+    const QString backup = PathOf("FULL.BAK");
+    SaveAs(path);
+    SaveAs(path);
+    const QByteArray oldFile = FileBytes(path);
+    const QByteArray oldBackup = FileBytes(backup);
+    const auto unchanged = [&] {
+        EXPECT_EQ(FileBytes(path), oldFile);
+        EXPECT_EQ(FileBytes(backup), oldBackup);
+        EXPECT_EQ(FilesLike("FULL*"), QStringList({"FULL.BAK", "FULL.TAX"}));
+    };
+    // The system's reasons at the write, as the file layer raises them.
+    const struct {
+        int code;
+        const char* told;
+    } cases[] = {
+        {ENOSPC, "there is no space left on the disk"},
+        {EDQUOT, "there is no space left on the disk: the disk quota is used up"},
+        {EFBIG, "there is no space left for it: the file would be larger than the system allows"},
+    };
+    SetFieldStr(14, "Longer than before");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.told);
+        ReturnFileHooks().WriteImage = [&](QFileDevice& out, const QByteArray& data) {
+            out.write(data.left(data.size() / 2));
+            out.flush();
+            throw EFileAccessError("Cannot write file \"" + out.fileName() + "\". Unknown error", QString(), c.code);
+        };
+        Dialogs().Answer(mrOk);
+        EXPECT_THROW(SaveData(path, false, false), EAbort);
+        EXPECT_EQ(Dialogs().Shown().last().text, "Error saving data: Cannot write file \"" + path + "\": " + c.told
+                                                     + ". The file was left as it was before this save.");
+        unchanged();
+    }
+    ReturnFileHooks().WriteImage = TReturnFileHooks::WriteImageToDisk;
+
+    // The real write under a file size limit smaller than the return.
+    SetFieldLst(16, new QStringList(QStringList(2000, QString(1000, 'x'))));
+    const QByteArray told = InChild([&] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{1024 * 1024, 1024 * 1024};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        Dialogs().Answer(mrOk);
+        try {
+            SaveData(path, false, false);
+        } catch (const EAbort&) {
+        }
+        return Dialogs().Shown().isEmpty() ? QByteArray("saved") : Dialogs().Shown().last().text.toUtf8();
+    });
+    EXPECT_EQ(QString::fromUtf8(told), "Error saving data: Cannot write file \"" + path
+                                           + "\": there is no space left for it: the file would be larger than the "
+                                             "system allows. The file was left as it was before this save.");
+    unchanged();
 }
 
 TEST(ReturnFile, ASaveThroughALinkWritesItsTargetAndKeepsTheLink)

@@ -19,6 +19,7 @@
 #include "../support/TestSupport.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -366,8 +367,74 @@ TEST_F(RolloverDriverTest, AFailedSaveLeavesThisYearsFileAsItWas)
 
     EXPECT_THROW(DoRollover(lastYear, thisYear), EAbort);
 
-    EXPECT_EQ(Dialogs().Shown().last().text, "Error saving data: disk full");
+    EXPECT_EQ(Dialogs().Shown().last().text, "Error saving data: Cannot write file \"" + thisYear
+                                                 + "\": disk full. The file was left as it was before this save.");
     EXPECT_EQ(FileBytes(thisYear), before);
+}
+
+// What last year's file says about sizes and numbers is bounded by what it holds, and a
+// file that holds another number than the one that opened it is not rolled.
+TEST_F(RolloverDriverTest, LastYearsFileIsTakenOnlyForWhatItHolds)
+{
+    const struct {
+        const char* what;
+        std::function<void()> fill;
+        QString innerTfn;
+        std::function<void()> check; // after a rollover that went ahead
+    } cases[] = {
+        {"a deferred loss numbered 65535 after three others",
+            [] {
+                for (int number : {1, 2, 3, 65535})
+                    Sheet(6, number, [number] { SetFieldStr(WorksheetTitleField, "Loss " + QString::number(number)); });
+            },
+            Tfn,
+            [] {
+                EXPECT_EQ(WorkSheetRecCount(6), 4);
+                EXPECT_EQ(Title(6, 4), "Loss 65535");
+            }},
+        {"a rental property naming itself as its asset kind",
+            [] {
+                Sheet(RentalPropertyKind, 1, [] {
+                    SetFieldStr(WorksheetTitleField, "House");
+                    SetFieldChecked(741);
+                    SetFieldVal(744, RentalPropertyKind);
+                });
+            },
+            Tfn, [] { EXPECT_EQ(WorkSheetRecCount(RentalPropertyKind), 1); }},
+        {"another tax file number inside than the one that opened it", [] {}, QStringLiteral("876543210"), nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteLastYear(c.fill);
+        if (c.innerTfn != Tfn) {
+            // Encrypted under this year's number, holding another.
+            QByteArray image = DecryptTaxFileImage(lastYear, Tfn, true);
+            image.replace(Tfn.toLatin1(), c.innerTfn.toLatin1());
+            QFile file(lastYear);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(SymmetricCipher(GenerateAes256SymmetricKey(QString(), Tfn, true), image, true));
+        }
+        WriteThisYear();
+        const QByteArray before = FileBytes(thisYear);
+        const qsizetype lastYearSize = QFileInfo(lastYear).size();
+        Dialogs().Reset();
+        if (!c.check) {
+            Dialogs().Answer(mrOk);
+            EXPECT_FALSE(DoRollover(lastYear, thisYear));
+            ASSERT_EQ(Dialogs().Shown().size(), 1);
+            EXPECT_EQ(Dialogs().Shown()[0].text, RolloverNumberMismatchMessage);
+            EXPECT_EQ(FileBytes(thisYear), before);
+            EXPECT_TRUE(ReadLog().contains("|ERROR|ROLLOVER|Rollover refused"));
+            continue;
+        }
+        ASSERT_TRUE(DoRollover(lastYear, thisYear));
+        // The rolled return is of the size of what was rolled, and opens again.
+        EXPECT_LT(QFileInfo(thisYear).size(), 4 * lastYearSize + 4096);
+        FreeFields(true);
+        TypedTFN = Tfn;
+        ASSERT_EQ(TQarnFile(thisYear).Load(), LoadResultOK);
+        c.check();
+    }
 }
 
 } // namespace RolloverDriverTestUnit

@@ -4,12 +4,14 @@
 #include "core/IniFile.h"
 #include "core/LogManager.h"
 #include "core/QarnRegistry.h"
+#include "../support/ScriptedDialogs.h"
 #include "../support/TestSupport.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -152,8 +154,8 @@ TEST_F(QarnRegistryTest, UTF32MarksAreRecognised)
     }
 }
 
-// A FIFO, a link to an endless device, a file far too large and a folder stand where
-// the settings file should be: each reads at once as no settings.
+// A FIFO, a link to an endless device and a folder stand where the settings file should
+// be: each reads at once as no settings.
 TEST_F(QarnRegistryTest, SettingsThatAreNoFileReadAsNoneWithoutBlocking)
 {
     const auto replace = [this](const std::function<void()>& make) {
@@ -164,7 +166,6 @@ TEST_F(QarnRegistryTest, SettingsThatAreNoFileReadAsNoneWithoutBlocking)
     const std::function<void()> makers[] = {
         [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(iniPath).constData(), 0600), 0); },
         [&] { ASSERT_TRUE(QFile::link("/dev/zero", iniPath)); },
-        [&] { WriteFile("[QARN]\nDisplayFirstTimePopUp=0\n" + QByteArray(3 * 1024 * 1024, '\n')); },
         [&] { ASSERT_TRUE(QDir().mkpath(iniPath)); },
     };
     for (const auto& make : makers) {
@@ -180,6 +181,53 @@ TEST_F(QarnRegistryTest, SettingsThatAreNoFileReadAsNoneWithoutBlocking)
     TQarnRegistry::TightenPrivateFiles();
     EXPECT_TRUE(QFileInfo(iniPath).isDir());
     EXPECT_EQ(QFileInfo(iniPath).permissions(), open);
+}
+
+// A settings file that is there but cannot be read is never written over: it is kept
+// beside as ".bad" with the time, logged and told once, and the settings start afresh.
+TEST_F(QarnRegistryTest, AnUnreadableSettingsFileIsKeptAsideAndToldOnce)
+{
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QString reason;
+    } cases[] = {
+        {"over the size cap", "[QARN]\nDisplayFirstTimePopUp=0\n" + QByteArray(3 * 1024 * 1024, '\n'),
+            QStringLiteral("too large: 3145759 bytes, more than 2097152")},
+        {"not UTF-8", QByteArray("[RECENT_FILES_2015]\nRECENT_1=/home/\xF6/R.TAX\n"), QStringLiteral("not readable as text")},
+        {"UTF-16 cut in the middle of a character", QByteArray("\xFF\xFE[\0Q\0A\0R\0N\0]", 13),
+            QStringLiteral("not readable as text")},
+    };
+    const QString folder = QFileInfo(iniPath).absolutePath();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString& name : QDir(folder).entryList({"*.bad"}, QDir::Files))
+            QFile::remove(folder + "/" + name);
+        WriteFile(c.bytes);
+        qarn::test::Dialogs().Reset();
+        qarn::test::Dialogs().Answer(mrOk);
+
+        // The start's first read.
+        EXPECT_TRUE(TQarnRegistry::GetDisplayFirstTimePopUpFromRegistry());
+        const QStringList bad = QDir(folder).entryList({"qarn2015.ini.*.bad"}, QDir::Files);
+        ASSERT_EQ(bad.size(), 1);
+        EXPECT_TRUE(QRegularExpression("^qarn2015\\.ini\\.\\d{8}-\\d{6}\\.bad$").match(bad[0]).hasMatch()) << bad[0].toStdString();
+        const QString aside = folder + "/" + bad[0];
+        QFile keptFile(aside);
+        ASSERT_TRUE(keptFile.open(QIODevice::ReadOnly));
+        EXPECT_EQ(keptFile.readAll(), c.bytes);
+        ASSERT_EQ(qarn::test::Dialogs().Shown().size(), 1);
+        EXPECT_EQ(qarn::test::Dialogs().Shown()[0].text,
+                  "Your Qarn settings could not be read (" + c.reason
+                      + "), so Qarn starts with fresh settings. The old settings file was kept as " + aside + ".");
+        EXPECT_TRUE(ReadLog().contains("|ERROR|GENERAL|The settings file " + iniPath + " could not be read (" + c.reason
+                                       + "); it was kept as " + aside));
+        // Fresh settings from here on, without another word.
+        EXPECT_EQ(FileBytes(), QByteArray("\xEF\xBB\xBF[QARN]\nDisplayFirstTimePopUp=-1\n\n"));
+        TQarnRegistry::SaveRecentFilesToReg("/home/u/R.TAX");
+        EXPECT_EQ(TQarnRegistry::GetRecentFiles().first(), "/home/u/R.TAX");
+        EXPECT_EQ(qarn::test::Dialogs().Shown().size(), 1);
+    }
 }
 
 TEST_F(QarnRegistryTest, LoosePermissionsAreTightenedAtStartUp)

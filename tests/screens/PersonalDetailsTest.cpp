@@ -9,7 +9,9 @@
 #include "Morvik/TaxEdit.h"
 #include "core/FieldStore.h"
 #include "core/InterviewPosition.h"
+#include "core/ReturnFile.h"
 #include "core/ReviewLabels.h"
+#include "core/SaveOpen.h"
 #include "screens/common/PrefillSegments.h"
 #include "screens/income/PersonalDetailsCommon.h"
 #include "../support/Screenshot.h"
@@ -17,6 +19,7 @@
 
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
 #include <gtest/gtest.h>
 
 namespace PersonalDetailsTestUnit {
@@ -138,6 +141,50 @@ TEST_F(PersonalDetailsTest, Page201StoresTheTitleCodeNamesAndSexAndNoticesAMinor
     SetFieldStr(6, QStringLiteral("MR"));
     driver->Show(201);
     EXPECT_EQ(Named<TQarnComboBox>("TitleComboBox1")->ItemIndex(), 82);
+}
+
+// The title as a new user gives it: typed (in any letter case) or picked, then the box
+// is left; it survives the save and the open.
+TEST_F(PersonalDetailsTest, ATitleTypedOrPickedIsKeptThroughSaveAndOpen)
+{
+    const struct {
+        const char* given;
+        bool typed;
+        const char* code;
+        const char* shown;
+    } cases[] = {
+        {"Mr", true, "MR", "Mr"},
+        {"air commodore", true, "AIR CDRE", "Air Commodore"},
+        {"Mrs", false, "MRS", "Mrs"},
+    };
+    const QString path = InDocuments("TITLE.TAX");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.given);
+        FreeFields(true);
+        SetFieldStr(1, "123456782");
+        Go(201);
+        auto* title = Named<TQarnComboBox>("TitleComboBox1");
+        if (c.typed) {
+            title->setFocus(Qt::OtherFocusReason);
+            title->lineEdit()->selectAll();
+            QTest::keyClicks(title->lineEdit(), QString::fromLatin1(c.given));
+        } else {
+            Choose("TitleComboBox1", QString::fromLatin1(c.given));
+        }
+        Named<TTaxEdit>("TaxEdit1")->setFocus(Qt::OtherFocusReason);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(title->Text(), c.shown);
+        host->UnloadChild(true);
+        ASSERT_TRUE(SaveData(path, false, false));
+
+        FreeFields(true);
+        TypedTFN = "123456782";
+        ReturnLoaded = false;
+        ASSERT_EQ(LoadData(path, false), LoadResultOK);
+        EXPECT_EQ(GetFieldStr(6), c.code);
+        driver->Show(201);
+        EXPECT_EQ(Named<TQarnComboBox>("TitleComboBox1")->Text(), c.shown);
+    }
 }
 
 TEST_F(PersonalDetailsTest, NextGoesToThePrefillOfferUntilItWasAnswered)

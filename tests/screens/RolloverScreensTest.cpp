@@ -234,6 +234,34 @@ TEST_F(RolloverScreensTest, AMergeThatThrowsPutsTheEntriesBack)
     EXPECT_TRUE(IsNULL(11));
 }
 
+// A rolled return that does not open again is no rollover: this year's file goes back
+// byte for byte to what it was.
+TEST_F(RolloverScreensTest, ARolledReturnThatDoesNotOpenPutsThisYearsFileBack)
+{
+    const QString last = InDocuments("LAST.TAX");
+    WriteReturn(last, Tfn, 2014, [] { SetFieldStr(11, "1 Main St"); });
+    OpenThisYear();
+    Rollover::RolloverSteps().Merge = [this](TDataArray&) {
+        QFile file(current);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("no return");
+        return false;
+    };
+    // The open's own message, then the rollover's.
+    Dialogs().Answer(mrOk);
+    Dialogs().Answer(mrOk);
+    SelectFirst({last});
+    driver->Press("btnYes");
+
+    EXPECT_EQ(driver->Page(), Rollover::SelectPage);
+    EXPECT_EQ(Texts().last(), "Rollover from the selected 2014 tax file was unsuccessful due to an unexpected "
+                              "error. Select another file or cancel rollover.");
+    EXPECT_EQ(FileBytes(current), before);
+    EXPECT_EQ(CurrentFileName, current);
+    EXPECT_EQ(GetFieldStr(16), "typed this year");
+    EXPECT_TRUE(IsNULL(11));
+}
+
 TEST_F(RolloverScreensTest, AnotherNumberAsksWhetherThisYearsNumberIsRight)
 {
     const QString last = InDocuments("LAST.TAX");

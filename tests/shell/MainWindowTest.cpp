@@ -31,6 +31,8 @@
 #include <QtWidgets/QLabel>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 namespace MainWindowTestUnit {
 
 using namespace MainWindowTestSupport;
@@ -304,7 +306,7 @@ TEST(MainWindowClose, AFailedSaveKeepsTheWindow)
     TWindowFixture fixture;
     // The disk fills up while the file is written.
     ReturnFileHooks().WriteImage = [](QFileDevice&, const QByteArray&) {
-        throw EFileAccessError("No space left on device");
+        throw EFileAccessError("No space left on device", "No space left on device", ENOSPC);
     };
     const QString path = DocPath("FULL.TAX");
     ChangedReturn(path);
@@ -317,7 +319,9 @@ TEST(MainWindowClose, AFailedSaveKeepsTheWindow)
     EXPECT_TRUE(DataChanged);
     EXPECT_EQ(fixture.host.mode, 0);
     ASSERT_EQ(Dialogs().Shown().size(), 2);
-    EXPECT_EQ(Dialogs().Shown().at(1).text, "Error saving data: No space left on device");
+    EXPECT_EQ(Dialogs().Shown().at(1).text, "Error saving data: Cannot write file \"" + path
+                                                + "\": there is no space left on the disk. The file was left as it "
+                                                  "was before this save.");
     EXPECT_FALSE(QFileInfo::exists(path));
 }
 

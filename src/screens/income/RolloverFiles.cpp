@@ -273,6 +273,14 @@ int RunRollover(const QString& selected)
                 DeleteWorkCopy();
                 if (!failed)
                     RemoveWorkFolder();
+            } else if (!failed) {
+                // What the rollover wrote does not open again: this year's file goes back
+                // to what it was before.
+                LogError(QStringLiteral("The rolled return did not open again; ") + current + QStringLiteral(" was put back."));
+                target = SelectPage;
+                ErrorBox(UnexpectedError());
+                restoreOnce();
+                Reload(current);
             }
         }
     } catch (const std::exception& error) {

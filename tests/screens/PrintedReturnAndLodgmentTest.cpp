@@ -112,7 +112,7 @@ TEST(PrintedReturnAndLodgment, EveryTypedAmountIsInBothToTheCentUnderWords)
         {"a refund", {"52000", "12000"}, interest, [] {}, "Your estimated refund"},
         {"an amount owing", {"90000", "5000"}, {{84, 300, "AMB", "D3 Work-related clothing, laundry and dry-cleaning"}},
          [] {}, "Your estimated amount owing"},
-        {"a loss", {"10000", "1000"}, {{90, 25000, "AMG", "D9 Gifts or donations"}}, [] {}, "Your estimated refund"},
+        {"a loss", {"10000", "1000"}, {{90, 25000, "AGI", "D9 Gifts or donations"}}, [] {}, "Your estimated refund"},
         {"every item answered",
          {"60000", "15000"},
          {{73, 1000, "AFZ", "10 Gross interest"},
@@ -120,12 +120,11 @@ TEST(PrintedReturnAndLodgment, EveryTypedAmountIsInBothToTheCentUnderWords)
           {75, 200, "AGF", "11 Dividends: unfranked amount"},
           {76, 700, "AGG", "11 Dividends: franked amount"},
           {77, 300, "AGH", "11 Dividends: franking credit"},
-          {81, 1200, "AMV", "D1 Work-related car expenses"},
+          {93, 180, "BMA", "D10 Cost of managing tax affairs"},
           {83, 450, "AMA", "D2 Work-related travel expenses"},
           {84, 300, "AMB", "D3 Work-related clothing, laundry and dry-cleaning"},
-          {90, 150, "AMG", "D9 Gifts or donations"}},
+          {90, 150, "AGI", "D9 Gifts or donations"}},
          [] {
-             SetFieldStr(82, "S");
              SetFieldStr(85, "C");
              SetFieldChecked(9);
              SetFieldChecked(266);

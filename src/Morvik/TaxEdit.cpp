@@ -148,6 +148,12 @@ bool IsTypedNumber(TNumericType type)
     return IsParsedNumber(type) && type != ntDec2;
 }
 
+// Amount types: typing takes every mark of a number as typed and leaving reads it whole.
+bool IsMoney(TNumericType type)
+{
+    return type == ntCurrency || type == ntCurrencyCnt;
+}
+
 // Types whose text is formatted on leaving, so the user edits the bare digits.
 bool IsUnformattedOnEnter(TNumericType type)
 {
@@ -222,6 +228,18 @@ QString ExpandTwoDigitYear(const QString& text)
         y += 100;
     parts[2] = IntToStr(y);
     return parts.join(separator);
+}
+
+// The whole digits an amount edit holds: its length, less the point and the cents.
+int WholeDigitLimit(int decimals, int maxLength)
+{
+    return decimals > 0 ? maxLength - decimals - 1 : maxLength;
+}
+
+QString AmountTooLongMessage(int decimals, int maxLength)
+{
+    return QStringLiteral("This amount can have at most %1 digits in whole dollars.")
+        .arg(WholeDigitLimit(decimals, maxLength));
 }
 
 void Beep()
@@ -568,6 +586,37 @@ bool TTaxEdit::HandleExit()
     return ok;
 }
 
+bool TTaxEdit::IsWholeAmount()
+{
+    using namespace TaxEditUnit;
+    // A minus sign further on belongs in front, as when the number is read.
+    if (text().lastIndexOf(QLatin1Char('-')) > 0)
+        setText(QLatin1Char('-') + KeepNumberChars(text(), false));
+    QString canonical;
+    switch (TaxFormatRules::ReadTypedAmount(text(), FDecimals == 0, canonical)) {
+    case TaxFormatRules::TTypedAmount::Empty:
+        return true;
+    case TaxFormatRules::TTypedAmount::Cents:
+        return ShowError(TaxFormatRules::WholeDollarsMessage(QString()));
+    case TaxFormatRules::TTypedAmount::NoNumber: {
+        // A pasted letter is a character the edit never takes; marks in the wrong places
+        // make no number.
+        const QString trimmed = text().trimmed();
+        const bool onlyMarks = std::all_of(trimmed.begin(), trimmed.end(), [](QChar c) {
+            return TaxFormatRules::IsAmountChar(c) || c == QLatin1Char('-') || c == QLatin1Char(' ');
+        });
+        return ShowError(onlyMarks ? TaxFormatRules::NoNumberMessage(trimmed) : InvalidCharsMessage);
+    }
+    case TaxFormatRules::TTypedAmount::Amount:
+        break;
+    }
+    if (TaxFormatRules::WholeDigits(canonical) > WholeDigitLimit(FDecimals, maxLength()))
+        return ShowError(AmountTooLongMessage(FDecimals, maxLength()));
+    // The plain form: the character checks and the number read what the user meant.
+    setText(canonical);
+    return true;
+}
+
 bool TTaxEdit::IsValidOther()
 {
     using namespace TaxEditUnit;
@@ -689,15 +738,27 @@ void TTaxEdit::KeyDown(QKeyEvent* event)
         return;
     }
     const bool acceptsAny = FNumericType == ntNone && FValidChars.none();
-    if (!acceptsAny && !InSet(FValidChars, keyChar)) {
+    // An amount takes a point, a separator or a minus even where it may not hold one:
+    // leaving says so, where refusing the key would join the digits around it.
+    const bool amountMark = IsMoney(FNumericType) && (TaxFormatRules::IsAmountChar(keyChar) || keyChar == QLatin1Char('-'));
+    if (!acceptsAny && !amountMark && !InSet(FValidChars, keyChar)) {
         Refuse(event);
         return;
     }
     const QString current = text();
+    if (amountMark && !hasSelectedText() && current.size() >= maxLength()) {
+        Refuse(event);
+        ErrorBox(AmountTooLongMessage(FDecimals, maxLength()));
+        return;
+    }
     if (IsTypedNumber(FNumericType)) {
         const QChar point = DecimalSeparator();
         const QChar minus = QLatin1Char('-');
-        if ((keyChar == minus || keyChar == point) && current.contains(keyChar)) {
+        if (keyChar == minus && current.contains(keyChar)) {
+            Refuse(event);
+            return;
+        }
+        if (keyChar == point && current.contains(keyChar) && !IsMoney(FNumericType)) {
             Refuse(event);
             return;
         }
@@ -712,7 +773,7 @@ void TTaxEdit::KeyDown(QKeyEvent* event)
             event->accept();
             return;
         }
-        if (FDecimals > 0 && !current.contains(point) && keyChar != minus && keyChar != point &&
+        if (FDecimals > 0 && !IsMoney(FNumericType) && !current.contains(point) && keyChar != minus && keyChar != point &&
             current.size() > maxLength() - FDecimals - 2) {
             Refuse(event);
             return;
@@ -846,7 +907,9 @@ void TTaxEdit::DoExit()
         if (IsValidatedOnExit(FNumericType)) {
             double number = 0;
             bool ok = false;
-            if (IsParsedNumber(FNumericType) && !TryReadNumber(number))
+            if (IsMoney(FNumericType) && !IsWholeAmount())
+                ok = false;
+            else if (IsParsedNumber(FNumericType) && !TryReadNumber(number))
                 ok = ShowError(InvalidCharsMessage);
             else
                 ok = Valid(NumValue());

@@ -141,6 +141,10 @@ public:
     bool IsValidABN();
     bool IsValidMedicare();
     bool IsValidOther();
+    // An amount edit's text read whole: no cents where whole dollars are asked for, no
+    // text that is no number, no more whole digits than the edit holds; the message of
+    // a refusal is shown. A good text is rewritten plainly (no separators or leading zeros).
+    bool IsWholeAmount();
     // Keeps the focus in the edit from a screen's exit handler: runs the enter handling
     // again (without speaking) and aborts the exit under way (a silent abort).
     [[noreturn]] void PreventExit();

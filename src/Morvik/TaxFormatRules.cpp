@@ -1,6 +1,7 @@
 #include "Morvik/TaxFormatRules.h"
 
 #include "QarnFramework/Common/RunTime.h"
+#include "QarnFramework/Common/StrProc.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,6 +50,93 @@ bool ParseValidChars(const QString& text, TValidChars& set)
         }
     }
     return true;
+}
+
+TTypedAmount ReadTypedAmount(const QString& text, bool wholeDollars, QString& canonical)
+{
+    canonical.clear();
+    const QChar point = FormatSettings().DecimalSeparator;
+    const QChar thousands = FormatSettings().ThousandSeparator;
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return TTypedAmount::Empty;
+    int i = 0;
+    const int n = int(trimmed.size());
+    const bool negative = trimmed.at(0) == QLatin1Char('-');
+    if (negative)
+        ++i;
+    // Whole part: every group after a separator holds exactly three digits.
+    QString whole;
+    int groupDigits = 0;
+    bool grouped = false;
+    for (; i < n && trimmed.at(i) != point; ++i) {
+        const QChar c = trimmed.at(i);
+        if (IsDigit(c)) {
+            whole += c;
+            ++groupDigits;
+        } else if ((c == thousands || c == QLatin1Char(' ')) && groupDigits > 0 && groupDigits <= 3
+                   && (!grouped || groupDigits == 3)) {
+            grouped = true;
+            groupDigits = 0;
+        } else {
+            return TTypedAmount::NoNumber;
+        }
+        if (grouped && groupDigits > 3)
+            return TTypedAmount::NoNumber;
+    }
+    if (grouped && groupDigits != 3)
+        return TTypedAmount::NoNumber;
+    QString fraction;
+    if (i < n) {
+        for (++i; i < n; ++i) {
+            if (!IsDigit(trimmed.at(i)))
+                return TTypedAmount::NoNumber;
+            fraction += trimmed.at(i);
+        }
+    }
+    if (whole.isEmpty() && fraction.isEmpty())
+        return TTypedAmount::NoNumber;
+    while (whole.size() > 1 && whole.at(0) == QLatin1Char('0'))
+        whole.remove(0, 1);
+    if (whole.isEmpty())
+        whole = QStringLiteral("0");
+    const bool zeroFraction = std::all_of(fraction.begin(), fraction.end(), [](QChar c) { return c == QLatin1Char('0'); });
+    if (wholeDollars && !zeroFraction)
+        return TTypedAmount::Cents;
+    canonical = whole;
+    if (!wholeDollars && !fraction.isEmpty())
+        canonical += point + fraction;
+    if (negative && !(whole == QLatin1String("0") && zeroFraction))
+        canonical.prepend(QLatin1Char('-'));
+    return TTypedAmount::Amount;
+}
+
+int WholeDigits(const QString& canonical)
+{
+    int digits = 0;
+    for (const QChar c : canonical) {
+        if (c == FormatSettings().DecimalSeparator)
+            break;
+        if (IsDigit(c))
+            ++digits;
+    }
+    return digits;
+}
+
+bool IsAmountChar(QChar c)
+{
+    return IsDigit(c) || c == FormatSettings().DecimalSeparator || c == FormatSettings().ThousandSeparator;
+}
+
+QString WholeDollarsMessage(const QString& name)
+{
+    const QString subject = name.isEmpty() ? QStringLiteral("This amount") : QLatin1Char('"') + name + QLatin1Char('"');
+    return subject + QStringLiteral(" is shown in whole dollars only. Re-enter it without the cents.");
+}
+
+QString NoNumberMessage(const QString& text)
+{
+    return text + QStringLiteral(" is an invalid numeric entry. Re-enter the amount before continuing.");
 }
 
 QString FixedDecimals(double value, int digits)

@@ -21,6 +21,30 @@ bool InSet(const TValidChars& set, QChar c);
 // with it. False (and an empty set) for an item of any other length.
 bool ParseValidChars(const QString& text, TValidChars& set);
 
+// What a typed amount says under the fixed format settings.
+enum class TTypedAmount {
+    Empty,    // blanks only
+    Amount,   // a number, written plainly in canonical
+    Cents,    // a fraction other than zero where whole dollars were asked for
+    NoNumber, // anything else ("52.000,50", "1.2.3", "12-3")
+};
+
+// Reads an amount as the user typed it: blanks around it, an optional leading minus,
+// whole digits that may be grouped in threes by the thousands separator (or a blank), an
+// optional decimal point and its digits. canonical is the number with no separators and
+// no leading zeros ("-1234.56", "0.01", "7"); with wholeDollars a zero fraction is left
+// out and any other is Cents. Digits are never joined across a separator they do not fit.
+TTypedAmount ReadTypedAmount(const QString& text, bool wholeDollars, QString& canonical);
+// The digits of a canonical amount before its point.
+int WholeDigits(const QString& canonical);
+// The characters that may be typed into an amount: digits, the decimal point and the
+// thousands separator (the minus sign has rules of its own).
+bool IsAmountChar(QChar c);
+
+// The messages of a typed amount that is refused, shared by the edit and the grid column.
+QString WholeDollarsMessage(const QString& name);
+QString NoNumberMessage(const QString& text);
+
 // The value with the given decimals.
 QString FixedDecimals(double value, int digits);
 // The value with at most precision significant digits, shown with the given decimals;

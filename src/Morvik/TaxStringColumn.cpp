@@ -438,37 +438,18 @@ bool TTaxStringColumn::TextFilter(const QString& text, QChar& keyChar, int fixed
 
 bool TTaxStringColumn::AmountFilter(const QString& text, int caret, QChar keyChar)
 {
-    using TaxStringColumnUnit::Pos;
-    const QChar separator = TaxStringColumnUnit::DecimalSeparator();
+    // Typing never changes what an amount means: a point, a separator, a minus or digits
+    // beyond what the column holds are taken as typed, and leaving the cell says what is
+    // wrong with them (dropping one key would join the digits around it).
     const QChar minus = QLatin1Char('-');
-    const int m = fMaxLength;
-    const int d = fDecimals;
     AddSeparatorToValidChars();
-
-    if (keyChar == minus)
-        return !(caret == 0 && !text.contains(minus) && GetMinColVal() < 0);
-    if (TextFilter(text, keyChar, 0, false, Pos(minus, text)))
+    if (fCalculated)
         return true;
+    if (keyChar == minus)
+        return !(caret == 0 && !text.contains(minus));
     if (text.contains(minus) && caret == 0)
         return true;
-
-    const int p = Pos(separator, text);
-    if (d != 0 && p > 0) {
-        if (keyChar == separator)
-            return true;
-        if (text.size() - p >= d && p < caret)
-            return true;
-        if (p >= m - d && caret < p)
-            return true;
-    } else if (d != 0) {
-        if (text.size() >= m - d - 1 && keyChar != separator)
-            return true;
-    } else if (keyChar == separator) {
-        return true;
-    }
-    if (d > 0 && keyChar == separator)
-        return false;
-    return !IsDigit(keyChar);
+    return !TaxFormatRules::IsAmountChar(keyChar);
 }
 
 // Checks and formatting -----------------------------------------------------------------------
@@ -551,7 +532,8 @@ bool TTaxStringColumn::CheckAmount(QString& text, bool& valid, bool& clearCell, 
     };
 
     AddSeparatorToValidChars();
-    const QString trimmed = Trim(text);
+    // Thousands separators are no digits.
+    const QString trimmed = Trim(text).remove(FormatSettings().ThousandSeparator);
     if (trimmed.size() > m + a)
         return fail(QLatin1Char('"') + name + QStringLiteral("\" ") + digitsAllowed);
 
@@ -579,20 +561,28 @@ bool TTaxStringColumn::CheckAmount(QString& text, bool& valid, bool& clearCell, 
     }
 
     if (!fValidChars.isEmpty()) {
-        // The characters typing admits: "0..9" keeps every digit, not only 0 and 9.
+        // The characters typing admits: "0..9" keeps every digit, not only 0 and 9. The
+        // marks that place the digits stay, so that dropping them never shifts a value.
         QString kept;
         for (const QChar c : text) {
-            if (IsValidChar(c))
+            if (IsValidChar(c) || TaxFormatRules::IsAmountChar(c) || c == QLatin1Char('-'))
                 kept += c;
         }
         text = kept;
     }
 
-    const bool isNumber = StrToFloatDef(text, -1) != -1 || StrToFloatDef(text, -2) != -2;
-    if (!isNumber) {
+    QString canonical;
+    switch (TaxFormatRules::ReadTypedAmount(text, d <= 0, canonical)) {
+    case TaxFormatRules::TTypedAmount::Cents:
+        return fail(TaxFormatRules::WholeDollarsMessage(name));
+    case TaxFormatRules::TTypedAmount::NoNumber:
         clearCell = true;
-        return fail(text + QStringLiteral(" is an invalid numeric entry. Re-enter the amount before continuing."));
+        return fail(TaxFormatRules::NoNumberMessage(text));
+    case TaxFormatRules::TTypedAmount::Empty:
+    case TaxFormatRules::TTypedAmount::Amount:
+        break;
     }
+    text = canonical;
     const double value = StrToFloatDef(text, 0);
     if (value < minimum || value > maximum)
         return fail(QStringLiteral("Invalid numeric entry."));

@@ -32,11 +32,25 @@ QString PadLeft(const QString& text, int length)
     return text.size() >= length ? text : QString(length - text.size(), QLatin1Char('0')) + text;
 }
 
-// The "." and the two characters after it removed (whole dollars, no rounding).
+// An amount as the agency reads it: no thousands separators or blanks, no leading zeros
+// (a cell kept as "001" lodges 1).
+QString PlainAmount(const QString& text)
+{
+    QString plain = text;
+    plain.remove(QLatin1Char(','));
+    plain.remove(QLatin1Char(' '));
+    const int sign = plain.startsWith(QLatin1Char('-')) ? 1 : 0;
+    while (plain.size() > sign + 1 && plain.at(sign) == QLatin1Char('0') && plain.at(sign + 1).isDigit())
+        plain.remove(sign, 1);
+    return plain;
+}
+
+// The cents cut off (whole dollars, no rounding); nothing after the point is ever joined
+// to the dollars.
 QString WholeDollars(const QString& text)
 {
     const int dot = text.indexOf(QLatin1Char('.'));
-    return dot < 0 ? text : text.left(dot) + text.mid(dot + 3);
+    return PlainAmount(dot < 0 ? text : text.left(dot));
 }
 
 QString DdMmYyyy(const QString& text)
@@ -213,7 +227,9 @@ void TWalk::Scalar(TExpRecord& record)
             value.remove(0, 1);
         if (GetFieldVal(field) < 0 && value != QLatin1String("0")) {
             value += QStringLiteral("/L");
-            length += 2; // the mark is never cut off
+            // The mark is never cut off; a tag without a length stays without one.
+            if (length > 0)
+                length += 2;
         }
         break;
     case 'Q':
@@ -480,6 +496,7 @@ void FormatScalarData(QString& value, const TExpRecord& record, bool inWorksheet
         if (inWorksheet) {
             value = TwoDecimals(record.FieldNumber, record.MaxLength);
         } else {
+            value = PlainAmount(value);
             const int dot = value.indexOf(QLatin1Char('.'));
             if (dot < 0)
                 value += QStringLiteral(".00");
@@ -496,6 +513,7 @@ void FormatScalarData(QString& value, const TExpRecord& record, bool inWorksheet
         value = DigitsOnly(value);
         break;
     case 'L':
+        value = PlainAmount(value);
         if (value.startsWith(QLatin1Char('-')))
             value = value.mid(1) + QStringLiteral("/L");
         break;

@@ -12,9 +12,15 @@ namespace ReportUnit {
 
 const QString TotalPagesMark = QStringLiteral("[TotalPages#]");
 
+// The text of a date that was never set (day 0).
+const QString EmptyDate = QStringLiteral("30/12/1899");
+
 QString FormatValue(const QVariant& value, const TReportObject& object)
 {
     if (!value.isValid() || value.isNull())
+        return QString();
+    const QString shown = value.toString().trimmed();
+    if (shown == EmptyDate || (!object.Unanswered.isEmpty() && shown == object.Unanswered))
         return QString();
     if (object.BlankZero) {
         bool number = false;

@@ -203,15 +203,15 @@ TEST_F(TaxEditExit, MandatoryAndRangeChecksOfAnAmount)
     EXPECT_EQ(edit->text(), "365");
 }
 
-TEST_F(TaxEditExit, ATextThatIsNoNumberFailsLikeAnInvalidCharacter)
+TEST_F(TaxEditExit, ATextThatIsNoNumberIsRefusedOnLeaving)
 {
     edit->SetNumericType(ntCurrencyCnt);
-    for (const QString typed : {".", "-."}) {
+    for (const QString typed : {".", "-.", "1.2.3", "52.000,50", "12,34"}) {
         SCOPED_TRACE(typed.toStdString());
         edit->clear();
         Dialogs().Answer(mrOk);
         TypeAndLeave(typed);
-        EXPECT_EQ(ShownBox(), "Result contains invalid characters");
+        EXPECT_EQ(ShownBox(), typed + " is an invalid numeric entry. Re-enter the amount before continuing.");
         EXPECT_TRUE(edit->hasFocus());
         EXPECT_EQ(edit->text(), typed);
     }

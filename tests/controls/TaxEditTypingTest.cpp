@@ -3,6 +3,7 @@
 #include "ControlsTestSupport.h"
 #include "Morvik/MorvikSpeech.h"
 #include "Morvik/TaxEdit.h"
+#include "../support/ScriptedDialogs.h"
 
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
@@ -38,7 +39,7 @@ TEST_F(TaxEditTyping, AMinusSignGoesToTheFrontOnceAndAPointOnlyOnce)
     QTest::keyClicks(edit, "-");
     EXPECT_EQ(edit->text(), "-123") << "a second minus sign is refused";
     QTest::keyClicks(edit, ".4.5");
-    EXPECT_EQ(edit->text(), "-123.45") << "a second point is refused";
+    EXPECT_EQ(edit->text(), "-123.4.5") << "a second point is kept for leaving to refuse, never dropped";
     EXPECT_TRUE(edit->Changed());
 
     // Typed as 12-3, the amount is already -123.
@@ -46,18 +47,21 @@ TEST_F(TaxEditTyping, AMinusSignGoesToTheFrontOnceAndAPointOnlyOnce)
     QTest::keyClicks(edit, "12-3");
     EXPECT_EQ(edit->text(), "-123");
 
-    // A full edit refuses the sign rather than lose its last digit.
+    // A full edit refuses the sign rather than lose its last digit, and says so.
     edit->setMaxLength(4);
     edit->setText("1234");
+    qarn::test::Dialogs().Answer(mrOk);
     QTest::keyClicks(edit, "-");
     EXPECT_EQ(edit->text(), "1234");
+    ASSERT_EQ(qarn::test::Dialogs().Shown().size(), 1);
+    EXPECT_EQ(qarn::test::Dialogs().Shown()[0].text, "This amount can have at most 1 digits in whole dollars.");
 }
 
 TEST_F(TaxEditTyping, KeysOutsideTheValidCharactersAreRefused)
 {
     edit->SetKVODataType(atDollar);
     edit->SetNumericType(ntCurrency);
-    QTest::keyClicks(edit, "1a-2 .3");
+    QTest::keyClicks(edit, "1a2 3");
     EXPECT_EQ(edit->text(), "123");
 
     // A fresh plain edit takes anything.
@@ -72,15 +76,19 @@ TEST_F(TaxEditTyping, KeysOutsideTheValidCharactersAreRefused)
     EXPECT_EQ(edit->text(), "123");
 }
 
-TEST_F(TaxEditTyping, WholeDigitsStopWhereTheDecimalsMustStillFit)
+TEST_F(TaxEditTyping, AFullAmountRefusesTheNextKeyWithAMessage)
 {
     // Two decimals in eleven characters: eight whole digits, the point and the cents.
     edit->SetNumericType(ntCurrencyCnt);
     edit->setMaxLength(11);
-    QTest::keyClicks(edit, "123456789");
-    EXPECT_EQ(edit->text(), "12345678");
-    QTest::keyClicks(edit, ".12");
+    QTest::keyClicks(edit, "12345678.12");
     EXPECT_EQ(edit->text(), "12345678.12");
+    EXPECT_TRUE(qarn::test::Dialogs().Shown().isEmpty());
+    qarn::test::Dialogs().Answer(mrOk);
+    QTest::keyClicks(edit, "3");
+    EXPECT_EQ(edit->text(), "12345678.12");
+    ASSERT_EQ(qarn::test::Dialogs().Shown().size(), 1);
+    EXPECT_EQ(qarn::test::Dialogs().Shown()[0].text, "This amount can have at most 8 digits in whole dollars.");
 }
 
 TEST_F(TaxEditTyping, CapitaliseWordsRaisesTheFirstLetterOfEachWord)

@@ -112,20 +112,21 @@ TEST_F(TaxStringColumnTest, AmountKeyFilter)
         const char* keys;
         const char* expected;
     } rows[] = {
-        {"after five whole digits only the point", 8, 2, 0, 0, "", "", AtEnd, "123456", "12345"},
-        {"then two decimals and no more", 8, 2, 0, 0, "", "12345", AtEnd, ".678", "12345.67"},
-        {"no whole digit once the whole part is full", 8, 2, 0, 0, "", "12345.67", 0, "9", "12345.67"},
+        // Digits, points and separators are taken as typed, whatever the length: leaving
+        // the cell says what is wrong, where dropping a key would join the digits around it.
+        {"whole digits beyond the length", 8, 2, 0, 0, "", "", AtEnd, "123456", "123456"},
+        {"decimals beyond the column's", 8, 2, 0, 0, "", "12345", AtEnd, ".678", "12345.678"},
+        {"a whole digit in front", 8, 2, 0, 0, "", "12345.67", 0, "9", "912345.67"},
         {"a selected text is typed over", 8, 2, 0, 0, "", "12345.67", AllSelected, "9", "9"},
-        {"one point only", 8, 2, 0, 0, "", "1.5", AtEnd, ".", "1.5"},
-        {"no point without decimals", 8, 0, 0, 0, "", "", AtEnd, "12.5", "125"},
+        {"a second point", 8, 2, 0, 0, "", "1.5", AtEnd, ".", "1.5."},
+        {"a point without decimals", 8, 0, 0, 0, "", "", AtEnd, "12.5", "12.5"},
+        {"thousands separators", 11, 2, 0, 0, "0..9", "", AtEnd, "1,234.56", "1,234.56"},
         {"letters and blanks refused", 8, 2, 0, 0, "", "", AtEnd, "1a 2", "12"},
-        {"no minus when the range stays above 0", 8, 2, 0, 0, "0..9", "", AtEnd, "-1", "1"},
-        {"minus first and once when ValidChars has one", 8, 2, 0, 0, "-,0..9", "", AtEnd, "-1-2", "-12"},
+        {"a leading minus even where the range stays above 0", 8, 2, 0, 100, "0..9", "", AtEnd, "-1", "-1"},
+        {"minus first and once", 8, 2, 0, 0, "-,0..9", "", AtEnd, "-1-2", "-12"},
         {"minus only at the front", 8, 2, 0, 0, "-,0..9", "12", AtEnd, "-", "12"},
-        {"a negative MinValue admits the minus", 8, 2, -100, 100, "", "", AtEnd, "-5", "-5"},
-        {"an explicit range above 0 refuses it", 8, 2, 0, 100, "-,0..9", "", AtEnd, "-5", "5"},
         {"nothing typed in front of the minus", 8, 2, 0, 0, "-,0..9", "-5", 0, "1", "-5"},
-        {"a digit list is read literally", 8, 0, 0, 0, "0123456789", "", AtEnd, "1.2", "12"},
+        {"a digit list is read literally", 8, 0, 0, 0, "0123456789", "", AtEnd, "1x2", "12"},
     };
     for (const auto& row : rows) {
         amount->SetMaxLength(row.maxLength);

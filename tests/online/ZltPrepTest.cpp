@@ -295,3 +295,153 @@ TEST(ZltPrep, EitherBoxOfAYesNoPairLodgesItsOwnAnswer)
         EXPECT_FALSE(lines->contains(c.NotLine));
     }
 }
+
+namespace ZltPrepTestUnit {
+
+// The scalar records of the real map outside grids and worksheets.
+std::vector<const TExpRecord*> TopLevelScalars(const TExpList& spec)
+{
+    std::vector<const TExpRecord*> scalars;
+    for (size_t i = 0; i < spec.size(); ++i) {
+        const TExpRecord& r = *spec[i];
+        if (r.DataType == QLatin1Char('G')) {
+            while (i + 1 < spec.size() && spec[i + 1]->Mandatory == QLatin1Char('M'))
+                ++i;
+        } else if (r.DataType == QLatin1Char('W')) {
+            while (i + 1 < spec.size()
+                   && !(spec[i + 1]->Mandatory == QLatin1Char('E') && spec[i + 1]->DataType != QLatin1Char('a')))
+                ++i;
+            ++i;
+        } else if (IsScalarData(r.DataType) && r.FieldNumber > 0) {
+            scalars.push_back(&r);
+        }
+    }
+    return scalars;
+}
+
+enum class TValueKind { Zero, Negative, Largest, Empty };
+
+// What the screens store for one record at one kind of value, and the value its tag
+// must carry whole (empty: the tag writes no line of its own).
+QString Fill(const TExpRecord& r, TValueKind kind)
+{
+    const int f = r.FieldNumber;
+    const int length = r.MaxLength > 0 ? r.MaxLength : 8;
+    switch (r.DataType.toLatin1()) {
+    case '$':
+        switch (kind) {
+        case TValueKind::Zero: SetFieldVal(f, EnteredZero); return "0";
+        case TValueKind::Negative: SetFieldVal(f, -500); return "-500";
+        case TValueKind::Largest: SetFieldVal(f, 99999999); return "99999999";
+        case TValueKind::Empty: return f == 2390 ? "0" : "";
+        }
+        break;
+    case 'C':
+        InitField(f, dtCurrencyCnt);
+        switch (kind) {
+        case TValueKind::Zero: SetFieldVal(f, EnteredZero); return "0.00";
+        case TValueKind::Negative: SetFieldVal(f, -500.25); return "-500.25";
+        case TValueKind::Largest: SetFieldVal(f, 99999999.99); return "99999999.99";
+        case TValueKind::Empty: return "";
+        }
+        break;
+    case 'L':
+        switch (kind) {
+        case TValueKind::Zero: SetFieldVal(f, EnteredZero); return "0";
+        case TValueKind::Negative: SetFieldVal(f, -9999999999.0); return "9999999999/L";
+        case TValueKind::Largest: SetFieldVal(f, 9999999999.0); return "9999999999";
+        case TValueKind::Empty: return f == 2389 ? "0" : "";
+        }
+        break;
+    case 'I':
+        switch (kind) {
+        case TValueKind::Zero: SetFieldStr(f, "0"); return f == 38 ? "0000" : "0";
+        case TValueKind::Largest: SetFieldStr(f, QString(length, '9')); return QString(length, '9');
+        default: return "";
+        }
+    case 'D':
+        if (kind == TValueKind::Largest) {
+            SetFieldStr(f, "31/12/2099");
+            return "31122099";
+        }
+        return "";
+    case 'T':
+        if (f == 4 || f == 250) {
+            if (kind != TValueKind::Largest)
+                return "";
+            SetFieldChecked(f);
+            return "M";
+        }
+        if (kind == TValueKind::Largest) {
+            SetFieldStr(f, QString(length, 'W'));
+            return QString(length, 'W');
+        }
+        return "";
+    case 'Q':
+        if (kind == TValueKind::Largest) {
+            SetFieldChecked(f);
+            return r.CheckedValue.isEmpty() ? QStringLiteral("Y") : r.CheckedValue;
+        }
+        return "";
+    default:
+        break;
+    }
+    return "";
+}
+
+} // namespace ZltPrepTestUnit
+
+TEST(ZltPrep, EveryValueTheScreensAcceptLodgesWhole)
+{
+    using namespace ZltPrepTestUnit;
+    const struct {
+        const char* Name;
+        TValueKind Kind;
+        QString Dollars; // grid and worksheet amounts as the cells hold them
+        QString Cents;
+        QString Expected$;
+        QString ExpectedC;
+        QString ExpectedLoss;
+    } cases[] = {
+        {"zero", TValueKind::Zero, "0", "0.00", "0", "0.00", "0"},
+        {"negative", TValueKind::Negative, "-500", "-500.25", "-500", "-500.25", "500/L"},
+        {"largest", TValueKind::Largest, "99999999", "99999999.99", "99999999", "99999999.99", "99999999"},
+        {"empty", TValueKind::Empty, "", "", "", "", ""},
+    };
+    const TExpList spec = GetZltSpec("ZLTTags");
+    const std::vector<const TExpRecord*> scalars = TopLevelScalars(spec);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        FreeFields(true);
+        QList<QPair<const TExpRecord*, QString>> expected;
+        for (const TExpRecord* r : scalars)
+            expected.append({r, Fill(*r, c.Kind)});
+        // A grid (payment summaries: 14 cells a row) and a worksheet (a rental property).
+        QStringList row(14);
+        row[0] = "12345678901";
+        row[2] = c.Dollars;
+        row[6] = c.Cents;
+        SetList(404, row);
+        SetFieldChecked(275);
+        StoreRecord(755 - 751, 1, {{748, "1 Main St"}, {1100, c.Dollars}, {740, c.Dollars}});
+
+        ASSERT_NO_THROW(PrepZlt());
+        ASSERT_NE(nullptr, GetFieldLst(ZltTextField));
+        const QStringList lines = *GetFieldLst(ZltTextField);
+        ASSERT_NO_THROW(PrepZlt());
+        EXPECT_EQ(lines, *GetFieldLst(ZltTextField)) << "a second build differs";
+        const auto has = [&lines](const QString& line) { return lines.contains(line); };
+        for (const auto& [record, value] : expected) {
+            if (value.isEmpty())
+                continue;
+            const int f = record->FieldNumber;
+            const QString tag = f == 563 || f == 2066 ? QStringLiteral("CZD") : record->TagStr;
+            EXPECT_TRUE(has("^" + tag + value)) << tag.toStdString() << " " << f << " " << value.toStdString();
+        }
+        EXPECT_TRUE(has("^GFA12345678901"));
+        EXPECT_TRUE(has("^AQE" + c.Expected$)) << c.Expected$.toStdString();
+        EXPECT_TRUE(has("^AQB" + c.ExpectedC)) << c.ExpectedC.toStdString();
+        EXPECT_TRUE(c.Expected$.isEmpty() || has("^CXP" + c.Expected$)); // an empty worksheet value writes nothing
+        EXPECT_TRUE(c.ExpectedLoss.isEmpty() || has("^CYL" + c.ExpectedLoss)) << c.ExpectedLoss.toStdString();
+    }
+}

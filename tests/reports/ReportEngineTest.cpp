@@ -255,7 +255,7 @@ TEST(ReportEngine, BeforePrintHandlersOfTheTemplates)
     ASSERT_EQ(fixture.Report.PreparedPages().size(), 1u);
     const TPreparedPage& page = fixture.Report.PreparedPages()[0];
     EXPECT_EQ(Texts(page), (QStringList{"A", "7", "", "<b>Period during which payments were made:</b>",
-                                        "Details of P payer", "1", "IT1", "Period 1/07/2014 to 30/12/1899",
+                                        "Details of P payer", "1", "IT1", "Period 1/07/2014 to ", // an unset date prints blank
                                         "Signed"}));
     // The summary sits at the bottom of the page: its top 1 mm above bottom - height.
     EXPECT_NEAR(page.Items.back().Rect.top(), 297 - 10 - 10 - 1, 1e-6);

@@ -307,8 +307,14 @@ TEST(ReportTemplates, FilledReturnPutsItsValuesInTheBoxes)
     for (const char* row : {"text 166.0,36.0 33.0x4.0 \"52,000.50\"", "text 130.0,41.0 33.0x4.0 \"900.00\""})
         EXPECT_TRUE(page2.contains(QLatin1String(row))) << row;
     EXPECT_TRUE(PageLines(dump, 3).contains(QLatin1String("\"321.45\"")));
-    EXPECT_TRUE(dump.contains(QLatin1String("\"1,234.56\"")));
     EXPECT_TRUE(PageLines(dump, 9).contains(QLatin1String("\"John\"")));
+    // The estimate prints once, from its own template, the outcome under its own words.
+    EXPECT_FALSE(dump.contains(QLatin1String("\"1,234.56\"")));
+    ReportLoad(form.TaxReturnReport(), QStringLiteral("TaxCalculation"), true);
+    const QString estimate = DumpPreparedPages(form.TaxReturnReport().PreparedPages());
+    const QRegularExpression outcome(QStringLiteral("text 10\\.0,(\\d+\\.\\d) [^\\n]*\"Refund\"\\n.*\\n"
+                                                    "  text \\d+\\.\\d,\\1 [^\\n]*\"1,234\\.56\""));
+    EXPECT_TRUE(outcome.match(estimate).hasMatch()) << estimate.toStdString();
 }
 
 TEST(ReportTemplates, EmptyReturnPreparesAllPagesWithBlankBoxes)

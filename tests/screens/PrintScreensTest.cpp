@@ -336,6 +336,9 @@ TEST_F(PrintScreensTest, PreviewLoadsTheTickedPartsInOrder)
     EXPECT_EQ(LogLinesWith(QStringLiteral("Printing (Start)")), 1);
     EXPECT_EQ(LogLinesWith(QStringLiteral("Printing  item Capital gains worksheets")), 1);
     EXPECT_EQ(LogLinesWith(QStringLiteral("Printing (End)")), 1);
+    // The broken template is left out but named in the log.
+    EXPECT_EQ(LogLinesWith(QStringLiteral("|ERROR|PRINTING|Template FMISInitial could not be printed: template broken")),
+              1);
 
     driver->Press(QStringLiteral("btnNext"));
     EXPECT_EQ(driver->Page(), 8201);

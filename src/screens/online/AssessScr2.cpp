@@ -13,7 +13,7 @@ constexpr int EstimatePage = 8101;
 const TControlDef Controls[] = {
     {.kind = TCtl::Text,
      .name = "TextLbl1",
-     .text = "<bold>Tax offsets included in the tax calculation</bold>\n"
+     .text = "<bold>Tax offsets available to the tax calculation</bold>\n"
              "<X0>Seniors and pensioners<X380><V684>\n"
              "<X0>Superannuation<X380><V681>\n"
              "<X0>Private health insurance<X380><V674>\n"
@@ -30,7 +30,9 @@ const TControlDef Controls[] = {
              "<X0>Low income<X380><V679>\n"
              "<X0>Share of credit for tax paid by trustee – legal disability<X380><V1401>\n"
              "<X0>National rental affordability scheme tax offset<X380><V2586>\n"
-             "<X0><bold>Total available tax offsets<X380><V692></bold>"},
+             "<X0><bold>Total available tax offsets<X380><V692></bold>\n"
+             // What the estimate page used: no more than the tax and levies they reduce.
+             "<X0><bold>Tax offsets used in the estimate<X380><V670></bold>"},
     {.kind = TCtl::Text,
      .name = "TextLbl2",
      .text = "This calculation is an estimate only. <J1201>Important information about the estimate<.>\nTax offsets "

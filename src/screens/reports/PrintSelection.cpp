@@ -6,11 +6,13 @@
 #include "calc/uCalcSCCIncomeTests.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
+#include "core/LogManager.h"
 #include "core/ScratchFieldsGuard.h"
 #include "core/WorksheetStore.h"
 #include "core/XMLInterfaceToGridConfig.h"
 
 #include <algorithm>
+#include <exception>
 #include <memory>
 #include <optional>
 
@@ -322,9 +324,15 @@ void PrepareItemsToPrint()
 
 void TPrintRun::PrintReport(const QString& name)
 {
+    // One broken template must not stop the rest of the selection, but it is logged.
     try {
         FJob.Load(name, firstReport);
+    } catch (const std::exception& error) {
+        WriteLog(TLogMessageType::ERROR, TLogFunctionalArea::PRINTING,
+                 QStringLiteral("Template %1 could not be printed: %2").arg(name, QString::fromUtf8(error.what())));
     } catch (...) {
+        WriteLog(TLogMessageType::ERROR, TLogFunctionalArea::PRINTING,
+                 QStringLiteral("Template %1 could not be printed: unknown error").arg(name));
     }
 }
 

@@ -28,7 +28,7 @@ public:
     void PrintCapitalGains();
 
 private:
-    // A template that fails to load or prepare is left out; the others still print.
+    // A template that fails to load or prepare is left out (and logged); the others still print.
     void PrintReport(const QString& name);
     void PrintSuperCoWorksheets();
     void PrintForestrySchemes();

@@ -31,14 +31,16 @@ public:
         verticalHeader()->hide();
         verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         verticalHeader()->setMinimumSectionSize(1);
+        // The header looks and behaves as the grid's own.
+        const QHeaderView* own = grid->horizontalHeader();
         QHeaderView* header = horizontalHeader();
         header->setSectionResizeMode(QHeaderView::Fixed);
-        header->setMinimumSectionSize(0);
-        header->setStretchLastSection(false);
-        header->setHighlightSections(false);
-        header->setSectionsClickable(false);
-        header->setStyleSheet(grid->horizontalHeader()->styleSheet());
-        header->setFont(grid->horizontalHeader()->font());
+        header->setMinimumSectionSize(own->minimumSectionSize());
+        header->setStretchLastSection(own->stretchLastSection());
+        header->setHighlightSections(own->highlightSections());
+        header->setSectionsClickable(own->sectionsClickable());
+        header->setStyleSheet(own->styleSheet());
+        header->setFont(own->font());
         setFont(grid->font());
 
         connect(grid->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(), &QScrollBar::setValue);

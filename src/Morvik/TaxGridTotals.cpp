@@ -178,6 +178,13 @@ bool TTaxGridTotals::eventFilter(QObject* watched, QEvent* event)
             AdjustSizeToGrid();
             update();
             break;
+        // The row goes and comes with its grid.
+        case QEvent::ShowToParent:
+            show();
+            break;
+        case QEvent::HideToParent:
+            hide();
+            break;
         default:
             break;
         }

@@ -909,6 +909,7 @@ void QarnGrid::SetFixedCols(int value)
     if (value < 0)
         return;
     fFixedCols = value;
+    SyncFrozenView();
     viewport()->update();
 }
 
@@ -1065,4 +1066,5 @@ void QarnGrid::updateGeometries()
 {
     QTableView::updateGeometries();
     PlaceEditors();
+    SyncFrozenView();
 }

@@ -271,7 +271,10 @@ public:
     int TitleLines() const { return FTitleLines; }
     void SetTitleLines(int value);
     int FixedCols() const { return fFixedCols; }
+    // The leading columns stay in place when the grid scrolls sideways.
     void SetFixedCols(int value);
+    // The view that shows the fixed columns over the scrolling ones; nullptr without any.
+    QTableView* FrozenView() const;
     int FixedRows() const { return FFixedRows; }
     void SetFixedRows(int value);
     QWidget* TaxGridTotals() const { return fTaxGridTotals; }
@@ -346,6 +349,7 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void scrollContentsBy(int dx, int dy) override;
     void updateGeometries() override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
     void keyboardSearch(const QString&) override {}
     bool eventFilter(QObject* watched, QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -387,6 +391,8 @@ private:
     void RefreshEditors();
     void RefreshEditor(int column);
     void RepaintTotals();
+    // Keeps the fixed columns' view over the grid's first columns.
+    void SyncFrozenView();
     // The editor of the current cell, when it is shown.
     QWidget* CurrentEditor() const;
     bool EditorHasFocus() const;
@@ -410,6 +416,8 @@ private:
     mutable std::unique_ptr<TTaxDataInterface> FTaxDataInterface;
     QPointer<QWidget> fTaxGridTotals;
     int fFixedCols = 0;
+    class TFrozenView;
+    QPointer<TFrozenView> fFrozenView;
     int FFixedRows = 0;
     bool FRowAutoInc = true;
     bool FDoNotDelete = false;

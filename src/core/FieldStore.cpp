@@ -432,6 +432,16 @@ void SetFieldStr(int field, const QString& text)
     SetDataRecStr(*cell, text);
 }
 
+void ForceStringType(int field)
+{
+    TDataRecord* cell = FieldRecord(field);
+    if (!cell || cell->DataType == dtString)
+        return;
+    const QByteArray bytes = GetDataRecStr(*cell).toLatin1();
+    InitDataRec(*cell, dtString);
+    cell->Text = std::make_shared<const QByteArray>(bytes);
+}
+
 QString GetDataRecStr(const TDataRecord& cell)
 {
     if (cell.DataType == dtSmallStr)

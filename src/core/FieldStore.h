@@ -274,6 +274,9 @@ void SetFieldStr(int field, const QString& text);
 bool SetDataRecStr(TDataRecord& cell, const QString& text);
 QString GetFieldStr(int field);
 QString GetDataRecStr(const TDataRecord& cell);
+// Makes the cell a long text (dtString), keeping a short text it held; a long text is
+// left as it is. The next SetFieldStr chooses the kind by length again.
+void ForceStringType(int field);
 
 // Lists: the cell takes ownership of the list and answers true; on a cell of another
 // kind (or an invalid field) the list is not taken, stays the caller's and the answer

@@ -42,6 +42,23 @@ TEST(FieldStoreText, KindFollowsTheLengthOfTheText)
     EXPECT_EQ(GetFieldStr(40), "");
 }
 
+TEST(FieldStoreText, ForcingTheLongKindKeepsTheTextUntilTheNextWriteChoosesAgain)
+{
+    SetFieldStr(43, "PR");
+    ForceStringType(43);
+    EXPECT_EQ(FieldType(43), dtString);
+    EXPECT_EQ(GetFieldStr(43), "PR");
+    ForceStringType(44); // empty
+    EXPECT_EQ(FieldType(44), dtString);
+    EXPECT_EQ(GetFieldStr(44), "");
+    SetFieldStr(45, "a long ruling text");
+    ForceStringType(45);
+    EXPECT_EQ(GetFieldStr(45), "a long ruling text");
+    SetFieldStr(43, "AN");
+    EXPECT_EQ(FieldType(43), dtSmallStr);
+    EXPECT_EQ(GetFieldStr(43), "AN");
+}
+
 TEST(FieldStoreText, LongTextIsCutAt255AndForeignCharactersBecomeQuestionMarks)
 {
     SetFieldStr(41, QString(300, 'x'));

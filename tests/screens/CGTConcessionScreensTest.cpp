@@ -13,6 +13,7 @@
 
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QScrollBar>
 #include <gtest/gtest.h>
 
 namespace CGTConcessionScreensTestUnit {
@@ -126,6 +127,48 @@ TEST_F(CGTConcessionTest, AcceptedConcessionsLowerTheNetGainAndComeBackFromTheWo
     Go(ConcessionPage);
     ASSERT_EQ(driver->Page(), ConcessionPage);
     EXPECT_EQ(Grid()->GetCell(ConcessionCols::SBAAR, 1), "1500");
+}
+
+TEST_F(CGTConcessionTest, TheAssetAndItsGainsStayInSightWhenTheTableScrollsSideways)
+{
+    QStringList rows;
+    for (int r = 0; r < 12; ++r)
+        rows += QStringList{QStringLiteral("Shop %1").arg(r), "", "1000", "", "", "", "", "1201", QString::number(r)};
+    SetFieldLst(CGTFields::ConcessionCandidates, new QStringList(rows));
+    Go(ConcessionPage);
+    ASSERT_EQ(driver->Page(), ConcessionPage);
+    QarnGrid* grid = Grid();
+    grid->setFixedSize(600, 180);
+    QTableView* frozen = grid->FrozenView();
+    ASSERT_NE(frozen, nullptr);
+    ASSERT_TRUE(frozen->isVisible());
+    int fixedWidth = 0;
+    for (int column = 0; column < 4; ++column)
+        fixedWidth += grid->columnWidth(column);
+    EXPECT_EQ(frozen->width(), std::min(fixedWidth, grid->viewport()->width()));
+    for (int column = 4; column < grid->ColCount(); ++column)
+        EXPECT_TRUE(frozen->isColumnHidden(column)) << column;
+
+    // Scrolled to the far right and down: the grid's first columns have gone, the fixed
+    // view still shows them, on the rows the grid shows.
+    grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
+    grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
+    ASSERT_GT(grid->horizontalScrollBar()->value(), 0);
+    EXPECT_LT(grid->columnViewportPosition(0), 0);
+    EXPECT_EQ(frozen->columnViewportPosition(0), 0);
+    EXPECT_EQ(frozen->rowAt(0), grid->rowAt(0));
+    EXPECT_EQ(frozen->verticalScrollBar()->value(), grid->verticalScrollBar()->value());
+
+    // A concession moved to keeps clear of the fixed columns.
+    grid->FocusCell(ConcessionCols::SBRE, 1);
+    EXPECT_GE(grid->columnViewportPosition(ConcessionCols::SBRE), frozen->width());
+
+    // A click on a fixed cell selects that row of the grid.
+    const int lastRow = grid->RowCount();
+    static_cast<QTableView*>(grid)->scrollTo(grid->model()->index(lastRow - 1, 0));
+    const QRect cell = frozen->visualRect(frozen->model()->index(lastRow - 1, 0));
+    QTest::mouseClick(frozen->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(grid->Row(), lastRow);
 }
 
 TEST_F(CGTConcessionTest, WithoutCandidatesThePageIsPassedAndTheConcessionsAreZero)

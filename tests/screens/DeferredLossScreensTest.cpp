@@ -294,6 +294,14 @@ TEST_F(DeferredLossTest, TheRulingPageChecksTypeYearAndNumber)
     EXPECT_FALSE(year->isEnabled());
 }
 
+TEST_F(DeferredLossTest, TheRulingPageHoldsTypeAndYearAsLongTexts)
+{
+    Worksheet(1, {ListDescription(0), false, 100, 0, 0, {}});
+    Go(1813);
+    for (const int field : {724, 727})
+        EXPECT_EQ(FieldType(field), dtString) << field;
+}
+
 TEST_F(DeferredLossTest, TheRulingHintFollowsTheFocusedField)
 {
     Worksheet(1, {ListDescription(0), false, 100, 0, 0, {}});

@@ -311,6 +311,23 @@ TEST_F(IncomeTestScreensTest, TargetForeignIncomeCarriesTheRowOfItem20)
     EXPECT_EQ(grid->Row(), 2);
 }
 
+TEST_F(IncomeTestScreensTest, ForAScreenReaderTabPastTheAmountGoesToTheNextRowsDescription)
+{
+    VisionImpairedActive = true;
+    SetList(2714, {"Exempt foreign employment income from item 20", "1200", "Y", "", "", "Pension abroad", "800",
+                   "", "", "", "Rent abroad", "300", "", "", ""});
+    Visit(IT4Table);
+    QarnGrid* grid = Grid();
+    ASSERT_GE(grid->RowCount(), 3);
+    grid->FocusCell(1, 2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(grid->Col(), 0);
+    EXPECT_EQ(grid->Row(), 3);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(grid->Col(), 1);
+    EXPECT_EQ(grid->Row(), 2);
+}
+
 TEST_F(IncomeTestScreensTest, ForeignIncomeQuestionOnlyForRowsAfterTheAutoRowOncePerShowing)
 {
     SetFieldVal(191, 1200);

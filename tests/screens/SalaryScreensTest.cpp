@@ -166,6 +166,30 @@ TEST_F(SalaryScreensTest, TheRealListCodesAnOccupation)
     EXPECT_EQ(GetFieldStr(39), "Accountant (General)");
 }
 
+TEST_F(SalaryScreensTest, TheRealListsUnitGroupsAreBroadCategoriesOfTheirOccupations)
+{
+    StartHost(503);
+    Choose("ecbOccupationLevel1", "Accountants");
+    auto* particular = Named<TQarnComboBox>("ecbOccupationLevel2");
+    ASSERT_TRUE(particular->isEnabled());
+    QStringList items;
+    for (int i = 0; i < particular->count(); ++i)
+        items.append(particular->itemText(i));
+    EXPECT_EQ(items, (QStringList{"- Accountant (General)", "- Management Accountant", "- Taxation Accountant"}));
+
+    // The category alone is not enough.
+    qarn::test::Dialogs().Answer(mrOk);
+    driver->Press("btnNext");
+    EXPECT_EQ(driver->Page(), 503);
+    EXPECT_EQ(Texts(), QStringList{NotAllPresent});
+
+    Choose("ecbOccupationLevel2", "- Taxation Accountant");
+    driver->Press("btnNext");
+    EXPECT_EQ(driver->Page(), 504);
+    EXPECT_EQ(GetFieldVal(38), 221113);
+    EXPECT_EQ(GetFieldStr(39), "Accountants - Taxation Accountant");
+}
+
 TEST_F(SalaryScreensTest, ABroadCategoryAloneIsSavedThenRefusedButBackLeaves)
 {
     UseSmallList();

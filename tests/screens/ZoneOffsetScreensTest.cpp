@@ -2,12 +2,17 @@
 // notional dependants table as tables, and the day checks, the overseas question and
 // the base-amount pages driven as a user would in the real host.
 #include "ScreenFixture.h"
+#include "LabelLinks.h"
 
 #include "Morvik/XGrid.h"
+#include "Morvik/MorvikInterfaces.h"
 #include "core/FieldStore.h"
+#include "core/Globals.h"
 #include "screens/common/QuestionScreen.h"
 #include "screens/deductions/ZoneOffsetRoute.h"
 #include "shell/ScreenClasses.h"
+#include "../support/HelpPages.h"
+#include "../support/ProgramRecorder.h"
 #include "../support/Screenshot.h"
 #include "../support/ScriptedDialogs.h"
 
@@ -184,6 +189,24 @@ TEST_F(ZoneOffsetScreensTest, ZoneDaysMustReachTheRequiredTotal)
     driver->Type(490, QStringLiteral("65"));
     EXPECT_TRUE(Next().isEmpty());
     EXPECT_EQ(driver->Page(), ZO::AllowancePage);
+}
+
+TEST_F(ZoneOffsetScreensTest, ForAScreenReaderTheZoneACaptionOfTheYearsPageLinksToTheZones)
+{
+    const qarn::test::ProgramRecorder viewer; // the help viewer, started without waiting
+    qarn::test::InstallHelpPages();
+    SetFieldVal(486, 365);
+    VisionImpairedActive = true;
+    Open(ZO::ZoneDaysThisYearPage);
+    ASSERT_EQ(driver->Page(), ZO::ZoneDaysThisYearPage);
+    TTextLbl* caption = nullptr;
+    for (TTextLbl* label : driver->Screen()->findChildren<TTextLbl*>())
+        if (label->GetPlainText().trimmed() == QStringLiteral("Number of days in zone. A"))
+            caption = label;
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(dynamic_cast<IQarnCtrl*>(Edit(488))->GetVIText(), QStringLiteral("Number of days in zone. A"));
+    ScreenFixtureUnit::ClickLabelLink(caption, lkJump, 831);
+    EXPECT_EQ(LogLinesWith(QStringLiteral("User selected hyperlink")), 1);
 }
 
 TEST_F(ZoneOffsetScreensTest, AnOverseasPairAboveAYearIsZeroedAndTheRemoteEditFollowsTheDays)

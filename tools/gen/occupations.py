@@ -6,10 +6,12 @@ Run by hand when the source changes and commit the result; the build never runs 
     python3 tools/gen/occupations.py [--csv PATH] [--out PATH]
 
 One occupation per six-digit code, listed by name; codes the classification has
-retired are left out. The source has no specialisations or help topics, so every
-occupation has hasChild "False" and showDynamicText "No". The common descriptions
-that are too broad to code are added as redirecting entries: no code, and a
-popupMessage naming the entry to choose instead.
+retired are left out. A unit group of more than one occupation is also listed, under
+its own name, as a broad category (hasChild "True") whose particular occupations are
+its members ("- " and the occupation's name, in code order); choosing it needs one of
+them. The source has no help topics, so showDynamicText is "No" throughout. The common
+descriptions that are too broad to code are added as redirecting entries: no code,
+and a popupMessage naming the entry to choose instead.
 """
 import argparse
 import csv
@@ -52,6 +54,7 @@ def main():
         rows = list(csv.DictReader(f))
 
     occupations = {}
+    groups = {}
     for row in rows:
         name, code = row["Occupation"].strip(), row["Occupation.Code"].strip()
         if name.lower().startswith("code retired"):
@@ -61,14 +64,27 @@ def main():
         if name in occupations:
             raise SystemExit(f"occupation {name!r} appears twice")
         occupations[name] = code
+        groups.setdefault(row["Unit.Group"].strip(), []).append((code, name))
+
+    categories = {group: sorted(members) for group, members in groups.items() if len(members) > 1}
+    for group in categories:
+        if group in occupations or group in REDIRECTS:
+            raise SystemExit(f"broad category {group!r} is also an occupation")
 
     for name in REDIRECTS:
         if name in occupations:
             raise SystemExit(f"redirecting entry {name!r} is also an occupation")
 
     out = ['<?xml version="1.0" encoding="UTF-8"?>', f"<!-- {HEADER} -->", "<root>", "  <occupations>"]
-    for name in sorted(list(occupations) + list(REDIRECTS), key=lambda n: (n.casefold(), n)):
-        if name in REDIRECTS:
+    for name in sorted(list(occupations) + list(REDIRECTS) + list(categories), key=lambda n: (n.casefold(), n)):
+        if name in categories:
+            out.append(f'    <occupation name={quoteattr(name)} hasChild="True">')
+            out.append("      <codes>")
+            for code, member in categories[name]:
+                out.append(f'        <code code="{code}" name={quoteattr("- " + member)} showDynamicText="No"/>')
+            out.append("      </codes>")
+            out.append("    </occupation>")
+        elif name in REDIRECTS:
             out.append(f'    <occupation name={quoteattr(name)} hasChild="False" code="" showDynamicText="No" '
                        f'popupMessage={quoteattr(REDIRECTS[name])}/>')
         else:
@@ -77,7 +93,8 @@ def main():
     out += ["  </occupations>", "</root>"]
     args.out.parent.mkdir(parents=True, exist_ok=True)
     args.out.write_text("\n".join(out) + "\n", encoding="utf-8")
-    print(f"{args.out}: {len(occupations)} occupations, {len(REDIRECTS)} redirecting entries")
+    print(f"{args.out}: {len(occupations)} occupations, {len(categories)} broad categories, "
+          f"{len(REDIRECTS)} redirecting entries")
 
 
 if __name__ == "__main__":

@@ -2,7 +2,6 @@
 
 #include "Morvik/MorvikInterfaces.h"
 #include "Morvik/TaxButton.h"
-#include "Morvik/TaxGridTotals.h"
 #include "Morvik/TaxRadioButton.h"
 #include "Morvik/TaxTabControl.h"
 #include "Morvik/Textlbl.h"
@@ -250,11 +249,7 @@ void TCGTSummaryScreen::FinishBuild(const char* const tabCaptions[3], bool nonAs
     fWorksheetGrid->SetRowAutoInc(false);
     fWorksheetGrid->setMinimumWidth(1200);
     worksheetLayout->addWidget(fWorksheetGrid);
-    auto* totals = new TTaxGridTotals(worksheet);
-    totals->setObjectName(QStringLiteral("CGTWorksheetXGridTotals"));
-    totals->SetXGrid(fWorksheetGrid);
-    totals->setMinimumHeight(fWorksheetGrid->RowHeight() + 2);
-    worksheetLayout->addWidget(totals);
+    worksheetLayout->addWidget(fWorksheetGrid->TaxGridTotals());
     fWorksheetGrid->OnAfterCellChange = [this](TEventType, int column, int) {
         fWorksheetScroll->horizontalScrollBar()->setValue(column < FirstRightColumn ? 0 : fWorksheetGrid->width());
     };

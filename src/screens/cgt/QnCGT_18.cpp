@@ -29,6 +29,7 @@ constexpr int DescriptionField = 710;
 constexpr int AcquiredField = 726;
 constexpr int EffectiveField = 729;
 constexpr int EventCodeField = 748;
+constexpr int OtherTrustKind = 453;
 constexpr int AssetTypeField = 1150;
 constexpr int SharesPaymentsPage = 2012;
 
@@ -211,6 +212,9 @@ public:
     void FormCreate(QObject*)
     {
         fKind = OpenSectionWorksheet(Control<TTextLbl>("lblHeading"));
+        // An interest in another kind of trust uses these pages under a heading of its own.
+        if (const TInterviewForm* host = Host(); host && host->CGTWorksheet == QnCGT_18Unit::OtherTrustKind)
+            Control<TTextLbl>("lblHeading")->FMSetText({QStringLiteral("Interest in a trust other than a unit trust")});
         Control<TTaxEdit>("CGTEventEdit")->setText(QString::fromUtf8(fSettings.eventText));
         SetFieldStr(QnCGT_18Unit::EventCodeField, QString::fromLatin1(fSettings.eventCode));
     }

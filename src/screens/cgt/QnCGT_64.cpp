@@ -48,6 +48,8 @@ public:
         fGrid->SetRowAutoInc(false);
         fGrid->SetDisableInsert(true);
         fGrid->SetDisableDelete(true);
+        // The asset and its gains stay in sight while the concessions scroll.
+        fGrid->SetFixedCols(4);
     }
 
     // Without candidates the page is passed over; its part of the schedule is zero.

@@ -1,6 +1,7 @@
 #include "screens/common/GridColumns.h"
 
 #include "Morvik/TaxCheckColumn.h"
+#include "Morvik/TaxGridTotals.h"
 #include "Morvik/TaxPickListColumn.h"
 #include "Morvik/TaxStringColumn.h"
 
@@ -8,6 +9,7 @@ void BuildGridColumns(QarnGrid* grid, std::span<const TGridColumnDef> columns)
 {
     int titleLines = 1;
     int index = 0;
+    bool totalled = false;
     for (const TGridColumnDef& def : columns) {
         const QString header = QString::fromUtf8(def.header);
         titleLines = std::max(titleLines, int(header.count(QLatin1Char('\n'))) + 1);
@@ -53,7 +55,22 @@ void BuildGridColumns(QarnGrid* grid, std::span<const TGridColumnDef> columns)
             column->SetVisible(false);
         if (def.readOnly)
             grid->SetColReadOnly(index, true, false);
+        totalled = totalled || (def.totalled && def.kind == TCol::Text);
         ++index;
     }
     grid->SetTitleLines(titleLines);
+    if (totalled)
+        AttachGridTotals(grid);
+}
+
+QWidget* AttachGridTotals(QarnGrid* grid)
+{
+    if (QWidget* existing = grid->TaxGridTotals())
+        return existing;
+    auto* totals = new TTaxGridTotals(grid->parentWidget());
+    totals->setObjectName(grid->objectName() + QStringLiteral("Totals"));
+    totals->SetXGrid(grid);
+    grid->SetTaxGridTotals(totals);
+    totals->setMinimumHeight(grid->RowHeight() + 2);
+    return totals;
 }

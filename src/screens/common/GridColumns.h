@@ -33,4 +33,9 @@ struct TGridColumnDef {
 };
 
 // Adds the columns to the grid; the title takes as many lines as the longest header.
+// A table with a totalled column gives the grid its totals row (AttachGridTotals).
 void BuildGridColumns(QarnGrid* grid, std::span<const TGridColumnDef> columns);
+
+// Links a totals row to the grid both ways, a sibling of the grid; whoever lays the grid
+// out places the row right under it (TQuestionScreen::AddFullWidthRow does).
+QWidget* AttachGridTotals(QarnGrid* grid);

@@ -4,6 +4,7 @@
 #include "Morvik/TaxButton.h"
 #include "Morvik/TaxCheckBox.h"
 #include "Morvik/TaxRadioButton.h"
+#include "Morvik/XGrid.h"
 #include "core/InterviewPosition.h"
 #include "core/Resources.h"
 #include "core/ReviewLabels.h"
@@ -39,6 +40,24 @@ QGridLayout& GridOf(QWidget* container)
     return *grid;
 }
 
+// An edit's or list's caption. A plain one is a label that names its control for the
+// keyboard; one with markup (a help link in it) is a marked-up label. spoken: its text.
+QWidget* NewCaption(const char* text, QWidget* control, QWidget* parent, QString& spoken)
+{
+    const QString caption = Latin(text);
+    if (!caption.contains(QLatin1Char('<'))) {
+        auto* label = new QLabel(caption, parent);
+        label->setBuddy(control);
+        spoken = caption;
+        return label;
+    }
+    auto* label = new TTextLbl(parent);
+    label->SetCalculateHeight(true);
+    label->FMSetText({caption});
+    spoken = label->GetPlainText().trimmed();
+    return label;
+}
+
 } // namespace QuestionScreenUnit
 
 TQuestionScreen::TQuestionScreen(QWidget* owner) : TChildForm(owner) {}
@@ -69,6 +88,13 @@ void TQuestionScreen::AddFullWidthRow(QWidget* control)
     if (row > 0 && grid.rowStretch(row - 1) > 0)
         grid.setRowStretch(--row, 0);
     grid.addWidget(control, row, 0, 1, 3);
+    // A grid's totals row stands right under it.
+    if (auto* table = qobject_cast<QarnGrid*>(control); table && table->TaxGridTotals()) {
+        QWidget* totals = table->TaxGridTotals();
+        totals->setObjectName(table->objectName() + QStringLiteral("Totals"));
+        totals->setMinimumHeight(table->RowHeight() + 2);
+        grid.addWidget(totals, ++row, 0, 1, 3);
+    }
     grid.setRowStretch(row + 1, 1);
 }
 
@@ -112,9 +138,9 @@ void TQuestionScreen::AddRow(QGridLayout& grid, int& row, const TControlDef& def
     }
     case TCtl::Edit: {
         auto* edit = NewTaxEdit(def, parent);
-        auto* caption = new QLabel(Latin(def.text), parent);
-        caption->setBuddy(edit);
-        edit->SetVIText(caption->text());
+        QString spoken;
+        QWidget* caption = QuestionScreenUnit::NewCaption(def.text, edit, parent, spoken);
+        edit->SetVIText(spoken);
         grid.addWidget(caption, row, 0);
         grid.addWidget(edit, row, 1);
         ++row;
@@ -123,8 +149,8 @@ void TQuestionScreen::AddRow(QGridLayout& grid, int& row, const TControlDef& def
     case TCtl::Combo: {
         auto* combo = new TQarnComboBox(parent);
         combo->setFixedWidth(QuestionScreenUnit::EditWidth);
-        auto* caption = new QLabel(Latin(def.text), parent);
-        caption->setBuddy(combo);
+        QString spoken;
+        QWidget* caption = QuestionScreenUnit::NewCaption(def.text, combo, parent, spoken);
         grid.addWidget(caption, row, 0);
         grid.addWidget(combo, row, 1);
         control = combo;

@@ -136,6 +136,8 @@ public:
     void FormShow(QObject*)
     {
         namespace U = QnIncomeTestReview_02Unit;
+        // A screen reader walks the items in their order, whatever is shown beside them.
+        SetAllowTabOrderChange(!VisionImpairedActive);
         for (const U::TItem& item : U::Items) {
             if (item.tablePage == 0)
                 continue;

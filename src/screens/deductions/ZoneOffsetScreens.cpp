@@ -9,11 +9,11 @@
 namespace ZoneOffsetScreensUnit {
 const int DayFields[] = {488, 489, 490};
 
-std::vector<TControlDef> ZoneDaysRows(const char* heading)
+std::vector<TControlDef> ZoneDaysRows(const char* heading, const char* zoneACaption)
 {
     return {
         {.kind = TCtl::Text, .name = "lblQuestion", .text = heading},
-        {.kind = TCtl::Edit, .name = "txdtZoneA", .tag = 488, .field = dtNumeric, .text = "Number of days in zone A",
+        {.kind = TCtl::Edit, .name = "txdtZoneA", .tag = 488, .field = dtNumeric, .text = zoneACaption ? zoneACaption : "Number of days in zone A",
          .validChars = "0..9", .maxLength = 3, .numeric = ntNumeric},
         {.kind = TCtl::Edit, .name = "txdtZoneB", .tag = 489, .field = dtNumeric, .text = "Number of days in zone B",
          .validChars = "0..9", .maxLength = 3, .numeric = ntNumeric},
@@ -43,10 +43,11 @@ int ZoneEditDays(const QWidget& screen, int field)
 
 QString ZoneAmountText(double value) { return FormatFloat(QStringLiteral("$#,##0"), value); }
 
-TZoneDaysScreen::TZoneDaysScreen(QWidget* owner, const char* heading, int page, int nextPage)
+TZoneDaysScreen::TZoneDaysScreen(QWidget* owner, const char* heading, int page, int nextPage,
+                                 const char* zoneACaption)
     : TQuestionScreen(owner), fPage(page), fNextPage(nextPage)
 {
-    BuildForm(ZoneOffsetScreensUnit::ZoneDaysRows(heading));
+    BuildForm(ZoneOffsetScreensUnit::ZoneDaysRows(heading, zoneACaption));
     UseFieldReferences();
     for (TTaxEdit* edit : DayEdits())
         edit->OnKeyUp = [this](QObject*, int&, QChar&, Qt::KeyboardModifiers) {

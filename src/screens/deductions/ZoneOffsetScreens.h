@@ -18,7 +18,8 @@ QString ZoneAmountText(double value);
 class TZoneDaysScreen : public TQuestionScreen {
 public:
     // heading: the question's markup above the three edits.
-    TZoneDaysScreen(QWidget* owner, const char* heading, int page, int nextPage);
+    // zoneACaption: the zone A edit's caption; the plain one when null.
+    TZoneDaysScreen(QWidget* owner, const char* heading, int page, int nextPage, const char* zoneACaption = nullptr);
 
     void FormShow(QObject* sender);
     void UserYesNo(QObject* sender);

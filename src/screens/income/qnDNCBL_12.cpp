@@ -3,6 +3,7 @@
 #include "screens/income/DeferredLoss.h"
 
 #include "Morvik/QarnComboBox.h"
+#include "core/FieldStore.h"
 #include "shell/ScreenClasses.h"
 
 #include <QtGui/QKeyEvent>
@@ -10,8 +11,8 @@
 namespace qnDNCBL_12Unit {
 const TControlDef Controls[] = {
     {.kind = TCtl::Text, .name = "TextLbl2", .text = "<bold>Give the details of your ruling.</bold>"},
-    {.kind = TCtl::Combo, .name = "cbxType", .tag = 724, .field = dtSmallStr, .text = "Type"},
-    {.kind = TCtl::Combo, .name = "cbxYear", .tag = 727, .field = dtSmallStr, .text = "Year"},
+    {.kind = TCtl::Combo, .name = "cbxType", .tag = 724, .field = dtString, .text = "Type"},
+    {.kind = TCtl::Combo, .name = "cbxYear", .tag = 727, .field = dtString, .text = "Year"},
     {.kind = TCtl::Edit, .name = "edtPrRulingNumber", .tag = 726, .field = dtString, .text = "Number", .maxLength = 13},
     {.kind = TCtl::Text, .name = "lblHint"},
 };
@@ -48,6 +49,8 @@ public:
         if (fShowing)
             return;
         ++fShowing;
+        for (int field : {724, 727})
+            ForceStringType(field);
         cbxTypeChange();
         SetHintContext(0);
         --fShowing;

@@ -21,11 +21,27 @@ public:
 
     const IMorvikAccessible* Control() const { return dynamic_cast<const IMorvikAccessible*>(object()); }
 
+    // The entry whose text the control offers: its own, or a combo's typing line.
     QLineEdit* Edit() const
     {
         const IMorvikAccessible* control = Control();
         auto* edit = qobject_cast<QLineEdit*>(object());
+        if (const auto* combo = qobject_cast<const QComboBox*>(object()))
+            edit = combo->lineEdit();
         return control && edit && !control->IsPasswordControl() ? edit : nullptr;
+    }
+
+    // A combo is one object for the reader: its typing line and list are its insides, so
+    // the line never claims the focus beside it.
+    bool HidesInsides() const { return qobject_cast<const QComboBox*>(object()) != nullptr; }
+    int childCount() const override { return HidesInsides() ? 0 : QAccessibleWidget::childCount(); }
+    QAccessibleInterface* child(int index) const override
+    {
+        return HidesInsides() ? nullptr : QAccessibleWidget::child(index);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return HidesInsides() ? -1 : QAccessibleWidget::indexOfChild(child);
     }
 
     void* interface_cast(QAccessible::InterfaceType type) override

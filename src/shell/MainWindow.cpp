@@ -126,11 +126,12 @@ QLabel* StatusLabel(QWidget* parent, const QString& name)
 }
 
 // The grid that a cell editor or grid stands in, if any.
-// Alt pressed and released alone puts the menu bar in keyboard mode on its first menu,
-// whatever the desktop style says.
+// A menu bar item's least room beside its caption, and what the style's room is cut by.
 constexpr int MenuBarItemPadding = 6;
 constexpr int MenuBarItemSaving = 12;
 
+// Alt pressed and released alone puts the menu bar in keyboard mode on its first menu,
+// whatever the desktop style says.
 class TMenuBarStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;

@@ -17,6 +17,7 @@
 #include "shell/FirstRunPrompt.h"
 #include "shell/InterviewForm.h"
 #include "shell/MainWindow.h"
+#include "shell/NavigationTreePane.h"
 #include "shell/ProgramStart.h"
 #include "validation/ValidationDriver.h"
 
@@ -408,6 +409,13 @@ TEST_F(KeyboardReturn, ASalaryReturnIsMadeByKeysAloneAndReadAtEachStep)
     Key(Qt::Key_P);
     ASSERT_TRUE(WaitForPage(8103)) << Global::PageIndex();
     Shot("8103");
+    // A navigator entry too long for the pane wraps onto a second line, whole.
+    ASSERT_NE(Host()->GetNavForm(), nullptr);
+    QTreeWidget* tree = Host()->GetNavForm()->navigatorTreeView;
+    const QList<QTreeWidgetItem*> spouse = tree->findItems("Spouse details", Qt::MatchStartsWith | Qt::MatchRecursive);
+    ASSERT_FALSE(spouse.isEmpty());
+    EXPECT_GT(tree->visualItemRect(spouse.first()).height(), TTreeViewItem_wWhiteLine::NodeHeight);
+    EXPECT_LE(tree->visualItemRect(spouse.first()).right(), tree->viewport()->width());
     // The last group's buttons are reached by Tab and brought into view.
     QWidget* downloadedAll = OnScreen("btnDdAll");
     ASSERT_TRUE(TabTo(downloadedAll));

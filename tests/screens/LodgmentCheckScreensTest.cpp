@@ -3,6 +3,7 @@
 // the interview and the low income super contribution calculator.
 #include "ScreenFixture.h"
 
+#include "Morvik/TaxButton.h"
 #include "Morvik/TaxEdit.h"
 #include "Morvik/Textlbl.h"
 #include "core/ErrorList.h"

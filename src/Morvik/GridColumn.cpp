@@ -1,5 +1,6 @@
 #include "Morvik/GridColumn.h"
 
+#include "Morvik/MorvikAccessibility.h"
 #include "Morvik/XGrid.h"
 
 #include <QtGui/QPainter>
@@ -16,6 +17,15 @@ TGridColumn::~TGridColumn()
     if (fGrid)
         fGrid->RemoveColumn(this);
     delete fCellControl.data();
+}
+
+QString TGridColumn::CellAccessibleName() const
+{
+    const QString heading = AccessibleLine(fHeader).simplified();
+    const QString row = fGrid ? QStringLiteral("row %1").arg(fGrid->Row()) : QString();
+    if (heading.isEmpty())
+        return row;
+    return row.isEmpty() ? heading : heading + QStringLiteral(", ") + row;
 }
 
 int TGridColumn::Index() const

@@ -41,6 +41,8 @@ public:
 
     QString Header() const { return fHeader; }
     void SetHeader(const QString& value);
+    // How a screen reader names the column's editor: the heading and the row it is on.
+    QString CellAccessibleName() const;
     double Width() const { return fWidth; }
     void SetWidth(double value);
     bool Visible() const { return fVisible; }

@@ -1,6 +1,6 @@
 // How our controls speak to the screen reader: each answers a control text and a role;
-// one accessibility factory hands Qt (AT-SPI on Linux) exactly that text as the
-// accessible name and the role mapped to Qt's nearest role.
+// one accessibility factory hands Qt (AT-SPI on Linux) the control's caption as the
+// accessible name, its value and state apart, and the actions a click would do.
 #pragma once
 
 #include <QtCore/QString>
@@ -14,10 +14,16 @@ enum class TAccessibleRole { StaticText, Cell, Text, Button, CheckBox, RadioButt
 class IMorvikAccessible {
 public:
     virtual ~IMorvikAccessible() = default;
+    // The spoken description the control composes for the speech hook.
     virtual QString GetControlText() const = 0;
     virtual TAccessibleRole GetRole() const = 0;
     // A password control: its text never leaves it.
     virtual bool IsPasswordControl() const { return false; }
+    // What a screen reader reads: the caption as the name (one line), the value and the
+    // spoken hints apart. By default the control text on one line and nothing else.
+    virtual QString AccessibleName() const;
+    virtual QString AccessibleValue() const { return QString(); }
+    virtual QString AccessibleDescription() const { return QString(); }
 };
 
 QAccessible::Role ToQAccessibleRole(TAccessibleRole role);
@@ -27,3 +33,14 @@ void InstallMorvikAccessibility();
 
 // Tells the screen reader that the control has the focus now.
 void AnnounceFocus(QWidget* control);
+
+// The text on one line: every run of line breaks one blank, no blanks at either end.
+QString AccessibleLine(const QString& text);
+
+// The caption a label gives the control as its buddy, without its key mark; empty when
+// no label names it.
+QString BuddyCaption(const QWidget* control);
+
+// The control's name for a screen reader: its own caption on one line, else the text of
+// the label kept beside it, else its buddy label's caption.
+QString CaptionOf(const QWidget* control, const QString& ownCaption, const QWidget* label = nullptr);

@@ -400,6 +400,16 @@ TAccessibleRole TQarnComboBox::GetRole() const
     return TAccessibleRole::ComboBox;
 }
 
+QString TQarnComboBox::AccessibleName() const
+{
+    return CaptionOf(this, fVIText);
+}
+
+QString TQarnComboBox::AccessibleValue() const
+{
+    return ItemIndex() >= 0 ? itemText(ItemIndex()) : Text();
+}
+
 void TQarnComboBox::ShowHintAt(const QPointF& at)
 {
     if (!fHint.isEmpty())

@@ -100,6 +100,8 @@ public:
 
     QString GetControlText() const override;
     TAccessibleRole GetRole() const override;
+    QString AccessibleName() const override;
+    QString AccessibleValue() const override;
 
 protected:
     void DoEnter() override;

@@ -5,6 +5,7 @@
 #include "Morvik/MorvikSpeech.h"
 #include "Morvik/MorvikStyle.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtGui/QKeyEvent>
 
 TTaxButton::TTaxButton(QWidget* parent) : QPushButton(parent)
@@ -41,6 +42,18 @@ QString TTaxButton::GetControlText() const
 TAccessibleRole TTaxButton::GetRole() const
 {
     return TAccessibleRole::Button;
+}
+
+QString TTaxButton::AccessibleName() const
+{
+    QString caption = text();
+    caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    return AccessibleLine(caption);
+}
+
+QString TTaxButton::AccessibleDescription() const
+{
+    return AccessibleLine(QStringLiteral("Press space ") + fVIText);
 }
 
 void TTaxButton::keyPressEvent(QKeyEvent* event)

@@ -21,6 +21,8 @@ public:
 
     QString GetControlText() const override;
     TAccessibleRole GetRole() const override;
+    QString AccessibleName() const override;
+    QString AccessibleDescription() const override;
 
 protected:
     virtual void KeyDown(QKeyEvent* event);

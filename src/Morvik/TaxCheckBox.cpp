@@ -77,8 +77,18 @@ QString TTaxCheckBox::GetControlText() const
 
 TAccessibleRole TTaxCheckBox::GetRole() const
 {
-    // The composed text carries the state, so the reader reads it as it stands.
-    return TAccessibleRole::StaticText;
+    // A box of a choose-one set speaks as a radio button.
+    return fActsAsRadioButton_VI ? TAccessibleRole::RadioButton : TAccessibleRole::CheckBox;
+}
+
+QString TTaxCheckBox::AccessibleName() const
+{
+    return CaptionOf(this, fVIText + QLatin1Char(' ') + text(), fLabelControl.data());
+}
+
+QString TTaxCheckBox::AccessibleDescription() const
+{
+    return QStringLiteral("press space");
 }
 
 // Keys, focus and mouse ----------------------------------------------------------------------

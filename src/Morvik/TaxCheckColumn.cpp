@@ -179,7 +179,19 @@ QString TTaxCheckCell::GetControlText() const
 
 TAccessibleRole TTaxCheckCell::GetRole() const
 {
-    return TAccessibleRole::StaticText;
+    return TAccessibleRole::CheckBox;
+}
+
+QString TTaxCheckCell::AccessibleName() const
+{
+    return fColumn ? fColumn->CellAccessibleName() : QString();
+}
+
+QString TTaxCheckCell::AccessibleDescription() const
+{
+    const QString entering = fInInitialFocus && fColumn && fColumn->Grid() ? fColumn->Grid()->GetIsGridEnteringText()
+                                                                          : QString();
+    return AccessibleLine(entering + QStringLiteral(" press space"));
 }
 
 void TTaxCheckCell::keyPressEvent(QKeyEvent* event)

@@ -1060,6 +1060,16 @@ QString TTaxEdit::GetControlText() const
     return controlText;
 }
 
+QString TTaxEdit::AccessibleName() const
+{
+    return CaptionOf(this, TVariableManager::ReplaceVariables(fVIText));
+}
+
+QString TTaxEdit::AccessibleValue() const
+{
+    return text();
+}
+
 TAccessibleRole TTaxEdit::GetRole() const
 {
     return isReadOnly() ? TAccessibleRole::StaticText : TAccessibleRole::Text;

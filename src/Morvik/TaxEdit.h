@@ -162,6 +162,8 @@ public:
     QString GetControlText() const override;
     TAccessibleRole GetRole() const override;
     bool IsPasswordControl() const override { return IsPasswordEdit(); }
+    QString AccessibleName() const override;
+    QString AccessibleValue() const override;
 
     // Screens' event slots, run where the platform's own handling runs them.
     TNotifyEvent OnEnter;

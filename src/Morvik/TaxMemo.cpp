@@ -46,6 +46,16 @@ TAccessibleRole TTaxMemo::GetRole() const
     return isReadOnly() ? TAccessibleRole::StaticText : TAccessibleRole::Text;
 }
 
+QString TTaxMemo::AccessibleName() const
+{
+    return CaptionOf(this, fVIText);
+}
+
+QString TTaxMemo::AccessibleValue() const
+{
+    return toPlainText();
+}
+
 void TTaxMemo::SpeakSelf(const QString& hint) const
 {
     TMorvikSpeech::Say(QStringLiteral("Memo"), QStringLiteral("Type in text"), fVIText, toPlainText(), hint);

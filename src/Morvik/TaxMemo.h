@@ -32,6 +32,8 @@ public:
 
     QString GetControlText() const override;
     TAccessibleRole GetRole() const override;
+    QString AccessibleName() const override;
+    QString AccessibleValue() const override;
 
     // A screen's key handler, run before the memo's own; it consumes a key by clearing it.
     TKeyEvent OnKeyDown;

@@ -409,3 +409,19 @@ TAccessibleRole TqarnLookUpComboCell::GetRole() const
 {
     return TAccessibleRole::ComboBox;
 }
+
+QString TqarnLookUpComboCell::AccessibleName() const
+{
+    return fColumn ? fColumn->CellAccessibleName() : QString();
+}
+
+QString TqarnLookUpComboCell::AccessibleValue() const
+{
+    return ItemIndex() >= 0 ? itemText(ItemIndex()) : Text();
+}
+
+QString TqarnLookUpComboCell::AccessibleDescription() const
+{
+    return fParentGrid && fParentGrid->VINotifyGridEntry() ? AccessibleLine(fParentGrid->GetIsGridEnteringText())
+                                                           : QString();
+}

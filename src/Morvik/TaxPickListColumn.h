@@ -131,6 +131,9 @@ public:
 
     QString GetControlText() const override;
     TAccessibleRole GetRole() const override;
+    QString AccessibleName() const override;
+    QString AccessibleValue() const override;
+    QString AccessibleDescription() const override;
 
 protected:
     void KeyDown(QKeyEvent* event) override;

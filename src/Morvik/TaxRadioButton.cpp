@@ -78,8 +78,17 @@ QString TTaxRadioButton::GetControlText() const
 
 TAccessibleRole TTaxRadioButton::GetRole() const
 {
-    // The composed text carries the state, so the reader reads it as it stands.
-    return TAccessibleRole::StaticText;
+    return TAccessibleRole::RadioButton;
+}
+
+QString TTaxRadioButton::AccessibleName() const
+{
+    return CaptionOf(this, fVIText + QLatin1Char(' ') + text());
+}
+
+QString TTaxRadioButton::AccessibleDescription() const
+{
+    return QStringLiteral("press space");
 }
 
 // Keys, focus and mouse ----------------------------------------------------------------------

@@ -690,6 +690,21 @@ TAccessibleRole TTaxTextCell::GetRole() const
     return TAccessibleRole::Cell;
 }
 
+QString TTaxTextCell::AccessibleName() const
+{
+    return fColumn ? fColumn->CellAccessibleName() : QString();
+}
+
+QString TTaxTextCell::AccessibleValue() const
+{
+    return text();
+}
+
+QString TTaxTextCell::AccessibleDescription() const
+{
+    return fColumn && fColumn->Grid() ? AccessibleLine(fColumn->Grid()->GetIsGridEnteringText()) : QString();
+}
+
 bool TTaxTextCell::ShowContextMenu(const QPoint& position)
 {
     // No cut or paste into a cell the user may not change.

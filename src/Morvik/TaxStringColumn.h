@@ -197,6 +197,9 @@ public:
 
     QString GetControlText() const override;
     TAccessibleRole GetRole() const override;
+    QString AccessibleName() const override;
+    QString AccessibleValue() const override;
+    QString AccessibleDescription() const override;
 
 protected:
     virtual bool ShowContextMenu(const QPoint& position);

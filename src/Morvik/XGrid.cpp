@@ -1035,7 +1035,13 @@ QString QarnGrid::GetControlText() const
 
 TAccessibleRole QarnGrid::GetRole() const
 {
-    return TAccessibleRole::Cell;
+    return TAccessibleRole::Grid;
+}
+
+void QarnGrid::SetVIText(const QString& value)
+{
+    TQarnCtrlBinding::SetVIText(value);
+    setAccessibleName(AccessibleLine(value));
 }
 
 // The view's own handling -------------------------------------------------------------------------

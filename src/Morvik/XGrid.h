@@ -258,6 +258,10 @@ public:
     // Tab and the arrows reach the grid here before the cell editor sees them; true when
     // the key is used up.
     bool DialogKey(int key, Qt::KeyboardModifiers shift);
+    // Ctrl+Tab and Ctrl+Shift+Tab leave the grid forwards and backwards, as the window's
+    // grid-leaving commands do; the program installs those (nothing happens without).
+    using TLeaveHook = std::function<void(bool forward)>;
+    static void SetLeaveHook(TLeaveHook hook);
     // The key handling of every cell editor; a discarded key comes back with key and
     // character cleared.
     void DoXGridCellKeyDown(QObject* sender, int& key, QChar& keyChar, Qt::KeyboardModifiers shift);
@@ -321,6 +325,8 @@ public:
     QString GetIsGridEnteringText() const;
     QString GetControlText() const override;
     TAccessibleRole GetRole() const override;
+    // The table's name for the screen reader follows the spoken text.
+    void SetVIText(const QString& value) override;
 
     // Events screens assign -----------------------------------------------------------
     TXGridCellEvent OnEnterCell;

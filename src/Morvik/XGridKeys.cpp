@@ -76,6 +76,24 @@ void Discard(int& key, QChar& keyChar)
     keyChar = QChar(0);
 }
 
+QarnGrid::TLeaveHook& LeaveHook()
+{
+    static QarnGrid::TLeaveHook hook;
+    return hook;
+}
+
+// Ctrl+Tab or Ctrl+Shift+Tab (Qt's keys for leaving a widget that keeps Tab); 1 forwards,
+// -1 backwards, 0 for any other key.
+int LeaveDirection(const QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers shift = MorvikKeys::ShiftState(event);
+    if (!(shift & Qt::ControlModifier) || (shift & (Qt::AltModifier | Qt::MetaModifier)))
+        return 0;
+    if (event->key() == Qt::Key_Backtab || (event->key() == Qt::Key_Tab && (shift & Qt::ShiftModifier)))
+        return -1;
+    return event->key() == Qt::Key_Tab ? 1 : 0;
+}
+
 // A widget of some return grid: the grid itself or anything inside it.
 bool IsGridPart(const QWidget* widget)
 {
@@ -447,6 +465,11 @@ bool QarnGrid::MoveCell(int column, int platformRow)
 
 // Dialog keys -------------------------------------------------------------------------------
 
+void QarnGrid::SetLeaveHook(TLeaveHook hook)
+{
+    XGridKeysUnit::LeaveHook() = std::move(hook);
+}
+
 bool QarnGrid::DialogKey(int key, Qt::KeyboardModifiers shift)
 {
     using namespace XGridKeysUnit;
@@ -535,8 +558,14 @@ bool QarnGrid::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress: {
         auto* keyEvent = static_cast<QKeyEvent*>(event);
         const QWidget* focused = QApplication::focusWidget();
-        if (watched == focused && (watched == this || ColumnOfEditor(watched)) &&
-            XGridKeysUnit::IsDialogKey(keyEvent) && DialogKey(keyEvent->key(), MorvikKeys::ShiftState(keyEvent))) {
+        const bool ours = watched == focused && (watched == this || ColumnOfEditor(watched));
+        if (const int leave = XGridKeysUnit::LeaveDirection(keyEvent); ours && leave != 0) {
+            keyEvent->accept();
+            if (const TLeaveHook hook = XGridKeysUnit::LeaveHook())
+                hook(leave > 0);
+            return true;
+        }
+        if (ours && XGridKeysUnit::IsDialogKey(keyEvent) && DialogKey(keyEvent->key(), MorvikKeys::ShiftState(keyEvent))) {
             keyEvent->accept();
             return true;
         }

@@ -16,6 +16,9 @@
 
 namespace AccessibilityCommandsUnit {
 
+// More controls than any page holds: the search for the next one ends here at the latest.
+constexpr int MaxTabSteps = 1000;
+
 // Marks the main window as running a vision-impaired command for as long as it lives.
 class TVIMenuClickGuard {
 public:
@@ -48,9 +51,15 @@ bool IsCellEditor(QWidget* control)
     return dynamic_cast<TGridCellEvents*>(control) != nullptr;
 }
 
-// The screen the control is on: its tab order is the one to leave the grid by.
-QWidget* ScreenOf(QWidget* control)
+// The interview the control is on: its tab order (the screen's controls, then the
+// host's buttons) is the one to leave the grid by, so a grid alone on its screen is
+// left for Back or Next.
+QWidget* InterviewOf(QWidget* control)
 {
+    for (QWidget* w = control; w; w = w->parentWidget()) {
+        if (qobject_cast<TInterviewForm*>(w))
+            return w;
+    }
     for (QWidget* w = control; w; w = w->parentWidget()) {
         if (qobject_cast<TChildForm*>(w))
             return w;
@@ -101,8 +110,15 @@ void GoBackNextControl(bool forward)
         grid = GetParentGrid(focused->parentWidget());
     if (!grid)
         return;
-    QWidget* next = FindNextControl(U::ScreenOf(grid), grid, forward);
-    if (next && next != grid)
+    // Controls of hidden panes or parked screens cannot take the focus: passed over.
+    QWidget* form = U::InterviewOf(grid);
+    QWidget* next = grid;
+    for (int step = 0; step < U::MaxTabSteps; ++step) {
+        next = FindNextControl(form, next, forward);
+        if (!next || next == grid || (next->isVisible() && next->isEnabled()))
+            break;
+    }
+    if (next && next != grid && next->isVisible() && next->isEnabled())
         next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     if (TfrmMain* window = MainWindow())
         window->UpdateFocusedControl();
@@ -112,7 +128,8 @@ void GoBackNextControl(bool forward)
 void TAccessibilityCommands::HyperlinksExecute(QObject*)
 {
     const AccessibilityCommandsUnit::TVIMenuClickGuard guard;
-    if (!VisionImpairedActive || !AccessibilityCommandsUnit::MainWindowActive())
+    // The links inside the page's texts have no other keyboard way: every mode.
+    if (!AccessibilityCommandsUnit::MainWindowActive())
         return;
     if (TInterviewForm* host = TInterviewForm::Instance())
         host->ShowHyperlinks();

@@ -18,6 +18,8 @@
 #include <QtCore/QDir>
 #include <QtCore/QPointer>
 #include <QtCore/QScopeGuard>
+#include <QtGui/QAction>
+#include <QtGui/QKeySequence>
 
 #include <exception>
 
@@ -92,6 +94,17 @@ int LodgmentBackTarget(int screen)
     }
 }
 
+// A key presses a button as the mouse does: the focus moves to it first, so the control
+// being left runs its exit checks; a hidden or disabled button is not pressed.
+bool PressButton(QAbstractButton* button)
+{
+    if (!button || !button->isVisible() || !button->isEnabled())
+        return false;
+    button->setFocus(Qt::ShortcutFocusReason);
+    button->click();
+    return true;
+}
+
 } // namespace InterviewButtonsUnit
 
 void TInterviewForm::ConnectButtons()
@@ -102,6 +115,24 @@ void TInterviewForm::ConnectButtons()
             [self] { InterviewButtonsUnit::Guarded([&] { self->btnYesClick(self->btnYes); }); });
     connect(btnNo, &QPushButton::clicked, this,
             [self] { InterviewButtonsUnit::Guarded([&] { self->btnNoClick(self->btnNo); }); });
+}
+
+void TInterviewForm::ConnectKeyActions()
+{
+    namespace U = InterviewButtonsUnit;
+    // Next and No share their key: it presses whichever of them the page shows.
+    actBtnBack->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_B));
+    actBtnNext->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_N));
+    actBtnYes->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Y));
+    actBtnJump->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_J));
+    connect(actBtnBack, &QAction::triggered, this, [this] { U::PressButton(btnPrev); });
+    connect(actBtnNext, &QAction::triggered, this, [this] {
+        if (!U::PressButton(btnNext))
+            U::PressButton(btnNo);
+    });
+    connect(actBtnYes, &QAction::triggered, this, [this] { U::PressButton(btnYes); });
+    connect(actBtnNo, &QAction::triggered, this, [this] { U::PressButton(btnNo); });
+    connect(actBtnJump, &QAction::triggered, this, [this] { U::PressButton(btnJump); });
 }
 
 void TInterviewForm::ConnectNavButtons()

@@ -40,6 +40,7 @@
 #include <QtGui/QPixmap>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSplitter>
@@ -116,7 +117,8 @@ QWidget* FirstEntryControl(const QWidget* parent)
             continue;
         auto* widget = static_cast<QWidget*>(child);
         if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QCheckBox*>(widget) ||
-            qobject_cast<QRadioButton*>(widget) || qobject_cast<QarnGrid*>(widget))
+            qobject_cast<QRadioButton*>(widget) || qobject_cast<QComboBox*>(widget) ||
+            qobject_cast<QAbstractItemView*>(widget))
             return widget;
         if (QWidget* found = FirstEntryControl(widget))
             return found;
@@ -243,9 +245,6 @@ void TInterviewForm::CreateParts()
                             QStringLiteral("Backtrack the interview to the screen previously viewed."), pButton);
     btnNext = U::MakeButton(QStringLiteral("btnNext"), QStringLiteral(" Next"),
                             QStringLiteral("Proceeds to the next stage of the interview."), pButton);
-    btnYes->setFocusPolicy(Qt::ClickFocus);
-    btnNo->setFocusPolicy(Qt::ClickFocus);
-
     Layout1 = new QWidget(pButton);
     Layout1->setObjectName(QStringLiteral("Layout1"));
     auto* jump = new QHBoxLayout(Layout1);
@@ -282,6 +281,7 @@ void TInterviewForm::CreateParts()
     actBtnNext = makeAction(QStringLiteral("actBtnNext"));
     actBtnYes = makeAction(QStringLiteral("actBtnYes"));
     actBtnNo = makeAction(QStringLiteral("actBtnNo"));
+    actBtnJump = makeAction(QStringLiteral("actBtnJump"));
 
     auto makeTimer = [this](const QString& name, int interval) {
         auto* timer = new QTimer(this);
@@ -301,6 +301,7 @@ void TInterviewForm::CreateParts()
     fScreenBin->hide();
 
     ConnectButtons();
+    ConnectKeyActions();
     ConnectToolButtons();
     InitWorksheetAndGridPanes();
 }
@@ -327,6 +328,7 @@ void TInterviewForm::FrameCreate()
         Layout1->show();
         btnJump->show();
     }
+    actBtnJump->setEnabled(HelpDeskMode);
     LoadButtonImages();
     InitialiseReviewLabels();
     fCurrentMode = imNormal;
@@ -628,8 +630,10 @@ void TInterviewForm::FinishBuild(TBuildEnd end)
     fCurrentMode = imNormal;
     IsPreviousClicked = false;
     EnsureVisibleFocus();
-    if (end == TBuildEnd::Normal)
+    if (end == TBuildEnd::Normal) {
+        FocusFirstQuestion();
         InterviewWindowHooks().UpdateFocusedControl();
+    }
 }
 
 QWidget* TInterviewForm::PageFocusTarget() const
@@ -650,6 +654,19 @@ QWidget* TInterviewForm::PageFocusTarget() const
             return button;
     }
     return nullptr;
+}
+
+void TInterviewForm::FocusFirstQuestion()
+{
+    TChildForm* screen = fCurrentInterviewForm.data();
+    QWidget* target = PageFocusTarget();
+    if (!screen || !target || !screen->isAncestorOf(target))
+        return;
+    // A screen that placed the focus itself keeps it.
+    const QWidget* focused = window()->focusWidget();
+    if (focused && screen->isAncestorOf(focused) && focused->isVisible())
+        return;
+    target->setFocus(Qt::OtherFocusReason);
 }
 
 void TInterviewForm::EnsureVisibleFocus()
@@ -678,7 +695,7 @@ void TInterviewForm::SetUpButtons(const TScreenItem& entry)
     btnPrev->setVisible(entry.PrevButtonVisible());
     actBtnBack->setEnabled(entry.PrevButtonVisible());
     btnNext->setVisible(entry.NextButtonVisible());
-    actBtnNext->setEnabled(entry.NextButtonVisible());
+    actBtnNext->setEnabled(entry.NextButtonVisible() || entry.NoButtonVisible());
     btnYes->setVisible(entry.YesButtonVisible());
     btnYes->setEnabled(entry.YesButtonVisible());
     actBtnYes->setEnabled(entry.YesButtonVisible());

@@ -200,6 +200,8 @@ public:
     // Moves the focus to the page's focus target when it rests on nothing, on a hidden
     // or on a disabled control (a closed dialog hands it back here).
     void EnsureVisibleFocus();
+    // A new page starts on its first question, unless its screen placed the focus itself.
+    void FocusFirstQuestion();
     // Enter in the jump edit shows the page typed there.
     void eQuickJumpDebugOnlyKeyDown(int key);
     // "-" and "+": the page before or after the current one, as if typed and entered.
@@ -251,6 +253,7 @@ public:
     QAction* actBtnNext = nullptr;
     QAction* actBtnYes = nullptr;
     QAction* actBtnNo = nullptr;
+    QAction* actBtnJump = nullptr;
     // Hidden page-jump tool.
     QWidget* Layout1 = nullptr;
     TTaxButton* btnJump = nullptr;
@@ -306,6 +309,8 @@ private:
     void ConnectToolButtons();
     // (InterviewButtons.cpp)
     void ConnectButtons();
+    // The host's keys: Ctrl+Alt+B, N (Next, or No where No stands instead), Y and J.
+    void ConnectKeyActions();
     void ConnectNavButtons();
     void DisconnectNavButtons();
     bool UnderClickGuard() const;

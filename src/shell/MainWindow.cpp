@@ -51,6 +51,8 @@
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
+
 namespace MainWindowUnit {
 
 constexpr int IncomeYear = 2015;
@@ -124,6 +126,10 @@ QLabel* StatusLabel(QWidget* parent, const QString& name)
 }
 
 // The grid that a cell editor or grid stands in, if any.
+// A menu bar item's least room beside its caption, and what the style's room is cut by.
+constexpr int MenuBarItemPadding = 6;
+constexpr int MenuBarItemSaving = 12;
+
 // Alt pressed and released alone puts the menu bar in keyboard mode on its first menu,
 // whatever the desktop style says.
 class TMenuBarStyle : public QProxyStyle {
@@ -135,6 +141,21 @@ public:
         if (hint == QStyle::SH_MenuBar_AltKeyNavigation)
             return 1;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+    // Tighter items: every menu, Help last, fits a window on a 1024-pixel screen.
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                           const QWidget* widget) const override
+    {
+        QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
+        if (type == CT_MenuBarItem)
+            size.setWidth(std::max(contents.width() + MenuBarItemPadding, size.width() - MenuBarItemSaving));
+        return size;
+    }
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (metric == PM_MenuBarItemSpacing)
+            return 0;
+        return QProxyStyle::pixelMetric(metric, option, widget);
     }
 };
 
@@ -391,12 +412,13 @@ void TfrmMain::FormCreate(const QSize& requestedScreen)
     InstantiateMenu(menu);
     if (QAction* accessibility = FindMenuItem(menu, QStringLiteral("accessibility")))
         accessibility->setVisible(VisionImpairedActive);
-    // The keys that leave a grid work in either mode, also while the Accessibility menu
-    // is hidden.
-    for (const char* id : {"tabforwad", "tabbackward"}) {
+    // The keys that leave a grid and the list of the page's links work in either mode,
+    // also while the Accessibility menu is hidden.
+    for (const char* id : {"tabforwad", "tabbackward", "hyperlinks"}) {
         if (QAction* item = FindMenuItem(menu, QString::fromLatin1(id)))
             addAction(item);
     }
+    QarnGrid::SetLeaveHook([](bool forward) { GoBackNextControl(forward); });
     for (const char* id : {"helpdesk", "screendatalog"}) {
         if (QAction* item = FindMenuItem(menu, QString::fromLatin1(id)))
             item->setVisible(HelpDeskMode);

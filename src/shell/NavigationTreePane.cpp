@@ -98,7 +98,10 @@ TTreeView::TTreeView(QWidget* parent) : QTreeWidget(parent)
     setIndentation(LevelIndent);
     setFocusPolicy(Qt::NoFocus);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Long captions wrap within the pane rather than run past its edge.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setWordWrap(true);
+    setTextElideMode(Qt::ElideNone);
     header()->setStretchLastSection(false);
     header()->setSectionResizeMode(0, QHeaderView::Fixed);
     setItemDelegate(new TNavigatorItemDelegate(this));
@@ -115,28 +118,18 @@ int TTreeView::NodeLevel(const QTreeWidgetItem* node)
     return level;
 }
 
-int TTreeView::ContentWidth() const
+int TTreeView::CaptionWidth(const QModelIndex& index) const
 {
-    namespace U = NavigationTreePaneUnit;
-    int widest = 0;
-    std::function<void(QTreeWidgetItem*)> measure = [&](QTreeWidgetItem* node) {
-        const QFontMetrics metrics(U::NodeFont(node->isSelected()));
-        widest = std::max(widest, LevelIndent * NodeLevel(node) + metrics.horizontalAdvance(node->text(0)) +
-                                      U::NodeTextMargin);
-        if (node->isExpanded()) {
-            for (int i = 0; i < node->childCount(); ++i)
-                measure(node->child(i));
-        }
-    };
-    for (int i = 0; i < topLevelItemCount(); ++i)
-        measure(topLevelItem(i));
-    return widest;
+    int depth = rootIsDecorated() ? 1 : 0;
+    for (QModelIndex up = index.parent(); up.isValid(); up = up.parent())
+        ++depth;
+    return std::max(columnWidth(0) - indentation() * depth - NavigationTreePaneUnit::NodeTextMargin, 1);
 }
 
 void TTreeView::DoCalcContentBounds()
 {
-    // The column is as wide as the widest visible caption, so the tree scrolls sideways.
-    setColumnWidth(0, std::max(ContentWidth(), viewport()->width()));
+    // The column is as wide as the pane; the rows take the height of their wrapped captions.
+    setColumnWidth(0, viewport()->width());
     doItemsLayout();
 }
 
@@ -158,7 +151,8 @@ void TTreeView::mousePressEvent(QMouseEvent* event)
 void TTreeView::resizeEvent(QResizeEvent* event)
 {
     QTreeWidget::resizeEvent(event);
-    setColumnWidth(0, std::max(ContentWidth(), viewport()->width()));
+    if (columnWidth(0) != viewport()->width())
+        DoCalcContentBounds();
 }
 
 // Nodes ---------------------------------------------------------------------------------
@@ -212,6 +206,15 @@ QSize TNavigatorItemDelegate::sizeHint(const QStyleOptionViewItem& option, const
 {
     QSize size = QStyledItemDelegate::sizeHint(option, index);
     size.setHeight(TTreeViewItem_wWhiteLine::NodeHeight);
+    const auto* tree = qobject_cast<const TTreeView*>(parent());
+    if (!tree)
+        return size;
+    QStyleOptionViewItem own(option);
+    initStyleOption(&own, index);
+    const int width = tree->CaptionWidth(index);
+    const QRect wrapped = own.fontMetrics.boundingRect(QRect(0, 0, width, 0), Qt::TextWordWrap, own.text);
+    size.setHeight(std::max(size.height(), wrapped.height() + NavigationTreePaneUnit::NodeTextMargin));
+    size.setWidth(std::min(size.width(), width));
     return size;
 }
 
@@ -373,7 +376,8 @@ void TNavNavigationTreeForm::SelectItemByScreenId(int screenId)
         onSelectItem = nullptr;
         const auto restore = qScopeGuard([this, &saved] { onSelectItem = saved; });
         if (TTreeViewItem_wWhiteLine* node = FindNodeByTag(entry->screenId())) {
-            navigatorTreeView->setCurrentItem(node);
+            // Selected, never current: the tree takes no focus, and a current entry would
+            // tell the screen reader it had it.
             node->setSelected(true);
             QTreeWidgetItem* topic = node->parent() ? node->parent() : node;
             for (int i = 0; i < navigatorTreeView->topLevelItemCount(); ++i) {
@@ -403,9 +407,9 @@ void TNavNavigationTreeForm::RealignTreeview()
     navigatorTreeView->DoCalcContentBounds();
     // The entry was scrolled to while the pane was still small: scroll only as far as
     // the laid-out tree needs.
-    if (QTreeWidgetItem* current = navigatorTreeView->currentItem(); current && current->isSelected()) {
+    if (const QList<QTreeWidgetItem*> selected = navigatorTreeView->selectedItems(); !selected.isEmpty()) {
         navigatorTreeView->verticalScrollBar()->setValue(0);
-        navigatorTreeView->scrollToItem(current);
+        navigatorTreeView->scrollToItem(selected.first());
     }
 }
 

@@ -22,7 +22,7 @@ class TTextLbl;
 using TSelectItemEvent = std::function<void(QObject* _Sender, int _pgIndex)>;
 
 // A tree that swallows presses on disabled nodes and presses arriving while one is still
-// being handled, and that scrolls sideways to its longest visible caption.
+// being handled, and that wraps its long captions within its width.
 class TTreeView : public QTreeWidget {
     Q_OBJECT
 
@@ -37,9 +37,9 @@ public:
 
     // The level of a node: 0 for a top-level node.
     static int NodeLevel(const QTreeWidgetItem* node);
-    // The widest visible node: its indent, its text and a margin.
-    int ContentWidth() const;
-    // Lays the scrolled content out again.
+    // The width a node's caption may take: the column less the node's indent and a margin.
+    int CaptionWidth(const QModelIndex& index) const;
+    // Lays the content out again at the pane's width.
     void DoCalcContentBounds();
 
 protected:

@@ -1,5 +1,6 @@
 // What the screen reader gets from each control through Qt's accessibility: the
-// control's own text as the name, and its role.
+// caption as the name, the value, state and hints apart, the role, and the press a
+// click gives.
 #include "Morvik/QarnComboBox.h"
 #include "Morvik/TaxButton.h"
 #include "Morvik/TaxCheckBox.h"
@@ -8,6 +9,7 @@
 #include "Morvik/TaxTabControl.h"
 
 #include <QtGui/QAccessible>
+#include <QtWidgets/QLabel>
 #include <gtest/gtest.h>
 
 TEST(ControlsAccessibility, EveryControlAnswersItsTextAndRole)
@@ -40,14 +42,16 @@ TEST(ControlsAccessibility, EveryControlAnswersItsTextAndRole)
     const struct {
         QObject* control;
         QString name;
+        QString value;
+        QString description;
         QAccessible::Role role;
     } rows[] = {
-        {&box, "Print Worksheets Checked press space check box ", QAccessible::StaticText},
-        {&radio, "Resident No Not selected press space radio button ", QAccessible::StaticText},
-        {&combo, "State NT 3 of 3", QAccessible::ComboBox},
-        {&button, "OK Press space Confirm", QAccessible::Button},
-        {&memo, "Notes\r\n", QAccessible::EditableText},
-        {second, "Assets selected tab, 1 of 2. To switch between pages press left or right arrow key.",
+        {&box, "Print Worksheets", "", "press space", QAccessible::CheckBox},
+        {&radio, "Resident No", "", "press space", QAccessible::RadioButton},
+        {&combo, "State", "NT", "", QAccessible::ComboBox},
+        {&button, "OK", "", "Press space Confirm", QAccessible::Button},
+        {&memo, "Notes", "private words", "", QAccessible::EditableText},
+        {second, "Assets selected tab, 1 of 2. To switch between pages press left or right arrow key.", "", "",
          QAccessible::PageTabList},
     };
     for (const auto& row : rows) {
@@ -55,13 +59,60 @@ TEST(ControlsAccessibility, EveryControlAnswersItsTextAndRole)
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(row.control);
         ASSERT_NE(iface, nullptr);
         EXPECT_EQ(iface->text(QAccessible::Name), row.name);
+        EXPECT_EQ(iface->text(QAccessible::Value), row.value);
+        EXPECT_EQ(iface->text(QAccessible::Description), row.description);
         EXPECT_EQ(iface->role(), row.role);
+        EXPECT_FALSE(iface->text(QAccessible::Name).contains(QLatin1Char('\n')));
     }
 
     // The state is read afresh on every query.
+    QAccessibleInterface* radioFace = QAccessible::queryAccessibleInterface(&radio);
+    EXPECT_TRUE(radioFace->state().checkable);
+    EXPECT_FALSE(radioFace->state().checked);
     radio.setChecked(true);
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(&radio)->text(QAccessible::Name),
-              "Resident No Selected press space radio button ");
+    EXPECT_TRUE(radioFace->state().checked);
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(&box)->state().checked);
+    combo.SetItemIndex(0);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&combo)->text(QAccessible::Value), "ACT");
     memo.setReadOnly(true);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&memo)->role(), QAccessible::StaticText);
+}
+
+TEST(ControlsAccessibility, ThePressActionDoesWhatAClickDoes)
+{
+    TTaxButton button("&Next");
+    int clicks = 0;
+    QObject::connect(&button, &QPushButton::clicked, [&clicks] { ++clicks; });
+    QAccessibleInterface* press = QAccessible::queryAccessibleInterface(&button);
+    ASSERT_NE(press->actionInterface(), nullptr);
+    EXPECT_EQ(press->text(QAccessible::Name), "Next") << "no key mark";
+    ASSERT_TRUE(press->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    press->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clicks, 1);
+    button.setEnabled(false);
+    EXPECT_FALSE(press->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    press->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clicks, 1) << "a disabled button is not pressed";
+
+    // A check box toggles as Space does.
+    TTaxCheckBox box("Yes");
+    QAccessibleInterface* toggle = QAccessible::queryAccessibleInterface(&box);
+    toggle->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(box.isChecked());
+    EXPECT_TRUE(toggle->state().checked);
+}
+
+TEST(ControlsAccessibility, AComboWithoutItsOwnTextIsNamedByItsCaption)
+{
+    QWidget screen;
+    auto* caption = new QLabel("Your &sex", &screen);
+    auto* combo = new TQarnComboBox(&screen);
+    combo->addItems({"Male", "Female"});
+    caption->setBuddy(combo);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(combo);
+    EXPECT_EQ(iface->text(QAccessible::Name), "Your sex");
+    EXPECT_EQ(iface->text(QAccessible::Value), "");
+    combo->SetItemIndex(1);
+    EXPECT_EQ(iface->text(QAccessible::Name), "Your sex");
+    EXPECT_EQ(iface->text(QAccessible::Value), "Female");
 }

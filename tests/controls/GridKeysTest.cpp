@@ -336,9 +336,8 @@ TEST_F(GridKeysTest, EnteringTheTableIsAnnouncedOnceThenTheGridIsNamed)
     QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(Editor(payer));
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
     ASSERT_TRUE(cell && table);
-    EXPECT_EQ(table->role(), QAccessible::Cell);
-    EXPECT_TRUE(cell->text(QAccessible::Name).startsWith("You are now in a table."));
-    EXPECT_EQ(table->text(QAccessible::Name),
+    EXPECT_EQ(table->role(), QAccessible::Table);
+    EXPECT_EQ(cell->text(QAccessible::Description),
               "You are now in a table. To read the columns heading in the table, use the F8 key or Function + F8 "
               "keys. To access other columns, use the Tab key. To access other rows, use the up and down arrow keys.");
     EXPECT_EQ(table->text(QAccessible::Name), "Payers");
@@ -348,7 +347,9 @@ TEST_F(GridKeysTest, EnteringTheTableIsAnnouncedOnceThenTheGridIsNamed)
     ShownGrid::Press(Qt::Key_Tab);
     ShownGrid::Press(Qt::Key_Tab);
     EXPECT_FALSE(grid->VINotifyGridEntry());
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(Editor(amount))->text(QAccessible::Name), "100.00");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Editor(amount))->text(QAccessible::Name), "Amount, row 1");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Editor(amount))->text(QAccessible::Value), "100.00");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Editor(amount))->text(QAccessible::Description), "");
     qarn::test::ShownForm::FocusOn(outside);
     ShownGrid::Press(Qt::Key_Tab);
     EXPECT_TRUE(grid->VINotifyGridEntry());

@@ -376,7 +376,7 @@ TEST_F(QarnGridTest, AScreenMayRefuseAMoveToAnotherCell)
     EXPECT_TRUE(amount->CellControl()->hasFocus());
 }
 
-TEST_F(QarnGridTest, ScreenReaderHearsTheCellAndTheGrid)
+TEST_F(QarnGridTest, ScreenReaderHearsTheCellByItsHeadingAndTheGridAsATable)
 {
     SetFieldList({"Smith", "100.00", "2"});
     LoadGridFromField(*grid);
@@ -389,18 +389,30 @@ TEST_F(QarnGridTest, ScreenReaderHearsTheCellAndTheGrid)
     QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(editor);
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->role(), QAccessible::Cell);
-    EXPECT_EQ(cell->text(QAccessible::Name), "Smith");
+    EXPECT_EQ(cell->text(QAccessible::Name), "Payer name, row 1") << "heading on one line, then the row";
+    EXPECT_EQ(cell->text(QAccessible::Value), "Smith");
+    ASSERT_NE(cell->textInterface(), nullptr);
+    EXPECT_EQ(cell->textInterface()->text(0, 5), "Smith");
 
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->role(), QAccessible::Cell) << "the grid answers as the cell the reader is on";
+    EXPECT_EQ(table->role(), QAccessible::Table);
     EXPECT_EQ(table->text(QAccessible::Name), "Payers");
+    QAccessibleTableInterface* rows = table->tableInterface();
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(rows->columnCount(), grid->GetColCount());
+    QAccessibleInterface* first = rows->cellAt(1, 0);
+    ASSERT_NE(first, nullptr);
+    const QList<QAccessibleInterface*> headers = first->tableCellInterface()->columnHeaderCells();
+    ASSERT_EQ(headers.size(), 1);
+    EXPECT_EQ(headers.first()->text(QAccessible::Name), "Payer name");
+    // Every child the table counts can be built: no "cannot create" on a reader's walk.
+    for (int i = 0; i < table->childCount(); ++i)
+        EXPECT_NE(table->child(i), nullptr) << i;
 
-    // Entering the table is announced once by the grid; its cells lead with it too.
+    // Entering the table is told in the cell's description; its name stays the heading.
     grid->SetVINotifyGridEntry(true);
-    EXPECT_TRUE(cell->text(QAccessible::Name).startsWith("You are now in a table."));
-    EXPECT_TRUE(cell->text(QAccessible::Name).endsWith("arrow keys.Smith"));
-    EXPECT_TRUE(table->text(QAccessible::Name).startsWith("You are now in a table."));
+    EXPECT_TRUE(cell->text(QAccessible::Description).startsWith("You are now in a table."));
+    EXPECT_EQ(cell->text(QAccessible::Name), "Payer name, row 1");
     EXPECT_EQ(table->text(QAccessible::Name), "Payers");
-    EXPECT_EQ(cell->text(QAccessible::Name), "Smith");
 }

@@ -109,14 +109,17 @@ TEST_F(TaxCheckColumnTest, TheReaderHearsTheTableEntryOnlyUntilTheFirstToggle)
     ASSERT_NE(cell, nullptr);
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(cell);
     ASSERT_NE(accessible, nullptr);
-    EXPECT_EQ(accessible->text(QAccessible::Name), " Not Checked press space check box ");
-    EXPECT_EQ(cell->GetRole(), TAccessibleRole::StaticText);
+    EXPECT_EQ(accessible->text(QAccessible::Name), "Delete, row 1");
+    EXPECT_EQ(accessible->role(), QAccessible::CheckBox);
+    EXPECT_TRUE(accessible->state().checkable);
+    EXPECT_FALSE(accessible->state().checked);
 
     grid->SetVINotifyGridEntry(true);
     EXPECT_TRUE(cell->GetControlText().startsWith("You are now in a table."));
     EXPECT_TRUE(cell->GetControlText().endsWith(" Not Checked press space check box "));
     QTest::keyClick(cell, Qt::Key_Space);
     EXPECT_EQ(cell->GetControlText(), " Checked press space check box ");
+    EXPECT_TRUE(accessible->state().checked);
 }
 
 TEST_F(TaxCheckColumnTest, TheTickBoxStandsInTheMiddleOfTheCell)

@@ -6,7 +6,7 @@
 #include <QtWidgets/QLineEdit>
 #include <gtest/gtest.h>
 
-TEST(TaxEditAccessibility, TheNameIsTheControlTextAndTheRoleFollowsReadOnly)
+TEST(TaxEditAccessibility, TheNameIsTheCaptionTheValueTheTextAndTheRoleFollowsReadOnly)
 {
     TVariableManager::InitializeVariables();
     TTaxEdit edit;
@@ -16,12 +16,15 @@ TEST(TaxEditAccessibility, TheNameIsTheControlTextAndTheRoleFollowsReadOnly)
 
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&edit);
     ASSERT_NE(iface, nullptr);
-    EXPECT_EQ(iface->text(QAccessible::Name), QString::fromUtf8("Gross payments for 2014\u201315\r\n1234"));
+    EXPECT_EQ(iface->text(QAccessible::Name), QString::fromUtf8("Gross payments for 2014\u201315"));
+    EXPECT_EQ(iface->text(QAccessible::Value), "1234");
     EXPECT_EQ(iface->role(), QAccessible::EditableText);
     EXPECT_TRUE(iface->state().editable);
 
     edit.setText("99");
-    EXPECT_EQ(iface->text(QAccessible::Name), QString::fromUtf8("Gross payments for 2014\u201315\r\n99"));
+    EXPECT_EQ(iface->text(QAccessible::Value), "99");
+    ASSERT_NE(iface->textInterface(), nullptr);
+    EXPECT_EQ(iface->textInterface()->characterCount(), 2);
 
     edit.setReadOnly(true);
     EXPECT_EQ(iface->role(), QAccessible::StaticText);
@@ -38,7 +41,7 @@ TEST(TaxEditAccessibility, APasswordEditNeverExposesItsText)
 
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&edit);
     ASSERT_NE(iface, nullptr);
-    EXPECT_EQ(iface->text(QAccessible::Name), "myGov password\r\n");
+    EXPECT_EQ(iface->text(QAccessible::Name), "myGov password");
     EXPECT_TRUE(iface->text(QAccessible::Value).isEmpty());
     EXPECT_TRUE(iface->state().passwordEdit);
     EXPECT_EQ(iface->textInterface(), nullptr);
@@ -68,6 +71,7 @@ TEST(TaxEditAccessibility, OurEditIsRecognisedWhileAScreenReaderIsActive)
     QAccessible::setActive(false);
     ASSERT_NE(ours, nullptr);
     ASSERT_NE(theirs, nullptr);
-    EXPECT_EQ(ours->text(QAccessible::Name), "Family name\r\nSmith");
+    EXPECT_EQ(ours->text(QAccessible::Name), "Family name");
+    EXPECT_EQ(ours->text(QAccessible::Value), "Smith");
     EXPECT_NE(theirs->textInterface(), nullptr);
 }

@@ -3,6 +3,7 @@
 // the interview and the low income super contribution calculator.
 #include "ScreenFixture.h"
 
+#include "Morvik/TaxButton.h"
 #include "Morvik/TaxEdit.h"
 #include "Morvik/Textlbl.h"
 #include "core/ErrorList.h"
@@ -182,6 +183,9 @@ TEST_F(LodgmentCheckScreensTest, NextOnAnErrorRowJumpsToItsScreenAndEmptiesTheLi
     ASSERT_EQ(driver->Page(), ErrorsPage);
     ASSERT_EQ(List()->count(), 2);
     EXPECT_EQ(List()->currentRow(), 0);
+    // The page starts on its list, and has the More button its text tells the user to select.
+    EXPECT_EQ(List()->window()->focusWidget(), List());
+    EXPECT_TRUE(host->btnHelp->isVisible());
     qarn::test::SaveScreenshot(&window, QStringLiteral("page_8201"));
     List()->setCurrentRow(1);
     driver->Press(QStringLiteral("btnNext"));

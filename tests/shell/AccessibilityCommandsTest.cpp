@@ -16,6 +16,7 @@
 #include "shell/AccessibilityCommands.h"
 #include "shell/ChildForm.h"
 #include "shell/HyperlinksForm.h"
+#include "shell/InterviewForm.h"
 #include "shell/InterviewHostInstall.h"
 #include "shell/MainWindow.h"
 #include "shell/MenuCommands.h"
@@ -25,6 +26,7 @@
 
 #include <QtCore/QTimer>
 #include <QtGui/QAccessible>
+#include <QtGui/QKeySequence>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QListWidget>
@@ -69,10 +71,27 @@ public:
     TTaxButton* after = nullptr;
 };
 
+// A grid alone on its screen: only the host's buttons lie outside it.
+class TQLoneGrid : public TChildForm {
+public:
+    explicit TQLoneGrid(QWidget* owner = nullptr) : TChildForm(owner)
+    {
+        grid = new QarnGrid(this);
+        grid->setGeometry(10, 10, 400, 150);
+        auto* column = new TTaxStringColumn(grid);
+        column->SetHeader(QStringLiteral("Payer"));
+        column->SetWidth(200);
+        grid->SetRowCount(2);
+    }
+    QarnGrid* grid = nullptr;
+};
+
 QARN_REGISTER_SCREEN(QnA11yTest, TQGridPage)
+QARN_REGISTER_SCREEN(QnA11yTest, TQLoneGrid)
 
 constexpr int LinksPage = 41;
 constexpr int GridPage = 42;
+constexpr int LoneGridPage = 43;
 
 class AccessibilityCommands : public ::testing::Test {
 protected:
@@ -83,7 +102,7 @@ protected:
         };
         // The links screen of the host tools' tests, and a screen link's target.
         HostFixtureUnit::LoadPages({page(LinksPage, "QnHostToolsTest.TQLinksPage"), page(GridPage, "QnA11yTest.TQGridPage"),
-                                    page(6, "QnHostToolsTest.TQLinksPage")});
+                                    page(LoneGridPage, "QnA11yTest.TQLoneGrid"), page(6, "QnHostToolsTest.TQLinksPage")});
         ScreenReaderProbe().Ask = [](QObject*, const TScreenReaderProbe::TAnswer& answer) {
             answer(QStringLiteral("true"));
         };
@@ -203,23 +222,52 @@ TEST_F(AccessibilityCommands, F6LeavesTheGridForTheNextOrPreviousControlInEither
     Show(GridPage);
     TQGridPage* screen = GridScreen();
     ASSERT_NE(screen, nullptr);
+    // F6 and Shift+F6, and Qt's Ctrl+Tab and Ctrl+Shift+Tab for a widget that keeps Tab.
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers forward;
+        Qt::KeyboardModifiers backward;
+    } keys[] = {{Qt::Key_F6, Qt::NoModifier, Qt::ShiftModifier},
+                {Qt::Key_Tab, Qt::ControlModifier, Qt::ControlModifier | Qt::ShiftModifier}};
     for (const bool visionImpaired : {true, false}) {
         if (VisionImpairedActive != visionImpaired)
             TMenuCommands::ToggleVIExecute(nullptr);
-        QWidget* editor = FocusCell(1);
-        Press(Qt::Key_F6);
-        EXPECT_TRUE(screen->after->hasFocus()) << visionImpaired;
-        // The focused look left the cell.
-        EXPECT_EQ(editor->palette().color(QPalette::Base).rgba(), MorvikColours::Normal)
-            << visionImpaired;
-        FocusCell(0);
-        Press(Qt::Key_F6, Qt::ShiftModifier);
-        EXPECT_TRUE(screen->before->hasFocus()) << visionImpaired;
-        // Outside a grid the keys do nothing.
+        for (const auto& k : keys) {
+            SCOPED_TRACE(QKeySequence(int(k.key) | int(k.forward)).toString().toStdString());
+            QWidget* editor = FocusCell(1);
+            Press(k.key, k.forward);
+            EXPECT_TRUE(screen->after->hasFocus()) << visionImpaired;
+            // The focused look left the cell.
+            EXPECT_EQ(editor->palette().color(QPalette::Base).rgba(), MorvikColours::Normal) << visionImpaired;
+            FocusCell(0);
+            Press(k.key, k.backward);
+            EXPECT_TRUE(screen->before->hasFocus()) << visionImpaired;
+        }
+        // Outside a grid F6 does nothing.
         Press(Qt::Key_F6);
         EXPECT_TRUE(screen->before->hasFocus()) << visionImpaired;
     }
     EXPECT_TRUE(shown.isEmpty());
+}
+
+TEST_F(AccessibilityCommands, AGridAloneOnItsPageIsLeftForTheHostsButtons)
+{
+    Show(LoneGridPage);
+    auto* screen = window->findChild<TQLoneGrid*>();
+    ASSERT_NE(screen, nullptr);
+    TInterviewForm* host = TInterviewForm::Instance();
+    for (const bool forward : {true, false}) {
+        screen->grid->FocusCell(0, 1);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(screen->grid->isAncestorOf(QApplication::focusWidget()));
+        Press(Qt::Key_F6, forward ? Qt::NoModifier : Qt::ShiftModifier);
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_FALSE(screen->grid->isAncestorOf(focused)) << forward;
+        EXPECT_TRUE(focused->isVisible() && focused->isEnabled()) << focused->objectName().toStdString();
+        if (forward)
+            EXPECT_TRUE(host->pButton->isAncestorOf(focused)) << focused->objectName().toStdString();
+    }
 }
 
 TEST_F(AccessibilityCommands, F8ReadsTheColumnHeadingAndTheGridsGuidance)
@@ -270,15 +318,19 @@ TEST_F(AccessibilityCommands, F8ReadsTheColumnHeadingAndTheGridsGuidance)
     EXPECT_FALSE(window->IsInVIMenuClick());
 }
 
-TEST_F(AccessibilityCommands, CommandsActOnlyInVisionImpairedModeWithTheMainWindowInFront)
+TEST_F(AccessibilityCommands, CommandsActOnlyWithTheMainWindowInFrontAndF8F9OnlyInVisionImpairedMode)
 {
     Show(GridPage);
     TMenuCommands::ToggleVIExecute(nullptr);
     ASSERT_FALSE(VisionImpairedActive);
     FocusCell(0);
-    for (const Qt::Key key : {Qt::Key_F7, Qt::Key_F8, Qt::Key_F9})
+    for (const Qt::Key key : {Qt::Key_F8, Qt::Key_F9})
         Press(key);
     EXPECT_TRUE(shown.isEmpty());
+    // The list of the page's links is the keyboard's way to them in every mode.
+    Press(Qt::Key_F7);
+    EXPECT_EQ(shown, QStringList{"Hyperlinks"});
+    shown.clear();
 
     TMenuCommands::ToggleVIExecute(nullptr);
     FocusCell(0);

@@ -17,6 +17,8 @@
 #include "shell/ScreenClasses.h"
 #include "../support/ScriptedDialogs.h"
 
+#include <QtCore/QSet>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <gtest/gtest.h>
 
@@ -181,6 +183,47 @@ TEST_F(InterviewButtons, YesWithoutAPageChangeKeepsYesAndNoUsableAndTheFocusOnYe
     driver->Press("btnNo");
     EXPECT_EQ(Calls().last(), "btnNo");
     EXPECT_EQ(driver->Page(), 401);
+}
+
+TEST_F(InterviewButtons, TheHostsKeysPressTheButtonsThePageShowsAndTabReachesEachOfThem)
+{
+    StartHost(400);
+    QWidget* top = host->window();
+    QApplication::setActiveWindow(top);
+    const auto chord = [](Qt::Key letter) {
+        QTest::keyClick(QApplication::focusWidget(), letter, Qt::ControlModifier | Qt::AltModifier);
+    };
+
+    // Every visible button of the page is in the Tab order, Yes and No included.
+    QSet<QWidget*> reached;
+    for (int i = 0; i < 40; ++i) {
+        reached.insert(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    for (QWidget* button : {static_cast<QWidget*>(host->btnYes), static_cast<QWidget*>(host->btnNo),
+                            static_cast<QWidget*>(host->btnPrev)})
+        EXPECT_TRUE(reached.contains(button)) << button->objectName().toStdString();
+
+    // Ctrl+Alt+N presses No where No stands in place of Next; the button takes the focus
+    // first, as a click gives it.
+    chord(Qt::Key_Y);
+    EXPECT_EQ(Calls(), QStringList({"btnYes"}));
+    chord(Qt::Key_N);
+    EXPECT_EQ(Calls().last(), "btnNo");
+    EXPECT_EQ(QApplication::focusWidget(), host->btnNo);
+
+    // On a page with Next, the same key is Next; Back is Ctrl+Alt+B; a button the page
+    // does not show is never pressed.
+    driver->Show(100);
+    QApplication::setActiveWindow(top);
+    chord(Qt::Key_N);
+    EXPECT_EQ(driver->Page(), 101);
+    chord(Qt::Key_B);
+    EXPECT_EQ(driver->Page(), 100);
+    const qsizetype calls = Calls().size();
+    chord(Qt::Key_Y);
+    EXPECT_EQ(Calls().size(), calls);
+    EXPECT_EQ(driver->Page(), 100);
 }
 
 TEST_F(InterviewButtons, ClicksUnderTheClickGuardAreIgnored)

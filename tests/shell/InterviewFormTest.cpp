@@ -468,7 +468,9 @@ TEST_F(InterviewHostPages, ButtonsFollowThePageDefinition)
     EXPECT_TRUE(host->btnNext->isHidden());
     EXPECT_TRUE(host->btnHelp->isHidden());
     EXPECT_TRUE(host->actBtnYes->isEnabled());
-    EXPECT_FALSE(host->actBtnNext->isEnabled());
+    EXPECT_TRUE(host->actBtnNo->isEnabled());
+    // Next's key is No's too: it stays on to press No.
+    EXPECT_TRUE(host->actBtnNext->isEnabled());
     EXPECT_FALSE(host->GetHelpButtonVisible());
 
     // The capital gains schedule keeps Next and Back as its screen leaves them.

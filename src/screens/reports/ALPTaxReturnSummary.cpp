@@ -161,6 +161,7 @@ TALPTaxReturnSummary::TALPTaxReturnSummary(QWidget* owner) : TQuestionScreen(own
 
     tvALP = new ALPTaxReturnSummaryUnit::TSummaryTree(this);
     tvALP->setObjectName(QStringLiteral("tvALP"));
+    tvALP->setAccessibleName(QStringLiteral("Progressive summary"));
     tvALP->setColumnCount(4);
     tvALP->setHeaderLabels({QString(), QStringLiteral("Credits/Tax withheld"), QString(), QStringLiteral("Income")});
     tvALP->header()->setSectionResizeMode(scCaption, QHeaderView::Stretch);

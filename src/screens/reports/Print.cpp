@@ -19,9 +19,11 @@
 
 #include <QtCore/QScopeGuard>
 #include <QtGui/QGuiApplication>
+#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollArea>
 
 #include <algorithm>
 
@@ -32,6 +34,8 @@ constexpr int ThisQuestion = 81;
 constexpr int ThisScreen = 3;
 constexpr int RowsAtTop = 22;
 constexpr int RowStep = 18;
+// Two groups side by side fit the page beside the navigator on a 1024-pixel screen.
+constexpr int BoxWidth = 336;
 
 const QString LodgedQuestion = QStringLiteral(
     "This data file has been lodged and is locked to preserve your lodgment details.\r\n\r\n"
@@ -118,7 +122,21 @@ public:
         rightColumn->addStretch();
         panelRow->addWidget(Panel2, 0, Qt::AlignTop);
         panelRow->addWidget(right);
-        AddFullWidthRow(panels);
+        // The groups scroll inside the page where the window is short; Tab brings each
+        // box into view.
+        auto* scroller = new QScrollArea(this);
+        scroller->setObjectName(QStringLiteral("sbPanels"));
+        scroller->setFrameShape(QFrame::NoFrame);
+        scroller->setWidgetResizable(true);
+        scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroller->setWidget(panels);
+        AddFullWidthRow(scroller);
+        if (auto* grid = qobject_cast<QGridLayout*>(layout())) {
+            int row = 0, column = 0, rows = 0, columns = 0;
+            grid->getItemPosition(grid->indexOf(scroller), &row, &column, &rows, &columns);
+            grid->setRowStretch(row + 1, 0);
+            grid->setRowStretch(row, 1);
+        }
 
         OnClick("btnCheck", [this] { btnSelectAllClick(); });
         OnClick("btnUnCheck", [this] { btnSelectNoneClick(); });
@@ -150,7 +168,7 @@ private:
         int y = PrintUnit::RowsAtTop;
         for (const PrintUnit::TFixedBox& box : boxes) {
             NewItemBox(*panel, QLatin1String(box.name), QString::fromLatin1(box.text),
-                       QString::fromLatin1(box.templateName), QRect(8, y, 360, PrintUnit::RowStep), 11);
+                       QString::fromLatin1(box.templateName), QRect(8, y, PrintUnit::BoxWidth, PrintUnit::RowStep), 11);
             y += PrintUnit::RowStep;
         }
         for (const char* suffix : {"All", "None"}) {
@@ -172,7 +190,7 @@ private:
             button->move(x, y + 6);
             x += 78;
         }
-        panel.setMinimumSize(380, y + 38);
+        panel.setMinimumSize(PrintUnit::BoxWidth + 16, y + 38);
     }
 
     TTaxCheckBox* Box(const char* name) const { return findChild<TTaxCheckBox*>(QLatin1String(name)); }
@@ -193,7 +211,7 @@ private:
         for (const TConfigItem& item : PrefillConfigItems()) {
             if (!item.ShowInSummaryScreen || item.ClassName.isEmpty() || U::ClassesNotPrinted.contains(item.ClassName))
                 continue;
-            NewItemBox(*Panel3, item.ClassName, item.Description, item.ReportName, QRect(8, y, 360, U::RowStep), 11);
+            NewItemBox(*Panel3, item.ClassName, item.Description, item.ReportName, QRect(8, y, U::BoxWidth, U::RowStep), 11);
             y += U::RowStep;
             if (item.ClassName == U::PAYGClass) {
                 NewItemBox(*Panel3, U::CarryForwardBox, U::CarryForwardText, QStringLiteral("CarryForwardCapitalLosses"),

@@ -20,6 +20,15 @@ bool NamedOneOf(const QAction* action, std::initializer_list<const char*> texts)
     return false;
 }
 
+// A toolbar's buttons take no focus by default; the keyboard must reach this one.
+void TakeTabFocus(QToolBar& toolbar, QAction* action)
+{
+    if (QWidget* button = toolbar.widgetForAction(action)) {
+        button->setFocusPolicy(Qt::StrongFocus);
+        button->setAccessibleName(action->text().remove(QLatin1Char('&')));
+    }
+}
+
 } // namespace ReportPreviewUnit
 
 void PrintPreparedPages(const std::vector<TPreparedPage>& pages, QPrinter& printer)
@@ -48,9 +57,11 @@ QAction* ApplyPreviewButtons(QPrintPreviewDialog& dialog, const TReport& report)
     if (!toolbar)
         return nullptr;
     for (QAction* action : toolbar->actions()) {
-        if (NamedOneOf(action, {"Print"}))
+        if (NamedOneOf(action, {"Print"})) {
             action->setVisible(buttons & pbPrint);
-        else if (NamedOneOf(action, {"Page setup"}))
+            action->setShortcut(QKeySequence::Print);
+            ReportPreviewUnit::TakeTabFocus(*toolbar, action);
+        } else if (NamedOneOf(action, {"Page setup"}))
             action->setVisible(buttons & pbPageSetup);
         else if (NamedOneOf(action, {"Zoom in", "Zoom out", "Fit width", "Fit page"}))
             action->setVisible(buttons & pbZoom);
@@ -63,6 +74,9 @@ QAction* ApplyPreviewButtons(QPrintPreviewDialog& dialog, const TReport& report)
         return nullptr;
     QAction* exportPdf = toolbar->addAction(QObject::tr("Export to PDF"));
     exportPdf->setObjectName(QStringLiteral("exportPdf"));
+    ReportPreviewUnit::TakeTabFocus(*toolbar, exportPdf);
+    // Wide enough for every button: none may hide behind the toolbar's overflow arrow.
+    dialog.setMinimumWidth(toolbar->sizeHint().width());
     const std::vector<TPreparedPage> pages = report.PreparedPages();
     const QString title = report.ReportName;
     QObject::connect(exportPdf, &QAction::triggered, &dialog, [pages, title] {

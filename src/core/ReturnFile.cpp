@@ -696,8 +696,8 @@ int TQarnFile::Load()
         int32_t count = 0;
         if (!readInt(count) || count < 0 || count > BytesLeft() / TWorksheetRec::ImageSize)
             return false;
-        auto records = std::make_shared<TWorksheetList>();
-        records->reserve(size_t(count));
+        std::vector<TWorksheetRec> records;
+        records.reserve(size_t(count));
         for (int32_t i = 0; i < count; ++i) {
             if (BytesLeft() < TWorksheetRec::ImageSize)
                 return false;
@@ -722,9 +722,10 @@ int TQarnFile::Load()
                 if (ReadFromStream(&recCell.Payload[0], 1))
                     return false;
             }
-            records->push_back(std::move(rec));
+            records.push_back(std::move(rec));
         }
-        cell.Worksheet = std::move(records);
+        cell.Worksheet = std::make_shared<TWorksheetList>();
+        cell.Worksheet->Append(std::move(records));
         return true;
     };
 

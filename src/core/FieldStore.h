@@ -157,8 +157,6 @@ public:
     void reserve(size_t) {}
     // Appends at the end of the stored order.
     void push_back(TWorksheetRec rec);
-    // Appends many at the end of the stored order, each run of one worksheet in one step.
-    void Append(std::vector<TWorksheetRec>&& records);
     iterator begin() { return iterator(FRuns.begin(), 0); }
     iterator end() { return iterator(FRuns.end(), 0); }
     const_iterator begin() const { return const_iterator(FRuns.cbegin(), 0); }

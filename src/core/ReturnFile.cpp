@@ -724,8 +724,29 @@ int TQarnFile::Load()
             }
             records.push_back(std::move(rec));
         }
-        cell.Worksheet = std::make_shared<TWorksheetList>();
-        cell.Worksheet->Append(std::move(records));
+        // Each worksheet's records go in as one run, moved whole; a worksheet met again
+        // further on goes on record by record, in file order still.
+        auto list = std::make_shared<TWorksheetList>();
+        std::vector<bool> placed;
+        for (size_t first = 0; first < records.size();) {
+            const int number = records[first].Number;
+            size_t last = first + 1;
+            while (last < records.size() && records[last].Number == number)
+                ++last;
+            if (placed.size() <= size_t(number))
+                placed.resize(size_t(number) + 1);
+            if (!placed[size_t(number)]) {
+                placed[size_t(number)] = true;
+                list->Replace(number, std::vector<TWorksheetRec>(
+                                          std::make_move_iterator(records.begin() + qsizetype(first)),
+                                          std::make_move_iterator(records.begin() + qsizetype(last))));
+            } else {
+                for (size_t i = first; i < last; ++i)
+                    list->push_back(std::move(records[i]));
+            }
+            first = last;
+        }
+        cell.Worksheet = std::move(list);
         return true;
     };
 

@@ -54,32 +54,6 @@ void TWorksheetList::push_back(TWorksheetRec rec)
     FByNumber[size_t(number)].push_back(std::prev(FRuns.end()));
 }
 
-void TWorksheetList::Append(std::vector<TWorksheetRec>&& records)
-{
-    for (size_t first = 0; first < records.size();) {
-        const int number = records[first].Number;
-        size_t last = first + 1;
-        while (last < records.size() && records[last].Number == number)
-            ++last;
-        FSize += last - first;
-        if (FRuns.empty() || FRuns.back().Number != number) {
-            FRuns.push_back(TRun{number, {}});
-            if (FByNumber.size() <= size_t(number))
-                FByNumber.resize(size_t(number) + 1);
-            FByNumber[size_t(number)].push_back(std::prev(FRuns.end()));
-        }
-        std::vector<TWorksheetRec>& run = FRuns.back().Records;
-        if (run.empty() && first == 0 && last == records.size()) {
-            run = std::move(records);
-            return;
-        }
-        run.reserve(run.size() + (last - first));
-        for (size_t i = first; i < last; ++i)
-            run.push_back(std::move(records[i]));
-        first = last;
-    }
-}
-
 const TWorksheetRec& TWorksheetList::operator[](size_t index) const
 {
     for (const TRun& run : FRuns) {

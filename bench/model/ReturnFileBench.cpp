@@ -11,11 +11,9 @@
 #include "core/HistList.h"
 #include "core/ReturnFile.h"
 #include "core/WorksheetStore.h"
-#include "model/BrevoExport.h"
+#include "BrevoServices.h"
 #include "platform/Files.h"
 #include "platform/UserFiles.h"
-#include "reports/GridDataSets.h"
-#include "validation/ValidationDriver.h"
 #include "../../tests/validation/FilledReturn.h"
 
 #include <QtCore/QCoreApplication>
@@ -32,17 +30,6 @@ namespace ReturnFileBenchUnit {
 
 constexpr int RentalKind = 4;
 const QString Key = QStringLiteral("123456782");
-
-TBrevoExport& Services()
-{
-    static TBrevoExport services([] {
-        TBrevoExportNeighbours neighbours;
-        neighbours.PassValidation = [] { return PassValidation(false); };
-        neighbours.AddGridXMLNode = &ReportData::AddReportGridXMLNode;
-        return neighbours;
-    }());
-    return services;
-}
 
 void EnsureApplication()
 {
@@ -86,7 +73,7 @@ struct Fixture {
     {
         EnsureApplication();
         path = folder.path() + QStringLiteral("/FULL RETURN.TAX");
-        InstallBrevoServices(&Services());
+        InstallBrevoServices(&BenchBrevoServices());
         FillStore(worksheets);
         TQarnFile(path).Save(true);
         TQarnFile(path).Save(true); // with its backup, as every later save
@@ -103,7 +90,7 @@ Fixture& TheFixture(int worksheets)
     auto& fixture = fixtures[worksheets];
     if (!fixture)
         fixture = std::make_unique<Fixture>(worksheets);
-    InstallBrevoServices(&Services());
+    InstallBrevoServices(&BenchBrevoServices());
     FillStore(worksheets);
     return *fixture;
 }

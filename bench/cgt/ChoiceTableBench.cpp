@@ -1,6 +1,6 @@
 // The choice table over range(0) share worksheets, half of them with a method choice
 // and every tenth with a loss: building it, one net-gain calculation, the automatic
-// application of losses (a snapshot of the whole table per row: quadratic), and a
+// application of losses (at 300 and 3000 shares, to show it grows with the table), and a
 // single pass over the table for comparison.
 #include "cgt/CGTFields.h"
 #include "cgt/CGTNetGains.h"
@@ -75,9 +75,9 @@ void BM_ApplyLossChoices(benchmark::State& state)
     }
     DestroyFields();
 }
-BENCHMARK(BM_ApplyLossChoices)->Arg(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ApplyLossChoices)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
 
-// One snapshot per row would be quadratic too; a single pass reads each row once.
+// A single pass reads each row once.
 void BM_SinglePass(benchmark::State& state)
 {
     BuildShares(int(state.range(0)));
@@ -90,6 +90,6 @@ void BM_SinglePass(benchmark::State& state)
     }
     DestroyFields();
 }
-BENCHMARK(BM_SinglePass)->Arg(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SinglePass)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
 
 } // namespace ChoiceTableBenchUnit

@@ -4,9 +4,7 @@
 #include "core/BrevoHelper.h"
 #include "core/FieldStore.h"
 #include "core/WorksheetStore.h"
-#include "model/BrevoExport.h"
-#include "reports/GridDataSets.h"
-#include "validation/ValidationDriver.h"
+#include "BrevoServices.h"
 #include "../../tests/validation/FilledReturn.h"
 
 #include <benchmark/benchmark.h>
@@ -40,17 +38,6 @@ void BuildLargeReturn()
     StoreRecords(2023, 25, 711);  // co-contribution groups
 }
 
-TBrevoExport& Services()
-{
-    static TBrevoExport services([] {
-        TBrevoExportNeighbours neighbours;
-        neighbours.PassValidation = [] { return PassValidation(false); };
-        neighbours.AddGridXMLNode = &ReportData::AddReportGridXMLNode;
-        return neighbours;
-    }());
-    return services;
-}
-
 int CountRecords(pugi::xml_node node)
 {
     int count = std::strcmp(node.name(), "Record") == 0 ? 1 : 0;
@@ -70,7 +57,7 @@ int CountElements(pugi::xml_node node)
 void BM_DataBlock(benchmark::State& state)
 {
     BuildLargeReturn();
-    InstallBrevoServices(&Services());
+    InstallBrevoServices(&BenchBrevoServices());
     size_t bytes = 0;
     for (auto _ : state) {
         const TBrevoHelper helper;
@@ -91,7 +78,7 @@ BENCHMARK(BM_DataBlock)->Unit(benchmark::kMillisecond);
 void BM_BarePugixmlDocument(benchmark::State& state)
 {
     BuildLargeReturn();
-    InstallBrevoServices(&Services());
+    InstallBrevoServices(&BenchBrevoServices());
     const int elements = CountElements(TBrevoHelper().Document().document_element());
     InstallBrevoServices(nullptr);
     DestroyFields();

@@ -43,6 +43,23 @@ QString Factor(double indexed, double discount)
     return QString::number(indexed / discount * 100, 'f', 5);
 }
 
+// The slot of an applied-loss column among the kept sums; -1 for other columns.
+int AppliedSlot(int column)
+{
+    switch (column) {
+    case CollectableApplied: return 0;
+    case OtherApplied: return 1;
+    case TransferredInApplied: return 2;
+    default: return -1;
+    }
+}
+
+// Whole and small enough that sums of such numbers are exact.
+bool ExactlyAddable(double value)
+{
+    return value == std::trunc(value) && std::fabs(value) < 0x1p50;
+}
+
 QString KindCaption(int kind)
 {
     switch (kind) {
@@ -413,6 +430,8 @@ TChoiceTable::TChoiceTable() { SetRowCount(1); }
 void TChoiceTable::SetRowCount(int rows)
 {
     rows = std::max(1, rows);
+    if (fRows.size() > rows)
+        fAppliedSums.fill(std::nullopt);
     while (fRows.size() > rows)
         fRows.removeLast();
     while (fRows.size() < rows) {
@@ -436,7 +455,37 @@ void TChoiceTable::SetCell(int column, int row, const QString& text)
         return;
     if (row > RowCount())
         SetRowCount(row);
-    fRows[row - 1][column] = text;
+    QString& cell = fRows[row - 1][column];
+    const int slot = CGTChoiceTableUnit::AppliedSlot(column);
+    if (slot >= 0 && fAppliedSums[size_t(slot)]) {
+        const double before = CGTChoiceTableUnit::Number(cell);
+        const double after = CGTChoiceTableUnit::Number(text);
+        if (CGTChoiceTableUnit::ExactlyAddable(after))
+            *fAppliedSums[size_t(slot)] += after - before;
+        else
+            fAppliedSums[size_t(slot)].reset();
+    }
+    cell = text;
+}
+
+double TChoiceTable::AppliedSum(int column) const
+{
+    using namespace CGTChoiceTableUnit;
+    const int slot = AppliedSlot(column);
+    if (slot < 0)
+        return 0;
+    if (fAppliedSums[size_t(slot)])
+        return *fAppliedSums[size_t(slot)];
+    double sum = 0;
+    bool exact = true;
+    for (const QStringList& row : fRows) {
+        const double value = Number(row[column]);
+        exact = exact && ExactlyAddable(value);
+        sum += value;
+    }
+    if (exact)
+        fAppliedSums[size_t(slot)] = sum;
+    return sum;
 }
 
 void TChoiceTable::ClearRow(int row)
@@ -492,6 +541,7 @@ QStringList TChoiceTable::ToList() const
 void TChoiceTable::FromList(const QStringList& cells)
 {
     const int rows = int(cells.size()) / ChoiceCols::Count;
+    fAppliedSums.fill(std::nullopt);
     SetRowCount(rows);
     ClearRow(1);
     for (int r = 0; r < rows; ++r)
@@ -573,14 +623,9 @@ TChoiceRowValues GetRowValues(const TChoiceTable& table, int row)
 {
     using namespace CGTChoiceTableUnit;
     TChoiceRowValues values;
-    for (int r = 1; r <= table.RowCount(); ++r) {
-        values.collectableApplied += Number(table.Cell(CollectableApplied, r));
-        values.otherApplied += Number(table.Cell(OtherApplied, r));
-        values.transferredInApplied += Number(table.Cell(TransferredInApplied, r));
-    }
-    values.collectableApplied = std::trunc(values.collectableApplied);
-    values.otherApplied = std::trunc(values.otherApplied);
-    values.transferredInApplied = std::trunc(values.transferredInApplied);
+    values.collectableApplied = std::trunc(table.AppliedSum(CollectableApplied));
+    values.otherApplied = std::trunc(table.AppliedSum(OtherApplied));
+    values.transferredInApplied = std::trunc(table.AppliedSum(TransferredInApplied));
     const TChoiceLossTotals& t = table.totals;
     values.remainingCollectable = t.currentCollectable + t.priorCollectable - values.collectableApplied;
     values.remainingOther = t.currentOther + t.priorOther - values.otherApplied;

@@ -80,6 +80,9 @@ public:
     // filled ones, number columns by value, text columns without regard to case.
     void SortXGrid(const QString& columns);
     static bool IsNumberColumn(int column);
+    // The sum of a column of applied losses (collectable, other, transferred in) over
+    // every row, added from the top.
+    double AppliedSum(int column) const;
     // The rows as the list field keeps them, empty rows left out.
     QStringList ToList() const;
     void FromList(const QStringList& cells);
@@ -101,6 +104,9 @@ public:
 private:
     QList<QStringList> fRows;
     std::array<QString, 6> fLossCells;
+    // The applied sums, kept up to date while every cell of the column holds a whole
+    // number (then the order of adding cannot change the sum); otherwise added afresh.
+    mutable std::array<std::optional<double>, 3> fAppliedSums;
 };
 
 // The row snapshot every rule reads.

@@ -762,8 +762,8 @@ int TQarnFile::Load()
         int32_t count = 0;
         if (!readInt(count) || count < 0 || count > BytesLeft() / TWorksheetRec::ImageSize)
             return false;
-        auto records = std::make_shared<TWorksheetList>();
-        records->reserve(size_t(count));
+        std::vector<TWorksheetRec> records;
+        records.reserve(size_t(count));
         for (int32_t i = 0; i < count; ++i) {
             if (BytesLeft() < TWorksheetRec::ImageSize)
                 return false;
@@ -788,9 +788,31 @@ int TQarnFile::Load()
                 if (ReadFromStream(&recCell.Payload[0], 1))
                     return false;
             }
-            records->push_back(std::move(rec));
+            records.push_back(std::move(rec));
         }
-        cell.Worksheet = std::move(records);
+        // Each worksheet's records go in as one run, moved whole; a worksheet met again
+        // further on goes on record by record, in file order still.
+        auto list = std::make_shared<TWorksheetList>();
+        std::vector<bool> placed;
+        for (size_t first = 0; first < records.size();) {
+            const int number = records[first].Number;
+            size_t last = first + 1;
+            while (last < records.size() && records[last].Number == number)
+                ++last;
+            if (placed.size() <= size_t(number))
+                placed.resize(size_t(number) + 1);
+            if (!placed[size_t(number)]) {
+                placed[size_t(number)] = true;
+                list->Replace(number, std::vector<TWorksheetRec>(
+                                          std::make_move_iterator(records.begin() + qsizetype(first)),
+                                          std::make_move_iterator(records.begin() + qsizetype(last))));
+            } else {
+                for (size_t i = first; i < last; ++i)
+                    list->push_back(std::move(records[i]));
+            }
+            first = last;
+        }
+        cell.Worksheet = std::move(list);
         return true;
     };
 

@@ -481,7 +481,7 @@ TPrefillStatus TDINBPrefill::PrefillStatus(const X52000* previous)
 
 TPrefillStatus TDINBPaymentSummaries::GetPrefillStatus()
 {
-    const std::unique_ptr<TSoapObject> stored = LoadMessageSegment(DINBPrefillUnit::SegmentField);
+    const std::shared_ptr<const TSoapObject> stored = ReadMessageSegment(DINBPrefillUnit::SegmentField);
     if (stored) {
         const int index = stored->Type().IndexOf(DINBPrefillUnit::Segment);
         const TSoapValue* value = index >= 0 ? &stored->Value(index) : nullptr;

@@ -284,7 +284,7 @@ TPrefillStatus TPrefillApplier::PrefillStatus(const X52000* previous)
     const TPrefillStatus byDate = PrefillSegmentDate(*current, date) != PrefillSegmentDate(*before, date)
                                       ? psUpdatedDataDownloaded
                                       : psNoUpdatedDataAvailable;
-    const std::unique_ptr<TSoapObject> stored = LoadMessageSegment(FTable.SegmentField);
+    const std::shared_ptr<const TSoapObject> stored = ReadMessageSegment(FTable.SegmentField);
     const QList<const TSoapObject*> storedEntries = Entries(stored.get());
     if (storedEntries.isEmpty())
         return psDataDownloaded;

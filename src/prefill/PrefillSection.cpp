@@ -9,7 +9,10 @@
 
 #include <QtCore/QStringList>
 
+#include <QtCore/QScopeGuard>
+
 #include <cmath>
+#include <map>
 
 namespace PrefillSectionUnit {
 
@@ -220,6 +223,9 @@ QString StoredFamilyName()
     }
 }
 
+// Defined with the segment store below.
+std::shared_ptr<TSoapObject> ReadSegment(int field);
+
 } // namespace PrefillSectionUnit
 
 void TPrefillSection::SetResponseData(X52000* response)
@@ -334,14 +340,25 @@ bool TPrefillSection::GridContainsDataOtherThanPrefill(int fieldNum, int sourceC
 
 void TPrefillSection::SaveITRDataSegment(const QString& property, int fieldTag)
 {
-    const std::unique_ptr<TSoapObject> payload = LoadMessageSegment(StoredPayloadField);
+    using namespace PrefillSectionUnit;
+    const std::shared_ptr<TSoapObject> payload = ReadSegment(StoredPayloadField);
     if (!payload)
         return;
+    // The property's values are lent to an otherwise empty payload for the writing, so
+    // that only they are written, and taken back whatever happens.
     const TSoapType& type = payload->Type();
+    std::unique_ptr<TSoapObject> segment = NewPrefillObject(QStringLiteral("ITRDataType"));
+    QList<int> lent;
     for (int i = 0; i < type.ElementCount(); ++i)
-        if (QLatin1String(type.ElementAt(i).Name) != property)
-            payload->Value(i) = TSoapValue();
-    SaveMessageSegment(*payload, fieldTag);
+        if (QLatin1String(type.ElementAt(i).Name) == property)
+            lent.append(i);
+    const auto giveBack = qScopeGuard([&] {
+        for (int i : lent)
+            payload->Value(i) = std::move(segment->Value(i));
+    });
+    for (int i : lent)
+        segment->Value(i) = std::move(payload->Value(i));
+    SaveMessageSegment(*segment, fieldTag);
 }
 
 double TPrefillSection::GetDouble(const QString& decimal, bool roundDown)
@@ -387,7 +404,37 @@ QString StoredText(int field)
     return list ? list->join(QLatin1Char('\n')) : QString();
 }
 
+// Segments read, with the lines they were read from. A field still holding those very
+// lines (shared, never changed since) holds the same segment, so a large answer that
+// every section reads is parsed once.
+struct TReadSegment {
+    QStringList Lines;
+    std::shared_ptr<TSoapObject> Payload;
+};
+std::map<int, TReadSegment> ReadSegments;
+
+std::shared_ptr<TSoapObject> ReadSegment(int field)
+{
+    const QStringList* lines = GetFieldLst(field);
+    // Segments whose field has changed since are forgotten.
+    for (auto it = ReadSegments.begin(); it != ReadSegments.end();) {
+        const QStringList* now = GetFieldLst(it->first);
+        it = now && now->isSharedWith(it->second.Lines) ? std::next(it) : ReadSegments.erase(it);
+    }
+    if (const auto known = ReadSegments.find(field); known != ReadSegments.end())
+        return known->second.Payload;
+    std::shared_ptr<TSoapObject> payload = LoadMessageSegment(field);
+    if (payload && lines && !lines->isEmpty())
+        ReadSegments[field] = {*lines, payload};
+    return payload;
+}
+
 } // namespace PrefillSectionUnit
+
+std::shared_ptr<const TSoapObject> ReadMessageSegment(int field)
+{
+    return PrefillSectionUnit::ReadSegment(field);
+}
 
 std::unique_ptr<X52000> LoadPrefillDataFromFieldsArray()
 {

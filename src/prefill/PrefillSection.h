@@ -91,6 +91,8 @@ void SavePrefillDataToFieldsArray(const X52000& response);
 std::unique_ptr<X52000> LoadPrefillDataFromFieldsArray();
 void SaveMessageSegment(const TSoapObject& payload, int field);
 std::unique_ptr<TSoapObject> LoadMessageSegment(int field);
+// The same segment for reading only: read once while the field keeps the same text.
+std::shared_ptr<const TSoapObject> ReadMessageSegment(int field);
 // The field's list text replaced by the text, line by line.
 void StoreFieldText(int field, const QString& text);
 // The field's list replaced by the lines (a new list when it has none).

@@ -297,3 +297,36 @@ TEST(CGTChoiceTable, LossesTypedWhereTheyCannotApplyRefuseTheLeave)
         EXPECT_EQ(problem->row, 2);
     }
 }
+
+namespace CGTChoiceTableTestUnit {
+
+// The applied totals follow every edit that changes a column: typed over, fractions
+// (added from the top again), rows dropped, a whole list read in.
+TEST(CGTChoiceTable, AppliedTotalsFollowEveryEdit)
+{
+    TChoiceTable table;
+    table.SetCell(OtherApplied, 3, QStringLiteral("100"));
+    table.SetCell(OtherApplied, 1, QStringLiteral("40"));
+    EXPECT_EQ(GetRowValues(table, 1).otherApplied, 140);
+    table.SetCell(OtherApplied, 3, QStringLiteral("10"));
+    table.SortXGrid(QStringLiteral("16"));
+    EXPECT_EQ(GetRowValues(table, 2).otherApplied, 50);
+    table.SetCell(OtherApplied, 3, QStringLiteral("0.7"));
+    table.SetCell(OtherApplied, 1, QStringLiteral("0.3"));
+    EXPECT_EQ(table.AppliedSum(OtherApplied), 0.3 + 40 + 0.7);
+    table.SetCell(OtherApplied, 1, QStringLiteral("1"));
+    table.SetCell(OtherApplied, 3, QStringLiteral("5"));
+    EXPECT_EQ(GetRowValues(table, 1).otherApplied, 46);
+    table.SetRowCount(2);
+    EXPECT_EQ(GetRowValues(table, 1).otherApplied, 41);
+    EXPECT_EQ(GetRowValues(table, 1).collectableApplied, 0);
+
+    QStringList cells;
+    for (int c = 0; c < Count; ++c)
+        cells << (c == CollectableApplied ? QStringLiteral("25") : QString());
+    table.FromList(cells + cells);
+    EXPECT_EQ(GetRowValues(table, 1).collectableApplied, 50);
+    EXPECT_EQ(GetRowValues(table, 1).otherApplied, 0);
+}
+
+} // namespace CGTChoiceTableTestUnit

@@ -283,6 +283,10 @@ TEST(ReturnFile, RoundTripKeepsEverything)
     FakeBrevo brevo;
     InstallBrevoServices(&brevo);
     FillFixtureReturn();
+    // A worksheet met again after another keeps its place in the stored order.
+    TWorksheetRec later = Rec(1, 717, dtCurrency);
+    later.Cell.SetValue(7);
+    FieldRecord(756)->Worksheet->push_back(later);
     const QString path = PathOf("ROUND.TAX");
     SaveAs(path, true);
     QStringList expected = StoreSnapshot();

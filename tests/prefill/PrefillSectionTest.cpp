@@ -200,6 +200,29 @@ TEST(PrefillSection, SegmentStoreRoundTrips)
     EXPECT_EQ(GetFieldLst(2397), nullptr);
 }
 
+// Sections cut from the stored answer follow every change of it: written again, edited
+// in place or replaced; cutting one section leaves the others in the answer.
+TEST(PrefillSection, SectionsFollowTheStoredAnswer)
+{
+    StorePayload();
+    TPrefillSection::SaveITRDataSegment(QStringLiteral("BankInterest"), 2394);
+    const QStringList first = *GetFieldLst(2394);
+    TPrefillSection::SaveITRDataSegment(QStringLiteral("BankInterest"), 2394);
+    EXPECT_EQ(*GetFieldLst(2394), first);
+    EXPECT_EQ(ReadMessageSegment(StoredPayloadField)->ItemCount(QStringLiteral("BankInterest")), 2);
+
+    // The same list object given another answer's text.
+    *GetFieldLst(StoredPayloadField) = ObjToXML(*NewPrefillObject(QStringLiteral("ITRDataType"))).split(QLatin1Char('\n'));
+    TPrefillSection::SaveITRDataSegment(QStringLiteral("BankInterest"), 2394);
+    EXPECT_TRUE(SetElements(*LoadMessageSegment(2394)).isEmpty());
+
+    SetFieldLst(StoredPayloadField, new QStringList());
+    EXPECT_EQ(ReadMessageSegment(StoredPayloadField), nullptr);
+    StorePayload();
+    TPrefillSection::SaveITRDataSegment(QStringLiteral("BankInterest"), 2394);
+    EXPECT_EQ(*GetFieldLst(2394), first);
+}
+
 TEST(PrefillSection, StoredTextsFromAReturnFileAreReadSafely)
 {
     const QString entity = QStringLiteral(

@@ -8,6 +8,7 @@
 
 #include <pugixml.hpp>
 
+#include <cstdio>
 #include <sstream>
 #include <string_view>
 
@@ -50,7 +51,17 @@ pugi::xml_node FirstElement(const pugi::xml_node& parent)
 
 QString DateTimeText(const QDateTime& when)
 {
-    return when.toUTC().toString(Qt::ISODateWithMs);
+    // Written by hand: large answers hold thousands of dates, and the general formatter
+    // costs many times this.
+    const QDateTime utc = when.toUTC();
+    const QDate date = utc.date();
+    const QTime time = utc.time();
+    if (date.year() < 1 || date.year() > 9999)
+        return utc.toString(Qt::ISODateWithMs);
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", date.year(), date.month(), date.day(),
+                  time.hour(), time.minute(), time.second(), time.msec());
+    return QString::fromLatin1(text);
 }
 
 QString ScalarText(const TSoapElement& element, const TSoapValue& value)

@@ -1,5 +1,6 @@
-// Saving and opening a full return (every field filled, a block of about 100 KB, 100 or
-// 1000 worksheets of ten records) next to floors that do the same work bare:
+// Saving and opening a large return (every section filled, the real data block built by
+// the save, 100 or 500 rental worksheets of ten fields; with 1000 the file outgrows the
+// largest an open accepts) next to floors that do the same work bare:
 // - a save against writing the same bytes with the save's own steps (temporary file,
 //   sync, backup link and rename, rename, folder sync);
 // - an open against reading the same file, decrypting it and parsing its XML block.
@@ -10,8 +11,10 @@
 #include "core/HistList.h"
 #include "core/ReturnFile.h"
 #include "core/WorksheetStore.h"
+#include "BrevoServices.h"
 #include "platform/Files.h"
 #include "platform/UserFiles.h"
+#include "../../tests/validation/FilledReturn.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
@@ -25,72 +28,39 @@
 
 namespace ReturnFileBenchUnit {
 
-constexpr int RecordsPerWorksheet = 10;
+constexpr int RentalKind = 4;
 const QString Key = QStringLiteral("123456782");
-
-// Grids of about 100 KB between them.
-class BlockServices final : public IBrevoServices {
-public:
-    void LoadSnapshot() override {}
-    void SerializeObject(const TBrevoObject&, pugi::xml_document&) override {}
-    std::optional<bool> PassValidation() override { return true; }
-    void AddGridXMLNode(const QString& gridName, pugi::xml_node node) override
-    {
-        pugi::xml_node grid = node.append_child(gridName.toLatin1().constData());
-        grid.append_child("MetaData").append_child("Description");
-        for (int row = 0; row < 12; ++row) {
-            pugi::xml_node record = grid.append_child("Record");
-            record.append_child("Description").text().set("Work-related expense item");
-            record.append_child("Amount").text().set(row * 13.25);
-        }
-    }
-    void ReleaseSnapshot() override {}
-};
 
 void EnsureApplication()
 {
     if (!QCoreApplication::instance()) {
         static int argc = 1;
-        static char name[] = "qarn_bench_core";
+        static char name[] = "qarn_bench_model";
         static char* argv[] = {name, nullptr};
         static QCoreApplication application(argc, argv);
     }
 }
 
-// Every field filled and the worksheets of field 756.
+// The filled return and its rental worksheets, stored as the worksheet screen stores them.
 void FillStore(int worksheets)
 {
     CreateFields();
-    FreeFields(true);
+    BuildFilledReturn();
     HistoryList.Clear();
-    for (int field = 1; field <= MaxFieldNumber; ++field) {
-        switch (field % 6) {
-        case 0: SetFieldVal(field, field * 1.25); break;
-        case 1: SetFieldStr(field, QStringLiteral("Text of field %1 long enough for a block").arg(field)); break;
-        case 2: SetFieldStr(field, QStringLiteral("F%1").arg(field)); break;
-        case 3: SetFieldChecked(field); break;
-        case 4: SetFieldLst(field, new QStringList{QStringLiteral("line one"), QStringLiteral("line two")}); break;
-        default: InitField(field, dtNumeric); SetFieldVal(field, -field); break;
-        }
+    for (int number = 1; number <= worksheets; ++number) {
+        CreateWorksheet(RentalKind, number);
+        SetFieldStr(WorksheetTitleField, QStringLiteral("%1 Long Street").arg(number));
+        SetFieldStr(712, QStringLiteral("Perth"));
+        SetFieldStr(713, QStringLiteral("WA"));
+        SetFieldStr(714, QStringLiteral("6000"));
+        SetFieldStr(715, QStringLiteral("01/07/2010"));
+        SetFieldVal(716, 52);
+        SetFieldVal(717, 18000 + number);
+        SetFieldVal(718, 300);
+        SetFieldVal(742, 50);
+        SetFieldVal(740, 17650 + number);
+        FreeWorksheet(RentalKind, number);
     }
-    SetFieldStr(1, QStringLiteral("123 456 782"));
-    auto records = std::make_shared<TWorksheetList>();
-    records->reserve(size_t(worksheets) * RecordsPerWorksheet);
-    for (int i = 0; i < worksheets * RecordsPerWorksheet; ++i) {
-        TWorksheetRec rec;
-        rec.Number = uint16_t(i / RecordsPerWorksheet + 1);
-        rec.Field = 710 + i % RecordsPerWorksheet;
-        if (i % RecordsPerWorksheet == 0) {
-            rec.Cell.DataType = dtString;
-            rec.Cell.Text = std::make_shared<const QByteArray>("Rental property at 1 Long Street");
-        } else {
-            rec.Cell.DataType = dtCurrency;
-            rec.Cell.SetValue(i * 7.5);
-        }
-        records->push_back(rec);
-    }
-    ReinitialiseField(756, dtWorksheet);
-    FieldRecord(756)->Worksheet = records;
     for (int page = 101; page < 140; ++page)
         HistoryList.AddScreen(page);
 }
@@ -98,19 +68,17 @@ void FillStore(int worksheets)
 struct Fixture {
     QTemporaryDir folder;
     QString path;
-    BlockServices services;
 
     explicit Fixture(int worksheets)
     {
         EnsureApplication();
         path = folder.path() + QStringLiteral("/FULL RETURN.TAX");
-        InstallBrevoServices(&services);
+        InstallBrevoServices(&BenchBrevoServices());
         FillStore(worksheets);
         TQarnFile(path).Save(true);
         TQarnFile(path).Save(true); // with its backup, as every later save
         TypedTFN = Key;
     }
-    ~Fixture() { InstallBrevoServices(nullptr); }
 
     qint64 FileSize() const { return QFileInfo(path).size(); }
 };
@@ -122,7 +90,7 @@ Fixture& TheFixture(int worksheets)
     auto& fixture = fixtures[worksheets];
     if (!fixture)
         fixture = std::make_unique<Fixture>(worksheets);
-    InstallBrevoServices(&fixture->services);
+    InstallBrevoServices(&BenchBrevoServices());
     FillStore(worksheets);
     return *fixture;
 }
@@ -135,7 +103,7 @@ void BM_SaveReturn(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * f.FileSize());
     state.counters["file_bytes"] = double(f.FileSize());
 }
-BENCHMARK(BM_SaveReturn)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveReturn)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
 
 // The floor of a save: the same bytes through the save's own steps.
 void BM_FloorSave(benchmark::State& state)
@@ -166,7 +134,7 @@ void BM_FloorSave(benchmark::State& state)
     }
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
-BENCHMARK(BM_FloorSave)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloorSave)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
 
 void BM_OpenReturn(benchmark::State& state)
 {
@@ -180,7 +148,7 @@ void BM_OpenReturn(benchmark::State& state)
         state.SkipWithError("the return did not open");
     state.SetBytesProcessed(state.iterations() * f.FileSize());
 }
-BENCHMARK(BM_OpenReturn)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenReturn)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
 
 // The floor of an open: reading the file, decrypting it and parsing its XML block.
 void BM_FloorOpen(benchmark::State& state)
@@ -204,6 +172,6 @@ void BM_FloorOpen(benchmark::State& state)
         state.SkipWithError("the block did not parse");
     state.SetBytesProcessed(state.iterations() * f.FileSize());
 }
-BENCHMARK(BM_FloorOpen)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloorOpen)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
 
 } // namespace ReturnFileBenchUnit

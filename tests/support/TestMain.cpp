@@ -1,5 +1,7 @@
 // The main of every test binary: a Qt application on the offscreen platform, HOME and
-// the Documents folder in a fresh temporary folder, global state reset before each test.
+// the Documents folder in a fresh temporary folder, global state reset before each test,
+// the program's timers held until a test runs them.
+#include "HeldTimers.h"
 #include "ScriptedDialogs.h"
 #include "TestSupport.h"
 
@@ -68,6 +70,7 @@ int main(int argc, char** argv)
     qputenv("LC_NUMERIC", "de_DE.UTF-8");
 
     QApplication app(argc, argv);
+    qarn::test::HeldTimers::Install();
     ::testing::UnitTest::GetInstance()->listeners().Append(new qarn::test::TestMainUnit::ResetListener);
     return RUN_ALL_TESTS();
 }

@@ -25,6 +25,11 @@ namespace GlobalsUnit {
 extern bool helpDeskMode;
 } // namespace GlobalsUnit
 
+namespace QarnRegistryUnit {
+extern QString iniPath;
+extern QString recentFilesSection;
+} // namespace QarnRegistryUnit
+
 namespace qarn::test {
 
 void SetHelpDeskMode(bool on)
@@ -69,6 +74,9 @@ void ResetCoreState()
     ClearSavedVerificationData();
     CGTModuleActive = false;
     VisionImpairedActive = false;
+    // Found again, and its folder made again, in the fresh home folder.
+    QarnRegistryUnit::iniPath.clear();
+    QarnRegistryUnit::recentFilesSection.clear();
 }
 
 } // namespace qarn::test

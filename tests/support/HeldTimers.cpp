@@ -70,6 +70,13 @@ std::vector<QTimer*> Running()
     return running;
 }
 
+// What the event loop does while a timer's interval passes.
+void Pass()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 } // namespace HeldTimersUnit
 
 void Install()
@@ -79,6 +86,15 @@ void Install()
         return;
     filter = new THoldFilter;
     QCoreApplication::instance()->installEventFilter(filter);
+}
+
+void StopAll()
+{
+    using namespace HeldTimersUnit;
+    if (!filter)
+        return;
+    for (QTimer* timer : Running())
+        timer->stop();
 }
 
 bool Fire(QTimer* timer)
@@ -104,12 +120,15 @@ bool Fire(QTimer* timer)
 void RunThrough(QTimer* timer)
 {
     using namespace HeldTimersUnit;
-    if (!timer || !timer->isActive())
-        return;
     const QPointer<QTimer> target(timer);
-    const int due = timer->interval();
+    if (!target || !target->isActive())
+        return;
+    const int due = target->interval();
     QSet<QTimer*> fired;
-    while (target && target->isActive()) {
+    for (;;) {
+        Pass();
+        if (!target || !target->isActive())
+            return;
         QTimer* next = target;
         for (QTimer* other : Running()) {
             if (other->interval() > due)
@@ -121,8 +140,10 @@ void RunThrough(QTimer* timer)
         }
         fired.insert(next);
         Fire(next);
-        if (next == target)
-            break;
+        if (next == target) {
+            Pass();
+            return;
+        }
     }
 }
 
@@ -131,6 +152,7 @@ void RunAll()
     using namespace HeldTimersUnit;
     QSet<QTimer*> fired;
     for (;;) {
+        Pass();
         QTimer* next = nullptr;
         for (QTimer* timer : Running()) {
             if (!fired.contains(timer)) {

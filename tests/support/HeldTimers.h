@@ -11,12 +11,15 @@ namespace qarn::test::HeldTimers {
 // Holds the timers from now on; every test binary's main calls it.
 void Install();
 
+// Stops the timers an earlier test left running, which would otherwise fire in this one.
+void StopAll();
+
 // Fires the timer once when it is running; answers whether it was.
 bool Fire(QTimer* timer);
 
-// Waits for the timer as a quick machine would: first fires the running timers due no
-// later than it (a shorter interval, or the same), then the timer itself. Each timer fires
-// at most once.
+// Waits for the timer as a quick machine would: runs the posted events (and deferred
+// deletions), fires the running timers due no later than it (a shorter interval, or the
+// same), then the timer itself. Each timer fires at most once.
 void RunThrough(QTimer* timer);
 
 // Fires every running timer, the shortest interval first, and those they start, each at

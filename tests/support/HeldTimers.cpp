@@ -2,20 +2,28 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
-#include <QtCore/QHash>
+#include <QtCore/QMutex>
 #include <QtCore/QPointer>
+#include <QtCore/QThread>
 #include <QtCore/QSet>
 #include <QtCore/QTimer>
-#include <QtWidgets/QApplication>
-#include <QtWidgets/QWidget>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
 
+// Qt's object hooks, the ones debugging tools use, tell of every object made and freed: a
+// timer held as a member of another object, with no parent, is found so too.
+extern Q_CORE_EXPORT quintptr qtHookData[];
+
 namespace qarn::test::HeldTimers {
 
 namespace HeldTimersUnit {
+
+// The slots of qtHookData: its size, and the callbacks on making and freeing an object.
+constexpr int HookDataSize = 1;
+constexpr int AddObjectHook = 3;
+constexpr int RemoveObjectHook = 4;
 
 class THoldFilter final : public QObject {
 public:
@@ -26,41 +34,45 @@ public:
         auto* timer = qobject_cast<QTimer*>(watched);
         if (!timer || timer->interval() <= 0)
             return false;
-        if (timer == firing && static_cast<QTimerEvent*>(event)->timerId() == firingId)
-            return false;
-        // A timer without a parent is found from here once it has ticked.
-        seen.insert(timer, timer);
-        return true;
+        return !(timer == firing && static_cast<QTimerEvent*>(event)->timerId() == firingId);
     }
 
     QTimer* firing = nullptr;
     int firingId = -1;
-    QHash<QTimer*, QPointer<QTimer>> seen;
 };
 
 THoldFilter* filter = nullptr;
+QThread* mainThread = nullptr;
+QMutex objectsLock;
+// The objects of the main thread that are alive.
+QSet<QObject*> objects;
+
+void ObjectAdded(QObject* object)
+{
+    if (QThread::currentThread() != mainThread)
+        return;
+    const QMutexLocker lock(&objectsLock);
+    objects.insert(object);
+}
+
+void ObjectRemoved(QObject* object)
+{
+    const QMutexLocker lock(&objectsLock);
+    objects.remove(object);
+}
 
 // The running held timers, the shortest interval first.
 std::vector<QTimer*> Running()
 {
-    QSet<QTimer*> all;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        for (QTimer* timer : top->findChildren<QTimer*>())
-            all.insert(timer);
-    for (QTimer* timer : QCoreApplication::instance()->findChildren<QTimer*>())
-        all.insert(timer);
-    for (auto it = filter->seen.begin(); it != filter->seen.end();) {
-        if (it.value().isNull()) {
-            it = filter->seen.erase(it);
-        } else {
-            all.insert(it.value());
-            ++it;
+    std::vector<QTimer*> running;
+    {
+        const QMutexLocker lock(&objectsLock);
+        for (QObject* object : std::as_const(objects)) {
+            auto* timer = qobject_cast<QTimer*>(object);
+            if (timer && timer->thread() == mainThread && timer->isActive() && timer->interval() > 0)
+                running.push_back(timer);
         }
     }
-    std::vector<QTimer*> running;
-    for (QTimer* timer : all)
-        if (timer->isActive() && timer->interval() > 0)
-            running.push_back(timer);
     // The same interval: the one due first in real time, the best guess of which started first.
     std::sort(running.begin(), running.end(), [](QTimer* a, QTimer* b) {
         if (a->interval() != b->interval())
@@ -84,6 +96,13 @@ void Install()
     using namespace HeldTimersUnit;
     if (filter)
         return;
+    if (qtHookData[HookDataSize] <= RemoveObjectHook || qtHookData[AddObjectHook] || qtHookData[RemoveObjectHook]) {
+        ADD_FAILURE() << "Qt's object hooks are not free for the held timers";
+        return;
+    }
+    mainThread = QThread::currentThread();
+    qtHookData[AddObjectHook] = reinterpret_cast<quintptr>(&ObjectAdded);
+    qtHookData[RemoveObjectHook] = reinterpret_cast<quintptr>(&ObjectRemoved);
     filter = new THoldFilter;
     QCoreApplication::instance()->installEventFilter(filter);
 }

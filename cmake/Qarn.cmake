@@ -53,14 +53,15 @@ function(qarn_library target)
   endif()
 endfunction()
 
-# qarn_test(<target> DIRS <folder>... LIBS <lib>...)
+# qarn_test(<target> DIRS <folder>... LIBS <lib>... [PER_PROCESS])
 # One GoogleTest binary per library, with the offscreen platform and a fresh home folder
-# (see tests/support). With QARN_TEST_PER_PROCESS every test is one ctest test in its own
-# process; without, ctest runs each binary in shards of about eight test files, so that
+# (see tests/support). ctest runs each binary in shards of about eight test files, so that
 # a slow machine starts a few dozen processes instead of thousands and the largest
-# binaries still spread over every processor.
+# binaries still spread over every processor. PER_PROCESS (or QARN_TEST_PER_PROCESS for
+# all) makes every test one ctest test in its own process: for a binary whose tests still
+# leave process-wide state behind for the next.
 function(qarn_test target)
-  cmake_parse_arguments(Q "" "" "DIRS;LIBS" ${ARGN})
+  cmake_parse_arguments(Q "PER_PROCESS" "" "DIRS;LIBS" ${ARGN})
   set(files)
   set(units 0)
   foreach(d IN LISTS Q_DIRS)
@@ -75,7 +76,7 @@ function(qarn_test target)
   add_executable(${target} ${files})
   target_link_libraries(${target} PRIVATE qarn_test_support ${Q_LIBS})
   target_precompile_headers(${target} REUSE_FROM qarn_test_support)
-  if(QARN_TEST_PER_PROCESS)
+  if(QARN_TEST_PER_PROCESS OR Q_PER_PROCESS)
     gtest_discover_tests(${target}
       DISCOVERY_MODE PRE_TEST
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"

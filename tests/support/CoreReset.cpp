@@ -74,6 +74,7 @@ void ResetCoreState()
     ClearSavedVerificationData();
     CGTModuleActive = false;
     VisionImpairedActive = false;
+    Global::SetSessionId(QString());
     // Found again, and its folder made again, in the fresh home folder.
     QarnRegistryUnit::iniPath.clear();
     QarnRegistryUnit::recentFilesSection.clear();

@@ -43,9 +43,10 @@ public:
 
 THoldFilter* filter = nullptr;
 QThread* mainThread = nullptr;
-QMutex objectsLock;
+// Never freed: objects are still freed after the statics are gone.
+QMutex& objectsLock = *new QMutex;
 // The objects of the main thread that are alive.
-QSet<QObject*> objects;
+QSet<QObject*>& objects = *new QSet<QObject*>;
 
 void ObjectAdded(QObject* object)
 {

@@ -1,7 +1,8 @@
 // The program's timers in tests: a QTimer with an interval never fires by itself, however
 // long a test takes on a busy machine; the test runs it when it means to wait for it. A
 // slow machine then sees the same order of events as a quick one. Timers of no interval
-// (the next pass of the event loop) and Qt's own timers run as usual.
+// (the next pass of the event loop), timers of other threads and those Qt keeps without a
+// QTimer object run as usual.
 #pragma once
 
 class QTimer;

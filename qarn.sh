@@ -12,10 +12,12 @@ JOBS="${QARN_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 setup() { bash scripts/setup.sh; }
 
 build() {
-  local launcher=()
-  command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  local options=()
+  command -v ccache >/dev/null 2>&1 && options+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  # CI reads no backtraces: no line tables makes its build quicker.
+  [ "${CI:-}" = true ] && options+=(-DQARN_LINE_TABLES=OFF)
   if [ ! -f "$BUILD_DIR/build.ninja" ]; then
-    cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${QARN_BUILD_TYPE:-RelWithDebInfo}" "${launcher[@]}" >/dev/null
+    cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${QARN_BUILD_TYPE:-RelWithDebInfo}" "${options[@]}" >/dev/null
   fi
   cmake --build "$BUILD_DIR" -j "$JOBS"
 }

@@ -53,23 +53,44 @@ function(qarn_library target)
   endif()
 endfunction()
 
-# qarn_test(<target> DIRS <folder>... LIBS <lib>...)
-# One GoogleTest binary per library; every test runs in its own process with
-# the offscreen platform and a fresh home folder (see tests/support).
+# qarn_test(<target> DIRS <folder>... LIBS <lib>... [PER_PROCESS])
+# One GoogleTest binary per library, with the offscreen platform and a fresh home folder
+# (see tests/support). ctest runs each binary in shards of about eight test files, so that
+# a slow machine starts a few dozen processes instead of thousands and the largest
+# binaries still spread over every processor. PER_PROCESS (or QARN_TEST_PER_PROCESS for
+# all) makes every test one ctest test in its own process: for a binary whose tests still
+# leave process-wide state behind for the next.
 function(qarn_test target)
-  cmake_parse_arguments(Q "" "" "DIRS;LIBS" ${ARGN})
+  cmake_parse_arguments(Q "PER_PROCESS" "" "DIRS;LIBS" ${ARGN})
   set(files)
+  set(units 0)
   foreach(d IN LISTS Q_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS
       ${CMAKE_CURRENT_SOURCE_DIR}/${d}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${d}/*.h
       ${CMAKE_CURRENT_SOURCE_DIR}/${d}/*.qrc)
     list(APPEND files ${found})
+    file(GLOB_RECURSE tests ${CMAKE_CURRENT_SOURCE_DIR}/${d}/*Test.cpp)
+    list(LENGTH tests count)
+    math(EXPR units "${units} + ${count}")
   endforeach()
   add_executable(${target} ${files})
   target_link_libraries(${target} PRIVATE qarn_test_support ${Q_LIBS})
   target_precompile_headers(${target} REUSE_FROM qarn_test_support)
-  gtest_discover_tests(${target}
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-    DISCOVERY_TIMEOUT 60)
+  if(QARN_TEST_PER_PROCESS OR Q_PER_PROCESS)
+    gtest_discover_tests(${target}
+      DISCOVERY_MODE PRE_TEST
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+      DISCOVERY_TIMEOUT 60)
+    return()
+  endif()
+  math(EXPR shards "(${units} + 7) / 8")
+  if(shards LESS 1)
+    set(shards 1)
+  endif()
+  math(EXPR last "${shards} - 1")
+  foreach(i RANGE ${last})
+    add_test(NAME ${target}/${i} COMMAND ${target} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    set_tests_properties(${target}/${i} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${i}")
+  endforeach()
 endfunction()

@@ -5,7 +5,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  cmake ninja-build g++ pkg-config ccache
+  cmake ninja-build g++ pkg-config ccache lld
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   libssl-dev libcurl4-openssl-dev libpcre2-dev libpugixml-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev

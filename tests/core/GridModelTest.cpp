@@ -5,6 +5,7 @@
 #include "core/XMLResource.h"
 
 #include <gtest/gtest.h>
+#include <QtCore/QScopeGuard>
 
 namespace GridModelTestUnit {
 
@@ -310,6 +311,8 @@ TEST(GridModel, AGridMissingFromTheDefinitionsIsEmptyAndSavesNothing)
                                                  "</GridDef></GridResource>"),
                                   false);
     Global::LoadGridXML(config);
+    // The next test reads the real definitions.
+    const auto restore = qScopeGuard([] { Global::LoadGridXML(); });
     PutList(401, Numbered(16));
 
     TQarnGrid grid(TGridId::Y5Grid);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <vector>
+#include <QtCore/QScopeGuard>
 
 namespace InterviewPositionTestUnit {
 
@@ -139,6 +140,8 @@ TEST(GridDefinitions, OnlyGridsWithAnIdOfTheFirstGridDefAreKept)
         "</GridConfig>"),
         false);
     Global::LoadGridXML(config);
+    // The next test reads the real definitions.
+    const auto restore = qScopeGuard([] { Global::LoadGridXML(); });
 
     const TGridDefinitions& grids = GridDefinitions();
     EXPECT_EQ(grids.Count(), 2);

@@ -14,6 +14,7 @@
 #include "core/XMLInterfaceToFieldsArray.h"
 #include "shell/InterviewForm.h"
 #include "../support/ScriptedDialogs.h"
+#include "../support/HeldTimers.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
@@ -106,7 +107,7 @@ protected:
     {
         // The check may leave the page, which frees the timer with it.
         const QPointer<QTimer> timer = driver->Screen()->findChild<QTimer*>();
-        EXPECT_TRUE(QTest::qWaitFor([&timer] { return !timer || !timer->isActive(); }));
+        qarn::test::HeldTimers::RunThrough(timer);
         QApplication::processEvents();
     }
 

@@ -20,6 +20,7 @@
 #include "shell/ScreenClasses.h"
 #include "../support/Screenshot.h"
 #include "../support/ScriptedDialogs.h"
+#include "../support/HeldTimers.h"
 
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
@@ -221,7 +222,8 @@ TEST_F(AlertsScreensTest, QarnPasswordPage)
     QTest::keyClicks(edit, "F");
     check->click();
     EXPECT_FALSE(check->isEnabled());
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !Checked.isEmpty(); }));
+    qarn::test::HeldTimers::RunThrough(driver->Screen()->findChild<QTimer*>());
+    EXPECT_FALSE(Checked.isEmpty());
     EXPECT_EQ(Checked, QStringList{QStringLiteral("0123456789ABCDEF")});
     EXPECT_TRUE(check->isEnabled());
 

@@ -15,6 +15,7 @@
 #include "shell/InterviewForm.h"
 #include "../support/Screenshot.h"
 #include "../support/ScriptedDialogs.h"
+#include "../support/HeldTimers.h"
 
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
@@ -391,8 +392,7 @@ TEST_F(DepreciationWorksheetTest, TheOwnershipHintComesOnceForAPartShare)
         auto* timer = driver->Screen()->findChild<QTimer*>(QStringLiteral("Timer1"));
         ASSERT_NE(timer, nullptr);
         EXPECT_TRUE(dialogs.Shown().isEmpty());
-        while (timer->isActive())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        qarn::test::HeldTimers::RunThrough(timer);
         QCoreApplication::processEvents();
         ASSERT_EQ(dialogs.Shown().size(), part ? 1u : 0u);
         if (part)

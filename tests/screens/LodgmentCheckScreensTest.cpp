@@ -17,6 +17,7 @@
 #include "validation/VError01.h"
 #include "../support/Screenshot.h"
 #include "../support/ScriptedDialogs.h"
+#include "../support/HeldTimers.h"
 
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
@@ -204,7 +205,7 @@ TEST_F(LodgmentCheckScreensTest, DoubleClickJumpsAfterTheTimer)
     EXPECT_EQ(driver->Page(), ErrorsPage) << "the jump waits for the timer";
     auto* timer = driver->Screen()->findChild<QTimer*>(QStringLiteral("tDoubleClickTimer"));
     ASSERT_TRUE(timer && timer->isActive());
-    QTest::qWait(timer->interval() + 50);
+    qarn::test::HeldTimers::RunThrough(timer);
     driver->WaitForNewScreen();
     EXPECT_EQ(driver->Page(), FixPageA);
     EXPECT_TRUE(ErrorList().isEmpty());

@@ -14,6 +14,7 @@
 #include "online/UpdateManager.h"
 #include "../support/Screenshot.h"
 #include "../support/ScriptedDialogs.h"
+#include "../support/HeldTimers.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEventLoop>
@@ -80,8 +81,7 @@ protected:
             return;
         auto* timer = driver->Screen()->findChild<QTimer*>("tmrPatching");
         ASSERT_NE(timer, nullptr);
-        while (timer->isActive())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        qarn::test::HeldTimers::RunThrough(timer);
     }
     // The label's words without the markup that keeps outside text literal.
     QString LabelText(const char* name) const

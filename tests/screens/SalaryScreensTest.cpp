@@ -11,6 +11,7 @@
 #include "screens/income/OccupationList.h"
 #include "../support/Screenshot.h"
 #include "../support/ScriptedDialogs.h"
+#include "../support/HeldTimers.h"
 
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
@@ -150,7 +151,7 @@ TEST_F(SalaryScreensTest, ARedirectingOccupationKeepsThePageAndTheFieldsAndRefoc
         auto* timer = Named<QTimer>("tmrFocus");
         ASSERT_TRUE(timer->isActive());
         EXPECT_EQ(timer->interval(), 100);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !timer->isActive(); }));
+        qarn::test::HeldTimers::RunThrough(timer);
         EXPECT_EQ(QApplication::focusWidget(), Named("ecbOccupationLevel1"));
     }
 }

@@ -13,6 +13,7 @@
 #include "shell/ScreenClasses.h"
 #include "../support/Screenshot.h"
 #include "../support/ScriptedDialogs.h"
+#include "../support/HeldTimers.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -326,7 +327,7 @@ TEST_F(SmallBusinessPoolsTest, NextWhileLeavingAnAmountAsksOnceAndChangesThePage
     driver->Press("btnNext");
     EXPECT_EQ(dialogs.Shown().size(), 1);
     EXPECT_EQ(driver->Page(), 1745);
-    QTest::qWait(600); // the focus timer of the page left
+    qarn::test::HeldTimers::RunAll(); // the focus timer of the page left
     EXPECT_EQ(driver->Page(), 1745);
     EXPECT_EQ(summaryShown, 1);
 }
@@ -339,7 +340,7 @@ TEST_F(SmallBusinessPoolsTest, AClickTheQuestionTookIsDeliveredByTheFocusTimer)
     host->btnNext->setFocus(Qt::MouseFocusReason);
     EXPECT_EQ(dialogs.Shown().size(), 1);
     EXPECT_EQ(driver->Page(), 1747);
-    QTest::qWait(600);
+    qarn::test::HeldTimers::RunAll();
     EXPECT_EQ(driver->Page(), 1745);
     EXPECT_EQ(summaryShown, 1);
     EXPECT_EQ(Stored(1381), 5000);

@@ -8,6 +8,7 @@
 #include "screens/reports/TaxReturnView.h"
 #include "shell/InterviewForm.h"
 #include "../support/Screenshot.h"
+#include "../support/HeldTimers.h"
 
 #include <QtCore/QTimer>
 #include <QtTest/QSignalSpy>
@@ -44,8 +45,7 @@ protected:
         driver->WaitForAfterShow();
         auto* timer = View()->findChild<QTimer*>(QStringLiteral("tmrHack"));
         ASSERT_NE(timer, nullptr);
-        if (timer->isActive())
-            QSignalSpy(timer, &QTimer::timeout).wait();
+        qarn::test::HeldTimers::RunThrough(timer);
     }
 
     // What the preview should hold: the page of the template prepared on its own.
@@ -90,7 +90,7 @@ TEST_F(TaxReturnViewTest, PageOneFollowsTheScreenAndEveryTabShowsItsOwnPage)
     auto* timer = view->findChild<QTimer*>(QStringLiteral("tmrHack"));
     ASSERT_TRUE(timer->isActive());
     EXPECT_EQ(timer->interval(), 300);
-    QSignalSpy(timer, &QTimer::timeout).wait();
+    qarn::test::HeldTimers::RunThrough(timer);
     EXPECT_EQ(DumpPreparedPages(view->Preview()->Pages()), Expected(0, 1));
     EXPECT_TRUE(view->Tabs()->isEnabled());
 

@@ -23,6 +23,7 @@
 #include "shell/ScreenClasses.h"
 #include "HostFixture.h"
 #include "../support/Screenshot.h"
+#include "../support/HeldTimers.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QAccessible>
@@ -165,7 +166,8 @@ protected:
                 return int(mrCancel);
             form->show();
             QApplication::setActiveWindow(form);
-            EXPECT_TRUE(QTest::qWaitFor([form] { return form->lblColumnDesc->hasFocus(); }));
+            qarn::test::HeldTimers::RunThrough(form->tmrLabelFocus);
+            EXPECT_TRUE(form->lblColumnDesc->hasFocus());
             read = form->lblColumnDesc->text().join(QLatin1Char('|'));
             QAccessibleInterface* label = QAccessible::queryAccessibleInterface(form->lblColumnDesc);
             EXPECT_TRUE(label && label->text(QAccessible::Name).contains(QLatin1String("The heading for this column is")));
@@ -195,7 +197,7 @@ TEST_F(AccessibilityCommands, F7ListsTheScreensLinksAndEnterFollowsAScreenLink)
         form->show();
         QApplication::setActiveWindow(form);
         EXPECT_FALSE(form->okayButton->isEnabled());
-        EXPECT_TRUE(QTest::qWaitFor([form] { return !form->tmrForceHyperlinksRead->isActive(); }));
+        qarn::test::HeldTimers::RunThrough(form->tmrForceHyperlinksRead);
         EXPECT_EQ(form->hyperlinksListBox->currentRow(), 0);
         EXPECT_TRUE(form->hyperlinksListBox->hasFocus());
         EXPECT_TRUE(form->okayButton->isEnabled());

@@ -18,6 +18,7 @@
 #include "shell/ScreenClasses.h"
 #include "../support/HelpPages.h"
 #include "../support/ProgramRecorder.h"
+#include "../support/HeldTimers.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtTest/QTest>
@@ -109,7 +110,7 @@ protected:
             form->show();
             EXPECT_FALSE(form->okayButton->isEnabled());
             // The dialog selects its first entry once its read timer has fired.
-            QTest::qWait(THyperlinksForm::ForceReadDelay + 50);
+            qarn::test::HeldTimers::RunThrough(form->tmrForceHyperlinksRead);
             for (int row = 0; row < form->hyperlinksListBox->count(); ++row)
                 listed.append(form->hyperlinksListBox->item(row)->text());
             choose(*form);

@@ -1,5 +1,6 @@
 // Puts the main window's seams back before every test of this binary: no host, no
-// screen reader, no calculator, no guide answer, and no exception handler.
+// screen reader, no calculator, no guide answer, no exception handler, and the real
+// interview definition in place of the pages a host test loaded.
 #include "../support/TestSupport.h"
 
 #include "core/Folders.h"
@@ -8,6 +9,7 @@
 #include "shell/MainWindow.h"
 #include "shell/MenuCommands.h"
 #include "shell/ProgramStart.h"
+#include "shell/ScreenRegistry.h"
 
 #include <QtCore/QDir>
 
@@ -21,6 +23,7 @@ const qarn::test::Registrar reset([] {
     TFirstTimePopUp::SetGuideAnswer(false);
     TQarnApplication::SetExceptionHandler(nullptr);
     QDir().mkpath(GetMyDocumentsDir());
+    TScreenItem::DoInit();
 });
 
 } // namespace MainWindowTestResetUnit

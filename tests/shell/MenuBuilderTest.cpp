@@ -12,7 +12,22 @@
 #include <QtGui/QPainter>
 #include <QtTest/QTest>
 
+#include <deque>
+
+namespace NavigationActionUnit {
+std::deque<TNavigationAction::TMethodEntry> MakeMethods();
+std::deque<TNavigationAction::TMethodEntry>& Methods();
+} // namespace NavigationActionUnit
+
 namespace MenuBuilderTestUnit {
+
+// The holder's methods as the program has them before its menu commands register (a test
+// that started the program registered them for the whole process); put back afterwards.
+struct TStartupMethods {
+    std::deque<TNavigationAction::TMethodEntry> saved = NavigationActionUnit::Methods();
+    TStartupMethods() { NavigationActionUnit::Methods() = NavigationActionUnit::MakeMethods(); }
+    ~TStartupMethods() { NavigationActionUnit::Methods() = saved; }
+};
 
 using MenuTestSupport::TBuiltMenu;
 
@@ -160,6 +175,7 @@ TEST(MenuBuilder, FindMenuItemComparesNamesExactly)
 
 TEST(MenuBuilder, HandlersBindByNameWithoutRegardToCase)
 {
+    const MenuBuilderTestUnit::TStartupMethods startup;
     const MenuBuilderTestUnit::TBuiltMenu built;
     const MenuBuilderTestUnit::TShownPages shown;
 
@@ -184,6 +200,7 @@ TEST(MenuBuilder, HandlersBindByNameWithoutRegardToCase)
 
 TEST(MenuBuilder, RegisteredCommandsBindToTheirItems)
 {
+    const MenuBuilderTestUnit::TStartupMethods startup;
     int calls = 0;
     QObject* sender = nullptr;
     TNavigationAction::RegisterMethod("calculatorexecute", [&](TNavigationAction&, QObject* s) {

@@ -7,6 +7,7 @@
 #include "shell/QarnMessageBoxes.h"
 #include "shell/RQMMsgDlg.h"
 #include "../support/ScriptedDialogs.h"
+#include "../support/HeldTimers.h"
 
 #include <QtCore/QTimer>
 #include <QtWidgets/QAbstractButton>
@@ -221,8 +222,7 @@ TEST_F(MessageForm, ForTheScreenReaderTheMessageTakesTheFocusAfterTheTimer)
         EXPECT_NE(form.focusWidget(), form.Button1) << "no button takes the focus";
         EXPECT_TRUE(form.tmrHackForVIControl->isActive());
         EXPECT_EQ(form.tmrHackForVIControl->interval(), 300);
-        while (form.tmrHackForVIControl->isActive())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        qarn::test::HeldTimers::RunThrough(form.tmrHackForVIControl);
         EXPECT_EQ(form.focusWidget(), form.tMessage);
         EXPECT_TRUE(form.tMessage->GetTabStop());
         form.Button1->click();

@@ -20,10 +20,21 @@
 #include "core/WorksheetCollections.h"
 #include "core/WorksheetStore.h"
 #include "core/DependentFieldCascades.h"
+#include "core/VariableManager.h"
 
 namespace GlobalsUnit {
 extern bool helpDeskMode;
 } // namespace GlobalsUnit
+
+namespace WorksheetCollectionsUnit {
+QHash<QString, TWorksheetFactory>& WorksheetClasses();
+QHash<QString, TWorksheetItemFactory>& ItemClasses();
+} // namespace WorksheetCollectionsUnit
+
+namespace QarnRegistryUnit {
+extern QString iniPath;
+extern QString recentFilesSection;
+} // namespace QarnRegistryUnit
 
 namespace qarn::test {
 
@@ -69,6 +80,16 @@ void ResetCoreState()
     ClearSavedVerificationData();
     CGTModuleActive = false;
     VisionImpairedActive = false;
+    Global::SetSessionId(QString());
+    TVariableManager::SetHelpDeskPhone(QString());
+    // The worksheet classes the program registers when it starts, without a test's own.
+    static const auto worksheetClasses = WorksheetCollectionsUnit::WorksheetClasses();
+    static const auto itemClasses = WorksheetCollectionsUnit::ItemClasses();
+    WorksheetCollectionsUnit::WorksheetClasses() = worksheetClasses;
+    WorksheetCollectionsUnit::ItemClasses() = itemClasses;
+    // Found again, and its folder made again, in the fresh home folder.
+    QarnRegistryUnit::iniPath.clear();
+    QarnRegistryUnit::recentFilesSection.clear();
 }
 
 } // namespace qarn::test

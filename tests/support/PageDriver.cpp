@@ -2,8 +2,8 @@
 
 #include "core/InterviewHost.h"
 #include "core/InterviewPosition.h"
+#include "HeldTimers.h"
 
-#include <QtCore/QEventLoop>
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
@@ -28,9 +28,6 @@ QWidget* FindTagged(QWidget* parent, int tag)
     }
     return nullptr;
 }
-
-// Runs the event loop until the timer has fired (or was stopped).
-void WaitForTimer(QTimer* timer);
 
 } // namespace PageDriverUnit
 
@@ -108,29 +105,16 @@ QTimer* PageDriver::AfterShowTimer() const
 
 void PageDriver::WaitForAfterShow()
 {
-    PageDriverUnit::WaitForTimer(AfterShowTimer());
+    QTimer* timer = AfterShowTimer();
+    ASSERT_NE(timer, nullptr);
+    HeldTimers::RunThrough(timer);
 }
 
 void PageDriver::WaitForNewScreen()
 {
-    PageDriverUnit::WaitForTimer(host_->findChild<QTimer*>(QStringLiteral("tChildNewScreenTimer")));
-}
-
-void PageDriverUnit::WaitForTimer(QTimer* timer)
-{
+    auto* timer = host_->findChild<QTimer*>(QStringLiteral("tChildNewScreenTimer"));
     ASSERT_NE(timer, nullptr);
-    if (!timer->isActive())
-        return;
-    // Until the timer has fired (or was stopped): no time limit of the driver's own.
-    QEventLoop loop;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (!timer->isActive())
-            loop.quit();
-    });
-    poll.start();
-    loop.exec();
+    HeldTimers::RunThrough(timer);
 }
 
 } // namespace qarn::test

@@ -42,11 +42,11 @@ public:
     // Clicks one of the host's buttons: "btnNext", "btnPrev", "btnYes", "btnNo", "btnHelp".
     void Press(const QString& buttonName);
 
-    // Runs the event loop until the host's after-show timer has fired.
+    // Runs the host's after-show step when it is due (see HeldTimers).
     void WaitForAfterShow();
     QTimer* AfterShowTimer() const;
-    // Runs the event loop until the page a screen asked for on the host's timer
-    // (ShowNewScreenFromChild with the timer) has been shown.
+    // Shows the page a screen asked for on the host's timer (ShowNewScreenFromChild with
+    // the timer), running first what was due before it (see HeldTimers).
     void WaitForNewScreen();
 
 private:

@@ -329,6 +329,9 @@ TEST(ReportTemplates, EmptyReturnPreparesAllPagesWithBlankBoxes)
         EXPECT_EQ(int(form.TaxReturnReport().PreparedPages().size()), c.NoPageWhenEmpty ? 0 : c.Pages) << c.Name;
         const QRegularExpressionMatch zero = QRegularExpression(QStringLiteral(".*\"0(\\.00)?\"")).match(dump);
         EXPECT_FALSE(zero.hasMatch()) << c.Name << " " << dump.left(zero.capturedEnd()).right(300).toStdString();
+        // Unanswered questions, flags and dates never set print blank.
+        const QRegularExpressionMatch raw = QRegularExpression(QStringLiteral(".*\"(True|False|-1|[^\"]*30/12/1899)\"")).match(dump);
+        EXPECT_FALSE(raw.hasMatch()) << c.Name << " " << dump.left(raw.capturedEnd()).right(300).toStdString();
     }
 }
 

@@ -16,6 +16,7 @@
 #include "../support/Screenshot.h"
 #include "../support/ScriptedDialogs.h"
 
+#include <QtGui/QAccessible>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <gtest/gtest.h>
@@ -266,6 +267,13 @@ TEST_F(SpouseDetailsScreensTest, Page7701ShowsTheNoSexNoteAndExplainsTheDateOfBi
     ASSERT_EQ(note->text().size(), 1);
     EXPECT_TRUE(note->text().first().contains("you do not need to indicate your spouse's sex"));
     EXPECT_FALSE(note->text().first().contains("You have indicated"));
+    // Indented out of sight, the note is still read whole, up to its last words.
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(note);
+    ASSERT_NE(spoken, nullptr);
+    const QString said = spoken->text(QAccessible::Name);
+    EXPECT_TRUE(said.startsWith("Based on your answers in the Qarn interview")) << said.toStdString();
+    EXPECT_TRUE(said.endsWith(QString::fromUtf8("then click Did you have a spouse at any time during 2014\u201315.")))
+        << said.toStdString();
     EXPECT_FALSE(Named("fromTaxEdit")->isEnabled());
     qarn::test::SaveScreenshot(host.get(), "page_7701");
 

@@ -19,13 +19,15 @@ TGridColumn::~TGridColumn()
     delete fCellControl.data();
 }
 
-QString TGridColumn::CellAccessibleName() const
+QString TGridColumn::CellAccessibleName(int row) const
 {
     const QString heading = AccessibleLine(fHeader).simplified();
-    const QString row = fGrid ? QStringLiteral("row %1").arg(fGrid->Row()) : QString();
+    if (row < 0 && fGrid)
+        row = fGrid->Row();
+    const QString rowText = row >= 0 ? QStringLiteral("row %1").arg(row) : QString();
     if (heading.isEmpty())
-        return row;
-    return row.isEmpty() ? heading : heading + QStringLiteral(", ") + row;
+        return rowText;
+    return rowText.isEmpty() ? heading : heading + QStringLiteral(", ") + rowText;
 }
 
 int TGridColumn::Index() const

@@ -41,8 +41,9 @@ public:
 
     QString Header() const { return fHeader; }
     void SetHeader(const QString& value);
-    // How a screen reader names the column's editor: the heading and the row it is on.
-    QString CellAccessibleName() const;
+    // How a screen reader names the column's cell on a row (from 1; the current row by
+    // default): the heading and the row.
+    QString CellAccessibleName(int row = -1) const;
     double Width() const { return fWidth; }
     void SetWidth(double value);
     bool Visible() const { return fVisible; }

@@ -15,11 +15,67 @@ namespace MorvikAccessibilityUnit {
 // so text, value and state follow it; while the control is being destroyed it is no
 // longer one of ours and answers nothing. A line edit also offers its text the way
 // readers read an entry, a password edit never.
-class TMorvikAccessibleWidget final : public QAccessibleWidget, public QAccessibleTextInterface {
+class TMorvikAccessibleWidget final : public QAccessibleWidget,
+                                      public QAccessibleTextInterface,
+                                      public QAccessibleTableCellInterface {
 public:
     explicit TMorvikAccessibleWidget(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
 
     const IMorvikAccessible* Control() const { return dynamic_cast<const IMorvikAccessible*>(object()); }
+
+    // The table whose cell the control stands in as its editor (the nearest table among
+    // its parents that claims it), with the cell; nullptr for any other control.
+    QWidget* Table(int& row, int& column) const
+    {
+        if (!Control())
+            return nullptr;
+        for (QWidget* parent = widget()->parentWidget(); parent && !parent->isWindow();
+             parent = parent->parentWidget()) {
+            const auto* table = dynamic_cast<const IMorvikAccessible*>(parent);
+            if (table && table->GetRole() == TAccessibleRole::Grid)
+                return table->AccessibleCellOf(widget(), row, column) ? parent : nullptr;
+        }
+        return nullptr;
+    }
+    QAccessibleInterface* TableInterface() const
+    {
+        int row = -1;
+        int column = -1;
+        QWidget* table = Table(row, column);
+        return table ? QAccessible::queryAccessibleInterface(table) : nullptr;
+    }
+
+    // A cell's editor is that cell of its table to the reader.
+    QAccessibleInterface* parent() const override
+    {
+        QAccessibleInterface* table = TableInterface();
+        return table ? table : QAccessibleWidget::parent();
+    }
+    bool isSelected() const override { return true; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override
+    {
+        QList<QAccessibleInterface*> headers;
+        QAccessibleInterface* table = TableInterface();
+        if (QAccessibleInterface* header = table ? table->child(columnIndex()) : nullptr)
+            headers << header;
+        return headers;
+    }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override
+    {
+        int row = -1;
+        int column = -1;
+        return Table(row, column) ? column : -1;
+    }
+    int rowIndex() const override
+    {
+        int row = -1;
+        int column = -1;
+        return Table(row, column) ? row : -1;
+    }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override { return TableInterface(); }
 
     // The entry whose text the control offers: its own, or a combo's typing line.
     QLineEdit* Edit() const
@@ -48,6 +104,8 @@ public:
     {
         if (type == QAccessible::TextInterface && Edit())
             return static_cast<QAccessibleTextInterface*>(this);
+        if (type == QAccessible::TableCellInterface && TableInterface())
+            return static_cast<QAccessibleTableCellInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
     }
 
@@ -196,12 +254,11 @@ QAccessibleInterface* Factory(const QString&, QObject* object)
     // implement, whatever name arrives.
     if (!object || !object->isWidgetType())
         return nullptr;
-    const auto* control = dynamic_cast<const IMorvikAccessible*>(object);
+    auto* control = dynamic_cast<IMorvikAccessible*>(object);
     if (!control)
         return nullptr;
-    // A table answers through Qt's own table interface (header, rows, cells).
-    if (control->GetRole() == TAccessibleRole::Grid)
-        return nullptr;
+    if (QAccessibleInterface* own = control->NewAccessibleInterface())
+        return own;
     return new TMorvikAccessibleWidget(static_cast<QWidget*>(object), ToQAccessibleRole(control->GetRole()));
 }
 

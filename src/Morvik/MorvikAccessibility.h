@@ -24,6 +24,19 @@ public:
     virtual QString AccessibleName() const;
     virtual QString AccessibleValue() const { return QString(); }
     virtual QString AccessibleDescription() const { return QString(); }
+    // A control whose parts the reader meets one by one (a table and its cells) answers
+    // through an interface of its own; nullptr for the common one.
+    virtual QAccessibleInterface* NewAccessibleInterface() { return nullptr; }
+    // A table: where one of its child controls (a cell's editor) stands, row and column
+    // from 0; false when the control stands in none of its cells. The table's interface
+    // has the column headers as its first children, one a column.
+    virtual bool AccessibleCellOf(const QWidget* part, int& row, int& column) const
+    {
+        (void)part;
+        (void)row;
+        (void)column;
+        return false;
+    }
 };
 
 QAccessible::Role ToQAccessibleRole(TAccessibleRole role);

@@ -1051,7 +1051,9 @@ void QarnGrid::currentChanged(const QModelIndex& current, const QModelIndex& pre
     const bool hadFocus = hasFocus() || EditorHasFocus();
     // A move made by the program: the editor leaves before it moves.
     LeaveEditor();
-    QTableView::currentChanged(current, previous);
+    // The table view's own notice would name a cell of its own numbering, focused or not;
+    // the grid tells the reader itself.
+    QAbstractItemView::currentChanged(current, previous);
     if (current.isValid())
         fWantedCol = current.column();
     PlaceEditors();
@@ -1059,6 +1061,14 @@ void QarnGrid::currentChanged(const QModelIndex& current, const QModelIndex& pre
     viewport()->update();
     if (hadFocus)
         FocusCurrentEditor(Qt::OtherFocusReason);
+    if (hasFocus())
+        AnnounceCurrentCell();
+}
+
+void QarnGrid::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    // Past the table view's notices, which number the cells in their own way.
+    QAbstractItemView::selectionChanged(selected, deselected);
 }
 
 void QarnGrid::scrollContentsBy(int dx, int dy)

@@ -327,6 +327,11 @@ public:
     TAccessibleRole GetRole() const override;
     // The table's name for the screen reader follows the spoken text.
     void SetVIText(const QString& value) override;
+    // The reader meets the grid as a table: its column headers, then its cells row after
+    // row; the current cell holds the focus while the grid does, a shown editor stands
+    // for its cell.
+    QAccessibleInterface* NewAccessibleInterface() override;
+    bool AccessibleCellOf(const QWidget* part, int& row, int& column) const override;
 
     // Events screens assign -----------------------------------------------------------
     TXGridCellEvent OnEnterCell;
@@ -353,6 +358,7 @@ public:
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
     void scrollContentsBy(int dx, int dy) override;
     void updateGeometries() override;
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
@@ -408,6 +414,9 @@ private:
     void FocusCurrentEditor(Qt::FocusReason reason);
     void SetCurrentCell(int column, int platformRow);
     void NotifyCellsChanged(int firstRow, int lastRow);
+    // Tells the reader which cell has the focus: the current one while the grid itself
+    // holds it, else the editor that does.
+    void AnnounceCurrentCell();
     IQarnColumn* QarnColumn(int column) const;
 
     std::vector<TGridColumn*> fColumns;

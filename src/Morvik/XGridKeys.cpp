@@ -205,6 +205,10 @@ void QarnGrid::DoGridExit()
 void QarnGrid::focusInEvent(QFocusEvent* event)
 {
     QTableView::focusInEvent(event);
+    // The window names the grid as focused once this returns; the cell (or its editor)
+    // that has the focus is told after that.
+    if (QAccessible::isActive())
+        QMetaObject::invokeMethod(this, &QarnGrid::AnnounceCurrentCell, Qt::QueuedConnection);
     // A click picks its own cell; a move between cells passes through the grid; the
     // focus on its way back to another control only passes through.
     const Qt::FocusReason reason = event->reason();

@@ -11,7 +11,9 @@
 
 #include <QtGui/QAccessible>
 #include <QtTest/QTest>
+#include <QtCore/QScopeGuard>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLineEdit>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -415,4 +417,95 @@ TEST_F(QarnGridTest, ScreenReaderHearsTheCellByItsHeadingAndTheGridAsATable)
     EXPECT_TRUE(cell->text(QAccessible::Description).startsWith("You are now in a table."));
     EXPECT_EQ(cell->text(QAccessible::Name), "Payer name, row 1");
     EXPECT_EQ(table->text(QAccessible::Name), "Payers");
+}
+
+namespace QarnGridTestUnit {
+
+// Every object of the table, its cells and headers, that says it has the focus.
+QStringList FocusedInTable(QAccessibleInterface* table)
+{
+    QStringList focused;
+    if (table->state().focused)
+        focused << QStringLiteral("the table");
+    for (int i = 0; i < table->childCount(); ++i) {
+        QAccessibleInterface* child = table->child(i);
+        if (child && child->state().focused)
+            focused << child->text(QAccessible::Name);
+    }
+    return focused;
+}
+
+} // namespace QarnGridTestUnit
+
+TEST_F(QarnGridTest, OnlyTheCellThatHasTheFocusSaysSo)
+{
+    using QarnGridTestUnit::FocusedInTable;
+    QStringList warnings;
+    static QStringList* seen = nullptr;
+    seen = &warnings;
+    const QtMessageHandler oldHandler = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+        if (seen)
+            *seen << text;
+    });
+    const auto restore = qScopeGuard([oldHandler] {
+        qInstallMessageHandler(oldHandler);
+        seen = nullptr;
+    });
+
+    SetFieldList({"Smith", "100.00", "2", "Jones", "50.00", "2"});
+    LoadGridFromField(*grid);
+    grid->SetVIText("Payers");
+    auto* before = new QLineEdit(&form.window);
+    auto* after = new QLineEdit(&form.window);
+    before->setGeometry(10, 220, 100, 24);
+    after->setGeometry(120, 220, 100, 24);
+    QWidget::setTabOrder(before, grid);
+    QWidget::setTabOrder(grid, after);
+    form.Show();
+    before->setFocus(Qt::OtherFocusReason);
+    qarn::test::ShownForm::Spin();
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+    ASSERT_NE(table, nullptr);
+
+    // Tabbed into: the cell's editor holds the focus and stands for its cell in the table.
+    QTest::keyClick(before, Qt::Key_Tab);
+    QTRY_VERIFY(name->CellControl()->hasFocus());
+    qarn::test::ShownForm::Spin();
+    QAccessibleInterface* editor = QAccessible::queryAccessibleInterface(name->CellControl());
+    EXPECT_EQ(table->tableInterface()->cellAt(0, 0), editor);
+    EXPECT_EQ(editor->parent(), table);
+    EXPECT_EQ(table->indexOfChild(editor), grid->GetColCount());
+    ASSERT_NE(editor->tableCellInterface(), nullptr);
+    EXPECT_EQ(editor->tableCellInterface()->rowIndex(), 0);
+    const QList<QAccessibleInterface*> headers = editor->tableCellInterface()->columnHeaderCells();
+    ASSERT_EQ(headers.size(), 1);
+    EXPECT_EQ(headers.first()->text(QAccessible::Name), "Payer name");
+    EXPECT_EQ(FocusedInTable(table), QStringList{"Payer name, row 1"});
+
+    // Down a row: only the cell below is focused.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    qarn::test::ShownForm::Spin();
+    EXPECT_EQ(FocusedInTable(table), QStringList{"Payer name, row 2"});
+    EXPECT_EQ(table->tableInterface()->cellAt(1, 0)->text(QAccessible::Value), "Jones");
+
+    // The grid itself holding the focus (no editor on the cell): its current cell has it.
+    name->SetReadOnly(true);
+    grid->setFocus(Qt::OtherFocusReason);
+    qarn::test::ShownForm::Spin();
+    ASSERT_TRUE(grid->hasFocus());
+    EXPECT_EQ(FocusedInTable(table), QStringList{"Payer name, row 2"});
+    name->SetReadOnly(false);
+
+    // Left: nothing in the table keeps the focus.
+    after->setFocus(Qt::TabFocusReason);
+    qarn::test::ShownForm::Spin();
+    EXPECT_EQ(FocusedInTable(table), QStringList());
+    EXPECT_FALSE(editor->state().focused);
+
+    // Rows that go take their cells along; those that stay are read afresh.
+    grid->DeleteRow(2);
+    EXPECT_EQ(table->childCount(), (grid->RowCount() + 1) * grid->GetColCount());
+    for (int i = 0; i < table->childCount(); ++i)
+        EXPECT_NE(table->child(i), nullptr) << i;
+    EXPECT_EQ(warnings.filter("accessible").join('\n').toStdString(), "");
 }

@@ -1,0 +1,356 @@
+// The grid as a screen reader meets it: a table whose first children are its column
+// headers, then its cells row after row. Only the current cell says it has the focus, and
+// only while the grid itself holds it; a shown editor stands in for its cell, so the
+// focused editor is the one focused object. Cells and headers are built when the reader
+// asks for them and kept per place until the rows they stand on go.
+#include "Morvik/XGrid.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QPointer>
+#include <QtGui/QAccessible>
+#include <QtGui/QWindow>
+#include <QtWidgets/QAccessibleWidget>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QHeaderView>
+
+#include <algorithm>
+
+namespace XGridAccessibleUnit {
+
+// Where a cell or header stands among the table's children.
+int ChildIndex(int row, int column, int columnCount)
+{
+    return row < 0 ? column : (row + 1) * columnCount + column;
+}
+
+QRect GlobalRect(const QWidget* widget, const QRect& local)
+{
+    if (!widget || !widget->isVisible() || !local.isValid())
+        return QRect();
+    return QRect(widget->mapToGlobal(local.topLeft()), local.size());
+}
+
+// A column heading or a cell of the grid; row -1 for the heading.
+class TGridPartAccessible final : public QAccessibleInterface, public QAccessibleTableCellInterface {
+public:
+    TGridPartAccessible(QarnGrid* grid, int row, int column) : fGrid(grid), fRow(row), fColumn(column) {}
+
+    int Row() const { return fRow; }
+    int Column() const { return fColumn; }
+    bool IsHeader() const { return fRow < 0; }
+
+    bool isValid() const override
+    {
+        return fGrid && fColumn < fGrid->GetColCount() && fRow < fGrid->RowCount();
+    }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return fGrid ? fGrid->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override
+    {
+        return fGrid ? QAccessible::queryAccessibleInterface(fGrid.data()) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        const TGridColumn* column = fGrid ? fGrid->Columns(fColumn) : nullptr;
+        if (!column)
+            return QString();
+        if (IsHeader())
+            return t == QAccessible::Name ? AccessibleLine(column->Header()).simplified() : QString();
+        switch (t) {
+        case QAccessible::Name:
+            return column->CellAccessibleName(fRow + 1);
+        case QAccessible::Value:
+            return IsCheck() ? QString() : Value().toString();
+        default:
+            return QString();
+        }
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QRect rect() const override
+    {
+        if (!fGrid)
+            return QRect();
+        if (IsHeader()) {
+            const QHeaderView* header = fGrid->horizontalHeader();
+            return GlobalRect(header, QRect(header->sectionViewportPosition(fColumn), 0,
+                                            header->sectionSize(fColumn), header->height()));
+        }
+        return GlobalRect(fGrid->viewport(), fGrid->visualRect(Index()));
+    }
+
+    QAccessible::Role role() const override
+    {
+        if (IsHeader())
+            return QAccessible::ColumnHeader;
+        return IsCheck() ? QAccessible::CheckBox : QAccessible::Cell;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State st;
+        if (!isValid())
+            return st;
+        const QWidget* area = IsHeader() ? static_cast<QWidget*>(fGrid->horizontalHeader()) : fGrid->viewport();
+        if (fGrid->horizontalHeader()->isSectionHidden(fColumn) || !rect().intersects(GlobalRect(area, area->rect())))
+            st.invisible = true;
+        if (IsHeader())
+            return st;
+        st.focusable = fGrid->isEnabled();
+        st.selectable = true;
+        st.selected = fGrid->selectionModel() && fGrid->selectionModel()->isSelected(Index());
+        st.focused = fGrid->hasFocus() && fGrid->currentIndex() == Index();
+        st.readOnly = !fGrid->AllowEditing() || fGrid->ColReadOnly(fColumn);
+        if (IsCheck()) {
+            st.checkable = true;
+            st.checked = Value().toBool();
+        }
+        return st;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TableCellInterface && !IsHeader())
+            return static_cast<QAccessibleTableCellInterface*>(this);
+        return nullptr;
+    }
+
+    // The cell.
+    bool isSelected() const override { return state().selected; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override
+    {
+        QAccessibleInterface* table = parent();
+        QAccessibleInterface* header = table ? table->child(fColumn) : nullptr;
+        return header ? QList<QAccessibleInterface*>{header} : QList<QAccessibleInterface*>();
+    }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return fColumn; }
+    int rowIndex() const override { return fRow; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override { return parent(); }
+
+private:
+    QModelIndex Index() const { return fGrid->model()->index(fRow, fColumn); }
+    QVariant Value() const { return fGrid->GetValue(fColumn, fRow); }
+    bool IsCheck() const { return Value().typeId() == QMetaType::Bool; }
+
+    QPointer<QarnGrid> fGrid;
+    int fRow;
+    int fColumn;
+};
+
+class TGridAccessible final : public QAccessibleWidget, public QAccessibleTableInterface {
+public:
+    explicit TGridAccessible(QarnGrid* grid) : QAccessibleWidget(grid, QAccessible::Table) {}
+    ~TGridAccessible() override { Drop([](const TGridPartAccessible*) { return true; }); }
+
+    QarnGrid* Grid() const { return static_cast<QarnGrid*>(widget()); }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TableInterface)
+            return static_cast<QAccessibleTableInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return Grid()->accessibleName();
+        if (t == QAccessible::Description)
+            return Grid()->accessibleDescription();
+        return QAccessibleWidget::text(t);
+    }
+
+    // The focus belongs to the current cell; the table has it only while it has no cell.
+    QAccessible::State state() const override
+    {
+        QAccessible::State st = QAccessibleWidget::state();
+        if (Grid()->currentIndex().isValid())
+            st.focused = false;
+        return st;
+    }
+    QAccessibleInterface* focusChild() const override
+    {
+        const QModelIndex current = Grid()->currentIndex();
+        if (!current.isValid())
+            return nullptr;
+        QAccessibleInterface* cell = cellAt(current.row(), current.column());
+        return cell && cell->state().focused ? cell : nullptr;
+    }
+
+    int childCount() const override { return (Grid()->RowCount() + 1) * Grid()->GetColCount(); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const int columns = Grid()->GetColCount();
+        if (index < 0 || columns == 0 || index >= childCount())
+            return nullptr;
+        return Part(index / columns - 1, index % columns);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (!child)
+            return -1;
+        int row = -1;
+        int column = -1;
+        if (QObject* object = child->object()) {
+            if (!object->isWidgetType() || !Grid()->AccessibleCellOf(static_cast<QWidget*>(object), row, column))
+                return -1;
+        } else {
+            const auto found = std::find_if(fParts.cbegin(), fParts.cend(), [child](QAccessible::Id id) {
+                return QAccessible::accessibleInterface(id) == child;
+            });
+            if (found == fParts.cend())
+                return -1;
+            row = int(found.key() >> 32);
+            column = int(found.key() & 0xFFFFFFFF);
+        }
+        return ChildIndex(row, column, Grid()->GetColCount());
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        const QPoint at = Grid()->viewport()->mapFromGlobal(QPoint(x, y));
+        const QModelIndex index = Grid()->indexAt(at);
+        if (index.isValid())
+            return cellAt(index.row(), index.column());
+        return QAccessibleWidget::childAt(x, y);
+    }
+
+    // The table.
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int row, int column) const override
+    {
+        if (row < 0 || row >= Grid()->RowCount() || column < 0 || column >= Grid()->GetColCount())
+            return nullptr;
+        return Part(row, column);
+    }
+    int selectedCellCount() const override { return int(SelectedIndexes().size()); }
+    QList<QAccessibleInterface*> selectedCells() const override
+    {
+        QList<QAccessibleInterface*> cells;
+        for (const QModelIndex& index : SelectedIndexes())
+            if (QAccessibleInterface* cell = cellAt(index.row(), index.column()))
+                cells << cell;
+        return cells;
+    }
+    QString columnDescription(int column) const override
+    {
+        const TGridColumn* item = Grid()->Columns(column);
+        return item ? AccessibleLine(item->Header()).simplified() : QString();
+    }
+    QString rowDescription(int) const override { return QString(); }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    int columnCount() const override { return Grid()->GetColCount(); }
+    int rowCount() const override { return Grid()->RowCount(); }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    // The grid moves between its cells through its own checks; the reader moves the focus.
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+
+    void modelChange(QAccessibleTableModelChangeEvent* event) override
+    {
+        if (event->modelChangeType() == QAccessibleTableModelChangeEvent::ModelReset) {
+            Drop([](const TGridPartAccessible*) { return true; });
+            return;
+        }
+        // Parts stand for places: only those the rows or columns left behind go.
+        Drop([](const TGridPartAccessible* part) { return !part->isValid(); });
+    }
+
+private:
+    static quint64 Key(int row, int column) { return (quint64(quint32(row)) << 32) | quint32(column); }
+
+    QModelIndexList SelectedIndexes() const
+    {
+        return Grid()->selectionModel() ? Grid()->selectionModel()->selectedIndexes() : QModelIndexList();
+    }
+
+    // A shown editor stands for its cell; any other cell or heading is kept once built.
+    QAccessibleInterface* Part(int row, int column) const
+    {
+        if (row >= 0) {
+            const TGridColumn* item = Grid()->Columns(column);
+            QWidget* editor = item ? item->CellControlIfCreated() : nullptr;
+            if (editor && editor->isVisible() && item->EditorRow() == row)
+                return QAccessible::queryAccessibleInterface(editor);
+        }
+        const quint64 key = Key(row, column);
+        if (const auto found = fParts.constFind(key); found != fParts.cend()) {
+            if (QAccessibleInterface* kept = QAccessible::accessibleInterface(found.value()))
+                return kept;
+        }
+        auto* part = new TGridPartAccessible(Grid(), row, column);
+        fParts.insert(key, QAccessible::registerAccessibleInterface(part));
+        return part;
+    }
+
+    template <class TPredicate>
+    void Drop(TPredicate dropIt)
+    {
+        for (auto it = fParts.begin(); it != fParts.end();) {
+            const auto* part = static_cast<const TGridPartAccessible*>(QAccessible::accessibleInterface(it.value()));
+            if (!part || dropIt(part)) {
+                if (part)
+                    QAccessible::deleteAccessibleInterface(it.value());
+                it = fParts.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    mutable QHash<quint64, QAccessible::Id> fParts;
+};
+
+} // namespace XGridAccessibleUnit
+
+QAccessibleInterface* QarnGrid::NewAccessibleInterface()
+{
+    return new XGridAccessibleUnit::TGridAccessible(this);
+}
+
+bool QarnGrid::AccessibleCellOf(const QWidget* part, int& row, int& column) const
+{
+    if (!part)
+        return false;
+    for (int c = 0; c < GetColCount(); ++c) {
+        const TGridColumn* item = fColumns[size_t(c)];
+        if (item->CellControlIfCreated() == part) {
+            if (!part->isVisible() || item->EditorRow() < 0 || item->EditorRow() >= fRowCount)
+                return false;
+            row = item->EditorRow();
+            column = c;
+            return true;
+        }
+    }
+    return false;
+}
+
+void QarnGrid::AnnounceCurrentCell()
+{
+    if (!QAccessible::isActive())
+        return;
+    if (hasFocus()) {
+        const QModelIndex current = currentIndex();
+        if (!current.isValid())
+            return;
+        QAccessibleEvent event(this, QAccessible::Focus);
+        event.setChild(XGridAccessibleUnit::ChildIndex(current.row(), current.column(), GetColCount()));
+        QAccessible::updateAccessibility(&event);
+    } else if (EditorHasFocus()) {
+        AnnounceFocus(QApplication::focusWidget());
+    }
+}

@@ -322,6 +322,17 @@ QString CaptionOf(const QWidget* control, const QString& ownCaption, const QWidg
     return BuddyCaption(control);
 }
 
+QString SpokenAndCaption(const QString& spoken, const QString& caption)
+{
+    const QString first = AccessibleLine(spoken);
+    const QString second = AccessibleLine(caption);
+    if (first.contains(second, Qt::CaseInsensitive))
+        return first;
+    if (second.contains(first, Qt::CaseInsensitive))
+        return second;
+    return first + QLatin1Char(' ') + second;
+}
+
 QString BuddyCaption(const QWidget* control)
 {
     if (!control)

@@ -50,6 +50,10 @@ void AnnounceFocus(QWidget* control);
 // The text on one line: every run of line breaks one blank, no blanks at either end.
 QString AccessibleLine(const QString& text);
 
+// A box's spoken text and its own caption as one name, each said once: where one holds
+// the other, the longer alone.
+QString SpokenAndCaption(const QString& spoken, const QString& caption);
+
 // The caption a label gives the control as its buddy, without its key mark; empty when
 // no label names it.
 QString BuddyCaption(const QWidget* control);

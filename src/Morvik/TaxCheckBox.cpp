@@ -83,7 +83,7 @@ TAccessibleRole TTaxCheckBox::GetRole() const
 
 QString TTaxCheckBox::AccessibleName() const
 {
-    return CaptionOf(this, fVIText + QLatin1Char(' ') + text(), fLabelControl.data());
+    return CaptionOf(this, SpokenAndCaption(fVIText, text()), fLabelControl.data());
 }
 
 QString TTaxCheckBox::AccessibleDescription() const

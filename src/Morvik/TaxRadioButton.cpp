@@ -83,7 +83,7 @@ TAccessibleRole TTaxRadioButton::GetRole() const
 
 QString TTaxRadioButton::AccessibleName() const
 {
-    return CaptionOf(this, fVIText + QLatin1Char(' ') + text());
+    return CaptionOf(this, SpokenAndCaption(fVIText, text()));
 }
 
 QString TTaxRadioButton::AccessibleDescription() const

@@ -4,6 +4,7 @@
 
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 
@@ -95,6 +96,10 @@ QMessageBox* TQarnMessageBoxes::CreateBox(const MessageBoxRequest& request)
         QAbstractButton* ok = box->addButton(QMessageBox::Ok);
         ok->setProperty(ModalResultProperty, int(mrOk));
     }
+    // The row of buttons would pass its focus on to the default one and so claim the focus
+    // beside it: the reader is to hear one focused button.
+    if (auto* row = box->findChild<QDialogButtonBox*>())
+        row->setFocusProxy(nullptr);
     return box;
 }
 

@@ -17,6 +17,9 @@ TEST(ControlsAccessibility, EveryControlAnswersItsTextAndRole)
     TTaxCheckBox box("Worksheets");
     box.SetVIText("Print");
     box.setChecked(true);
+    // Spoken text that repeats the caption is said once.
+    TTaxCheckBox same("Tax return pages");
+    same.SetVIText("Tax return pages");
 
     TTaxRadioButton radio("No");
     radio.SetVIText("Resident");
@@ -47,6 +50,7 @@ TEST(ControlsAccessibility, EveryControlAnswersItsTextAndRole)
         QAccessible::Role role;
     } rows[] = {
         {&box, "Print Worksheets", "", "press space", QAccessible::CheckBox},
+        {&same, "Tax return pages", "", "press space", QAccessible::CheckBox},
         {&radio, "Resident No", "", "press space", QAccessible::RadioButton},
         {&combo, "State", "NT", "", QAccessible::ComboBox},
         {&button, "OK", "", "Press space Confirm", QAccessible::Button},

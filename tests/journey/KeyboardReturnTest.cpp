@@ -56,13 +56,7 @@ void CollectFocused(QAccessibleInterface* root, QStringList& found, int& budget)
 {
     if (!root || --budget < 0)
         return;
-    // A table's current cell keeps Qt's focused flag while the focus is elsewhere: the
-    // table itself does not have it then, and the reader follows the focus events.
-    const bool staleCell = root->role() == QAccessible::Cell && !root->object() && root->parent() &&
-                           root->parent()->object() && !static_cast<QWidget*>(root->parent()->object())->hasFocus() &&
-                           !static_cast<QWidget*>(root->parent()->object())->isAncestorOf(QApplication::focusWidget());
-    if (root->state().focused && !root->state().invisible && !staleCell)
-    {
+    if (root->state().focused && !root->state().invisible) {
         QAccessibleInterface* up = root;
         while (up && !up->object())
             up = up->parent();
@@ -356,6 +350,7 @@ TEST_F(KeyboardReturn, ASalaryReturnIsMadeByKeysAloneAndReadAtEachStep)
     ASSERT_TRUE(TabTo(grid, false));
     Key(Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_FALSE(grid->isAncestorOf(Focus()) || Focus() == grid) << FocusName().toStdString();
+    EXPECT_EQ(ReaderTrouble(), "") << "no cell of the grid left behind keeps the focus";
     Chord(Qt::Key_N);
     ASSERT_TRUE(WaitForPage(601)) << Global::PageIndex() << " " << Dialogs().Shown().size();
 
@@ -381,6 +376,8 @@ TEST_F(KeyboardReturn, ASalaryReturnIsMadeByKeysAloneAndReadAtEachStep)
             return int(mrCancel);
         dialog.show();
         QApplication::setActiveWindow(&dialog);
+        if (QWidget* first = QApplication::focusWidget())
+            EXPECT_FALSE(Accessible(first)->text(QAccessible::Name).isEmpty()) << first->metaObject()->className();
         QWidget* exportButton = nullptr;
         for (auto* button : dialog.findChildren<QToolButton*>()) {
             QAction* action = button->defaultAction();
@@ -392,8 +389,12 @@ TEST_F(KeyboardReturn, ASalaryReturnIsMadeByKeysAloneAndReadAtEachStep)
             }
         }
         EXPECT_NE(exportButton, nullptr);
-        for (int i = 0; i < MaxTabs && QApplication::focusWidget() != exportButton; ++i)
+        // Every stop of the Tab walk, the zoom and page fields too, says what it is.
+        for (int i = 0; i < MaxTabs && QApplication::focusWidget() != exportButton; ++i) {
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &dialog, Qt::Key_Tab);
+            if (QWidget* stop = QApplication::focusWidget())
+                EXPECT_FALSE(Accessible(stop)->text(QAccessible::Name).isEmpty()) << stop->metaObject()->className();
+        }
         EXPECT_EQ(QApplication::focusWidget(), exportButton);
         if (QApplication::focusWidget() == exportButton) {
             EXPECT_EQ(Accessible(exportButton)->text(QAccessible::Name), "Export to PDF");
@@ -417,6 +418,12 @@ TEST_F(KeyboardReturn, ASalaryReturnIsMadeByKeysAloneAndReadAtEachStep)
     EXPECT_GT(tree->visualItemRect(spouse.first()).height(), TTreeViewItem_wWhiteLine::NodeHeight);
     EXPECT_LE(tree->visualItemRect(spouse.first()).right(), tree->viewport()->width());
     // The last group's buttons are reached by Tab and brought into view.
+    // Every group stands whole in the window with its buttons, nothing scrolled.
+    for (const char* name : {"Panel1", "Panel2", "Panel3", "btnDdAll", "btnDdNone"}) {
+        QWidget* part = OnScreen(name);
+        ASSERT_NE(part, nullptr) << name;
+        EXPECT_EQ(part->visibleRegion().boundingRect(), part->rect()) << name;
+    }
     QWidget* downloadedAll = OnScreen("btnDdAll");
     ASSERT_TRUE(TabTo(downloadedAll));
     EXPECT_FALSE(downloadedAll->visibleRegion().isEmpty());

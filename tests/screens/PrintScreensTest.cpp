@@ -278,7 +278,7 @@ TEST_F(PrintScreensTest, DownloadedDataBoxesFollowTheirStatus)
     EXPECT_EQ(reminder->text(), QStringLiteral("Reminder - Carry forward capital losses"));
     EXPECT_EQ(reminder->AdditionalInfo(), QStringLiteral("CarryForwardCapitalLosses"));
     EXPECT_EQ(reminder->geometry(), QRect(8, payg->y() + 18, 290, 18));
-    EXPECT_EQ(Box(QStringLiteral("TDINBPrefill"))->y(), 22);
+    EXPECT_EQ(Box(QStringLiteral("TDINBPrefill"))->y(), 0) << "first in the group's list";
     EXPECT_TRUE(reminder->isChecked() && reminder->isEnabled());
     for (const char* never : {"TRemindersPrefill", "TPersonalDetailsPrefill", "TDeductionsPrefill"})
         EXPECT_EQ(Box(QLatin1String(never)), nullptr) << never;

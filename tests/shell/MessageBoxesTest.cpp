@@ -10,12 +10,15 @@
 #include "../support/HeldTimers.h"
 
 #include <QtCore/QTimer>
+#include <QtGui/QAccessible>
+#include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMessageBox>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace MessageBoxesTestUnit {
@@ -123,6 +126,30 @@ TEST(PlatformMessageBox, EveryButtonCarriesItsModalResult)
                                    mrNoToAll, mrYesToAll}));
     EXPECT_EQ(box->windowTitle(), "Error");
     EXPECT_EQ(box->icon(), QMessageBox::Critical);
+}
+
+TEST(PlatformMessageBox, OnlyTheFocusedButtonSaysItHasTheFocus)
+{
+    MessageBoxRequest request;
+    request.buttons = mbYes | mbNo;
+    request.defaultButton = mbNo;
+    request.displayText = QStringLiteral("Leave the page?");
+    const std::unique_ptr<QMessageBox> box(TQarnMessageBoxes::CreateBox(request));
+    box->show();
+    QApplication::setActiveWindow(box.get());
+    QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+    QStringList focused;
+    std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+        if (!node)
+            return;
+        if (node->state().focused)
+            focused << node->text(QAccessible::Name);
+        for (int i = 0; i < node->childCount(); ++i)
+            walk(node->child(i));
+    };
+    walk(QAccessible::queryAccessibleInterface(box.get()));
+    EXPECT_EQ(focused, QStringList{"No"});
+    box->hide();
 }
 
 TEST_F(MessageForm, ButtonsArePlacedFromTheRightWithTheDefaultFirst)

@@ -24,6 +24,7 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
 
@@ -117,9 +118,29 @@ public:
         rightColumn->setContentsMargins(0, 0, 0, 0);
         Panel1 = NewPanel(*right, "Panel1", "Other items", "btnOi", U::OtherItems);
         Panel3 = NewPanel(*right, "Panel3", "Downloaded data", "btnDd", {});
+        // The downloaded data runs longer than a short window: its boxes scroll inside
+        // the group, whose All and None stay in view under them.
+        auto* downloaded = new QScrollArea(Panel3);
+        downloaded->setObjectName(QStringLiteral("sbDownloaded"));
+        downloaded->setFrameShape(QFrame::NoFrame);
+        downloaded->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        DownloadedBoxes = new QWidget(downloaded);
+        DownloadedBoxes->setObjectName(QStringLiteral("DownloadedBoxes"));
+        downloaded->setWidget(DownloadedBoxes);
+        auto* downloadedColumn = new QVBoxLayout(Panel3);
+        downloadedColumn->setContentsMargins(0, 0, 0, 6);
+        downloadedColumn->addWidget(downloaded, 1);
+        auto* downloadedButtons = new QHBoxLayout();
+        downloadedButtons->setContentsMargins(8, 0, 0, 0);
+        downloadedButtons->setSpacing(8);
+        for (const char* name : {"btnDdAll", "btnDdNone"})
+            downloadedButtons->addWidget(Panel3->findChild<QPushButton*>(QLatin1String(name)));
+        downloadedButtons->addStretch();
+        downloadedColumn->addLayout(downloadedButtons);
+        downloaded->setMinimumHeight(4 * PrintUnit::RowStep);
+        Panel3->setMinimumSize(0, 0);
         rightColumn->addWidget(Panel1);
-        rightColumn->addWidget(Panel3);
-        rightColumn->addStretch();
+        rightColumn->addWidget(Panel3, 1);
         panelRow->addWidget(Panel2, 0, Qt::AlignTop);
         panelRow->addWidget(right);
         // The groups scroll inside the page where the window is short; Tab brings each
@@ -206,27 +227,28 @@ private:
     void CreatePreFillItems()
     {
         namespace U = PrintUnit;
-        qDeleteAll(ItemBoxes(*Panel3));
-        int y = U::RowsAtTop;
+        qDeleteAll(ItemBoxes(*DownloadedBoxes));
+        int y = 0;
         for (const TConfigItem& item : PrefillConfigItems()) {
             if (!item.ShowInSummaryScreen || item.ClassName.isEmpty() || U::ClassesNotPrinted.contains(item.ClassName))
                 continue;
-            NewItemBox(*Panel3, item.ClassName, item.Description, item.ReportName, QRect(8, y, U::BoxWidth, U::RowStep), 11);
+            NewItemBox(*DownloadedBoxes, item.ClassName, item.Description, item.ReportName,
+                       QRect(8, y, U::BoxWidth, U::RowStep), 11);
             y += U::RowStep;
             if (item.ClassName == U::PAYGClass) {
-                NewItemBox(*Panel3, U::CarryForwardBox, U::CarryForwardText, QStringLiteral("CarryForwardCapitalLosses"),
-                           QRect(8, y, 290, U::RowStep), 11);
+                NewItemBox(*DownloadedBoxes, U::CarryForwardBox, U::CarryForwardText,
+                           QStringLiteral("CarryForwardCapitalLosses"), QRect(8, y, 290, U::RowStep), 11);
                 y += U::RowStep;
             }
         }
-        PlacePanelButtons(*Panel3, "btnDd", y);
+        DownloadedBoxes->setFixedSize(U::BoxWidth + 8, y);
     }
 
     void SetPreFillItemsToPrint()
     {
         namespace U = PrintUnit;
         const QList<TConfigItem> items = PrefillConfigItems();
-        for (TTaxCheckBox* box : ItemBoxes(*Panel3)) {
+        for (TTaxCheckBox* box : ItemBoxes(*DownloadedBoxes)) {
             if (box->text() == U::CarryForwardText) {
                 const bool hasData = GetInformationOnlyHasData(QStringLiteral("TCarryForwardCapitalLosses"));
                 SetItemState(*box, hasData, hasData);
@@ -282,13 +304,13 @@ private:
             ClearField(1715);
         const std::unique_ptr<IPrintSelectionJob> job = PrintSelectionHooks().NewJob();
         TPrintRun run(*job);
-        for (QGroupBox* panel : {Panel2, Panel1, Panel3})
+        for (QWidget* panel : {static_cast<QWidget*>(Panel2), static_cast<QWidget*>(Panel1), DownloadedBoxes})
             PrintAllSelectedItems(*panel, run);
         job->Show();
         WriteLog(TLogMessageType::INFO, TLogFunctionalArea::PRINTING, QStringLiteral("Printing (End)"));
     }
 
-    static void PrintAllSelectedItems(QGroupBox& panel, TPrintRun& run)
+    static void PrintAllSelectedItems(QWidget& panel, TPrintRun& run)
     {
         for (TTaxCheckBox* box : ItemBoxes(panel)) {
             if (!box->isChecked())
@@ -314,9 +336,9 @@ private:
 
     void btnAllClick(const QString& senderName)
     {
-        QGroupBox* panel = senderName.startsWith(QLatin1String("btnRf"))   ? Panel2
-                           : senderName.startsWith(QLatin1String("btnOi")) ? Panel1
-                                                                           : Panel3;
+        QWidget* panel = senderName.startsWith(QLatin1String("btnRf"))   ? static_cast<QWidget*>(Panel2)
+                         : senderName.startsWith(QLatin1String("btnOi")) ? static_cast<QWidget*>(Panel1)
+                                                                         : DownloadedBoxes;
         if (senderName.endsWith(QLatin1String("All")))
             SelectAll(*panel);
         else
@@ -326,6 +348,7 @@ private:
     QGroupBox* Panel1 = nullptr;
     QGroupBox* Panel2 = nullptr;
     QGroupBox* Panel3 = nullptr;
+    QWidget* DownloadedBoxes = nullptr;
 };
 
 QARN_REGISTER_SCREEN(Print, TPrint, QARN_SCREEN_HANDLER(TPrint, ChildFormShow), QARN_SCREEN_HANDLER(TPrint, UserYesNo))

@@ -7,6 +7,10 @@
 #include <QtGui/QAction>
 #include <QtGui/QPainter>
 #include <QtPrintSupport/QPrintPreviewDialog>
+#include <QtPrintSupport/QPrintPreviewWidget>
+#include <QtWidgets/QAbstractScrollArea>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QToolBar>
 
 namespace ReportPreviewUnit {
@@ -53,9 +57,22 @@ QAction* ApplyPreviewButtons(QPrintPreviewDialog& dialog, const TReport& report)
 {
     using ReportPreviewUnit::NamedOneOf;
     const unsigned buttons = report.Template().PreviewButtons;
+    // The dialog opens with the focus on its page view: the reader names it.
+    if (auto* view = dialog.findChild<QPrintPreviewWidget*>()) {
+        view->setAccessibleName(QObject::tr("Print preview"));
+        for (QWidget* part : view->findChildren<QAbstractScrollArea*>())
+            part->setAccessibleName(view->accessibleName());
+    }
     QToolBar* toolbar = dialog.findChild<QToolBar*>();
     if (!toolbar)
         return nullptr;
+    // The zoom and page number fields take the focus too: each says what it is.
+    for (QLineEdit* field : toolbar->findChildren<QLineEdit*>()) {
+        auto* zoom = qobject_cast<QComboBox*>(field->parentWidget());
+        field->setAccessibleName(zoom ? QObject::tr("Zoom") : QObject::tr("Page number"));
+        if (zoom)
+            zoom->setAccessibleName(field->accessibleName());
+    }
     for (QAction* action : toolbar->actions()) {
         if (NamedOneOf(action, {"Print"})) {
             action->setVisible(buttons & pbPrint);

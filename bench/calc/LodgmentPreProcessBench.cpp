@@ -1,12 +1,16 @@
 // The lodgment pre-processing over a large family (3 spouses, 6 dependants with events,
 // 10 maintenance entries in every list), beside the item totals over the same return:
 // the host's totals pass runs both whenever a page with the navigation tree is shown.
+// Its floor is the same record traffic without the day-by-day passes: every record the
+// pre-processing rewrites opened and stored back as often as it does.
 #include "../../tests/calc/CalcTotalsFixture.h"
 #include "../../tests/calc/FamilyFixture.h"
 #include "QarnFramework/Common/TaxConstants.h"
+#include "calc/ATICalcs.h"
 #include "calc/CalcTotals.h"
 #include "calc/LodgmentPreProcess.h"
 #include "core/FieldStore.h"
+#include "core/WorksheetStore.h"
 
 #include <benchmark/benchmark.h>
 
@@ -85,6 +89,32 @@ void BM_LodgmentPreProcessLargeFamily(benchmark::State& state)
     DestroyFields();
 }
 BENCHMARK(BM_LodgmentPreProcessLargeFamily)->Unit(benchmark::kMillisecond);
+
+// The floor: the spouse records twice (the mark at the year's end, then the
+// maintenance), the claimant, family-profile and dependant records once.
+void BM_SameRecordsOpenedAndStored(benchmark::State& state)
+{
+    constexpr int ClaimantKind = 20;
+    constexpr int ProfileKind = 26;
+    SetUpReturn();
+    LodgmentPreProcess();
+    const std::pair<int, int> passes[] = {
+        {ATICalcs::SpouseKind, 2}, {ClaimantKind, 1}, {ProfileKind, 1}, {ATICalcs::DependantKind, 1}};
+    for (auto _ : state) {
+        for (const auto& [kind, times] : passes) {
+            for (int pass = 0; pass < times; ++pass) {
+                for (int number = 1, count = WorkSheetRecCount(kind); number <= count; ++number) {
+                    CreateWorksheet(kind, number);
+                    FreeWorksheet(kind, number);
+                }
+            }
+        }
+        benchmark::DoNotOptimize(GetFieldVal(1107));
+    }
+    state.SetItemsProcessed(state.iterations());
+    DestroyFields();
+}
+BENCHMARK(BM_SameRecordsOpenedAndStored)->Unit(benchmark::kMillisecond);
 
 void BM_CalcTotalsSameReturn(benchmark::State& state)
 {

@@ -1,11 +1,14 @@
-// Amount formatting and parsing against Qt's own fixed-format routines as the floor.
+// Amount formatting and parsing, each against the same work done bare: the standard
+// library's decimal conversion of the same values and texts, with the same grouping and
+// the same UTF-16 text on the way in or out, minus the picture and the checks.
 #include "QarnFramework/Common/RunTime.h"
 
-#include <QtCore/QLocale>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <charconv>
 #include <random>
 #include <vector>
 
@@ -56,16 +59,33 @@ static void BM_FormatFloatThousandsCents(benchmark::State& state)
 }
 BENCHMARK(BM_FormatFloatThousandsCents)->Unit(benchmark::kMillisecond);
 
-static void BM_QStringNumberFixed2(benchmark::State& state)
+// The floor: two decimals by std::to_chars, the integer part grouped by threes, into a
+// QString.
+static void BM_ToCharsGroupedFloor(benchmark::State& state)
 {
     const auto& values = FormatBenchUnit::Values();
     for (auto _ : state) {
-        for (double x : values)
-            benchmark::DoNotOptimize(QString::number(x, 'f', 2));
+        for (double x : values) {
+            char plain[48];
+            const char* end = std::to_chars(plain, plain + sizeof plain, x, std::chars_format::fixed, 2).ptr;
+            const char* digits = plain + (plain[0] == '-' ? 1 : 0);
+            const char* dot = std::find(digits, end, '.');
+            char grouped[64];
+            char* out = grouped;
+            if (digits != plain)
+                *out++ = '-';
+            for (const char* p = digits; p < dot; ++p) {
+                if (p != digits && (dot - p) % 3 == 0)
+                    *out++ = ',';
+                *out++ = *p;
+            }
+            out = std::copy(dot, end, out);
+            benchmark::DoNotOptimize(QString::fromLatin1(grouped, out - grouped));
+        }
     }
     FormatBenchUnit::SetPerValue(state);
 }
-BENCHMARK(BM_QStringNumberFixed2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ToCharsGroupedFloor)->Unit(benchmark::kMillisecond);
 
 static void BM_StrToFloatDef(benchmark::State& state)
 {
@@ -78,14 +98,21 @@ static void BM_StrToFloatDef(benchmark::State& state)
 }
 BENCHMARK(BM_StrToFloatDef)->Unit(benchmark::kMillisecond);
 
-static void BM_QLocaleCToDouble(benchmark::State& state)
+// The floor: the text's characters narrowed into a buffer and read by std::from_chars.
+static void BM_FromCharsFloor(benchmark::State& state)
 {
     const auto& texts = FormatBenchUnit::Texts();
-    const QLocale c = QLocale::c();
     for (auto _ : state) {
-        for (const QString& t : texts)
-            benchmark::DoNotOptimize(c.toDouble(t));
+        for (const QString& t : texts) {
+            char buffer[64];
+            const qsizetype n = std::min<qsizetype>(t.size(), qsizetype(sizeof buffer));
+            for (qsizetype i = 0; i < n; ++i)
+                buffer[i] = char(t.at(i).unicode());
+            double value = 0;
+            std::from_chars(buffer, buffer + n, value);
+            benchmark::DoNotOptimize(value);
+        }
     }
     FormatBenchUnit::SetPerValue(state);
 }
-BENCHMARK(BM_QLocaleCToDouble)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FromCharsFloor)->Unit(benchmark::kMillisecond);

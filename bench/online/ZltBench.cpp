@@ -1,10 +1,15 @@
 // The lodgment text of a large return (100 rental schedules and the top-level amounts)
-// against building the same lines bare.
+// against the same work bare: every value the text holds read from the store (each
+// rental record opened as the text opens it), written as the same lines and stored in
+// the same field; the tag map, its walk and the formatting left out.
 #include "online/ZltPrep.h"
 
 #include "core/FieldStore.h"
 #include "core/VariableManager.h"
 #include "core/WorksheetStore.h"
+#include "core/ZltSpec.h"
+
+#include <QtCore/QHash>
 
 #include <benchmark/benchmark.h>
 
@@ -44,19 +49,77 @@ void BM_PrepZlt(benchmark::State& state)
 }
 BENCHMARK(BM_PrepZlt)->Unit(benchmark::kMillisecond);
 
+constexpr int RentalKind = 755 - 751;
+
+struct TLine {
+    QString tag;
+    int field;
+};
+
+// The fields the text's lines come from, by their tags: the top-level ones, and those of
+// one rental record (the scratch fields a record is opened into).
+struct TLinePlan {
+    std::vector<TLine> top;
+    std::vector<TLine> rental;
+};
+
+TLinePlan PlanFromText(const QStringList& lines)
+{
+    TExpList spec = GetZltSpec(QStringLiteral("ZLTTags"));
+    QHash<QString, int> fieldOfTag;
+    for (const auto& record : spec)
+        if (record && record->FieldNumber > 0 && !fieldOfTag.contains(record->TagStr))
+            fieldOfTag.insert(record->TagStr, record->FieldNumber);
+    FreeExpList(spec);
+    const auto scratch = [](int field) { return (field >= 710 && field <= 750) || (field >= 1100 && field <= 1199); };
+    TLinePlan plan;
+    bool recordDone = false;
+    for (const QString& line : lines) {
+        const QString tag = line.mid(1, 3);
+        const auto found = fieldOfTag.constFind(tag);
+        if (!line.startsWith(QLatin1Char('^')) || found == fieldOfTag.cend())
+            continue;
+        if (!scratch(*found)) {
+            plan.top.push_back({tag, *found});
+            continue;
+        }
+        // The second record starts with the first record's first tag again.
+        recordDone = recordDone || (!plan.rental.empty() && plan.rental.front().tag == tag);
+        if (!recordDone)
+            plan.rental.push_back({tag, *found});
+    }
+    return plan;
+}
+
+void AddLine(QString& text, const TLine& line)
+{
+    const QString value = GetFieldAll(line.field);
+    if (!value.isEmpty())
+        text += QLatin1Char('^') + line.tag + value + QStringLiteral("\r\n");
+}
+
 void BM_SameLinesBare(benchmark::State& state)
 {
     FillLargeReturn();
     PrepZlt();
-    const QStringList lines = *GetFieldLst(ZltTextField);
+    const TLinePlan plan = PlanFromText(*GetFieldLst(ZltTextField));
+    const int records = WorkSheetRecCount(RentalKind);
     for (auto _ : state) {
-        QString text;
-        for (const QString& line : lines)
-            text += line + QStringLiteral("\r\n");
-        auto* list = new QStringList(text.split(QStringLiteral("\r\n")));
-        benchmark::DoNotOptimize(list);
-        delete list;
+        QString text = QStringLiteral("^AWREI\r\n^ABB2015\r\n");
+        for (const TLine& line : plan.top)
+            AddLine(text, line);
+        for (int number = 1; number <= records; ++number) {
+            FillWorksheet(WorksheetList(RentalKind), number);
+            for (const TLine& line : plan.rental)
+                AddLine(text, line);
+        }
+        text += QStringLiteral("^ZZZ");
+        auto* lines = new QStringList(text.split(QStringLiteral("\r\n")));
+        if (!SetFieldLst(ZltTextField, lines))
+            delete lines;
+        benchmark::DoNotOptimize(GetFieldLst(ZltTextField));
     }
+    state.counters["lines"] = double(GetFieldLst(ZltTextField)->size());
 }
 BENCHMARK(BM_SameLinesBare)->Unit(benchmark::kMillisecond);
 

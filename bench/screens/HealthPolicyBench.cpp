@@ -1,6 +1,9 @@
 // The leave check of the private health insurance policies over a long statement: the
-// rules that compare rows with each other against one pass that only reads the rows.
+// rules that compare rows with each other against their floor, one pass that reads every
+// row as the rules read it (the cells filled, the two amounts, the code, the insurer's
+// id checked) and compares no row with another.
 #include "screens/deductions/HealthPolicyRules.h"
+#include "validation/VError01.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,10 +37,15 @@ static void BM_HealthPolicyReadOnly300(benchmark::State& state)
 {
     const HealthPolicy::TRows rows = HealthPolicyBenchUnit::Policies(300);
     for (auto _ : state) {
-        int filled = 0;
-        for (const QStringList& row : rows)
-            filled += HealthPolicy::HoldsData(row) ? 1 : 0;
-        benchmark::DoNotOptimize(filled);
+        int seen = 0;
+        for (const QStringList& row : rows) {
+            using namespace HealthPolicy;
+            seen += HoldsData(row) ? 1 : 0;
+            seen += row.value(PremiumsCol).trimmed().toInt() + row.value(RebateCol).trimmed().toInt();
+            seen += row.value(CodeCol).trimmed().size();
+            seen += ValidFundID(row.value(IdCol).trimmed()) ? 1 : 0;
+        }
+        benchmark::DoNotOptimize(seen);
     }
 }
 

@@ -1,8 +1,9 @@
 // Start-up to the first page on screen, the splash's wait left out: the services, the
 // splash form, the main window with its field store and menu, and the interview host
 // showing the first page; next to the floor of the platform, a bare main window shown.
-// Then whole processes, each ending after its main window's first paint: the program
-// (qarn_first_paint, its own main) against a bare Qt window process.
+// Then whole processes, each ending once settled: the program on its first page (shown,
+// focused, after-show work done; qarn_first_page, its own main) against a bare Qt window
+// process that has painted and is active.
 #include "core/InterviewPosition.h"
 #include "core/QarnRegistry.h"
 #include "shell/MainWindow.h"
@@ -77,18 +78,18 @@ void RunProcess(benchmark::State& state, const QString& name)
     }
 }
 
-// The program from its start to its main window's first paint, as a whole process.
-void BM_ProcessToFirstPaint(benchmark::State& state)
+// The program from its start to its first page settled, as a whole process.
+void BM_ProcessToFirstPage(benchmark::State& state)
 {
     TQarnRegistry::SaveDisplayFirstTimePopUpToRegistry(false);
-    RunProcess(state, QStringLiteral("qarn_first_paint"));
+    RunProcess(state, QStringLiteral("qarn_first_page"));
 }
-BENCHMARK(BM_ProcessToFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ProcessToFirstPage)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The floor: a bare Qt process showing one main window until its first paint.
+// The floor: a bare Qt process showing one main window until it has painted and is active.
 void BM_BareWindowProcessFloor(benchmark::State& state)
 {
-    RunProcess(state, QStringLiteral("qarn_bare_window_first_paint"));
+    RunProcess(state, QStringLiteral("qarn_bare_window_settled"));
 }
 BENCHMARK(BM_BareWindowProcessFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -30,13 +30,14 @@
 #include "shell/MenuHooks.h"
 #include "shell/UIMenu.h"
 #include "shell/ProgramStart.h"
+#include "shell/ScreenReaderStatus.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
-#include <QtCore/QProcess>
 #include <QtCore/QScopeGuard>
 #include <QtCore/QThread>
 #include <QtCore/QTimer>
+#include <QtDBus/QDBusConnection>
 #include <QtGui/QAction>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QGuiApplication>
@@ -250,34 +251,14 @@ TScreenReaderProbe& ScreenReaderProbe()
 
 void TScreenReaderProbe::DesktopSetting(QObject* context, const TAnswer& answer)
 {
-    // The desktop's accessibility setting that starts the screen reader with the session,
-    // read without waiting on the child: a hung one is killed at the bound.
-    auto* process = new QProcess(context);
-    auto answered = std::make_shared<bool>(false);
-    const auto finish = [answered, answer](const QString& state) {
-        if (*answered)
-            return;
-        *answered = true;
-        answer(state);
-    };
-    // The process goes once it has ended, also after the kill at the bound.
-    QObject::connect(process, &QProcess::finished, process, [process, finish] {
-        finish(QString::fromUtf8(process->readAllStandardOutput()));
-        process->deleteLater();
-    });
-    QObject::connect(process, &QProcess::errorOccurred, process, [process, finish](QProcess::ProcessError error) {
-        if (error != QProcess::FailedToStart)
-            return;
-        finish(QString());
-        process->deleteLater();
-    });
-    QTimer::singleShot(ScreenReaderProbeBoundMs, process, [process, finish] {
-        finish(QString());
-        process->kill();
-    });
-    process->start(QStringLiteral("gsettings"),
-                   {QStringLiteral("get"), QStringLiteral("org.gnome.desktop.a11y.applications"),
-                    QStringLiteral("screen-reader-enabled")});
+    // The accessibility bus carries the desktop's screen-reader switch: one message on
+    // the session bus, answered while the window is made, and no child process to wait
+    // for or to leave behind.
+    if (!SessionBusAvailable()) {
+        answer(QString());
+        return;
+    }
+    AskScreenReaderEnabled(QDBusConnection::sessionBus(), context, answer, ScreenReaderProbeBoundMs);
 }
 
 bool IsVoiceOverRunning(const QString& state)

@@ -198,8 +198,8 @@ bool IsVoiceOverRunning(const QString& state);
 constexpr int ScreenReaderProbeBoundMs = 500;
 // Where the main window learns the screen reader's state. Ask calls answer once with the
 // text to look in (empty when it cannot be read): at once, or later on the main thread
-// while context lives. The desktop's setting by default, read by a child process that
-// never holds up start-up and is given up at the bound; tests answer with a text.
+// while context lives. The desktop's setting by default, asked of the accessibility bus
+// without a child process and given up at the bound; tests answer with a text.
 struct TScreenReaderProbe {
     using TAnswer = std::function<void(const QString&)>;
     std::function<void(QObject* context, const TAnswer& answer)> Ask;

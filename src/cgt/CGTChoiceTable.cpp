@@ -430,15 +430,15 @@ TChoiceTable::TChoiceTable() { SetRowCount(1); }
 void TChoiceTable::SetRowCount(int rows)
 {
     rows = std::max(1, rows);
-    if (fRows.size() > rows)
+    if (RowCount() > rows)
         fAppliedSums.fill(std::nullopt);
-    while (fRows.size() > rows)
-        fRows.removeLast();
-    while (fRows.size() < rows) {
-        QStringList row;
+    if (RowCount() < rows) {
+        TRow empty;
         for (int c = 0; c < ChoiceCols::Count; ++c)
-            row.append(QString());
-        fRows.append(row);
+            empty.cells.append(QString());
+        fRows.resize(size_t(rows), empty);
+    } else {
+        fRows.resize(size_t(rows));
     }
 }
 
@@ -446,7 +446,14 @@ QString TChoiceTable::Cell(int column, int row) const
 {
     if (row < 1 || row > RowCount() || column < 0 || column >= ChoiceCols::Count)
         return {};
-    return fRows[row - 1][column];
+    return fRows[size_t(row - 1)].cells[column];
+}
+
+double TChoiceTable::CellNumber(int column, int row) const
+{
+    if (row < 1 || row > RowCount() || column < 0 || column >= ChoiceCols::Count)
+        return 0;
+    return fRows[size_t(row - 1)].numbers[size_t(column)];
 }
 
 void TChoiceTable::SetCell(int column, int row, const QString& text)
@@ -455,17 +462,18 @@ void TChoiceTable::SetCell(int column, int row, const QString& text)
         return;
     if (row > RowCount())
         SetRowCount(row);
-    QString& cell = fRows[row - 1][column];
+    TRow& cells = fRows[size_t(row - 1)];
+    double& number = cells.numbers[size_t(column)];
+    const double after = CGTChoiceTableUnit::Number(text);
     const int slot = CGTChoiceTableUnit::AppliedSlot(column);
     if (slot >= 0 && fAppliedSums[size_t(slot)]) {
-        const double before = CGTChoiceTableUnit::Number(cell);
-        const double after = CGTChoiceTableUnit::Number(text);
         if (CGTChoiceTableUnit::ExactlyAddable(after))
-            *fAppliedSums[size_t(slot)] += after - before;
+            *fAppliedSums[size_t(slot)] += after - number;
         else
             fAppliedSums[size_t(slot)].reset();
     }
-    cell = text;
+    cells.cells[column] = text;
+    number = after;
 }
 
 double TChoiceTable::AppliedSum(int column) const
@@ -478,8 +486,8 @@ double TChoiceTable::AppliedSum(int column) const
         return *fAppliedSums[size_t(slot)];
     double sum = 0;
     bool exact = true;
-    for (const QStringList& row : fRows) {
-        const double value = Number(row[column]);
+    for (const TRow& row : fRows) {
+        const double value = row.numbers[size_t(column)];
         exact = exact && ExactlyAddable(value);
         sum += value;
     }
@@ -506,18 +514,19 @@ void TChoiceTable::SortXGrid(const QString& columns)
     QList<int> order;
     for (const QString& part : columns.split(QLatin1Char(','), Qt::SkipEmptyParts))
         order.append(part.trimmed().toInt());
-    std::stable_sort(fRows.begin(), fRows.end(), [&order](const QStringList& a, const QStringList& b) {
+    std::stable_sort(fRows.begin(), fRows.end(), [&order](const TRow& a, const TRow& b) {
         for (int column : order) {
-            const QString& x = a[column];
-            const QString& y = b[column];
-            if (x == y)
-                continue;
-            if (x.isEmpty() || y.isEmpty())
+            const QString& x = a.cells[column];
+            const QString& y = b.cells[column];
+            if (x.isEmpty() || y.isEmpty()) {
+                if (x.isEmpty() && y.isEmpty())
+                    continue;
                 return y.isEmpty();
+            }
             int compare = 0;
             if (IsNumberColumn(column)) {
-                const double dx = CGTChoiceTableUnit::Number(x);
-                const double dy = CGTChoiceTableUnit::Number(y);
+                const double dx = a.numbers[size_t(column)];
+                const double dy = b.numbers[size_t(column)];
                 compare = dx < dy ? -1 : dx > dy ? 1 : 0;
             } else {
                 compare = x.compare(y, Qt::CaseInsensitive);
@@ -532,9 +541,9 @@ void TChoiceTable::SortXGrid(const QString& columns)
 QStringList TChoiceTable::ToList() const
 {
     QStringList cells;
-    for (const QStringList& row : fRows)
-        if (std::any_of(row.begin(), row.end(), [](const QString& cell) { return !cell.isEmpty(); }))
-            cells += row;
+    for (const TRow& row : fRows)
+        if (std::any_of(row.cells.begin(), row.cells.end(), [](const QString& cell) { return !cell.isEmpty(); }))
+            cells += row.cells;
     return cells;
 }
 
@@ -545,8 +554,11 @@ void TChoiceTable::FromList(const QStringList& cells)
     SetRowCount(rows);
     ClearRow(1);
     for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < ChoiceCols::Count; ++c)
-            fRows[r][c] = cells[qsizetype(r) * ChoiceCols::Count + c];
+        for (int c = 0; c < ChoiceCols::Count; ++c) {
+            TRow& row = fRows[size_t(r)];
+            row.cells[c] = cells[qsizetype(r) * ChoiceCols::Count + c];
+            row.numbers[size_t(c)] = CGTChoiceTableUnit::Number(row.cells[c]);
+        }
 }
 
 QString TChoiceTable::LossCell(int column, int row) const
@@ -630,7 +642,7 @@ TChoiceRowValues GetRowValues(const TChoiceTable& table, int row)
     values.remainingCollectable = t.currentCollectable + t.priorCollectable - values.collectableApplied;
     values.remainingOther = t.currentOther + t.priorOther - values.otherApplied;
 
-    const auto whole = [&](int column) { return WholeDollars(Number(table.Cell(column, row))); };
+    const auto whole = [&](int column) { return WholeDollars(table.CellNumber(column, row)); };
     values.rowCollectableApplied = whole(CollectableApplied);
     values.rowOtherApplied = whole(OtherApplied);
     values.rowTransferredInApplied = whole(TransferredInApplied);
@@ -638,7 +650,7 @@ TChoiceRowValues GetRowValues(const TChoiceTable& table, int row)
     values.discount = whole(Discount);
     values.other = whole(Other);
     values.loss = whole(Loss);
-    values.netGain = Number(table.Cell(NetGain, row));
+    values.netGain = table.CellNumber(NetGain, row);
 
     const auto text = [&](int column, const char* fallback) {
         const QString cell = table.Cell(column, row);

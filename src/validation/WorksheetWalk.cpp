@@ -1,6 +1,24 @@
 #include "validation/WorksheetWalk.h"
 
+#include "QarnFramework/Common/RunTime.h"
 #include "core/WorksheetStore.h"
+
+#include <cmath>
+
+namespace WorksheetWalkUnit {
+
+const TDataRecord EmptyCell;
+
+// Trim of the text leaves nothing.
+bool Blank(const QString& text)
+{
+    for (const QChar c : text)
+        if (c.unicode() > 32)
+            return false;
+    return true;
+}
+
+} // namespace WorksheetWalkUnit
 
 bool WorksheetRecordStored(int kind, int number)
 {
@@ -19,6 +37,102 @@ void ReadEachWorksheetRecord(int kind, const std::function<void(int number)>& fn
             continue;
         SetWorksheet(WorksheetList(kind), number);
         fn(number);
+    }
+}
+
+int TRecordCells::Slot(int field)
+{
+    if (field >= ScratchFirstRange[0] && field <= ScratchFirstRange[1])
+        return field - ScratchFirstRange[0];
+    if (field >= ScratchSecondRange[0] && field <= ScratchSecondRange[1])
+        return FirstCount + field - ScratchSecondRange[0];
+    return -1;
+}
+
+void TRecordCells::Read(const TWorksheetList& list, int number)
+{
+    FCells.fill(nullptr);
+    FHaveStr.reset();
+    FHaveDisplay.reset();
+    list.ForEachOf(number, [this](const TWorksheetRec& rec) {
+        const int slot = Slot(rec.Field);
+        if (slot >= 0 && rec.Cell.DataType != dtWorksheet)
+            FCells[size_t(slot)] = &rec.Cell;
+    });
+}
+
+const TDataRecord& TRecordCells::Cell(int field) const
+{
+    const int slot = Slot(field);
+    const TDataRecord* cell = slot < 0 ? FieldRecord(field) : FCells[size_t(slot)];
+    return cell ? *cell : WorksheetWalkUnit::EmptyCell;
+}
+
+QString TRecordCells::Str(int field) const
+{
+    const int slot = Slot(field);
+    if (slot < 0)
+        return GetFieldStr(field);
+    if (!FHaveStr[size_t(slot)]) {
+        FStr[size_t(slot)] = GetDataRecStr(Cell(field));
+        FHaveStr.set(size_t(slot));
+    }
+    return FStr[size_t(slot)];
+}
+
+QString TRecordCells::Display(int field) const
+{
+    const int slot = Slot(field);
+    if (slot < 0)
+        return GetFieldAll(field);
+    if (!FHaveDisplay[size_t(slot)]) {
+        FDisplay[size_t(slot)] = GetDataRecAll(Cell(field));
+        FHaveDisplay.set(size_t(slot));
+    }
+    return FDisplay[size_t(slot)];
+}
+
+double TRecordCells::Val(int field, bool zeroSmallValues) const
+{
+    return GetDataRecVal(Cell(field), zeroSmallValues);
+}
+
+bool TRecordCells::Null(int field) const
+{
+    if (Slot(field) < 0)
+        return IsNULL(field);
+    const TDataRecord& cell = Cell(field);
+    switch (cell.DataType) {
+    case dtNumeric:
+    case dtCurrency:
+    case dtCurrencyCnt:
+        return std::fabs(cell.Value()) < 0.001;
+    case dtString:
+    case dtSmallStr:
+        return WorksheetWalkUnit::Blank(Str(field));
+    case dtCheckBox:
+        return !cell.Checked();
+    case dtList:
+        return !cell.List || cell.List->isEmpty();
+    case dtWorksheet: // never opened into a scratch field
+    case dtNone:
+        break;
+    }
+    return true;
+}
+
+void ReadEachWorksheetRecordInPlace(int kind, const std::function<void(const TRecordCells&)>& fn)
+{
+    const TWorksheetList* list = WorksheetList(kind);
+    if (!list)
+        return;
+    TRecordCells cells;
+    const int count = list->HighestNumber();
+    for (int number = 1; number <= count; ++number) {
+        if (!WorksheetRecordStored(kind, number))
+            continue;
+        cells.Read(*list, number);
+        fn(cells);
     }
 }
 

@@ -3,6 +3,13 @@
 // with no stored values (a gap) is no record and is skipped.
 #pragma once
 
+#include "core/FieldStore.h"
+#include "core/WorksheetStore.h"
+
+#include <QtCore/QString>
+
+#include <array>
+#include <bitset>
 #include <functional>
 
 // Whether record number of the kind holds stored values.
@@ -10,6 +17,38 @@ bool WorksheetRecordStored(int kind, int number);
 
 // Loads each record into the scratch fields (nothing is stored back), then calls fn.
 void ReadEachWorksheetRecord(int kind, const std::function<void(int number)>& fn);
+
+// One stored record read where it lies, as the scratch fields would hold it opened
+// (a field the record stores twice reads as its later record; fields outside the scratch
+// ranges read from the store). What the rules read of a field is read once and kept, so
+// that every rule can run over the record without opening it.
+class TRecordCells {
+public:
+    const TDataRecord& Cell(int field) const;
+    // GetFieldStr, GetFieldAll, GetFieldVal and IsNULL of the opened record.
+    QString Str(int field) const;
+    QString Display(int field) const;
+    double Val(int field, bool zeroSmallValues = false) const;
+    bool Null(int field) const;
+
+    // The record (kind's list, number) replaces the one read before.
+    void Read(const TWorksheetList& list, int number);
+
+private:
+    static constexpr int FirstCount = ScratchFirstRange[1] - ScratchFirstRange[0] + 1;
+    static constexpr int Count = FirstCount + ScratchSecondRange[1] - ScratchSecondRange[0] + 1;
+    // The slot of a scratch field; -1 for any other.
+    static int Slot(int field);
+
+    std::array<const TDataRecord*, Count> FCells{};
+    mutable std::array<QString, Count> FStr;
+    mutable std::array<QString, Count> FDisplay;
+    mutable std::bitset<Count> FHaveStr;
+    mutable std::bitset<Count> FHaveDisplay;
+};
+
+// Reads each record in place (the scratch fields are left alone), then calls fn.
+void ReadEachWorksheetRecordInPlace(int kind, const std::function<void(const TRecordCells&)>& fn);
 
 // Opens each record, calls fn, and stores it back as every close does (an untitled
 // record gets its default title); gaps are never opened, so no record is created.

@@ -165,8 +165,16 @@ bool ZeroOrEmpty(const QString& cell)
     return cell.isEmpty() || cell == QLatin1String("0");
 }
 
+// Every care-of form holds a C.
+bool MayHoldCareOf(const QString& text)
+{
+    return text.contains(QLatin1Char('C'), Qt::CaseInsensitive);
+}
+
 bool ContainsCareOf(const QString& text)
 {
+    if (!MayHoldCareOf(text))
+        return false;
     const QString u = text.toUpper();
     const QString trimmed = Trim(u);
     if (u.startsWith(QLatin1String("CO ")) || trimmed == QLatin1String("CO"))
@@ -441,9 +449,12 @@ bool IsState(const QString& text)
 {
     using namespace VError01Unit;
     const QString t = Trim(text).toUpper();
-    for (const TStateSpelling& spelling : StateSpellingNeedles()) {
-        if (t.contains(spelling.Before) || t == spelling.Bare || t.contains(spelling.After))
-            return true;
+    // Every spelling with blanks holds one.
+    if (t.contains(QLatin1Char(' '))) {
+        for (const TStateSpelling& spelling : StateSpellingNeedles()) {
+            if (t.contains(spelling.Before) || t == spelling.Bare || t.contains(spelling.After))
+                return true;
+        }
     }
     // Each word of the town, then what follows the last blank.
     QStringView rest = t;
@@ -522,7 +533,8 @@ bool ContainsCareOfLine1(const QString& text)
 
 bool ContainsCareOfLine2(const QString& text)
 {
-    return VError01Unit::ContainsCareOf(text) || text.toUpper().contains(QLatin1String("C/-"));
+    return VError01Unit::MayHoldCareOf(text) &&
+           (VError01Unit::ContainsCareOf(text) || text.toUpper().contains(QLatin1String("C/-")));
 }
 
 bool ContainsAsAbove(int field)

@@ -8,6 +8,7 @@
 namespace WorksheetWalkUnit {
 
 const TDataRecord EmptyCell;
+const QString NoText;
 
 // Trim of the text leaves nothing.
 bool Blank(const QString& text)
@@ -49,16 +50,21 @@ int TRecordCells::Slot(int field)
     return -1;
 }
 
-void TRecordCells::Read(const TWorksheetList& list, int number)
+bool TRecordCells::Read(const TWorksheetList& list, int number)
 {
     FCells.fill(nullptr);
     FHaveStr.reset();
     FHaveDisplay.reset();
-    list.ForEachOf(number, [this](const TWorksheetRec& rec) {
+    FOtherStr.clear();
+    FOtherDisplay.clear();
+    bool stored = false;
+    list.ForEachOf(number, [this, &stored](const TWorksheetRec& rec) {
+        stored = true;
         const int slot = Slot(rec.Field);
         if (slot >= 0 && rec.Cell.DataType != dtWorksheet)
             FCells[size_t(slot)] = &rec.Cell;
     });
+    return stored;
 }
 
 const TDataRecord& TRecordCells::Cell(int field) const
@@ -68,25 +74,32 @@ const TDataRecord& TRecordCells::Cell(int field) const
     return cell ? *cell : WorksheetWalkUnit::EmptyCell;
 }
 
-QString TRecordCells::Str(int field) const
+const QString& TRecordCells::Str(int field) const
 {
     const int slot = Slot(field);
     if (slot < 0)
-        return GetFieldStr(field);
+        return FOtherStr.try_emplace(field, GetFieldStr(field)).first->second;
+    if (!FCells[size_t(slot)])
+        return WorksheetWalkUnit::NoText;
     if (!FHaveStr[size_t(slot)]) {
-        FStr[size_t(slot)] = GetDataRecStr(Cell(field));
+        FStr[size_t(slot)] = GetDataRecStr(*FCells[size_t(slot)]);
         FHaveStr.set(size_t(slot));
     }
     return FStr[size_t(slot)];
 }
 
-QString TRecordCells::Display(int field) const
+const QString& TRecordCells::Display(int field) const
 {
     const int slot = Slot(field);
     if (slot < 0)
-        return GetFieldAll(field);
+        return FOtherDisplay.try_emplace(field, GetFieldAll(field)).first->second;
+    if (!FCells[size_t(slot)])
+        return WorksheetWalkUnit::NoText;
     if (!FHaveDisplay[size_t(slot)]) {
-        FDisplay[size_t(slot)] = GetDataRecAll(Cell(field));
+        const TDataRecord& cell = *FCells[size_t(slot)];
+        // A text shows as itself: one copy of it serves both.
+        FDisplay[size_t(slot)] =
+            cell.DataType == dtString || cell.DataType == dtSmallStr ? Str(field) : GetDataRecAll(cell);
         FHaveDisplay.set(size_t(slot));
     }
     return FDisplay[size_t(slot)];
@@ -129,10 +142,8 @@ void ReadEachWorksheetRecordInPlace(int kind, const std::function<void(const TRe
     TRecordCells cells;
     const int count = list->HighestNumber();
     for (int number = 1; number <= count; ++number) {
-        if (!WorksheetRecordStored(kind, number))
-            continue;
-        cells.Read(*list, number);
-        fn(cells);
+        if (cells.Read(*list, number))
+            fn(cells);
     }
 }
 

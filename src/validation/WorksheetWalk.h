@@ -11,6 +11,7 @@
 #include <array>
 #include <bitset>
 #include <functional>
+#include <unordered_map>
 
 // Whether record number of the kind holds stored values.
 bool WorksheetRecordStored(int kind, int number);
@@ -25,14 +26,16 @@ void ReadEachWorksheetRecord(int kind, const std::function<void(int number)>& fn
 class TRecordCells {
 public:
     const TDataRecord& Cell(int field) const;
-    // GetFieldStr, GetFieldAll, GetFieldVal and IsNULL of the opened record.
-    QString Str(int field) const;
-    QString Display(int field) const;
+    // GetFieldStr, GetFieldAll, GetFieldVal and IsNULL of the opened record; the texts
+    // stay until the next record is read.
+    const QString& Str(int field) const;
+    const QString& Display(int field) const;
     double Val(int field, bool zeroSmallValues = false) const;
     bool Null(int field) const;
 
-    // The record (kind's list, number) replaces the one read before.
-    void Read(const TWorksheetList& list, int number);
+    // The record (kind's list, number) replaces the one read before; false when the
+    // number has no stored records.
+    bool Read(const TWorksheetList& list, int number);
 
 private:
     static constexpr int FirstCount = ScratchFirstRange[1] - ScratchFirstRange[0] + 1;
@@ -45,6 +48,9 @@ private:
     mutable std::array<QString, Count> FDisplay;
     mutable std::bitset<Count> FHaveStr;
     mutable std::bitset<Count> FHaveDisplay;
+    // Texts of fields outside the scratch ranges, as read from the store.
+    mutable std::unordered_map<int, QString> FOtherStr;
+    mutable std::unordered_map<int, QString> FOtherDisplay;
 };
 
 // Reads each record in place (the scratch fields are left alone), then calls fn.

@@ -131,14 +131,14 @@ public:
         if (r.Null(740))
             Fail(5116, L("Rental w/s - Net rent"));
         EachLineAmount([this](int f) {
-            if (V23Fail(r.Display(f)))
+            if (r.DisplayNotDigits(f))
                 Fail(5122, Shown(f));
         });
         if (!r.Null(713) && !StateVerified(r.Str(713)))
             Fail(5135, L("Rental Address State"), 15247);
         if (!r.Null(714) && !PostCodeVerified(r.Str(714)))
             Fail(5135, L("Rental Address Postcode"), 15248);
-        if (V40Fail(r.Display(740)))
+        if (r.DisplayNotInteger(740))
             Fail(5138, Shown(740));
         if (!r.Null(714) && !IsNumeric(r.Display(714)))
             Fail(5143, L("Rental Address Postcode"));

@@ -2,6 +2,7 @@
 
 #include "QarnFramework/Common/RunTime.h"
 #include "core/WorksheetStore.h"
+#include "validation/VError01.h"
 
 #include <cmath>
 
@@ -17,6 +18,13 @@ bool Blank(const QString& text)
         if (c.unicode() > 32)
             return false;
     return true;
+}
+
+// Amounts of these kinds show with the picture "0" or as an integer: below this size
+// that is digits alone, after a minus sign when negative, never a separator or exponent.
+bool ShownAsInteger(const TDataRecord& cell)
+{
+    return (cell.DataType == dtCurrency || cell.DataType == dtNumeric) && std::fabs(cell.Value()) < 1e15;
 }
 
 } // namespace WorksheetWalkUnit
@@ -132,6 +140,19 @@ bool TRecordCells::Null(int field) const
         break;
     }
     return true;
+}
+
+bool TRecordCells::DisplayNotDigits(int field) const
+{
+    const TDataRecord& cell = Cell(field);
+    if (WorksheetWalkUnit::ShownAsInteger(cell) && cell.Value() >= 0)
+        return false;
+    return V23Fail(Display(field));
+}
+
+bool TRecordCells::DisplayNotInteger(int field) const
+{
+    return !WorksheetWalkUnit::ShownAsInteger(Cell(field)) && V40Fail(Display(field));
 }
 
 void ReadEachWorksheetRecordInPlace(int kind, const std::function<void(const TRecordCells&)>& fn)

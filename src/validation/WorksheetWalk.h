@@ -32,6 +32,10 @@ public:
     const QString& Display(int field) const;
     double Val(int field, bool zeroSmallValues = false) const;
     bool Null(int field) const;
+    // V23Fail and V40Fail of the field's display text; a whole-dollar amount, which shows
+    // as digits alone, is answered without being formatted.
+    bool DisplayNotDigits(int field) const;
+    bool DisplayNotInteger(int field) const;
 
     // The record (kind's list, number) replaces the one read before; false when the
     // number has no stored records.

@@ -19,6 +19,8 @@ constexpr double Marker = 0.0011;
 
 double Number(const QString& text)
 {
+    if (text.isEmpty())
+        return 0;
     bool ok = false;
     const double value = text.trimmed().toDouble(&ok);
     return ok ? value : 0;
@@ -652,19 +654,21 @@ TChoiceRowValues GetRowValues(const TChoiceTable& table, int row)
     values.loss = whole(Loss);
     values.netGain = table.CellNumber(NetGain, row);
 
-    const auto text = [&](int column, const char* fallback) {
-        const QString cell = table.Cell(column, row);
-        return cell.isEmpty() ? QString::fromLatin1(fallback) : cell;
+    const auto text = [&](int column, const QString& fallback) {
+        QString cell = table.Cell(column, row);
+        return cell.isEmpty() ? fallback : cell;
     };
-    values.type = text(AssetType, "Z");
-    values.listed = text(Listed, "No");
-    values.realEstate = text(RealEstate, "No");
-    values.section = text(Section, "Not Allocated");
-    values.choiceRequired = text(ChoiceRequired, "No");
-    values.method = text(Method, "None");
-    values.defermentAutomatic = text(DefermentAutomatic, "No");
-    values.canDefer = text(CanDefer, "No");
-    values.deferAnswer = text(DeferAnswer, "No");
+    // Literals: a snapshot of a row with empty cells allocates nothing for them.
+    const QString no = QStringLiteral("No");
+    values.type = text(AssetType, QStringLiteral("Z"));
+    values.listed = text(Listed, no);
+    values.realEstate = text(RealEstate, no);
+    values.section = text(Section, QStringLiteral("Not Allocated"));
+    values.choiceRequired = text(ChoiceRequired, no);
+    values.method = text(Method, QStringLiteral("None"));
+    values.defermentAutomatic = text(DefermentAutomatic, no);
+    values.canDefer = text(CanDefer, no);
+    values.deferAnswer = text(DeferAnswer, no);
     values.fromTrustTable = table.Cell(FromTrustTable, row) == QLatin1String("Yes");
     return values;
 }

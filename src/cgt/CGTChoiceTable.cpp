@@ -429,6 +429,15 @@ const struct {
 
 TChoiceTable::TChoiceTable() { SetRowCount(1); }
 
+double TChoiceTable::TRow::Number(int column) const
+{
+    if (!read[size_t(column)]) {
+        numbers[size_t(column)] = CGTChoiceTableUnit::Number(cells[column]);
+        read.set(size_t(column));
+    }
+    return numbers[size_t(column)];
+}
+
 void TChoiceTable::SetRowCount(int rows)
 {
     rows = std::max(1, rows);
@@ -438,6 +447,7 @@ void TChoiceTable::SetRowCount(int rows)
         TRow empty;
         for (int c = 0; c < ChoiceCols::Count; ++c)
             empty.cells.append(QString());
+        empty.read.set();
         fRows.resize(size_t(rows), empty);
     } else {
         fRows.resize(size_t(rows));
@@ -455,7 +465,7 @@ double TChoiceTable::CellNumber(int column, int row) const
 {
     if (row < 1 || row > RowCount() || column < 0 || column >= ChoiceCols::Count)
         return 0;
-    return fRows[size_t(row - 1)].numbers[size_t(column)];
+    return fRows[size_t(row - 1)].Number(column);
 }
 
 void TChoiceTable::SetCell(int column, int row, const QString& text)
@@ -465,17 +475,23 @@ void TChoiceTable::SetCell(int column, int row, const QString& text)
     if (row > RowCount())
         SetRowCount(row);
     TRow& cells = fRows[size_t(row - 1)];
-    double& number = cells.numbers[size_t(column)];
-    const double after = CGTChoiceTableUnit::Number(text);
     const int slot = CGTChoiceTableUnit::AppliedSlot(column);
     if (slot >= 0 && fAppliedSums[size_t(slot)]) {
+        const double before = cells.Number(column);
+        const double after = CGTChoiceTableUnit::Number(text);
         if (CGTChoiceTableUnit::ExactlyAddable(after))
-            *fAppliedSums[size_t(slot)] += after - number;
+            *fAppliedSums[size_t(slot)] += after - before;
         else
             fAppliedSums[size_t(slot)].reset();
+        cells.numbers[size_t(column)] = after;
+        cells.read.set(size_t(column));
+    } else if (text.isEmpty()) {
+        cells.numbers[size_t(column)] = 0;
+        cells.read.set(size_t(column));
+    } else {
+        cells.read.reset(size_t(column));
     }
     cells.cells[column] = text;
-    number = after;
 }
 
 double TChoiceTable::AppliedSum(int column) const
@@ -489,7 +505,7 @@ double TChoiceTable::AppliedSum(int column) const
     double sum = 0;
     bool exact = true;
     for (const TRow& row : fRows) {
-        const double value = row.numbers[size_t(column)];
+        const double value = row.Number(column);
         exact = exact && ExactlyAddable(value);
         sum += value;
     }
@@ -527,8 +543,8 @@ void TChoiceTable::SortXGrid(const QString& columns)
             }
             int compare = 0;
             if (IsNumberColumn(column)) {
-                const double dx = a.numbers[size_t(column)];
-                const double dy = b.numbers[size_t(column)];
+                const double dx = a.Number(column);
+                const double dy = b.Number(column);
                 compare = dx < dy ? -1 : dx > dy ? 1 : 0;
             } else {
                 compare = x.compare(y, Qt::CaseInsensitive);
@@ -559,7 +575,7 @@ void TChoiceTable::FromList(const QStringList& cells)
         for (int c = 0; c < ChoiceCols::Count; ++c) {
             TRow& row = fRows[size_t(r)];
             row.cells[c] = cells[qsizetype(r) * ChoiceCols::Count + c];
-            row.numbers[size_t(c)] = CGTChoiceTableUnit::Number(row.cells[c]);
+            row.read.reset(size_t(c));
         }
 }
 

@@ -11,6 +11,7 @@
 #include <QtCore/QStringList>
 
 #include <array>
+#include <bitset>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -75,7 +76,7 @@ public:
     void SetRowCount(int rows);
     QString Cell(int column, int row) const;
     // The cell's number (its text trimmed, as a number); 0 when it holds none. Read once
-    // when the cell is set: the loss stages and the sorts read it again and again.
+    // and kept: the loss stages and the sorts read it again and again.
     double CellNumber(int column, int row) const;
     void SetCell(int column, int row, const QString& text);
     // Empties cells 0 to 24 of the row.
@@ -106,9 +107,13 @@ public:
     QString netCapitalGainText;
 
 private:
+    // A row's texts with their numbers, each read when first asked for (the applied
+    // columns when set, for their kept sums).
     struct TRow {
         QStringList cells;
-        std::array<double, ChoiceCols::Count> numbers{};
+        mutable std::array<double, ChoiceCols::Count> numbers{};
+        mutable std::bitset<ChoiceCols::Count> read;
+        double Number(int column) const;
     };
     std::vector<TRow> fRows;
     std::array<QString, 6> fLossCells;

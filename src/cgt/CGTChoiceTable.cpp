@@ -17,10 +17,30 @@ namespace F = CGTFields;
 
 constexpr double Marker = 0.0011;
 
+// A whole number of at most 15 digits after an optional minus, as most cells hold: exact
+// as a double, read without the general parser; nullopt for any other text.
+std::optional<double> PlainWholeNumber(const QString& text)
+{
+    const qsizetype start = text.startsWith(QLatin1Char('-')) ? 1 : 0;
+    const qsizetype digits = text.size() - start;
+    if (digits < 1 || digits > 15)
+        return std::nullopt;
+    int64_t value = 0;
+    for (qsizetype i = start; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        value = value * 10 + (c - u'0');
+    }
+    return start ? -double(value) : double(value);
+}
+
 double Number(const QString& text)
 {
     if (text.isEmpty())
         return 0;
+    if (const std::optional<double> whole = PlainWholeNumber(text))
+        return *whole;
     bool ok = false;
     const double value = text.trimmed().toDouble(&ok);
     return ok ? value : 0;
@@ -532,28 +552,47 @@ void TChoiceTable::SortXGrid(const QString& columns)
     QList<int> order;
     for (const QString& part : columns.split(QLatin1Char(','), Qt::SkipEmptyParts))
         order.append(part.trimmed().toInt());
-    std::stable_sort(fRows.begin(), fRows.end(), [&order](const TRow& a, const TRow& b) {
+    // Each row's sort cells are looked up once, not at every comparison.
+    struct TSortCell {
+        const QString* text;
+        double number;
+        bool numeric;
+    };
+    const size_t width = size_t(order.size());
+    std::vector<TSortCell> keys;
+    keys.reserve(fRows.size() * width);
+    for (const TRow& row : fRows)
         for (int column : order) {
-            const QString& x = a.cells[column];
-            const QString& y = b.cells[column];
-            if (x.isEmpty() || y.isEmpty()) {
-                if (x.isEmpty() && y.isEmpty())
+            const bool numeric = IsNumberColumn(column);
+            keys.push_back({&row.cells[column], numeric ? row.Number(column) : 0, numeric});
+        }
+    std::vector<size_t> sorted(fRows.size());
+    for (size_t i = 0; i < sorted.size(); ++i)
+        sorted[i] = i;
+    std::stable_sort(sorted.begin(), sorted.end(), [&keys, width](size_t a, size_t b) {
+        for (size_t k = 0; k < width; ++k) {
+            const TSortCell& x = keys[a * width + k];
+            const TSortCell& y = keys[b * width + k];
+            if (x.text->isEmpty() || y.text->isEmpty()) {
+                if (x.text->isEmpty() && y.text->isEmpty())
                     continue;
-                return y.isEmpty();
+                return y.text->isEmpty();
             }
             int compare = 0;
-            if (IsNumberColumn(column)) {
-                const double dx = a.Number(column);
-                const double dy = b.Number(column);
-                compare = dx < dy ? -1 : dx > dy ? 1 : 0;
-            } else {
-                compare = x.compare(y, Qt::CaseInsensitive);
-            }
+            if (x.numeric)
+                compare = x.number < y.number ? -1 : x.number > y.number ? 1 : 0;
+            else
+                compare = x.text->compare(*y.text, Qt::CaseInsensitive);
             if (compare != 0)
                 return compare < 0;
         }
         return false;
     });
+    std::vector<TRow> rows;
+    rows.reserve(fRows.size());
+    for (size_t i : sorted)
+        rows.push_back(std::move(fRows[i]));
+    fRows = std::move(rows);
 }
 
 QStringList TChoiceTable::ToList() const

@@ -61,10 +61,8 @@ int TRecordCells::Slot(int field)
 bool TRecordCells::Read(const TWorksheetList& list, int number)
 {
     FCells.fill(nullptr);
-    FHaveStr.reset();
-    FHaveDisplay.reset();
-    FOtherStr.clear();
-    FOtherDisplay.clear();
+    FStr.Clear();
+    FDisplay.Clear();
     bool stored = false;
     list.ForEachOf(number, [this, &stored](const TWorksheetRec& rec) {
         stored = true;
@@ -82,35 +80,39 @@ const TDataRecord& TRecordCells::Cell(int field) const
     return cell ? *cell : WorksheetWalkUnit::EmptyCell;
 }
 
-const QString& TRecordCells::Str(int field) const
+void TRecordCells::TKeptTexts::Clear()
+{
+    Have.reset();
+    Other.clear();
+}
+
+template <typename ReadCell>
+const QString& TRecordCells::Kept(TKeptTexts& kept, int field, QString (*readStore)(int), ReadCell readCell) const
 {
     const int slot = Slot(field);
     if (slot < 0)
-        return FOtherStr.try_emplace(field, GetFieldStr(field)).first->second;
-    if (!FCells[size_t(slot)])
+        return kept.Other.try_emplace(field, readStore(field)).first->second;
+    const TDataRecord* cell = FCells[size_t(slot)];
+    if (!cell)
         return WorksheetWalkUnit::NoText;
-    if (!FHaveStr[size_t(slot)]) {
-        FStr[size_t(slot)] = GetDataRecStr(*FCells[size_t(slot)]);
-        FHaveStr.set(size_t(slot));
+    if (!kept.Have[size_t(slot)]) {
+        kept.Texts[size_t(slot)] = readCell(*cell);
+        kept.Have.set(size_t(slot));
     }
-    return FStr[size_t(slot)];
+    return kept.Texts[size_t(slot)];
+}
+
+const QString& TRecordCells::Str(int field) const
+{
+    return Kept(FStr, field, &GetFieldStr, [](const TDataRecord& cell) { return GetDataRecStr(cell); });
 }
 
 const QString& TRecordCells::Display(int field) const
 {
-    const int slot = Slot(field);
-    if (slot < 0)
-        return FOtherDisplay.try_emplace(field, GetFieldAll(field)).first->second;
-    if (!FCells[size_t(slot)])
-        return WorksheetWalkUnit::NoText;
-    if (!FHaveDisplay[size_t(slot)]) {
-        const TDataRecord& cell = *FCells[size_t(slot)];
+    return Kept(FDisplay, field, &GetFieldAll, [this, field](const TDataRecord& cell) {
         // A text shows as itself: one copy of it serves both.
-        FDisplay[size_t(slot)] =
-            cell.DataType == dtString || cell.DataType == dtSmallStr ? Str(field) : GetDataRecAll(cell);
-        FHaveDisplay.set(size_t(slot));
-    }
-    return FDisplay[size_t(slot)];
+        return cell.DataType == dtString || cell.DataType == dtSmallStr ? Str(field) : GetDataRecAll(cell);
+    });
 }
 
 double TRecordCells::Val(int field, bool zeroSmallValues) const

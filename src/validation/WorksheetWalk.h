@@ -47,14 +47,20 @@ private:
     // The slot of a scratch field; -1 for any other.
     static int Slot(int field);
 
+    // One kind of text of the record's fields, each read when first asked for; fields
+    // outside the scratch ranges as read from the store.
+    struct TKeptTexts {
+        std::array<QString, Count> Texts;
+        std::bitset<Count> Have;
+        std::unordered_map<int, QString> Other;
+        void Clear();
+    };
+    template <typename ReadCell>
+    const QString& Kept(TKeptTexts& kept, int field, QString (*readStore)(int), ReadCell readCell) const;
+
     std::array<const TDataRecord*, Count> FCells{};
-    mutable std::array<QString, Count> FStr;
-    mutable std::array<QString, Count> FDisplay;
-    mutable std::bitset<Count> FHaveStr;
-    mutable std::bitset<Count> FHaveDisplay;
-    // Texts of fields outside the scratch ranges, as read from the store.
-    mutable std::unordered_map<int, QString> FOtherStr;
-    mutable std::unordered_map<int, QString> FOtherDisplay;
+    mutable TKeptTexts FStr;
+    mutable TKeptTexts FDisplay;
 };
 
 // Reads each record in place (the scratch fields are left alone), then calls fn.

@@ -559,17 +559,19 @@ void TChoiceTable::SortXGrid(const QString& columns)
         bool numeric;
     };
     const size_t width = size_t(order.size());
-    std::vector<TSortCell> keys;
-    keys.reserve(fRows.size() * width);
+    // Kept between sorts: a long table sorted again and again needs no fresh pages.
+    thread_local std::vector<TSortCell> keys;
+    thread_local std::vector<size_t> sorted;
+    keys.clear();
     for (const TRow& row : fRows)
         for (int column : order) {
             const bool numeric = IsNumberColumn(column);
             keys.push_back({&row.cells[column], numeric ? row.Number(column) : 0, numeric});
         }
-    std::vector<size_t> sorted(fRows.size());
+    sorted.resize(fRows.size());
     for (size_t i = 0; i < sorted.size(); ++i)
         sorted[i] = i;
-    std::stable_sort(sorted.begin(), sorted.end(), [&keys, width](size_t a, size_t b) {
+    std::stable_sort(sorted.begin(), sorted.end(), [width](size_t a, size_t b) {
         for (size_t k = 0; k < width; ++k) {
             const TSortCell& x = keys[a * width + k];
             const TSortCell& y = keys[b * width + k];
@@ -588,11 +590,21 @@ void TChoiceTable::SortXGrid(const QString& columns)
         }
         return false;
     });
-    std::vector<TRow> rows;
-    rows.reserve(fRows.size());
-    for (size_t i : sorted)
-        rows.push_back(std::move(fRows[i]));
-    fRows = std::move(rows);
+    // Position i takes the row at sorted[i], one cycle of the permutation at a time.
+    for (size_t start = 0; start < sorted.size(); ++start) {
+        if (sorted[start] == start)
+            continue;
+        TRow held = std::move(fRows[start]);
+        size_t at = start;
+        while (sorted[at] != start) {
+            const size_t from = sorted[at];
+            fRows[at] = std::move(fRows[from]);
+            sorted[at] = at;
+            at = from;
+        }
+        fRows[at] = std::move(held);
+        sorted[at] = at;
+    }
 }
 
 QStringList TChoiceTable::ToList() const

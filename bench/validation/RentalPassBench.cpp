@@ -45,7 +45,8 @@ void BM_RentalPass1000(benchmark::State& state)
 }
 BENCHMARK(BM_RentalPass1000)->Unit(benchmark::kMillisecond);
 
-// The floor: every stored cell of the rental records read once, texts and amounts.
+// The floor: every stored cell of the same records read once, through the store's own
+// readers of texts and amounts.
 void BM_FloorReadEveryCell(benchmark::State& state)
 {
     BuildRentals(1000);
@@ -54,10 +55,10 @@ void BM_FloorReadEveryCell(benchmark::State& state)
         double sum = 0;
         qsizetype length = 0;
         for (const TWorksheetRec& rec : *list) {
-            if (rec.Cell.Text)
-                length += QString::fromLatin1(*rec.Cell.Text).size();
+            if (rec.Cell.DataType == dtString || rec.Cell.DataType == dtSmallStr)
+                length += GetDataRecStr(rec.Cell).size();
             else
-                sum += rec.Cell.Value();
+                sum += GetDataRecVal(rec.Cell);
         }
         benchmark::DoNotOptimize(sum);
         benchmark::DoNotOptimize(length);

@@ -17,8 +17,30 @@ namespace F = CGTFields;
 
 constexpr double Marker = 0.0011;
 
+// A whole number of at most 15 digits after an optional minus, as most cells hold: exact
+// as a double, read without the general parser; nullopt for any other text.
+std::optional<double> PlainWholeNumber(const QString& text)
+{
+    const qsizetype start = text.startsWith(QLatin1Char('-')) ? 1 : 0;
+    const qsizetype digits = text.size() - start;
+    if (digits < 1 || digits > 15)
+        return std::nullopt;
+    int64_t value = 0;
+    for (qsizetype i = start; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        value = value * 10 + (c - u'0');
+    }
+    return start ? -double(value) : double(value);
+}
+
 double Number(const QString& text)
 {
+    if (text.isEmpty())
+        return 0;
+    if (const std::optional<double> whole = PlainWholeNumber(text))
+        return *whole;
     bool ok = false;
     const double value = text.trimmed().toDouble(&ok);
     return ok ? value : 0;
@@ -427,18 +449,28 @@ const struct {
 
 TChoiceTable::TChoiceTable() { SetRowCount(1); }
 
+double TChoiceTable::TRow::Number(int column) const
+{
+    if (!read[size_t(column)]) {
+        numbers[size_t(column)] = CGTChoiceTableUnit::Number(cells[column]);
+        read.set(size_t(column));
+    }
+    return numbers[size_t(column)];
+}
+
 void TChoiceTable::SetRowCount(int rows)
 {
     rows = std::max(1, rows);
-    if (fRows.size() > rows)
+    if (RowCount() > rows)
         fAppliedSums.fill(std::nullopt);
-    while (fRows.size() > rows)
-        fRows.removeLast();
-    while (fRows.size() < rows) {
-        QStringList row;
+    if (RowCount() < rows) {
+        TRow empty;
         for (int c = 0; c < ChoiceCols::Count; ++c)
-            row.append(QString());
-        fRows.append(row);
+            empty.cells.append(QString());
+        empty.read.set();
+        fRows.resize(size_t(rows), empty);
+    } else {
+        fRows.resize(size_t(rows));
     }
 }
 
@@ -446,7 +478,14 @@ QString TChoiceTable::Cell(int column, int row) const
 {
     if (row < 1 || row > RowCount() || column < 0 || column >= ChoiceCols::Count)
         return {};
-    return fRows[row - 1][column];
+    return fRows[size_t(row - 1)].cells[column];
+}
+
+double TChoiceTable::CellNumber(int column, int row) const
+{
+    if (row < 1 || row > RowCount() || column < 0 || column >= ChoiceCols::Count)
+        return 0;
+    return fRows[size_t(row - 1)].Number(column);
 }
 
 void TChoiceTable::SetCell(int column, int row, const QString& text)
@@ -455,17 +494,24 @@ void TChoiceTable::SetCell(int column, int row, const QString& text)
         return;
     if (row > RowCount())
         SetRowCount(row);
-    QString& cell = fRows[row - 1][column];
+    TRow& cells = fRows[size_t(row - 1)];
     const int slot = CGTChoiceTableUnit::AppliedSlot(column);
     if (slot >= 0 && fAppliedSums[size_t(slot)]) {
-        const double before = CGTChoiceTableUnit::Number(cell);
+        const double before = cells.Number(column);
         const double after = CGTChoiceTableUnit::Number(text);
         if (CGTChoiceTableUnit::ExactlyAddable(after))
             *fAppliedSums[size_t(slot)] += after - before;
         else
             fAppliedSums[size_t(slot)].reset();
+        cells.numbers[size_t(column)] = after;
+        cells.read.set(size_t(column));
+    } else if (text.isEmpty()) {
+        cells.numbers[size_t(column)] = 0;
+        cells.read.set(size_t(column));
+    } else {
+        cells.read.reset(size_t(column));
     }
-    cell = text;
+    cells.cells[column] = text;
 }
 
 double TChoiceTable::AppliedSum(int column) const
@@ -478,8 +524,8 @@ double TChoiceTable::AppliedSum(int column) const
         return *fAppliedSums[size_t(slot)];
     double sum = 0;
     bool exact = true;
-    for (const QStringList& row : fRows) {
-        const double value = Number(row[column]);
+    for (const TRow& row : fRows) {
+        const double value = row.Number(column);
         exact = exact && ExactlyAddable(value);
         sum += value;
     }
@@ -506,35 +552,67 @@ void TChoiceTable::SortXGrid(const QString& columns)
     QList<int> order;
     for (const QString& part : columns.split(QLatin1Char(','), Qt::SkipEmptyParts))
         order.append(part.trimmed().toInt());
-    std::stable_sort(fRows.begin(), fRows.end(), [&order](const QStringList& a, const QStringList& b) {
+    // Each row's sort cells are looked up once, not at every comparison.
+    struct TSortCell {
+        const QString* text;
+        double number;
+        bool numeric;
+    };
+    const size_t width = size_t(order.size());
+    // Kept between sorts: a long table sorted again and again needs no fresh pages.
+    thread_local std::vector<TSortCell> keys;
+    thread_local std::vector<size_t> sorted;
+    keys.clear();
+    for (const TRow& row : fRows)
         for (int column : order) {
-            const QString& x = a[column];
-            const QString& y = b[column];
-            if (x == y)
-                continue;
-            if (x.isEmpty() || y.isEmpty())
-                return y.isEmpty();
-            int compare = 0;
-            if (IsNumberColumn(column)) {
-                const double dx = CGTChoiceTableUnit::Number(x);
-                const double dy = CGTChoiceTableUnit::Number(y);
-                compare = dx < dy ? -1 : dx > dy ? 1 : 0;
-            } else {
-                compare = x.compare(y, Qt::CaseInsensitive);
+            const bool numeric = IsNumberColumn(column);
+            keys.push_back({&row.cells[column], numeric ? row.Number(column) : 0, numeric});
+        }
+    sorted.resize(fRows.size());
+    for (size_t i = 0; i < sorted.size(); ++i)
+        sorted[i] = i;
+    std::stable_sort(sorted.begin(), sorted.end(), [width](size_t a, size_t b) {
+        for (size_t k = 0; k < width; ++k) {
+            const TSortCell& x = keys[a * width + k];
+            const TSortCell& y = keys[b * width + k];
+            if (x.text->isEmpty() || y.text->isEmpty()) {
+                if (x.text->isEmpty() && y.text->isEmpty())
+                    continue;
+                return y.text->isEmpty();
             }
+            int compare = 0;
+            if (x.numeric)
+                compare = x.number < y.number ? -1 : x.number > y.number ? 1 : 0;
+            else
+                compare = x.text->compare(*y.text, Qt::CaseInsensitive);
             if (compare != 0)
                 return compare < 0;
         }
         return false;
     });
+    // Position i takes the row at sorted[i], one cycle of the permutation at a time.
+    for (size_t start = 0; start < sorted.size(); ++start) {
+        if (sorted[start] == start)
+            continue;
+        TRow held = std::move(fRows[start]);
+        size_t at = start;
+        while (sorted[at] != start) {
+            const size_t from = sorted[at];
+            fRows[at] = std::move(fRows[from]);
+            sorted[at] = at;
+            at = from;
+        }
+        fRows[at] = std::move(held);
+        sorted[at] = at;
+    }
 }
 
 QStringList TChoiceTable::ToList() const
 {
     QStringList cells;
-    for (const QStringList& row : fRows)
-        if (std::any_of(row.begin(), row.end(), [](const QString& cell) { return !cell.isEmpty(); }))
-            cells += row;
+    for (const TRow& row : fRows)
+        if (std::any_of(row.cells.begin(), row.cells.end(), [](const QString& cell) { return !cell.isEmpty(); }))
+            cells += row.cells;
     return cells;
 }
 
@@ -545,8 +623,11 @@ void TChoiceTable::FromList(const QStringList& cells)
     SetRowCount(rows);
     ClearRow(1);
     for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < ChoiceCols::Count; ++c)
-            fRows[r][c] = cells[qsizetype(r) * ChoiceCols::Count + c];
+        for (int c = 0; c < ChoiceCols::Count; ++c) {
+            TRow& row = fRows[size_t(r)];
+            row.cells[c] = cells[qsizetype(r) * ChoiceCols::Count + c];
+            row.read.reset(size_t(c));
+        }
 }
 
 QString TChoiceTable::LossCell(int column, int row) const
@@ -630,7 +711,7 @@ TChoiceRowValues GetRowValues(const TChoiceTable& table, int row)
     values.remainingCollectable = t.currentCollectable + t.priorCollectable - values.collectableApplied;
     values.remainingOther = t.currentOther + t.priorOther - values.otherApplied;
 
-    const auto whole = [&](int column) { return WholeDollars(Number(table.Cell(column, row))); };
+    const auto whole = [&](int column) { return WholeDollars(table.CellNumber(column, row)); };
     values.rowCollectableApplied = whole(CollectableApplied);
     values.rowOtherApplied = whole(OtherApplied);
     values.rowTransferredInApplied = whole(TransferredInApplied);
@@ -638,21 +719,23 @@ TChoiceRowValues GetRowValues(const TChoiceTable& table, int row)
     values.discount = whole(Discount);
     values.other = whole(Other);
     values.loss = whole(Loss);
-    values.netGain = Number(table.Cell(NetGain, row));
+    values.netGain = table.CellNumber(NetGain, row);
 
-    const auto text = [&](int column, const char* fallback) {
-        const QString cell = table.Cell(column, row);
-        return cell.isEmpty() ? QString::fromLatin1(fallback) : cell;
+    const auto text = [&](int column, const QString& fallback) {
+        QString cell = table.Cell(column, row);
+        return cell.isEmpty() ? fallback : cell;
     };
-    values.type = text(AssetType, "Z");
-    values.listed = text(Listed, "No");
-    values.realEstate = text(RealEstate, "No");
-    values.section = text(Section, "Not Allocated");
-    values.choiceRequired = text(ChoiceRequired, "No");
-    values.method = text(Method, "None");
-    values.defermentAutomatic = text(DefermentAutomatic, "No");
-    values.canDefer = text(CanDefer, "No");
-    values.deferAnswer = text(DeferAnswer, "No");
+    // Literals: a snapshot of a row with empty cells allocates nothing for them.
+    const QString no = QStringLiteral("No");
+    values.type = text(AssetType, QStringLiteral("Z"));
+    values.listed = text(Listed, no);
+    values.realEstate = text(RealEstate, no);
+    values.section = text(Section, QStringLiteral("Not Allocated"));
+    values.choiceRequired = text(ChoiceRequired, no);
+    values.method = text(Method, QStringLiteral("None"));
+    values.defermentAutomatic = text(DefermentAutomatic, no);
+    values.canDefer = text(CanDefer, no);
+    values.deferAnswer = text(DeferAnswer, no);
     values.fromTrustTable = table.Cell(FromTrustTable, row) == QLatin1String("Yes");
     return values;
 }

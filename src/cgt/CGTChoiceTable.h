@@ -11,8 +11,10 @@
 #include <QtCore/QStringList>
 
 #include <array>
+#include <bitset>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace ChoiceCols {
 constexpr int Section = 0;
@@ -73,6 +75,9 @@ public:
     // Keeps at least one row; new rows are empty.
     void SetRowCount(int rows);
     QString Cell(int column, int row) const;
+    // The cell's number (its text trimmed, as a number); 0 when it holds none. Read once
+    // and kept: the loss stages and the sorts read it again and again.
+    double CellNumber(int column, int row) const;
     void SetCell(int column, int row, const QString& text);
     // Empties cells 0 to 24 of the row.
     void ClearRow(int row);
@@ -102,7 +107,15 @@ public:
     QString netCapitalGainText;
 
 private:
-    QList<QStringList> fRows;
+    // A row's texts with their numbers, each read when first asked for (the applied
+    // columns when set, for their kept sums).
+    struct TRow {
+        QStringList cells;
+        mutable std::array<double, ChoiceCols::Count> numbers{};
+        mutable std::bitset<ChoiceCols::Count> read;
+        double Number(int column) const;
+    };
+    std::vector<TRow> fRows;
     std::array<QString, 6> fLossCells;
     // The applied sums, kept up to date while every cell of the column holds a whole
     // number (then the order of adding cannot change the sum); otherwise added afresh.

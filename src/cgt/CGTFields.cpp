@@ -6,7 +6,7 @@ namespace CGTFieldsUnit {
 
 bool OneOf(const QString& type, std::initializer_list<const char*> codes)
 {
-    const QString trimmed = type.trimmed();
+    const QStringView trimmed = QStringView(type).trimmed();
     for (const char* code : codes)
         if (trimmed == QLatin1String(code))
             return true;

@@ -142,13 +142,15 @@ void ChoiceRule(TChoiceTable& table, int row, const TChoiceRowValues& v, bool ot
 }
 
 // One step of a stage: every row not deferred, from the top, its snapshot read afresh.
-// Rows of other types are passed over before their snapshot is taken: the snapshot
-// reads the whole table.
+// Rows of other types, and rows without a gain above 0 in the stage's column (in whole
+// dollars, as the snapshot reads it), are passed over before their snapshot is taken:
+// no stage changes a row's type or gains, and no step acts on a row without that gain.
 template <typename Step>
-void ForEachRow(TChoiceTable& table, bool (*ofType)(const QString&), Step step)
+void ForEachRow(TChoiceTable& table, bool (*ofType)(const QString&), int gainColumn, Step step)
 {
     for (int row = 1; row <= table.RowCount(); ++row)
-        if (!Deferred(table, row) && ofType(table.Cell(AssetType, row)))
+        if (std::nearbyint(table.CellNumber(gainColumn, row)) > 0 && !Deferred(table, row) &&
+            ofType(table.Cell(AssetType, row)))
             step(row);
 }
 
@@ -165,23 +167,23 @@ void OtherLossesForGroup(TChoiceTable& table, bool (*inGroup)(const QString&), b
         const TChoiceRowValues v = GetRowValues(table, row);
         OtherMinimum(table, row, v.*gain, v.remainingOther, v.rowCollectableApplied);
     };
-    ForEachRow(table, inGroup, [&](int row) {
+    ForEachRow(table, inGroup, Indexed, [&](int row) {
         const TChoiceRowValues v = GetRowValues(table, row);
         if (inGroup(v.type) && NoOrMethod(v, "Indexed") && v.indexed > 0)
             emptyThenMinimum(row, &TChoiceRowValues::indexed);
     });
-    ForEachRow(table, inGroupWithTN, [&](int row) {
+    ForEachRow(table, inGroupWithTN, Other, [&](int row) {
         const TChoiceRowValues v = GetRowValues(table, row);
         if (inGroupWithTN(v.type) && ChoiceNo(v) && v.other > 0)
             emptyThenMinimum(row, &TChoiceRowValues::other);
     });
     table.SortXGrid(QStringLiteral("2,22"));
-    ForEachRow(table, inGroup, [&](int row) {
+    ForEachRow(table, inGroup, Indexed, [&](int row) {
         const TChoiceRowValues v = GetRowValues(table, row);
         if (inGroup(v.type) && ChoiceYes(v) && NoMethod(v) && v.indexed > 0 && v.discount > 0)
             ChoiceRule(table, row, v, true);
     });
-    ForEachRow(table, inGroupWithTN, [&](int row) {
+    ForEachRow(table, inGroupWithTN, Discount, [&](int row) {
         const TChoiceRowValues v = GetRowValues(table, row);
         if (inGroupWithTN(v.type) && NoOrMethod(v, "Discount") && v.discount > 0)
             OtherMinimum(table, row, v.discount, v.remainingOther, v.rowCollectableApplied);
@@ -248,23 +250,23 @@ void ProcessColLossChoices(TChoiceTable& table)
 {
     using namespace CGTNetGainsUnit;
     const auto collectable = [](const TChoiceRowValues& v) { return CGTAssetTypes::IsCollectable(v.type); };
-    ForEachRow(table, &CGTAssetTypes::IsCollectable, [&](int row) {
+    ForEachRow(table, &CGTAssetTypes::IsCollectable, Indexed, [&](int row) {
         const TChoiceRowValues v = GetRowValues(table, row);
         if (collectable(v) && NoOrMethod(v, "Indexed") && v.indexed > 0)
             CollectableMinimum(table, row, v.indexed, v.remainingCollectable);
     });
-    ForEachRow(table, &CGTAssetTypes::IsCollectable, [&](int row) {
+    ForEachRow(table, &CGTAssetTypes::IsCollectable, Other, [&](int row) {
         const TChoiceRowValues v = GetRowValues(table, row);
         if (collectable(v) && ChoiceNo(v) && v.other > 0)
             CollectableMinimum(table, row, v.other, v.remainingCollectable);
     });
     table.SortXGrid(QStringLiteral("2,22"));
-    ForEachRow(table, &CGTAssetTypes::IsCollectable, [&](int row) {
+    ForEachRow(table, &CGTAssetTypes::IsCollectable, Indexed, [&](int row) {
         const TChoiceRowValues v = GetRowValues(table, row);
         if (collectable(v) && ChoiceYes(v) && NoMethod(v) && v.indexed > 0 && v.discount > 0)
             ChoiceRule(table, row, v, false);
     });
-    ForEachRow(table, &CGTAssetTypes::IsCollectable, [&](int row) {
+    ForEachRow(table, &CGTAssetTypes::IsCollectable, Discount, [&](int row) {
         const TChoiceRowValues v = GetRowValues(table, row);
         if (collectable(v) && NoOrMethod(v, "Discount") && v.discount > 0)
             CollectableMinimum(table, row, v.discount, v.remainingCollectable);
@@ -283,12 +285,13 @@ void ProcessOthLossChoices(TChoiceTable& table)
         if (CGTAssetTypes::IsCollectable(v.type) && when(v) && v.*gain > 0)
             CollectableRow(table, row, v.*gain, v.remainingOther, v.rowCollectableApplied);
     };
-    ForEachRow(table, &CGTAssetTypes::IsCollectable, [&](int row) {
+    ForEachRow(table, &CGTAssetTypes::IsCollectable, Indexed, [&](int row) {
         collectableRow(row, &TChoiceRowValues::indexed, [](const TChoiceRowValues& v) { return NoOrMethod(v, "Indexed"); });
     });
-    ForEachRow(table, &CGTAssetTypes::IsCollectable, [&](int row) { collectableRow(row, &TChoiceRowValues::other, &ChoiceNo); });
+    ForEachRow(table, &CGTAssetTypes::IsCollectable, Other,
+               [&](int row) { collectableRow(row, &TChoiceRowValues::other, &ChoiceNo); });
     table.SortXGrid(QStringLiteral("2,22"));
-    ForEachRow(table, &CGTAssetTypes::IsCollectable, [&](int row) {
+    ForEachRow(table, &CGTAssetTypes::IsCollectable, Discount, [&](int row) {
         collectableRow(row, &TChoiceRowValues::discount,
                        [](const TChoiceRowValues& v) { return NoOrMethod(v, "Discount"); });
     });

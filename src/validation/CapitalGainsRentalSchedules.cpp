@@ -4,16 +4,14 @@
 #include "validation/ErrorMessages.h"
 #include "validation/FormatChecks.h"
 #include "validation/PassNotation.h"
+#include "QarnFramework/Common/RunTime.h"
 #include "validation/VError01.h"
 #include "validation/WorksheetWalk.h"
 
 namespace CapitalGainsRentalSchedulesUnit {
 
 using PassNotation::Display;
-using PassNotation::Empty;
 using PassNotation::L;
-using PassNotation::Present;
-using PassNotation::V;
 using PassNotation::Z;
 
 constexpr int CapitalGainsKind = 2224;
@@ -52,13 +50,9 @@ void CapitalGainsRecord()
 
 void Fail(int msg, const QString& label = QString(), int alt = 0)
 {
+    if (ErrorListFull())
+        return;
     AddErrStr(msg, RentalPage, HelpContextOfMessage(msg), alt, label);
-}
-
-// "Rental w/s - " and the field's display text.
-QString Shown(int field)
-{
-    return L("Rental w/s - ") + Display(field);
 }
 
 struct TText {
@@ -104,71 +98,85 @@ void EachLineAmount(Fn&& fn)
     fn(743);
 }
 
-// The taxpayer's shares: rental and other rental income less the expense lines.
-double NetRentOfShares()
-{
-    double expenses = Z(1130);
-    for (int f = 1105; f <= 1122; ++f)
-        expenses += Z(f);
-    return Z(1100) + Z(1125) - expenses;
-}
+// The rules read a record in place, each field once: a return may hold a thousand
+// properties and is checked again on every summary page.
+class TRentalRecord {
+public:
+    explicit TRentalRecord(const TRecordCells& cells) : r(cells) {}
 
-void RentalRecord()
-{
-    for (const TText& t : AddressLengths) {
-        if (V7Fail(t.Field, t.Limit))
-            Fail(5107, L(t.Prefix) + Display(t.Field));
+    void Check() const
+    {
+        for (const TText& t : AddressLengths) {
+            if (r.Display(t.Field).size() > t.Limit)
+                Fail(5107, L(t.Prefix) + r.Display(t.Field));
+        }
+        if (Round(r.Val(716)) > 99)
+            Fail(5107, L("Rental w/s - weeks rented  - ") + r.Display(716));
+        EachLineAmount([this](int f) {
+            if (r.Val(f) > 99999999)
+                Fail(5107, Shown(f));
+        });
+        if (r.Val(740) > 9999999999.0 || r.Val(740) < -99999999)
+            Fail(5107, Shown(740));
+        for (const TMandatory& m : Mandatory) {
+            if (r.Null(m.Field))
+                Fail(5116, L(m.Label), m.Alt);
+        }
+        if (IsDateNull(r.Str(715)))
+            Fail(5116, L("Rental w/s - date first rented"), 15353);
+        if (r.Null(716))
+            Fail(5116, L("Rental w/s - no. of weeks rented"), 15354);
+        if (r.Null(717))
+            Fail(5116, L("Rental w/s - Rental income"), 15398);
+        if (r.Null(740))
+            Fail(5116, L("Rental w/s - Net rent"));
+        EachLineAmount([this](int f) {
+            if (r.DisplayNotDigits(f))
+                Fail(5122, Shown(f));
+        });
+        if (!r.Null(713) && !StateVerified(r.Str(713)))
+            Fail(5135, L("Rental Address State"), 15247);
+        if (!r.Null(714) && !PostCodeVerified(r.Str(714)))
+            Fail(5135, L("Rental Address Postcode"), 15248);
+        if (r.DisplayNotInteger(740))
+            Fail(5138, Shown(740));
+        if (!r.Null(714) && !IsNumeric(r.Display(714)))
+            Fail(5143, L("Rental Address Postcode"));
+        if (!r.Null(716) && !IsNumeric(r.Display(716)))
+            Fail(5143, L("No. of weeks rented"));
+        for (const TText& t : AddressTexts) {
+            if (InvalidAddressText(r.Str(t.Field)))
+                Fail(5188, L(t.Prefix) + r.Display(t.Field), 15397);
+        }
+        // To the cent: the shares are whole cents, their binary sum need not be.
+        if (!SameInCents(r.Val(740, true), NetRentOfShares()))
+            Fail(5304);
+        // No country field: an Australian address.
+        if (ContainsNumerics(r.Str(712)))
+            Fail(5347, L("Rental worksheet"));
+        if (IsState(r.Str(712)))
+            Fail(5348, L("Rental worksheet"));
+        if (ContainsCareOfLine1(r.Str(710)))
+            AddVError(L("V1213"), RentalPage, 426, L("Rental w/s - address 1 - ") + r.Display(710));
+        if (ContainsCareOfLine2(r.Str(711)))
+            AddVError(L("V1214"), RentalPage, 434, L("Rental w/s - address 2 - ") + r.Display(711));
     }
-    if (GetFieldNum(716) > 99)
-        Fail(5107, L("Rental w/s - weeks rented  - ") + Display(716));
-    EachLineAmount([](int f) {
-        if (V(f) > 99999999)
-            Fail(5107, Shown(f));
-    });
-    if (V(740) > 9999999999.0 || V(740) < -99999999)
-        Fail(5107, Shown(740));
-    for (const TMandatory& m : Mandatory) {
-        if (Empty(m.Field))
-            Fail(5116, L(m.Label), m.Alt);
+
+private:
+    // "Rental w/s - " and the field's display text.
+    QString Shown(int field) const { return L("Rental w/s - ") + r.Display(field); }
+
+    // The taxpayer's shares: rental and other rental income less the expense lines.
+    double NetRentOfShares() const
+    {
+        double expenses = r.Val(1130, true);
+        for (int f = 1105; f <= 1122; ++f)
+            expenses += r.Val(f, true);
+        return r.Val(1100, true) + r.Val(1125, true) - expenses;
     }
-    if (IsDateNull(GetFieldStr(715)))
-        Fail(5116, L("Rental w/s - date first rented"), 15353);
-    if (Empty(716))
-        Fail(5116, L("Rental w/s - no. of weeks rented"), 15354);
-    if (Empty(717))
-        Fail(5116, L("Rental w/s - Rental income"), 15398);
-    if (Empty(740))
-        Fail(5116, L("Rental w/s - Net rent"));
-    EachLineAmount([](int f) {
-        if (V23Fail(Display(f)))
-            Fail(5122, Shown(f));
-    });
-    if (V35State(713))
-        Fail(5135, L("Rental Address State"), 15247);
-    if (V35Postcode(714))
-        Fail(5135, L("Rental Address Postcode"), 15248);
-    if (V40Fail(Display(740)))
-        Fail(5138, Shown(740));
-    if (Present(714) && !IsNumeric(Display(714)))
-        Fail(5143, L("Rental Address Postcode"));
-    if (Present(716) && !IsNumeric(Display(716)))
-        Fail(5143, L("No. of weeks rented"));
-    for (const TText& t : AddressTexts) {
-        if (InvalidAddressText(GetFieldStr(t.Field)))
-            Fail(5188, L(t.Prefix) + Display(t.Field), 15397);
-    }
-    // To the cent: the shares are whole cents, their binary sum need not be.
-    if (!SameInCents(Z(740), NetRentOfShares()))
-        Fail(5304);
-    if (CheckNumeric(NoCountryField, 712))
-        Fail(5347, L("Rental worksheet"));
-    if (CheckState(NoCountryField, 712))
-        Fail(5348, L("Rental worksheet"));
-    if (ContainsCareOfLine1(GetFieldStr(710)))
-        AddVError(L("V1213"), RentalPage, 426, L("Rental w/s - address 1 - ") + Display(710));
-    if (ContainsCareOfLine2(GetFieldStr(711)))
-        AddVError(L("V1214"), RentalPage, 434, L("Rental w/s - address 2 - ") + Display(711));
-}
+
+    const TRecordCells& r;
+};
 
 } // namespace CapitalGainsRentalSchedulesUnit
 
@@ -182,5 +190,5 @@ void PassValidationSchedBK()
 void PassValidationSchedB()
 {
     using namespace CapitalGainsRentalSchedulesUnit;
-    ReadEachWorksheetRecord(RentalKind, [](int) { RentalRecord(); });
+    ReadEachWorksheetRecordInPlace(RentalKind, [](const TRecordCells& cells) { TRentalRecord(cells).Check(); });
 }

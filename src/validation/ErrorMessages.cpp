@@ -59,9 +59,14 @@ QString LoadValidationMessage(int id)
     return ErrorMessagesUnit::MessageTable().value(id);
 }
 
+bool ErrorListFull()
+{
+    return ErrorList().size() >= MaxErrors;
+}
+
 void AddErrToList(const QString& text, int pageIndex, int helpContext)
 {
-    if (ErrorList().size() >= MaxErrors)
+    if (ErrorListFull())
         return;
     ErrorList().append(text);
     const qsizetype i = ErrorList().size() - 1;
@@ -77,6 +82,9 @@ void AddErrStr(int msgId, int pageIndex, int helpContext, int altMsgId, const QS
 void AddErrStr(int msgId, int pageIndex, int helpContext, int altMsgId, const QString& item,
                const QVariantList& args)
 {
+    // A line that would be dropped is not built.
+    if (ErrorListFull())
+        return;
     QString text = ErrorMessagesUnit::MessageText(msgId, pageIndex, altMsgId);
     // Formatted before the label goes in: a "%" in user text is never a directive.
     if (!args.isEmpty())
@@ -87,6 +95,8 @@ void AddErrStr(int msgId, int pageIndex, int helpContext, int altMsgId, const QS
 
 void AddVError(const QString& rule, int pageIndex, int helpContext, const QString& label)
 {
+    if (ErrorListFull())
+        return;
     QString line = rule + QStringLiteral(" - ") + ZLTEdit().GetMessage(rule);
     if (!label.isEmpty())
         line += QStringLiteral(" (") + label + QLatin1Char(')');

@@ -9,6 +9,8 @@
 // has none for the id.
 QString LoadValidationMessage(int id);
 
+// The list holds MaxErrors lines: a further line would be dropped.
+bool ErrorListFull();
 // Appends the line with its page index and help context; a full list (MaxErrors lines)
 // drops it silently.
 void AddErrToList(const QString& text, int pageIndex, int helpContext);

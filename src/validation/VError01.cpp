@@ -11,9 +11,11 @@
 #include "core/ScratchFieldsGuard.h"
 #include "core/WorksheetStore.h"
 
+#include <algorithm>
 #include <array>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace VError01Unit {
 
@@ -56,6 +58,57 @@ const QStringList TradingAsEndings = {QStringLiteral(" T/A"), QStringLiteral(" T
                                       QStringLiteral(" T/A Partnership")};
 const QStringList PartnershipEndings = {QStringLiteral(" PSHIP"), QStringLiteral(" P'SHIP"),
                                         QStringLiteral(" P/SHIP")};
+
+// A care-of word as the tests look for it: first on the line, between blanks, last.
+struct TCareOfNeedles {
+    QString Word, Leading, Inner, Trailing;
+};
+
+const std::vector<TCareOfNeedles>& CareOfNeedles()
+{
+    static const std::vector<TCareOfNeedles> needles = [] {
+        std::vector<TCareOfNeedles> all;
+        for (const QString& w : CareOfWords)
+            all.push_back({w, w + QLatin1Char(' '), QLatin1Char(' ') + w + QLatin1Char(' '), QLatin1Char(' ') + w});
+        return all;
+    }();
+    return needles;
+}
+
+// A state spelt with blanks, trimmed, and with a blank before or after it.
+struct TStateSpelling {
+    QString Bare, Before, After;
+};
+
+const std::vector<TStateSpelling>& StateSpellingNeedles()
+{
+    static const std::vector<TStateSpelling> needles = [] {
+        std::vector<TStateSpelling> all;
+        for (const QString& spelling : StateSpellings) {
+            const QString e = Trim(spelling);
+            all.push_back({e, QLatin1Char(' ') + e, e + QLatin1Char(' ')});
+        }
+        return all;
+    }();
+    return needles;
+}
+
+// The view without the characters up to blank (code 32) at either end, as Trim.
+QStringView TrimmedView(QStringView text)
+{
+    while (!text.isEmpty() && text.front().unicode() <= 32)
+        text = text.mid(1);
+    while (!text.isEmpty() && text.back().unicode() <= 32)
+        text.chop(1);
+    return text;
+}
+
+// StateVerified of a word already in capitals.
+bool IsStateCode(QStringView word)
+{
+    const QStringView code = TrimmedView(word);
+    return std::any_of(StateCodes.begin(), StateCodes.end(), [code](const QString& state) { return state == code; });
+}
 
 constexpr int SuperLumpSumKind = 1682;
 constexpr int SuperIncomeStreamKind = 1675;
@@ -112,16 +165,23 @@ bool ZeroOrEmpty(const QString& cell)
     return cell.isEmpty() || cell == QLatin1String("0");
 }
 
+// Every care-of form holds a C.
+bool MayHoldCareOf(const QString& text)
+{
+    return text.contains(QLatin1Char('C'), Qt::CaseInsensitive);
+}
+
 bool ContainsCareOf(const QString& text)
 {
+    if (!MayHoldCareOf(text))
+        return false;
     const QString u = text.toUpper();
     const QString trimmed = Trim(u);
     if (u.startsWith(QLatin1String("CO ")) || trimmed == QLatin1String("CO"))
         return true;
-    for (const QString& w : CareOfWords) {
-        if (u.startsWith(w + QLatin1Char(' ')) ||
-            u.contains(QLatin1Char(' ') + w + QLatin1Char(' '), Qt::CaseInsensitive) ||
-            trimmed.endsWith(QLatin1Char(' ') + w) || trimmed == w)
+    for (const TCareOfNeedles& w : CareOfNeedles()) {
+        if (u.startsWith(w.Leading) || u.contains(w.Inner, Qt::CaseInsensitive) || trimmed.endsWith(w.Trailing) ||
+            trimmed == w.Word)
             return true;
     }
     return false;
@@ -261,8 +321,12 @@ bool IsOnlyNumericOrSpace(const QString& text)
 
 bool ContainsNumerics(int field)
 {
-    const QString t = VError01Unit::WithoutBlanks(GetFieldUStr(field));
-    return !t.isEmpty() && !VError01Unit::DigitsOf(t).isEmpty();
+    return ContainsNumerics(GetFieldStr(field));
+}
+
+bool ContainsNumerics(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 bool CheckNumeric(int countryField, int townField)
@@ -383,19 +447,24 @@ bool StateVerified(const QString& text)
 
 bool IsState(const QString& text)
 {
-    QString t = Trim(text).toUpper();
-    for (const QString& spelling : VError01Unit::StateSpellings) {
-        const QString e = Trim(spelling);
-        if (t.contains(QLatin1Char(' ') + e) || t == e || t.contains(e + QLatin1Char(' ')))
-            return true;
+    using namespace VError01Unit;
+    const QString t = Trim(text).toUpper();
+    // Every spelling with blanks holds one.
+    if (t.contains(QLatin1Char(' '))) {
+        for (const TStateSpelling& spelling : StateSpellingNeedles()) {
+            if (t.contains(spelling.Before) || t == spelling.Bare || t.contains(spelling.After))
+                return true;
+        }
     }
+    // Each word of the town, then what follows the last blank.
+    QStringView rest = t;
     qsizetype blank;
-    while ((blank = t.indexOf(QLatin1Char(' '))) >= 0) {
-        if (StateVerified(t.left(blank)))
+    while ((blank = rest.indexOf(u' ')) >= 0) {
+        if (IsStateCode(rest.left(blank)))
             return true;
-        t = Trim(t.mid(blank + 1));
+        rest = TrimmedView(rest.mid(blank + 1));
     }
-    return StateVerified(t);
+    return IsStateCode(rest);
 }
 
 bool V35State(int stateField)
@@ -464,7 +533,8 @@ bool ContainsCareOfLine1(const QString& text)
 
 bool ContainsCareOfLine2(const QString& text)
 {
-    return VError01Unit::ContainsCareOf(text) || text.toUpper().contains(QLatin1String("C/-"));
+    return VError01Unit::MayHoldCareOf(text) &&
+           (VError01Unit::ContainsCareOf(text) || text.toUpper().contains(QLatin1String("C/-")));
 }
 
 bool ContainsAsAbove(int field)

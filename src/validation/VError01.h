@@ -41,6 +41,8 @@ bool V44Fail(int field, const QString& text);
 bool IsNumeric(const QString& text);
 bool IsOnlyNumericOrSpace(const QString& text);
 bool ContainsNumerics(int field);
+// The text holds a digit.
+bool ContainsNumerics(const QString& text);
 bool CheckNumeric(int countryField, int townField);
 bool Identical_2_Chars(const QString& text);
 bool Identical_3_Alphas(const QString& text);

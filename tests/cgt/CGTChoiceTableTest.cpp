@@ -300,6 +300,31 @@ TEST(CGTChoiceTable, LossesTypedWhereTheyCannotApplyRefuseTheLeave)
 
 namespace CGTChoiceTableTestUnit {
 
+// Rows sort stably on each listed column in turn: empty cells last, number columns by
+// value (with their numbers carried along), text columns without regard to case.
+TEST(CGTChoiceTable, SortsOnEachColumnInTurn)
+{
+    TChoiceTable table;
+    const struct {
+        const char *id, *type, *factor;
+    } rows[] = {{"a", "sa", "10"}, {"b", "SA", "9"}, {"c", "", "1"},    {"d", "SN", ""},
+                {"e", "SA", "9.0"}, {"f", "Sa", ""}, {"g", "SA", " 8"}};
+    int row = 0;
+    for (const auto& r : rows) {
+        ++row;
+        table.SetCell(Description, row, QString::fromLatin1(r.id));
+        table.SetCell(AssetType, row, QString::fromLatin1(r.type));
+        table.SetCell(IndexFactor, row, QString::fromLatin1(r.factor));
+    }
+    table.SortXGrid(QStringLiteral("2,22"));
+    QString order;
+    for (int r = 1; r <= table.RowCount(); ++r)
+        order += table.Cell(Description, r);
+    EXPECT_EQ(order, QStringLiteral("gbeafdc"));
+    EXPECT_EQ(table.CellNumber(IndexFactor, 1), 8);
+    EXPECT_EQ(table.CellNumber(IndexFactor, 4), 10);
+}
+
 // The applied totals follow every edit that changes a column: typed over, fractions
 // (added from the top again), rows dropped, a whole list read in.
 TEST(CGTChoiceTable, AppliedTotalsFollowEveryEdit)

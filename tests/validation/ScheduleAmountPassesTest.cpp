@@ -6,6 +6,7 @@
 #include "core/WorksheetStore.h"
 #include "validation/SchedulePasses.h"
 #include "validation/ValidationDriver.h"
+#include "validation/VError01.h"
 #include "validation/WorksheetWalk.h"
 
 #include <gtest/gtest.h>
@@ -287,6 +288,80 @@ TEST(ScheduleB, EveryRecordWithAWrongNetRentIsReported)
     });
     const TErrorLine netRent = Line(5304, nullptr, 2401, 99017000);
     EXPECT_EQ(lines, TLines({netRent, netRent}));
+}
+
+TEST(ScheduleB, RecordsInNumberOrderEachWithItsOwnFieldsAndTheOpenWorksheetLeftAlone)
+{
+    const TLines lines = PassLines(&PassValidationSchedB, [] {
+        // Stored 3 before 1, no record 2; each record with a fault of its own.
+        AddRecord(RentalKind, 3, {{712, "UNIT 4 PARKVILLE"}});
+        AddRecord(RentalKind, 1, {{711, "C/- JONES"}});
+        CreateWorksheet(RentalKind, 4);
+        SetFieldStr(712, QStringLiteral("PARKVILLE NSW"));
+    });
+    const auto ownLines = [&lines](const char* code) {
+        TLines own;
+        for (const TErrorLine& line : lines)
+            if (line.Text.contains(QLatin1String(code)))
+                own.push_back(line);
+        return own;
+    };
+    EXPECT_EQ(Codes(ownLines("V1214")), TCodes({"V1214"})) << DumpErrorLines().toStdString();
+    EXPECT_EQ(ownLines("Rental worksheet"), TLines({Line(5347, "Rental worksheet", 2401, 99021001)}));
+    // Record 1's lines come before record 3's.
+    const auto at = [&lines](const QString& text) {
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].Text.contains(text))
+                return int(i);
+        return -1;
+    };
+    EXPECT_LT(at(QStringLiteral("V1214")), at(QStringLiteral("Rental worksheet")));
+    // The open, unsaved worksheet is not among the records and keeps its edits.
+    EXPECT_EQ(GetFieldStr(712), QStringLiteral("PARKVILLE NSW"));
+}
+
+// A record read in place answers as the same record opened into the scratch fields.
+TEST(RecordCells, ReadAsTheOpenedRecord)
+{
+    struct TAmount {
+        TDataType Kind;
+        double Value;
+    };
+    const TAmount amounts[] = {
+        {dtCurrency, 52},       {dtCurrency, EnteredZero}, {dtCurrency, 0.4},       {dtCurrency, 0.5},
+        {dtCurrency, 2.5},      {dtCurrency, -0.3},        {dtCurrency, -5},        {dtCurrency, 999999999999999},
+        {dtCurrency, 1e15},     {dtCurrency, 1e19},        {dtCurrency, -1e19},     {dtNumeric, 99.6},
+        {dtNumeric, -7},        {dtNumeric, 1e15},         {dtCurrencyCnt, 30.30},  {dtCurrencyCnt, 12},
+    };
+    const TFieldTexts texts = {{710, "1 MAIN ST"}, {712, "   "}, {713, "WA"}, {1101, "A LONGER TEXT THAN NINE"}};
+    CleanReturn();
+    for (const TAmount& a : amounts) {
+        CreateWorksheet(RentalKind, 1);
+        SetFields(texts);
+        InitField(717, a.Kind);
+        SetFieldVal(717, a.Value);
+        SetFieldChecked(1150);
+        FreeWorksheet(RentalKind, 1);
+        std::vector<std::vector<QString>> inPlace;
+        const auto row = [](auto str, auto display, auto val, auto null, int f) {
+            return std::vector<QString>{QString::number(f), str(f), display(f), QString::number(val(f), 'g', 17),
+                                        QString::number(null(f))};
+        };
+        const int fields[] = {710, 711, 712, 713, 716, 717, 740, 1101, 1150, 1199};
+        ReadEachWorksheetRecordInPlace(RentalKind, [&](const TRecordCells& r) {
+            for (int f : fields)
+                inPlace.push_back(row([&r](int f) { return r.Str(f); }, [&r](int f) { return r.Display(f); },
+                                      [&r](int f) { return r.Val(f, true); }, [&r](int f) { return r.Null(f); }, f));
+            EXPECT_EQ(r.DisplayNotDigits(717), V23Fail(r.Display(717))) << a.Value;
+            EXPECT_EQ(r.DisplayNotInteger(717), V40Fail(r.Display(717))) << a.Value;
+        });
+        CreateWorksheet(RentalKind, 1);
+        std::vector<std::vector<QString>> opened;
+        for (int f : fields)
+            opened.push_back(row(&GetFieldStr, &GetFieldAll, [](int f) { return GetFieldVal(f, true); }, &IsNULL, f));
+        FreeWorksheet(RentalKind, 1);
+        EXPECT_EQ(inPlace, opened) << a.Value;
+    }
 }
 
 } // namespace ScheduleAmountPassesTestUnit

@@ -7,7 +7,6 @@
 #include <pugixml.hpp>
 
 #include <cctype>
-#include <cstdio>
 #include <cstring>
 #include <string_view>
 
@@ -57,10 +56,22 @@ QString DateTimeText(const QDateTime& when)
     const QTime time = utc.time();
     if (date.year() < 1 || date.year() > 9999)
         return utc.toString(Qt::ISODateWithMs);
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", date.year(), date.month(), date.day(),
-                  time.hour(), time.minute(), time.second(), time.msec());
-    return QString::fromLatin1(text);
+    char16_t text[24];
+    char16_t* at = text;
+    const auto put = [&](int value, int digits, char16_t after) {
+        for (int i = digits - 1; i >= 0; --i, value /= 10)
+            at[i] = char16_t(u'0' + value % 10);
+        at += digits;
+        *at++ = after;
+    };
+    put(date.year(), 4, u'-');
+    put(date.month(), 2, u'-');
+    put(date.day(), 2, u'T');
+    put(time.hour(), 2, u':');
+    put(time.minute(), 2, u':');
+    put(time.second(), 2, u'.');
+    put(time.msec(), 3, u'Z');
+    return QString(reinterpret_cast<const QChar*>(text), at - text);
 }
 
 QString ScalarText(const TSoapElement& element, const TSoapValue& value)

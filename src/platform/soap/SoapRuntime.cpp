@@ -180,56 +180,88 @@ void ReadScalar(const TSoapElement& element, const QString& text, TSoapValue& va
     value.Specified = true;
 }
 
+bool NeedsEscape(uint32_t c, bool attribute)
+{
+    switch (c) {
+    case '&':
+    case '<':
+        return true;
+    case '>':
+        return !attribute;
+    case '"':
+        return attribute;
+    default:
+        return c < 32 && (attribute || (c != 0x9 && c != 0xA && c != 0xD));
+    }
+}
+
+void AppendRun(QByteArray& out, const char* text, qsizetype size)
+{
+    out.append(text, size);
+}
+
+// ASCII characters only.
+void AppendRun(QByteArray& out, const char16_t* text, qsizetype size)
+{
+    const qsizetype at = out.size();
+    out.resize(at + size);
+    char* target = out.data() + at;
+    for (qsizetype i = 0; i < size; ++i)
+        target[i] = char(text[i]);
+}
+
 // Text as the XML library escapes it when it writes a document raw: in text "&", "<",
 // ">" and the control characters other than tab, LF and CR become references; in an
 // attribute value also '"', tab, LF and CR, but not ">". The text ends at its first NUL.
+// UTF-16 text is taken as ASCII up to its first wider character and as UTF-8 from there.
 template <typename Char>
 void AppendEscaped(QByteArray& out, const Char* text, qsizetype size, bool attribute)
 {
-    for (qsizetype i = 0; i < size; ++i) {
-        const auto c = uint32_t(std::make_unsigned_t<Char>(text[i]));
-        switch (c) {
-        case 0:
+    qsizetype i = 0;
+    while (i < size) {
+        qsizetype end = i;
+        uint32_t c = 0;
+        for (; end < size; ++end) {
+            c = uint32_t(std::make_unsigned_t<Char>(text[end]));
+            if (c == 0 || NeedsEscape(c, attribute) || (sizeof(Char) > 1 && c >= 0x80))
+                break;
+        }
+        AppendRun(out, text + i, end - i);
+        if (end == size || c == 0)
             return;
+        if constexpr (sizeof(Char) > 1) {
+            if (c >= 0x80) {
+                const QByteArray utf8 = QStringView(text + end, size - end).toUtf8();
+                AppendEscaped(out, utf8.constData(), utf8.size(), attribute);
+                return;
+            }
+        }
+        switch (c) {
         case '&':
             out.append("&amp;");
-            continue;
+            break;
         case '<':
             out.append("&lt;");
-            continue;
+            break;
         case '>':
-            if (attribute)
-                break;
             out.append("&gt;");
-            continue;
+            break;
         case '"':
-            if (!attribute)
-                break;
             out.append("&quot;");
-            continue;
-        default:
-            if (c < 32 && (attribute || (c != 0x9 && c != 0xA && c != 0xD))) {
-                const char reference[] = {'&', '#', char('0' + c / 10), char('0' + c % 10), ';'};
-                out.append(reference, sizeof reference);
-                continue;
-            }
+            break;
+        default: {
+            const char reference[] = {'&', '#', char('0' + c / 10), char('0' + c % 10), ';'};
+            out.append(reference, sizeof reference);
             break;
         }
-        out.append(char(c));
+        }
+        i = end + 1;
     }
 }
 
 void AppendEscaped(QByteArray& out, const QString& text, bool attribute)
 {
-    const auto* units = reinterpret_cast<const char16_t*>(text.utf16());
-    const qsizetype size = text.size();
-    for (qsizetype i = 0; i < size; ++i)
-        if (units[i] >= 0x80) {
-            const QByteArray utf8 = text.toUtf8();
-            AppendEscaped(out, utf8.constData(), utf8.size(), attribute);
-            return;
-        }
-    AppendEscaped(out, units, size, attribute);
+    AppendEscaped(out, reinterpret_cast<const char16_t*>(text.utf16()), text.size(), attribute);
 }
 
 void AppendEscaped(QByteArray& out, std::string_view text, bool attribute)
@@ -686,28 +718,43 @@ const TSoapElement& TSoapType::ElementAt(int index) const
     return Elements.at(size_t(index - baseCount));
 }
 
-int TSoapType::IndexOf(const QString& name) const
+namespace SoapRuntimeUnit {
+
+// Handlers look names up by the hundred thousand: compared where they stand, and left at
+// the first character that differs.
+template <typename Name>
+int IndexOfChars(const TSoapType& type, const Name& name)
 {
-    // Handlers look names up by the hundred thousand: compared where they stand, and
-    // left at the first character that differs.
     const auto same = [&](const char* elementName) {
         qsizetype i = 0;
         for (; i < name.size(); ++i)
-            if (elementName[i] == '\0' || name[i].unicode() != uchar(elementName[i]))
+            if (elementName[i] == '\0' || uint32_t(name[i].unicode()) != uchar(elementName[i]))
                 return false;
         return elementName[i] == '\0';
     };
     int offset = 0;
-    if (Base) {
-        const int inBase = Base->IndexOf(name);
+    if (type.Base) {
+        const int inBase = IndexOfChars(*type.Base, name);
         if (inBase >= 0)
             return inBase;
-        offset = Base->ElementCount();
+        offset = type.Base->ElementCount();
     }
-    for (size_t j = 0; j < Elements.size(); ++j)
-        if (same(Elements[j].Name))
+    for (size_t j = 0; j < type.Elements.size(); ++j)
+        if (same(type.Elements[j].Name))
             return offset + int(j);
     return -1;
+}
+
+} // namespace SoapRuntimeUnit
+
+int TSoapType::IndexOf(const QString& name) const
+{
+    return SoapRuntimeUnit::IndexOfChars(*this, name);
+}
+
+int TSoapType::IndexOf(QLatin1String name) const
+{
+    return SoapRuntimeUnit::IndexOfChars(*this, name);
 }
 
 TSoapObject::TSoapObject(const TSoapType& type) : FType(&type), FValues(size_t(type.ElementCount())) {}
@@ -735,6 +782,12 @@ int TSoapObject::IndexOf(const QString& name) const
     if (index < 0)
         throw ESoapError(QStringLiteral("%1 has no element %2").arg(QString::fromUtf8(FType->Name), name));
     return index;
+}
+
+int TSoapObject::IndexOf(QLatin1String name) const
+{
+    const int index = FType->IndexOf(name);
+    return index >= 0 ? index : IndexOf(QString(name));
 }
 
 bool TSoapObject::IsSpecified(const QString& name) const { return Value(IndexOf(name)).Specified; }
@@ -778,6 +831,7 @@ void TSoapObject::SetNil(const QString& name)
 
 bool TSoapObject::IsNil(const QString& name) const { return Value(IndexOf(name)).Nil; }
 TSoapObject* TSoapObject::GetObject(const QString& name) const { return Value(IndexOf(name)).Object.get(); }
+TSoapObject* TSoapObject::GetObject(QLatin1String name) const { return Value(IndexOf(name)).Object.get(); }
 
 void TSoapObject::SetObject(const QString& name, std::unique_ptr<TSoapObject> object)
 {

@@ -1,6 +1,7 @@
 // The downloaded report sections loaded from large stored segments (200 payment
 // summaries, 100 bank accounts, 50 managed funds) and written as the XML data store,
-// next to parsing and writing the same stored segment texts with pugixml alone.
+// next to the same reading and writing done by pugixml alone: the stored segment texts
+// parsed, and the very data store the program writes saved from a tree.
 #include "core/FieldStore.h"
 #include "model/ModelPrefill.h"
 #include "model/QarnConvert.h"
@@ -116,23 +117,38 @@ void BM_PrefillSectionsLoadedAndWritten(benchmark::State& state)
 }
 BENCHMARK(BM_PrefillSectionsLoadedAndWritten)->Unit(benchmark::kMillisecond);
 
-// The floor: the same stored texts parsed and written back by pugixml.
-void BM_SegmentTextsParsedAndWrittenByPugixml(benchmark::State& state)
+// The floor: the same stored texts parsed, and the same data store written, by pugixml.
+void BM_SegmentTextsParsedAndStoreWrittenByPugixml(benchmark::State& state)
 {
     StoreSegments();
     std::vector<std::string> texts;
     for (const TSegment& segment : Segments)
         texts.push_back(GetFieldLst(segment.Field)->join(QLatin1Char('\n')).toStdString());
+    QByteArray store;
+    {
+        TQarnData data;
+        TQarnConvert().LoadPrefillItemsFromFieldsArray(data);
+        TXMLSerializer serializer;
+        serializer.SaveObject(&data);
+        store = serializer.SaveToBytes();
+    }
+    pugi::xml_document written;
+    written.load_buffer(store.constData(), size_t(store.size()));
+    // In the layout the program writes it.
+    const unsigned format = store.contains("\n  <") ? pugi::format_indent : pugi::format_raw;
     for (auto _ : state) {
         for (const std::string& text : texts) {
             pugi::xml_document document;
             document.load_buffer(text.data(), text.size());
-            std::ostringstream out;
-            document.save(out, "", pugi::format_raw);
-            benchmark::DoNotOptimize(out.str());
+            benchmark::DoNotOptimize(document);
         }
+        std::ostringstream out;
+        written.save(out, "  ", format);
+        benchmark::DoNotOptimize(out.str());
     }
+    state.counters["store_bytes"] = double(store.size());
+    ModelPrefill() = TModelPrefill();
 }
-BENCHMARK(BM_SegmentTextsParsedAndWrittenByPugixml)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SegmentTextsParsedAndStoreWrittenByPugixml)->Unit(benchmark::kMillisecond);
 
 } // namespace PrefillSectionsBenchUnit

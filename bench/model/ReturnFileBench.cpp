@@ -1,6 +1,7 @@
 // Saving and opening a large return (every section filled, the real data block built by
-// the save, 100 or 500 rental worksheets of ten fields; with 1000 the file outgrows the
-// largest an open accepts) next to floors that do the same work bare:
+// the save, rental worksheets of ten fields: 100 or 500 for a save, 200 or 2000 for an
+// open, that is 2,000 or 20,000 worksheet records, whose ratio shows how an open grows)
+// next to floors that do the same work bare:
 // - a save against writing the same bytes with the save's own steps (temporary file,
 //   sync, backup link and rename, rename, folder sync);
 // - an open against reading the same file, decrypting it and parsing its XML block.
@@ -148,7 +149,7 @@ void BM_OpenReturn(benchmark::State& state)
         state.SkipWithError("the return did not open");
     state.SetBytesProcessed(state.iterations() * f.FileSize());
 }
-BENCHMARK(BM_OpenReturn)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenReturn)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 // The floor of an open: reading the file, decrypting it and parsing its XML block.
 void BM_FloorOpen(benchmark::State& state)
@@ -172,6 +173,6 @@ void BM_FloorOpen(benchmark::State& state)
         state.SkipWithError("the block did not parse");
     state.SetBytesProcessed(state.iterations() * f.FileSize());
 }
-BENCHMARK(BM_FloorOpen)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloorOpen)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 } // namespace ReturnFileBenchUnit

@@ -762,8 +762,30 @@ int TQarnFile::Load()
         int32_t count = 0;
         if (!readInt(count) || count < 0 || count > BytesLeft() / TWorksheetRec::ImageSize)
             return false;
-        std::vector<TWorksheetRec> records;
-        records.reserve(size_t(count));
+        // Each worksheet's records are read into a run of their own and go in whole; a
+        // worksheet met again further on goes on record by record, in file order still.
+        // Runs are sized by the one before, so a large return reads without copying its
+        // records again or growing one vector of them all.
+        auto list = std::make_shared<TWorksheetList>();
+        std::vector<bool> placed;
+        std::vector<TWorksheetRec> run;
+        size_t runSize = 0;
+        const auto place = [&] {
+            if (run.empty())
+                return;
+            const int number = run.front().Number;
+            runSize = run.size();
+            if (placed.size() <= size_t(number))
+                placed.resize(size_t(number) + 1);
+            if (!placed[size_t(number)]) {
+                placed[size_t(number)] = true;
+                list->Replace(number, std::move(run));
+            } else {
+                for (TWorksheetRec& rec : run)
+                    list->push_back(std::move(rec));
+            }
+            run = std::vector<TWorksheetRec>();
+        };
         for (int32_t i = 0; i < count; ++i) {
             if (BytesLeft() < TWorksheetRec::ImageSize)
                 return false;
@@ -788,30 +810,13 @@ int TQarnFile::Load()
                 if (ReadFromStream(&recCell.Payload[0], 1))
                     return false;
             }
-            records.push_back(std::move(rec));
+            if (!run.empty() && run.front().Number != rec.Number)
+                place();
+            if (run.empty())
+                run.reserve(std::max<size_t>(runSize, 1));
+            run.push_back(std::move(rec));
         }
-        // Each worksheet's records go in as one run, moved whole; a worksheet met again
-        // further on goes on record by record, in file order still.
-        auto list = std::make_shared<TWorksheetList>();
-        std::vector<bool> placed;
-        for (size_t first = 0; first < records.size();) {
-            const int number = records[first].Number;
-            size_t last = first + 1;
-            while (last < records.size() && records[last].Number == number)
-                ++last;
-            if (placed.size() <= size_t(number))
-                placed.resize(size_t(number) + 1);
-            if (!placed[size_t(number)]) {
-                placed[size_t(number)] = true;
-                list->Replace(number, std::vector<TWorksheetRec>(
-                                          std::make_move_iterator(records.begin() + qsizetype(first)),
-                                          std::make_move_iterator(records.begin() + qsizetype(last))));
-            } else {
-                for (size_t i = first; i < last; ++i)
-                    list->push_back(std::move(records[i]));
-            }
-            first = last;
-        }
+        place();
         cell.Worksheet = std::move(list);
         return true;
     };

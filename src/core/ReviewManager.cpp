@@ -2,6 +2,8 @@
 
 #include "QarnFramework/Common/RunTime.h"
 
+#include <QtCore/QHash>
+
 #include <optional>
 #include <vector>
 
@@ -20,9 +22,69 @@ struct TLookup {
     std::optional<TFormClassReviewValidation> validation;
 };
 
+// A text as letter case is ignored when texts are compared: each character folded on
+// its own, so that two texts fold alike exactly when they compare alike.
+QString Folded(const QString& text)
+{
+    QString folded;
+    folded.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text.at(i).unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+            ++i;
+        }
+        const char32_t f = QChar::toCaseFolded(c);
+        if (QChar::requiresSurrogates(f)) {
+            folded.append(QChar(QChar::highSurrogate(f)));
+            folded.append(QChar(QChar::lowSurrogate(f)));
+        } else {
+            folded.append(QChar(char16_t(f)));
+        }
+    }
+    return folded;
+}
+
+// A label's outstanding entries are the label itself and its members ("label|..."): each
+// entry counts under its whole text and under every part of it that ends before a "|".
+template <typename Fn>
+void ForEachBelongingLabel(const QString& foldedEntry, Fn&& fn)
+{
+    for (qsizetype bar = foldedEntry.indexOf(QLatin1Char('|')); bar >= 0; bar = foldedEntry.indexOf(QLatin1Char('|'), bar + 1))
+        fn(foldedEntry.left(bar));
+    fn(foldedEntry);
+}
+
+// The lookups and the outstanding labels, with indexes by folded text: a large pre-fill
+// adds and asks about thousands of labels.
 struct TStore {
     QStringList outstanding;
     std::vector<TLookup> lookups;
+    QHash<QString, size_t> lookupIndex;
+    // Folded entry -> how many outstanding entries fold to it.
+    QHash<QString, int> outstandingCount;
+    // Folded label -> how many outstanding entries belong to it.
+    QHash<QString, int> belonging;
+
+    void CountOutstanding(const QString& entry, int step)
+    {
+        const QString folded = Folded(entry);
+        if ((outstandingCount[folded] += step) <= 0)
+            outstandingCount.remove(folded);
+        ForEachBelongingLabel(folded, [&](const QString& label) {
+            if ((belonging[label] += step) <= 0)
+                belonging.remove(label);
+        });
+    }
+
+    void SetOutstanding(const QStringList& entries)
+    {
+        outstanding = entries;
+        outstandingCount.clear();
+        belonging.clear();
+        for (const QString& entry : outstanding)
+            CountOutstanding(entry, 1);
+    }
 };
 
 TStore& Store()
@@ -33,10 +95,9 @@ TStore& Store()
 
 TLookup* FindLookup(const QString& key)
 {
-    for (TLookup& lookup : Store().lookups)
-        if (lookup.key.compare(key, Qt::CaseInsensitive) == 0)
-            return &lookup;
-    return nullptr;
+    TStore& store = Store();
+    const auto found = store.lookupIndex.constFind(Folded(key));
+    return found == store.lookupIndex.cend() ? nullptr : &store.lookups[*found];
 }
 
 // An outstanding entry belongs to a label when it is the label or one of its members.
@@ -50,27 +111,30 @@ bool BelongsTo(const QString& entry, const QString& label)
 
 bool LabelOutstanding(const QString& label)
 {
-    if (label.isEmpty())
-        return false;
-    for (const QString& entry : Store().outstanding)
-        if (BelongsTo(entry, label))
-            return true;
-    return false;
+    return !label.isEmpty() && Store().belonging.contains(Folded(label));
 }
 
 bool AddOutstanding(const QString& label)
 {
-    if (label.isEmpty() || Store().outstanding.contains(label, Qt::CaseInsensitive))
+    TStore& store = Store();
+    if (label.isEmpty() || store.outstandingCount.contains(Folded(label)))
         return false;
-    Store().outstanding.append(label);
+    store.outstanding.append(label);
+    store.CountOutstanding(label, 1);
     return true;
 }
 
 int RemoveOutstanding(const QString& label)
 {
-    if (label.isEmpty())
+    TStore& store = Store();
+    if (label.isEmpty() || !store.belonging.contains(Folded(label)))
         return 0;
-    return int(Store().outstanding.removeIf([&](const QString& entry) { return BelongsTo(entry, label); }));
+    return int(store.outstanding.removeIf([&](const QString& entry) {
+        if (!BelongsTo(entry, label))
+            return false;
+        store.CountOutstanding(entry, -1);
+        return true;
+    }));
 }
 
 void SetLookup(const QString& key, const QString& label, std::optional<TFormClassReviewValidation> validation,
@@ -82,7 +146,9 @@ void SetLookup(const QString& key, const QString& label, std::optional<TFormClas
             lookup->validation = std::move(validation);
         return;
     }
-    Store().lookups.push_back({key, label, std::move(validation)});
+    TStore& store = Store();
+    store.lookupIndex.insert(Folded(key), store.lookups.size());
+    store.lookups.push_back({key, label, std::move(validation)});
 }
 
 } // namespace ReviewManagerUnit
@@ -154,7 +220,7 @@ void TReviewManager::GetReviewLabelListCopy(QStringList& target)
 
 void TReviewManager::LoadReviewLabels(const QStringList* source)
 {
-    ReviewManagerUnit::Store().outstanding = source ? *source : QStringList();
+    ReviewManagerUnit::Store().SetOutstanding(source ? *source : QStringList());
 }
 
 void TReviewManager::GetReviewLookupListCopy(QStringList& target)

@@ -481,18 +481,9 @@ TPrefillStatus TDINBPrefill::PrefillStatus(const X52000* previous)
 
 TPrefillStatus TDINBPaymentSummaries::GetPrefillStatus()
 {
-    const std::shared_ptr<const TSoapObject> stored = ReadMessageSegment(DINBPrefillUnit::SegmentField);
-    if (stored) {
-        const int index = stored->Type().IndexOf(DINBPrefillUnit::Segment);
-        const TSoapValue* value = index >= 0 ? &stored->Value(index) : nullptr;
-        QList<const TSoapObject*> entries;
-        if (value && value->Object)
-            entries.append(value->Object.get());
-        if (value)
-            for (const std::unique_ptr<TSoapObject>& item : value->Items)
-                if (item)
-                    entries.append(item.get());
-        for (const TSoapObject* entry : entries) {
+    const TSegmentElement stored = ReadMessageSegmentElement(DINBPrefillUnit::SegmentField, DINBPrefillUnit::Segment);
+    if (stored.Holder) {
+        for (const TSoapObject* entry : SegmentEntries(stored.Value)) {
             const TSoapObject* other = entry->GetObject(QStringLiteral("OtherIncome"));
             if (!other)
                 continue;

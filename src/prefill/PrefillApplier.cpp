@@ -168,16 +168,20 @@ bool HoldsElement(const TSoapObject& object, const QString& name)
 
 QList<const TSoapObject*> TPrefillApplier::Entries(const TSoapObject* payload) const
 {
-    QList<const TSoapObject*> entries;
     if (!payload)
-        return entries;
+        return {};
     const int index = payload->Type().IndexOf(QLatin1String(FTable.Segment));
-    if (index < 0)
+    return SegmentEntries(index < 0 ? nullptr : &payload->Value(index));
+}
+
+QList<const TSoapObject*> SegmentEntries(const TSoapValue* value)
+{
+    QList<const TSoapObject*> entries;
+    if (!value)
         return entries;
-    const TSoapValue& value = payload->Value(index);
-    if (value.Object)
-        entries.append(value.Object.get());
-    for (const std::unique_ptr<TSoapObject>& item : value.Items)
+    if (value->Object)
+        entries.append(value->Object.get());
+    for (const std::unique_ptr<TSoapObject>& item : value->Items)
         if (item)
             entries.append(item.get());
     return entries;
@@ -284,8 +288,8 @@ TPrefillStatus TPrefillApplier::PrefillStatus(const X52000* previous)
     const TPrefillStatus byDate = PrefillSegmentDate(*current, date) != PrefillSegmentDate(*before, date)
                                       ? psUpdatedDataDownloaded
                                       : psNoUpdatedDataAvailable;
-    const std::shared_ptr<const TSoapObject> stored = ReadMessageSegment(FTable.SegmentField);
-    const QList<const TSoapObject*> storedEntries = Entries(stored.get());
+    const TSegmentElement stored = ReadMessageSegmentElement(FTable.SegmentField, segment);
+    const QList<const TSoapObject*> storedEntries = SegmentEntries(stored.Value);
     if (storedEntries.isEmpty())
         return psDataDownloaded;
     const int index = current->Type().IndexOf(segment);

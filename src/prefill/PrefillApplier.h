@@ -131,6 +131,8 @@ protected:
 TSoapObject* ResponsePayload(const X52000* response);
 // The value of a date element of the payload (a segment's date twin); invalid when absent.
 QDateTime PrefillSegmentDate(const TSoapObject& payload, const QString& date);
+// The entries of a segment's value: a list's items, or the one object.
+QList<const TSoapObject*> SegmentEntries(const TSoapValue* value);
 // Whether the object holds the element (set, with an object, or with entries).
 bool HoldsElement(const TSoapObject& object, const QString& name);
 

@@ -226,6 +226,15 @@ QString StoredFamilyName()
 // Defined with the segment store below.
 std::shared_ptr<TSoapObject> ReadSegment(int field);
 
+// A section field written from the stored answer's own elements, with the lines it was
+// given and the answer those elements stayed in.
+struct TCutSection {
+    QStringList Lines;
+    std::shared_ptr<TSoapObject> Answer;
+    QString Element;
+};
+std::map<int, TCutSection> CutSections;
+
 } // namespace PrefillSectionUnit
 
 void TPrefillSection::SetResponseData(X52000* response)
@@ -359,6 +368,8 @@ void TPrefillSection::SaveITRDataSegment(const QString& property, int fieldTag)
     for (int i : lent)
         segment->Value(i) = std::move(payload->Value(i));
     SaveMessageSegment(*segment, fieldTag);
+    if (const QStringList* lines = GetFieldLst(fieldTag))
+        CutSections[fieldTag] = {*lines, payload, property};
 }
 
 double TPrefillSection::GetDouble(const QString& decimal, bool roundDown)
@@ -413,13 +424,29 @@ struct TReadSegment {
 };
 std::map<int, TReadSegment> ReadSegments;
 
+// The segment read from the field while the field keeps its lines; none otherwise.
+std::shared_ptr<TSoapObject> KnownSegment(int field)
+{
+    const auto known = ReadSegments.find(field);
+    const QStringList* now = GetFieldLst(field);
+    return known != ReadSegments.end() && now && now->isSharedWith(known->second.Lines) ? known->second.Payload
+                                                                                        : nullptr;
+}
+
 std::shared_ptr<TSoapObject> ReadSegment(int field)
 {
     const QStringList* lines = GetFieldLst(field);
-    // Segments whose field has changed since are forgotten.
+    // Segments whose field has changed since are forgotten, and sections cut from an
+    // answer that is.
     for (auto it = ReadSegments.begin(); it != ReadSegments.end();) {
         const QStringList* now = GetFieldLst(it->first);
         it = now && now->isSharedWith(it->second.Lines) ? std::next(it) : ReadSegments.erase(it);
+    }
+    const std::shared_ptr<TSoapObject> answer = KnownSegment(StoredPayloadField);
+    for (auto it = CutSections.begin(); it != CutSections.end();) {
+        const QStringList* now = GetFieldLst(it->first);
+        it = now && now->isSharedWith(it->second.Lines) && it->second.Answer == answer ? std::next(it)
+                                                                                       : CutSections.erase(it);
     }
     if (const auto known = ReadSegments.find(field); known != ReadSegments.end())
         return known->second.Payload;
@@ -434,6 +461,28 @@ std::shared_ptr<TSoapObject> ReadSegment(int field)
 std::shared_ptr<const TSoapObject> ReadMessageSegment(int field)
 {
     return PrefillSectionUnit::ReadSegment(field);
+}
+
+TSegmentElement ReadMessageSegmentElement(int field, const QString& name)
+{
+    using namespace PrefillSectionUnit;
+    std::shared_ptr<const TSoapObject> segment;
+    // A section still holding the lines it was cut into, from an answer still read from
+    // its field, reads as the answer's element.
+    if (const auto cut = CutSections.find(field); cut != CutSections.end()) {
+        const QStringList* lines = GetFieldLst(field);
+        if (cut->second.Element == name && lines && lines->isSharedWith(cut->second.Lines)
+            && KnownSegment(StoredPayloadField) == cut->second.Answer)
+            segment = cut->second.Answer;
+    }
+    if (!segment)
+        segment = ReadSegment(field);
+    if (!segment)
+        return {};
+    const int index = segment->Type().IndexOf(name);
+    if (index < 0)
+        return {};
+    return {segment, &segment->Value(index)};
 }
 
 std::unique_ptr<X52000> LoadPrefillDataFromFieldsArray()

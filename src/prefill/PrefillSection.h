@@ -93,6 +93,15 @@ void SaveMessageSegment(const TSoapObject& payload, int field);
 std::unique_ptr<TSoapObject> LoadMessageSegment(int field);
 // The same segment for reading only: read once while the field keeps the same text.
 std::shared_ptr<const TSoapObject> ReadMessageSegment(int field);
+// One element of a stored segment for reading only, with what holds it; no value when
+// the field holds no segment or the type has no such element. A section just cut from
+// the stored answer is not read again: its element is the answer's own, which reads the
+// same.
+struct TSegmentElement {
+    std::shared_ptr<const TSoapObject> Holder;
+    const TSoapValue* Value = nullptr;
+};
+TSegmentElement ReadMessageSegmentElement(int field, const QString& name);
 // The field's list text replaced by the text, line by line.
 void StoreFieldText(int field, const QString& text);
 // The field's list replaced by the lines (a new list when it has none).

@@ -302,6 +302,12 @@ TEST(ReturnFile, RoundTripKeepsEverything)
     ASSERT_EQ(LoadFrom(path), LoadResultOK);
 
     EXPECT_EQ(StoreSnapshot(), expected);
+    // Each worksheet reaches all its records, the one met again too.
+    const TWorksheetList& sheets = *FieldRecord(756)->Worksheet;
+    ASSERT_TRUE(sheets.Find(1, 717));
+    EXPECT_EQ(sheets.Find(1, 717)->Cell.Value(), 7);
+    EXPECT_TRUE(sheets.Find(2, 716));
+    EXPECT_EQ(sheets.HighestNumber(), 2);
     EXPECT_EQ(FieldType(5), dtNumeric);
     EXPECT_EQ(FieldType(6), dtNone);
     EXPECT_EQ(HistoryList.Count(), 3);

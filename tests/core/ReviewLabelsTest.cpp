@@ -157,6 +157,20 @@ TEST_F(ReviewLabels, MatchingIgnoresCaseAndStopsAtTheMemberBar)
     EXPECT_EQ(Outstanding(), QStringList{"TQ03_08a|20"});
 }
 
+TEST_F(ReviewLabels, LabelsLoadedTwiceInTwoCasesGoTogether)
+{
+    // A saved list may hold the same label in two letter cases: both count, both go.
+    const QStringList saved{"Q01|Item 1 - Table", "q01|ITEM 1 - TABLE", "Q01|Item 1 - Table|7"};
+    TReviewManager::LoadReviewLabels(&saved);
+    EXPECT_TRUE(DisplayReviewLabel("tq03_07")) << "class names ignore letter case too";
+    EXPECT_FALSE(TReviewManager::MakeReviewLabelVisible("TQ03_07"));
+    EXPECT_EQ(TReviewManager::RemoveReviewLabelVisible("TQ03_07"), 3);
+    EXPECT_FALSE(DisplayReviewLabel("TQ03_07"));
+    EXPECT_FALSE(DisplayReviewLabel("TQ03_03"));
+    EXPECT_TRUE(TReviewManager::MakeReviewLabelVisible("TQ03_07"));
+    EXPECT_EQ(Outstanding(), QStringList{"Q01|Item 1 - Table"});
+}
+
 TEST_F(ReviewLabels, ValidationReportsTheFirstRegisteredOutstandingItem)
 {
     EXPECT_EQ(FirstValidationError(), "");

@@ -197,6 +197,17 @@ TEST(SoapRuntime, TheReaderRefusesWhatItNeverParses)
         {Envelope("<TestMessage><Req>a\x01" "b</Req></TestMessage>"), "An invalid character was found in text content"},
         {Envelope("<TestMessage><Req>\xff\xfe</Req></TestMessage>"), "An invalid character was found in text content"},
         {QByteArray(MaxSoapResponseSize + 1, ' '), "Invalid file format"},
+        // Not UTF-8: an overlong form, an encoded surrogate, a cut sequence; a noncharacter.
+        {Envelope("<TestMessage><Req>\xc0\xaf</Req></TestMessage>"), "An invalid character was found in text content"},
+        {Envelope("<TestMessage><Req>\xed\xa0\x80</Req></TestMessage>"), "An invalid character was found in text content"},
+        {Envelope("<TestMessage><Req>\xe2\x82</Req></TestMessage>"), "An invalid character was found in text content"},
+        {Envelope("<TestMessage><Req>\xef\xbf\xbf</Req></TestMessage>"), "An invalid character was found in text content"},
+        {Envelope("<TestMessage><Req>a</Req></TestMessage>") + "\xf4\x90\x80\x80", "An invalid character was found in text content"},
+        // A declaration in any letter case, even inside CDATA; references that name no character.
+        {Envelope("<TestMessage><Req><![CDATA[<!doctype x>]]></Req></TestMessage>"), "Invalid file format"},
+        {Envelope("<TestMessage><Req>&#x;</Req></TestMessage>"), "Invalid file format"},
+        {Envelope("<TestMessage><Req>&#12a;</Req></TestMessage>"), "Invalid file format"},
+        {Envelope("<TestMessage><Req>&amp</Req></TestMessage>"), "Invalid file format"},
     };
     for (const auto& c : cases) {
         TSoapObject read(MessageType());
@@ -207,10 +218,10 @@ TEST(SoapRuntime, TheReaderRefusesWhatItNeverParses)
             EXPECT_EQ(c.Expected, error.Text()) << c.Body.left(80).toStdString();
         }
     }
-    // The predefined entities, character references and CDATA still read.
+    // The predefined entities, character references, CDATA and any Unicode character still read.
     TSoapObject read(MessageType());
-    ReadSoapResponse(Envelope("<TestMessage><Req>&lt;&#65;&#x42;<![CDATA[&c]]></Req></TestMessage>"), read);
-    EXPECT_EQ("<AB&c", read.GetText("Req"));
+    ReadSoapResponse(Envelope("<TestMessage><Req>&lt;&#65;&#x42;<![CDATA[&c]]>\xc3\xa9\xf0\x9f\x98\x80&apos;</Req></TestMessage>"), read);
+    EXPECT_EQ(QString::fromUtf8("<AB&c\xc3\xa9\xf0\x9f\x98\x80'"), read.GetText("Req"));
 }
 
 TEST(SoapRuntime, FaultsWrappedAnswersAndOwnership)
@@ -249,4 +260,44 @@ TEST(SoapRuntime, FaultsWrappedAnswersAndOwnership)
     EXPECT_EQ(nullptr, FindSoapType("TestMessage"));
     RegisterSoapType(MessageType());
     EXPECT_EQ(&MessageType(), FindSoapType("TestMessage"));
+}
+
+TEST(SoapRuntime, TextsAreEscapedAsTheirPlaceNeeds)
+{
+    using namespace SoapRuntimeTestUnit;
+    // Text and attribute value of the same characters: an attribute also escapes the
+    // quote and every control character, but leaves ">"; a NUL ends the text.
+    const struct {
+        QString Value;
+        const char* Text;
+        const char* Attribute;
+    } cases[] = {
+        {"a&b<c>d", "a&amp;b&lt;c&gt;d", "a&amp;b&lt;c>d"},
+        {"\"q\" 'a'", "\"q\" 'a'", "&quot;q&quot; 'a'"},
+        {"t\tl\nr\r", "t\tl\nr\r", "t&#09;l&#10;r&#13;"},
+        {QString("x") + QChar(1) + QChar(31) + "y", "x&#01;&#31;y", "x&#01;&#31;y"},
+        {QString::fromUtf8("\xc3\xa9\xe2\x82\xac"), "\xc3\xa9\xe2\x82\xac", "\xc3\xa9\xe2\x82\xac"},
+        {QString("before") + QChar(0) + "after", "before", "before"},
+    };
+    for (const auto& c : cases) {
+        TSoapObject message(MessageType());
+        message.SetText("Req", c.Value);
+        message.SetText("version", c.Value);
+        const QByteArray xml = WriteSoapRequest(message, "urn:svc/");
+        EXPECT_TRUE(xml.contains(QByteArray("<Req>") + c.Text + "</Req>")) << xml.toStdString();
+        EXPECT_TRUE(xml.contains(QByteArray(" version=\"") + c.Attribute + "\">")) << xml.toStdString();
+    }
+
+    // Elements without content close themselves; text elements never do.
+    TSoapObject message(MessageType());
+    message.SetObject("Child", NewItem());
+    message.SetText("Opt", "");
+    message.AppendItem("Wrapped");
+    const QByteArray xml = WriteSoapDocument(message, "Root", "urn:TestNamespace", "urn:svc/");
+    EXPECT_EQ(QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?><Root xmlns=\"urn:TestNamespace\" "
+                         "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" xmlns:xsi=\"http://www.w3.org/2001/"
+                         "XMLSchema-instance\"><TestMessage xmlns=\"urn:svc/\"><Opt></Opt><Req></Req><Count>0</Count>"
+                         "<Flag>false</Flag><Colour>Red</Colour><Child><Name></Name></Child><Wrapped><Item><Name></Name>"
+                         "</Item></Wrapped></TestMessage></Root>"),
+              xml);
 }

@@ -1,4 +1,5 @@
 #include "prefill/PrefillSection.h"
+#include "prefill/PrefillApplier.h"
 #include "prefill/PrefillTypes.h"
 
 #include "QarnFramework/Common/RunTime.h"
@@ -221,6 +222,30 @@ TEST(PrefillSection, SectionsFollowTheStoredAnswer)
     StorePayload();
     TPrefillSection::SaveITRDataSegment(QStringLiteral("BankInterest"), 2394);
     EXPECT_EQ(*GetFieldLst(2394), first);
+}
+
+// A section just cut reads as its own text would; once its field changes, its new text
+// is read.
+TEST(PrefillSection, ACutSectionReadsAsItsText)
+{
+    const auto items = [](int field, const char* name) {
+        const TSegmentElement element = ReadMessageSegmentElement(field, QLatin1String(name));
+        return element.Value ? int(SegmentEntries(element.Value).size()) : -1;
+    };
+    StorePayload();
+    TPrefillSection::SaveITRDataSegment(QStringLiteral("BankInterest"), 2394);
+    EXPECT_EQ(items(2394, "BankInterest"), 2);
+    EXPECT_EQ(items(2394, "ManagedFundDistribution"), 0) << "not in the section";
+    EXPECT_EQ(items(2394, "NoSuchElement"), -1);
+
+    // The section's field given a text with one account.
+    std::unique_ptr<TSoapObject> one = LoadMessageSegment(2394);
+    one->Value(one->Type().IndexOf(QStringLiteral("BankInterest"))).Items.pop_back();
+    SaveMessageSegment(*one, 2394);
+    EXPECT_EQ(items(2394, "BankInterest"), 1);
+
+    SetFieldLst(2394, new QStringList());
+    EXPECT_EQ(items(2394, "BankInterest"), -1);
 }
 
 TEST(PrefillSection, StoredTextsFromAReturnFileAreReadSafely)

@@ -3,13 +3,11 @@
 #include <QtCore/QMap>
 #include <QtCore/QMutex>
 #include <QtCore/QMutexLocker>
-#include <QtCore/QRegularExpression>
-#include <QtCore/QStringDecoder>
 
 #include <pugixml.hpp>
 
-#include <cstdio>
-#include <sstream>
+#include <cctype>
+#include <cstring>
 #include <string_view>
 
 namespace SoapRuntimeUnit {
@@ -58,10 +56,22 @@ QString DateTimeText(const QDateTime& when)
     const QTime time = utc.time();
     if (date.year() < 1 || date.year() > 9999)
         return utc.toString(Qt::ISODateWithMs);
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", date.year(), date.month(), date.day(),
-                  time.hour(), time.minute(), time.second(), time.msec());
-    return QString::fromLatin1(text);
+    char16_t text[24];
+    char16_t* at = text;
+    const auto put = [&](int value, int digits, char16_t after) {
+        for (int i = digits - 1; i >= 0; --i, value /= 10)
+            at[i] = char16_t(u'0' + value % 10);
+        at += digits;
+        *at++ = after;
+    };
+    put(date.year(), 4, u'-');
+    put(date.month(), 2, u'-');
+    put(date.day(), 2, u'T');
+    put(time.hour(), 2, u':');
+    put(time.minute(), 2, u':');
+    put(time.second(), 2, u'.');
+    put(time.msec(), 3, u'Z');
+    return QString(reinterpret_cast<const QChar*>(text), at - text);
 }
 
 QString ScalarText(const TSoapElement& element, const TSoapValue& value)
@@ -88,6 +98,31 @@ QString ScalarText(const TSoapElement& element, const TSoapValue& value)
     return {};
 }
 
+// An optional sign, then digits with an optional fraction, or a fraction alone.
+bool IsDecimalText(QStringView text)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    const auto digits = [&] {
+        const qsizetype from = i;
+        while (i < n && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9'))
+            ++i;
+        return i - from;
+    };
+    if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
+        ++i;
+    const qsizetype whole = digits();
+    if (i < n && text[i] == QLatin1Char('.')) {
+        ++i;
+        const qsizetype fraction = digits();
+        if (whole == 0 && fraction == 0)
+            return false;
+    } else if (whole == 0) {
+        return false;
+    }
+    return i == n;
+}
+
 // Reads a scalar text into value; raises ESoapError when it does not fit.
 void ReadScalar(const TSoapElement& element, const QString& text, TSoapValue& value)
 {
@@ -98,8 +133,7 @@ void ReadScalar(const TSoapElement& element, const QString& text, TSoapValue& va
         break;
     case TSoapKind::Decimal: {
         const QString trimmed = text.trimmed();
-        static const QRegularExpression decimal(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)$"));
-        if (!trimmed.isEmpty() && !decimal.match(trimmed).hasMatch())
+        if (!trimmed.isEmpty() && !IsDecimalText(trimmed))
             ok = false;
         value.Text = trimmed;
         break;
@@ -146,88 +180,177 @@ void ReadScalar(const TSoapElement& element, const QString& text, TSoapValue& va
     value.Specified = true;
 }
 
+bool NeedsEscape(uint32_t c, bool attribute)
+{
+    switch (c) {
+    case '&':
+    case '<':
+        return true;
+    case '>':
+        return !attribute;
+    case '"':
+        return attribute;
+    default:
+        return c < 32 && (attribute || (c != 0x9 && c != 0xA && c != 0xD));
+    }
+}
+
+void AppendRun(QByteArray& out, const char* text, qsizetype size)
+{
+    out.append(text, size);
+}
+
+// ASCII characters only.
+void AppendRun(QByteArray& out, const char16_t* text, qsizetype size)
+{
+    const qsizetype at = out.size();
+    out.resize(at + size);
+    char* target = out.data() + at;
+    for (qsizetype i = 0; i < size; ++i)
+        target[i] = char(text[i]);
+}
+
+// Text as the XML library escapes it when it writes a document raw: in text "&", "<",
+// ">" and the control characters other than tab, LF and CR become references; in an
+// attribute value also '"', tab, LF and CR, but not ">". The text ends at its first NUL.
+// UTF-16 text is taken as ASCII up to its first wider character and as UTF-8 from there.
+template <typename Char>
+void AppendEscaped(QByteArray& out, const Char* text, qsizetype size, bool attribute)
+{
+    qsizetype i = 0;
+    while (i < size) {
+        qsizetype end = i;
+        uint32_t c = 0;
+        for (; end < size; ++end) {
+            c = uint32_t(std::make_unsigned_t<Char>(text[end]));
+            if (c == 0 || NeedsEscape(c, attribute) || (sizeof(Char) > 1 && c >= 0x80))
+                break;
+        }
+        AppendRun(out, text + i, end - i);
+        if (end == size || c == 0)
+            return;
+        if constexpr (sizeof(Char) > 1) {
+            if (c >= 0x80) {
+                const QByteArray utf8 = QStringView(text + end, size - end).toUtf8();
+                AppendEscaped(out, utf8.constData(), utf8.size(), attribute);
+                return;
+            }
+        }
+        switch (c) {
+        case '&':
+            out.append("&amp;");
+            break;
+        case '<':
+            out.append("&lt;");
+            break;
+        case '>':
+            out.append("&gt;");
+            break;
+        case '"':
+            out.append("&quot;");
+            break;
+        default: {
+            const char reference[] = {'&', '#', char('0' + c / 10), char('0' + c % 10), ';'};
+            out.append(reference, sizeof reference);
+            break;
+        }
+        }
+        i = end + 1;
+    }
+}
+
+void AppendEscaped(QByteArray& out, const QString& text, bool attribute)
+{
+    AppendEscaped(out, reinterpret_cast<const char16_t*>(text.utf16()), text.size(), attribute);
+}
+
+void AppendEscaped(QByteArray& out, std::string_view text, bool attribute)
+{
+    AppendEscaped(out, text.data(), qsizetype(text.size()), attribute);
+}
+
+// Writes message objects straight as text, in the form the XML library gives a document
+// built from them and saved raw (every element and attribute in the same order, empty
+// elements closed as "<name/>", text elements never).
 class TWriter {
 public:
-    explicit TWriter(QString serviceNamespace) : FServiceNamespace(std::move(serviceNamespace)) {}
+    TWriter(const QString& serviceNamespace, QByteArray& out) : FServiceNamespace(Std(serviceNamespace)), FOut(out) {}
 
-    // The object's elements into node, whose default namespace is currentNs.
-    void WriteObject(pugi::xml_node node, const TSoapObject& object, const QString& currentNs)
+    // The element of an object: its start tag (with xmlns when declareNs), the object's
+    // attributes, its elements and the end tag.
+    void WriteObjectElement(std::string_view name, std::string_view ns, bool declareNs, const TSoapObject& object)
     {
+        StartTag(name, ns, declareNs);
         const TSoapType& type = object.Type();
-        const int count = type.ElementCount();
-        for (int i = 0; i < count; ++i) {
-            const TSoapElement& element = type.ElementAt(i);
-            const TSoapValue& value = object.Value(i);
-            if (element.Attribute) {
-                if (value.Specified || !element.Optional)
-                    node.append_attribute(element.Name) = Std(ScalarText(element, value)).c_str();
-                continue;
-            }
-            const QString ns = NamespaceOf(element, ElementTypeNamespace(type, i));
+        ForEachElement(type, [&](const TSoapElement& element, int index, const TSoapType&) {
+            const TSoapValue& value = object.Value(index);
+            if (element.Attribute && (value.Specified || !element.Optional))
+                Attribute(element.Name, ScalarText(element, value));
+        });
+        const qsizetype open = FOut.size();
+        FOut.append('>');
+        WriteObject(object, ns);
+        EndTag(name, open);
+    }
+
+    std::string ObjectNamespace(const TSoapObject& object, std::string_view elementNs) const
+    {
+        const std::string_view own = object.Type().Namespace;
+        return std::string(own.empty() ? elementNs : own);
+    }
+
+private:
+    // Calls fn(element, index, declaring type) for the type's elements, its bases' first.
+    template <typename Fn>
+    static int ForEachElement(const TSoapType& type, Fn&& fn)
+    {
+        int index = type.Base ? ForEachElement(*type.Base, fn) : 0;
+        for (const TSoapElement& element : type.Elements)
+            fn(element, index++, type);
+        return index;
+    }
+
+    // The object's elements, inside an element whose default namespace is currentNs.
+    void WriteObject(const TSoapObject& object, std::string_view currentNs)
+    {
+        ForEachElement(object.Type(), [&](const TSoapElement& element, int index, const TSoapType& declaring) {
+            if (element.Attribute)
+                return;
+            const TSoapValue& value = object.Value(index);
+            // An element's namespace: its own, else that of the type that declares it.
+            std::string_view ns = element.Namespace;
+            if (ns.empty())
+                ns = *declaring.Namespace ? std::string_view(declaring.Namespace) : std::string_view(FServiceNamespace);
             switch (element.Kind) {
             case TSoapKind::Object:
-                if (value.Object && !value.Nil) {
-                    // Inside the element its own namespace is the default one.
-                    pugi::xml_node child = Element(node, element.Name, ns, currentNs);
-                    WriteObject(child, *value.Object, ns);
-                } else if (element.Nillable && (value.Nil || !element.Optional || value.Specified)) {
-                    Nil(Element(node, element.Name, ns, currentNs));
-                }
+                if (value.Object && !value.Nil)
+                    WriteObjectElement(element.Name, ns, ns != currentNs, *value.Object);
+                else if (element.Nillable && (value.Nil || !element.Optional || value.Specified))
+                    Nil(element.Name, ns, currentNs);
                 break;
             case TSoapKind::List:
-                WriteList(node, element, value, ns, currentNs);
+                WriteList(element, value, ns, currentNs);
                 break;
             default:
                 if (!value.Specified && element.Optional)
                     break;
                 if (value.Nil && element.Nillable) {
-                    Nil(Element(node, element.Name, ns, currentNs));
+                    Nil(element.Name, ns, currentNs);
                     break;
                 }
-                Element(node, element.Name, ns, currentNs).text() = Std(ScalarText(element, value)).c_str();
+                StartTag(element.Name, ns, ns != currentNs);
+                FOut.append('>');
+                if (element.Kind == TSoapKind::Text || element.Kind == TSoapKind::Decimal)
+                    AppendEscaped(FOut, value.Text, false);
+                else
+                    AppendEscaped(FOut, ScalarText(element, value), false);
+                CloseTag(element.Name);
                 break;
             }
-        }
+        });
     }
 
-    QString ObjectNamespace(const TSoapObject& object, const QString& elementNs) const
-    {
-        const QString own = Q(object.Type().Namespace);
-        return own.isEmpty() ? elementNs : own;
-    }
-
-private:
-    // The namespace a type's element lies in: its own, else that of the type that declares it.
-    QString ElementTypeNamespace(const TSoapType& type, int index) const
-    {
-        const TSoapType* declaring = &type;
-        int baseCount = type.Base ? type.Base->ElementCount() : 0;
-        while (declaring->Base && index < baseCount) {
-            declaring = declaring->Base;
-            baseCount = declaring->Base ? declaring->Base->ElementCount() : 0;
-        }
-        const QString ns = Q(declaring->Namespace);
-        return ns.isEmpty() ? FServiceNamespace : ns;
-    }
-
-    QString NamespaceOf(const TSoapElement& element, const QString& typeNs) const
-    {
-        const QString own = Q(element.Namespace);
-        return own.isEmpty() ? typeNs : own;
-    }
-
-    pugi::xml_node Element(pugi::xml_node parent, const char* name, const QString& ns, const QString& currentNs)
-    {
-        pugi::xml_node node = parent.append_child(name);
-        if (ns != currentNs)
-            node.append_attribute("xmlns") = Std(ns).c_str();
-        return node;
-    }
-
-    void Nil(pugi::xml_node node) { node.append_attribute("xsi:nil") = "true"; }
-
-    void WriteList(pugi::xml_node node, const TSoapElement& element, const TSoapValue& value, const QString& ns,
-                   const QString& currentNs)
+    void WriteList(const TSoapElement& element, const TSoapValue& value, std::string_view ns, std::string_view currentNs)
     {
         const bool wrapped = element.ItemName && *element.ItemName;
         const int count = element.ItemType ? int(value.Items.size()) : int(value.TextItems.size());
@@ -235,33 +358,120 @@ private:
             return;
         if (wrapped && count == 0 && element.Optional && !value.Specified)
             return;
-        pugi::xml_node parent = node;
-        QString parentNs = currentNs;
+        std::string_view parentNs = currentNs;
+        qsizetype open = 0;
         if (wrapped) {
-            parent = Element(node, element.Name, ns, currentNs);
+            StartTag(element.Name, ns, ns != currentNs);
+            open = FOut.size();
+            FOut.append('>');
             parentNs = ns;
         }
-        const char* itemName = wrapped ? element.ItemName : element.Name;
+        std::string_view itemName = wrapped ? element.ItemName : element.Name;
         if (AnyItemName(element) && element.ItemType)
             itemName = element.ItemType->Name;
         for (int i = 0; i < count; ++i) {
-            pugi::xml_node item = Element(parent, itemName, ns, parentNs);
-            if (element.ItemType)
-                WriteObject(item, *value.Items[size_t(i)], ns);
-            else
-                item.text() = Std(value.TextItems[i]).c_str();
+            if (element.ItemType) {
+                WriteObjectElement(itemName, ns, ns != parentNs, *value.Items[size_t(i)]);
+            } else {
+                StartTag(itemName, ns, ns != parentNs);
+                FOut.append('>');
+                AppendEscaped(FOut, value.TextItems[i], false);
+                CloseTag(itemName);
+            }
+        }
+        if (wrapped)
+            EndTag(element.Name, open);
+    }
+
+    void StartTag(std::string_view name, std::string_view ns, bool declareNs)
+    {
+        FOut.append('<');
+        FOut.append(name.data(), qsizetype(name.size()));
+        if (declareNs)
+            Attribute("xmlns", ns);
+    }
+
+    // Closes an element whose start tag ends with the ">" at open: "/>" when nothing
+    // followed it.
+    void EndTag(std::string_view name, qsizetype open)
+    {
+        if (FOut.size() == open + 1) {
+            FOut.chop(1);
+            FOut.append("/>");
+        } else {
+            CloseTag(name);
         }
     }
 
-    QString FServiceNamespace;
+    void CloseTag(std::string_view name)
+    {
+        FOut.append("</");
+        FOut.append(name.data(), qsizetype(name.size()));
+        FOut.append('>');
+    }
+
+    void Attribute(std::string_view name, std::string_view value)
+    {
+        AppendAttributeName(name);
+        AppendEscaped(FOut, value, true);
+        FOut.append('"');
+    }
+
+    void Attribute(std::string_view name, const QString& value)
+    {
+        AppendAttributeName(name);
+        AppendEscaped(FOut, value, true);
+        FOut.append('"');
+    }
+
+    void AppendAttributeName(std::string_view name)
+    {
+        FOut.append(' ');
+        FOut.append(name.data(), qsizetype(name.size()));
+        FOut.append("=\"");
+    }
+
+    void Nil(std::string_view name, std::string_view ns, std::string_view currentNs)
+    {
+        StartTag(name, ns, ns != currentNs);
+        Attribute("xsi:nil", std::string_view("true"));
+        FOut.append("/>");
+    }
+
+    std::string FServiceNamespace;
+    QByteArray& FOut;
 };
+
+// The part of a node name after its prefix.
+const char* LocalPart(const char* name)
+{
+    const char* colon = std::strchr(name, ':');
+    return colon ? colon + 1 : name;
+}
+
+// The first element of the type (its bases' first) with the name; -1 for none.
+int IndexOfName(const TSoapType& type, const char* name)
+{
+    int offset = 0;
+    if (type.Base) {
+        const int inBase = IndexOfName(*type.Base, name);
+        if (inBase >= 0)
+            return inBase;
+        offset = type.Base->ElementCount();
+    }
+    for (size_t j = 0; j < type.Elements.size(); ++j)
+        if (std::strcmp(type.Elements[j].Name, name) == 0)
+            return offset + int(j);
+    return -1;
+}
 
 bool IsNilNode(const pugi::xml_node& node)
 {
     for (pugi::xml_attribute attribute = node.first_attribute(); attribute; attribute = attribute.next_attribute()) {
-        const QString name = Q(attribute.name());
-        if ((name == QLatin1String("nil") || name.endsWith(QLatin1String(":nil")))
-            && (QLatin1String(attribute.value()) == QLatin1String("true") || QLatin1String(attribute.value()) == QLatin1String("1")))
+        const std::string_view name = attribute.name();
+        const std::string_view value = attribute.value();
+        if ((name == "nil" || (name.size() >= 4 && name.substr(name.size() - 4) == ":nil"))
+            && (value == "true" || value == "1"))
             return true;
     }
     return false;
@@ -269,9 +479,16 @@ bool IsNilNode(const pugi::xml_node& node)
 
 QString AllText(const pugi::xml_node& node)
 {
+    // Mostly one text node: read where it stands.
+    const pugi::xml_node first = node.first_child();
+    const auto isText = [](const pugi::xml_node& child) {
+        return child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata;
+    };
+    if (!first || (isText(first) && !first.next_sibling()))
+        return QString::fromUtf8(first ? first.value() : "");
     std::string text;
-    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
-        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
+    for (pugi::xml_node child = first; child; child = child.next_sibling()) {
+        if (isText(child))
             text += child.value();
     }
     return QString::fromStdString(text);
@@ -281,14 +498,14 @@ void ReadObject(const pugi::xml_node& node, TSoapObject& object)
 {
     const TSoapType& type = object.Type();
     for (pugi::xml_attribute attribute = node.first_attribute(); attribute; attribute = attribute.next_attribute()) {
-        const int index = type.IndexOf(Q(attribute.name()));
+        const int index = IndexOfName(type, attribute.name());
         if (index >= 0 && type.ElementAt(index).Attribute)
             ReadScalar(type.ElementAt(index), Q(attribute.value()), object.Value(index));
     }
     for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
         if (child.type() != pugi::node_element)
             continue;
-        const int index = type.IndexOf(LocalName(child));
+        const int index = IndexOfName(type, LocalPart(child.name()));
         if (index < 0)
             continue; // an element the type does not know is passed over
         const TSoapElement& element = type.ElementAt(index);
@@ -311,16 +528,16 @@ void ReadObject(const pugi::xml_node& node, TSoapObject& object)
             break;
         case TSoapKind::List: {
             const bool wrapped = element.ItemName && *element.ItemName;
-            QList<pugi::xml_node> items;
-            if (wrapped) {
-                for (pugi::xml_node item = child.first_child(); item; item = item.next_sibling())
-                    if (item.type() == pugi::node_element
-                        && (AnyItemName(element) || LocalName(item) == Q(element.ItemName)))
-                        items.append(item);
-            } else {
-                items.append(child);
-            }
-            for (const pugi::xml_node& item : items) {
+            const auto isItem = [&](const pugi::xml_node& item) {
+                if (!wrapped)
+                    return true;
+                return item.type() == pugi::node_element
+                    && (AnyItemName(element) || std::strcmp(LocalPart(item.name()), element.ItemName) == 0);
+            };
+            for (pugi::xml_node item = wrapped ? child.first_child() : child; item;
+                 item = wrapped ? item.next_sibling() : pugi::xml_node()) {
+                if (!isItem(item))
+                    continue;
                 if (element.ItemType && element.ItemType->Create) {
                     value.Items.push_back(element.ItemType->Create());
                     ReadObject(item, *value.Items.back());
@@ -345,43 +562,102 @@ bool IsXmlChar(char32_t c)
         || (c >= 0x10000 && c <= 0x10FFFF);
 }
 
+// Whether the text at p (n bytes left) begins with the ASCII word, ignoring case.
+bool StartsWithNoCase(const char* p, qsizetype n, std::string_view word)
+{
+    if (n < qsizetype(word.size()))
+        return false;
+    for (size_t i = 0; i < word.size(); ++i) {
+        char c = p[i];
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+        if (c != word[i])
+            return false;
+    }
+    return true;
+}
+
+// Whether the text at p (n bytes left) holds a predefined entity or a character
+// reference after its "&".
+bool KnownReference(const char* p, qsizetype n)
+{
+    for (std::string_view name : {"lt;", "gt;", "amp;", "apos;", "quot;"})
+        if (n >= qsizetype(name.size()) && std::string_view(p, name.size()) == name)
+            return true;
+    if (n < 1 || p[0] != '#')
+        return false;
+    const bool hex = n > 1 && p[1] == 'x';
+    qsizetype i = hex ? 2 : 1;
+    const qsizetype digits = i;
+    while (i < n && (std::isdigit(uchar(p[i])) || (hex && std::isxdigit(uchar(p[i])))))
+        ++i;
+    return i > digits && i < n && p[i] == ';';
+}
+
 // Refuses what the reader never parses: too large, not UTF-8, characters XML does not
-// allow, a DOCTYPE (so no entity can be declared), references to undeclared entities.
+// allow, a DOCTYPE (so no entity can be declared), references to undeclared entities
+// outside CDATA. One pass over the bytes: large answers are screened often.
 void Screen(const QByteArray& text)
 {
     if (text.size() > MaxSoapResponseSize)
         throw ESoapError(QStringLiteral("Invalid file format"));
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString decoded = decoder.decode(text);
-    if (decoder.hasError())
-        throw ESoapError(QStringLiteral("An invalid character was found in text content"));
-    for (qsizetype i = 0; i < decoded.size(); ++i) {
-        char32_t c = decoded.at(i).unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < decoded.size() && decoded.at(i + 1).isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(decoded.at(i), decoded.at(i + 1));
+    const auto invalidCharacter = [] {
+        return ESoapError(QStringLiteral("An invalid character was found in text content"));
+    };
+    const char* const bytes = text.constData();
+    const qsizetype size = text.size();
+    bool refused = false;
+    bool inCData = false;
+    for (qsizetype i = 0; i < size;) {
+        const uchar b = uchar(bytes[i]);
+        if (b < 0x80) {
+            if (b < 0x20 && b != 0x9 && b != 0xA && b != 0xD)
+                throw invalidCharacter();
+            const char* at = bytes + i;
+            const qsizetype left = size - i;
+            if (b == '<' && left > 1 && at[1] == '!') {
+                if (StartsWithNoCase(at + 2, left - 2, "DOCTYPE") || StartsWithNoCase(at + 2, left - 2, "ENTITY"))
+                    refused = true;
+                else if (!inCData && std::string_view(at, std::min<qsizetype>(left, 9)) == "<![CDATA[")
+                    inCData = true;
+            } else if (b == ']' && inCData && std::string_view(at, std::min<qsizetype>(left, 3)) == "]]>") {
+                inCData = false;
+            } else if (b == '&' && !inCData && !KnownReference(at + 1, left - 1)) {
+                refused = true;
+            }
             ++i;
+            continue;
         }
-        if (!IsXmlChar(c) && c != 0xFEFF)
-            throw ESoapError(QStringLiteral("An invalid character was found in text content"));
+        // A UTF-8 sequence: its length, the least code point of that length, its value.
+        int length = 0;
+        char32_t c = 0;
+        if (b >= 0xC2 && b <= 0xDF) {
+            length = 2;
+            c = b & 0x1F;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            length = 3;
+            c = b & 0x0F;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            length = 4;
+            c = b & 0x07;
+        } else {
+            throw invalidCharacter();
+        }
+        if (size - i < length)
+            throw invalidCharacter();
+        for (int k = 1; k < length; ++k) {
+            const uchar next = uchar(bytes[i + k]);
+            if ((next & 0xC0) != 0x80)
+                throw invalidCharacter();
+            c = (c << 6) | (next & 0x3F);
+        }
+        const char32_t least = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+        if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF) || (!IsXmlChar(c) && c != 0xFEFF))
+            throw invalidCharacter();
+        i += length;
     }
-    if (decoded.contains(QLatin1String("<!DOCTYPE"), Qt::CaseInsensitive)
-        || decoded.contains(QLatin1String("<!ENTITY"), Qt::CaseInsensitive))
+    if (refused)
         throw ESoapError(QStringLiteral("Invalid file format"));
-    // Entity references outside CDATA: only the five predefined ones and character references.
-    static const QRegularExpression reference(QStringLiteral("&(?!(lt|gt|amp|apos|quot);|#[0-9]+;|#x[0-9A-Fa-f]+;)"));
-    qsizetype from = 0;
-    while (from < decoded.size()) {
-        const qsizetype cdata = decoded.indexOf(QLatin1String("<![CDATA["), from);
-        const qsizetype end = cdata < 0 ? decoded.size() : cdata;
-        if (reference.match(QStringView(decoded).mid(from, end - from)).hasMatch())
-            throw ESoapError(QStringLiteral("Invalid file format"));
-        if (cdata < 0)
-            break;
-        const qsizetype close = decoded.indexOf(QLatin1String("]]>"), cdata);
-        if (close < 0)
-            break;
-        from = close + 3;
-    }
 }
 
 void Parse(const QByteArray& text, pugi::xml_document& doc)
@@ -403,11 +679,21 @@ pugi::xml_node DocumentObject(const QByteArray& text, pugi::xml_document& doc)
     return node;
 }
 
-QByteArray Serialise(const pugi::xml_document& doc)
+const char* const Declaration = "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
+
+// The start tag of a document's outer element with its namespace declarations.
+void AppendStartTag(QByteArray& out, std::string_view name, std::initializer_list<std::pair<const char*, std::string_view>> attributes)
 {
-    std::ostringstream out;
-    doc.save(out, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
-    return QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>") + QByteArray::fromStdString(out.str());
+    out.append('<');
+    out.append(name.data(), qsizetype(name.size()));
+    for (const auto& [attribute, value] : attributes) {
+        out.append(' ');
+        out.append(attribute);
+        out.append("=\"");
+        AppendEscaped(out, value, true);
+        out.append('"');
+    }
+    out.append('>');
 }
 
 QMutex registryLock;
@@ -432,14 +718,43 @@ const TSoapElement& TSoapType::ElementAt(int index) const
     return Elements.at(size_t(index - baseCount));
 }
 
+namespace SoapRuntimeUnit {
+
+// Handlers look names up by the hundred thousand: compared where they stand, and left at
+// the first character that differs.
+template <typename Name>
+int IndexOfChars(const TSoapType& type, const Name& name)
+{
+    const auto same = [&](const char* elementName) {
+        qsizetype i = 0;
+        for (; i < name.size(); ++i)
+            if (elementName[i] == '\0' || uint32_t(name[i].unicode()) != uchar(elementName[i]))
+                return false;
+        return elementName[i] == '\0';
+    };
+    int offset = 0;
+    if (type.Base) {
+        const int inBase = IndexOfChars(*type.Base, name);
+        if (inBase >= 0)
+            return inBase;
+        offset = type.Base->ElementCount();
+    }
+    for (size_t j = 0; j < type.Elements.size(); ++j)
+        if (same(type.Elements[j].Name))
+            return offset + int(j);
+    return -1;
+}
+
+} // namespace SoapRuntimeUnit
+
 int TSoapType::IndexOf(const QString& name) const
 {
-    const int count = ElementCount();
-    for (int i = 0; i < count; ++i) {
-        if (name == QLatin1String(ElementAt(i).Name))
-            return i;
-    }
-    return -1;
+    return SoapRuntimeUnit::IndexOfChars(*this, name);
+}
+
+int TSoapType::IndexOf(QLatin1String name) const
+{
+    return SoapRuntimeUnit::IndexOfChars(*this, name);
 }
 
 TSoapObject::TSoapObject(const TSoapType& type) : FType(&type), FValues(size_t(type.ElementCount())) {}
@@ -467,6 +782,12 @@ int TSoapObject::IndexOf(const QString& name) const
     if (index < 0)
         throw ESoapError(QStringLiteral("%1 has no element %2").arg(QString::fromUtf8(FType->Name), name));
     return index;
+}
+
+int TSoapObject::IndexOf(QLatin1String name) const
+{
+    const int index = FType->IndexOf(name);
+    return index >= 0 ? index : IndexOf(QString(name));
 }
 
 bool TSoapObject::IsSpecified(const QString& name) const { return Value(IndexOf(name)).Specified; }
@@ -510,6 +831,7 @@ void TSoapObject::SetNil(const QString& name)
 
 bool TSoapObject::IsNil(const QString& name) const { return Value(IndexOf(name)).Nil; }
 TSoapObject* TSoapObject::GetObject(const QString& name) const { return Value(IndexOf(name)).Object.get(); }
+TSoapObject* TSoapObject::GetObject(QLatin1String name) const { return Value(IndexOf(name)).Object.get(); }
 
 void TSoapObject::SetObject(const QString& name, std::unique_ptr<TSoapObject> object)
 {
@@ -556,23 +878,20 @@ QString SoapAction(const QString& serviceNamespace, const QString& operation)
 QByteArray WriteSoapRequest(const TSoapObject& message, const QString& serviceNamespace, const QString& wrapper)
 {
     using namespace SoapRuntimeUnit;
-    pugi::xml_document doc;
-    pugi::xml_node envelope = doc.append_child("soap:Envelope");
-    envelope.append_attribute("xmlns:soap") = EnvelopeNs;
-    envelope.append_attribute("xmlns:xsi") = XsiNs;
-    envelope.append_attribute("xmlns:xsd") = XsdNs;
-    pugi::xml_node parent = envelope.append_child("soap:Body");
-    TWriter writer(serviceNamespace);
-    const QString messageNs = writer.ObjectNamespace(message, serviceNamespace);
-    if (!wrapper.isEmpty()) {
-        parent = parent.append_child(Std(wrapper).c_str());
-        parent.append_attribute("xmlns") = Std(serviceNamespace).c_str();
-    }
-    pugi::xml_node node = parent.append_child(message.Type().Name);
-    if (wrapper.isEmpty() || messageNs != serviceNamespace)
-        node.append_attribute("xmlns") = Std(messageNs).c_str();
-    writer.WriteObject(node, message, messageNs);
-    return Serialise(doc);
+    QByteArray out(Declaration);
+    AppendStartTag(out, "soap:Envelope", {{"xmlns:soap", EnvelopeNs}, {"xmlns:xsi", XsiNs}, {"xmlns:xsd", XsdNs}});
+    out.append("<soap:Body>");
+    TWriter writer(serviceNamespace, out);
+    const std::string service = Std(serviceNamespace);
+    const std::string messageNs = writer.ObjectNamespace(message, service);
+    const std::string wrapperName = Std(wrapper);
+    if (!wrapper.isEmpty())
+        AppendStartTag(out, wrapperName.c_str(), {{"xmlns", service}});
+    writer.WriteObjectElement(message.Type().Name, messageNs, wrapper.isEmpty() || messageNs != service, message);
+    if (!wrapper.isEmpty())
+        out.append("</" + QByteArray(wrapperName.c_str()) + ">");
+    out.append("</soap:Body></soap:Envelope>");
+    return out;
 }
 
 void ReadSoapResponse(const QByteArray& envelope, TSoapObject& message, bool wrapped)
@@ -602,18 +921,15 @@ QByteArray WriteSoapDocument(const TSoapObject& object, const QString& root, con
                              const QString& serviceNamespace)
 {
     using namespace SoapRuntimeUnit;
-    pugi::xml_document doc;
-    pugi::xml_node top = doc.append_child(Std(root).c_str());
-    top.append_attribute("xmlns") = Std(rootNamespace).c_str();
-    top.append_attribute("xmlns:xsd") = XsdNs;
-    top.append_attribute("xmlns:xsi") = XsiNs;
-    TWriter writer(serviceNamespace);
-    const QString ns = writer.ObjectNamespace(object, serviceNamespace);
-    pugi::xml_node node = top.append_child(object.Type().Name);
-    if (ns != rootNamespace)
-        node.append_attribute("xmlns") = Std(ns).c_str();
-    writer.WriteObject(node, object, ns);
-    return Serialise(doc);
+    const std::string rootName = Std(root);
+    const std::string rootNs = Std(rootNamespace);
+    QByteArray out(Declaration);
+    AppendStartTag(out, rootName.c_str(), {{"xmlns", rootNs}, {"xmlns:xsd", XsdNs}, {"xmlns:xsi", XsiNs}});
+    TWriter writer(serviceNamespace, out);
+    const std::string ns = writer.ObjectNamespace(object, Std(serviceNamespace));
+    writer.WriteObjectElement(object.Type().Name, ns, ns != rootNs, object);
+    out.append("</" + QByteArray(rootName.c_str()) + ">");
+    return out;
 }
 
 void ReadSoapDocument(const QByteArray& text, TSoapObject& object)

@@ -66,6 +66,7 @@ struct TSoapType {
     const TSoapElement& ElementAt(int index) const;
     // -1 when no element has that name.
     int IndexOf(const QString& name) const;
+    int IndexOf(QLatin1String name) const;
 };
 
 // The value of one element.
@@ -120,6 +121,7 @@ public:
     bool IsNil(const QString& name) const;
     // The nested object, or nullptr.
     TSoapObject* GetObject(const QString& name) const;
+    TSoapObject* GetObject(QLatin1String name) const;
     // Replaces the nested object; the old one is freed.
     void SetObject(const QString& name, std::unique_ptr<TSoapObject> object);
     int ItemCount(const QString& name) const;
@@ -133,6 +135,7 @@ public:
 
 protected:
     int IndexOf(const QString& name) const;
+    int IndexOf(QLatin1String name) const;
 
 private:
     const TSoapType* FType;

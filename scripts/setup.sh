@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs every Debian package the build, the tests and the running program (xdg-utils
-# opens folders, help and web pages) need. Idempotent and quiet
+# opens folders, help and web pages; dbus-daemon lets the screen-reader status test run its own bus) need. Idempotent and quiet
 # when everything is already there.
 set -euo pipefail
 
@@ -10,7 +10,7 @@ PACKAGES=(
   libssl-dev libcurl4-openssl-dev libpcre2-dev libpugixml-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   locales
-  xdg-utils
+  xdg-utils dbus-daemon
   fonts-liberation poppler-utils
 )
 

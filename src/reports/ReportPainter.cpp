@@ -50,18 +50,28 @@ void PaintPreparedPage(QPainter& painter, const TPreparedPage& page)
     using namespace ReportPainterUnit;
     const double dotsPerMm = painter.device()->logicalDpiX() / 25.4;
     painter.save();
+    painter.setBrush(Qt::NoBrush);
+    // The pen and the font change only where the items differ: a painter that is handed
+    // a new font resolves it for the device again, for every text on the page.
+    QPen pen(Qt::black);
+    double penWidth = -1;
+    QFont font(ReportFontFamily);
+    bool fontSet = false;
     for (const TPreparedItem& item : page.Items) {
         const QRectF rect = Scaled(item.Rect, dotsPerMm);
-        QPen pen(Qt::black);
-        pen.setWidthF(std::max(item.LineWidth * dotsPerMm, 1.0));
-        painter.setPen(pen);
-        painter.setBrush(Qt::NoBrush);
+        if (const double width = std::max(item.LineWidth * dotsPerMm, 1.0); width != penWidth) {
+            penWidth = width;
+            pen.setWidthF(width);
+            painter.setPen(pen);
+        }
         switch (item.Kind) {
         case TReportObjectKind::Text: {
-            QFont font(ReportFontFamily);
-            font.setPointSizeF(item.FontSize);
-            font.setBold(item.Bold);
-            painter.setFont(font);
+            if (!fontSet || font.pointSizeF() != item.FontSize || font.bold() != item.Bold) {
+                font.setPointSizeF(item.FontSize);
+                font.setBold(item.Bold);
+                painter.setFont(font);
+                fontSet = true;
+            }
             if (item.Html) {
                 QTextDocument document;
                 // Points measured on the page's device, as for plain texts.

@@ -315,3 +315,59 @@ TEST(ReportEngine, PageRenderedToPictureForLooking)
             ink = qGray(image.pixel(x, y)) < 100;
     EXPECT_TRUE(ink);
 }
+
+// Each item is painted in its own font and pen, whatever the items before it used: the
+// page matches its items painted one page each, laid over one another.
+TEST(ReportEngine, EveryItemPaintsAsItWouldAlone)
+{
+    auto text = [](double top, const char* words, double size, bool bold, TTextAlign align = TTextAlign::Left,
+                   bool html = false) {
+        TPreparedItem item;
+        item.Rect = QRectF(10, top, 120, 8);
+        item.Text = QString::fromLatin1(words);
+        item.FontSize = size;
+        item.Bold = bold;
+        item.Align = align;
+        item.Html = html;
+        return item;
+    };
+    auto shape = [](TReportObjectKind kind, double top, double lineWidth) {
+        TPreparedItem item;
+        item.Kind = kind;
+        item.Rect = QRectF(10, top, 120, kind == TReportObjectKind::Line ? 0 : 6);
+        item.LineWidth = lineWidth;
+        return item;
+    };
+    TPreparedPage page;
+    page.Width = 150;
+    page.Height = 130;
+    page.Items = {text(5, "Bold heading", 12, true),
+                  text(15, "Plain small", 7.5, false),
+                  text(25, "Plain small again", 7.5, false, TTextAlign::Right),
+                  shape(TReportObjectKind::Line, 36, 0.8),
+                  shape(TReportObjectKind::Frame, 40, 0.2),
+                  text(50, "<b>Marked</b> up", 9, false, TTextAlign::Left, true),
+                  text(60, "After the marked text", 9, false, TTextAlign::Center),
+                  shape(TReportObjectKind::Check, 70, 0.5),
+                  text(80, "Bold once more", 10, true),
+                  shape(TReportObjectKind::Line, 92, 0.2),
+                  text(100, "Last words", 8, false)};
+    page.Items[7].Checked = true;
+
+    const QImage whole = RenderPreparedPage(page, 150);
+    QImage layered(whole.size(), whole.format());
+    layered.fill(Qt::white);
+    for (const TPreparedItem& item : page.Items) {
+        TPreparedPage alone = page;
+        alone.Items = {item};
+        const QImage single = RenderPreparedPage(alone, 150);
+        for (int y = 0; y < layered.height(); ++y) {
+            auto* out = reinterpret_cast<QRgb*>(layered.scanLine(y));
+            const auto* in = reinterpret_cast<const QRgb*>(single.constScanLine(y));
+            for (int x = 0; x < layered.width(); ++x)
+                if (qGray(in[x]) < qGray(out[x]))
+                    out[x] = in[x];
+        }
+    }
+    EXPECT_EQ(whole, layered);
+}

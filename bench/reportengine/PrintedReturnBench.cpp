@@ -86,7 +86,7 @@ void PrintedReturn(benchmark::State& state)
 BENCHMARK(PrintedReturn)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The painting alone: the prepared pages of the real path onto the PDF.
-void PaintPreparedReturn(benchmark::State& state)
+void PrintedReturnPaintOnly(benchmark::State& state)
 {
     const std::vector<TPreparedPage>& pages = PreparedReturn();
     QTemporaryDir dir;
@@ -94,10 +94,10 @@ void PaintPreparedReturn(benchmark::State& state)
         SavePreparedPagesPdf(pages, dir.filePath(QStringLiteral("paint.pdf")), ReportTitle());
     Count(state, pages.size());
 }
-BENCHMARK(PaintPreparedReturn)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(PrintedReturnPaintOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The floor: what a hand-written QPainter loop draws for the same pages.
-void BarePainter(benchmark::State& state)
+void PrintedReturnBarePainter(benchmark::State& state)
 {
     const std::vector<TPreparedPage>& pages = PreparedReturn();
     QTemporaryDir dir;
@@ -149,6 +149,6 @@ void BarePainter(benchmark::State& state)
     }
     Count(state, pages.size());
 }
-BENCHMARK(BarePainter)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(PrintedReturnBarePainter)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace PrintedReturnBenchUnit

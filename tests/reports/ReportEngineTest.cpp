@@ -7,6 +7,7 @@
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QPainter>
 
 #include <gtest/gtest.h>
 
@@ -370,4 +371,83 @@ TEST(ReportEngine, EveryItemPaintsAsItWouldAlone)
         }
     }
     EXPECT_EQ(whole, layered);
+}
+
+// Texts land on the page exactly where the painter alone puts a text drawn into its box:
+// aligned, bold or not, repeated, too wide for the box (clipped), with edge spaces,
+// several lines, wrapped or empty.
+TEST(ReportEngine, TextsPaintAsThePainterDrawsThemInTheirBoxes)
+{
+    struct TCase {
+        const char* Text;
+        double Width;
+        double Size;
+        bool Bold;
+        TTextAlign Align;
+        bool WordWrap;
+    };
+    const TCase cases[] = {
+        {"Worksheet number", 56, 7.5, false, TTextAlign::Left, false},
+        {"12,345.67", 35, 7.5, false, TTextAlign::Right, false},
+        {"Rental property 7: 7 Long Street", 120, 10, true, TTextAlign::Left, false},
+        {"Page 3 of 1017", 95, 8, false, TTextAlign::Right, false},
+        {"Centred title", 120, 12, true, TTextAlign::Center, false},
+        {"Worksheet number", 56, 7.5, false, TTextAlign::Left, false},
+        {"12,345.67", 35, 7.5, false, TTextAlign::Right, false},
+        {"A label far too long for the narrow box it is given", 20, 9, false, TTextAlign::Left, false},
+        {"1,234,567,890.00", 12, 9, false, TTextAlign::Right, false},
+        {"Too wide to centre in the box", 15, 9, true, TTextAlign::Center, false},
+        {" edge spaces ", 60, 9, false, TTextAlign::Right, false},
+        {"two\nlines", 60, 9, false, TTextAlign::Left, false},
+        {"Words that wrap onto the next line of their box", 40, 8, false, TTextAlign::Left, true},
+        {"", 60, 9, false, TTextAlign::Left, false},
+        {"Last label", 56, 7.5, false, TTextAlign::Center, false},
+    };
+    TPreparedPage page;
+    page.Width = 150;
+    page.Height = 10 + 9 * std::size(cases);
+    double top = 5;
+    for (const TCase& c : cases) {
+        TPreparedItem item;
+        item.Rect = QRectF(10, top, c.Width, 4.2);
+        item.Text = QString::fromLatin1(c.Text);
+        item.FontSize = c.Size;
+        item.Bold = c.Bold;
+        item.Align = c.Align;
+        item.WordWrap = c.WordWrap;
+        page.Items.push_back(item);
+        top += 9;
+    }
+    const int dpi = 200;
+    const QImage painted = RenderPreparedPage(page, dpi);
+
+    QImage bare(painted.size(), painted.format());
+    bare.setDotsPerMeterX(painted.dotsPerMeterX());
+    bare.setDotsPerMeterY(painted.dotsPerMeterY());
+    bare.fill(Qt::white);
+    {
+        QPainter painter(&bare);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const double dotsPerMm = dpi / 25.4;
+        for (const TPreparedItem& item : page.Items) {
+            QFont font(ReportFontFamily);
+            font.setPointSizeF(item.FontSize);
+            font.setBold(item.Bold);
+            painter.setFont(font);
+            QPen pen(Qt::black);
+            pen.setWidthF(std::max(0.2 * dotsPerMm, 1.0));
+            painter.setPen(pen);
+            const int align = item.Align == TTextAlign::Right    ? Qt::AlignRight
+                              : item.Align == TTextAlign::Center ? Qt::AlignHCenter
+                                                                 : Qt::AlignLeft;
+            painter.drawText(QRectF(item.Rect.left() * dotsPerMm, item.Rect.top() * dotsPerMm,
+                                    item.Rect.width() * dotsPerMm, item.Rect.height() * dotsPerMm),
+                             Qt::AlignTop | align | (item.WordWrap ? Qt::TextWordWrap : 0), item.Text);
+        }
+    }
+    for (size_t index = 0; index < page.Items.size(); ++index) {
+        const int y = int(page.Items[index].Rect.top() * dpi / 25.4);
+        const QRect band(0, y, painted.width(), int(8 * dpi / 25.4));
+        EXPECT_EQ(painted.copy(band), bare.copy(band)) << cases[index].Text;
+    }
 }

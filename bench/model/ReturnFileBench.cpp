@@ -29,7 +29,6 @@
 
 namespace ReturnFileBenchUnit {
 
-constexpr int RentalKind = 4;
 const QString Key = QStringLiteral("123456782");
 
 void EnsureApplication()
@@ -48,20 +47,7 @@ void FillStore(int worksheets)
     CreateFields();
     BuildFilledReturn();
     HistoryList.Clear();
-    for (int number = 1; number <= worksheets; ++number) {
-        CreateWorksheet(RentalKind, number);
-        SetFieldStr(WorksheetTitleField, QStringLiteral("%1 Long Street").arg(number));
-        SetFieldStr(712, QStringLiteral("Perth"));
-        SetFieldStr(713, QStringLiteral("WA"));
-        SetFieldStr(714, QStringLiteral("6000"));
-        SetFieldStr(715, QStringLiteral("01/07/2010"));
-        SetFieldVal(716, 52);
-        SetFieldVal(717, 18000 + number);
-        SetFieldVal(718, 300);
-        SetFieldVal(742, 50);
-        SetFieldVal(740, 17650 + number);
-        FreeWorksheet(RentalKind, number);
-    }
+    AddRentalProperties(worksheets);
     for (int page = 101; page < 140; ++page)
         HistoryList.AddScreen(page);
 }

@@ -161,7 +161,15 @@ void TCollectionBase::MyNext()
 {
     ++FCurrentRowNo;
     if (FCurrentRowNo <= FRangeEndCount) {
-        SetCurrentRow();
+        // Without a master's filter the next record is the next "Record" sibling: a walk
+        // need not count from the first record again at every step.
+        if (FCurrentRow && FDocument == GetQarnData() && !DataSetBaseUnit::AsDetail(FNodeName)) {
+            pugi::xml_node next = FCurrentRow.next_sibling();
+            while (next && !DataSetBaseUnit::IsRecord(next))
+                next = next.next_sibling();
+            FCurrentRow = next;
+        } else
+            SetCurrentRow();
         SetMasterKey(true);
     }
 }

@@ -8,6 +8,8 @@
 #include <QtCore/QLocale>
 #include <QtCore/QRegularExpression>
 
+#include <optional>
+
 namespace ReportUnit {
 
 const QString TotalPagesMark = QStringLiteral("[TotalPages#]");
@@ -149,6 +151,9 @@ QVariant TReportPreparer::Value(const QString& dataSet, const QString& field) co
 
 QString TReportPreparer::Expand(const QString& text, const TReportObject& object) const
 {
+    // Most texts are fixed labels.
+    if (!text.contains(QLatin1Char('[')))
+        return text;
     QString result;
     qsizetype last = 0;
     QRegularExpressionMatchIterator it = ReportUnit::ExpressionPattern().globalMatch(text);
@@ -235,9 +240,16 @@ void TReportPreparer::Emit(const TReportBand& band, TReportDataSet* dataSet)
     TReportDataSet* const outer = FCurrentDataSet;
     if (dataSet)
         FCurrentDataSet = dataSet;
+    std::optional<TReportObject> changed;
     for (const TReportObject& source : band.Objects) {
-        TReportObject object = source;
-        RunBeforePrint(object.BeforePrint, &object, nullptr);
+        // Only a handler's object is copied: its changes last for this print only.
+        const TReportObject* printed = &source;
+        if (!source.BeforePrint.isEmpty() && FindScriptHandler(source.BeforePrint)) {
+            changed = source;
+            RunBeforePrint(changed->BeforePrint, &*changed, nullptr);
+            printed = &*changed;
+        }
+        const TReportObject& object = *printed;
         if (!object.Visible)
             continue;
         TPreparedItem item;
@@ -267,13 +279,17 @@ void TReportPreparer::Emit(const TReportBand& band, TReportDataSet* dataSet)
 
 void TReportPreparer::PrintBand(const TReportBand& source, TReportDataSet* dataSet)
 {
-    TReportBand band = source;
     TReportDataSet* const outer = FCurrentDataSet;
     if (dataSet)
         FCurrentDataSet = dataSet;
-    if (FindScriptHandler(band.BeforePrint))
+    // Only a handler's band is copied, as for objects.
+    std::optional<TReportBand> changed;
+    if (!source.BeforePrint.isEmpty() && FindScriptHandler(source.BeforePrint)) {
         EnsurePage();
-    RunBeforePrint(band.BeforePrint, nullptr, &band);
+        changed = source;
+        RunBeforePrint(changed->BeforePrint, nullptr, &*changed);
+    }
+    const TReportBand& band = changed ? *changed : source;
     if (band.Visible) {
         EnsurePage();
         const bool pageBand = band.Kind == TBandKind::PageHeader || band.Kind == TBandKind::PageFooter;

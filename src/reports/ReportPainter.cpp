@@ -6,6 +6,11 @@
 #include <QtGui/QPainter>
 #include <QtGui/QPdfWriter>
 #include <QtGui/QTextDocument>
+#include <QtGui/QTextLayout>
+
+#include <QtCore/QHash>
+
+#include <memory>
 
 namespace ReportPainterUnit {
 
@@ -26,42 +31,103 @@ Qt::Alignment AlignmentOf(const TPreparedItem& item)
     return alignment;
 }
 
+// One-line texts laid out once for every box that shows them in the same font on the same
+// device (the labels of every page of a long report): the painter would lay each out
+// again. Only what the painter would draw unclipped on one line is drawn from here, at the
+// place the painter gives a text aligned in its box; anything else is left to the painter.
+class TTextLayouts {
+public:
+    bool Draw(QPainter& painter, const QRectF& rect, const TPreparedItem& item)
+    {
+        if (item.WordWrap || item.Text.isEmpty() || OwnLines(item.Text))
+            return false;
+        const QString key = QString::number(item.FontSize) + (item.Bold ? u'b' : u'n') + item.Text;
+        auto found = FLayouts.find(key);
+        if (found == FLayouts.end()) {
+            // Bounded: values met once would pile up over a long report.
+            if (FLayouts.size() >= 4096)
+                FLayouts.clear();
+            found = FLayouts.insert(key, LayOut(item.Text, painter.font()));
+        }
+        QTextLayout& layout = *found.value();
+        const QTextLine line = layout.lineAt(0);
+        const double width = line.naturalTextWidth();
+        const double free = rect.width() - width;
+        const double boundsLeft = item.Align == TTextAlign::Right    ? free
+                                  : item.Align == TTextAlign::Center ? free / 2
+                                                                     : 0;
+        // A text that does not fit is clipped to its box by the painter.
+        if (width <= 0 || !rect.contains(QRectF(rect.x() + boundsLeft, rect.y(), width, line.ascent() + line.descent())))
+            return false;
+        const double advance = rect.width() - line.horizontalAdvance();
+        const double left = item.Align == TTextAlign::Right    ? advance
+                            : item.Align == TTextAlign::Center ? advance / 2
+                                                               : 0;
+        line.draw(&painter, QPointF(rect.x() + left, rect.y()));
+        return true;
+    }
+
+private:
+    // Line breaks, tabs, text variants and edge spaces, which the painter treats on its own.
+    static bool OwnLines(const QString& text)
+    {
+        for (const QChar c : text)
+            if (c == u'\n' || c == u'\r' || c == u'\t' || c == QChar(0x9c))
+                return true;
+        return text.front().isSpace() || text.back().isSpace();
+    }
+
+    static std::shared_ptr<QTextLayout> LayOut(const QString& text, const QFont& font)
+    {
+        auto layout = std::make_shared<QTextLayout>(text, font);
+        layout->setCacheEnabled(true);
+        QTextOption option;
+        option.setTextDirection(Qt::LeftToRight);
+        option.setAlignment(Qt::AlignLeft);
+        layout->setTextOption(option);
+        layout->beginLayout();
+        QTextLine line = layout->createLine();
+        line.setLineWidth(0x01000000);
+        line.setPosition(QPointF(0, 0));
+        layout->endLayout();
+        return layout;
+    }
+
+    QHash<QString, std::shared_ptr<QTextLayout>> FLayouts;
+};
+
 QRectF Scaled(const QRectF& rect, double dotsPerMm)
 {
     return QRectF(rect.left() * dotsPerMm, rect.top() * dotsPerMm, rect.width() * dotsPerMm,
                   rect.height() * dotsPerMm);
 }
 
-} // namespace ReportPainterUnit
-
-QPageLayout PreparedPageLayout(const TPreparedPage& page)
+void PaintPage(QPainter& painter, const TPreparedPage& page, TTextLayouts& layouts)
 {
-    const double shortSide = std::min(page.Width, page.Height);
-    const double longSide = std::max(page.Width, page.Height);
-    const QPageSize size(QSizeF(shortSide, longSide), QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
-    return QPageLayout(size,
-                       page.Orientation == TPageOrientation::Landscape ? QPageLayout::Landscape
-                                                                      : QPageLayout::Portrait,
-                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-}
-
-void PaintPreparedPage(QPainter& painter, const TPreparedPage& page)
-{
-    using namespace ReportPainterUnit;
     const double dotsPerMm = painter.device()->logicalDpiX() / 25.4;
     painter.save();
+    painter.setBrush(Qt::NoBrush);
+    // The pen and the font change only where the items differ: a painter that is handed
+    // a new font resolves it for the device again, for every text on the page.
+    QPen pen(Qt::black);
+    double penWidth = -1;
+    QFont font(ReportFontFamily);
+    bool fontSet = false;
     for (const TPreparedItem& item : page.Items) {
         const QRectF rect = Scaled(item.Rect, dotsPerMm);
-        QPen pen(Qt::black);
-        pen.setWidthF(std::max(item.LineWidth * dotsPerMm, 1.0));
-        painter.setPen(pen);
-        painter.setBrush(Qt::NoBrush);
+        if (const double width = std::max(item.LineWidth * dotsPerMm, 1.0); width != penWidth) {
+            penWidth = width;
+            pen.setWidthF(width);
+            painter.setPen(pen);
+        }
         switch (item.Kind) {
         case TReportObjectKind::Text: {
-            QFont font(ReportFontFamily);
-            font.setPointSizeF(item.FontSize);
-            font.setBold(item.Bold);
-            painter.setFont(font);
+            if (!fontSet || font.pointSizeF() != item.FontSize || font.bold() != item.Bold) {
+                font.setPointSizeF(item.FontSize);
+                font.setBold(item.Bold);
+                painter.setFont(font);
+                fontSet = true;
+            }
             if (item.Html) {
                 QTextDocument document;
                 // Points measured on the page's device, as for plain texts.
@@ -75,7 +141,7 @@ void PaintPreparedPage(QPainter& painter, const TPreparedPage& page)
                 context.clip = QRectF(QPointF(0, 0), rect.size());
                 document.documentLayout()->draw(&painter, context);
                 painter.restore();
-            } else {
+            } else if (!layouts.Draw(painter, rect, item)) {
                 const int flags = int(AlignmentOf(item)) | (item.WordWrap ? int(Qt::TextWordWrap) : 0);
                 painter.drawText(rect, flags, item.Text);
             }
@@ -107,6 +173,37 @@ void PaintPreparedPage(QPainter& painter, const TPreparedPage& page)
     painter.restore();
 }
 
+} // namespace ReportPainterUnit
+
+QPageLayout PreparedPageLayout(const TPreparedPage& page)
+{
+    const double shortSide = std::min(page.Width, page.Height);
+    const double longSide = std::max(page.Width, page.Height);
+    const QPageSize size(QSizeF(shortSide, longSide), QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
+    return QPageLayout(size,
+                       page.Orientation == TPageOrientation::Landscape ? QPageLayout::Landscape
+                                                                      : QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+void PaintPreparedPage(QPainter& painter, const TPreparedPage& page)
+{
+    ReportPainterUnit::TTextLayouts layouts;
+    ReportPainterUnit::PaintPage(painter, page, layouts);
+}
+
+void PaintPreparedPages(QPainter& painter, QPagedPaintDevice& device, const std::vector<TPreparedPage>& pages)
+{
+    ReportPainterUnit::TTextLayouts layouts;
+    for (size_t index = 0; index < pages.size(); ++index) {
+        if (index > 0) {
+            device.setPageLayout(PreparedPageLayout(pages[index]));
+            device.newPage();
+        }
+        ReportPainterUnit::PaintPage(painter, pages[index], layouts);
+    }
+}
+
 bool SavePreparedPagesPdf(const std::vector<TPreparedPage>& pages, const QString& fileName, const QString& title)
 {
     QFile file(fileName);
@@ -121,13 +218,7 @@ bool SavePreparedPagesPdf(const std::vector<TPreparedPage>& pages, const QString
     QPainter painter;
     if (!painter.begin(&writer))
         return false;
-    for (size_t index = 0; index < pages.size(); ++index) {
-        if (index > 0) {
-            writer.setPageLayout(PreparedPageLayout(pages[index]));
-            writer.newPage();
-        }
-        PaintPreparedPage(painter, pages[index]);
-    }
+    PaintPreparedPages(painter, writer, pages);
     return painter.end();
 }
 

@@ -7,6 +7,7 @@
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QPainter>
 
 #include <gtest/gtest.h>
 
@@ -314,4 +315,139 @@ TEST(ReportEngine, PageRenderedToPictureForLooking)
         for (int y = 28; y < 50 && !ink; ++y)
             ink = qGray(image.pixel(x, y)) < 100;
     EXPECT_TRUE(ink);
+}
+
+// Each item is painted in its own font and pen, whatever the items before it used: the
+// page matches its items painted one page each, laid over one another.
+TEST(ReportEngine, EveryItemPaintsAsItWouldAlone)
+{
+    auto text = [](double top, const char* words, double size, bool bold, TTextAlign align = TTextAlign::Left,
+                   bool html = false) {
+        TPreparedItem item;
+        item.Rect = QRectF(10, top, 120, 8);
+        item.Text = QString::fromLatin1(words);
+        item.FontSize = size;
+        item.Bold = bold;
+        item.Align = align;
+        item.Html = html;
+        return item;
+    };
+    auto shape = [](TReportObjectKind kind, double top, double lineWidth) {
+        TPreparedItem item;
+        item.Kind = kind;
+        item.Rect = QRectF(10, top, 120, kind == TReportObjectKind::Line ? 0 : 6);
+        item.LineWidth = lineWidth;
+        return item;
+    };
+    TPreparedPage page;
+    page.Width = 150;
+    page.Height = 130;
+    page.Items = {text(5, "Bold heading", 12, true),
+                  text(15, "Plain small", 7.5, false),
+                  text(25, "Plain small again", 7.5, false, TTextAlign::Right),
+                  shape(TReportObjectKind::Line, 36, 0.8),
+                  shape(TReportObjectKind::Frame, 40, 0.2),
+                  text(50, "<b>Marked</b> up", 9, false, TTextAlign::Left, true),
+                  text(60, "After the marked text", 9, false, TTextAlign::Center),
+                  shape(TReportObjectKind::Check, 70, 0.5),
+                  text(80, "Bold once more", 10, true),
+                  shape(TReportObjectKind::Line, 92, 0.2),
+                  text(100, "Last words", 8, false)};
+    page.Items[7].Checked = true;
+
+    const QImage whole = RenderPreparedPage(page, 150);
+    QImage layered(whole.size(), whole.format());
+    layered.fill(Qt::white);
+    for (const TPreparedItem& item : page.Items) {
+        TPreparedPage alone = page;
+        alone.Items = {item};
+        const QImage single = RenderPreparedPage(alone, 150);
+        for (int y = 0; y < layered.height(); ++y) {
+            auto* out = reinterpret_cast<QRgb*>(layered.scanLine(y));
+            const auto* in = reinterpret_cast<const QRgb*>(single.constScanLine(y));
+            for (int x = 0; x < layered.width(); ++x)
+                if (qGray(in[x]) < qGray(out[x]))
+                    out[x] = in[x];
+        }
+    }
+    EXPECT_EQ(whole, layered);
+}
+
+// Texts land on the page exactly where the painter alone puts a text drawn into its box:
+// aligned, bold or not, repeated, too wide for the box (clipped), with edge spaces,
+// several lines, wrapped or empty.
+TEST(ReportEngine, TextsPaintAsThePainterDrawsThemInTheirBoxes)
+{
+    struct TCase {
+        const char* Text;
+        double Width;
+        double Size;
+        bool Bold;
+        TTextAlign Align;
+        bool WordWrap;
+    };
+    const TCase cases[] = {
+        {"Worksheet number", 56, 7.5, false, TTextAlign::Left, false},
+        {"12,345.67", 35, 7.5, false, TTextAlign::Right, false},
+        {"Rental property 7: 7 Long Street", 120, 10, true, TTextAlign::Left, false},
+        {"Page 3 of 1017", 95, 8, false, TTextAlign::Right, false},
+        {"Centred title", 120, 12, true, TTextAlign::Center, false},
+        {"Worksheet number", 56, 7.5, false, TTextAlign::Left, false},
+        {"12,345.67", 35, 7.5, false, TTextAlign::Right, false},
+        {"A label far too long for the narrow box it is given", 20, 9, false, TTextAlign::Left, false},
+        {"1,234,567,890.00", 12, 9, false, TTextAlign::Right, false},
+        {"Too wide to centre in the box", 15, 9, true, TTextAlign::Center, false},
+        {" edge spaces ", 60, 9, false, TTextAlign::Right, false},
+        {"two\nlines", 60, 9, false, TTextAlign::Left, false},
+        {"Words that wrap onto the next line of their box", 40, 8, false, TTextAlign::Left, true},
+        {"", 60, 9, false, TTextAlign::Left, false},
+        {"Last label", 56, 7.5, false, TTextAlign::Center, false},
+    };
+    TPreparedPage page;
+    page.Width = 150;
+    page.Height = 10 + 9 * std::size(cases);
+    double top = 5;
+    for (const TCase& c : cases) {
+        TPreparedItem item;
+        item.Rect = QRectF(10, top, c.Width, 4.2);
+        item.Text = QString::fromLatin1(c.Text);
+        item.FontSize = c.Size;
+        item.Bold = c.Bold;
+        item.Align = c.Align;
+        item.WordWrap = c.WordWrap;
+        page.Items.push_back(item);
+        top += 9;
+    }
+    const int dpi = 200;
+    const QImage painted = RenderPreparedPage(page, dpi);
+
+    QImage bare(painted.size(), painted.format());
+    bare.setDotsPerMeterX(painted.dotsPerMeterX());
+    bare.setDotsPerMeterY(painted.dotsPerMeterY());
+    bare.fill(Qt::white);
+    {
+        QPainter painter(&bare);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const double dotsPerMm = dpi / 25.4;
+        for (const TPreparedItem& item : page.Items) {
+            QFont font(ReportFontFamily);
+            font.setPointSizeF(item.FontSize);
+            font.setBold(item.Bold);
+            painter.setFont(font);
+            QPen pen(Qt::black);
+            pen.setWidthF(std::max(0.2 * dotsPerMm, 1.0));
+            painter.setPen(pen);
+            const int align = item.Align == TTextAlign::Right    ? Qt::AlignRight
+                              : item.Align == TTextAlign::Center ? Qt::AlignHCenter
+                                                                 : Qt::AlignLeft;
+            painter.drawText(QRectF(item.Rect.left() * dotsPerMm, item.Rect.top() * dotsPerMm,
+                                    item.Rect.width() * dotsPerMm, item.Rect.height() * dotsPerMm),
+                             Qt::AlignTop | align | (item.WordWrap ? Qt::TextWordWrap : 0), item.Text);
+        }
+    }
+    for (size_t index = 0; index < page.Items.size(); ++index) {
+        const int y = int(page.Items[index].Rect.top() * dpi / 25.4);
+        const QRect band(0, y, painted.width(), int(8 * dpi / 25.4));
+        EXPECT_EQ(painted.copy(band), bare.copy(band)) << cases[index].Text;
+    }
 }

@@ -4,6 +4,7 @@
 
 #include "core/ErrorList.h"
 #include "core/FieldStore.h"
+#include "core/WorksheetStore.h"
 #include "validation/CoverItems.h"
 #include "validation/DeductionItems.h"
 #include "validation/IncomeItems.h"
@@ -79,6 +80,25 @@ void BuildFilledReturn()
     for (int f : {126, 2680, 2681, 2682, 2685})
         SetFieldVal(f, EnteredZero);
     SetFieldVal(226, 0.3);
+}
+
+void AddRentalProperties(int count)
+{
+    constexpr int rentalKind = 4;
+    for (int number = 1; number <= count; ++number) {
+        CreateWorksheet(rentalKind, number);
+        SetFieldStr(WorksheetTitleField, QStringLiteral("%1 Long Street").arg(number));
+        SetFieldStr(712, QStringLiteral("Perth"));
+        SetFieldStr(713, QStringLiteral("WA"));
+        SetFieldStr(714, QStringLiteral("6000"));
+        SetFieldStr(715, QStringLiteral("01/07/2010"));
+        SetFieldVal(716, 52);
+        SetFieldVal(717, 18000 + number);
+        SetFieldVal(718, 300);
+        SetFieldVal(742, 50);
+        SetFieldVal(740, 17650 + number);
+        FreeWorksheet(rentalKind, number);
+    }
 }
 
 void RunItemPasses()

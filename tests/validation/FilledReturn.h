@@ -11,6 +11,9 @@ void CleanReturn();
 // A return with every section filled in and a fault here and there, well under the
 // error list's cap when checked.
 void BuildFilledReturn();
+// Rental properties 1 to count added to the return, each stored as the worksheet screen
+// stores it: address, weeks let, income and expenses.
+void AddRentalProperties(int count);
 // The item passes in the driver's order (cover, income, deductions, offsets, other
 // items) over an emptied error list.
 void RunItemPasses();

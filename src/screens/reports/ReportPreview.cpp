@@ -43,13 +43,7 @@ void PrintPreparedPages(const std::vector<TPreparedPage>& pages, QPrinter& print
     QPainter painter;
     if (!painter.begin(&printer))
         return;
-    for (size_t index = 0; index < pages.size(); ++index) {
-        if (index > 0) {
-            printer.setPageLayout(PreparedPageLayout(pages[index]));
-            printer.newPage();
-        }
-        PaintPreparedPage(painter, pages[index]);
-    }
+    PaintPreparedPages(painter, printer, pages);
     painter.end();
 }
 

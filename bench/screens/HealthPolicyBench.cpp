@@ -1,6 +1,6 @@
 // The leave check of the private health insurance policies over a long statement: the
 // rules that compare rows with each other against one pass that only reads the rows.
-#include "screens/deductions/HealthPolicyRules.h"
+#include "validation/HealthPolicyRules.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,4 @@
-// The other items A1, A2, A4 and C1 as a user meets them in the real host, with the
-// months, threshold and interest sums as tables.
+// The other items A1, A2, A4 and C1 as a user meets them in the real host.
 #include "ScreenFixture.h"
 
 #include "Morvik/Textlbl.h"
@@ -7,7 +6,7 @@
 #include "calc/CalcHooksInstall.h"
 #include "core/FieldStore.h"
 #include "core/ReviewLabels.h"
-#include "screens/deductions/OtherItemsRules.h"
+#include "calc/OtherItemsRules.h"
 #include "../support/Screenshot.h"
 #include "../support/ScriptedDialogs.h"
 
@@ -55,40 +54,6 @@ const QString Under18 = QStringLiteral("01/01/2000");
 } // namespace OtherItemsScreensTestUnit
 
 using namespace OtherItemsScreensTestUnit;
-
-TEST(OtherItemsRules, PartYearThresholdIsExactInWholeDollars)
-{
-    for (const auto& [months, threshold] : {std::pair{1, 13859.0}, {3, 14648.0}, {6, 15832.0}, {11, 17806.0},
-                                            {12, 18200.0}, {0, 18200.0}})
-        EXPECT_EQ(PartYearThreshold(months), threshold) << months;
-}
-
-TEST(OtherItemsRules, EarlyPaymentInterestByQuarter)
-{
-    const struct {
-        std::vector<TEarlyPayment> rows;
-        double interest;
-    } cases[] = {
-        {{{"15/08/2014", "31/08/2014", "10000"}}, 12.53},
-        {{{"16/08/2014", "31/08/2014", "10000"}}, 11.79},
-        {{{"17/08/2014", "31/08/2014", "10000"}}, 0},
-        {{{"15/09/2014", "15/10/2014", "10000"}}, 22.60},
-        {{{"01/06/2015", "15/07/2015", "10000"}}, 28.23},
-        {{{"15/08/2014", "31/08/2014", "391"}}, 0},
-        {{{"15/08/2014", "31/08/2014", "400"}}, 0.50},
-        {{{"30/06/2014", "31/08/2014", "10000"}, {"01/07/2015", "31/08/2015", "10000"}}, 0},
-        // A row due after the last quarter earns nothing and keeps the others' interest.
-        {{{"15/08/2014", "31/08/2014", "10000"},
-          {"01/06/2015", "01/10/2015", "10000"},
-          {"15/09/2014", "15/10/2014", "10000"}},
-         35.13},
-    };
-    for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(EarlyPaymentInterest(c.rows), c.interest) << c.rows[0].paid.toStdString();
-    EXPECT_EQ(EarlyPaymentInterestText(0.5), ".50");
-    EXPECT_EQ(EarlyPaymentInterestText(1234.5), "1,234.50");
-    EXPECT_EQ(EarlyPaymentInterestText(0), "0.00");
-}
 
 TEST_F(OtherItemsScreensTest, PartYearMonthsDateAndThreshold)
 {

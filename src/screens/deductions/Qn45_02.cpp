@@ -6,7 +6,7 @@
 #include "QarnFramework/Common/TaxConstants.h"
 #include "core/FieldStore.h"
 #include "screens/common/BoundGrid.h"
-#include "screens/deductions/OtherItemsRules.h"
+#include "calc/OtherItemsRules.h"
 #include "shell/InterviewForm.h"
 #include "shell/ScreenClasses.h"
 

@@ -7,7 +7,7 @@
 #include "QarnFramework/Common/TaxConstants.h"
 #include "calc/CalcHelpers.h"
 #include "core/FieldStore.h"
-#include "screens/deductions/OtherItemsRules.h"
+#include "calc/OtherItemsRules.h"
 #include "shell/InterviewForm.h"
 #include "shell/ScreenClasses.h"
 

@@ -4,7 +4,7 @@
 
 #include "QarnFramework/Common/RunTime.h"
 #include "core/FieldStore.h"
-#include "screens/deductions/OtherItemsRules.h"
+#include "calc/OtherItemsRules.h"
 #include "shell/ScreenClasses.h"
 
 namespace Qn47_02aUnit {

@@ -12,7 +12,7 @@
 #include "core/MessageDlg.h"
 #include "core/ReviewLabels.h"
 #include "core/TaxpayerPredicates.h"
-#include "screens/deductions/HealthPolicyRules.h"
+#include "validation/HealthPolicyRules.h"
 #include "screens/deductions/WorkExpenseClaims.h"
 #include "screens/deductions/WorkExpenseTable.h"
 #include "shell/ControlBinding.h"

@@ -5,7 +5,7 @@
 #include "screens/common/BoundGrid.h"
 #include "screens/common/QuestionScreen.h"
 #include "screens/income/LowValuePoolWorksheet.h"
-#include "screens/income/PoolArithmetic.h"
+#include "calc/PoolArithmetic.h"
 
 #include "Morvik/XGrid.h"
 #include "calc/CalcDepreciation.h"

@@ -1,7 +1,7 @@
 // Pages 1736, 1741 and 4903: the project's taxable share, its disposal in the year and
 // the deduction and closing pool value that follow.
 #include "screens/common/QuestionScreen.h"
-#include "screens/income/PoolArithmetic.h"
+#include "calc/PoolArithmetic.h"
 #include "screens/income/ProjectPool.h"
 
 #include "QarnFramework/Common/RunTime.h"

@@ -3,7 +3,7 @@
 // as each edit is left, refuses dates and opening values that cannot be right with the
 // focus held in the edit, and marks what still has to be filled.
 #include "screens/common/QuestionScreen.h"
-#include "screens/income/DepreciationArithmetic.h"
+#include "calc/DepreciationArithmetic.h"
 #include "screens/income/PaymentSummaryWorksheet.h"
 
 #include "Morvik/MorvikFocus.h"

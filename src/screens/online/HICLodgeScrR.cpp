@@ -6,6 +6,7 @@
 #include "QarnFramework/Common/RunTime.h"
 #include "core/FieldStore.h"
 #include "core/ItemPredicates.h"
+#include "shell/InterviewForm.h"
 #include "shell/ScreenClasses.h"
 
 #include <QtCore/QTimer>

@@ -92,7 +92,7 @@ TEST_F(OtherItemsScreensTest, PartYearMonthsDateAndThreshold)
         else
             EXPECT_TRUE(IsNULL(123));
         EXPECT_EQ(GetFieldStr(124), QString::fromLatin1(c.date));
-        EXPECT_TRUE(Label("TextLbl1").contains(QString::fromLatin1(c.threshold).remove(QLatin1Char(' '))));
+        EXPECT_TRUE(Label("lblThreshold").contains(QString::fromLatin1(c.threshold).remove(QLatin1Char(' '))));
     }
     qarn::test::SaveScreenshot(&window, "page_7105");
     driver->Press("btnNext");
@@ -110,7 +110,7 @@ TEST_F(OtherItemsScreensTest, ResidencyDatesMustFallInTheYear)
     driver->Press("btnNext");
     EXPECT_EQ(driver->Page(), 7102);
     EXPECT_EQ(Texts(), QStringList{message});
-    EXPECT_EQ(FocusName(), "TaxEdit1");
+    EXPECT_EQ(FocusName(), "edtBecameResident");
 
     driver->Type(513, QStringLiteral("01/07/2014"));
     driver->Type(515, QStringLiteral("30/06/2015"));
@@ -153,7 +153,7 @@ TEST_F(OtherItemsScreensTest, ExceptedNetIncomeAndItsZeroWarning)
     ASSERT_EQ(Dialogs().Shown().size(), 1);
     EXPECT_TRUE(Dialogs().Shown()[0].text.startsWith("You have entered '0' as your excepted income."));
     EXPECT_EQ(Dialogs().Shown()[0].buttons, mbOKCancel);
-    EXPECT_EQ(FocusName(), "TaxEdit1");
+    EXPECT_EQ(FocusName(), "edtExceptedIncome");
 
     // The same question on Back; OK leaves.
     Dialogs().Answer(mrOk);
@@ -201,7 +201,7 @@ TEST_F(OtherItemsScreensTest, FamilyTrustAmountAndItsClear)
     driver->Type(129, QStringLiteral("12500"));
     driver->Type(130, QStringLiteral("500"));
     EXPECT_EQ(GetFieldVal(107), 12000);
-    EXPECT_TRUE(Label("TextLbl1").contains("$12,000"));
+    EXPECT_TRUE(Label("lblFamilyTrustAmount").contains("$12,000"));
     qarn::test::SaveScreenshot(&window, "page_7202");
     driver->Type(130, QStringLiteral("13000"));
     EXPECT_EQ(GetFieldVal(107), 0);
@@ -248,7 +248,7 @@ TEST_F(OtherItemsScreensTest, EarlyPaymentCellAndLeaveChecks)
     EXPECT_TRUE(Dialogs().Shown().isEmpty());
     EXPECT_DOUBLE_EQ(GetFieldVal(226), 12.53);
     EXPECT_EQ(GetFieldStr(2674), "12.53");
-    EXPECT_TRUE(Label("TextLbl2").contains("$12.53"));
+    EXPECT_TRUE(Label("lblInterest").contains("$12.53"));
 
     // A row with only an amount is refused with the focus on its payment date.
     grid->SetCell(2, 3, QStringLiteral("50"));

@@ -74,9 +74,9 @@ const QString CalculatorSetting = QStringLiteral("CGTDiscountCalculatorAddress")
 const QString CalculatorDefault = QStringLiteral("https://www.kvo.gov.au/cgtdiscountcalculator");
 
 const TControlDef Heading[] = {
-    {.kind = TCtl::Text, .name = "TextLbl1", .text = "<bold>Capital gains – Method 1</bold>"},
+    {.kind = TCtl::Text, .name = "lblHeading", .text = "<bold>Capital gains – Method 1</bold>"},
     {.kind = TCtl::Text,
-     .name = "TextLbl2",
+     .name = "lblMethodGuide",
      .text = "Enter the three capital gains labels of your tax return if you know them, or use the worksheet to work "
              "them out."},
 };
@@ -124,7 +124,7 @@ const TControlDef LabelRows[] = {
      .text = "The amounts you completed in the <bold>Managed funds</bold> section will be added to the amounts you "
              "enter here.",
      .box = tlkAttention},
-    {.kind = TCtl::Text, .name = "txtlbl1", .text = ""},
+    {.kind = TCtl::Text, .name = "lblDiscountLinks", .text = ""},
 };
 
 const TControlDef WorksheetTop[] = {
@@ -195,7 +195,7 @@ public:
         using namespace QnCGT_70Unit;
         BuildForm(Heading);
         fTabs = new TTaxTabControl(this);
-        fTabs->setObjectName(QStringLiteral("TabControl1"));
+        fTabs->setObjectName(QStringLiteral("tabEntryMethod"));
         auto* labelTab = new QWidget(fTabs);
         labelTab->setObjectName(QStringLiteral("tiLabelTabSheet"));
         BuildInto(labelTab, LabelRows);
@@ -214,7 +214,7 @@ public:
             caption->setObjectName(QLatin1String(name));
             caption->hide();
         }
-        Control<TTextLbl>("txtlbl1")->FMSetText(
+        Control<TTextLbl>("lblDiscountLinks")->FMSetText(
             {QStringLiteral("If you are a foreign or temporary resident, or a resident who had a period of "
                             "non-residency after 8 May 2012, you may not be entitled to the maximum 50% discount. "
                             "See ") +
@@ -243,7 +243,7 @@ public:
             TTaxCheckBox* box = Box(name);
             connect(box, &QCheckBox::toggled, this, [this, box] { ExemptionBoxChange(box); });
         }
-        connect(fTabs, &QTabWidget::currentChanged, this, [this](int) { TabControl1Change(); });
+        connect(fTabs, &QTabWidget::currentChanged, this, [this](int) { EntryMethodChange(); });
         WireLabelEdits();
         WireWorksheetEdits();
     }
@@ -253,7 +253,7 @@ public:
         Attention()->hide();
         if (VisionImpairedActive) {
             SetAllowTabOrderChange(false);
-            for (const char* name : {"AttentionTextLbl", "TextLbl2"})
+            for (const char* name : {"AttentionTextLbl", "lblMethodGuide"})
                 Control<QWidget>(name)->setFocusPolicy(Qt::NoFocus);
         }
     }
@@ -630,7 +630,7 @@ private:
         FocusYesBox(tab);
     }
 
-    void TabControl1Change()
+    void EntryMethodChange()
     {
         using namespace QnCGT_70Unit;
         if (fQuietTabs)

@@ -37,7 +37,7 @@ const TControlDef Above[] = {
 };
 
 const TControlDef Below[] = {
-    {.kind = TCtl::Text, .name = "TextLbl2", .text = "The amount of interest you are entitled to is: <T1>$<V226><.>"},
+    {.kind = TCtl::Text, .name = "lblInterest", .text = "The amount of interest you are entitled to is: <T1>$<V226><.>"},
     {.kind = TCtl::Text,
      .name = "lblPeriod",
      .text = "Interest runs from the day you paid, or the day the notice was issued, to the day the amount was due. "

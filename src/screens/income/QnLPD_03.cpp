@@ -52,7 +52,7 @@ const TControlDef Controls[] = {
              "(P.) - Closing balance of low value pool.  : <V724>\n"
              "Assessable adjustment on disposal of low-value pool.  : <V727>"},
     {.kind = TCtl::Text,
-     .name = "TextLbl1",
+     .name = "lblWhereClaimed",
      .text = "<s1>The low-value pool deduction is claimed at item D6 because the pool holds assets used for work or "
              "rental purposes."
              "\n<s2>The low-value pool deduction is claimed at item 15 and must be apportioned between primary and "
@@ -91,7 +91,7 @@ public:
             host->btnHelp->setVisible(false);
         Control<TTextLbl>("BodyLbl")->SetCurrentSection(VisionImpairedActive ? 2 : 1);
         const bool business = FieldChecked(BusinessOnlyYesField);
-        Control<TTextLbl>("TextLbl1")->SetCurrentSection(business ? 2 : 1);
+        Control<TTextLbl>("lblWhereClaimed")->SetCurrentSection(business ? 2 : 1);
         for (const char* name : {"PPLVPPerc", "NPLVPPerc"}) {
             TTaxEdit* edit = Percent(name);
             if (!business) {

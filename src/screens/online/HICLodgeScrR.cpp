@@ -35,7 +35,7 @@ const TControlDef Controls[] = {
      .maxLength = 10,
      .numeric = ntDate},
     {.kind = TCtl::Text,
-     .name = "TextLbl2",
+     .name = "lblNextStep",
      .text = "<s1>When you have corrected them, select <bold>Next</bold> to start the pre-filling process again.\n"
              "<s2>When you have corrected them, select <bold>Next</bold> to start the lodgment process again."},
 };
@@ -58,7 +58,7 @@ public:
     void ChildFormShow(QObject*)
     {
         SetYesNoHandler(&TChangeTFNOrDOB::ChildFormYesNoClick);
-        Control<TTextLbl>("TextLbl2")->SetCurrentSection(IsPrefill() ? 1 : 2);
+        Control<TTextLbl>("lblNextStep")->SetCurrentSection(IsPrefill() ? 1 : 2);
     }
 
     // Changed values with identity data held: the data goes, or the stored values come back.

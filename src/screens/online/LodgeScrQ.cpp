@@ -24,7 +24,7 @@ const TControlDef Controls[] = {
      .text = "If you find a mistake in the return you lodged, you must request an amendment: <@qarn> cannot "
              "change a lodged return."},
     {.kind = TCtl::Text, .name = "TextLbl2", .text = "Keep a copy of your tax return, printed or electronic."},
-    {.kind = TCtl::Text, .name = "TextLbl3"},
+    {.kind = TCtl::Text, .name = "lblCheckSuper"},
     {.kind = TCtl::Text,
      .name = "TextLbl4",
      .text = "Select <T1>Next<.> if you wish to review the tax estimate. Otherwise, close <@qarn>."},
@@ -46,7 +46,7 @@ public:
     {
         using namespace LodgeScrQUnit;
         BuildForm(Controls);
-        Control<TTextLbl>("TextLbl3")->FMSetText(
+        Control<TTextLbl>("lblCheckSuper")->FMSetText(
             {QStringLiteral("Check your super through ") +
              AgencyLink(Address("OnlineServicesAddress", "https://www.kvo.gov.au/online"),
                         QStringLiteral("online services")) +

@@ -2,7 +2,7 @@
 // rules that compare rows with each other against their floor, one pass that reads every
 // row as the rules read it (the cells filled, the two amounts, the code, the insurer's
 // id checked) and compares no row with another.
-#include "screens/deductions/HealthPolicyRules.h"
+#include "validation/HealthPolicyRules.h"
 #include "validation/VError01.h"
 
 #include <benchmark/benchmark.h>

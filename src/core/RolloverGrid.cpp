@@ -45,7 +45,7 @@ struct TRule {
     int Source = -1;     // mark: column s
     bool OnlyWithData = false;
     bool BlankFirst = false;
-    std::vector<TLabel> Labels;
+    std::vector<TLabel> Labels = {};
 };
 
 const std::vector<TRule>& Rules()

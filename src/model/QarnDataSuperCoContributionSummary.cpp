@@ -22,9 +22,9 @@ constexpr qsizetype RowNameLength = 76;
 // The three amounts of a row; an unset one stays as created, a cleared one is cleared.
 struct TRow {
     QString Name;
-    std::optional<QString> Total;
-    std::optional<QString> Eligible;
-    std::optional<QString> Deductions;
+    std::optional<QString> Total = {};
+    std::optional<QString> Eligible = {};
+    std::optional<QString> Deductions = {};
     bool ClearTotal = false;
     bool ClearEligible = false;
     bool ClearDeductions = false;

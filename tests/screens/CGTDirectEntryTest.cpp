@@ -40,7 +40,7 @@ protected:
         InstallCalcHooks();
     }
     TTaxEdit* Edit(const char* name) const { return Named<TTaxEdit>(name); }
-    TTaxTabControl* Tabs() const { return Named<TTaxTabControl>("TabControl1"); }
+    TTaxTabControl* Tabs() const { return Named<TTaxTabControl>("tabEntryMethod"); }
     QString Shown(const char* name) const { return Edit(name)->text(); }
     void Next() { driver->Press(QStringLiteral("btnNext")); }
     // The worksheet tab chosen on an empty page, the question answered No.

@@ -389,7 +389,7 @@ TEST_F(DepreciationWorksheetTest, TheOwnershipHintComesOnceForAPartShare)
         if (part)
             dialogs.Answer(mrOk);
         Open(RentalKind, RentalPage);
-        auto* timer = driver->Screen()->findChild<QTimer*>(QStringLiteral("Timer1"));
+        auto* timer = driver->Screen()->findChild<QTimer*>(QStringLiteral("tmrOwnershipHint"));
         ASSERT_NE(timer, nullptr);
         EXPECT_TRUE(dialogs.Shown().isEmpty());
         qarn::test::HeldTimers::RunThrough(timer);

@@ -176,8 +176,8 @@ TEST_F(ForeignIncomeScreensTest, TheCapitalGainNeedsItsTaxAndBuildsTheSchedule)
         qarn::test::Dialogs().Reset();
         ClearField(1398);
         Go(2317);
-        TypeInto("TaxEdit1", QString::fromLatin1(c.gain));
-        TypeInto("TaxEdit2", QString::fromLatin1(c.tax));
+        TypeInto("edtForeignGain", QString::fromLatin1(c.gain));
+        TypeInto("edtForeignTax", QString::fromLatin1(c.tax));
         if (!c.refusal.isEmpty())
             qarn::test::Dialogs().Answer(mrOk);
         driver->Press("btnNext");

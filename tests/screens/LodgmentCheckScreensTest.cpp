@@ -248,7 +248,7 @@ TEST_F(LodgmentCheckScreensTest, VisionImpairedModeShowsTheLongInstructions)
     VisionImpairedActive = true;
     Install(1, 0);
     Visit(ErrorsPage);
-    const QString text = Named<TTextLbl>("TextLbl1")->text().join(QLatin1Char('\n'));
+    const QString text = Named<TTextLbl>("lblIntro")->text().join(QLatin1Char('\n'));
     EXPECT_TRUE(text.startsWith(QStringLiteral("<T1>Qarn has found the following errors:<.>"))) << text.toStdString();
     EXPECT_TRUE(text.endsWith(QStringLiteral("You cannot lodge electronically until you have fixed all errors.")));
 }

@@ -108,12 +108,12 @@ TEST_F(LodgmentOutcomeScreensTest, TheDeclarationNeedsASavedReturn)
 TEST_F(LodgmentOutcomeScreensTest, TheServiceMessageShowsAsText)
 {
     Visit(8217);
-    EXPECT_EQ(Lines("TextLbl4"), QStringList{QStringLiteral("<T1><.>")});
+    EXPECT_EQ(Lines("lblServiceMessage"), QStringList{QStringLiteral("<T1><.>")});
 
     SetFieldStr(1491, QStringLiteral("<C12;T4;H'x'>Lodgment refused"));
     Visit(8217);
     qarn::test::SaveScreenshot(&window, QStringLiteral("page_8217"));
-    EXPECT_TRUE(Drawn("TextLbl4").contains(QStringLiteral("<C12;T4;H'x'>Lodgment refused"))) << Drawn("TextLbl4").toStdString();
+    EXPECT_TRUE(Drawn("lblServiceMessage").contains(QStringLiteral("<C12;T4;H'x'>Lodgment refused"))) << Drawn("lblServiceMessage").toStdString();
     driver->Press(QStringLiteral("btnNext"));
     EXPECT_EQ(driver->Page(), 8213);
 }
@@ -132,7 +132,7 @@ TEST_F(LodgmentOutcomeScreensTest, TheHelpDeskSentenceOnlyWithANumber)
     for (const auto& c : cases) {
         TVariableManager::SetVariable(QStringLiteral("@ITHelpDeskPhone"), c.Phone);
         Visit(8217);
-        EXPECT_EQ(Drawn("TextLbl5").toStdString(), c.Expected.toStdString());
+        EXPECT_EQ(Drawn("lblNextStep").toStdString(), c.Expected.toStdString());
     }
     TVariableManager::SetVariable(QStringLiteral("@ITHelpDeskPhone"), QString());
 }
@@ -228,10 +228,10 @@ TEST_F(LodgmentOutcomeScreensTest, FeedbackOpensTheAgencysPageThroughTheDesktop)
 {
     qarn::test::ProgramRecorder opener;
     Visit(8220);
-    EXPECT_EQ(FocusName(), QStringLiteral("Button1"));
-    Named<QPushButton>("Button1")->click();
+    EXPECT_EQ(FocusName(), QStringLiteral("btnFeedback"));
+    Named<QPushButton>("btnFeedback")->click();
     VisionImpairedActive = true;
-    Named<QPushButton>("Button1")->click();
+    Named<QPushButton>("btnFeedback")->click();
     const QList<QStringList> calls = opener.Calls();
     ASSERT_EQ(calls.size(), 2);
     EXPECT_TRUE(calls[0].last().startsWith(QStringLiteral("https://"))) << calls[0].join(' ').toStdString();

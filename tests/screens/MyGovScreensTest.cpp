@@ -89,13 +89,13 @@ TEST_F(MyGovScreensTest, IntroductionWordingAndRouteByFlow)
 {
     StartHost(339);
     qarn::test::SaveScreenshot(&window, "page_339");
-    EXPECT_EQ(Named<TTextLbl>("TextLbl2")->CurrentSection(), 1);
+    EXPECT_EQ(Named<TTextLbl>("lblAccountNeeded")->CurrentSection(), 1);
     driver->Press("btnNext");
     EXPECT_EQ(driver->Page(), 340);
 
     driver->Show(8229);
-    EXPECT_EQ(Named<TTextLbl>("TextLbl2")->CurrentSection(), 2);
-    EXPECT_EQ(Named<TTextLbl>("TextLbl3")->CurrentSection(), 2);
+    EXPECT_EQ(Named<TTextLbl>("lblAccountNeeded")->CurrentSection(), 2);
+    EXPECT_EQ(Named<TTextLbl>("lblSignInNext")->CurrentSection(), 2);
     driver->Press("btnNext");
     EXPECT_EQ(driver->Page(), 8240);
 }
@@ -179,9 +179,9 @@ TEST_F(MyGovScreensTest, ErrorPageExplainsTheCodeAndReturns)
             driver->Show(c.Page);
         if (c.Code == 5076)
             qarn::test::SaveScreenshot(&window, "page_341");
-        EXPECT_EQ(Named<TTextLbl>("TextLbl1")->CurrentSection(), c.Flow);
-        EXPECT_EQ(Named<TTextLbl>("TextLbl3")->CurrentSection(), c.Advice);
-        EXPECT_TRUE(Named<TTextLbl>("TextLbl2")->GetPlainText().contains(QString::number(c.Code)));
+        EXPECT_EQ(Named<TTextLbl>("lblProblem")->CurrentSection(), c.Flow);
+        EXPECT_EQ(Named<TTextLbl>("lblAdvice")->CurrentSection(), c.Advice);
+        EXPECT_TRUE(Named<TTextLbl>("lblErrorCode")->GetPlainText().contains(QString::number(c.Code)));
         driver->Press("btnNext");
         EXPECT_EQ(driver->Page(), c.Back);
     }

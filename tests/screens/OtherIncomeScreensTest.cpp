@@ -296,19 +296,19 @@ TEST_F(OtherIncomeScreensTest, BonusesTakeADescriptionAndGiveTheirCode)
 TEST_F(OtherIncomeScreensTest, ProfessionalIncomeFollowsEveryKey)
 {
     Go(2602);
-    TypeInto("TaxEdit1", "10000");
-    TypeInto("TaxEdit2", "2000");
-    TypeInto("TaxEdit3", "5000");
-    TypeInto("TaxEdit4", "1000");
+    TypeInto("edtNewProfessionalIncome", "10000");
+    TypeInto("edtNewProfessionalDeductions", "2000");
+    TypeInto("edtShownProfessionalIncome", "5000");
+    TypeInto("edtShownProfessionalDeductions", "1000");
     qarn::test::SaveScreenshot(&window, "page_2602");
     EXPECT_EQ(GetFieldVal(543), 8000);
-    EXPECT_TRUE(Named<TTextLbl>("TextLbl9")->GetPlainText().contains(QStringLiteral("$12,000")));
+    EXPECT_TRUE(Named<TTextLbl>("lblAveragingIncome")->GetPlainText().contains(QStringLiteral("$12,000")));
 
-    TypeInto("TaxEdit2", "12000");
-    TypeInto("TaxEdit3", "");
-    TypeInto("TaxEdit4", "");
+    TypeInto("edtNewProfessionalDeductions", "12000");
+    TypeInto("edtShownProfessionalIncome", "");
+    TypeInto("edtShownProfessionalDeductions", "");
     EXPECT_EQ(GetFieldVal(543), 0);
-    EXPECT_TRUE(Named<TTextLbl>("TextLbl9")->GetPlainText().contains(QStringLiteral("$0")));
+    EXPECT_TRUE(Named<TTextLbl>("lblAveragingIncome")->GetPlainText().contains(QStringLiteral("$0")));
 }
 
 TEST_F(OtherIncomeScreensTest, TheDepositsTableHoldsSevenRows)
@@ -328,7 +328,7 @@ TEST_F(OtherIncomeScreensTest, ProfessionalIncomeOfAnotherKindStartsAfresh)
     Go(2602);
     EXPECT_EQ(FieldType(412), dtCurrency);
     EXPECT_TRUE(IsNULL(412));
-    TypeInto("TaxEdit1", "1500");
+    TypeInto("edtNewProfessionalIncome", "1500");
     driver->Press("btnNext");
     EXPECT_EQ(GetFieldVal(412), 1500);
 }

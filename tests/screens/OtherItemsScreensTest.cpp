@@ -1,5 +1,4 @@
-// The other items A1, A2, A4 and C1 as a user meets them in the real host, with the
-// months, threshold and interest sums as tables.
+// The other items A1, A2, A4 and C1 as a user meets them in the real host.
 #include "ScreenFixture.h"
 
 #include "Morvik/Textlbl.h"
@@ -7,7 +6,7 @@
 #include "calc/CalcHooksInstall.h"
 #include "core/FieldStore.h"
 #include "core/ReviewLabels.h"
-#include "screens/deductions/OtherItemsRules.h"
+#include "calc/OtherItemsRules.h"
 #include "../support/Screenshot.h"
 #include "../support/ScriptedDialogs.h"
 
@@ -56,40 +55,6 @@ const QString Under18 = QStringLiteral("01/01/2000");
 
 using namespace OtherItemsScreensTestUnit;
 
-TEST(OtherItemsRules, PartYearThresholdIsExactInWholeDollars)
-{
-    for (const auto& [months, threshold] : {std::pair{1, 13859.0}, {3, 14648.0}, {6, 15832.0}, {11, 17806.0},
-                                            {12, 18200.0}, {0, 18200.0}})
-        EXPECT_EQ(PartYearThreshold(months), threshold) << months;
-}
-
-TEST(OtherItemsRules, EarlyPaymentInterestByQuarter)
-{
-    const struct {
-        std::vector<TEarlyPayment> rows;
-        double interest;
-    } cases[] = {
-        {{{"15/08/2014", "31/08/2014", "10000"}}, 12.53},
-        {{{"16/08/2014", "31/08/2014", "10000"}}, 11.79},
-        {{{"17/08/2014", "31/08/2014", "10000"}}, 0},
-        {{{"15/09/2014", "15/10/2014", "10000"}}, 22.60},
-        {{{"01/06/2015", "15/07/2015", "10000"}}, 28.23},
-        {{{"15/08/2014", "31/08/2014", "391"}}, 0},
-        {{{"15/08/2014", "31/08/2014", "400"}}, 0.50},
-        {{{"30/06/2014", "31/08/2014", "10000"}, {"01/07/2015", "31/08/2015", "10000"}}, 0},
-        // A row due after the last quarter earns nothing and keeps the others' interest.
-        {{{"15/08/2014", "31/08/2014", "10000"},
-          {"01/06/2015", "01/10/2015", "10000"},
-          {"15/09/2014", "15/10/2014", "10000"}},
-         35.13},
-    };
-    for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(EarlyPaymentInterest(c.rows), c.interest) << c.rows[0].paid.toStdString();
-    EXPECT_EQ(EarlyPaymentInterestText(0.5), ".50");
-    EXPECT_EQ(EarlyPaymentInterestText(1234.5), "1,234.50");
-    EXPECT_EQ(EarlyPaymentInterestText(0), "0.00");
-}
-
 TEST_F(OtherItemsScreensTest, PartYearMonthsDateAndThreshold)
 {
     const struct {
@@ -127,7 +92,7 @@ TEST_F(OtherItemsScreensTest, PartYearMonthsDateAndThreshold)
         else
             EXPECT_TRUE(IsNULL(123));
         EXPECT_EQ(GetFieldStr(124), QString::fromLatin1(c.date));
-        EXPECT_TRUE(Label("TextLbl1").contains(QString::fromLatin1(c.threshold).remove(QLatin1Char(' '))));
+        EXPECT_TRUE(Label("lblThreshold").contains(QString::fromLatin1(c.threshold).remove(QLatin1Char(' '))));
     }
     qarn::test::SaveScreenshot(&window, "page_7105");
     driver->Press("btnNext");
@@ -145,7 +110,7 @@ TEST_F(OtherItemsScreensTest, ResidencyDatesMustFallInTheYear)
     driver->Press("btnNext");
     EXPECT_EQ(driver->Page(), 7102);
     EXPECT_EQ(Texts(), QStringList{message});
-    EXPECT_EQ(FocusName(), "TaxEdit1");
+    EXPECT_EQ(FocusName(), "edtBecameResident");
 
     driver->Type(513, QStringLiteral("01/07/2014"));
     driver->Type(515, QStringLiteral("30/06/2015"));
@@ -188,7 +153,7 @@ TEST_F(OtherItemsScreensTest, ExceptedNetIncomeAndItsZeroWarning)
     ASSERT_EQ(Dialogs().Shown().size(), 1);
     EXPECT_TRUE(Dialogs().Shown()[0].text.startsWith("You have entered '0' as your excepted income."));
     EXPECT_EQ(Dialogs().Shown()[0].buttons, mbOKCancel);
-    EXPECT_EQ(FocusName(), "TaxEdit1");
+    EXPECT_EQ(FocusName(), "edtExceptedIncome");
 
     // The same question on Back; OK leaves.
     Dialogs().Answer(mrOk);
@@ -236,7 +201,7 @@ TEST_F(OtherItemsScreensTest, FamilyTrustAmountAndItsClear)
     driver->Type(129, QStringLiteral("12500"));
     driver->Type(130, QStringLiteral("500"));
     EXPECT_EQ(GetFieldVal(107), 12000);
-    EXPECT_TRUE(Label("TextLbl1").contains("$12,000"));
+    EXPECT_TRUE(Label("lblFamilyTrustAmount").contains("$12,000"));
     qarn::test::SaveScreenshot(&window, "page_7202");
     driver->Type(130, QStringLiteral("13000"));
     EXPECT_EQ(GetFieldVal(107), 0);
@@ -283,7 +248,7 @@ TEST_F(OtherItemsScreensTest, EarlyPaymentCellAndLeaveChecks)
     EXPECT_TRUE(Dialogs().Shown().isEmpty());
     EXPECT_DOUBLE_EQ(GetFieldVal(226), 12.53);
     EXPECT_EQ(GetFieldStr(2674), "12.53");
-    EXPECT_TRUE(Label("TextLbl2").contains("$12.53"));
+    EXPECT_TRUE(Label("lblInterest").contains("$12.53"));
 
     // A row with only an amount is refused with the focus on its payment date.
     grid->SetCell(2, 3, QStringLiteral("50"));

@@ -69,7 +69,7 @@ TEST_F(OtherTaxOffsetScreensTest, TheInfrastructureOffsetIsThirtyPercentRoundedT
         Open(6604);
         driver->Type(505, QString::fromLatin1(c.interest));
         EXPECT_EQ(GetFieldVal(506), c.offset) << c.interest;
-        EXPECT_TRUE(Named<TTextLbl>("TextLbl1")->GetPlainText().contains(QString::fromLatin1(c.shown))) << c.interest;
+        EXPECT_TRUE(Named<TTextLbl>("lblOffset")->GetPlainText().contains(QString::fromLatin1(c.shown))) << c.interest;
     }
     qarn::test::SaveScreenshot(&window, "page_6604");
     driver->Press(QStringLiteral("btnNext"));

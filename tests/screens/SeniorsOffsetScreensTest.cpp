@@ -258,7 +258,7 @@ TEST_F(SeniorsOffsetScreensTest, ZeroIncomeIsQuestionedOnce)
     ASSERT_EQ(driver->Page(), 5606);
     ASSERT_EQ(Texts().size(), 1);
     EXPECT_TRUE(Texts().first().startsWith(QLatin1String("You have entered '0' as your spouse's taxable income")));
-    EXPECT_EQ(FocusName(), QLatin1String("TaxEdit6"));
+    EXPECT_EQ(FocusName(), QLatin1String("edtTaxableIncome"));
     Next();
     EXPECT_EQ(driver->Page(), 5607);
     EXPECT_EQ(Texts().size(), 1);
@@ -277,8 +277,8 @@ TEST_F(SeniorsOffsetScreensTest, CombinedIncomeDecidesTheClaim)
     for (const TCase& c : cases) {
         SpousePage();
         driver->Type(270, QLatin1String(c.spouseIncome));
-        if (c.liveApart != Named<QAbstractButton>("CheckBox2")->isChecked())
-            Named<QAbstractButton>("CheckBox2")->click();
+        if (c.liveApart != Named<QAbstractButton>("chkLivedApart")->isChecked())
+            Named<QAbstractButton>("chkLivedApart")->click();
         Next();
         EXPECT_EQ(driver->Page(), c.page) << c.spouseIncome;
         EXPECT_EQ(GetFieldNum(815), c.page == 5607 ? 1 : 2);

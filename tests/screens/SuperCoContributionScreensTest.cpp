@@ -299,7 +299,7 @@ TEST_F(SuperCoContributionScreensTest, SummaryLabelsFromTheColumnSums)
     }
     lines = {{"Bank account", "1234.60", "1234.20", " 0"}};
     Visit(7820);
-    const QString text = Named<TTextLbl>("TextLbl2")->GetPlainText().remove(QLatin1Char(' '));
+    const QString text = Named<TTextLbl>("lblReturnLabels")->GetPlainText().remove(QLatin1Char(' '));
     EXPECT_TRUE(text.contains("(labelF):$1,235")) << text.toStdString();
     EXPECT_TRUE(text.contains("(labelG):$1,235"));
     qarn::test::SaveScreenshot(&window, "page_7820");

@@ -341,12 +341,12 @@ TEST_F(VerificationFlowScreensTest, IdentityNotMatchedTextsFollowTheFirstMark)
             EXPECT_EQ(Named<TTextLbl>("MessageLabel")->CurrentSection(), view.message);
             if (page == 8225)
                 EXPECT_EQ(Named<TTextLbl>("AttentionLabel")->CurrentSection(), view.attention);
-            EXPECT_EQ(Named<TTextLbl>(page == 330 ? "TextLbl2" : "TextLbl3")->isHidden(), hidden.contains('L'));
+            EXPECT_EQ(Named<TTextLbl>("lblDirection")->isHidden(), hidden.contains('L'));
             EXPECT_EQ(Named<TTaxButton>(page == 330 ? "NoABtn" : "NOABtn")->isHidden(), hidden.contains('L'));
             EXPECT_EQ(Named<TTextLbl>("AttentionLabel")->isHidden(), hidden.contains('A'));
-            EXPECT_EQ(Named<TTextLbl>("TextLbl1")->isHidden(), hidden.contains('N'));
+            EXPECT_EQ(Named<TTextLbl>("lblNextLine")->isHidden(), hidden.contains('N'));
             if (page == 8225)
-                EXPECT_EQ(Named<TTextLbl>("TextLbl2")->isHidden(), !hidden.contains('+'));
+                EXPECT_EQ(Named<TTextLbl>("lblAlternatives")->isHidden(), !hidden.contains('+'));
         }
     }
 

@@ -78,7 +78,7 @@ const TControlDef Header[] = {
 const TControlDef Bottom[] = {
     {.kind = TCtl::Button, .name = "ApplyLossBtn", .text = "Let Qarn make all choices"},
     {.kind = TCtl::Button, .name = "RestartBtn", .text = "Reset all choices"},
-    {.kind = TCtl::Text, .name = "TextLbl2", .text = "<T1>Your net capital gain is: <V123>"},
+    {.kind = TCtl::Text, .name = "lblNetCapitalGain", .text = "<T1>Your net capital gain is: <V123>"},
     {.kind = TCtl::Text,
      .name = "lblAttentionLoss",
      .text = "Note: <@qarn> may not in all circumstances calculate the lowest possible gain where capital losses "
@@ -253,7 +253,7 @@ private:
         if (known)
             fNetLabel->setText(fTable.netCapitalGainText);
         AnswerScreenTag(QnCGT2001_62Unit::NetCapitalGainTag, fNetLabel->text());
-        Control<TTextLbl>("TextLbl2")->setVisible(known);
+        Control<TTextLbl>("lblNetCapitalGain")->setVisible(known);
     }
 
     // The net gains after a click or a cell left: the calculations, then the display.

@@ -95,7 +95,7 @@ public:
             box->setText(GetEventNameFromEventType(box->objectName()));
             connect(box, &QCheckBox::toggled, this, [this, box](bool on) {
                 if (!on && !fQuiet)
-                    CheckBox1Click(box);
+                    EventBoxUnticked(box);
             });
         }
         OnClick("btnSelectAll", [this] { btnSelectAllClick(); });
@@ -166,7 +166,7 @@ private:
         RefreshChildForm();
     }
 
-    void CheckBox1Click(TTaxCheckBox* box)
+    void EventBoxUnticked(TTaxCheckBox* box)
     {
         using namespace QnCGTEventSelectionUnit;
         const QString name = box->objectName();

@@ -8,6 +8,7 @@
 #include "Morvik/TaxTabControl.h"
 #include "QarnFramework/Common/RunTime.h"
 #include "calc/CalcHelpers.h"
+#include "cgt/CGTLabelWorksheet.h"
 #include "cgt/CGT_Common.h"
 #include "core/FieldStore.h"
 #include "core/Globals.h"
@@ -40,7 +41,6 @@ constexpr int NetGainField = 1578;
 constexpr int CurrentGainsField = 1579;
 constexpr int LossesCarriedField = 175;
 constexpr int FundDeletedReviewField = 3038;
-constexpr double ZeroMark = 0.0011;
 constexpr QRgb CalculatedGrey = 0xFFD3D3D3;
 
 const char* const CodeLetters[] = {"A", "B", "C", "D", "E", "F", "I", "J", "K",
@@ -74,9 +74,9 @@ const QString CalculatorSetting = QStringLiteral("CGTDiscountCalculatorAddress")
 const QString CalculatorDefault = QStringLiteral("https://www.kvo.gov.au/cgtdiscountcalculator");
 
 const TControlDef Heading[] = {
-    {.kind = TCtl::Text, .name = "TextLbl1", .text = "<bold>Capital gains – Method 1</bold>"},
+    {.kind = TCtl::Text, .name = "lblHeading", .text = "<bold>Capital gains – Method 1</bold>"},
     {.kind = TCtl::Text,
-     .name = "TextLbl2",
+     .name = "lblMethodGuide",
      .text = "Enter the three capital gains labels of your tax return if you know them, or use the worksheet to work "
              "them out."},
 };
@@ -124,7 +124,7 @@ const TControlDef LabelRows[] = {
      .text = "The amounts you completed in the <bold>Managed funds</bold> section will be added to the amounts you "
              "enter here.",
      .box = tlkAttention},
-    {.kind = TCtl::Text, .name = "txtlbl1", .text = ""},
+    {.kind = TCtl::Text, .name = "lblDiscountLinks", .text = ""},
 };
 
 const TControlDef WorksheetTop[] = {
@@ -195,7 +195,7 @@ public:
         using namespace QnCGT_70Unit;
         BuildForm(Heading);
         fTabs = new TTaxTabControl(this);
-        fTabs->setObjectName(QStringLiteral("TabControl1"));
+        fTabs->setObjectName(QStringLiteral("tabEntryMethod"));
         auto* labelTab = new QWidget(fTabs);
         labelTab->setObjectName(QStringLiteral("tiLabelTabSheet"));
         BuildInto(labelTab, LabelRows);
@@ -214,7 +214,7 @@ public:
             caption->setObjectName(QLatin1String(name));
             caption->hide();
         }
-        Control<TTextLbl>("txtlbl1")->FMSetText(
+        Control<TTextLbl>("lblDiscountLinks")->FMSetText(
             {QStringLiteral("If you are a foreign or temporary resident, or a resident who had a period of "
                             "non-residency after 8 May 2012, you may not be entitled to the maximum 50% discount. "
                             "See ") +
@@ -243,7 +243,7 @@ public:
             TTaxCheckBox* box = Box(name);
             connect(box, &QCheckBox::toggled, this, [this, box] { ExemptionBoxChange(box); });
         }
-        connect(fTabs, &QTabWidget::currentChanged, this, [this](int) { TabControl1Change(); });
+        connect(fTabs, &QTabWidget::currentChanged, this, [this](int) { EntryMethodChange(); });
         WireLabelEdits();
         WireWorksheetEdits();
     }
@@ -253,7 +253,7 @@ public:
         Attention()->hide();
         if (VisionImpairedActive) {
             SetAllowTabOrderChange(false);
-            for (const char* name : {"AttentionTextLbl", "TextLbl2"})
+            for (const char* name : {"AttentionTextLbl", "lblMethodGuide"})
                 Control<QWidget>(name)->setFocusPolicy(Qt::NoFocus);
         }
     }
@@ -285,7 +285,10 @@ public:
             }
         SetCGTExemptionCodeEnabled(Combo("CGTExemptionCombo"), Box("CheckBoxYes")->isChecked());
         SetCGTExemptionCodeEnabled(Combo("CGTExemptionRolloverWkshtCombo"), Box("ExemptionRolloverYes")->isChecked());
-        RunCalculations({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+        RunCalculations({&TQCGT_70::ShowLossesAvailable, &TQCGT_70::ShowDiscountedGain, &TQCGT_70::ShowIndexedGain,
+                         &TQCGT_70::ShowOtherGain, &TQCGT_70::ShowTotalCapitalGain, &TQCGT_70::ShowLossesApplied,
+                         &TQCGT_70::ShowNetCapitalGain, &TQCGT_70::ShowLossesCarriedForward,
+                         &TQCGT_70::ShowTotalGainsLabel, &TQCGT_70::ShowLossesLabel});
         if (CGTEventOccurred()) {
             Box("HadCgtEvenTTaxCheckBox")->setChecked(true);
             for (const char* name : {"HadCgtEvenTTaxCheckBox", "NoCgtEvenTTaxCheckBox"})
@@ -317,7 +320,7 @@ private:
     double Value(const char* name) const { return Edit(name)->NumValue(); }
     void Show(const char* name, double value) const { Edit(name)->SetNumValue(value); }
     bool Typed(const char* name) const { return !QnCGT_70Unit::Blank(Edit(name)->text()); }
-    static bool IsGreaterThanZero(double value) { return value > QnCGT_70Unit::ZeroMark; }
+    static bool IsGreaterThanZero(double value) { return CGTLabelWorksheet::IsGreaterThanZero(value); }
     bool OnLabelTab() const { return fTabs->currentIndex() == QnCGT_70Unit::LabelTab; }
 
     void BuildWorksheetTable()
@@ -432,18 +435,32 @@ private:
     void WireWorksheetEdits()
     {
         using namespace QnCGT_70Unit;
+        using T = TQCGT_70;
         const struct {
             const char* name;
-            std::initializer_list<int> calculations;
+            std::initializer_list<TStep> steps;
         } exits[] = {
-            {"edCapOtherPrior", {1, 8, 10}},          {"edCapOtherCurrent", {1, 8, 10}},
-            {"edDiscountOtherTotal", {2, 5, 7, 9}},   {"edDiscountOtherLosses", {2, 6, 7, 8, 10}},
-            {"edIndexOtherTotal", {3, 5, 7, 9}},      {"edIndexOtherLosses", {3, 6, 7, 8, 10}},
-            {"edOtherOtherTotal", {4, 5, 7, 9}},      {"edOtherOtherLosses", {4, 6, 7, 8, 10}},
+            {"edCapOtherPrior", {&T::ShowLossesAvailable, &T::ShowLossesCarriedForward, &T::ShowLossesLabel}},
+            {"edCapOtherCurrent", {&T::ShowLossesAvailable, &T::ShowLossesCarriedForward, &T::ShowLossesLabel}},
+            {"edDiscountOtherTotal",
+             {&T::ShowDiscountedGain, &T::ShowTotalCapitalGain, &T::ShowNetCapitalGain, &T::ShowTotalGainsLabel}},
+            {"edDiscountOtherLosses",
+             {&T::ShowDiscountedGain, &T::ShowLossesApplied, &T::ShowNetCapitalGain, &T::ShowLossesCarriedForward,
+              &T::ShowLossesLabel}},
+            {"edIndexOtherTotal",
+             {&T::ShowIndexedGain, &T::ShowTotalCapitalGain, &T::ShowNetCapitalGain, &T::ShowTotalGainsLabel}},
+            {"edIndexOtherLosses",
+             {&T::ShowIndexedGain, &T::ShowLossesApplied, &T::ShowNetCapitalGain, &T::ShowLossesCarriedForward,
+              &T::ShowLossesLabel}},
+            {"edOtherOtherTotal",
+             {&T::ShowOtherGain, &T::ShowTotalCapitalGain, &T::ShowNetCapitalGain, &T::ShowTotalGainsLabel}},
+            {"edOtherOtherLosses",
+             {&T::ShowOtherGain, &T::ShowLossesApplied, &T::ShowNetCapitalGain, &T::ShowLossesCarriedForward,
+              &T::ShowLossesLabel}},
         };
         for (const auto& exit : exits) {
-            const QList<int> calculations(exit.calculations);
-            Edit(exit.name)->OnExit = [this, calculations](QObject*) { RunCalculations(calculations); };
+            const QList<TStep> steps(exit.steps);
+            Edit(exit.name)->OnExit = [this, steps](QObject*) { RunCalculations(steps); };
         }
         for (const char* name : CalculatedEdits) {
             TTaxEdit* edit = Edit(name);
@@ -472,69 +489,72 @@ private:
 
     // The calculations --------------------------------------------------------------------
 
-    void RunCalculations(const QList<int>& calculations)
+    // Each step works out one part of the worksheet from what its boxes show.
+    using TStep = void (TQCGT_70::*)();
+
+    void RunCalculations(const QList<TStep>& steps)
     {
-        for (int calculation : calculations)
-            Calculate(calculation);
+        for (TStep step : steps)
+            (this->*step)();
     }
 
-    void Calculate(int calculation)
+    void ShowLossesAvailable()
     {
-        switch (calculation) {
-        case 1: // totalCapitalOtherAssets
-            Show("edCapOtherTotal", Value("edCapOtherPrior") + Value("edCapOtherCurrent"));
-            break;
-        case 2: { // calcDiscountOtherCGTAssets
-            const double net = Value("edDiscountOtherTotal") - Value("edDiscountOtherLosses");
-            const double discount = double(Round(net / 2));
-            Show("edDiscountOtherNet", net);
-            Show("edDiscountOtherDiscount", discount);
-            Show("edDiscountOtherNetCapital", net - discount);
-            break;
-        }
-        case 3: // totalIndexOtherAssets
-            Show("edIndexOtherNetCapital", Value("edIndexOtherTotal") - Value("edIndexOtherLosses"));
-            break;
-        case 4: // totalOtherCGTAssets
-            Show("edOtherOtherNetCapital", Value("edOtherOtherTotal") - Value("edOtherOtherLosses"));
-            break;
-        case 5: // calcTotalCapitalGain
-            Show("edTotalCapital", Value("edDiscountOtherTotal") + Value("edIndexOtherTotal") +
-                                       Value("edOtherOtherTotal"));
-            break;
-        case 6: // calcTotalCurrentYearLosses
-            Show("edTotalLosses", AppliedTotal());
-            break;
-        case 7: { // calcTotalNetCapitalGain
-            const double net = Value("edDiscountOtherNetCapital") + Value("edIndexOtherNetCapital") +
-                               Value("edOtherOtherNetCapital");
-            Show("edTotalNetCapital", net);
-            const bool zeroGain = net == 0 && IsGreaterThanZero(Value("edTotalCapital"));
-            Show("edLabelNetCapital", zeroGain ? QnCGT_70Unit::ZeroMark : net);
-            break;
-        }
-        case 8: // calcBalanceOtherAssets
-            Edit("edBalanceOther")->clear();
-            if (!(Value("edCapOtherCurrent") > Value("edCapOtherTotal")))
-                Show("edBalanceOther", Value("edCapOtherTotal") - AppliedTotal());
-            break;
-        case 9: // calcLabelTotalCapital
-            Show("edLabelTotalCapital", Value("edTotalCapital"));
-            break;
-        case 10: // calcLabelNetCapitalLosses
-            Show("edLabelCapitalLosses", Value("edBalanceOther"));
-            break;
-        default:
-            break;
-        }
+        Show("edCapOtherTotal", CGTLabelWorksheet::LossesAvailable(Value("edCapOtherPrior"), Value("edCapOtherCurrent")));
     }
+
+    void ShowDiscountedGain()
+    {
+        const auto gain = CGTLabelWorksheet::DiscountedGain(Value("edDiscountOtherTotal"), Value("edDiscountOtherLosses"));
+        Show("edDiscountOtherNet", gain.net);
+        Show("edDiscountOtherDiscount", gain.discount);
+        Show("edDiscountOtherNetCapital", gain.netCapitalGain);
+    }
+
+    void ShowIndexedGain()
+    {
+        Show("edIndexOtherNetCapital",
+             CGTLabelWorksheet::GainAfterLosses(Value("edIndexOtherTotal"), Value("edIndexOtherLosses")));
+    }
+
+    void ShowOtherGain()
+    {
+        Show("edOtherOtherNetCapital",
+             CGTLabelWorksheet::GainAfterLosses(Value("edOtherOtherTotal"), Value("edOtherOtherLosses")));
+    }
+
+    void ShowTotalCapitalGain()
+    {
+        Show("edTotalCapital", CGTLabelWorksheet::ColumnTotal(Value("edDiscountOtherTotal"), Value("edIndexOtherTotal"),
+                                                              Value("edOtherOtherTotal")));
+    }
+
+    void ShowLossesApplied() { Show("edTotalLosses", AppliedTotal()); }
+
+    void ShowNetCapitalGain()
+    {
+        const double net = CGTLabelWorksheet::ColumnTotal(
+            Value("edDiscountOtherNetCapital"), Value("edIndexOtherNetCapital"), Value("edOtherOtherNetCapital"));
+        Show("edTotalNetCapital", net);
+        Show("edLabelNetCapital", CGTLabelWorksheet::NetCapitalGainLabel(net, Value("edTotalCapital")));
+    }
+
+    void ShowLossesCarriedForward()
+    {
+        Edit("edBalanceOther")->clear();
+        if (const auto carried = CGTLabelWorksheet::LossesCarriedForward(Value("edCapOtherCurrent"),
+                                                                         Value("edCapOtherTotal"), AppliedTotal()))
+            Show("edBalanceOther", *carried);
+    }
+
+    void ShowTotalGainsLabel() { Show("edLabelTotalCapital", Value("edTotalCapital")); }
+
+    void ShowLossesLabel() { Show("edLabelCapitalLosses", Value("edBalanceOther")); }
 
     double AppliedTotal() const
     {
-        double total = 0;
-        for (const char* name : QnCGT_70Unit::AppliedLosses)
-            total += Value(name);
-        return total;
+        using namespace QnCGT_70Unit;
+        return CGTLabelWorksheet::ColumnTotal(Value(AppliedLosses[0]), Value(AppliedLosses[1]), Value(AppliedLosses[2]));
     }
 
     // The tabs ----------------------------------------------------------------------------
@@ -610,7 +630,7 @@ private:
         FocusYesBox(tab);
     }
 
-    void TabControl1Change()
+    void EntryMethodChange()
     {
         using namespace QnCGT_70Unit;
         if (fQuietTabs)
@@ -745,7 +765,9 @@ private:
             Refuse(LossesAboveAvailable);
             for (const char* name : AppliedLosses)
                 Edit(name)->clear();
-            RunCalculations({3, 4, 2, 6, 7, 8, 10});
+            RunCalculations({&TQCGT_70::ShowIndexedGain, &TQCGT_70::ShowOtherGain, &TQCGT_70::ShowDiscountedGain,
+                             &TQCGT_70::ShowLossesApplied, &TQCGT_70::ShowNetCapitalGain,
+                             &TQCGT_70::ShowLossesCarriedForward, &TQCGT_70::ShowLossesLabel});
         }
     }
 

@@ -3,7 +3,7 @@
 
 #include "Morvik/TaxEdit.h"
 #include "screens/common/QuestionScreen.h"
-#include "shell/ControlBinding.h"
+#include "shell/InterviewForm.h"
 #include "shell/ScreenClasses.h"
 
 namespace Qn21_12Unit {
@@ -24,11 +24,11 @@ class TQ21_12 : public TQuestionScreen {
 public:
     explicit TQ21_12(QWidget* owner) : TQuestionScreen(owner) { BuildForm(Qn21_12Unit::Controls); }
 
-    // The host stores the edits only after this handler; the totals need them now.
+    // The host stores the page only after this handler; the totals need it now.
     void UserYesNo(QObject*)
     {
-        UpdateTaxField(Control<TTaxEdit>("txdtDeduction"));
-        UpdateTaxField(Control<TTaxEdit>("txdtIncome"));
+        if (Host())
+            Host()->UpdateTaxFieldsFromForm();
         CalcReturn();
         SetTarget(NextQuestion);
     }

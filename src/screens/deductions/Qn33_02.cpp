@@ -6,7 +6,6 @@
 #include "calc/CalcTotals.h"
 #include "core/ReviewLabels.h"
 #include "core/VariableManager.h"
-#include "shell/ControlBinding.h"
 #include "shell/InterviewForm.h"
 #include "shell/ScreenClasses.h"
 
@@ -124,8 +123,8 @@ public:
         else
             SetFieldStr(DescriptionField, fGrid->GetCell(DescriptionCol, 1).trimmed());
         // The totals read the table and the election expenses from the store.
-        UpdateTaxField(fGrid);
-        UpdateTaxField(Control<TTaxEdit>("txdtElection"));
+        if (Host())
+            Host()->UpdateTaxFieldsFromForm();
         CalcTotals();
         SetTarget(LossesPage);
     }

@@ -48,24 +48,24 @@ const TControlDef Controls[] = {
     {.kind = TCtl::Check, .name = "chkMale", .tag = 250, .field = dtCheckBox, .text = "Male"},
     {.kind = TCtl::Check, .name = "chkFemale", .tag = 251, .field = dtCheckBox, .text = "Female"},
     {.kind = TCtl::Text, .name = "stxSpouseSex"},
-    OffsetSpouse::NameRows("TaxEdit1", "TaxEdit2", "TaxEdit3")[0],
-    OffsetSpouse::NameRows("TaxEdit1", "TaxEdit2", "TaxEdit3")[1],
-    OffsetSpouse::NameRows("TaxEdit1", "TaxEdit2", "TaxEdit3")[2],
+    OffsetSpouse::NameRows("edtFamilyName", "edtGivenName", "edtOtherNames")[0],
+    OffsetSpouse::NameRows("edtFamilyName", "edtGivenName", "edtOtherNames")[1],
+    OffsetSpouse::NameRows("edtFamilyName", "edtGivenName", "edtOtherNames")[2],
     {.kind = TCtl::Check, .name = "chkSpouseFullYear", .tag = FullYearYesField, .field = dtCheckBox,
      .text = "Tick the box if you had a spouse for the full year."},
     {.kind = TCtl::Edit, .name = "fromTaxEdit", .tag = 268, .field = dtString, .text = "Had a spouse from",
      .validChars = "0..9,/", .maxLength = 10},
     {.kind = TCtl::Edit, .name = "toTaxEdit", .tag = 269, .field = dtString, .text = "Had a spouse to",
      .validChars = "0..9,/", .maxLength = 10},
-    OffsetSpouse::DateRow("TaxEdit9", 265, "Spouse's date of birth"),
-    OffsetSpouse::AmountRow("TaxEdit6", 270, "Spouse's taxable income"),
-    OffsetSpouse::AmountRow("TaxEdit7", 809, "Spouse's share of trust income (section 98) not in taxable income"),
-    OffsetSpouse::AmountRow("TaxEdit8", 808, "Spouse's total reportable fringe benefits amounts"),
-    OffsetSpouse::AmountRow("TaxEdit10", 271, "Spouse's Australian Government pensions and allowances"),
-    OffsetSpouse::AmountRow("TaxEdit4", 272, "Spouse's exempt pension income"),
-    OffsetSpouse::AmountRow("TaxEdit5", 2687, "Spouse's reportable superannuation contributions"),
-    OffsetSpouse::AmountRow("TaxEdit11", 2690, "Spouse's total net investment loss"),
-    {.kind = TCtl::Check, .name = "CheckBox2", .tag = 463, .field = dtCheckBox,
+    OffsetSpouse::DateRow("edtDateOfBirth", 265, "Spouse's date of birth"),
+    OffsetSpouse::AmountRow("edtTaxableIncome", 270, "Spouse's taxable income"),
+    OffsetSpouse::AmountRow("edtTrustIncome", 809, "Spouse's share of trust income (section 98) not in taxable income"),
+    OffsetSpouse::AmountRow("edtFringeBenefits", 808, "Spouse's total reportable fringe benefits amounts"),
+    OffsetSpouse::AmountRow("edtPensions", 271, "Spouse's Australian Government pensions and allowances"),
+    OffsetSpouse::AmountRow("edtExemptPension", 272, "Spouse's exempt pension income"),
+    OffsetSpouse::AmountRow("edtSuperContributions", 2687, "Spouse's reportable superannuation contributions"),
+    OffsetSpouse::AmountRow("edtNetInvestmentLoss", 2690, "Spouse's total net investment loss"),
+    {.kind = TCtl::Check, .name = "chkLivedApart", .tag = 463, .field = dtCheckBox,
      .text = "Live apart: you and your spouse had to live apart due to illness or because one of you was in a "
              "nursing home"},
 };
@@ -98,10 +98,10 @@ public:
         BuildForm(U::Controls);
         Box("chkMale")->setEnabled(false);
         Box("chkFemale")->setEnabled(false);
-        Edit("TaxEdit9")->setReadOnly(true);
-        Edit("TaxEdit9")->installEventFilter(this);
+        Edit("edtDateOfBirth")->setReadOnly(true);
+        Edit("edtDateOfBirth")->installEventFilter(this);
         connect(FullYear(), &QAbstractButton::clicked, this, [this] { ApplyFullYear(); });
-        connect(Box("CheckBox2"), &QAbstractButton::clicked, this, [this] { ApplyFullYear(); });
+        connect(Box("chkLivedApart"), &QAbstractButton::clicked, this, [this] { ApplyFullYear(); });
         connect(Box("chkMale"), &QAbstractButton::clicked, this, [this](bool ticked) { SexTicked(ticked, true); });
         connect(Box("chkFemale"), &QAbstractButton::clicked, this, [this](bool ticked) { SexTicked(ticked, false); });
         OffsetSpouse::StoreDatesAsLeft(*this);
@@ -115,7 +115,7 @@ public:
         auto* sexNote = Control<TTextLbl>("stxSpouseSex");
         sexNote->hide();
         SetYesNoHandler(&TQ41_02B::UserYesNo);
-        Edit("TaxEdit9")->setText(GetFieldStr(265));
+        Edit("edtDateOfBirth")->setText(GetFieldStr(265));
         const QString caption = TVariableManager::ReplaceVariables(QString::fromUtf8(U::FullYearCaption));
         FullYear()->setText(caption);
         FullYear()->setAccessibleName(caption);
@@ -152,31 +152,31 @@ public:
         QAbstractButton* female = Box("chkFemale");
         if (male->isEnabled() && female->isEnabled() && !male->isChecked() && !female->isChecked())
             return RefuseLeave(QStringLiteral("Spouse's sex must be entered before continuing."), male);
-        const bool named = !Text("TaxEdit1").isEmpty();
+        const bool named = !Text("edtFamilyName").isEmpty();
         if ((male->isChecked() || female->isChecked()) && !named)
-            return RefuseLeave(QStringLiteral("Enter your spouse's family name."), Edit("TaxEdit1"));
+            return RefuseLeave(QStringLiteral("Enter your spouse's family name."), Edit("edtFamilyName"));
         if (!FullYear()->isChecked() && !fromDated && !toDated)
             return RefuseLeave(QStringLiteral("No period has been entered."), FullYear());
-        if (named && Text("TaxEdit9").isEmpty())
-            return RefuseLeave(QStringLiteral("Enter your spouse's date of birth."), Edit("TaxEdit9"));
-        if (named && Text("TaxEdit6").isEmpty())
+        if (named && Text("edtDateOfBirth").isEmpty())
+            return RefuseLeave(QStringLiteral("Enter your spouse's date of birth."), Edit("edtDateOfBirth"));
+        if (named && Text("edtTaxableIncome").isEmpty())
             return RefuseLeave(QStringLiteral("Enter your spouse's taxable income. If it is zero, enter '0'."),
-                               Edit("TaxEdit6"));
-        if (named && Text("TaxEdit7").isEmpty())
+                               Edit("edtTaxableIncome"));
+        if (named && Text("edtTrustIncome").isEmpty())
             return RefuseLeave(QStringLiteral("Enter your spouse's share of trust income. If it is zero, enter '0'."),
-                               Edit("TaxEdit7"));
+                               Edit("edtTrustIncome"));
         const bool amountsDue = FullYear()->isChecked() || !SpousePeriod::IsBlank(Edit("toTaxEdit")->text());
-        if (amountsDue && Text("TaxEdit10").isEmpty())
+        if (amountsDue && Text("edtPensions").isEmpty())
             return RefuseLeave(QStringLiteral("Enter the amount of Australian government pensions received by your "
                                               "spouse. If it is zero, enter '0'."),
-                               Edit("TaxEdit10"));
-        if (amountsDue && Text("TaxEdit4").isEmpty())
+                               Edit("edtPensions"));
+        if (amountsDue && Text("edtExemptPension").isEmpty())
             return RefuseLeave(QStringLiteral("Enter your spouse's exempt pension income. If it is zero, enter '0'."),
-                               Edit("TaxEdit4"));
-        const bool zeroIncome = Text("TaxEdit6") == QLatin1String("0");
-        if (named && !FieldChecked(U::ZeroWarningShownField) && (zeroIncome || Text("TaxEdit4") == QLatin1String("0"))) {
+                               Edit("edtExemptPension"));
+        const bool zeroIncome = Text("edtTaxableIncome") == QLatin1String("0");
+        if (named && !FieldChecked(U::ZeroWarningShownField) && (zeroIncome || Text("edtExemptPension") == QLatin1String("0"))) {
             SetFieldChecked(U::ZeroWarningShownField);
-            RefuseLeave(QString::fromUtf8(U::ZeroWarning), Edit(zeroIncome ? "TaxEdit6" : "TaxEdit4"));
+            RefuseLeave(QString::fromUtf8(U::ZeroWarning), Edit(zeroIncome ? "edtTaxableIncome" : "edtExemptPension"));
         }
     }
 
@@ -184,16 +184,16 @@ public:
     {
         namespace U = Qn41_02BUnit;
         OffsetSpouse::StoreFullYearAnswer(FullYear(), Edit("toTaxEdit")->text());
-        SetFieldStr(U::GivenNamesField, SpousePeriod::GivenNames(Edit("TaxEdit2")->text(), Edit("TaxEdit3")->text()));
-        if (Box("CheckBox2")->isChecked())
+        SetFieldStr(U::GivenNamesField, SpousePeriod::GivenNames(Edit("edtGivenName")->text(), Edit("edtOtherNames")->text()));
+        if (Box("chkLivedApart")->isChecked())
             SetFieldChecked(463);
         else
             SetFieldUnchecked(463);
-        SetFieldStr(262, Text("TaxEdit1"));
-        StoreAmount("TaxEdit6", 270);
-        StoreAmount("TaxEdit4", 272);
-        StoreAmount("TaxEdit10", 271);
-        StoreAmount("TaxEdit7", 809);
+        SetFieldStr(262, Text("edtFamilyName"));
+        StoreAmount("edtTaxableIncome", 270);
+        StoreAmount("edtExemptPension", 272);
+        StoreAmount("edtPensions", 271);
+        StoreAmount("edtTrustIncome", 809);
         if (CheckSATOElilibilty()) {
             SetTarget(NextScreen);
             SetFieldNum(U::AnswerField, 1);
@@ -208,9 +208,9 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == Edit("TaxEdit9") && event->type() == QEvent::MouseButtonPress) {
+        if (watched == Edit("edtDateOfBirth") && event->type() == QEvent::MouseButtonPress) {
             ShowChangeSpouseDateOfBirthMessage();
-            Edit("TaxEdit6")->setFocus(Qt::OtherFocusReason);
+            Edit("edtTaxableIncome")->setFocus(Qt::OtherFocusReason);
             return true;
         }
         return TQuestionScreen::eventFilter(watched, event);

@@ -40,7 +40,7 @@ const TControlDef Controls[] = {
      .validChars = "0..9,/", .maxLength = 10},
     {.kind = TCtl::Edit, .name = "toTaxEdit", .tag = 269, .field = dtString, .text = "Had a spouse to",
      .validChars = "0..9,/", .maxLength = 10},
-    OffsetSpouse::DateRow("TaxEdit15", 265, "Spouse's date of birth"),
+    OffsetSpouse::DateRow("edtDateOfBirth", 265, "Spouse's date of birth"),
     OffsetSpouse::AmountRow("edtTaxableIncome", 270, "Spouse's taxable income"),
     OffsetSpouse::AmountRow("edtFringeBenefits", 808, "Spouse's total reportable fringe benefits amounts"),
     OffsetSpouse::AmountRow("edtExemptPension", 272, "Spouse's exempt pension income"),
@@ -73,8 +73,8 @@ public:
     {
         namespace U = Qn42_08Unit;
         BuildForm(U::Controls);
-        Edit("TaxEdit15")->setReadOnly(true);
-        Edit("TaxEdit15")->installEventFilter(this);
+        Edit("edtDateOfBirth")->setReadOnly(true);
+        Edit("edtDateOfBirth")->installEventFilter(this);
         connect(FullYear(), &QAbstractButton::clicked, this, [this](bool ticked) {
             SetFieldUnchecked(Qn42_08Unit::FullYearNoField);
             OffsetSpouse::ApplyFullYear(*this, ticked);
@@ -85,7 +85,7 @@ public:
 
     void ChildFormCreate(QObject*)
     {
-        Edit("TaxEdit15")->setAccessibleName(
+        Edit("edtDateOfBirth")->setAccessibleName(
             QStringLiteral("You have indicated that your spouse’s date of birth is ") + GetFieldStr(265)
             + QStringLiteral(". You cannot change this answer at this screen. If you wish to change the answer, "
                              "complete this item and then select ‘personal details’ in the Menu bar and then choose "
@@ -137,7 +137,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == Edit("TaxEdit15") && event->type() == QEvent::MouseButtonPress) {
+        if (watched == Edit("edtDateOfBirth") && event->type() == QEvent::MouseButtonPress) {
             qarnShowMessage(TVariableManager::ReplaceVariables(QString::fromUtf8(Qn42_08Unit::BirthNote)));
             Edit("edtTaxableIncome")->setFocus(Qt::OtherFocusReason);
             return true;

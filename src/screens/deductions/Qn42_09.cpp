@@ -10,10 +10,10 @@ constexpr int OffsetField = 506;
 constexpr int OffsetTag = 123;
 constexpr double OffsetRate = 0.3;
 const TControlDef Controls[] = {
-    {.kind = TCtl::Edit, .name = "TaxEdit1", .tag = 505, .field = dtCurrency,
+    {.kind = TCtl::Edit, .name = "edtInfrastructureInterest", .tag = 505, .field = dtCurrency,
      .text = "Enter the total amount of  interest you received from infrastructure borrowings", .validChars = "0..9",
      .maxLength = 7, .numeric = ntCurrency},
-    {.kind = TCtl::Text, .name = "TextLbl1", .text = "<AL><@QarnCapitalized> has worked out your tax offset to be: <T1;V123>"},
+    {.kind = TCtl::Text, .name = "lblOffset", .text = "<AL><@QarnCapitalized> has worked out your tax offset to be: <T1;V123>"},
 };
 } // namespace Qn42_09Unit
 
@@ -22,10 +22,10 @@ public:
     explicit TQ42_09(QWidget* owner) : TQuestionScreen(owner)
     {
         BuildForm(Qn42_09Unit::Controls);
-        Control<TTaxEdit>("TaxEdit1")->OnKeyUp = [this](QObject*, int&, QChar&, Qt::KeyboardModifiers) { DoCalc(); };
+        Control<TTaxEdit>("edtInfrastructureInterest")->OnKeyUp = [this](QObject*, int&, QChar&, Qt::KeyboardModifiers) { DoCalc(); };
     }
 
-    void ChildFormCreate(QObject*) { Control<TTaxEdit>("TaxEdit1")->SetMaxVal(333330); }
+    void ChildFormCreate(QObject*) { Control<TTaxEdit>("edtInfrastructureInterest")->SetMaxVal(333330); }
 
     void FormShow(QObject*) { DoCalc(); }
 
@@ -37,7 +37,7 @@ private:
     void DoCalc()
     {
         namespace U = Qn42_09Unit;
-        const int64_t offset = Round(Control<TTaxEdit>("TaxEdit1")->NumValue() * U::OffsetRate);
+        const int64_t offset = Round(Control<TTaxEdit>("edtInfrastructureInterest")->NumValue() * U::OffsetRate);
         SetFieldVal(U::OffsetField, static_cast<double>(offset));
         fOffsetAmountStr = FormatFloat(QStringLiteral("$#,##0"), static_cast<double>(offset));
         AnswerScreenTag(U::OffsetTag, fOffsetAmountStr);

@@ -6,7 +6,7 @@
 #include "QarnFramework/Common/TaxConstants.h"
 #include "core/FieldStore.h"
 #include "screens/common/BoundGrid.h"
-#include "screens/deductions/OtherItemsRules.h"
+#include "calc/OtherItemsRules.h"
 #include "shell/InterviewForm.h"
 #include "shell/ScreenClasses.h"
 
@@ -37,7 +37,7 @@ const TControlDef Above[] = {
 };
 
 const TControlDef Below[] = {
-    {.kind = TCtl::Text, .name = "TextLbl2", .text = "The amount of interest you are entitled to is: <T1>$<V226><.>"},
+    {.kind = TCtl::Text, .name = "lblInterest", .text = "The amount of interest you are entitled to is: <T1>$<V226><.>"},
     {.kind = TCtl::Text,
      .name = "lblPeriod",
      .text = "Interest runs from the day you paid, or the day the notice was issued, to the day the amount was due. "

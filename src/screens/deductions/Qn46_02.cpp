@@ -7,7 +7,7 @@
 #include "QarnFramework/Common/TaxConstants.h"
 #include "calc/CalcHelpers.h"
 #include "core/FieldStore.h"
-#include "screens/deductions/OtherItemsRules.h"
+#include "calc/OtherItemsRules.h"
 #include "shell/InterviewForm.h"
 #include "shell/ScreenClasses.h"
 
@@ -27,12 +27,12 @@ const TControlDef Controls[] = {
              "work, some compensation and pension payments, and income from a deceased estate or a trust set up "
              "for you after a death or a court order."},
     {.kind = TCtl::Text, .name = "lblStep1", .text = "<T1>Step 1<.> The total of the excepted income shown on your tax return."},
-    {.kind = TCtl::Edit, .name = "TaxEdit1", .tag = ExceptedIncomeField, .field = dtCurrency,
+    {.kind = TCtl::Edit, .name = "edtExceptedIncome", .tag = ExceptedIncomeField, .field = dtCurrency,
      .text = "Excepted income", .validChars = "0..9", .maxLength = 8, .numeric = ntCurrency},
     {.kind = TCtl::Text,
      .name = "lblStep2",
      .text = "<T1>Step 2<.> The deductions that relate to that income. Do not include tax withheld."},
-    {.kind = TCtl::Edit, .name = "TaxEdit2", .tag = DeductionsField, .field = dtCurrency,
+    {.kind = TCtl::Edit, .name = "edtExceptedDeductions", .tag = DeductionsField, .field = dtCurrency,
      .text = "Deductions", .validChars = "0..9", .maxLength = 8, .numeric = ntCurrency},
     {.kind = TCtl::Text,
      .name = "exceptedIncomeTextLbl",
@@ -94,8 +94,8 @@ public:
     }
 
 private:
-    TTaxEdit* Step1() const { return Control<TTaxEdit>("TaxEdit1"); }
-    TTaxEdit* Step2() const { return Control<TTaxEdit>("TaxEdit2"); }
+    TTaxEdit* Step1() const { return Control<TTaxEdit>("edtExceptedIncome"); }
+    TTaxEdit* Step2() const { return Control<TTaxEdit>("edtExceptedDeductions"); }
 
     void DoCalc()
     {

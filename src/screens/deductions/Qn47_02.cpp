@@ -17,10 +17,10 @@ constexpr int ThresholdScreens = 3; // page 7105
 
 const TControlDef Controls[] = {
     {.kind = TCtl::Text, .name = "lblDates", .text = "Enter the date of each change in <@IncomeYear> (dd/mm/yyyy)."},
-    {.kind = TCtl::Edit, .name = "TaxEdit1", .tag = BecameField, .field = dtString,
+    {.kind = TCtl::Edit, .name = "edtBecameResident", .tag = BecameField, .field = dtString,
      .text = "Date you became an Australian resident", .validChars = "0..9,/", .maxLength = 10,
      .numeric = ntDate},
-    {.kind = TCtl::Edit, .name = "TaxEdit2", .tag = StoppedField, .field = dtString,
+    {.kind = TCtl::Edit, .name = "edtStoppedResident", .tag = StoppedField, .field = dtString,
      .text = "Date you stopped being an Australian resident", .validChars = "0..9,/", .maxLength = 10,
      .numeric = ntDate},
 };
@@ -43,7 +43,7 @@ public:
             return;
         const QString message = QStringLiteral("The date the change in residency status occurred must be between ") +
                                 StartTaxYear + QStringLiteral(" and ") + EndTaxYear + QStringLiteral(".");
-        for (const char* name : {"TaxEdit1", "TaxEdit2"}) {
+        for (const char* name : {"edtBecameResident", "edtStoppedResident"}) {
             auto* edit = Control<TTaxEdit>(name);
             if (!IsDateNull(edit->text()) && !Qn47_02Unit::InIncomeYear(edit->text())) {
                 RefuseLeave(message, edit, mtError);
@@ -56,7 +56,7 @@ public:
     {
         namespace U = Qn47_02Unit;
         const bool noDates =
-            IsDateNull(Control<TTaxEdit>("TaxEdit1")->text()) && IsDateNull(Control<TTaxEdit>("TaxEdit2")->text());
+            IsDateNull(Control<TTaxEdit>("edtBecameResident")->text()) && IsDateNull(Control<TTaxEdit>("edtStoppedResident")->text());
         Global::SetQuestionAndScreen(CurrentQuestion, CurrentScreen + (noDates ? U::ThresholdScreens : U::PensionScreens));
     }
 };

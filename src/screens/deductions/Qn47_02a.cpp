@@ -4,7 +4,7 @@
 
 #include "QarnFramework/Common/RunTime.h"
 #include "core/FieldStore.h"
-#include "screens/deductions/OtherItemsRules.h"
+#include "calc/OtherItemsRules.h"
 #include "shell/ScreenClasses.h"
 
 namespace Qn47_02aUnit {
@@ -20,7 +20,7 @@ const TControlDef Controls[] = {
     {.kind = TCtl::Text,
      .name = "lblWorkedOut",
      .text = "Based on your answers, <@qarn> has worked out your tax-free threshold amount."},
-    {.kind = TCtl::Text, .name = "TextLbl1", .text = "<T1>Your tax-free threshold is: <V1><.>"},
+    {.kind = TCtl::Text, .name = "lblThreshold", .text = "<T1>Your tax-free threshold is: <V1><.>"},
 };
 
 } // namespace Qn47_02aUnit

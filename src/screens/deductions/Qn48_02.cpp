@@ -17,7 +17,7 @@ const TControlDef Controls[] = {
              "Count the children and students who were your dependants during <@IncomeYear>. Enter 0 if you had "
              "none."},
     {.kind = TCtl::Edit,
-     .name = "TaxEdit1",
+     .name = "edtDependants",
      .tag = 113,
      .field = dtNumeric,
      .text = "Number of dependent children and students",
@@ -56,7 +56,7 @@ public:
     }
 
 private:
-    TTaxEdit* Edit() const { return Control<TTaxEdit>("TaxEdit1"); }
+    TTaxEdit* Edit() const { return Control<TTaxEdit>("edtDependants"); }
 };
 
 QARN_REGISTER_SCREEN(Qn48_02, TQ48_02, QARN_SCREEN_HANDLER(TQ48_02, FormShow), QARN_SCREEN_HANDLER(TQ48_02, CheckValid),

@@ -26,7 +26,7 @@ const TControlDef Heading[] = {
 };
 
 const TControlDef Amounts[] = {
-    {.kind = TCtl::Edit, .name = "TaxEdit6", .tag = TaxableIncomeField, .field = dtCurrency,
+    {.kind = TCtl::Edit, .name = "edtTaxableIncome", .tag = TaxableIncomeField, .field = dtCurrency,
      .text = "Spouse's taxable income", .validChars = "0..9", .maxLength = 8, .numeric = ntCurrency},
     {.kind = TCtl::Edit, .name = "TaxEdit3", .tag = LumpSumField, .field = dtCurrency,
      .text = "Spouse's taxed element of a super lump sum taxed at zero", .validChars = "0..9", .maxLength = 8,
@@ -65,7 +65,7 @@ class TQ48_02a : public TSpouseScreen {
 public:
     explicit TQ48_02a(QWidget* owner) : TSpouseScreen(owner, Qn48_02aUnit::Heading, Qn48_02aUnit::Amounts)
     {
-        Control<TTaxEdit>("TaxEdit6")
+        Control<TTaxEdit>("edtTaxableIncome")
             ->setToolTip(TVariableManager::ReplaceVariables(QStringLiteral(
                 "Only enter your spouse's taxable income if you had a spouse on <@EndTaxYear_Long>, or your spouse "
                 "died during <@IncomeYear> and you did not have another spouse before the end of the year.")));

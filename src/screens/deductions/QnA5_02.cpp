@@ -4,7 +4,7 @@
 
 #include "QarnFramework/Common/RunTime.h"
 #include "core/FieldStore.h"
-#include "screens/deductions/OtherItemsRules.h"
+#include "calc/OtherItemsRules.h"
 #include "shell/ScreenClasses.h"
 
 namespace QnA5_02Unit {
@@ -15,14 +15,14 @@ constexpr int ExpensesField = 130;
 constexpr int EarlyPaymentsPage = 6901;
 
 const TControlDef Controls[] = {
-    {.kind = TCtl::Edit, .name = "TaxEdit1", .tag = DistributionsField, .field = dtCurrency,
+    {.kind = TCtl::Edit, .name = "edtDistributions", .tag = DistributionsField, .field = dtCurrency,
      .text = "Total amount or value of the distributions that would have been assessable income had the tax not "
              "been paid",
      .validChars = "0..9", .maxLength = 8, .numeric = ntCurrency},
-    {.kind = TCtl::Edit, .name = "TaxEdit2", .tag = ExpensesField, .field = dtCurrency,
+    {.kind = TCtl::Edit, .name = "edtExpenses", .tag = ExpensesField, .field = dtCurrency,
      .text = "Expenses that would have been deductible had the distributions been assessable income",
      .validChars = "0..9", .maxLength = 8, .numeric = ntCurrency},
-    {.kind = TCtl::Text, .name = "TextLbl1",
+    {.kind = TCtl::Text, .name = "lblFamilyTrustAmount",
      .text = "<T1>Amount on which family trust distribution tax has been paid: <V107><.>"},
 };
 
@@ -33,7 +33,7 @@ public:
     explicit TQA5_02(QWidget* owner) : TQuestionScreen(owner)
     {
         BuildForm(QnA5_02Unit::Controls);
-        for (const char* name : {"TaxEdit1", "TaxEdit2"})
+        for (const char* name : {"edtDistributions", "edtExpenses"})
             Control<TTaxEdit>(name)->OnKeyUp = [this](QObject*, int&, QChar&, Qt::KeyboardModifiers) { DoCalc(); };
     }
 
@@ -50,7 +50,7 @@ private:
     {
         namespace U = QnA5_02Unit;
         const double amount =
-            FamilyTrustAmount(Control<TTaxEdit>("TaxEdit1")->NumValue(), Control<TTaxEdit>("TaxEdit2")->NumValue());
+            FamilyTrustAmount(Control<TTaxEdit>("edtDistributions")->NumValue(), Control<TTaxEdit>("edtExpenses")->NumValue());
         SetFieldVal(U::AmountField, amount);
         AnswerScreenTag(U::AmountField, FormatCurr(GetFieldVal(U::AmountField, true), 0));
     }

@@ -9,7 +9,6 @@
 #include "core/VariableManager.h"
 #include "screens/common/BoundGrid.h"
 #include "calc/CalcNeighbourHooks.h"
-#include "shell/ControlBinding.h"
 #include "shell/InterviewForm.h"
 #include "shell/NavigationAction.h"
 #include "shell/ScreenClasses.h"
@@ -178,8 +177,8 @@ private:
         if (fRecalculating)
             return;
         fRecalculating = true;
-        UpdateTaxField(fGrid);
-        UpdateTaxField(fCalculations);
+        if (Host())
+            Host()->UpdateTaxFieldsFromForm();
         CalculatePriorYearLosses(!full);
         if (const QStringList* cells = GetFieldLst(CalculationsField)) {
             for (int row = 1; row <= RowCount && row * Cells <= cells->size(); ++row) {

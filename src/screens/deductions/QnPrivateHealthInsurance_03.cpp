@@ -12,10 +12,9 @@
 #include "core/MessageDlg.h"
 #include "core/ReviewLabels.h"
 #include "core/TaxpayerPredicates.h"
-#include "screens/deductions/HealthPolicyRules.h"
+#include "validation/HealthPolicyRules.h"
 #include "screens/deductions/WorkExpenseClaims.h"
 #include "screens/deductions/WorkExpenseTable.h"
-#include "shell/ControlBinding.h"
 #include "shell/InterviewForm.h"
 #include "shell/ScreenClasses.h"
 
@@ -166,7 +165,8 @@ public:
         }
         SetFieldVal(PremiumsSumField, fGrid->ColSum(PremiumsCol));
         SetFieldVal(RebateSumField, fGrid->ColSum(RebateCol));
-        UpdateTaxField(fGrid);
+        if (Host())
+            Host()->UpdateTaxFieldsFromForm();
         // The other insurers' names go only once the rows pass the check, so that a
         // refused Next loses no name.
         fPruneOnPass = true;

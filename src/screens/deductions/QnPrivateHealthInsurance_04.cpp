@@ -3,7 +3,7 @@
 #include "screens/common/BoundGrid.h"
 #include "screens/common/QuestionScreen.h"
 
-#include "screens/deductions/HealthPolicyRules.h"
+#include "validation/HealthPolicyRules.h"
 #include "screens/deductions/WorkExpenseClaims.h"
 #include "shell/InterviewForm.h"
 #include "shell/ScreenClasses.h"

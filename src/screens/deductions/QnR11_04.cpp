@@ -11,7 +11,7 @@ const TControlDef Controls[] = {
      .text = "Enter your tax offset claim here. Your claim is the amount of landcare and water\n"
              "facility tax offset brought forward, which is shown on your <@PreviousIncomeYear> notice of\n"
              "assessment, less any <C12;J922>unused net exempt income<.>."},
-    {.kind = TCtl::Edit, .name = "TaxEdit1", .tag = 955, .field = dtCurrency, .text = "Tax offset claimed",
+    {.kind = TCtl::Edit, .name = "edtOffsetClaimed", .tag = 955, .field = dtCurrency, .text = "Tax offset claimed",
      .validChars = "0..9", .maxLength = 6, .numeric = ntCurrency},
 };
 } // namespace QnR11_04Unit
@@ -20,7 +20,7 @@ class TQR11_04 : public TQuestionScreen {
 public:
     explicit TQR11_04(QWidget* owner) : TQuestionScreen(owner) { BuildForm(QnR11_04Unit::Controls); }
 
-    void ChildFormCreate(QObject*) { Control<TTaxEdit>("TaxEdit1")->SetMaxVal(13100); }
+    void ChildFormCreate(QObject*) { Control<TTaxEdit>("edtOffsetClaimed")->SetMaxVal(13100); }
 
     void UserYesNo(QObject*) { SetTarget(QnR11_04Unit::OtherOffsetsPage); }
 };

@@ -42,7 +42,7 @@ const TControlDef Above[] = {
 const TControlDef Below[] = {
     {.kind = TCtl::Text, .name = "lblTotals"},
     {.kind = TCtl::Text,
-     .name = "TextLbl2",
+     .name = "lblReturnLabels",
      .text = "These amounts will be shown on your tax return at the following labels and included with other income "
              "previously declared, to calculate your correct entitlement to Government super contributions:\n"
              "Income from investment, partnership and other sources (label F): <V2677>\n"
@@ -97,7 +97,7 @@ public:
         SetFieldChecked(U::ShownField);
         FillGrid();
         SetLabels();
-        TextLbl2ScreenTag();
+        ReturnLabelsScreenTag();
     }
 
     void UserYesNo(QObject*) { SetTarget(SuperCoItem::FamilyTrustPage); }
@@ -151,7 +151,7 @@ private:
             ClearField(U::CompletedField);
     }
 
-    void TextLbl2ScreenTag()
+    void ReturnLabelsScreenTag()
     {
         namespace U = QnSuperCoContribution_21Unit;
         for (const int field : {U::LabelF, U::LabelG, U::LabelH})

@@ -9,7 +9,7 @@ namespace Qnr6_03Unit {
 
 const TControlDef Controls[] = {
     {.kind = TCtl::Text, .name = "lblQuestion", .text = "So <@qarn> can calculate your tax offset, enter"},
-    {.kind = TCtl::Edit, .name = "TaxEdit2", .tag = 218, .field = dtCurrency,
+    {.kind = TCtl::Edit, .name = "edtContributions", .tag = 218, .field = dtCurrency,
      .text = "the total of the contributions you have made", .validChars = "0..9", .maxLength = 8,
      .numeric = ntCurrency},
 };
@@ -24,7 +24,7 @@ public:
     {
         if (LeavingByBack())
             return;
-        if (!Trim(Control<QLineEdit>("TaxEdit2")->text()).isEmpty()) {
+        if (!Trim(Control<QLineEdit>("edtContributions")->text()).isEmpty()) {
             SetTarget(NextScreen);
             return;
         }

@@ -1,6 +1,6 @@
 #include "screens/income/LowValuePoolWorksheet.h"
 
-#include "screens/income/PoolArithmetic.h"
+#include "calc/PoolArithmetic.h"
 
 #include "QarnFramework/Common/RunTime.h"
 #include "core/FieldStore.h"

@@ -170,7 +170,8 @@ public:
     void UserYesNo(QObject*)
     {
         RemoveReviewLabelVisible(CreateReviewLabelIdentifier());
-        UpdateTaxField(fGrid);
+        if (Host())
+            Host()->UpdateTaxFieldsFromForm();
         CalculateSalaryandWagesTotals();
         SetTarget(NextQuestion);
     }

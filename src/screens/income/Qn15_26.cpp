@@ -35,14 +35,14 @@ const TControlDef Controls[] = {
      .text = "<.>Enter the details of any <C12;T4;J317>net foreign capital gain<.> on which foreign tax has been "
              "paid.\nThese amounts go into an additional information schedule sent with your return."},
     {.kind = TCtl::Edit,
-     .name = "TaxEdit1",
+     .name = "edtForeignGain",
      .tag = GainField,
      .field = dtCurrency,
      .text = "Net foreign capital gain amount",
      .maxLength = 8,
      .numeric = ntCurrency},
     {.kind = TCtl::Edit,
-     .name = "TaxEdit2",
+     .name = "edtForeignTax",
      .tag = TaxField,
      .field = dtCurrency,
      .text = "Foreign tax paid on net foreign capital gain",
@@ -81,16 +81,16 @@ public:
     void FormShow(QObject*)
     {
         fGrid->hide();
-        Control<TTaxEdit>("TaxEdit1")->setFocus(Qt::OtherFocusReason);
+        Control<TTaxEdit>("edtForeignGain")->setFocus(Qt::OtherFocusReason);
     }
 
     void CheckValid(QObject*, TCloseAction&)
     {
         if (!LeavingForward())
             return;
-        auto* gainEdit = Control<TTaxEdit>("TaxEdit1");
+        auto* gainEdit = Control<TTaxEdit>("edtForeignGain");
         const double gain = gainEdit->NumValue();
-        const double tax = Control<TTaxEdit>("TaxEdit2")->NumValue();
+        const double tax = Control<TTaxEdit>("edtForeignTax")->NumValue();
         if (gain < tax)
             RefuseLeave(QStringLiteral("Check net foreign capital gain amount. Foreign tax paid on net foreign capital "
                                        "gain amount cannot be greater than the net foreign capital gain amount."),

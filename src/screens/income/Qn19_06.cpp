@@ -14,11 +14,11 @@ constexpr int EligibleIncomeField = 543;
 constexpr int DescriptionField = 204;
 constexpr int ProfessionalIncomeTag = 70377;
 constexpr int AveragingIncomeTag = 80377;
-const char* const EditNames[] = {"TaxEdit1", "TaxEdit2", "TaxEdit3", "TaxEdit4"};
+const char* const EditNames[] = {"edtNewProfessionalIncome", "edtNewProfessionalDeductions", "edtShownProfessionalIncome", "edtShownProfessionalDeductions"};
 
 const TControlDef Controls[] = {
     {.kind = TCtl::Edit,
-     .name = "TaxEdit1",
+     .name = "edtNewProfessionalIncome",
      .tag = 412,
      .field = dtCurrency,
      .text = "Enter the total amount of income received from special professional activities not already shown "
@@ -27,7 +27,7 @@ const TControlDef Controls[] = {
      .numeric = ntCurrency,
      .hint = "Used to work out your professional taxable income"},
     {.kind = TCtl::Edit,
-     .name = "TaxEdit2",
+     .name = "edtNewProfessionalDeductions",
      .tag = 413,
      .field = dtCurrency,
      .text = "Enter your deductions relating to that income",
@@ -35,7 +35,7 @@ const TControlDef Controls[] = {
      .numeric = ntCurrency,
      .hint = "Taken from the income above"},
     {.kind = TCtl::Edit,
-     .name = "TaxEdit3",
+     .name = "edtShownProfessionalIncome",
      .tag = 414,
      .field = dtCurrency,
      .text = "Enter the total amount of income received from special professional activities already shown at "
@@ -44,15 +44,15 @@ const TControlDef Controls[] = {
      .numeric = ntCurrency,
      .hint = "Used only to work out the income for averaging"},
     {.kind = TCtl::Edit,
-     .name = "TaxEdit4",
+     .name = "edtShownProfessionalDeductions",
      .tag = 415,
      .field = dtCurrency,
      .text = "Enter your deductions relating to that income",
      .maxLength = 8,
      .numeric = ntCurrency,
      .hint = "Taken from the income already shown"},
-    {.kind = TCtl::Text, .name = "TextLbl5", .text = "Amount of professional taxable income: <V70377>"},
-    {.kind = TCtl::Text, .name = "TextLbl9", .text = "Taxable professional income for income averaging: <V80377>"},
+    {.kind = TCtl::Text, .name = "lblProfessionalIncome", .text = "Amount of professional taxable income: <V70377>"},
+    {.kind = TCtl::Text, .name = "lblAveragingIncome", .text = "Taxable professional income for income averaging: <V80377>"},
 };
 
 // The entered zero reads as 0.
@@ -98,12 +98,12 @@ private:
     void TaxEditKeyUp()
     {
         using namespace Qn19_06Unit;
-        const double d1 = Deduction(Value("TaxEdit2"));
-        const double professional = std::max(0.0, Value("TaxEdit1") - d1);
+        const double d1 = Deduction(Value("edtNewProfessionalDeductions"));
+        const double professional = std::max(0.0, Value("edtNewProfessionalIncome") - d1);
         SetFieldVal(EligibleIncomeField, professional);
         SetFieldStr(DescriptionField, QStringLiteral("Eligible Income"));
-        const double d2 = Deduction(Value("TaxEdit4"));
-        const double averaging = std::max(0.0, Value("TaxEdit1") - d1 + Value("TaxEdit3") - d2);
+        const double d2 = Deduction(Value("edtShownProfessionalDeductions"));
+        const double averaging = std::max(0.0, Value("edtNewProfessionalIncome") - d1 + Value("edtShownProfessionalIncome") - d2);
         CalcOtherIncomeReturn();
         AnswerScreenTag(ProfessionalIncomeTag, FormatFloat(QStringLiteral("$#,##0"), professional));
         AnswerScreenTag(AveragingIncomeTag, FormatFloat(QStringLiteral("$#,##0"), averaging));

@@ -2,7 +2,7 @@
 // brought forward and its cost elements. The project's life follows from the dates.
 #include "screens/common/BoundGrid.h"
 #include "screens/common/QuestionScreen.h"
-#include "screens/income/PoolArithmetic.h"
+#include "calc/PoolArithmetic.h"
 #include "screens/income/ProjectPool.h"
 
 #include "Morvik/XGrid.h"

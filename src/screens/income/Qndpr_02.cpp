@@ -3,7 +3,7 @@
 // as each edit is left, refuses dates and opening values that cannot be right with the
 // focus held in the edit, and marks what still has to be filled.
 #include "screens/common/QuestionScreen.h"
-#include "screens/income/DepreciationArithmetic.h"
+#include "calc/DepreciationArithmetic.h"
 #include "screens/income/PaymentSummaryWorksheet.h"
 
 #include "Morvik/MorvikFocus.h"
@@ -296,10 +296,10 @@ public:
             Box(name)->installEventFilter(this);
 
         fOwnershipTimer = new QTimer(this);
-        fOwnershipTimer->setObjectName(QStringLiteral("Timer1"));
+        fOwnershipTimer->setObjectName(QStringLiteral("tmrOwnershipHint"));
         fOwnershipTimer->setSingleShot(true);
         fOwnershipTimer->setInterval(OwnershipHintMs);
-        QObject::connect(fOwnershipTimer, &QTimer::timeout, this, [this] { Timer1Timer(); });
+        QObject::connect(fOwnershipTimer, &QTimer::timeout, this, [this] { ShowOwnershipHint(); });
     }
 
     void FormCreate(QObject*)
@@ -923,7 +923,7 @@ private:
         SetFieldStr(AssetTypeTextField, combo->currentText());
     }
 
-    void Timer1Timer()
+    void ShowOwnershipHint()
     {
         using namespace Qndpr_02Unit;
         fOwnershipTimer->stop();

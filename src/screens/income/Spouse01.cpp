@@ -23,16 +23,16 @@ const TControlDef Summary[] = {
      .name = "TextLbl2",
      .text = "This is a summary of your spouse's details entered throughout the interview.\nMake any corrections "
              "if necessary, then select Next."},
-    {.kind = TCtl::Text, .name = "TextLbl6"},
+    {.kind = TCtl::Text, .name = "lblSexNote"},
     {.kind = TCtl::Check, .name = "ChkMale", .tag = 250, .field = dtCheckBox, .text = "Male"},
     {.kind = TCtl::Check, .name = "ChkFemale", .tag = 251, .field = dtCheckBox, .text = "Female"},
 };
 
 const TControlDef Period[] = {
-    SpouseDateRow("TaxEdit9", 265, "Spouse's date of birth (dd/mm/yyyy)"),
+    SpouseDateRow("edtDateOfBirth", 265, "Spouse's date of birth (dd/mm/yyyy)"),
     {.kind = TCtl::Check, .name = "spouseFullYearCheckBox", .text = ""},
     {.kind = TCtl::Text,
-     .name = "TextLbl1",
+     .name = "lblPartYearGuide",
      .text = "If you did not have a spouse for the full year, enter the dates you had a spouse between "
              "<@StartTaxYear_Long> and <@EndTaxYear_Long>."},
     SpouseDateRow("fromTaxEdit", FromField, "From"),
@@ -65,18 +65,18 @@ public:
     {
         using namespace Spouse01Unit;
         BuildForm(Summary);
-        BuildForm(SpouseNameRows("TaxEdit1", "TaxEdit2", "TaxEdit3"));
+        BuildForm(SpouseNameRows("edtFamilyName", "edtGivenName", "edtOtherNames"));
         BuildForm(Period);
         fMale = Control<TTaxCheckBox>("ChkMale");
         fFemale = Control<TTaxCheckBox>("ChkFemale");
         fMale->setEnabled(false);
         fFemale->setEnabled(false);
-        fFamily = Control<TTaxEdit>("TaxEdit1");
-        fDOB = Control<TTaxEdit>("TaxEdit9");
+        fFamily = Control<TTaxEdit>("edtFamilyName");
+        fDOB = Control<TTaxEdit>("edtDateOfBirth");
         fFrom = Control<TTaxEdit>("fromTaxEdit");
         fTo = Control<TTaxEdit>("toTaxEdit");
         fPeriod = new TSpousePeriod(this, Control<TTaxCheckBox>("spouseFullYearCheckBox"), fFrom, fTo,
-                                    Control<TTextLbl>("TextLbl1"));
+                                    Control<TTextLbl>("lblPartYearGuide"));
         ExplainSpouseDateOfBirth(fDOB, fFamily);
         fFrom->OnExit = [this](QObject*) { fPeriod->DateExit(fFrom, Spouse01Unit::FromField); };
         fTo->OnExit = [this](QObject*) { fPeriod->DateExit(fTo, Spouse01Unit::ToField); };
@@ -86,7 +86,7 @@ public:
     void FormShow(QObject*)
     {
         using namespace Spouse01Unit;
-        auto* note = Control<TTextLbl>("TextLbl6");
+        auto* note = Control<TTextLbl>("lblSexNote");
         note->hide();
         if (VisionImpairedActive) {
             const QString text = fMale->isChecked() || fFemale->isChecked() ? SpouseSexNote(fMale->isChecked())
@@ -108,8 +108,8 @@ public:
         using namespace Spouse01Unit;
         SetFieldCheckedState(FullYearField, fPeriod->FullYear()->isChecked());
         SetFieldCheckedState(PartYearField, !IsDateNull(fTo->text()));
-        SetFieldStr(GivenNamesField, JoinGivenNames(Control<TTaxEdit>("TaxEdit2")->text(),
-                                                    Control<TTaxEdit>("TaxEdit3")->text()));
+        SetFieldStr(GivenNamesField, JoinGivenNames(Control<TTaxEdit>("edtGivenName")->text(),
+                                                    Control<TTaxEdit>("edtOtherNames")->text()));
         SetTarget(NextScreen);
     }
 

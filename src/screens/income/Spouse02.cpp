@@ -23,7 +23,7 @@ const TControlDef Controls[] = {
     {.kind = TCtl::Text,
      .name = "TextLbl1",
      .text = "This is a summary of your spouse's income. Enter whole dollars only; if an amount is zero, enter '0'."},
-    Amount("TaxEdit6", 270, "Spouse's taxable income"),
+    Amount("edtTaxableIncome", 270, "Spouse's taxable income"),
     Amount("TaxEdit10", 809, "Spouse's trust income not included in taxable income (section 98)"),
     Amount("TaxEdit9", 810, "Distributions to your spouse on which family trust distribution tax was paid"),
     Amount("TaxEdit3", 808, "Spouse's total reportable fringe benefits amounts"),
@@ -34,7 +34,7 @@ const TControlDef Controls[] = {
     Amount("TaxEdit5", 2689, "Spouse's target foreign income"),
     Amount("TaxEdit8", 2690, "Spouse's total net investment loss"),
     Amount("TaxEdit11", 2691, "Child support your spouse paid"),
-    Amount("TaxEdit12", 2692,
+    Amount("edtZeroRateLumpSum", 2692,
                   "Taxed element of a superannuation lump sum with a zero tax rate received by your spouse"),
 };
 
@@ -50,7 +50,7 @@ public:
     void CheckValid(QObject*, TCloseAction&)
     {
         ScreenValid = false;
-        auto* lumpSum = Control<TTaxEdit>("TaxEdit12");
+        auto* lumpSum = Control<TTaxEdit>("edtZeroRateLumpSum");
         TDateTime dob = 0;
         if (!LeavingByBack() && lumpSum->NumValue() >= Spouse02Unit::SmallestAmount && ReadSpouseDate(GetFieldStr(Spouse02Unit::DateOfBirthField), dob)
             && (dob > EncodeDate(1960, 6, 30) || dob <= EncodeDate(1954, 7, 1))) {
@@ -60,7 +60,7 @@ public:
                                               "does not apply to you, enter '0'."),
                                lumpSum);
         }
-        auto* taxable = Control<TTaxEdit>("TaxEdit6");
+        auto* taxable = Control<TTaxEdit>("edtTaxableIncome");
         if (taxable->text().trimmed().isEmpty())
             return RefuseLeave(QStringLiteral("Enter your spouse's taxable income. If it is zero, enter '0'."), taxable);
         ScreenValid = true;

@@ -27,7 +27,7 @@ const TControlDef Crn[] = {
              "Assistance debt, complete the following details.\nCompleting them gives the KVO your consent. You need "
              "your spouse's permission to quote their CRN."},
     {.kind = TCtl::Edit,
-     .name = "TaxEdit2",
+     .name = "edtCRN",
      .tag = 249,
      .field = dtString,
      .text = "Spouse's CRN",
@@ -51,9 +51,9 @@ public:
     {
         using namespace WEL_08Unit;
         BuildForm(Crn);
-        BuildForm(SpouseNameRows("TaxEdit4", "TaxEdit5", "TaxEdit6", true));
+        BuildForm(SpouseNameRows("edtFamilyName", "edtGivenName", "edtOtherNames", true));
         BuildForm(Sex);
-        fCRN = Control<TTaxEdit>("TaxEdit2");
+        fCRN = Control<TTaxEdit>("edtCRN");
         fDOB = Control<TTaxEdit>("tedDOB");
         fMale = Control<TTaxCheckBox>("chkMale");
         fFemale = Control<TTaxCheckBox>("chkFemale");
@@ -84,7 +84,7 @@ public:
     {
         RemoveReviewLabelVisible(QStringLiteral("TWelcome08"));
         SetFieldStr(WEL_08Unit::ConsentGivenNamesField,
-                    JoinGivenNames(Control<TTaxEdit>("TaxEdit5")->text(), Control<TTaxEdit>("TaxEdit6")->text()));
+                    JoinGivenNames(Control<TTaxEdit>("edtGivenName")->text(), Control<TTaxEdit>("edtOtherNames")->text()));
         ExitPersonalDetails();
     }
 

@@ -26,9 +26,9 @@ const TControlDef Intro[] = {
              "production (PP) and non-primary production (NPP) loss amounts."},
 };
 const TControlDef Totals[] = {
-    {.kind = TCtl::Edit, .name = "TaxEdit1", .tag = PartnershipTotal, .field = dtCurrency,
+    {.kind = TCtl::Edit, .name = "edtPartnershipLosses", .tag = PartnershipTotal, .field = dtCurrency,
      .text = "Your share of net deferred losses from partnership activities", .numeric = ntCurrency},
-    {.kind = TCtl::Edit, .name = "TaxEdit2", .tag = SoleTraderTotal, .field = dtCurrency,
+    {.kind = TCtl::Edit, .name = "edtSoleTraderLosses", .tag = SoleTraderTotal, .field = dtCurrency,
      .text = "Net deferred losses from sole trader activities", .numeric = ntCurrency},
 };
 // In the order of the grid definition's columns.
@@ -108,7 +108,7 @@ public:
         fGrid = NewBoundGrid(this, "XGrid1", Columns, GridField, 160);
         AddFullWidthRow(fGrid);
         BuildForm(Totals);
-        for (const char* name : {"TaxEdit1", "TaxEdit2"})
+        for (const char* name : {"edtPartnershipLosses", "edtSoleTraderLosses"})
             Control<TTaxEdit>(name)->setReadOnly(true);
         fGrid->SetDoNotDelete(true);
         fGrid->OnKeyDown = [this](QObject*, int& key, QChar&, Qt::KeyboardModifiers) { XGrid1KeyDown(key); };
@@ -134,7 +134,7 @@ public:
         for (int slot = 0; slot < 3 && slot < fGrid->RowCount(); ++slot)
             FillSlot(Slots[slot], slot + 1);
         if (VisionImpairedActive)
-            for (const char* name : {"TaxEdit1", "TaxEdit2"}) {
+            for (const char* name : {"edtPartnershipLosses", "edtSoleTraderLosses"}) {
                 Control<TTaxEdit>(name)->setEnabled(true);
                 Control<TTaxEdit>(name)->setFocusPolicy(Qt::StrongFocus);
             }
@@ -143,13 +143,13 @@ public:
     void UserYesNo(QObject*)
     {
         using namespace qnDNCBL_15Unit;
-        const double partnership = Shown(Control<TTaxEdit>("TaxEdit1"));
+        const double partnership = Shown(Control<TTaxEdit>("edtPartnershipLosses"));
         if (partnership > 0) {
             SetTarget(PartnershipSplitPage);
             return;
         }
         ClearSectionFields(QList<int>(std::begin(PartnershipSplit), std::end(PartnershipSplit)), false);
-        if (partnership == 0 && Shown(Control<TTaxEdit>("TaxEdit2")) > 0) {
+        if (partnership == 0 && Shown(Control<TTaxEdit>("edtSoleTraderLosses")) > 0) {
             SetTarget(DeferredLoss::SoleTraderSplitPage);
             return;
         }
@@ -198,8 +198,8 @@ private:
             SetCell(cPPLossAmount, row, loss->PPLossAmount);
             SetCell(cNPPLossAmount, row, loss->NPPLossAmount);
         }
-        Control<TTaxEdit>("TaxEdit1")->SetNumValue(GetFieldVal(PartnershipTotal));
-        Control<TTaxEdit>("TaxEdit2")->SetNumValue(GetFieldVal(SoleTraderTotal));
+        Control<TTaxEdit>("edtPartnershipLosses")->SetNumValue(GetFieldVal(PartnershipTotal));
+        Control<TTaxEdit>("edtSoleTraderLosses")->SetNumValue(GetFieldVal(SoleTraderTotal));
     }
 
     void FillSlot(const qnDNCBL_15Unit::TSlot& slot, int row)

@@ -4,7 +4,7 @@
 // purchase cost, rewritten from the asset each time the page is shown.
 #include "screens/common/BoundGrid.h"
 #include "screens/common/QuestionScreen.h"
-#include "screens/income/DepreciationArithmetic.h"
+#include "calc/DepreciationArithmetic.h"
 #include "screens/income/DepreciationPages.h"
 
 #include "Morvik/TaxStringColumn.h"

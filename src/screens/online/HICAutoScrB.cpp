@@ -15,7 +15,7 @@ constexpr int AlertsPasswordField = 2155;
 
 const TControlDef Controls[] = {
     {.kind = TCtl::Text,
-     .name = "TextLbl1",
+     .name = "lblPasswordNeeded",
      .text = "<s1>You need a Qarn password to pre-fill your tax return.\n"
              "<s2>You need a Qarn password to lodge your tax return online."},
     {.kind = TCtl::Text,
@@ -41,7 +41,7 @@ public:
     void ChildFormShow(QObject*)
     {
         SetYesNoHandler(&TQarnPasswordIntro::ChildFormYesNoClick);
-        Control<TTextLbl>("TextLbl1")->SetCurrentSection(IsPrefill() ? 1 : 2);
+        Control<TTextLbl>("lblPasswordNeeded")->SetCurrentSection(IsPrefill() ? 1 : 2);
         // The alerts password page reads it.
         if (IsPrefill())
             SetFieldStr(HICAutoScrBUnit::AlertsPasswordField, QStringLiteral("False"));

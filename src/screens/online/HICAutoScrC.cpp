@@ -12,7 +12,7 @@ const TControlDef Controls[] = {
      .name = "TextLbl1",
      .text = "Our records show that at least five Qarn passwords have been issued for you.\n"
              "As a security precaution, a new Qarn password cannot be issued."},
-    {.kind = TCtl::Text, .name = "TextLbl2"},
+    {.kind = TCtl::Text, .name = "lblHelpDesk"},
 };
 
 } // namespace HICAutoScrCUnit
@@ -22,7 +22,7 @@ public:
     TVerifyLockout(QWidget* owner, TVerifyFlow flow) : TVerifyFlowScreen(owner, flow)
     {
         BuildForm(HICAutoScrCUnit::Controls);
-        Control<TTextLbl>("TextLbl2")->FMSetText(
+        Control<TTextLbl>("lblHelpDesk")->FMSetText(
             {TVariableManager::HelpDeskSentence(QStringLiteral("For help, phone the Qarn IT Help Desk on %1."), &TTextLbl::EscapeMarkup)});
     }
 

@@ -20,7 +20,7 @@ const TControlDef Controls[] = {
      .text = "Write the last line exactly as shown; do not replace it with the name of your city. If you post your "
              "return from outside Australia, write <bold>SYDNEY NSW 2001 AUSTRALIA</bold> as the last line."},
     {.kind = TCtl::Text,
-     .name = "TextLbl4",
+     .name = "lblNextStep",
      .text = "<s1>Select <bold>Next</bold> to enter your information by hand.\n"
              "<s2>Select <bold>Next</bold> to print your tax return."},
 };
@@ -37,7 +37,7 @@ public:
     void ChildFormShow(QObject*)
     {
         SetYesNoHandler(&TAlternativeLodgment::ChildFormYesNoClick);
-        Control<TTextLbl>("TextLbl4")->SetCurrentSection(IsPrefill() ? 1 : 2);
+        Control<TTextLbl>("lblNextStep")->SetCurrentSection(IsPrefill() ? 1 : 2);
         if (IsPrefill() && Host())
             Host()->btnHelp->setVisible(false);
     }

@@ -9,15 +9,15 @@ namespace HICAutoScrIUnit {
 const TControlDef Controls[] = {
     {.kind = TCtl::Text, .name = "TextLbl1", .text = "<@QarnCapitalized> has detected that you have previously obtained an <@qarn> password."},
     {.kind = TCtl::Text,
-     .name = "TextLbl2",
+     .name = "lblPasswordNeeded",
      .text = "<s1>You will need to enter the <@qarn> password to pre-fill your tax return.\n"
              "<s2>You will need to enter the <@qarn> password to lodge online."},
     {.kind = TCtl::Text,
-     .name = "TextLbl3",
+     .name = "lblNextStep",
      .text = "<s1>Select <T1>Next<.> to continue. If you have lost your password, you can get a new one there.\n"
              "<s2>Select <T1>Next<.> to lodge online. If you have lost your password, you can get a new one there."},
     {.kind = TCtl::Text,
-     .name = "TextLbl4",
+     .name = "lblQuitStep",
      .text = "<s1>To quit the download, select <T1>Back<.>.\n<s2>To quit the lodgment process, select <T1>Back<.>."},
 };
 
@@ -28,7 +28,7 @@ public:
     TPreviousPassword(QWidget* owner, TVerifyFlow flow) : TVerifyFlowScreen(owner, flow)
     {
         BuildForm(HICAutoScrIUnit::Controls);
-        for (const char* name : {"TextLbl2", "TextLbl3", "TextLbl4"})
+        for (const char* name : {"lblPasswordNeeded", "lblNextStep", "lblQuitStep"})
             Control<TTextLbl>(name)->SetCurrentSection(IsPrefill() ? 1 : 2);
     }
 

@@ -35,7 +35,7 @@ const TControlDef Panel[] = {
 const TControlDef Below[] = {
     {.kind = TCtl::Button, .name = "btnPrint", .text = "&Print"},
     {.kind = TCtl::Text,
-     .name = "TextLbl3",
+     .name = "lblNextStep",
      .text = "<s1>Select <bold>Next</bold> to pre-fill your tax return.\n"
              "<s2>Your return is not yet lodged. Select <bold>Next</bold> to lodge it."},
 };
@@ -73,7 +73,7 @@ public:
     void ChildFormShow(QObject*)
     {
         SetYesNoHandler(&TYourQarnPassword::ChildFormYesNoClick);
-        Control<TTextLbl>("TextLbl3")->SetCurrentSection(IsPrefill() ? 1 : 2);
+        Control<TTextLbl>("lblNextStep")->SetCurrentSection(IsPrefill() ? 1 : 2);
         SetMustComplete(true);
     }
 

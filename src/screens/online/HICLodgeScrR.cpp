@@ -6,6 +6,7 @@
 #include "QarnFramework/Common/RunTime.h"
 #include "core/FieldStore.h"
 #include "core/ItemPredicates.h"
+#include "shell/InterviewForm.h"
 #include "shell/ScreenClasses.h"
 
 #include <QtCore/QTimer>
@@ -34,7 +35,7 @@ const TControlDef Controls[] = {
      .maxLength = 10,
      .numeric = ntDate},
     {.kind = TCtl::Text,
-     .name = "TextLbl2",
+     .name = "lblNextStep",
      .text = "<s1>When you have corrected them, select <bold>Next</bold> to start the pre-filling process again.\n"
              "<s2>When you have corrected them, select <bold>Next</bold> to start the lodgment process again."},
 };
@@ -57,7 +58,7 @@ public:
     void ChildFormShow(QObject*)
     {
         SetYesNoHandler(&TChangeTFNOrDOB::ChildFormYesNoClick);
-        Control<TTextLbl>("TextLbl2")->SetCurrentSection(IsPrefill() ? 1 : 2);
+        Control<TTextLbl>("lblNextStep")->SetCurrentSection(IsPrefill() ? 1 : 2);
     }
 
     // Changed values with identity data held: the data goes, or the stored values come back.

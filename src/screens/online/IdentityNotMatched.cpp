@@ -98,19 +98,19 @@ const TControlDef PrefillControls[] = {
      .name = "AttentionLabel",
      .text = "You can still complete your tax return by entering your information by hand.",
      .box = tlkAttention},
-    {.kind = TCtl::Text, .name = "TextLbl2", .text = Direction, .box = tlkDirection},
+    {.kind = TCtl::Text, .name = "lblDirection", .text = Direction, .box = tlkDirection},
     {.kind = TCtl::Button, .name = "NoABtn", .text = "Notice of assessment"},
-    {.kind = TCtl::Text, .name = "TextLbl1", .text = NextLine},
+    {.kind = TCtl::Text, .name = "lblNextLine", .text = NextLine},
 };
 
 const TControlDef LodgeControls[] = {
     {.kind = TCtl::Text, .name = "MessageLabel", .text = LodgeMessage},
     {.kind = TCtl::Text, .name = "AttentionLabel", .text = LodgeAttention, .box = tlkAttention},
-    {.kind = TCtl::Text, .name = "TextLbl3", .text = Direction, .box = tlkDirection},
+    {.kind = TCtl::Text, .name = "lblDirection", .text = Direction, .box = tlkDirection},
     {.kind = TCtl::Button, .name = "NOABtn", .text = "Notice of assessment"},
-    {.kind = TCtl::Text, .name = "TextLbl1", .text = NextLine},
+    {.kind = TCtl::Text, .name = "lblNextLine", .text = NextLine},
     {.kind = TCtl::Text,
-     .name = "TextLbl2",
+     .name = "lblAlternatives",
      .text = "Read about the alternatives to lodging online in help, then select <bold>Next</bold> to print your tax "
              "return."},
 };
@@ -128,10 +128,10 @@ public:
             BuildForm(U::LodgeControls);
         fMessage = Control<TTextLbl>("MessageLabel");
         fAttention = Control<TTextLbl>("AttentionLabel");
-        fNextLine = Control<TTextLbl>("TextLbl1");
-        fDirection = Control<TTextLbl>(IsPrefill() ? "TextLbl2" : "TextLbl3");
+        fNextLine = Control<TTextLbl>("lblNextLine");
+        fDirection = Control<TTextLbl>("lblDirection");
         fNoticeButton = Control<TTaxButton>(IsPrefill() ? "NoABtn" : "NOABtn");
-        fAlternatives = IsPrefill() ? nullptr : Control<TTextLbl>("TextLbl2");
+        fAlternatives = IsPrefill() ? nullptr : Control<TTextLbl>("lblAlternatives");
         OnClick(IsPrefill() ? "NoABtn" : "NOABtn", [this] { NOABtnClick(); });
         OnDestroy = [this](QObject*) { ChildFormDestroy(); };
     }

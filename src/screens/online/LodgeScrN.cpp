@@ -16,8 +16,8 @@ constexpr int PasswordLodgePage = 8213;
 const TControlDef Controls[] = {
     {.kind = TCtl::Text, .name = "TextLbl1", .text = "<AL>Your lodgment has been unsuccessful.<.>"},
     {.kind = TCtl::Text, .name = "TextLbl3", .text = "Error code:"},
-    {.kind = TCtl::Text, .name = "TextLbl4"},
-    {.kind = TCtl::Text, .name = "TextLbl5"},
+    {.kind = TCtl::Text, .name = "lblServiceMessage"},
+    {.kind = TCtl::Text, .name = "lblNextStep"},
 };
 
 } // namespace LodgeScrNUnit
@@ -31,13 +31,13 @@ public:
         QStringList lines{QStringLiteral("<X0>Select <T1>Next<.> to attempt lodgment again.")};
         if (TVariableManager::HasHelpDeskPhone())
             lines.append(QStringLiteral("If it fails again, write down the error code and call the help desk on <@ITHelpDeskPhone>."));
-        Control<TTextLbl>("TextLbl5")->FMSetText(lines);
+        Control<TTextLbl>("lblNextStep")->FMSetText(lines);
     }
 
     // The service's text is shown as it is: markup in it never takes effect.
     void ChildFormCreate(QObject*)
     {
-        auto* label = Control<TTextLbl>("TextLbl4");
+        auto* label = Control<TTextLbl>("lblServiceMessage");
         label->FMSetText({QStringLiteral("<T1>") + TTextLbl::EscapeMarkup(GetFieldAll(LodgeScrNUnit::ServiceMessage)) +
                           QStringLiteral("<.>")});
     }

@@ -33,7 +33,7 @@ const TControlDef Controls[] = {
      .name = "AttentionTextLbl",
      .text = "Your tax return will show in the KVO's progress-of-return tool 24 to 48 hours after lodgment.",
      .box = tlkAttention},
-    {.kind = TCtl::Text, .name = "TextLbl5"},
+    {.kind = TCtl::Text, .name = "lblProcessingTime"},
 };
 
 } // namespace LodgeScrPUnit
@@ -49,7 +49,7 @@ public:
         const QString online = AgencyLink(
             AgencyAddress(QStringLiteral("OnlineServicesAddress"), QStringLiteral("https://www.kvo.gov.au/online")),
             QStringLiteral("online services"));
-        Control<TTextLbl>("TextLbl5")->FMSetText(
+        Control<TTextLbl>("lblProcessingTime")->FMSetText(
             {QStringLiteral("Most returns lodged online are processed within two weeks. You can check the progress of "
                             "your return through ") +
                  online + QStringLiteral("."),

@@ -24,13 +24,13 @@ const TControlDef Controls[] = {
      .text = "If you find a mistake in the return you lodged, you must request an amendment: <@qarn> cannot "
              "change a lodged return."},
     {.kind = TCtl::Text, .name = "TextLbl2", .text = "Keep a copy of your tax return, printed or electronic."},
-    {.kind = TCtl::Text, .name = "TextLbl3"},
+    {.kind = TCtl::Text, .name = "lblCheckSuper"},
     {.kind = TCtl::Text,
      .name = "TextLbl4",
      .text = "Select <T1>Next<.> if you wish to review the tax estimate. Otherwise, close <@qarn>."},
     {.kind = TCtl::Text, .name = "AttnTextNonLodg", .box = tlkAttention},
     {.kind = TCtl::Text, .name = "TextLbl5", .text = "We welcome your comments.", .box = tlkAttention},
-    {.kind = TCtl::Button, .name = "Button1", .text = "Provide Feedback"},
+    {.kind = TCtl::Button, .name = "btnFeedback", .text = "Provide Feedback"},
 };
 
 QString Address(const char* setting, const char* fallback)
@@ -46,12 +46,12 @@ public:
     {
         using namespace LodgeScrQUnit;
         BuildForm(Controls);
-        Control<TTextLbl>("TextLbl3")->FMSetText(
+        Control<TTextLbl>("lblCheckSuper")->FMSetText(
             {QStringLiteral("Check your super through ") +
              AgencyLink(Address("OnlineServicesAddress", "https://www.kvo.gov.au/online"),
                         QStringLiteral("online services")) +
              QStringLiteral(".")});
-        OnClick("Button1", [] { Button1Click(); });
+        OnClick("btnFeedback", [] { FeedbackClick(); });
     }
 
     void ChildFormShow(QObject*)
@@ -69,7 +69,7 @@ public:
     void AfterFormShow(QObject*)
     {
         using namespace LodgeScrQUnit;
-        Control<QWidget>("Button1")->setFocus(Qt::OtherFocusReason);
+        Control<QWidget>("btnFeedback")->setFocus(Qt::OtherFocusReason);
         if (!FieldChecked(AddressChanged))
             return;
         qarnMessageDlg(QStringLiteral("Moved address? Move your vote - change your enrolment address online at ") +
@@ -80,7 +80,7 @@ public:
 
     void ChildFormYesNoClick(QObject*) { SetTarget(LodgeScrQUnit::EstimatePage); }
 
-    static void Button1Click()
+    static void FeedbackClick()
     {
         using LodgeScrQUnit::Address;
         qarn::platform::OpenUrl(VisionImpairedActive ? Address("FeedbackVisionImpairedAddress", "https://www.kvo.gov.au/feedback/access")

@@ -12,20 +12,20 @@ constexpr int SignInCodeField = 3013;
 
 const TControlDef Controls[] = {
     {.kind = TCtl::Text,
-     .name = "TextLbl1",
+     .name = "lblProblem",
      .text = "<s1>We could not sign you in to myGov to pre-fill your tax return.\n"
              "<s2>We could not sign you in to myGov to check your alerts.\n"
              "<s3>We could not sign you in to myGov to lodge your tax return."},
-    {.kind = TCtl::Text, .name = "TextLbl2", .text = "Error code: <V3013>"},
+    {.kind = TCtl::Text, .name = "lblErrorCode", .text = "Error code: <V3013>"},
     {.kind = TCtl::Text,
-     .name = "TextLbl3",
+     .name = "lblAdvice",
      .text = "<s1>Contact the Qarn help desk and quote the error code above.\n"
              "<s2>Your myGov account is suspended for 12 hours because of repeated wrong passwords. After 12 hours "
              "you can try again; if you have forgotten your details, recover your user name or reset your password "
              "on the myGov website.\n"
              "<s3>Your myGov account can no longer be used. Create a new myGov account and link it to the KVO."},
     {.kind = TCtl::Text,
-     .name = "TextLbl4",
+     .name = "lblNextStep",
      .text = "<s1>You can still complete your tax return without pre-filling it.\n"
              "<s2>You can check your alerts later.\n"
              "<s3>You can lodge later, or lodge with a Qarn password."},
@@ -38,18 +38,18 @@ public:
     explicit TMyGovError(QWidget* owner) : TQuestionScreen(owner)
     {
         BuildForm(MyGovErrorUnit::Controls);
-        AnswerScreenTag(MyGovErrorUnit::SignInCodeField, TextLbl2ScreenTag(MyGovErrorUnit::SignInCodeField));
+        AnswerScreenTag(MyGovErrorUnit::SignInCodeField, ErrorCodeScreenTag(MyGovErrorUnit::SignInCodeField));
     }
 
     // A field's value as integer text.
-    static QString TextLbl2ScreenTag(int field) { return QString::number(GetFieldAll(field).trimmed().toInt()); }
+    static QString ErrorCodeScreenTag(int field) { return QString::number(GetFieldAll(field).trimmed().toInt()); }
 
     void ChildFormShow(QObject*)
     {
         const int page = Global::PageIndex();
         const int flow = page == 341 ? 1 : page == 344 ? 2 : 3;
-        Control<TTextLbl>("TextLbl1")->SetCurrentSection(flow);
-        Control<TTextLbl>("TextLbl4")->SetCurrentSection(flow);
+        Control<TTextLbl>("lblProblem")->SetCurrentSection(flow);
+        Control<TTextLbl>("lblNextStep")->SetCurrentSection(flow);
         int advice = 3;
         switch (GetFieldAll(MyGovErrorUnit::SignInCodeField).trimmed().toInt()) {
         case 5011:
@@ -62,7 +62,7 @@ public:
         default:
             break;
         }
-        Control<TTextLbl>("TextLbl3")->SetCurrentSection(advice);
+        Control<TTextLbl>("lblAdvice")->SetCurrentSection(advice);
     }
 
     // Next: the sign-in screen of the same flow.

@@ -16,11 +16,11 @@ const TControlDef Controls[] = {
      .name = "TextLbl1",
      .text = "<bold>This year you sign in with your myGov account.</bold>"},
     {.kind = TCtl::Text,
-     .name = "TextLbl2",
+     .name = "lblAccountNeeded",
      .text = "<s1>To pre-fill and lodge your tax return online you need a myGov account linked to the KVO.\n"
              "<s2>To lodge your tax return online you need a myGov account linked to the KVO."},
     {.kind = TCtl::Text,
-     .name = "TextLbl3",
+     .name = "lblSignInNext",
      .text = "<s1>Have your myGov user name and password ready: you enter them on the next screen, and the KVO "
              "sends your pre-fill information to Qarn.\n"
              "<s2>Have your myGov user name and password ready: you enter them on the next screen to lodge your "
@@ -44,7 +44,7 @@ public:
         if (Host())
             Host()->SetCaptionText(prefill ? QStringLiteral("What you need to pre-fill and lodge online")
                                            : QStringLiteral("What you need to lodge online"));
-        for (const char* name : {"TextLbl2", "TextLbl3"})
+        for (const char* name : {"lblAccountNeeded", "lblSignInNext"})
             Control<TTextLbl>(name)->SetCurrentSection(prefill ? 1 : 2);
     }
 

@@ -13,7 +13,7 @@ const TControlDef Controls[] = {
      .name = "TextLbl1",
      .text = "Our records show that there have been at least five earlier attempts to download your information.\n"
              "For your security, access to download your information has been locked."},
-    {.kind = TCtl::Text, .name = "TextLbl2"},
+    {.kind = TCtl::Text, .name = "lblHelpDesk"},
 };
 
 } // namespace SecurityLockoutUnit
@@ -23,7 +23,7 @@ public:
     explicit TSecurityLockout(QWidget* owner) : TQuestionScreen(owner)
     {
         BuildForm(SecurityLockoutUnit::Controls);
-        Control<TTextLbl>("TextLbl2")->FMSetText(
+        Control<TTextLbl>("lblHelpDesk")->FMSetText(
             {TVariableManager::HelpDeskSentence(QStringLiteral("To have access restored, phone the Qarn IT Help Desk on %1."), &TTextLbl::EscapeMarkup)});
     }
 

@@ -1,4 +1,4 @@
-#include "screens/income/PoolArithmetic.h"
+#include "calc/PoolArithmetic.h"
 
 #include "QarnFramework/Common/TaxConstants.h"
 #include "core/FieldStore.h"

@@ -1,4 +1,4 @@
-#include "screens/income/DepreciationArithmetic.h"
+#include "calc/DepreciationArithmetic.h"
 
 #include "QarnFramework/Common/TaxConstants.h"
 #include "core/FieldStore.h"
@@ -10,8 +10,6 @@ namespace Depreciation {
 
 namespace DepreciationArithmeticUnit {
 
-constexpr double YearStart = 41821; // 01/07/2014
-constexpr double YearEnd = 42185;   // 30/06/2015
 constexpr double YearDays = 365;
 constexpr int SplitKind = 12;
 
@@ -64,17 +62,17 @@ double RateFromLife(const TDepreciationAsset& asset, double current)
 double ShareOfYear(const TDepreciationAsset& asset, bool* acquiredInYear)
 {
     namespace U = DepreciationArithmeticUnit;
-    double end = U::YearEnd;
-    if (asset.disposed != 0 && asset.disposed < U::YearEnd)
+    double end = TaxYearEnd();
+    if (asset.disposed != 0 && asset.disposed < TaxYearEnd())
         end = asset.disposed;
-    const bool inYear = asset.acquired != 0 && asset.acquired >= U::YearStart && asset.acquired <= U::YearEnd;
+    const bool inYear = asset.acquired != 0 && asset.acquired >= TaxYearStart() && asset.acquired <= TaxYearEnd();
     if (acquiredInYear)
         *acquiredInYear = inYear;
     if (inYear)
         return asset.cost > 300 ? (end - asset.acquired + 1) / U::YearDays : 1;
     if (asset.disposed == 0)
         return 1;
-    return std::min((end - U::YearStart + 1) / U::YearDays, 1.0);
+    return std::min((end - TaxYearStart() + 1) / U::YearDays, 1.0);
 }
 
 TDepreciationResult Calculate(const TDepreciationAsset& asset, double share)
@@ -84,16 +82,16 @@ TDepreciationResult Calculate(const TDepreciationAsset& asset, double share)
     r.offsets = asset.offsets;
     r.furtherDeductible = asset.furtherDeductible;
     double costLess = asset.cost - asset.adjustment;
-    if (asset.adjustmentDate != 0 && asset.adjustmentDate > U::YearEnd)
+    if (asset.adjustmentDate != 0 && asset.adjustmentDate > TaxYearEnd())
         costLess = asset.cost;
     r.costLessAdjustments = std::max(costLess, 0.0);
     r.rate = RateFromLife(asset, asset.rate);
 
     const double inYearAdjustment = asset.adjustmentDate != 0 && asset.acquired != 0 &&
-                                            asset.adjustmentDate > U::YearStart && asset.acquired < U::YearStart
+                                            asset.adjustmentDate > TaxYearStart() && asset.acquired < TaxYearStart()
                                         ? asset.adjustment
                                         : 0;
-    r.balancingEvent = asset.disposed != 0 && asset.disposed >= U::YearStart && asset.disposed <= U::YearEnd &&
+    r.balancingEvent = asset.disposed != 0 && asset.disposed >= TaxYearStart() && asset.disposed <= TaxYearEnd() &&
                        asset.terminationTyped && (asset.acquired == 0 || asset.acquired <= asset.disposed);
 
     if (asset.openingAdjustable > 0 && asset.openingWritten > 0) {

@@ -1,6 +1,7 @@
-#include "screens/deductions/HealthPolicyRules.h"
+#include "validation/HealthPolicyRules.h"
 
 #include "QarnFramework/Common/RunTime.h"
+#include "QarnFramework/Common/TaxConstants.h"
 #include "validation/VError01.h"
 
 #include <QtCore/QHash>
@@ -229,7 +230,7 @@ QStringList TaxClaimCodesOffered(bool spouseAtYearEnd, bool spouseDied, const QS
     TDateTime birth = 0;
     if (!TryStrToDate(dateOfBirth.trimmed(), birth))
         birth = 0;
-    const double years = (EncodeDate(2014, 7, 1) - birth) / 365.25;
+    const double years = (TaxYearStart() - birth) / 365.25;
     if (std::floor(years) < 25)
         codes << QStringLiteral("F");
     return codes;

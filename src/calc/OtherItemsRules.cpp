@@ -1,4 +1,4 @@
-#include "screens/deductions/OtherItemsRules.h"
+#include "calc/OtherItemsRules.h"
 
 #include "QarnFramework/Common/RunTime.h"
 #include "QarnFramework/Common/TaxConstants.h"

@@ -1,6 +1,6 @@
 // The depreciating asset arithmetic: rates, the share of the year, the decline with its
 // caps and rounding, the balancing adjustment, the kind 12 split and the indexation.
-#include "screens/income/DepreciationArithmetic.h"
+#include "calc/DepreciationArithmetic.h"
 
 #include "QarnFramework/Common/RunTime.h"
 #include "QarnFramework/Common/TaxConstants.h"

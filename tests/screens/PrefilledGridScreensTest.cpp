@@ -38,6 +38,7 @@ const TDownloadedRowsPage DownloadedRowsPages[] = {
     {1402, 508, "DividendsGrid", 13, 5, 11, 12, {}, 3},
     {2609, 847, "Category2IncomeXGrid", 8, 3, 4, 7, {{1, "O"}, {2, "5"}}, 3},
     {1302, 409, "GrossInterestGrid", 11, 3, 7, 10, {}, 3},
+    {4002, 453, "XGrid1", 6, 2, 3, 4, {{1, "10"}}, 3},
 };
 
 // Back returns here from every grid page.

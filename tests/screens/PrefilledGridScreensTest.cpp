@@ -39,6 +39,8 @@ const TDownloadedRowsPage DownloadedRowsPages[] = {
     {2609, 847, "Category2IncomeXGrid", 8, 3, 4, 7, {{1, "O"}, {2, "5"}}, 3},
     {1302, 409, "GrossInterestGrid", 11, 3, 7, 10, {}, 3},
     {4002, 453, "XGrid1", 6, 2, 3, 4, {{1, "10"}}, 3},
+    {2307, 1394, "XGrid1", 8, 4, 5, 6, {}, 3},
+    {2310, 2747, "XGrid1", 9, 4, 5, 6, {}, 3},
 };
 
 // Back returns here from every grid page.

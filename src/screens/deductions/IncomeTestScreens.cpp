@@ -170,10 +170,8 @@ TTextLbl* TIncomeTestTable::PrefillLabel() const
 void TIncomeTestTable::FormShow(QObject*)
 {
     canSetEditText = false;
-    if (fDef.prefill) {
-        fGrid->ClearCheckboxColumns(IncomeTestItems::PrefillColumns.deleteCheck);
-        fPrefill.OnShow();
-    }
+    if (fDef.prefill)
+        fPrefill.ShowRows(TSpareRow::None);
     canSetEditText = true;
     Shown();
 }

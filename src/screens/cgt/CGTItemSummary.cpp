@@ -1,5 +1,7 @@
 #include "screens/cgt/CGTItemSummary.h"
 
+#include "screens/common/BoundGrid.h"
+
 #include "Morvik/XGrid.h"
 #include "QarnFramework/Common/RunTime.h"
 #include "core/FieldQueries.h"
@@ -44,13 +46,8 @@ const TGridColumnDef ItemColumns[] = {
 
 QarnGrid* NewGrid(QWidget* parent, const char* name, std::span<const TGridColumnDef> columns)
 {
-    auto* grid = new QarnGrid(parent);
-    grid->setObjectName(QLatin1String(name));
-    BuildGridColumns(grid, columns);
-    grid->SetRowCount(1);
-    grid->SetRowAutoInc(false);
-    grid->SetDisableInsert(true);
-    grid->SetDisableDelete(true);
+    auto* grid = NewBoundGrid(parent, name, columns, 0, 0);
+    FixGridRows(grid, 1);
     grid->setGeometry(0, 0, TableWidth, GridHeight);
     return grid;
 }

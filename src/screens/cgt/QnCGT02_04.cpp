@@ -128,13 +128,8 @@ public:
         fGrid = NewBoundGrid(this, "XGrid1", columns, F::TrustDistributionTable, 220);
         AddFullWidthRow(fGrid);
         BuildForm(Below);
-        fData = new QarnGrid(this);
-        fData->setObjectName(QStringLiteral("DataOnlyGrid"));
-        BuildGridColumns(fData, DataOnlyColumns);
-        fData->SetDisableInsert(true);
-        fData->SetDisableDelete(true);
-        fData->SetRowAutoInc(false);
-        fData->setMinimumHeight(140);
+        fData = NewBoundGrid(this, "DataOnlyGrid", DataOnlyColumns, 0, 140);
+        FixGridRows(fData);
         AddFullWidthRow(fData);
 
         fGrid->OnEnterCell = [this](QObject*, int col, int row) { XGrid1EnterCell(col, row); };

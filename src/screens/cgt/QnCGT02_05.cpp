@@ -2,6 +2,7 @@
 // the user has already worked out. The rows go to list field 1201; the choice table
 // takes the rows not deferred. The type pick list shows the type's meaning and leaves
 // its code.
+#include "screens/common/BoundGrid.h"
 #include "screens/common/QuestionScreen.h"
 
 #include "Morvik/TaxPickListColumn.h"
@@ -100,15 +101,11 @@ public:
         fLayout->setObjectName(QStringLiteral("Layout1"));
         auto* box = new QVBoxLayout(fLayout);
         box->setContentsMargins(0, 0, 0, 0);
-        fGrid = new QarnGrid(fLayout);
-        fGrid->setObjectName(QStringLiteral("XGrid1"));
-        BuildGridColumns(fGrid, Columns);
+        fGrid = NewBoundGrid(fLayout, "XGrid1", Columns, CGTFields::ManualTable, 0);
         auto* types = static_cast<TTaxPickListColumn*>(fGrid->Columns(AssetType));
         types->SetListDisplayValues(TypeLines());
         types->SetMaxLengthAffectsDisplay(true);
         fGrid->SetRowCount(RowsOffered);
-        SetControlTag(fGrid, CGTFields::ManualTable);
-        fGrid->setProperty("FieldKind", int(dtList));
         box->addWidget(fGrid);
         fLayout->setFixedHeight(NormalHeight);
         AddFullWidthRow(fLayout);

@@ -3,6 +3,7 @@
 // the method where both are open and applies losses. Only the method and the applied
 // losses are typed: the amounts come from their sources and are never written back,
 // so they are read-only here.
+#include "screens/common/BoundGrid.h"
 #include "screens/common/QuestionScreen.h"
 
 #include "Morvik/GridColumn.h"
@@ -99,32 +100,22 @@ public:
         BuildInto(header, Header);
         AddFullWidthRow(header);
 
-        fGrid = new QarnGrid(this);
-        fGrid->setObjectName(QStringLiteral("XGrid1_Dsgn"));
-        BuildGridColumns(fGrid, Columns);
+        fGrid = NewBoundGrid(this, "XGrid1_Dsgn", Columns, CGTFields::ChoiceTable, 260);
         fGrid->SetTitleLines(5);
         fGrid->SetRowHeight(21);
-        fGrid->SetRowCount(RowsOffered);
-        fGrid->SetRowAutoInc(false);
-        fGrid->SetDisableInsert(true);
-        fGrid->SetDisableDelete(true);
-        SetControlTag(fGrid, CGTFields::ChoiceTable);
-        fGrid->setProperty("FieldKind", int(dtList));
-        fGrid->setMinimumHeight(260);
+        FixGridRows(fGrid, RowsOffered);
         AddFullWidthRow(fGrid);
         for (int column = 0; column < Count; ++column)
             fWidths[size_t(column)] = fGrid->GetColWidths(column);
 
         auto* bottom = new QWidget(this);
         bottom->setObjectName(QStringLiteral("pnlBottom"));
-        fLosses = new QarnGrid(bottom);
-        fLosses->setObjectName(QStringLiteral("XGrid2_Dsgn"));
         const TGridColumnDef lossColumns[] = {
             {.header = "Unapplied\nlosses", .width = 110, .readOnly = true},
             {.header = "Collectable\nlosses", .width = 100, .type = ctNumeric, .readOnly = true},
             {.header = "Other\nlosses", .width = 100, .type = ctNumeric, .readOnly = true},
         };
-        BuildGridColumns(fLosses, lossColumns);
+        fLosses = NewBoundGrid(bottom, "XGrid2_Dsgn", lossColumns, 0, 0);
         fLosses->SetRowCount(2);
         fLosses->SetRowAutoInc(false);
         fLosses->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

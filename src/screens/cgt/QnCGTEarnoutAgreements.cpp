@@ -2,6 +2,7 @@
 // seller. The grid's first row feeds the earnout part of the CGT schedule, written on
 // Next and on Back. The grid's value rules are armed only once the page is shown, so
 // loading the grid does not trigger them.
+#include "screens/common/BoundGrid.h"
 #include "screens/common/QuestionScreen.h"
 
 #include "Morvik/TaxPickListColumn.h"
@@ -62,8 +63,7 @@ public:
     {
         using namespace QnCGTEarnoutAgreementsUnit;
         BuildForm(Controls);
-        fGrid = new QarnGrid(this);
-        fGrid->setObjectName(QStringLiteral("grdEarnout"));
+        fGrid = NewBoundGrid(this, "grdEarnout", {}, EarnoutGridField, 0);
         for (int column = 0; column < 6; ++column) {
             TGridColumn* item = nullptr;
             if (column == PartyCol) {
@@ -79,8 +79,6 @@ public:
         }
         fGrid->SetRowCount(RowsOffered);
         fGrid->setMinimumHeight(260);
-        SetControlTag(fGrid, EarnoutGridField);
-        fGrid->setProperty("FieldKind", int(dtList));
         auto* grid = qobject_cast<QGridLayout*>(layout());
         int row = grid->rowCount();
         if (row > 0 && grid->rowStretch(row - 1) > 0)

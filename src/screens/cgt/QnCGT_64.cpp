@@ -1,6 +1,7 @@
 // Page 2104: the small business concessions of the active assets that may qualify.
 // The amounts live in the assets' own worksheets (list 719) and are shown again from
 // there; the totals go to the two schedule worksheets with the net capital gain.
+#include "screens/common/BoundGrid.h"
 #include "screens/common/QuestionScreen.h"
 
 #include "Morvik/XGrid.h"
@@ -45,9 +46,7 @@ public:
         using namespace QnCGT_64Unit;
         BuildForm(Controls);
         fGrid = AddBoundGrid(*this, "XGrid1", CGTFields::ConcessionCandidates, Columns);
-        fGrid->SetRowAutoInc(false);
-        fGrid->SetDisableInsert(true);
-        fGrid->SetDisableDelete(true);
+        FixGridRows(fGrid);
         // The asset and its gains stay in sight while the concessions scroll.
         fGrid->SetFixedCols(4);
     }

@@ -1,5 +1,6 @@
 // Page 2105: the gains deferred or exempt this year, with the amount deferred and the
 // reason; read only. The 15-year exemption total goes to the schedule worksheets.
+#include "screens/common/BoundGrid.h"
 #include "screens/common/QuestionScreen.h"
 
 #include "Morvik/XGrid.h"
@@ -41,9 +42,7 @@ public:
         using namespace QnCGT_65Unit;
         BuildForm(Controls);
         fGrid = AddBoundGrid(*this, "XGrid1", CGTFields::DeferredGainsTable, Columns);
-        fGrid->SetRowAutoInc(false);
-        fGrid->SetDisableInsert(true);
-        fGrid->SetDisableDelete(true);
+        FixGridRows(fGrid);
     }
 
     // Without a deferred or exempt gain the page is passed over; its part of the

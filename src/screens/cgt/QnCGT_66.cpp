@@ -1,6 +1,7 @@
 // Page 2106: scrip-for-scrip rollovers. For each share or trust worksheet with the
 // rollover chosen the user gives the market value of the replacement interests and the
 // cash received; together they must make the capital proceeds.
+#include "screens/common/BoundGrid.h"
 #include "screens/common/QuestionScreen.h"
 
 #include "Morvik/Textlbl.h"
@@ -55,15 +56,9 @@ public:
     {
         using namespace QnCGT_66Unit;
         BuildForm(Controls);
-        fGrid = new QarnGrid(this);
-        fGrid->setObjectName(QStringLiteral("XGrid1"));
-        BuildGridColumns(fGrid, Columns);
+        fGrid = NewBoundGrid(this, "XGrid1", Columns, 0, 220);
         fGrid->SetTitleLines(3);
-        fGrid->SetRowCount(RowsOffered);
-        fGrid->SetRowAutoInc(false);
-        fGrid->SetDisableInsert(true);
-        fGrid->SetDisableDelete(true);
-        fGrid->setMinimumHeight(220);
+        FixGridRows(fGrid, RowsOffered);
         AddFullWidthRow(fGrid);
         fGrid->OnClick = [this](QObject*) { ShowColumnHint(); };
         fGrid->OnEnter = [this](QObject*) {

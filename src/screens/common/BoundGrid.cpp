@@ -8,9 +8,23 @@ QarnGrid* NewBoundGrid(QWidget* parent, const char* name, std::span<const TGridC
 {
     auto* grid = new QarnGrid(parent);
     grid->setObjectName(QLatin1String(name));
-    BuildGridColumns(grid, columns);
-    SetControlTag(grid, listField);
-    grid->setProperty("FieldKind", int(dtList));
-    grid->setMinimumHeight(minimumHeight);
+    // Columns built by hand follow.
+    if (!columns.empty())
+        BuildGridColumns(grid, columns);
+    if (listField > 0) {
+        SetControlTag(grid, listField);
+        grid->setProperty("FieldKind", int(dtList));
+    }
+    if (minimumHeight > 0)
+        grid->setMinimumHeight(minimumHeight);
     return grid;
+}
+
+void FixGridRows(QarnGrid* grid, int rowCount)
+{
+    if (rowCount > 0)
+        grid->SetRowCount(rowCount);
+    grid->SetRowAutoInc(false);
+    grid->SetDisableInsert(true);
+    grid->SetDisableDelete(true);
 }

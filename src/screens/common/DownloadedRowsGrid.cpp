@@ -1,5 +1,6 @@
 #include "screens/common/DownloadedRowsGrid.h"
 
+#include "screens/common/BoundGrid.h"
 #include "screens/common/GridColumns.h"
 #include "screens/common/PrefillGrid.h"
 #include "screens/common/QuestionScreen.h"
@@ -17,12 +18,7 @@ const QString InvalidTableTextMessage = QStringLiteral(
 QarnGrid* AddBoundGrid(TQuestionScreen& screen, const char* name, int listField,
                        std::span<const TGridColumnDef> columns)
 {
-    auto* grid = new QarnGrid(&screen);
-    grid->setObjectName(QString::fromLatin1(name));
-    BuildGridColumns(grid, columns);
-    SetControlTag(grid, listField);
-    grid->setProperty("FieldKind", int(dtList));
-    grid->setMinimumHeight(200);
+    auto* grid = NewBoundGrid(&screen, name, columns, listField, 200);
     screen.AddFullWidthRow(grid);
     return grid;
 }
@@ -43,26 +39,6 @@ TNewRowHandler TypedRowDefaults(QarnGrid* grid, const TPrefillGridColumns& colum
             grid->SetCell(column, row, QStringLiteral("N/A"));
         grid->SetCell(source, row, GetSourceTypeString(itManual));
     };
-}
-
-bool ShowDownloadedRows(TPrefillGrid& wiring, bool spareRow)
-{
-    QarnGrid* grid = wiring.Grid();
-    if (!grid)
-        return false;
-    const TPrefillGridColumns& columns = wiring.Columns();
-    grid->ClearCheckboxColumns(columns.deleteCheck);
-    grid->SetDataSourceCol(columns.source);
-    grid->SetDeleteCheckCol(columns.deleteCheck);
-    const bool downloaded = wiring.OnShow();
-    if (downloaded && spareRow) {
-        const int count = grid->RowCount();
-        // Rows count from 1; a grid of one row tests that row.
-        const int beforeLast = count > 1 ? count - 1 : count;
-        if (count >= 1 && !grid->RowIsEmpty(beforeLast))
-            grid->InsertRow(count);
-    }
-    return downloaded;
 }
 
 double WholeDollarSum(const QarnGrid& grid, int column)

@@ -1,8 +1,7 @@
 // What the item grids that keep downloaded rows beside typed ones share beyond their
-// wiring (PrefillGrid.h): the defaults of a typed row, the show steps (the delete
-// boxes unticked, the rows sorted, a spare row for typing after downloaded ones), the
-// whole-dollar totals, and the small additional-information grid of a foreign resident
-// whose first column must hold only the characters the agency takes.
+// wiring (PrefillGrid.h): the defaults of a typed row, the whole-dollar totals, and the
+// small additional-information grid of a foreign resident whose first column must hold
+// only the characters the agency takes.
 #pragma once
 
 #include "Morvik/PrefilledGridRows.h"
@@ -12,7 +11,6 @@
 #include <span>
 
 class QarnGrid;
-class TPrefillGrid;
 class TQuestionScreen;
 struct TControlDef;
 struct TGridColumnDef;
@@ -26,11 +24,6 @@ QarnGrid* AddBoundGrid(TQuestionScreen& screen, const char* name, int listField,
 // A typed row's defaults: flag "N", the information-only columns from firstInfo to
 // lastInfo "N/A" (none when firstInfo > lastInfo), source "MANUAL".
 TNewRowHandler TypedRowDefaults(QarnGrid* grid, const TPrefillGridColumns& columns, int firstInfo, int lastInfo);
-
-// The show steps of a grid screen: delete boxes unticked, the grid told its source and
-// delete columns, the rows sorted. With downloaded rows and spareRow, an empty row is
-// appended when the row before the last holds data. True when any row was downloaded.
-bool ShowDownloadedRows(TPrefillGrid& wiring, bool spareRow);
 
 // The note on the keyboard shortcuts of a table, for vision-impaired users ("stxF9Msg").
 extern const TControlDef KeyboardShortcutsNote;

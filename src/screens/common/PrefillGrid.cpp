@@ -42,6 +42,33 @@ bool TPrefillGrid::OnShow()
     return GridContainsDownloadedData(*fGrid, fColumns.flag);
 }
 
+bool TPrefillGrid::ShowRows(TSpareRow spare)
+{
+    if (!fGrid)
+        return false;
+    fGrid->ClearCheckboxColumns(fColumns.deleteCheck);
+    fGrid->SetDataSourceCol(fColumns.source);
+    fGrid->SetDeleteCheckCol(fColumns.deleteCheck);
+    const bool downloaded = OnShow();
+    if (downloaded)
+        AddSpareRow(spare);
+    return downloaded;
+}
+
+void TPrefillGrid::AddSpareRow(TSpareRow spare)
+{
+    const int count = fGrid ? fGrid->RowCount() : 0;
+    int probe = count;
+    if (spare == TSpareRow::None || count < 1)
+        return;
+    if (spare == TSpareRow::AfterRowBeforeLast && count > 1)
+        probe = count - 1;
+    if (spare == TSpareRow::AfterRowBeforeLastOnly)
+        probe = count - 1;
+    if (probe >= 1 && !fGrid->RowIsEmpty(probe))
+        fGrid->InsertRow(count);
+}
+
 void TPrefillGrid::Refresh()
 {
     if (fGrid)

@@ -10,6 +10,7 @@
 #include <QtCore/QPointer>
 #include <QtCore/QString>
 
+#include <cstdint>
 #include <functional>
 
 
@@ -22,6 +23,14 @@ struct TPrefillGridColumns {
     int deleteCheck = 0; // the "Select to delete" column
 };
 
+// Where the show steps add an empty row for typing after downloaded rows.
+enum class TSpareRow : uint8_t {
+    None,
+    AfterLastRow,           // when the last row holds data
+    AfterRowBeforeLast,     // when the row before the last does; a grid of one row tests that row
+    AfterRowBeforeLastOnly, // the same, but never after a grid of one row
+};
+
 class TPrefillGrid {
 public:
     // Assigns the grid's key, cell and mouse events; rowDefaults fills the defaults of a
@@ -31,6 +40,12 @@ public:
     // The show handler: the rows sorted by source, then first column; true when any row
     // was downloaded (the screen then shows its pre-fill note).
     bool OnShow();
+    // The page's show steps: the delete boxes unticked, the grid told its source and
+    // delete columns, OnShow, and with downloaded rows the spare row. True when any row
+    // was downloaded.
+    bool ShowRows(TSpareRow spare);
+    // An empty row appended for typing where spare says.
+    void AddSpareRow(TSpareRow spare);
     // After a save: the rows sorted again.
     void Refresh();
     // The leave check: rows holding only defaults dropped, the screen's totals stored,

@@ -1,5 +1,7 @@
 #include "screens/deductions/IncomeTestScreens.h"
 
+#include "screens/common/BoundGrid.h"
+
 #include "Morvik/GridColumn.h"
 #include "Morvik/PrefilledGridRows.h"
 #include "Morvik/TaxCheckColumn.h"
@@ -117,12 +119,8 @@ TIncomeTestTable::TIncomeTestTable(QWidget* owner, const TIncomeTestTableDef& de
         PrefillLabel()->setVisible(false);
     }
 
-    fGrid = new QarnGrid(this);
-    fGrid->setObjectName(QStringLiteral("grdTable"));
-    fGrid->SetTag(def.item->tableField);
+    fGrid = NewBoundGrid(this, "grdTable", {}, def.item->tableField, 220);
     fGrid->SetMustSupplyCol1(true);
-    fGrid->setProperty("FieldKind", int(dtList));
-    fGrid->setMinimumHeight(220);
     AddTextColumn(fGrid, def.descriptionHeader, DescriptionWidth)->SetMaxLength(TextLength);
     TTaxStringColumn* amount = AddTextColumn(fGrid, def.amountHeader, AmountWidth);
     amount->SetColType(ctNumeric);
@@ -172,10 +170,8 @@ TTextLbl* TIncomeTestTable::PrefillLabel() const
 void TIncomeTestTable::FormShow(QObject*)
 {
     canSetEditText = false;
-    if (fDef.prefill) {
-        fGrid->ClearCheckboxColumns(IncomeTestItems::PrefillColumns.deleteCheck);
-        fPrefill.OnShow();
-    }
+    if (fDef.prefill)
+        fPrefill.ShowRows(TSpareRow::None);
     canSetEditText = true;
     Shown();
 }

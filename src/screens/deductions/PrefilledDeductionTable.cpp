@@ -1,5 +1,7 @@
 #include "screens/deductions/PrefilledDeductionTable.h"
 
+#include "screens/common/DownloadedRowsGrid.h"
+
 #include "Morvik/Textlbl.h"
 #include "Morvik/PrefilledGridRows.h"
 #include "core/FieldQueries.h"
@@ -32,16 +34,12 @@ TPrefilledDeductionTable::TPrefilledDeductionTable(QWidget* owner, std::span<con
     : TWorkExpenseTable(owner, above, columns, listField, below), fAppendAfterRowBeforeLast(appendAfterRowBeforeLast)
 {
     fGrid->SetMustSupplyCol1(false);
-    fWiring.Install(fGrid,
-                    {.first = 0,
-                     .lastData = 1,
-                     .flag = PrefilledFlagColumn,
-                     .source = PrefilledSourceColumn,
-                     .deleteCheck = PrefilledDeleteColumn},
-                    [this](int row) {
-                        fGrid->SetCell(PrefilledFlagColumn, row, QStringLiteral("N"));
-                        fGrid->SetCell(PrefilledSourceColumn, row, GetSourceTypeString(itManual));
-                    });
+    const TPrefillGridColumns wiring{.first = 0,
+                                     .lastData = 1,
+                                     .flag = PrefilledFlagColumn,
+                                     .source = PrefilledSourceColumn,
+                                     .deleteCheck = PrefilledDeleteColumn};
+    fWiring.Install(fGrid, wiring, TypedRowDefaults(fGrid, wiring, 1, 0));
     // Every data cell of a downloaded row is for information only here.
     const TXGridKeyPress keyPress = fGrid->OnKeyPress;
     fGrid->OnKeyPress = [this, keyPress](QObject* sender, QChar& keyChar) {
@@ -97,15 +95,7 @@ bool TPrefilledDeductionTable::DownloadedDataCell() const
 
 void TPrefilledDeductionTable::ShowRows()
 {
-    fGrid->ClearCheckboxColumns(PrefilledDeleteColumn);
-    fGrid->SetDataSourceCol(PrefilledSourceColumn);
-    fGrid->SetDeleteCheckCol(PrefilledDeleteColumn);
-    if (fWiring.OnShow()) {
-        const int last = fGrid->RowCount();
-        const int probe = fAppendAfterRowBeforeLast ? last - 1 : last;
-        if (probe >= 1 && !fGrid->RowIsEmpty(probe))
-            fGrid->InsertRow(last);
-    }
+    fWiring.ShowRows(fAppendAfterRowBeforeLast ? TSpareRow::AfterRowBeforeLastOnly : TSpareRow::AfterLastRow);
     ShowDownloadedNote();
     RowsChanged();
 }
@@ -138,7 +128,8 @@ void TPrefilledDeductionTable::DeleteGridRows(QObject*)
     RowsChanged();
 }
 
-void TPrefilledDeductionTable::RefreshChildForm(QObject*)
+void TPrefilledDeductionTable::RefreshChildForm()
 {
+    TWorkExpenseTable::RefreshChildForm();
     fWiring.Refresh();
 }

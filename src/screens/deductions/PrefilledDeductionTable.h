@@ -18,7 +18,7 @@ public:
 
     void CheckValid(QObject*, TCloseAction&);
     void DeleteGridRows(QObject*);
-    void RefreshChildForm(QObject*);
+    void RefreshChildForm() override;
 
 protected:
     // The show handler's part: ticks cleared, rows sorted, the pre-fill note.

@@ -180,5 +180,4 @@ private:
 
 QARN_REGISTER_SCREEN(Qn25_04, TQ25_04, QARN_SCREEN_HANDLER(TQ25_04, FormCreate), QARN_SCREEN_HANDLER(TQ25_04, FormShow),
                      QARN_SCREEN_HANDLER(TQ25_04, AfterFormShow), QARN_SCREEN_HANDLER(TQ25_04, CheckValid),
-                     QARN_SCREEN_HANDLER(TQ25_04, DeleteGridRows), QARN_SCREEN_HANDLER(TQ25_04, RefreshChildForm),
-                     QARN_SCREEN_HANDLER(TQ25_04, UserYesNo))
+                     QARN_SCREEN_HANDLER(TQ25_04, DeleteGridRows), QARN_SCREEN_HANDLER(TQ25_04, UserYesNo))

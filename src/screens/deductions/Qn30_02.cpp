@@ -64,5 +64,4 @@ public:
 };
 
 QARN_REGISTER_SCREEN(Qn30_02, TQ30_02, QARN_SCREEN_HANDLER(TQ30_02, FormShow), QARN_SCREEN_HANDLER(TQ30_02, CheckValid),
-                     QARN_SCREEN_HANDLER(TQ30_02, DeleteGridRows), QARN_SCREEN_HANDLER(TQ30_02, RefreshChildForm),
-                     QARN_SCREEN_HANDLER(TQ30_02, UserYesNo))
+                     QARN_SCREEN_HANDLER(TQ30_02, DeleteGridRows), QARN_SCREEN_HANDLER(TQ30_02, UserYesNo))

@@ -1,5 +1,6 @@
 // Page 4702: the undeducted purchase price column of item 20's foreign pension table;
 // the other columns are shown read-only or hidden, and no rows are added or deleted.
+#include "screens/common/BoundGrid.h"
 #include "screens/deductions/WorkExpenseTable.h"
 
 #include "core/FieldStore.h"
@@ -48,9 +49,7 @@ public:
     {
         using namespace Qn31_04Unit;
         fGrid->SetMustSupplyCol1(false);
-        fGrid->SetDisableInsert(true);
-        fGrid->SetDisableDelete(true);
-        fGrid->SetRowAutoInc(false);
+        FixGridRows(fGrid);
         for (int column : {0, ReceivedColumn, DeductionsColumn})
             fGrid->SetColReadOnly(column, true, false);
         fGrid->OnSetEditText = [this](QObject*, int column, int row, const QString&) {

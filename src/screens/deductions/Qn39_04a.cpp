@@ -1,6 +1,7 @@
 // Page 5707: the super income streams of item 7 with their death-or-disability code
 // and offset. A changed offset goes back into its stream's worksheet; each offset is
 // held to the most the taxpayer's age and the code allow.
+#include "screens/common/BoundGrid.h"
 #include "screens/common/DownloadedRowsGrid.h"
 #include "screens/common/GridColumns.h"
 #include "screens/common/QuestionScreen.h"
@@ -87,15 +88,8 @@ public:
         namespace U = Qn39_04aUnit;
         BuildForm({&KeyboardShortcutsNote, 1});
         BuildForm(U::Intro);
-        fGrid = new QarnGrid(this);
-        fGrid->setObjectName(QStringLiteral("XGrid1"));
-        fGrid->SetTag(U::GridField);
-        fGrid->setProperty("FieldKind", int(dtList));
-        BuildGridColumns(fGrid, U::Columns);
-        fGrid->SetRowAutoInc(false);
-        fGrid->SetDisableInsert(true);
-        fGrid->SetDisableDelete(true);
-        fGrid->setMinimumHeight(180);
+        fGrid = NewBoundGrid(this, "XGrid1", U::Columns, U::GridField, 180);
+        FixGridRows(fGrid);
         AddFullWidthRow(fGrid);
         BuildInto(this, U::Below);
         fGrid->OnEnterCell = [this](QObject*, int column, int row) { EnterCell(column, row); };

@@ -1,11 +1,8 @@
 // Page 6302: the table of medical expenses, with the rows of the downloaded Medicare
 // statement among the typed ones; the net total and the estimated offset follow every
 // change.
-#include "screens/common/BoundGrid.h"
-#include "screens/common/PrefillGrid.h"
-#include "screens/common/QuestionScreen.h"
+#include "screens/common/PrefilledGridScreen.h"
 
-#include "Morvik/PrefilledGridRows.h"
 #include "Morvik/Textlbl.h"
 #include "calc/uCalcNetMedicalExpensesTaxOffset.h"
 #include "core/FieldQueries.h"
@@ -13,7 +10,6 @@
 #include "core/Globals.h"
 #include "core/ReviewLabels.h"
 #include "screens/deductions/MedicalExpenses.h"
-#include "screens/deductions/WorkExpenseTable.h"
 #include "shell/ScreenClasses.h"
 
 namespace Qn40_01Unit {
@@ -24,6 +20,9 @@ constexpr int NetCol = 3;
 constexpr int FlagCol = 4;
 constexpr int SourceCol = 5;
 constexpr int DeleteCol = 6;
+
+const TPrefillGridColumns Wiring{
+    .first = DescriptionCol, .lastData = RefundCol, .flag = FlagCol, .source = SourceCol, .deleteCheck = DeleteCol};
 
 const TGridColumnDef Columns[] = {
     {.header = "Description\n(not sent to KVO)", .width = 220, .maxLength = 30, .sortable = true},
@@ -38,7 +37,6 @@ const TGridColumnDef Columns[] = {
 };
 
 const TControlDef Above[] = {
-    TableShortcutsNote,
     {.kind = TCtl::Text,
      .name = "lblKinds",
      .text = "<s1>As you received this offset before, you can claim all net medical expenses over the threshold.\n"
@@ -55,9 +53,9 @@ const TControlDef Below[] = {
 };
 } // namespace Qn40_01Unit
 
-class TQ40_01 : public TQuestionScreen {
+class TQ40_01 : public TPrefilledGridScreen {
 public:
-    explicit TQ40_01(QWidget* owner) : TQuestionScreen(owner)
+    explicit TQ40_01(QWidget* owner) : TPrefilledGridScreen(owner)
     {
         using namespace Qn40_01Unit;
         // A return saved by an older layout holds an amount here; the table starts empty.
@@ -65,29 +63,17 @@ public:
             ClearField(MedicalExpenses::TableField);
             InitField(MedicalExpenses::TableField, dtList);
         }
-        BuildForm(Above);
-        fGrid = NewBoundGrid(this, "XGrid1", Columns, MedicalExpenses::TableField, 200);
+        BuildGridPage(Above, "XGrid1", MedicalExpenses::TableField, Columns, Below, true);
         fGrid->SetRowAutoInc(true);
-        AddFullWidthRow(fGrid);
-        BuildInto(this, Below);
-        fWiring.Install(fGrid,
-                        {.first = DescriptionCol, .lastData = RefundCol, .flag = FlagCol, .source = SourceCol,
-                         .deleteCheck = DeleteCol},
-                        [this](int row) {
-                            fGrid->SetCell(FlagCol, row, QStringLiteral("N"));
-                            fGrid->SetCell(SourceCol, row, GetSourceTypeString(itManual));
-                        });
-        const TXGrid1SetEditText wired = fGrid->OnSetEditText;
-        fGrid->OnSetEditText = [this, wired](QObject* sender, int column, int row, const QString& text) {
-            if (wired)
-                wired(sender, column, row, text);
+        InstallWiring(Wiring);
+        AfterEdit([this](int column, int row, const QString& text) {
             if (column == DescriptionCol && !text.isEmpty() && fGrid->GetCell(FlagCol, row).isEmpty()) {
                 fGrid->SetCell(FlagCol, row, QStringLiteral("N"));
                 fGrid->SetCell(SourceCol, row, GetSourceTypeString(itManual));
             }
             if (column <= RefundCol)
                 Totals();
-        };
+        });
         const TXGridOnRowDeletedEvent deleted = fGrid->OnRowDeleted;
         fGrid->OnRowDeleted = [this, deleted] {
             if (deleted)
@@ -106,17 +92,12 @@ public:
     void ChildFormCreate(QObject*)
     {
         Control<TTextLbl>("lblKinds")->SetCurrentSection(FieldChecked(MedicalExpenses::ReceivedBeforeField) ? 1 : 2);
-        if (auto* note = Control<TTextLbl>("stxF9Msg"))
-            note->setVisible(VisionImpairedActive);
     }
 
     void FormShow(QObject*)
     {
         using namespace MedicalExpenses;
-        fGrid->ClearCheckboxColumns(Qn40_01Unit::DeleteCol);
-        fGrid->SetDataSourceCol(Qn40_01Unit::SourceCol);
-        fGrid->SetDeleteCheckCol(Qn40_01Unit::DeleteCol);
-        fWiring.OnShow();
+        ShowRows(TSpareRow::None);
         Control<TTextLbl>("lblPrintStatement")
             ->setVisible(FieldChecked(ReceivedBeforeField) && FieldChecked(StatementRowsField));
         Control<TTextLbl>("lblKinds")->setVisible(FieldChecked(ReceivedBeforeField) || FieldChecked(DisabilityAidsField));
@@ -144,13 +125,11 @@ public:
         SetTarget(NextQuestion);
     }
 
-    void DeleteGridRows(QObject*)
+    void DeleteGridRows(QObject* sender)
     {
-        fWiring.DeleteTickedRows();
+        TPrefilledGridScreen::DeleteGridRows(sender);
         Totals();
     }
-
-    void RefreshChildForm(QObject*) { fWiring.Refresh(); }
 
 private:
     void Totals()
@@ -176,11 +155,8 @@ private:
         AnswerScreenTag(MedicalExpenses::EstimateField,
                         FormatFloat(QStringLiteral("$#,##0"), GetFieldVal(MedicalExpenses::EstimateField)));
     }
-
-    QarnGrid* fGrid = nullptr;
-    TPrefillGrid fWiring;
 };
 
 QARN_REGISTER_SCREEN(Qn40_01, TQ40_01, QARN_SCREEN_HANDLER(TQ40_01, ChildFormCreate), QARN_SCREEN_HANDLER(TQ40_01, FormShow),
                      QARN_SCREEN_HANDLER(TQ40_01, CheckValid), QARN_SCREEN_HANDLER(TQ40_01, UserYesNo),
-                     QARN_SCREEN_HANDLER(TQ40_01, DeleteGridRows), QARN_SCREEN_HANDLER(TQ40_01, RefreshChildForm))
+                     QARN_SCREEN_HANDLER(TQ40_01, DeleteGridRows))

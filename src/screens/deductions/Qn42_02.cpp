@@ -1,5 +1,6 @@
 // Page 6402: the dependants maintained, with each one's adjusted taxable income and
 // days. A complete table that gives an offset is questioned once per visit.
+#include "screens/common/BoundGrid.h"
 #include "screens/common/DownloadedRowsGrid.h"
 #include "screens/common/GridColumns.h"
 #include "screens/common/QuestionScreen.h"
@@ -76,13 +77,8 @@ public:
         U::OverClaimShown = false;
         BuildForm({&KeyboardShortcutsNote, 1});
         BuildForm(U::Intro);
-        fGrid = new QarnGrid(this);
-        fGrid->setObjectName(QStringLiteral("XGrid1"));
-        fGrid->SetTag(U::GridField);
-        fGrid->setProperty("FieldKind", int(dtList));
-        BuildGridColumns(fGrid, U::Columns);
+        fGrid = NewBoundGrid(this, "XGrid1", U::Columns, U::GridField, 200);
         fGrid->SetColMaxValue(U::ColDays, 365);
-        fGrid->setMinimumHeight(200);
         AddFullWidthRow(fGrid);
         BuildInto(this, U::Below);
         Attention()->hide();

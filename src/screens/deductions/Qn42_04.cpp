@@ -1,5 +1,6 @@
 // Page 6404: the taxpayer's share of the maintenance of each dependant of page 6402;
 // the others' share is what is left of 100.
+#include "screens/common/BoundGrid.h"
 #include "screens/common/GridColumns.h"
 #include "screens/common/QuestionScreen.h"
 
@@ -40,15 +41,8 @@ public:
     {
         namespace U = Qn42_04Unit;
         BuildForm(U::Intro);
-        fGrid = new QarnGrid(this);
-        fGrid->setObjectName(QStringLiteral("XGrid1"));
-        fGrid->SetTag(U::GridField);
-        fGrid->setProperty("FieldKind", int(dtList));
-        BuildGridColumns(fGrid, U::Columns);
-        fGrid->SetDisableInsert(true);
-        fGrid->SetDisableDelete(true);
-        fGrid->SetRowAutoInc(false);
-        fGrid->setMinimumHeight(200);
+        fGrid = NewBoundGrid(this, "XGrid1", U::Columns, U::GridField, 200);
+        FixGridRows(fGrid);
         AddFullWidthRow(fGrid);
         fGrid->OnKeyUp = [this](QObject*, int&, QChar&, Qt::KeyboardModifiers) { SettleRow(fGrid->Row()); };
         fGrid->OnSetEditText = [this](QObject*, int column, int row, const QString&) {

@@ -1,6 +1,7 @@
 // Page 7820: A3, the summary of every worksheet and adjustment, whose column totals
 // become labels F, G and H of the return. A column with no amount at all, or a summary
 // with no line, clears its labels: amounts of an earlier visit must not be lodged.
+#include "screens/common/BoundGrid.h"
 #include "screens/common/QuestionScreen.h"
 
 #include "QarnFramework/Common/RunTime.h"
@@ -77,14 +78,9 @@ public:
     {
         namespace U = QnSuperCoContribution_21Unit;
         BuildForm(U::Above);
-        fGrid = new QarnGrid(this);
-        fGrid->setObjectName(QStringLiteral("XGrid1"));
-        BuildGridColumns(fGrid, U::Columns);
-        fGrid->SetRowAutoInc(false);
-        fGrid->SetDisableInsert(true);
-        fGrid->SetDisableDelete(true);
+        fGrid = NewBoundGrid(this, "XGrid1", U::Columns, 0, 180);
+        FixGridRows(fGrid);
         fGrid->SetMustSupplyCol1(false);
-        fGrid->setMinimumHeight(180);
         AddFullWidthRow(fGrid);
         BuildForm(U::Below);
     }

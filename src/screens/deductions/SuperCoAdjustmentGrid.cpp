@@ -1,5 +1,7 @@
 #include "screens/deductions/SuperCoAdjustmentGrid.h"
 
+#include "screens/common/BoundGrid.h"
+
 #include "QarnFramework/Common/RunTime.h"
 #include "core/FieldStore.h"
 
@@ -13,16 +15,10 @@ TSuperCoAdjustmentGrid::TSuperCoAdjustmentGrid(QWidget* owner, std::span<const T
     : TQuestionScreen(owner), fFields(std::move(fields)), fMessage(std::move(message))
 {
     BuildForm(above);
-    fGrid = new QarnGrid(this);
-    fGrid->setObjectName(QStringLiteral("XGrid1"));
-    BuildGridColumns(fGrid, columns);
-    fGrid->SetRowCount(1);
-    fGrid->SetRowAutoInc(false);
-    fGrid->SetDisableInsert(true);
-    fGrid->SetDisableDelete(true);
+    fGrid = NewBoundGrid(this, "XGrid1", columns, 0, 90);
+    FixGridRows(fGrid, 1);
     fGrid->SetMustSupplyCol1(false);
     fGrid->SetColReadOnly(0, true, false);
-    fGrid->setMinimumHeight(90);
     AddFullWidthRow(fGrid);
 }
 

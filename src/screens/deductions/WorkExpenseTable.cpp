@@ -1,5 +1,7 @@
 #include "screens/deductions/WorkExpenseTable.h"
 
+#include "screens/common/BoundGrid.h"
+
 #include "Morvik/Textlbl.h"
 #include "core/Globals.h"
 #include "core/ReviewLabels.h"
@@ -18,13 +20,8 @@ TWorkExpenseTable::TWorkExpenseTable(QWidget* owner, std::span<const TControlDef
     : TQuestionScreen(owner)
 {
     BuildForm(above);
-    fGrid = new QarnGrid(this);
-    fGrid->setObjectName(QStringLiteral("XGrid1"));
-    BuildGridColumns(fGrid, columns);
-    SetControlTag(fGrid, listField);
-    fGrid->setProperty("FieldKind", int(dtList));
+    fGrid = NewBoundGrid(this, "XGrid1", columns, listField, 180);
     fGrid->SetMustSupplyCol1(true);
-    fGrid->setMinimumHeight(180);
     AddFullWidthRow(fGrid);
     BuildInto(this, below);
     if (auto* note = Control<TTextLbl>("stxF9Msg"))

@@ -3,6 +3,7 @@
 // or trusts table that have an amount to split, checks that the parts add up to it
 // (whole dollars, 64-bit) and writes the parts back into that table whatever the
 // check says.
+#include "screens/common/BoundGrid.h"
 #include "screens/common/GridColumns.h"
 #include "screens/common/QuestionScreen.h"
 
@@ -227,10 +228,7 @@ public:
             {.kind = TCtl::Text, .name = "lblQuestion", .text = member.above},
         };
         BuildForm(above);
-        fGrid = new QarnGrid(this);
-        fGrid->setObjectName(QLatin1String(gridName));
-        BuildGridColumns(fGrid, member.columns);
-        fGrid->setMinimumHeight(240);
+        fGrid = NewBoundGrid(this, gridName, member.columns, 0, 240);
         AddFullWidthRow(fGrid);
     }
 

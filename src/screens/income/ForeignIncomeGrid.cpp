@@ -1,6 +1,5 @@
 #include "screens/income/ForeignIncomeGrid.h"
 
-#include "screens/common/BoundGrid.h"
 #include "screens/common/DownloadedRowsGrid.h"
 
 #include "Morvik/Textlbl.h"
@@ -37,13 +36,7 @@ const TGridColumnDef DeleteCheckColumn = {.kind = TCol::Check, .header = "Select
 QarnGrid* TForeignGridScreen::BuildGridPage(std::span<const TControlDef> intro, std::span<const TGridColumnDef> columns,
                                             int listField, std::span<const TControlDef> below, bool tableNote)
 {
-    if (tableNote)
-        BuildForm({&KeyboardShortcutsNote, 1});
-    BuildForm(intro);
-    fGrid = NewBoundGrid(this, "XGrid1", columns, listField, 180);
-    AddFullWidthRow(fGrid);
-    if (!below.empty())
-        BuildInto(this, below);
+    TPrefilledGridScreen::BuildGridPage(intro, "XGrid1", listField, columns, below, tableNote, 180);
     if (tableNote)
         Control<QWidget>("stxF9Msg")->setVisible(VisionImpairedActive);
     return fGrid;
@@ -52,10 +45,7 @@ QarnGrid* TForeignGridScreen::BuildGridPage(std::span<const TControlDef> intro, 
 void TForeignGridScreen::AmountsNeed(std::initializer_list<int> required, int from)
 {
     const QList<int> columns(required);
-    const TXGrid1SetEditText previous = fGrid->OnSetEditText;
-    fGrid->OnSetEditText = [this, previous, columns, from](QObject* sender, int column, int row, const QString& text) {
-        if (previous)
-            previous(sender, column, row, text);
+    AfterEdit([this, columns, from](int column, int row, const QString&) {
         if (column < from)
             return;
         for (const int needed : columns)
@@ -63,7 +53,7 @@ void TForeignGridScreen::AmountsNeed(std::initializer_list<int> required, int fr
                 fGrid->SetCell(column, row, QString());
                 return;
             }
-    };
+    });
 }
 
 void TForeignGridScreen::FollowColumn(const char* labelName, std::function<int(int column)> sectionOf)
@@ -72,15 +62,12 @@ void TForeignGridScreen::FollowColumn(const char* labelName, std::function<int(i
     if (!label)
         return;
     label->hide();
-    const TXGridCellEvent previous = fGrid->OnEnterCell;
-    fGrid->OnEnterCell = [label, previous, sectionOf](QObject* sender, int column, int row) {
-        if (previous)
-            previous(sender, column, row);
+    AfterEnterCell([label, sectionOf](int column, int) {
         const int section = sectionOf(column);
         if (section > 0)
             label->SetCurrentSection(section);
         label->setVisible(section > 0);
-    };
+    });
 }
 
 bool TForeignGridScreen::RowsPass(const TForeignRowRules& rules, int selectColumn)
@@ -89,11 +76,7 @@ bool TForeignGridScreen::RowsPass(const TForeignRowRules& rules, int selectColum
     const int row = FirstBrokenForeignRow(*fGrid, rules, message);
     if (row == 0)
         return true;
-    ScreenValid = false;
-    MessageDlg(message, mtInformation, mbOK, 0);
-    fGrid->setFocus(Qt::OtherFocusReason);
-    if (selectColumn >= 0)
-        fGrid->FocusCell(selectColumn, row);
+    RefuseAt(message, mtInformation, selectColumn, row);
     return false;
 }
 
@@ -116,11 +99,6 @@ double TForeignGridScreen::SumOrZero(int column) const
 {
     const double sum = Sum(column);
     return std::fabs(sum - EnteredZero) < 1e-9 ? 0 : sum;
-}
-
-QString TForeignGridScreen::Cell(int column, int row) const
-{
-    return fGrid->GetCell(column, row).trimmed();
 }
 
 // The foreign pension grids ---------------------------------------------------------------------
@@ -207,44 +185,26 @@ TForeignEmploymentScreen::TForeignEmploymentScreen(QWidget* owner, std::span<con
 {
     BuildGridPage(intro, columns, listField, ForeignIncomeGridUnit::DownloadedNote);
     Control<TTextLbl>("TextLbl3")->hide();
-    fWiring.Install(fGrid,
-                    {.first = ColName, .lastData = ColExpenses, .flag = ColDownloaded, .source = ColSource,
-                     .deleteCheck = ColDelete},
-                    [this](int row) { TypedRowDefaults(row); });
+    InstallWiring({.first = ColName, .lastData = ColExpenses, .flag = ColDownloaded, .source = ColSource,
+                   .deleteCheck = ColDelete});
 }
 
 void TForeignEmploymentScreen::TypedRowDefaults(int row)
 {
-    fGrid->SetCell(ColDownloaded, row, QStringLiteral("N"));
-    fGrid->SetCell(ColSource, row, GetSourceTypeString(itManual));
+    ::TypedRowDefaults(fGrid, fWiring.Columns(), 1, 0)(row);
 }
 
 void TForeignEmploymentScreen::FormShow(QObject*)
 {
-    fGrid->ClearCheckboxColumns(ColDelete);
-    fGrid->SetDataSourceCol(ColSource);
-    fGrid->SetDeleteCheckCol(ColDelete);
-    ShowHideAlertText();
+    Control<TTextLbl>("TextLbl3")->setVisible(ShowRows(TSpareRow::AfterLastRow));
 }
 
-void TForeignEmploymentScreen::ShowHideAlertText(bool spareRow)
+// The ticks of rows kept stay; the rest is sorted again and its spare row restored.
+void TForeignEmploymentScreen::DeleteGridRows(QObject* sender)
 {
+    TForeignGridScreen::DeleteGridRows(sender);
     const bool downloaded = fWiring.OnShow();
-    if (downloaded && spareRow && !fGrid->RowIsEmpty(fGrid->RowCount()))
-        fGrid->InsertRow(fGrid->RowCount());
+    if (downloaded)
+        fWiring.AddSpareRow(TSpareRow::AfterLastRow);
     Control<TTextLbl>("TextLbl3")->setVisible(downloaded);
-}
-
-void TForeignEmploymentScreen::DeleteGridRows(QObject*)
-{
-    fWiring.DeleteTickedRows();
-    fGrid->SetDataSourceCol(ColSource);
-    fGrid->SetDeleteCheckCol(ColDelete);
-    ShowHideAlertText();
-}
-
-void TForeignEmploymentScreen::RefreshChildForm()
-{
-    TForeignGridScreen::RefreshChildForm();
-    fWiring.Refresh();
 }

@@ -5,8 +5,7 @@
 #pragma once
 
 #include "screens/common/GridColumns.h"
-#include "screens/common/PrefillGrid.h"
-#include "screens/common/QuestionScreen.h"
+#include "screens/common/PrefilledGridScreen.h"
 #include "screens/income/ForeignIncome.h"
 
 #include "shell/ScreenClasses.h"
@@ -26,9 +25,9 @@ extern const TGridColumnDef DownloadedColumn;
 extern const TGridColumnDef SourceColumn;
 extern const TGridColumnDef DeleteCheckColumn;
 
-class TForeignGridScreen : public TQuestionScreen {
+class TForeignGridScreen : public TPrefilledGridScreen {
 public:
-    explicit TForeignGridScreen(QWidget* owner) : TQuestionScreen(owner) {}
+    explicit TForeignGridScreen(QWidget* owner) : TPrefilledGridScreen(owner) {}
 
 protected:
     // The intro rows, the grid bound to its list field, then the rows below; with
@@ -50,9 +49,6 @@ protected:
     double Sum(int column) const;
     // The sum with an entered zero read as 0.
     double SumOrZero(int column) const;
-    QString Cell(int column, int row) const;
-
-    QarnGrid* fGrid = nullptr;
 };
 
 // The two foreign pension grids (pages 2303 and 2305): description, annuity or pension,
@@ -107,13 +103,7 @@ public:
 
     void FormShow(QObject*);
     void DeleteGridRows(QObject*);
-    void RefreshChildForm() override;
 
 protected:
-    // The note on pre-filled rows shown when a row was downloaded; with spareRow an
-    // empty row is appended after them unless the last row is empty already.
-    void ShowHideAlertText(bool spareRow = true);
     void TypedRowDefaults(int row);
-
-    TPrefillGrid fWiring;
 };

@@ -4,6 +4,7 @@
 // the host checks them again with their messages.
 #include "screens/income/PaymentGridScreen.h"
 
+#include "screens/common/DownloadedRowsGrid.h"
 #include "screens/common/GridColumns.h"
 
 #include "Morvik/XGrid.h"
@@ -52,20 +53,21 @@ const TControlDef Below[] = {
      .box = tlkAttention},
 };
 
-const TRowRule Rules[] = {
-    {TRowTest::GrossWithoutTax,
-     "You have entered an amount in the 'Gross amount' column without showing an amount of tax withheld. Enter the "
-     "amount of tax withheld as shown on your payment summary. If no tax was withheld, enter '0' in the 'Tax withheld' "
-     "column.",
-     mtWarning, true},
-    {TRowTest::AmountMissing, "All columns of the table must be completed if a description is entered.", mtWarning},
-    {TRowTest::TaxNotBelowGross,
-     "The amount at 'Tax withheld' cannot be greater than or equal to the amount of income shown. Check your payment "
-     "summary to ensure that the amounts are correct, or check the amounts with the payer.",
-     mtWarning},
+const TGridRowRule Rules[] = {
+    {.fails = PaymentRows::GrossWithoutTax,
+     .message = "You have entered an amount in the 'Gross amount' column without showing an amount of tax withheld. "
+                "Enter the amount of tax withheld as shown on your payment summary. If no tax was withheld, enter '0' "
+                "in the 'Tax withheld' column.",
+     .box = mtWarning,
+     .focusColumn = PaymentTaxColumn},
+    {.fails = PaymentRows::AmountMissing,
+     .message = "All columns of the table must be completed if a description is entered.",
+     .box = mtWarning},
+    {.fails = PaymentRows::TaxNotBelowGross,
+     .message = "The amount at 'Tax withheld' cannot be greater than or equal to the amount of income shown. Check "
+                "your payment summary to ensure that the amounts are correct, or check the amounts with the payer.",
+     .box = mtWarning},
 };
-
-const TPaymentGridRules RowRules{.description = ColDescription, .gross = ColGross, .tax = ColTax, .rules = Rules};
 
 } // namespace Qn01_03Unit
 
@@ -76,7 +78,7 @@ public:
         using namespace Qn01_03Unit;
         BuildGrid(Intro, GridField, Columns, Below);
         fGrid->SetColMaxValue(ColTax, 99999999);
-        const TNewRowHandler flagAndSource = FlagAndSource(Wiring);
+        const TNewRowHandler flagAndSource = TypedRowDefaults(fGrid, Wiring, 1, 0);
         InstallWiring(Wiring, [this, flagAndSource](int row) {
             flagAndSource(row);
             fGrid->SetCell(ColID, row, QString::number(getLastID(row) + 1));
@@ -94,7 +96,7 @@ public:
     {
         using namespace Qn01_03Unit;
         fShowValidationMessages = false;
-        if (CheckRows(RowRules, false))
+        if (CheckRows(Rules, false))
             RemoveReviewLabelVisible(CreateReviewLabelIdentifier());
         fShowValidationMessages = true;
         SetFieldVal(TaxWithheldField, fGrid->GetColumnSum(ColTax));
@@ -104,7 +106,7 @@ public:
 
     void CheckValid(QObject*, TCloseAction&)
     {
-        if (CheckRows(Qn01_03Unit::RowRules, fShowValidationMessages))
+        if (CheckRows(Qn01_03Unit::Rules, fShowValidationMessages))
             fWiring.Refresh();
     }
 

@@ -58,19 +58,19 @@ const TControlDef Below[] = {
      .box = tlkAttention},
 };
 
-const TRowRule Rules[] = {
-    {TRowTest::DescriptionOrGross, "All columns of the table must be completed if a description is entered.",
-     mtInformation},
-    {TRowTest::TaxMissing,
-     "Enter the amount of tax withheld. \r\nIf no tax was withheld from your pension or allowance, enter '0'.",
-     mtWarning},
-    {TRowTest::TaxNotBelowGross,
-     "The amount at 'Tax withheld' cannot be greater than or equal to the amount of income shown. Check your payment "
-     "summary to ensure that the amounts are correct, or check the amounts with the payer.",
-     mtWarning},
+const TGridRowRule Rules[] = {
+    {.fails = PaymentRows::DescriptionOrGross,
+     .message = "All columns of the table must be completed if a description is entered.",
+     .box = mtInformation},
+    {.fails = PaymentRows::TaxMissing,
+     .message = "Enter the amount of tax withheld. \r\nIf no tax was withheld from your pension or allowance, enter "
+                "'0'.",
+     .box = mtWarning},
+    {.fails = PaymentRows::TaxNotBelowGross,
+     .message = "The amount at 'Tax withheld' cannot be greater than or equal to the amount of income shown. Check "
+                "your payment summary to ensure that the amounts are correct, or check the amounts with the payer.",
+     .box = mtWarning},
 };
-
-const TPaymentGridRules RowRules{.description = ColDescription, .gross = ColGross, .tax = ColTax, .rules = Rules};
 
 } // namespace Qn02_02Unit
 
@@ -81,7 +81,7 @@ public:
         using namespace Qn02_02Unit;
         BuildGrid(Intro, GridField, Columns, Below);
         fGrid->SetColMaxValue(ColTax, 99999999);
-        InstallWiring(Wiring, FlagAndSource(Wiring));
+        InstallWiring(Wiring);
         OnDestroy = [this](QObject*) { fWiring.Refresh(); };
     }
 
@@ -116,7 +116,7 @@ private:
     bool Check()
     {
         using namespace Qn02_02Unit;
-        if (!CheckRows(RowRules, fShowValidationMessages, [this] { return TotalPasses(); }))
+        if (!CheckRows(Rules, fShowValidationMessages, [this] { return TotalPasses(); }))
             return Refused();
         fWiring.Refresh();
         return true;

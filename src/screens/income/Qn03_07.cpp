@@ -1,9 +1,7 @@
 // Page 504: the payment summary grid of items 1 and 3, one row per payment summary,
 // typed or downloaded. Its rows are checked when the page is left, and Next turns them
 // into the item's fields through the salary totals.
-#include "screens/common/GridColumns.h"
-#include "screens/common/PrefillGrid.h"
-#include "screens/common/QuestionScreen.h"
+#include "screens/common/PrefilledGridScreen.h"
 
 #include "Morvik/PrefilledGridRows.h"
 #include "calc/CalcIncomeTotals.h"
@@ -62,10 +60,6 @@ const TGridColumnDef Columns[] = {
 
 const TControlDef Intro[] = {
     {.kind = TCtl::Text,
-     .name = "stxF9Msg",
-     .text = "This screen contains a table and you will need to use keyboard shortcuts for navigation. Use the F9 "
-             "Key to read a list of keyboard shortcuts."},
-    {.kind = TCtl::Text,
      .name = "lblIntro",
      .text = "Show in the table below the details of each payment summary you have for <@IncomeYear>.\nUse one row "
              "for each payment summary, letter or statement from your payer.\nIf the payer's ABN is not known, leave "
@@ -86,83 +80,101 @@ const TControlDef Below[] = {
     {.kind = TCtl::Text, .name = "lblParentalLeavePayPrefilled", .box = tlkAttention},
 };
 
-// Empty or not a number reads 0.
-double Number(const QString& text)
+// The row's gross salary is high for its tax withheld and the user was never told: the
+// row is marked as told.
+bool MiskeyedUntold(const TGridRow& row)
 {
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    return ok ? value : 0;
+    if (!row.Cell(ColMiskeyed).isEmpty() || !(row.Number(ColTax) < 0.005 * std::trunc(row.Number(ColGross))))
+        return false;
+    row.SetCell(ColMiskeyed, QStringLiteral("N"));
+    return true;
 }
 
-QString NoTaxMessage(const char* amount)
+QString MiskeyedMessage(const TGridRow& row)
 {
+    return QStringLiteral("The amount you entered at 'Gross salary' is $") + row.Cell(ColGross)
+           + QStringLiteral(", which is high compared to 'Tax withheld'. Refer to the on-screen instructions. "
+                            "Alternatively, check your payment summary to ensure that you have entered the correct "
+                            "amount, or check the amount with the payer.");
+}
+
+QString NoTaxMessage(const TGridRow& row)
+{
+    const char* amount = row.Has(ColGross) ? "gross salary" : row.Has(ColLumpA) ? "Lump sum A" : "Lump sum B";
     return QStringLiteral("You have entered an amount of %1 without showing an amount of tax withheld. Enter the "
                           "amount of tax withheld as shown on your payment summary. If no tax was withheld, enter "
                           "'0' in the 'Tax withheld' column.")
         .arg(QLatin1String(amount));
 }
 
+// Checks a to e of a row; any failure counts as the warning that the last one gives once.
+const TGridRowRule Rules[] = {
+    {.fails = MiskeyedUntold, .focusColumn = ColGross, .warns = true, .messageOf = MiskeyedMessage},
+    {.fails = [](const TGridRow& r) {
+         return (r.Has(ColABN) || r.Has(ColGross)) && GetFieldStr(OccupationField).isEmpty();
+     },
+     .message = "Main salary or wage occupation is required. Return to the previous screen and select from the "
+                "drop-down list.",
+     .focusColumn = ColABN,
+     .nextOnly = true,
+     .warns = true},
+    {.fails = [](const TGridRow& r) {
+         return (r.Has(ColGross) || r.Has(ColLumpA) || r.Has(ColLumpB)) && !r.Has(ColTax);
+     },
+     .focusColumn = ColTax,
+     .warns = true,
+     .messageOf = NoTaxMessage},
+    {.fails = [](const TGridRow& r) { return r.Number(ColLumpA) >= 1 && !r.Has(ColType); },
+     .message = "Type code must be present when Lump sum A is present.",
+     .focusColumn = ColType,
+     .warns = true},
+    {.fails = [](const TGridRow& r) {
+         const double income = r.Number(ColGross) + r.Number(ColLumpA) + r.Number(ColLumpB);
+         return std::round(income * 10000) < r.Number(ColTax) * 10000;
+     },
+     .message = "The amount you entered at 'Tax withheld' exceeds the amount of income shown. Check your payment "
+                "summary to ensure that you have entered the correct amount, or check the amount with the payer.",
+     .box = mtWarning,
+     .focusColumn = ColTax,
+     .skipAfterWarning = true,
+     .warns = true},
+};
+
 } // namespace Qn03_07Unit
 
-class TQ03_07 : public TQuestionScreen {
+class TQ03_07 : public TPrefilledGridScreen {
 public:
-    explicit TQ03_07(QWidget* owner) : TQuestionScreen(owner)
+    explicit TQ03_07(QWidget* owner) : TPrefilledGridScreen(owner)
     {
         using namespace Qn03_07Unit;
-        BuildForm(Intro);
-        fGrid = new QarnGrid(this);
-        fGrid->setObjectName(QStringLiteral("XGrid1"));
-        BuildGridColumns(fGrid, Columns);
-        SetControlTag(fGrid, GridField);
-        fGrid->setProperty("FieldKind", int(dtList));
-        fGrid->setMinimumHeight(220);
-        AddFullWidthRow(fGrid);
-        BuildInto(this, Below);
-        Control<TTextLbl>("stxF9Msg")->hide();
+        BuildGridPage(Intro, "XGrid1", GridField, Columns, Below, true, 220);
         for (const char* name : {"lblGridInformation", "AttentionDownloaded", "lblParentalLeavePayPrefilled"})
             Control<TTextLbl>(name)->hide();
-
-        fWiring.Install(fGrid, Wiring, [this](int row) {
-            fGrid->SetCell(ColDownloaded, row, QStringLiteral("N"));
-            fGrid->SetCell(ColSource, row, GetSourceTypeString(itManual));
-        });
-        const TXGrid1SetEditText wired = fGrid->OnSetEditText;
-        fGrid->OnSetEditText = [this, wired](QObject* sender, int column, int row, const QString& text) {
-            wired(sender, column, row, text);
-            RowRules(column, row);
-        };
+        InstallWiring(Wiring);
+        AfterEdit([this](int column, int row, const QString&) { RowRules(column, row); });
         fGrid->OnCanSelectCell = [this](QObject*, int, int platformRow, int& column, int& newPlatformRow) {
             const int row = platformRow + 1;
-            if (newPlatformRow == platformRow || row < 1 || row > fGrid->RowCount() || !MustShowMiskeyedWarning(row))
+            if (newPlatformRow == platformRow || row < 1 || row > fGrid->RowCount())
+                return true;
+            const TGridRow cells(*fGrid, row);
+            if (!MiskeyedUntold(cells))
                 return true;
             column = ColGross;
             newPlatformRow = platformRow;
-            ShowIncomeMiskeyedWarning(row);
+            MessageDlg(MiskeyedMessage(cells), mtInformation, mbOK, 0);
             return false;
         };
         // The Type column explains its codes while it is current.
-        const TXGridCellEvent entered = fGrid->OnEnterCell;
-        fGrid->OnEnterCell = [this, entered](QObject* sender, int column, int row) {
-            entered(sender, column, row);
+        AfterEnterCell([this](int, int) {
             auto* help = Control<TTextLbl>("lblGridInformation");
             help->SetCurrentSection(1);
             help->setVisible(fGrid->Col() == ColType);
-        };
+        });
     }
-
-    void FormCreate(QObject*) { Control<TTextLbl>("stxF9Msg")->setVisible(VisionImpairedActive); }
 
     void FormShow(QObject*)
     {
-        using namespace Qn03_07Unit;
-        fWarned = false;
-        fBackPressed = false;
-        fGrid->ClearCheckboxColumns(ColDelete);
-        fGrid->SetDataSourceCol(ColSource);
-        const bool downloaded = fWiring.OnShow();
-        if (downloaded && !fGrid->RowIsEmpty(fGrid->RowCount()))
-            fGrid->InsertRow(fGrid->RowCount());
-        Control<TTextLbl>("AttentionDownloaded")->setVisible(downloaded);
+        Control<TTextLbl>("AttentionDownloaded")->setVisible(ShowRows(TSpareRow::AfterLastRow));
         FillPPLAttentionLabelText();
     }
 
@@ -176,105 +188,17 @@ public:
         SetTarget(NextQuestion);
     }
 
-    // The page's check runs before the host marks the page change as Back.
-    void PrevClicked(QObject*) { fBackPressed = true; }
-
     // Next and Back alike.
     void CheckValid(QObject*, TCloseAction&)
     {
-        using namespace Qn03_07Unit;
-        const bool back = fBackPressed || (Host() && Host()->IsPreviousClicked);
-        fBackPressed = false;
-        DeleteEmptyRows(*fGrid, ColABN, ColTax);
+        const bool back = LeavingBack();
+        DropEmptyRows();
         ScreenValid = true;
-        for (int row = 1; row <= fGrid->RowCount(); ++row) {
-            const int target = FailingColumn(row, back);
-            if (target < 0)
-                continue;
-            fWarned = true;
-            ScreenValid = false;
-            fGrid->setFocus(Qt::OtherFocusReason);
-            fGrid->FocusCell(target, row);
-            fGrid->viewport()->update();
-            return;
-        }
-        fWiring.OnLeave();
-    }
-
-    void DeleteGridRows(QObject*) { fWiring.DeleteTickedRows(); }
-
-    void RefreshChildForm() override
-    {
-        TQuestionScreen::RefreshChildForm();
-        fWiring.Refresh();
+        if (RowsPass(Qn03_07Unit::Rules, back))
+            fWiring.OnLeave();
     }
 
 private:
-    QString Cell(int column, int row) const { return fGrid->GetCell(column, row).trimmed(); }
-
-    // Checks a to e of one row: the column to put the user in, or -1 when the row passes.
-    int FailingColumn(int row, bool back)
-    {
-        using namespace Qn03_07Unit;
-        if (MustShowMiskeyedWarning(row)) {
-            ShowIncomeMiskeyedWarning(row);
-            return ColGross;
-        }
-        if ((!Cell(ColABN, row).isEmpty() || !Cell(ColGross, row).isEmpty()) && !back
-            && GetFieldStr(OccupationField).isEmpty()) {
-            MessageDlg(QStringLiteral("Main salary or wage occupation is required. Return to the previous screen and "
-                                      "select from the drop-down list."),
-                       mtInformation, mbOK, 0);
-            return ColABN;
-        }
-        const bool gross = !Cell(ColGross, row).isEmpty();
-        const bool lumpA = !Cell(ColLumpA, row).isEmpty();
-        const bool lumpB = !Cell(ColLumpB, row).isEmpty();
-        if ((gross || lumpA || lumpB) && Cell(ColTax, row).isEmpty()) {
-            MessageDlg(NoTaxMessage(gross ? "gross salary" : lumpA ? "Lump sum A" : "Lump sum B"), mtInformation,
-                       mbOK, 0);
-            return ColTax;
-        }
-        if (Number(Cell(ColLumpA, row)) >= 1 && Cell(ColType, row).isEmpty()) {
-            MessageDlg(QStringLiteral("Type code must be present when Lump sum A is present."), mtInformation, mbOK,
-                       0);
-            return ColType;
-        }
-        const double income = Number(Cell(ColGross, row)) + Number(Cell(ColLumpA, row)) + Number(Cell(ColLumpB, row));
-        if (!fWarned && std::round(income * 10000) < Number(Cell(ColTax, row)) * 10000) {
-            MessageDlg(QStringLiteral("The amount you entered at 'Tax withheld' exceeds the amount of income shown. "
-                                      "Check your payment summary to ensure that you have entered the correct amount, "
-                                      "or check the amount with the payer."),
-                       mtWarning, mbOK, 0);
-            return ColTax;
-        }
-        return -1;
-    }
-
-    // The row's gross salary is high for its tax withheld and the user was never told.
-    bool MustShowMiskeyedWarning(int row)
-    {
-        using namespace Qn03_07Unit;
-        if (!fGrid->GetCell(ColMiskeyed, row).isEmpty())
-            return false;
-        const double gross = std::trunc(Number(Cell(ColGross, row)));
-        if (!(Number(Cell(ColTax, row)) < 0.005 * gross))
-            return false;
-        fGrid->SetCell(ColMiskeyed, row, QStringLiteral("Y"));
-        return true;
-    }
-
-    void ShowIncomeMiskeyedWarning(int row)
-    {
-        using namespace Qn03_07Unit;
-        fGrid->SetCell(ColMiskeyed, row, QStringLiteral("N"));
-        MessageDlg(QStringLiteral("The amount you entered at 'Gross salary' is $") + Cell(ColGross, row)
-                       + QStringLiteral(", which is high compared to 'Tax withheld'. Refer to the on-screen "
-                                        "instructions. Alternatively, check your payment summary to ensure that you "
-                                        "have entered the correct amount, or check the amount with the payer."),
-                   mtInformation, mbOK, 0);
-    }
-
     void RowRules(int column, int row)
     {
         using namespace Qn03_07Unit;
@@ -318,16 +242,8 @@ private:
                              "summary, or contact Centrelink directly."))});
         label->show();
     }
-
-    QarnGrid* fGrid = nullptr;
-    TPrefillGrid fWiring;
-    // A check of this page failed since it was shown: the "exceeds" warning is not given again.
-    bool fWarned = false;
-    // Set by Back for the one leave attempt it starts.
-    bool fBackPressed = false;
 };
 
-QARN_REGISTER_SCREEN(Qn03_07, TQ03_07, QARN_SCREEN_HANDLER(TQ03_07, FormCreate),
-                     QARN_SCREEN_HANDLER(TQ03_07, FormShow), QARN_SCREEN_HANDLER(TQ03_07, UserYesNo),
-                     QARN_SCREEN_HANDLER(TQ03_07, PrevClicked),
-                     QARN_SCREEN_HANDLER(TQ03_07, CheckValid), QARN_SCREEN_HANDLER(TQ03_07, DeleteGridRows))
+QARN_REGISTER_SCREEN(Qn03_07, TQ03_07, QARN_SCREEN_HANDLER(TQ03_07, FormShow), QARN_SCREEN_HANDLER(TQ03_07, UserYesNo),
+                     QARN_SCREEN_HANDLER(TQ03_07, PrevClicked), QARN_SCREEN_HANDLER(TQ03_07, CheckValid),
+                     QARN_SCREEN_HANDLER(TQ03_07, DeleteGridRows))

@@ -46,21 +46,22 @@ const TControlDef Below[] = {
      .box = tlkAttention},
 };
 
-const TRowRule Rules[] = {
-    {TRowTest::GrossWithoutTax,
-     "You have entered an amount in the 'Gross received' column without showing an amount of tax withheld. Enter the "
-     "amount of tax withheld as shown on your payment summary. If no tax was withheld, enter '0' in the 'Tax withheld' "
-     "column.",
-     mtInformation, true},
-    {TRowTest::DescriptionNeedsAmounts, "All columns of the table must be completed if a description is entered.",
-     mtInformation},
-    {TRowTest::TaxNotBelowGross,
-     "The amount you entered at 'Tax withheld' cannot exceed the amount of income shown. Check your payment summary "
-     "to ensure that you have entered the correct amounts, or check the amounts with the payer.",
-     mtWarning},
+const TGridRowRule Rules[] = {
+    {.fails = PaymentRows::GrossWithoutTax,
+     .message = "You have entered an amount in the 'Gross received' column without showing an amount of tax withheld. "
+                "Enter the amount of tax withheld as shown on your payment summary. If no tax was withheld, enter '0' "
+                "in the 'Tax withheld' column.",
+     .box = mtInformation,
+     .focusColumn = PaymentTaxColumn},
+    {.fails = PaymentRows::DescriptionNeedsAmounts,
+     .message = "All columns of the table must be completed if a description is entered.",
+     .box = mtInformation},
+    {.fails = PaymentRows::TaxNotBelowGross,
+     .message = "The amount you entered at 'Tax withheld' cannot exceed the amount of income shown. Check your "
+                "payment summary to ensure that you have entered the correct amounts, or check the amounts with the "
+                "payer.",
+     .box = mtWarning},
 };
-
-const TPaymentGridRules RowRules{.description = ColDescription, .gross = ColGross, .tax = ColTax, .rules = Rules};
 
 } // namespace Qn03_11Unit
 
@@ -71,7 +72,7 @@ public:
         using namespace Qn03_11Unit;
         BuildGrid(Intro, GridField, Columns, Below);
         fGrid->SetColMaxValue(ColTax, 99999999);
-        InstallWiring(Wiring, FlagAndSource(Wiring));
+        InstallWiring(Wiring);
     }
 
     void FormShow(QObject*) { Control<TTextLbl>("AttentionLbl")->setVisible(ShowRows()); }
@@ -87,7 +88,7 @@ public:
         SetTarget(NextScreen);
     }
 
-    void CheckValid(QObject*, TCloseAction&) { CheckRows(Qn03_11Unit::RowRules, true); }
+    void CheckValid(QObject*, TCloseAction&) { CheckRows(Qn03_11Unit::Rules, true); }
 
     void DeleteGridRows(QObject* sender)
     {

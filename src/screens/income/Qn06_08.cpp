@@ -1,6 +1,7 @@
 // Page 1008: every super income stream and annuity worksheet in one read-only table:
 // downloaded ones first, then rolled-over ones, then typed ones, super income streams
 // before annuities within each, then by name.
+#include "screens/common/BoundGrid.h"
 #include "screens/common/DownloadedRowsGrid.h"
 #include "screens/common/GridColumns.h"
 #include "screens/common/QuestionScreen.h"
@@ -82,10 +83,7 @@ public:
         using namespace Qn06_08Unit;
         BuildForm({&KeyboardShortcutsNote, 1});
         BuildForm(Intro);
-        fGrid = new QarnGrid(this);
-        fGrid->setObjectName(QStringLiteral("XGrid1"));
-        BuildGridColumns(fGrid, Columns);
-        fGrid->setMinimumHeight(200);
+        fGrid = NewBoundGrid(this, "XGrid1", Columns, 0, 200);
         AddFullWidthRow(fGrid);
         BuildInto(this, Below);
     }

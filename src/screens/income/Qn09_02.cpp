@@ -1,9 +1,7 @@
 // Page 1302: the gross interest grid of item 10. Rows downloaded by pre-fill sit beside
 // typed rows; only the two share columns of a downloaded row can be changed.
 #include "screens/common/DownloadedRowsGrid.h"
-#include "screens/common/GridColumns.h"
-#include "screens/common/PrefillGrid.h"
-#include "screens/common/QuestionScreen.h"
+#include "screens/common/PrefilledGridScreen.h"
 
 #include "core/ReviewLabels.h"
 #include "shell/InterviewForm.h"
@@ -77,29 +75,23 @@ const QString HalfMessage = QStringLiteral(
 
 } // namespace Qn09_02Unit
 
-class TQ09_02 : public TQuestionScreen {
+class TQ09_02 : public TPrefilledGridScreen {
 public:
-    explicit TQ09_02(QWidget* owner) : TQuestionScreen(owner)
+    explicit TQ09_02(QWidget* owner) : TPrefilledGridScreen(owner)
     {
         using namespace Qn09_02Unit;
-        BuildForm(Intro);
-        fGrid = AddBoundGrid(*this, "GrossInterestGrid", GridField, Columns);
+        BuildGridPage(Intro, "GrossInterestGrid", GridField, Columns, Below);
         fGrid->SetMustSupplyCol1(true);
-        BuildInto(this, Below);
-        fWiring.Install(fGrid, Wiring, TypedRowDefaults(fGrid, Wiring, ColFirstInfo, ColLastInfo));
+        InstallWiring(Wiring, TypedRowDefaults(fGrid, Wiring, ColFirstInfo, ColLastInfo));
         // The TFN note follows the TFN column.
-        const TXGridCellEvent entered = fGrid->OnEnterCell;
-        fGrid->OnEnterCell = [this, entered](QObject* sender, int column, int row) {
-            entered(sender, column, row);
-            Control<TTextLbl>("TextLbl4")->setVisible(fGrid->Col() == ColTFN);
-        };
+        AfterEnterCell([this](int, int) { Control<TTextLbl>("TextLbl4")->setVisible(fGrid->Col() == ColTFN); });
         OnDestroy = [this](QObject*) { fWiring.Refresh(); };
     }
 
     void FormShow(QObject*)
     {
         Control<TTextLbl>("TextLbl4")->hide();
-        Control<TTextLbl>("TextLbl2")->setVisible(ShowDownloadedRows(fWiring, true));
+        Control<TTextLbl>("TextLbl2")->setVisible(ShowRows(TSpareRow::AfterRowBeforeLast));
     }
 
     void UserYesNo(QObject*)
@@ -114,7 +106,7 @@ public:
     {
         using namespace Qn09_02Unit;
         ScreenValid = true;
-        DeleteEmptyRows(*fGrid, ColDescription, ColTFN);
+        DropEmptyRows();
         StoreGrossInterestData();
         // The TFN amounts against the interest with its cents: field 73 has lost them.
         const double interest = fGrid->GetColumnSum(ColGrossInterest);
@@ -122,14 +114,6 @@ public:
         if (tfn > 0 && 0.5 * interest <= tfn)
             return RefuseLeave(HalfMessage, fGrid, mtWarning);
         fWiring.OnLeave();
-    }
-
-    void DeleteGridRows(QObject*) { fWiring.DeleteTickedRows(); }
-
-    void RefreshChildForm() override
-    {
-        TQuestionScreen::RefreshChildForm();
-        fWiring.Refresh();
     }
 
 private:
@@ -144,9 +128,6 @@ private:
         SetFieldVal(GrossInterestField, WholeDollarSum(*fGrid, ColGrossInterest));
         SetFieldVal(TFNAmountsField, fGrid->GetColumnSum(ColTFN));
     }
-
-    QarnGrid* fGrid = nullptr;
-    TPrefillGrid fWiring;
 };
 
 QARN_REGISTER_SCREEN(Qn09_02, TQ09_02, QARN_SCREEN_HANDLER(TQ09_02, FormShow), QARN_SCREEN_HANDLER(TQ09_02, UserYesNo),

@@ -57,17 +57,11 @@ public:
         };
     }
 
-    void FormShow(QObject*)
-    {
-        fGrid->ClearCheckboxColumns(ColDelete);
-        ShowHideAlertText();
-    }
-
     void CheckValid(QObject*, TCloseAction&)
     {
         if (!LeavingForward())
             return;
-        DeleteEmptyRows(*fGrid, ColName, ColExpenses);
+        DropEmptyRows();
         for (int row = 1; row <= fGrid->RowCount(); ++row)
             if (StrToFloatDef(Cell(ColExpenses, row), 0) > StrToFloatDef(Cell(ColIncome, row), 0)) {
                 RefuseLeave(QStringLiteral("Deductions claimed cannot be greater than income received."), fGrid);

@@ -1,9 +1,7 @@
 // Page 1402: the dividends grid of item 11. Downloaded rows sit beside typed rows, as
 // on the gross interest grid; a help section follows the focused column.
 #include "screens/common/DownloadedRowsGrid.h"
-#include "screens/common/GridColumns.h"
-#include "screens/common/PrefillGrid.h"
-#include "screens/common/QuestionScreen.h"
+#include "screens/common/PrefilledGridScreen.h"
 
 #include "core/Globals.h"
 #include "core/ReviewLabels.h"
@@ -83,23 +81,17 @@ const TControlDef Below[] = {
 
 } // namespace Qn17_02Unit
 
-class TQ17_02 : public TQuestionScreen {
+class TQ17_02 : public TPrefilledGridScreen {
 public:
-    explicit TQ17_02(QWidget* owner) : TQuestionScreen(owner)
+    explicit TQ17_02(QWidget* owner) : TPrefilledGridScreen(owner)
     {
         using namespace Qn17_02Unit;
-        BuildForm(Intro);
-        fGrid = AddBoundGrid(*this, "DividendsGrid", GridField, Columns);
+        BuildGridPage(Intro, "DividendsGrid", GridField, Columns, Below);
         fGrid->SetMustSupplyCol1(true);
-        BuildInto(this, Below);
         fHelp = Control<TTextLbl>("lblDividendGridHelp");
         fHelp->SetCurrentSection(1);
-        fWiring.Install(fGrid, Wiring, TypedRowDefaults(fGrid, Wiring, ColFirstInfo, ColLastInfo));
-        const TXGridCellEvent entered = fGrid->OnEnterCell;
-        fGrid->OnEnterCell = [this, entered](QObject* sender, int column, int row) {
-            entered(sender, column, row);
-            EnterCellHelp();
-        };
+        InstallWiring(Wiring, TypedRowDefaults(fGrid, Wiring, ColFirstInfo, ColLastInfo));
+        AfterEnterCell([this](int, int) { EnterCellHelp(); });
         fGrid->OnClick = [this](QObject*) { ShowColumnHelp(); };
         OnDestroy = [this](QObject*) { fWiring.Refresh(); };
     }
@@ -107,7 +99,7 @@ public:
     void FormShow(QObject*)
     {
         fShownDone = false;
-        fHasDownloadedRows = ShowDownloadedRows(fWiring, true);
+        fHasDownloadedRows = ShowRows(TSpareRow::AfterRowBeforeLast);
         if (fHasDownloadedRows)
             fHelp->SetCurrentSection(Qn17_02Unit::PrefillSection);
     }
@@ -126,14 +118,6 @@ public:
     {
         ScreenValid = true;
         fWiring.OnLeave([this] { StoreDividendsData(); });
-    }
-
-    void DeleteGridRows(QObject*) { fWiring.DeleteTickedRows(); }
-
-    void RefreshChildForm() override
-    {
-        TQuestionScreen::RefreshChildForm();
-        fWiring.Refresh();
     }
 
 private:
@@ -166,9 +150,7 @@ private:
         ShowColumnHelp();
     }
 
-    QarnGrid* fGrid = nullptr;
     TTextLbl* fHelp = nullptr;
-    TPrefillGrid fWiring;
     bool fShownDone = false;
     bool fHasDownloadedRows = false;
 };

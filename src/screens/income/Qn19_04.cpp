@@ -1,12 +1,9 @@
 // Page 2606: lump sum payments in arrears, typed or downloaded. A payment needs its tax
 // withheld, tax above the payment is queried once a visit, and any payment needs the
 // additional information schedule (Back included).
-#include "screens/common/BoundGrid.h"
-#include "screens/common/PrefillGrid.h"
-#include "screens/common/QuestionScreen.h"
+#include "screens/common/PrefilledGridScreen.h"
 #include "screens/income/OtherIncome.h"
 
-#include "Morvik/PrefilledGridRows.h"
 #include "core/FieldQueries.h"
 #include "core/Globals.h"
 #include "core/ReviewLabels.h"
@@ -63,53 +60,46 @@ const TControlDef Below[] = {
      .box = tlkAttention},
 };
 
-double Number(const QString& text)
-{
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    return ok ? value : 0;
-}
+// Back lets every row through.
+const TGridRowRule Rules[] = {
+    {.fails = [](const TGridRow& r) { return r.Has(ColPayment) && !r.Has(ColTax); },
+     .message = "You have entered an amount in the 'Payment amount' column but you have not entered an amount of tax "
+                "withheld. Enter the amount of tax withheld shown on your payment summary. If no tax was withheld, "
+                "enter zero in the tax withheld column.",
+     .box = mtError,
+     .focusColumn = ColTax,
+     .nextOnly = true},
+    {.fails = [](const TGridRow& r) { return r.Number(ColTax) > r.Number(ColPayment); },
+     .message = "The amount you entered at 'Tax withheld' exceeds the amount of income shown. Please check your "
+                "payment summary to ensure that you have entered the correct amounts, or check the amounts with the "
+                "payer.",
+     .box = mtError,
+     .focusColumn = ColTax,
+     .nextOnly = true,
+     .skipAfterWarning = true,
+     .warns = true},
+};
 
 } // namespace Qn19_04Unit
 
-class TQ19_04 : public TQuestionScreen {
+class TQ19_04 : public TPrefilledGridScreen {
 public:
-    explicit TQ19_04(QWidget* owner) : TQuestionScreen(owner)
+    explicit TQ19_04(QWidget* owner) : TPrefilledGridScreen(owner)
     {
         using namespace Qn19_04Unit;
-        BuildForm(Intro);
-        fGrid = NewBoundGrid(this, "XGrid1", Columns, GridField, 200);
-        AddFullWidthRow(fGrid);
-        BuildInto(this, Below);
+        BuildGridPage(Intro, "XGrid1", GridField, Columns, Below);
         Control<TTextLbl>("AttentionDownloaded")->hide();
-
-        fWiring.Install(fGrid, Wiring, [this](int row) {
-            fGrid->SetCell(ColDownloaded, row, QStringLiteral("N"));
-            fGrid->SetCell(ColSource, row, GetSourceTypeString(itManual));
-        });
-        const TXGrid1SetEditText wired = fGrid->OnSetEditText;
-        fGrid->OnSetEditText = [this, wired](QObject* sender, int column, int row, const QString& text) {
-            wired(sender, column, row, text);
+        InstallWiring(Wiring);
+        AfterEdit([this](int column, int row, const QString&) {
             // No amount without a description; no tax without a payment.
             if (Cell(ColDescription, row).isEmpty())
                 fGrid->SetCell(column, row, QString());
             if (Cell(ColPayment, row).isEmpty())
                 fGrid->SetCell(ColTax, row, QString());
-        };
+        });
     }
 
-    void FormShow(QObject*)
-    {
-        using namespace Qn19_04Unit;
-        fWarned = false;
-        fBackPressed = false;
-        fGrid->ClearCheckboxColumns(ColDelete);
-        fGrid->SetDataSourceCol(ColSource);
-        const bool downloaded = fWiring.OnShow();
-        if (downloaded && !fGrid->RowIsEmpty(fGrid->RowCount()))
-            fGrid->InsertRow(fGrid->RowCount());
-        Control<TTextLbl>("AttentionDownloaded")->setVisible(downloaded);
-    }
+    void FormShow(QObject*) { Control<TTextLbl>("AttentionDownloaded")->setVisible(ShowRows(TSpareRow::AfterLastRow)); }
 
     void UserYesNo(QObject*)
     {
@@ -125,78 +115,25 @@ public:
         SetTarget(NextOtherIncomePage(6));
     }
 
-    void PrevClicked(QObject*) { fBackPressed = true; }
-
     // Next and Back alike.
     void CheckValid(QObject*, TCloseAction&)
     {
         using namespace Qn19_04Unit;
-        const bool back = fBackPressed || LeavingByBack();
-        fBackPressed = false;
+        const bool back = LeavingBack();
         ScreenValid = true;
-        DeleteEmptyRows(*fGrid, ColDescription, ColTax);
-        if (!back)
-            for (int row = 1; row <= fGrid->RowCount(); ++row)
-                if (!RowPasses(row))
-                    return;
+        DropEmptyRows();
+        if (!RowsPass(Rules, back))
+            return;
         const QStringList* schedule = GetFieldLst(AdditionalInformationField);
         if (fGrid->GetColumnSum(ColPayment) >= 1 && (!schedule || schedule->isEmpty())) {
-            Refuse(QStringLiteral("Additional information schedule must be completed. Select 'Tools' in the Menu bar "
-                                  "and then choose 'Additional information' and enter the years involved and, for "
-                                  "each year, the amount that accrued."),
-                   ColPayment, 1);
+            RefuseAt(QStringLiteral("Additional information schedule must be completed. Select 'Tools' in the Menu bar "
+                                    "and then choose 'Additional information' and enter the years involved and, for "
+                                    "each year, the amount that accrued."),
+                     mtError, ColPayment, 1);
             return;
         }
         fWiring.OnLeave();
     }
-
-    void DeleteGridRows(QObject*) { fWiring.DeleteTickedRows(); }
-
-    void RefreshChildForm() override
-    {
-        TQuestionScreen::RefreshChildForm();
-        fWiring.Refresh();
-    }
-
-private:
-    QString Cell(int column, int row) const { return fGrid->GetCell(column, row).trimmed(); }
-
-    bool RowPasses(int row)
-    {
-        using namespace Qn19_04Unit;
-        if (!Cell(ColPayment, row).isEmpty() && Cell(ColTax, row).isEmpty()) {
-            Refuse(QStringLiteral("You have entered an amount in the 'Payment amount' column but you have not entered "
-                                  "an amount of tax withheld. Enter the amount of tax withheld shown on your payment "
-                                  "summary. If no tax was withheld, enter zero in the tax withheld column."),
-                   ColTax, row);
-            return false;
-        }
-        if (!fWarned && Number(Cell(ColTax, row)) > Number(Cell(ColPayment, row))) {
-            fWarned = true;
-            Refuse(QStringLiteral("The amount you entered at 'Tax withheld' exceeds the amount of income shown. Please "
-                                  "check your payment summary to ensure that you have entered the correct amounts, "
-                                  "or check the amounts with the payer."),
-                   ColTax, row);
-            return false;
-        }
-        return true;
-    }
-
-    void Refuse(const QString& message, int column, int row)
-    {
-        ScreenValid = false;
-        MessageDlg(message, mtError, mbOK, 0);
-        fGrid->setFocus(Qt::OtherFocusReason);
-        if (row >= 1 && row <= fGrid->RowCount())
-            fGrid->FocusCell(column, row);
-    }
-
-    QarnGrid* fGrid = nullptr;
-    TPrefillGrid fWiring;
-    // The "exceeds" warning was given on this visit.
-    bool fWarned = false;
-    // Set by Back for the one leave attempt it starts.
-    bool fBackPressed = false;
 };
 
 QARN_REGISTER_SCREEN(Qn19_04, TQ19_04, QARN_SCREEN_HANDLER(TQ19_04, FormShow),

@@ -1,11 +1,8 @@
 // Page 2609: category 2 income, typed or downloaded. Every row needs its description,
 // income type and amount.
-#include "screens/common/BoundGrid.h"
-#include "screens/common/PrefillGrid.h"
-#include "screens/common/QuestionScreen.h"
+#include "screens/common/PrefilledGridScreen.h"
 #include "screens/income/OtherIncome.h"
 
-#include "Morvik/PrefilledGridRows.h"
 #include "core/FieldQueries.h"
 #include "core/Globals.h"
 #include "core/ReviewLabels.h"
@@ -24,8 +21,6 @@ constexpr int ColAmount = 2;
 constexpr int ColDownloaded = 3;
 constexpr int ColSource = 4;
 constexpr int ColDelete = 7;
-
-const char* const ColumnNames[] = {"Description", "Income Type", "Amount"};
 
 const TPrefillGridColumns Wiring{.first = ColDescription,
                                  .lastData = ColAmount,
@@ -47,10 +42,6 @@ const TGridColumnDef Columns[] = {
 
 const TControlDef Intro[] = {
     {.kind = TCtl::Text,
-     .name = "stxF9Msg",
-     .text = "This screen contains a table and you will need to use keyboard shortcuts for navigation. Use the F9 "
-             "Key to read a list of keyboard shortcuts."},
-    {.kind = TCtl::Text,
      .name = "lblIntro",
      .text = "As you have received category 2 income, you will need to complete the table below."},
 };
@@ -68,42 +59,37 @@ const TControlDef Below[] = {
      .box = tlkAttention},
 };
 
+// Every column of a row holding data, Back included.
+const TGridRowRule Rules[] = {
+    {.fails = [](const TGridRow& r) { return !r.Has(ColDescription); },
+     .message = "Description is required when entering category 2 income.",
+     .focusColumn = ColDescription},
+    {.fails = [](const TGridRow& r) { return !r.Has(ColType); },
+     .message = "Income Type is required when entering category 2 income.",
+     .focusColumn = ColType},
+    {.fails = [](const TGridRow& r) { return !r.Has(ColAmount); },
+     .message = "Amount is required when entering category 2 income.",
+     .focusColumn = ColAmount},
+};
+
 } // namespace Qn19_10Unit
 
-class TQ19_10 : public TQuestionScreen {
+class TQ19_10 : public TPrefilledGridScreen {
 public:
-    explicit TQ19_10(QWidget* owner) : TQuestionScreen(owner)
+    explicit TQ19_10(QWidget* owner) : TPrefilledGridScreen(owner)
     {
         using namespace Qn19_10Unit;
-        BuildForm(Intro);
-        fGrid = NewBoundGrid(this, "Category2IncomeXGrid", Columns, GridField, 200);
-        AddFullWidthRow(fGrid);
-        BuildInto(this, Below);
-        for (const char* name : {"stxF9Msg", "AttentionTextLbl", "PrepopTextLbl"})
+        BuildGridPage(Intro, "Category2IncomeXGrid", GridField, Columns, Below, true);
+        for (const char* name : {"AttentionTextLbl", "PrepopTextLbl"})
             Control<TTextLbl>(name)->hide();
-        fWiring.Install(fGrid, Wiring, [this](int row) {
-            fGrid->SetCell(ColDownloaded, row, QStringLiteral("N"));
-            fGrid->SetCell(ColSource, row, GetSourceTypeString(itManual));
-        });
+        InstallWiring(Wiring);
         // The income type column explains its codes while it is current.
-        const TXGridCellEvent entered = fGrid->OnEnterCell;
-        fGrid->OnEnterCell = [this, entered](QObject* sender, int column, int row) {
-            if (entered)
-                entered(sender, column, row);
-            Control<TTextLbl>("AttentionTextLbl")->setVisible(fGrid->Col() == ColType);
-        };
+        AfterEnterCell([this](int, int) { Control<TTextLbl>("AttentionTextLbl")->setVisible(fGrid->Col() == ColType); });
     }
-
-    void FormCreate(QObject*) { Control<TTextLbl>("stxF9Msg")->setVisible(VisionImpairedActive); }
 
     void FormShow(QObject*)
     {
-        using namespace Qn19_10Unit;
-        fGrid->ClearCheckboxColumns(ColDelete);
-        const bool downloaded = fWiring.OnShow();
-        if (downloaded && !fGrid->RowIsEmpty(fGrid->RowCount()))
-            fGrid->InsertRow(fGrid->RowCount());
-        Control<TTextLbl>("PrepopTextLbl")->setVisible(downloaded);
+        Control<TTextLbl>("PrepopTextLbl")->setVisible(ShowRows(TSpareRow::AfterLastRow));
         Control<TTextLbl>("AttentionTextLbl")->hide();
     }
 
@@ -123,40 +109,12 @@ public:
 
     void CheckValid(QObject*, TCloseAction&)
     {
-        using namespace Qn19_10Unit;
         ScreenValid = true;
-        DeleteEmptyRows(*fGrid, ColDescription, ColAmount);
-        for (int row = 1; row <= fGrid->RowCount(); ++row) {
-            if (fGrid->GetCell(ColDescription, row).trimmed().isEmpty()
-                && fGrid->GetCell(ColType, row).trimmed().isEmpty() && fGrid->GetCell(ColAmount, row).trimmed().isEmpty())
-                continue;
-            for (int column = ColDescription; column <= ColAmount; ++column)
-                if (fGrid->GetCell(column, row).trimmed().isEmpty()) {
-                    ScreenValid = false;
-                    fGrid->setFocus(Qt::OtherFocusReason);
-                    fGrid->FocusCell(column, row);
-                    MessageDlg(QLatin1String(ColumnNames[column])
-                                   + QStringLiteral(" is required when entering category 2 income."),
-                               mtInformation, mbOK, 0);
-                    return;
-                }
-        }
-        fWiring.OnLeave();
+        DropEmptyRows();
+        if (RowsPass(Qn19_10Unit::Rules, LeavingBack()))
+            fWiring.OnLeave();
     }
-
-    void DeleteGridRows(QObject*) { fWiring.DeleteTickedRows(); }
-
-    void RefreshChildForm() override
-    {
-        TQuestionScreen::RefreshChildForm();
-        fWiring.Refresh();
-    }
-
-private:
-    QarnGrid* fGrid = nullptr;
-    TPrefillGrid fWiring;
 };
 
-QARN_REGISTER_SCREEN(Qn19_10, TQ19_10, QARN_SCREEN_HANDLER(TQ19_10, FormCreate),
-                     QARN_SCREEN_HANDLER(TQ19_10, FormShow), QARN_SCREEN_HANDLER(TQ19_10, UserYesNo),
+QARN_REGISTER_SCREEN(Qn19_10, TQ19_10, QARN_SCREEN_HANDLER(TQ19_10, FormShow), QARN_SCREEN_HANDLER(TQ19_10, UserYesNo),
                      QARN_SCREEN_HANDLER(TQ19_10, CheckValid), QARN_SCREEN_HANDLER(TQ19_10, DeleteGridRows))

@@ -1,17 +1,12 @@
 // Page 1102: the attributed personal services income grid of item 9. Every user column
 // of a downloaded row can be changed; only its information columns are protected.
 #include "screens/common/DownloadedRowsGrid.h"
-#include "screens/common/GridColumns.h"
-#include "screens/common/PrefillGrid.h"
-#include "screens/common/QuestionScreen.h"
+#include "screens/common/PrefilledGridScreen.h"
 
 #include "core/Globals.h"
 #include "core/ReviewLabels.h"
-#include "QarnFramework/Common/RunTime.h"
 #include "shell/InterviewForm.h"
 #include "shell/ScreenClasses.h"
-
-#include <QtWidgets/QApplication>
 
 namespace qn08_12Unit {
 
@@ -62,28 +57,35 @@ const TControlDef Below[] = {
      .box = tlkAttention},
 };
 
-const QString NoTaxMessage = QStringLiteral(
-    "You have entered an amount in the 'Attributed PSI' column without showing an amount of tax withheld. Enter the "
-    "amount of tax withheld as shown on your payment summary. If no tax was withheld, enter '0' in the 'Tax withheld' "
-    "column.");
-const QString AllColumnsMessage = QStringLiteral("All columns (other than ABN) must be completed.");
-const QString HalfMessage = QStringLiteral(
-    "The amount you entered at 'Tax withheld' cannot exceed 50% of the amount of income shown. Check your payment "
-    "summary to ensure that you have entered the correct amounts, or check the amounts with the payer.");
+// Next and Back alike; every row that holds data is checked, the last one too.
+const TGridRowRule Rules[] = {
+    {.fails = [](const TGridRow& r) { return r.Has(ColPSI) && !r.Has(ColTax); },
+     .message = "You have entered an amount in the 'Attributed PSI' column without showing an amount of tax withheld. "
+                "Enter the amount of tax withheld as shown on your payment summary. If no tax was withheld, enter '0' "
+                "in the 'Tax withheld' column.",
+     .box = mtWarning},
+    {.fails = [](const TGridRow& r) {
+         const bool name = r.Has(ColName), psi = r.Has(ColPSI), tax = r.Has(ColTax);
+         return (name || psi || tax) && !(name && psi && tax);
+     },
+     .message = "All columns (other than ABN) must be completed.",
+     .box = mtError},
+    {.fails = [](const TGridRow& r) { return 0.5 * r.Number(ColPSI) < r.Number(ColTax); },
+     .message = "The amount you entered at 'Tax withheld' cannot exceed 50% of the amount of income shown. Check your "
+                "payment summary to ensure that you have entered the correct amounts, or check the amounts with the "
+                "payer.",
+     .box = mtWarning},
+};
 
 } // namespace qn08_12Unit
 
-class TQ08_12 : public TQuestionScreen {
+class TQ08_12 : public TPrefilledGridScreen {
 public:
-    explicit TQ08_12(QWidget* owner) : TQuestionScreen(owner)
+    explicit TQ08_12(QWidget* owner) : TPrefilledGridScreen(owner)
     {
         using namespace qn08_12Unit;
-        BuildForm({&KeyboardShortcutsNote, 1});
-        BuildForm(Intro);
-        fGrid = AddBoundGrid(*this, "XGrid1", GridField, Columns);
-        BuildInto(this, Below);
-        const TNewRowHandler defaults = TypedRowDefaults(fGrid, Wiring, 1, 0);
-        fWiring.Install(fGrid, Wiring, defaults);
+        BuildGridPage(Intro, "XGrid1", GridField, Columns, Below, true);
+        InstallWiring(Wiring);
         // Only the information columns of a downloaded row are protected here: its ABN
         // may be typed over, and Source is read-only anyway.
         fGrid->OnKeyPress = nullptr;
@@ -97,14 +99,13 @@ public:
                 fGrid->SetCell(ColTax, row, QString());
         };
         // A typed row gets its defaults once it has a name or an amount as well.
-        const TXGridCellEvent entered = fGrid->OnEnterCell;
-        fGrid->OnEnterCell = [this, entered, defaults](QObject* sender, int column, int row) {
-            entered(sender, column, row);
+        const TNewRowHandler defaults = TypedRowDefaults(fGrid, Wiring, 1, 0);
+        AfterEnterCell([this, defaults](int, int) {
             for (int r = 1; r < fGrid->RowCount(); ++r) {
                 if ((!Cell(ColName, r).isEmpty() || !Cell(ColPSI, r).isEmpty()) && Cell(ColDownloaded, r).isEmpty())
                     defaults(r);
             }
-        };
+        });
     }
 
     void ChildFormCreate(QObject*)
@@ -116,11 +117,7 @@ public:
         }
     }
 
-    void FormShow(QObject*)
-    {
-        Control<TTextLbl>("stxF9Msg")->setVisible(VisionImpairedActive);
-        Control<TTextLbl>("AttentionDownloaded")->setVisible(ShowDownloadedRows(fWiring, false));
-    }
+    void FormShow(QObject*) { Control<TTextLbl>("AttentionDownloaded")->setVisible(ShowRows(TSpareRow::None)); }
 
     void UserYesNo(QObject*)
     {
@@ -135,21 +132,14 @@ public:
         SetTarget(GrossInterestPage);
     }
 
-    // Next and Back alike. Every row that holds data is checked, the last one too.
+    // Next and Back alike.
     void CheckValid(QObject*, TCloseAction&)
     {
         using namespace qn08_12Unit;
         ScreenValid = true;
         SetYesNoHandler(&TQ08_12::UserYesNo);
-        for (int row = 1; row <= fGrid->RowCount(); ++row) {
-            if (fGrid->RowIsEmpty(row))
-                continue;
-            if (!RowPasses(row)) {
-                ScreenValid = false;
-                fGrid->setFocus(Qt::OtherFocusReason);
-                return;
-            }
-        }
+        if (!RowsPass(Rules, LeavingBack()))
+            return;
         if (!fGrid->ContinueWithCheckedCheckbox(ColDelete)) {
             ScreenValid = false;
             fGrid->FocusCell(0, 1);
@@ -158,42 +148,6 @@ public:
         DeleteEmptyRowsInARange(*fGrid, ColName, ColTax);
         fWiring.Refresh();
     }
-
-    void DeleteGridRows(QObject*) { fWiring.DeleteTickedRows(); }
-
-    void RefreshChildForm() override
-    {
-        TQuestionScreen::RefreshChildForm();
-        fWiring.Refresh();
-    }
-
-private:
-    QString Cell(int column, int row) const { return fGrid->GetCell(column, row).trimmed(); }
-
-    bool RowPasses(int row)
-    {
-        using namespace qn08_12Unit;
-        const bool name = !Cell(ColName, row).isEmpty();
-        const bool psi = !Cell(ColPSI, row).isEmpty();
-        const bool tax = !Cell(ColTax, row).isEmpty();
-        if (psi && !tax) {
-            MessageDlg(NoTaxMessage, mtWarning, mbOK, 0);
-            return false;
-        }
-        if ((name || psi || tax) && !(name && psi && tax)) {
-            MessageDlg(AllColumnsMessage, mtError, mbOK, 0);
-            return false;
-        }
-        if (0.5 * StrToFloatDef(Cell(ColPSI, row), 0) < StrToFloatDef(Cell(ColTax, row), 0)) {
-            MessageDlg(HalfMessage, mtWarning, mbOK, 0);
-            QApplication::processEvents();
-            return false;
-        }
-        return true;
-    }
-
-    QarnGrid* fGrid = nullptr;
-    TPrefillGrid fWiring;
 };
 
 QARN_REGISTER_SCREEN(qn08_12, TQ08_12, QARN_SCREEN_HANDLER(TQ08_12, ChildFormCreate),

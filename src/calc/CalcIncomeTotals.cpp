@@ -5,6 +5,7 @@
 #include "calc/CalcFieldQueries.h"
 #include "calc/CalcHelpers.h"
 #include "calc/uCalcEmployeeShareScheme.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 #include "core/WorksheetStore.h"
@@ -24,8 +25,6 @@ constexpr int SuperLumpSumKind = 1682;
 constexpr int ETPKind = 1684;
 constexpr int ESSKind = 1985;
 
-constexpr int SalaryList = 404;
-constexpr int SalaryCells = 14;
 constexpr int SalaryPayerFields = 5;
 
 constexpr int SuperIncomeStreamList = 408;
@@ -185,34 +184,34 @@ void CalculateSalaryandWagesTotals()
     QString type;
     bool typeR = false;
 
-    const QStringList* list = GetFieldLst(U::SalaryList);
-    const int rows = A::RowCount(list, U::SalaryCells);
+    const QStringList* list = GetFieldLst(Y1Grid::Field);
+    const int rows = A::RowCount(list, Y1Grid::Cells);
     int payer = 0;
     for (int row = 0; row < rows; ++row) {
-        const auto cell = [&](int column) { return A::Cell(list, row, column, U::SalaryCells); };
+        const auto cell = [&](int column) { return A::Cell(list, row, column, Y1Grid::Cells); };
         bool empty = true;
-        for (int column = 0; column <= 6 && empty; ++column)
+        for (int column = 0; column <= Y1Grid::LastPayerColumn && empty; ++column)
             empty = cell(column).trimmed().isEmpty();
         if (empty)
             continue;
 
         TPayer& triple = payers[payer < U::SalaryPayerFields ? payer : U::SalaryPayerFields - 1];
         if (payer < U::SalaryPayerFields) {
-            triple.abn = cell(0);
-            triple.withheld = A::CellAmount(cell(6));
-            triple.gross = A::CellAmount(cell(2));
+            triple.abn = cell(Y1Grid::PayerABN);
+            triple.withheld = A::CellAmount(cell(Y1Grid::TaxWithheld));
+            triple.gross = A::CellAmount(cell(Y1Grid::GrossSalary));
         } else {
             triple.abn = cSeeAttachments;
-            triple.withheld += A::CellAmount(cell(6));
-            triple.gross += A::CellAmount(cell(2));
+            triple.withheld += A::CellAmount(cell(Y1Grid::TaxWithheld));
+            triple.gross += A::CellAmount(cell(Y1Grid::GrossSalary));
         }
         triple.used = true;
         ++payer;
 
-        gross += A::CellAmount(cell(2));
-        lumpSumA += A::CellAmount(cell(3));
-        lumpSumB += A::CellAmount(cell(5));
-        const QString rowType = cell(4).trimmed();
+        gross += A::CellAmount(cell(Y1Grid::GrossSalary));
+        lumpSumA += A::CellAmount(cell(Y1Grid::LumpSumA));
+        lumpSumB += A::CellAmount(cell(Y1Grid::LumpSumB));
+        const QString rowType = cell(Y1Grid::LumpSumAType).trimmed();
         if (!rowType.isEmpty())
             type = rowType;
         if (rowType == QLatin1String("R"))

@@ -1,6 +1,7 @@
 #include "core/RolloverGrid.h"
 
 #include "QarnFramework/Common/RunTime.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 #include "core/ReviewLabels.h"
@@ -58,7 +59,8 @@ const std::vector<TRule>& Rules()
         {401, 9, {0, 3, 4, 8}, A::NewIds, 3, 4, true, false, {{u"TQ01_03", 401}}},
         {402, 7, {0, 3, 4}, A::MarkFirst, 3, 4, true, false, {{u"TQ02_02", 402}}},
         {403, 7, {0, 2, 3, 6}, A::MarkFirst, 2, 3, false, false, {{u"TQTotalFringeBenefitAmount_02", 403}}},
-        {404, 14, {0, 1, 9, 10, 13}, A::MarkAll, 9, 10, false, true, {{u"TQ03_07", 404}}},
+        {Y1Grid::Field, Y1Grid::Cells, {Y1Grid::PayerABN, Y1Grid::PayerName, Y1Grid::Downloaded, Y1Grid::Source, Y1Grid::ID},
+         A::MarkAll, Y1Grid::Downloaded, Y1Grid::Source, false, true, {{u"TQ03_07", Y1Grid::Field}}},
         {405, 7, {0, 3, 4, 6}, A::MarkFirst, 3, 4, true, false, {{u"TQ03_11", 405}}},
         {409, 11, {0, 3, 4, 5, 6, 7, 9}, A::GrossInterest, 3, 7, false, false, {{u"TQ09_02", 409}}},
         {425, 4, {0}, A::None, -1, -1, false, false, {{u"TQ11_04", 425}, {u"TQ11_05", 426}}},

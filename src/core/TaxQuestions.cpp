@@ -1,6 +1,7 @@
 #include "core/TaxQuestions.h"
 
 #include "QarnFramework/Common/RunTime.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 #include "core/ItemPredicates.h"
@@ -145,7 +146,7 @@ bool TaxQuestionHasData(TTaxQuestion question)
     using namespace TaxQuestionsUnit;
     using Q = TTaxQuestion;
     switch (question) {
-    case Q::salary: return HasText(404) || IsNotNULL(394) || (WorksheetExist(9) && IsNULL(395));
+    case Q::salary: return HasText(Y1Grid::Field) || IsNotNULL(394) || (WorksheetExist(9) && IsNULL(395));
     case Q::allowances: return HasText(405);
     case Q::lumpsums: return IsNotNULL(395) || (WorksheetExist(9) && IsNULL(394));
     case Q::termination: return WorksheetExist(1684);

@@ -6,6 +6,7 @@
 
 #include "QarnFramework/Common/RunTime.h"
 #include "core/CalcHooks.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/ReviewLabels.h"
 
@@ -19,7 +20,6 @@ constexpr int SegmentField = 2405;
 constexpr int Y5Grid = 401;
 constexpr int Y6Grid = 402;
 constexpr int Y24Grid = 847;
-constexpr int Y1Grid = 404;
 constexpr int IT3Grid = 2713;
 constexpr int ParentalLeaveMark = 2848;
 constexpr int ParentalLeaveAbn = 2849;
@@ -42,7 +42,8 @@ struct TKind {
 
 const TKind Kinds[] = {
     {"5", Y5Grid, 9, 4, 8, {1, 2}},   {"6", Y6Grid, 7, 4, -1, {1, 2}},  {"24", Y24Grid, 8, 4, -1, {2}},
-    {"1", Y1Grid, 14, 10, 13, {2, 6}}, {"IT3", IT3Grid, 6, 3, 5, {1}},
+    {"1", Y1Grid::Field, Y1Grid::Cells, Y1Grid::Source, Y1Grid::ID, {Y1Grid::GrossSalary, Y1Grid::TaxWithheld}},
+    {"IT3", IT3Grid, 6, 3, 5, {1}},
 };
 
 const QStringList Mandatory = {QStringLiteral("BenefitTypeCode"), QStringLiteral("BenefitTypeDescription"),
@@ -79,7 +80,7 @@ QString GetFormatedDescription(const TSoapObject& e)
 
 QString Key(const TKind& kind, const TSoapObject& e)
 {
-    return kind.Grid == Y1Grid ? PrefillMemberText(e, "AgencyABN") : GetFormatedDescription(e);
+    return kind.Grid == Y1Grid::Field ? PrefillMemberText(e, "AgencyABN") : GetFormatedDescription(e);
 }
 
 // The compared cells of the entry's row, by cell number.
@@ -87,7 +88,7 @@ QString ComparedText(const TKind& kind, const TSoapObject& e, int cell)
 {
     if (kind.Grid == IT3Grid)
         return PrefillAmountText(e, "TaxExemptAmt");
-    if (kind.Grid == Y24Grid || cell == 1 || (kind.Grid == Y1Grid && cell == 2))
+    if (kind.Grid == Y24Grid || cell == 1 || (kind.Grid == Y1Grid::Field && cell == Y1Grid::GrossSalary))
         return PrefillAmountText(e, "TaxableIncomeAmt");
     return PrefillAmountText(e, "TaxWithheldAmt");
 }
@@ -128,7 +129,8 @@ public:
         using namespace CLPrefillUnit;
         SetFieldUnchecked(ParentalLeaveMark);
         SetFieldUnchecked(DadAndPartnerMark);
-        RemoveEachPrefillSection({Y1Grid, 14, 10, 12, "Y1GOVTPAY", 13});
+        RemoveEachPrefillSection(
+            {Y1Grid::Field, Y1Grid::Cells, Y1Grid::Source, Y1Grid::PrefilledFrom, "Y1GOVTPAY", Y1Grid::ID});
         // Item 5 rows of the payment summaries carry "PAYG" in cell 5; every other placed row is ours.
         const QStringList* existing = GetFieldLst(Y5Grid);
         QStringList cells = existing ? *existing : QStringList();
@@ -229,7 +231,7 @@ private:
             MakeReviewLabelVisible(QStringLiteral("TQ19_02"));
             MakeReviewLabelVisible(QStringLiteral("TQ19_10"));
             return {GetFormatedDescription(e), QStringLiteral("O"), income, Y, Source, QString(), QString(), QString()};
-        case Y1Grid: {
+        case Y1Grid::Field: {
             const QString code = PrefillItemText(e.GetObject(QStringLiteral("BenefitTypeCode")));
             const bool bothPresent = e.GetObject(QStringLiteral("TaxableIncomeAmt")) && e.GetObject(QStringLiteral("TaxWithheldAmt"));
             const bool above = Above(e, "TaxableIncomeAmt", EnteredZero) || Above(e, "TaxWithheldAmt", EnteredZero);

@@ -8,6 +8,7 @@
 
 #include "QarnFramework/Common/RunTime.h"
 #include "core/CalcHooks.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/ReviewLabels.h"
 #include "core/ReviewManager.h"
@@ -24,7 +25,6 @@ constexpr int SegmentField = 2406;
 constexpr int Y20Grid = 1394;
 constexpr int D5Grid = 453;
 constexpr int D9Grid = 459;
-constexpr int Y1Grid = 404;
 constexpr int Y2Grid = 405;
 constexpr int Y5Grid = 401;
 constexpr int Y22Grid = 447;
@@ -168,7 +168,8 @@ const TPrefillApplierTable Table = {
         {{Y20Grid, 8, 5, -1, "", 7}, RowY20, {0}, {1}},
         {{D5Grid, 6, 3, -1, "", 5}, RowD5, {0}, {1}},
         {{D9Grid, 6, 3, -1, "", 5}, RowD9, {0}, {1}},
-        {{Y1Grid, 14, 10, 12, "Y1DINB", 13}, RowY1, {0}, {2, 3, 5}, CleanText},
+        {{Y1Grid::Field, Y1Grid::Cells, Y1Grid::Source, Y1Grid::PrefilledFrom, "Y1DINB", Y1Grid::ID}, RowY1,
+         {Y1Grid::PayerABN}, {Y1Grid::GrossSalary, Y1Grid::LumpSumA, Y1Grid::LumpSumB}, CleanText},
         {{Y2Grid, 7, 4, -1, "", 6}, RowY2, {0}, {1}},
         {{Y5Grid, 9, 4, 5, "PAYG", 8}, RowY5, {0}, {1}},
         {{Y22Grid, 8, 4, 6, "Y22DINB", 7}, RowY22, {0}, {1}},
@@ -182,7 +183,7 @@ QStringList ReviewLabels(int grid)
     case Y20Grid: return {QStringLiteral("TQ15_14"), QStringLiteral("TQ15_09"), QStringLiteral("TQ15_13")};
     case D5Grid: return {QStringLiteral("TQ25_04"), QStringLiteral("TQ25_03")};
     case D9Grid: return {QStringLiteral("TQ30_02"), QStringLiteral("TQ30_01")};
-    case Y1Grid: return {QStringLiteral("TQ03_07")};
+    case Y1Grid::Field: return {QStringLiteral("TQ03_07")};
     case Y2Grid: return {QStringLiteral("TQ03_11")};
     case Y5Grid: return {QStringLiteral("TQ01_03")};
     case Y22Grid: return {QStringLiteral("TQ19_02"), QStringLiteral("TQ19_04")};

@@ -2,6 +2,7 @@
 
 #include "calc/CalcIncomeTotals.h"
 #include "calc/CalcItem13.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/ReviewLabels.h"
 #include "core/TaxQuestions.h"
@@ -9,7 +10,6 @@
 namespace AnnuityScreensUnit {
 
 constexpr int SummaryListField = 408;
-constexpr int TitleField = 710;
 constexpr int PrefillRecordField = 725;
 constexpr int RolloverField = 726;
 const QString Rollover = QStringLiteral("(ROLLOVER)");
@@ -37,7 +37,7 @@ void SetAnnuityWorksheetTitle(const QString& payersName)
         title = Rollover + QStringLiteral(" ") + payersName;
     else if (IsNotNULL(PrefillRecordField))
         title = QStringLiteral("(PRE-FILL) ") + payersName;
-    SetFieldStr(TitleField, title);
+    SetFieldStr(WorksheetTitleField, title);
 }
 
 bool AnnuityItemHasData()

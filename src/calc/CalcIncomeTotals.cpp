@@ -102,7 +102,7 @@ QString StoredText(int kind, int number, int field)
 TSuperData ReadSuperData(int number)
 {
     TSuperData data;
-    data.PayerName = StoredText(AnnuityKind, number, 710);
+    data.PayerName = StoredText(AnnuityKind, number, WorksheetTitleField);
     data.TaxedEmt = StoredAmount(AnnuityKind, number, 713);
     data.UntaxedEmt = StoredAmount(AnnuityKind, number, 714);
     data.offset = StoredAmount(AnnuityKind, number, 716);
@@ -617,7 +617,7 @@ void CalculateESS()
                     return index >= 0 && index < row->Cells.Count() ? row->Cells.GetItems(index) : nullptr;
                 };
                 if (TQarnGridCell* c = cell(employerName))
-                    c->SetString(GetFieldStr(710));
+                    c->SetString(GetFieldStr(WorksheetTitleField));
                 if (TQarnGridCell* c = cell(employerABN))
                     c->SetString(GetFieldStr(711));
                 const std::pair<int, int> discounts[] = {

@@ -27,10 +27,6 @@ constexpr int ESSKind = 1985;
 
 constexpr int SalaryPayerFields = 5;
 
-constexpr int SuperIncomeStreamList = 408;
-constexpr int SuperIncomeStreamCells = 5;
-constexpr int UserColumn = 3;
-constexpr int OffsetColumn = 4;
 
 struct TLabelledAmount {
     int Field;
@@ -132,7 +128,7 @@ QString OffsetText(TAmount offset)
 
 void RebuildSuperIncomeStreamSummary()
 {
-    const QStringList* stored = GetFieldLst(SuperIncomeStreamList);
+    const QStringList* stored = GetFieldLst(SuperIncomeStreamGrid::Field);
     const QStringList previous = stored ? *stored : QStringList();
     auto list = std::make_unique<QStringList>();
     const int count = WorkSheetRecCount(AnnuityKind);
@@ -141,9 +137,9 @@ void RebuildSuperIncomeStreamSummary()
         const int row = number - 1;
         *list << data.PayerName << ElementText(data.TaxedEmt, data.LSTaxedEmt)
               << ElementText(data.UntaxedEmt, data.LsUntaxedEmt)
-              << A::Cell(&previous, row, UserColumn, SuperIncomeStreamCells) << OffsetText(data.offset);
+              << A::Cell(&previous, row, SuperIncomeStreamGrid::DeathOrDisability, SuperIncomeStreamGrid::Cells) << OffsetText(data.offset);
     }
-    A::StoreList(SuperIncomeStreamList, std::move(list));
+    A::StoreList(SuperIncomeStreamGrid::Field, std::move(list));
 }
 
 // The taxed element of the loaded super lump sum counts: paid before the taxpayer's
@@ -254,7 +250,7 @@ void CalculateAPSI()
 
 void CalculateFringeBenefit()
 {
-    CalcIncomeTotalsUnit::SetReportableTotal(403, 7, 126);
+    CalcIncomeTotalsUnit::SetReportableTotal(TotalReportableFringeBenefitsGrid::Field, TotalReportableFringeBenefitsGrid::Cells, 126);
 }
 
 void CalculateTaxFreeGovtPensions()
@@ -339,28 +335,28 @@ void CalculateDividendTotals()
 void CalculateAllowancesTotals()
 {
     namespace A = CalcAmounts;
-    const QStringList* list = GetFieldLst(405);
-    A::SetAmount(56, A::ColumnTotal(list, 7, 1));
-    A::SetAmount(55, A::ColumnTotal(list, 7, 2));
+    const QStringList* list = GetFieldLst(Y2Grid::Field);
+    A::SetAmount(56, A::ColumnTotal(list, Y2Grid::Cells, Y2Grid::GrossAmt));
+    A::SetAmount(55, A::ColumnTotal(list, Y2Grid::Cells, Y2Grid::TaxWithheld));
 }
 
 void CalculateInterestTotals()
 {
     namespace A = CalcAmounts;
-    const QStringList* list = GetFieldLst(409);
-    A::SetAmount(73, A::WholeDollars(A::ColumnTotal(list, 11, 1)));
-    A::SetAmount(74, A::ColumnTotal(list, 11, 2));
+    const QStringList* list = GetFieldLst(GrossInterestGrid::Field);
+    A::SetAmount(73, A::WholeDollars(A::ColumnTotal(list, GrossInterestGrid::Cells, GrossInterestGrid::GrossInterestAmt)));
+    A::SetAmount(74, A::ColumnTotal(list, GrossInterestGrid::Cells, GrossInterestGrid::TFNAmountWithheld));
 }
 
 void CalculateCentrelinkTotals()
 {
     namespace A = CalcAmounts;
-    const QStringList* allowances = GetFieldLst(401);
-    A::SetAmount(64, A::ColumnTotal(allowances, 9, 2));
-    A::SetAmount(65, A::ColumnTotal(allowances, 9, 1));
-    const QStringList* pensions = GetFieldLst(402);
-    A::SetAmount(66, A::ColumnTotal(pensions, 7, 2));
-    A::SetAmount(67, A::ColumnTotal(pensions, 7, 1));
+    const QStringList* allowances = GetFieldLst(Y5Grid::Field);
+    A::SetAmount(64, A::ColumnTotal(allowances, Y5Grid::Cells, Y5Grid::TaxWithheld));
+    A::SetAmount(65, A::ColumnTotal(allowances, Y5Grid::Cells, Y5Grid::GrossAmt));
+    const QStringList* pensions = GetFieldLst(Y6Grid::Field);
+    A::SetAmount(66, A::ColumnTotal(pensions, Y6Grid::Cells, Y6Grid::TaxWithheld));
+    A::SetAmount(67, A::ColumnTotal(pensions, Y6Grid::Cells, Y6Grid::GrossAmt));
 }
 
 void CalculateOtherAustraliaAnnuitiesandPensionsTotals()
@@ -497,12 +493,12 @@ void CalculateT4SuperIncomeStream()
 {
     namespace U = CalcIncomeTotalsUnit;
     namespace A = CalcAmounts;
-    const QStringList* list = GetFieldLst(U::SuperIncomeStreamList);
-    const int rows = A::RowCount(list, U::SuperIncomeStreamCells);
+    const QStringList* list = GetFieldLst(SuperIncomeStreamGrid::Field);
+    const int rows = A::RowCount(list, SuperIncomeStreamGrid::Cells);
     A::TAmount total = 0;
     bool any = false;
     for (int row = 0; row < rows; ++row) {
-        const QString offset = A::Cell(list, row, U::OffsetColumn, U::SuperIncomeStreamCells).trimmed();
+        const QString offset = A::Cell(list, row, SuperIncomeStreamGrid::TaxOffset, SuperIncomeStreamGrid::Cells).trimmed();
         if (offset.isEmpty())
             continue;
         any = true;

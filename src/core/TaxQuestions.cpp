@@ -147,11 +147,11 @@ bool TaxQuestionHasData(TTaxQuestion question)
     using Q = TTaxQuestion;
     switch (question) {
     case Q::salary: return HasText(Y1Grid::Field) || IsNotNULL(394) || (WorksheetExist(9) && IsNULL(395));
-    case Q::allowances: return HasText(405);
+    case Q::allowances: return HasText(Y2Grid::Field);
     case Q::lumpsums: return IsNotNULL(395) || (WorksheetExist(9) && IsNULL(394));
     case Q::termination: return WorksheetExist(1684);
-    case Q::governmentAllowances: return HasText(401);
-    case Q::pensions: return HasText(402);
+    case Q::governmentAllowances: return HasText(Y5Grid::Field);
+    case Q::pensions: return HasText(Y6Grid::Field);
     case Q::otherpensions: return WorksheetHasData(1675) || WorksheetHasData(1680);
     case Q::superlumpsum: return WorksheetExist(1682);
     case Q::attributedpsi: return HasText(102);

@@ -17,8 +17,6 @@ namespace CLPrefillUnit {
 
 const QString Segment = QStringLiteral("GovtPaymentSummary");
 constexpr int SegmentField = 2405;
-constexpr int Y5Grid = 401;
-constexpr int Y6Grid = 402;
 constexpr int Y24Grid = 847;
 constexpr int IT3Grid = 2713;
 constexpr int ParentalLeaveMark = 2848;
@@ -41,7 +39,9 @@ struct TKind {
 };
 
 const TKind Kinds[] = {
-    {"5", Y5Grid, 9, 4, 8, {1, 2}},   {"6", Y6Grid, 7, 4, -1, {1, 2}},  {"24", Y24Grid, 8, 4, -1, {2}},
+    {"5", Y5Grid::Field, Y5Grid::Cells, Y5Grid::Source, Y5Grid::ID, {Y5Grid::GrossAmt, Y5Grid::TaxWithheld}},
+    {"6", Y6Grid::Field, Y6Grid::Cells, Y6Grid::Source, -1, {Y6Grid::GrossAmt, Y6Grid::TaxWithheld}},
+    {"24", Y24Grid, 8, 4, -1, {2}},
     {"1", Y1Grid::Field, Y1Grid::Cells, Y1Grid::Source, Y1Grid::ID, {Y1Grid::GrossSalary, Y1Grid::TaxWithheld}},
     {"IT3", IT3Grid, 6, 3, 5, {1}},
 };
@@ -132,14 +132,14 @@ public:
         RemoveEachPrefillSection(
             {Y1Grid::Field, Y1Grid::Cells, Y1Grid::Source, Y1Grid::PrefilledFrom, "Y1GOVTPAY", Y1Grid::ID});
         // Item 5 rows of the payment summaries carry "PAYG" in cell 5; every other placed row is ours.
-        const QStringList* existing = GetFieldLst(Y5Grid);
+        const QStringList* existing = GetFieldLst(Y5Grid::Field);
         QStringList cells = existing ? *existing : QStringList();
-        for (qsizetype r = cells.size() / 9 - 1; r >= 0; --r)
-            if (cells.at(r * 9 + 4).compare(Source, Qt::CaseInsensitive) == 0 &&
-                cells.at(r * 9 + 5).compare(QLatin1String("PAYG"), Qt::CaseInsensitive) != 0)
-                cells.remove(r * 9, 9);
-        StoreFieldList(Y5Grid, cells);
-        RemoveEachPrefillSection({Y6Grid, 7, 4});
+        for (qsizetype r = cells.size() / Y5Grid::Cells - 1; r >= 0; --r)
+            if (cells.at(r * Y5Grid::Cells + Y5Grid::Source).compare(Source, Qt::CaseInsensitive) == 0 &&
+                cells.at(r * Y5Grid::Cells + Y5Grid::PAYG).compare(QLatin1String("PAYG"), Qt::CaseInsensitive) != 0)
+                cells.remove(r * Y5Grid::Cells, Y5Grid::Cells);
+        StoreFieldList(Y5Grid::Field, cells);
+        RemoveEachPrefillSection({Y6Grid::Field, Y6Grid::Cells, Y6Grid::Source});
         RemoveEachPrefillSection({Y24Grid, 8, 4});
         RemoveEachPrefillSection({IT3Grid, 6, 3});
     }
@@ -213,11 +213,11 @@ private:
         const QString income = PrefillAmountText(e, "TaxableIncomeAmt");
         const QString tax = PrefillAmountText(e, "TaxWithheldAmt");
         switch (kind.Grid) {
-        case Y5Grid:
-        case Y6Grid: {
+        case Y5Grid::Field:
+        case Y6Grid::Field: {
             if (!Above(e, "TaxableIncomeAmt", 0) && !Above(e, "TaxWithheldAmt", 0))
                 return {};
-            const bool y5 = kind.Grid == Y5Grid;
+            const bool y5 = kind.Grid == Y5Grid::Field;
             MakeReviewLabelVisible(y5 ? QStringLiteral("TQ01_03") : QStringLiteral("TQ02_02"));
             QStringList cells = {GetFormatedDescription(e), income, tax, Y, Source};
             if (y5)

@@ -16,7 +16,8 @@ const QString Segment = QStringLiteral("ForeignEmploymentIncomePaymentSummary");
 constexpr int SegmentField = 2855;
 constexpr int Y20Grid = 2747;
 constexpr int Y24Grid = 447;
-constexpr int IT1Grid = 403;
+using IT1 = TotalReportableFringeBenefitsGrid;
+constexpr int IT1Grid = IT1::Field;
 constexpr int IT2Grid = 2712;
 constexpr int LumpSumEMark = 2446;
 constexpr int Y24NameCut = 36;
@@ -104,7 +105,8 @@ const TPrefillApplierTable Table = {
          {Y1Grid::PayerABN}, {Y1Grid::GrossSalary, Y1Grid::LumpSumA}, CleanText},
         {{Y20Grid, 9, 5, 7, "Y20FEI", 8}, RowY20, {0}, {1, 3}},
         {{Y24Grid, 8, 4, 6, "Y24FEI", 7}, RowY24, {0}, {1}},
-        {{IT1Grid, 7, 3, 5, "IT1FEI", 6}, RowIT1, {0}, {1}},
+        {{IT1Grid, IT1::Cells, IT1::Source, IT1::PrefilledFrom, "IT1FEI", IT1::ID}, RowIT1, {IT1::EmployerName},
+         {IT1::FringeBenefitsAmount}},
         {{IT2Grid, 7, 3, 5, "IT2FEI", 6}, RowIT2, {0}, {1}},
     }};
 

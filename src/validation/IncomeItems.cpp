@@ -175,8 +175,8 @@ void TaxAndGross(const TTaxAndGross& item)
 void SuperIncomeStreams()
 {
     constexpr int page = 1001;
-    constexpr int cells = SuperIncomeStreamGridCells;
-    const QStringList* list = GetFieldLst(SuperIncomeStreamGridField);
+    constexpr int cells = SuperIncomeStreamGrid::Cells;
+    const QStringList* list = GetFieldLst(SuperIncomeStreamGrid::Field);
     const bool noneAboveZero = IsLessEqualZero(2411) && IsLessEqualZero(2417) && IsLessEqualZero(2418)
                                && IsLessEqualZero(2424);
     for (int r = 0; r < GridRows(list, cells); ++r) {

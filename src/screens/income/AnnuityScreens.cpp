@@ -9,7 +9,6 @@
 
 namespace AnnuityScreensUnit {
 
-constexpr int SummaryListField = 408;
 constexpr int PrefillRecordField = 725;
 constexpr int RolloverField = 726;
 const QString Rollover = QStringLiteral("(ROLLOVER)");
@@ -21,7 +20,7 @@ bool ClearAnnuityWorksheets(std::span<const int> fields, bool emptySummary, std:
     if (!ClearSectionFields(QList<int>(fields.begin(), fields.end()), true))
         return false;
     if (emptySummary)
-        ClearField(AnnuityScreensUnit::SummaryListField);
+        ClearField(SuperIncomeStreamGrid::Field);
     CalculateOtherAustraliaAnnuitiesandPensionsTotals();
     for (const char* marker : markers)
         RemoveReviewLabelVisible(QString::fromLatin1(marker));

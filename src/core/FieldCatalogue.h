@@ -4,6 +4,16 @@
 // A field or column used by one unit only keeps its local name there.
 #pragma once
 
+// The taxpayer's date of birth, "dd/mm/yyyy".
+constexpr int DateOfBirthField = 27;
+
+// The spouse: family name (a spouse is present when it is not null), date of birth and
+// the dates the taxpayer had a spouse from and to.
+constexpr int SpouseFamilyNameField = 262;
+constexpr int SpouseDateOfBirthField = 265;
+constexpr int SpouseFromField = 268;
+constexpr int SpouseToField = 269;
+
 // The open worksheet's title (first of the scratch fields).
 constexpr int WorksheetTitleField = 710;
 

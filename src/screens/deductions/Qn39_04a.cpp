@@ -21,7 +21,6 @@ namespace Qn39_04aUnit {
 
 // The super income streams of item 7, one worksheet each.
 constexpr int StreamKind = 1675;
-constexpr int BirthField = 27;
 constexpr int StreamOffsetField = 716;
 
 const TGridColumnDef Columns[] = {
@@ -154,7 +153,7 @@ public:
     QString OriginalTaxOffset;
 
 private:
-    static TDateTime Birth() { return GetFieldDateDefault(Qn39_04aUnit::BirthField, 0); }
+    static TDateTime Birth() { return GetFieldDateDefault(DateOfBirthField, 0); }
 
     SuperStreamOffset::TStreamRow Row(int row) const
     {

@@ -2,6 +2,7 @@
 
 #include "QarnFramework/Common/TaxConstants.h"
 #include "calc/CalcFieldQueries.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/ReturnPredicates.h"
 #include "core/WorksheetStore.h"
@@ -443,7 +444,7 @@ std::vector<ATICalcs::TFamilyMember> Members(int kind, const std::vector<int>& i
     std::vector<ATICalcs::TFamilyMember> members;
     members.reserve(indexes.size());
     for (int index : indexes)
-        members.push_back({index, RecordText(kind, index, 710)});
+        members.push_back({index, RecordText(kind, index, WorksheetTitleField)});
     return members;
 }
 
@@ -557,7 +558,7 @@ int LookUpSpouseIndex(const QString& name)
 {
     int index = -1;
     for (int i = 0, count = WorkSheetRecCount(SpouseKind); i < count; ++i)
-        if (RecordText(SpouseKind, i, 710) == name)
+        if (RecordText(SpouseKind, i, WorksheetTitleField) == name)
             index = i;
     return index;
 }
@@ -587,7 +588,7 @@ bool BlindInFamilyToday(TDateTime day)
     if (!FieldChecked(1290) || !list)
         return false;
     const int spouse = GetSpouse(day);
-    const QString spouseName = spouse >= 0 ? RecordText(SpouseKind, spouse, 710) : QString();
+    const QString spouseName = spouse >= 0 ? RecordText(SpouseKind, spouse, WorksheetTitleField) : QString();
     for (int i = 0, count = EntryCount(list, 3); i < count; ++i) {
         const QString& person = Text(*list, i, 3, 0);
         const bool named = person == QLatin1String("You") || person.toLower() == QLatin1String("the taxpayer") ||
@@ -701,7 +702,7 @@ int RecepientLookUp(const QString& name)
     if (lower == QLatin1String("you") || lower == QLatin1String("the taxpayer"))
         return -1;
     for (int i = 0, count = WorkSheetRecCount(SpouseKind); i < count; ++i)
-        if (RecordText(SpouseKind, i, 710) == name)
+        if (RecordText(SpouseKind, i, WorksheetTitleField) == name)
             return i;
     return -1;
 }
@@ -789,7 +790,7 @@ int GetFTBSplit(TDateTime day)
 
 void UpdateFamilyProfileHeader(TAllFamilyProfiles& profiles, int spouse, TDateTime day)
 {
-    const QString name = spouse < 0 ? QStringLiteral("No Spouse") : RecordText(SpouseKind, spouse, 710);
+    const QString name = spouse < 0 ? QStringLiteral("No Spouse") : RecordText(SpouseKind, spouse, WorksheetTitleField);
     const int split = GetFTBSplit(day);
     for (TFamilyProfile& profile : profiles)
         if (profile.SpouseName == name && profile.FTBSplitPer == split && profile.ToDate >= day - 1) {
@@ -843,7 +844,7 @@ void UpdateWithDependants(TFamilyProfile& profile, TDateTime day)
         if (day == death)
             codes += QLatin1Char('B');
         const int sharedCare = SharedCareOf(d, day);
-        const QString name = RecordText(DependantKind, dep, 710);
+        const QString name = RecordText(DependantKind, dep, WorksheetTitleField);
         bool extended = false;
         for (TDependantPeriod& period : profile.DependantPeriods) {
             if (period.DepName != name || period.SharedCarePer != sharedCare || period.ToDate < day - 1)

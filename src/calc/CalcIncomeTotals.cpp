@@ -5,6 +5,7 @@
 #include "calc/CalcFieldQueries.h"
 #include "calc/CalcHelpers.h"
 #include "calc/uCalcEmployeeShareScheme.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 #include "core/WorksheetStore.h"
@@ -24,14 +25,8 @@ constexpr int SuperLumpSumKind = 1682;
 constexpr int ETPKind = 1684;
 constexpr int ESSKind = 1985;
 
-constexpr int SalaryList = 404;
-constexpr int SalaryCells = 14;
 constexpr int SalaryPayerFields = 5;
 
-constexpr int SuperIncomeStreamList = 408;
-constexpr int SuperIncomeStreamCells = 5;
-constexpr int UserColumn = 3;
-constexpr int OffsetColumn = 4;
 
 struct TLabelledAmount {
     int Field;
@@ -103,7 +98,7 @@ QString StoredText(int kind, int number, int field)
 TSuperData ReadSuperData(int number)
 {
     TSuperData data;
-    data.PayerName = StoredText(AnnuityKind, number, 710);
+    data.PayerName = StoredText(AnnuityKind, number, WorksheetTitleField);
     data.TaxedEmt = StoredAmount(AnnuityKind, number, 713);
     data.UntaxedEmt = StoredAmount(AnnuityKind, number, 714);
     data.offset = StoredAmount(AnnuityKind, number, 716);
@@ -133,7 +128,7 @@ QString OffsetText(TAmount offset)
 
 void RebuildSuperIncomeStreamSummary()
 {
-    const QStringList* stored = GetFieldLst(SuperIncomeStreamList);
+    const QStringList* stored = GetFieldLst(SuperIncomeStreamGrid::Field);
     const QStringList previous = stored ? *stored : QStringList();
     auto list = std::make_unique<QStringList>();
     const int count = WorkSheetRecCount(AnnuityKind);
@@ -142,9 +137,9 @@ void RebuildSuperIncomeStreamSummary()
         const int row = number - 1;
         *list << data.PayerName << ElementText(data.TaxedEmt, data.LSTaxedEmt)
               << ElementText(data.UntaxedEmt, data.LsUntaxedEmt)
-              << A::Cell(&previous, row, UserColumn, SuperIncomeStreamCells) << OffsetText(data.offset);
+              << A::Cell(&previous, row, SuperIncomeStreamGrid::DeathOrDisability, SuperIncomeStreamGrid::Cells) << OffsetText(data.offset);
     }
-    A::StoreList(SuperIncomeStreamList, std::move(list));
+    A::StoreList(SuperIncomeStreamGrid::Field, std::move(list));
 }
 
 // The taxed element of the loaded super lump sum counts: paid before the taxpayer's
@@ -185,34 +180,34 @@ void CalculateSalaryandWagesTotals()
     QString type;
     bool typeR = false;
 
-    const QStringList* list = GetFieldLst(U::SalaryList);
-    const int rows = A::RowCount(list, U::SalaryCells);
+    const QStringList* list = GetFieldLst(Y1Grid::Field);
+    const int rows = A::RowCount(list, Y1Grid::Cells);
     int payer = 0;
     for (int row = 0; row < rows; ++row) {
-        const auto cell = [&](int column) { return A::Cell(list, row, column, U::SalaryCells); };
+        const auto cell = [&](int column) { return A::Cell(list, row, column, Y1Grid::Cells); };
         bool empty = true;
-        for (int column = 0; column <= 6 && empty; ++column)
+        for (int column = 0; column <= Y1Grid::LastPayerColumn && empty; ++column)
             empty = cell(column).trimmed().isEmpty();
         if (empty)
             continue;
 
         TPayer& triple = payers[payer < U::SalaryPayerFields ? payer : U::SalaryPayerFields - 1];
         if (payer < U::SalaryPayerFields) {
-            triple.abn = cell(0);
-            triple.withheld = A::CellAmount(cell(6));
-            triple.gross = A::CellAmount(cell(2));
+            triple.abn = cell(Y1Grid::PayerABN);
+            triple.withheld = A::CellAmount(cell(Y1Grid::TaxWithheld));
+            triple.gross = A::CellAmount(cell(Y1Grid::GrossSalary));
         } else {
             triple.abn = cSeeAttachments;
-            triple.withheld += A::CellAmount(cell(6));
-            triple.gross += A::CellAmount(cell(2));
+            triple.withheld += A::CellAmount(cell(Y1Grid::TaxWithheld));
+            triple.gross += A::CellAmount(cell(Y1Grid::GrossSalary));
         }
         triple.used = true;
         ++payer;
 
-        gross += A::CellAmount(cell(2));
-        lumpSumA += A::CellAmount(cell(3));
-        lumpSumB += A::CellAmount(cell(5));
-        const QString rowType = cell(4).trimmed();
+        gross += A::CellAmount(cell(Y1Grid::GrossSalary));
+        lumpSumA += A::CellAmount(cell(Y1Grid::LumpSumA));
+        lumpSumB += A::CellAmount(cell(Y1Grid::LumpSumB));
+        const QString rowType = cell(Y1Grid::LumpSumAType).trimmed();
         if (!rowType.isEmpty())
             type = rowType;
         if (rowType == QLatin1String("R"))
@@ -255,7 +250,7 @@ void CalculateAPSI()
 
 void CalculateFringeBenefit()
 {
-    CalcIncomeTotalsUnit::SetReportableTotal(403, 7, 126);
+    CalcIncomeTotalsUnit::SetReportableTotal(TotalReportableFringeBenefitsGrid::Field, TotalReportableFringeBenefitsGrid::Cells, 126);
 }
 
 void CalculateTaxFreeGovtPensions()
@@ -340,28 +335,28 @@ void CalculateDividendTotals()
 void CalculateAllowancesTotals()
 {
     namespace A = CalcAmounts;
-    const QStringList* list = GetFieldLst(405);
-    A::SetAmount(56, A::ColumnTotal(list, 7, 1));
-    A::SetAmount(55, A::ColumnTotal(list, 7, 2));
+    const QStringList* list = GetFieldLst(Y2Grid::Field);
+    A::SetAmount(56, A::ColumnTotal(list, Y2Grid::Cells, Y2Grid::GrossAmt));
+    A::SetAmount(55, A::ColumnTotal(list, Y2Grid::Cells, Y2Grid::TaxWithheld));
 }
 
 void CalculateInterestTotals()
 {
     namespace A = CalcAmounts;
-    const QStringList* list = GetFieldLst(409);
-    A::SetAmount(73, A::WholeDollars(A::ColumnTotal(list, 11, 1)));
-    A::SetAmount(74, A::ColumnTotal(list, 11, 2));
+    const QStringList* list = GetFieldLst(GrossInterestGrid::Field);
+    A::SetAmount(73, A::WholeDollars(A::ColumnTotal(list, GrossInterestGrid::Cells, GrossInterestGrid::GrossInterestAmt)));
+    A::SetAmount(74, A::ColumnTotal(list, GrossInterestGrid::Cells, GrossInterestGrid::TFNAmountWithheld));
 }
 
 void CalculateCentrelinkTotals()
 {
     namespace A = CalcAmounts;
-    const QStringList* allowances = GetFieldLst(401);
-    A::SetAmount(64, A::ColumnTotal(allowances, 9, 2));
-    A::SetAmount(65, A::ColumnTotal(allowances, 9, 1));
-    const QStringList* pensions = GetFieldLst(402);
-    A::SetAmount(66, A::ColumnTotal(pensions, 7, 2));
-    A::SetAmount(67, A::ColumnTotal(pensions, 7, 1));
+    const QStringList* allowances = GetFieldLst(Y5Grid::Field);
+    A::SetAmount(64, A::ColumnTotal(allowances, Y5Grid::Cells, Y5Grid::TaxWithheld));
+    A::SetAmount(65, A::ColumnTotal(allowances, Y5Grid::Cells, Y5Grid::GrossAmt));
+    const QStringList* pensions = GetFieldLst(Y6Grid::Field);
+    A::SetAmount(66, A::ColumnTotal(pensions, Y6Grid::Cells, Y6Grid::TaxWithheld));
+    A::SetAmount(67, A::ColumnTotal(pensions, Y6Grid::Cells, Y6Grid::GrossAmt));
 }
 
 void CalculateOtherAustraliaAnnuitiesandPensionsTotals()
@@ -498,12 +493,12 @@ void CalculateT4SuperIncomeStream()
 {
     namespace U = CalcIncomeTotalsUnit;
     namespace A = CalcAmounts;
-    const QStringList* list = GetFieldLst(U::SuperIncomeStreamList);
-    const int rows = A::RowCount(list, U::SuperIncomeStreamCells);
+    const QStringList* list = GetFieldLst(SuperIncomeStreamGrid::Field);
+    const int rows = A::RowCount(list, SuperIncomeStreamGrid::Cells);
     A::TAmount total = 0;
     bool any = false;
     for (int row = 0; row < rows; ++row) {
-        const QString offset = A::Cell(list, row, U::OffsetColumn, U::SuperIncomeStreamCells).trimmed();
+        const QString offset = A::Cell(list, row, SuperIncomeStreamGrid::TaxOffset, SuperIncomeStreamGrid::Cells).trimmed();
         if (offset.isEmpty())
             continue;
         any = true;
@@ -618,7 +613,7 @@ void CalculateESS()
                     return index >= 0 && index < row->Cells.Count() ? row->Cells.GetItems(index) : nullptr;
                 };
                 if (TQarnGridCell* c = cell(employerName))
-                    c->SetString(GetFieldStr(710));
+                    c->SetString(GetFieldStr(WorksheetTitleField));
                 if (TQarnGridCell* c = cell(employerABN))
                     c->SetString(GetFieldStr(711));
                 const std::pair<int, int> discounts[] = {

@@ -5,6 +5,7 @@
 #include "calc/CalcHelpers.h"
 #include "calc/Calculat.h"
 #include "core/FieldQueries.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/WorksheetStore.h"
 
@@ -341,15 +342,13 @@ double ApplyNormalTaxToOffsetAmount(double rate, double amount, double topOfInco
 
 double GetTotalLumpSumA()
 {
-    constexpr int CellsPerRow = 14;
-    constexpr int LumpSumAColumn = 3;
-    const QStringList* list = GetFieldLst(404);
-    if (!list || list->size() < CellsPerRow)
+    const QStringList* list = GetFieldLst(Y1Grid::Field);
+    if (!list || list->size() < Y1Grid::Cells)
         return 0;
     double total = 0;
-    const int rows = int(list->size()) / CellsPerRow;
+    const int rows = int(list->size()) / Y1Grid::Cells;
     for (int row = 0; row < rows; ++row) {
-        const QString& text = list->at(row * CellsPerRow + LumpSumAColumn);
+        const QString& text = list->at(row * Y1Grid::Cells + Y1Grid::LumpSumA);
         if (!text.isEmpty())
             total += StrToFloatDef(text, 0);
     }

@@ -1,6 +1,7 @@
 #include "calc/uNonCommercialBusinessLoss.h"
 
 #include "QarnFramework/Common/RunTime.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/WorksheetStore.h"
 
@@ -63,7 +64,7 @@ std::unique_ptr<TNonCommercialBusinessLoss> ReadActivity()
     auto loss = std::make_unique<TNonCommercialBusinessLoss>();
     SetFieldVal(713, Amount4(V(728) + V(729)));
 
-    loss->DescriptionOfActivity = GetFieldStr(710).trimmed();
+    loss->DescriptionOfActivity = GetFieldStr(WorksheetTitleField).trimmed();
     const bool partnership = FieldChecked(711);
     const bool soleTrader = !partnership && FieldChecked(712);
     loss->PartnershipOrSole = partnership ? QStringLiteral("Partnership")

@@ -4,6 +4,8 @@
 // names its fields from here.
 #pragma once
 
+#include "core/FieldCatalogue.h"
+
 #include <QtCore/QString>
 
 #include <array>
@@ -48,7 +50,7 @@ constexpr int OpenWorksheetSecondFirst = 1100;
 constexpr int OpenWorksheetSecondLast = 1199;
 
 // Section 1, registration --------------------------------------------------------------
-constexpr int Description = 710;
+constexpr int Description = WorksheetTitleField;
 constexpr int AssetType = 714;
 constexpr int AcquiredDate = 726;
 constexpr int Listed = 1161;

@@ -3,11 +3,12 @@
 #pragma once
 
 #include "cgt/CGTChoiceTable.h"
+#include "core/FieldCatalogue.h"
 
 namespace CGTScheduleFields {
 constexpr int TotalsKind = 2224;
 constexpr int CalculationKind = 469;
-constexpr int Title = 710;
+constexpr int Title = WorksheetTitleField;
 // Worksheet 2224.
 constexpr int TrustGains = 717;
 constexpr int TotalGains = 720;

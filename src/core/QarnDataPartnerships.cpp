@@ -1,3 +1,4 @@
+#include "core/FieldCatalogue.h"
 #include "core/QarnDataPartnerships.h"
 
 #include "core/FieldStore.h"
@@ -78,7 +79,7 @@ void TPartnershipCollection::Load()
         // Opening clears the scratch area first.
         CreateWorksheet(PartnershipWorksheetKind, number);
         TPartnership& item = Add();
-        item.FName.SetValue(GetFieldStr(710));
+        item.FName.SetValue(GetFieldStr(WorksheetTitleField));
         U::ReadAmount(item.FPPAmount, 711);
         U::ReadAmount(item.FNPPAmount, 712);
         U::ReadAmount(item.FForeignIncome, 713);

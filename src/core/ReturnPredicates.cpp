@@ -1,3 +1,4 @@
+#include "core/FieldCatalogue.h"
 #include "core/ReturnPredicates.h"
 
 #include "QarnFramework/Common/TaxConstants.h"
@@ -13,8 +14,6 @@
 namespace ReturnPredicatesUnit {
 
 constexpr int SpouseFullYear = 266;
-constexpr int SpouseFrom = 268;
-constexpr int SpouseTo = 269;
 constexpr int SpouseDied = 1312;
 constexpr int CentrelinkField = 2026;
 constexpr int FTBStopField = 1281;
@@ -28,8 +27,8 @@ bool FullYearOrPeriod(bool (*test)(TDateTime from, TDateTime to))
 {
     if (FieldChecked(SpouseFullYear))
         return true;
-    const QString fromText = Trim(GetFieldStr(SpouseFrom));
-    const QString toText = Trim(GetFieldStr(SpouseTo));
+    const QString fromText = Trim(GetFieldStr(SpouseFromField));
+    const QString toText = Trim(GetFieldStr(SpouseToField));
     TDateTime from = 0, to = 0;
     if (fromText.isEmpty() || toText.isEmpty() || !TryStrToDate(fromText, from) || !TryStrToDate(toText, to))
         return false;

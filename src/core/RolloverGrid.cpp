@@ -1,6 +1,7 @@
 #include "core/RolloverGrid.h"
 
 #include "QarnFramework/Common/RunTime.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 #include "core/ReviewLabels.h"
@@ -51,16 +52,26 @@ struct TRule {
 const std::vector<TRule>& Rules()
 {
     using A = TAction;
+    using FB = TotalReportableFringeBenefitsGrid;
+    using GI = GrossInterestGrid;
     static const std::vector<TRule> rules = {
         {102, 8, {0, 1, 4, 5, 6}, A::MarkAll, 4, 5, false, false, {{u"TQ08_12", 102}}},
         {380, 3, {0, 1}, A::None, -1, -1, false, false, {{u"TQPSI_13", 380}}},
         {399, 1, {0}},
-        {401, 9, {0, 3, 4, 8}, A::NewIds, 3, 4, true, false, {{u"TQ01_03", 401}}},
-        {402, 7, {0, 3, 4}, A::MarkFirst, 3, 4, true, false, {{u"TQ02_02", 402}}},
-        {403, 7, {0, 2, 3, 6}, A::MarkFirst, 2, 3, false, false, {{u"TQTotalFringeBenefitAmount_02", 403}}},
-        {404, 14, {0, 1, 9, 10, 13}, A::MarkAll, 9, 10, false, true, {{u"TQ03_07", 404}}},
-        {405, 7, {0, 3, 4, 6}, A::MarkFirst, 3, 4, true, false, {{u"TQ03_11", 405}}},
-        {409, 11, {0, 3, 4, 5, 6, 7, 9}, A::GrossInterest, 3, 7, false, false, {{u"TQ09_02", 409}}},
+        {Y5Grid::Field, Y5Grid::Cells, {Y5Grid::Description, Y5Grid::Downloaded, Y5Grid::Source, Y5Grid::ID}, A::NewIds,
+         Y5Grid::Downloaded, Y5Grid::Source, true, false, {{u"TQ01_03", Y5Grid::Field}}},
+        {Y6Grid::Field, Y6Grid::Cells, {Y6Grid::Description, Y6Grid::Downloaded, Y6Grid::Source}, A::MarkFirst,
+         Y6Grid::Downloaded, Y6Grid::Source, true, false, {{u"TQ02_02", Y6Grid::Field}}},
+        {FB::Field, FB::Cells, {FB::EmployerName, FB::Downloaded, FB::Source, FB::ID}, A::MarkFirst, FB::Downloaded,
+         FB::Source, false, false, {{u"TQTotalFringeBenefitAmount_02", FB::Field}}},
+        {Y1Grid::Field, Y1Grid::Cells, {Y1Grid::PayerABN, Y1Grid::PayerName, Y1Grid::Downloaded, Y1Grid::Source, Y1Grid::ID},
+         A::MarkAll, Y1Grid::Downloaded, Y1Grid::Source, false, true, {{u"TQ03_07", Y1Grid::Field}}},
+        {Y2Grid::Field, Y2Grid::Cells, {Y2Grid::Description, Y2Grid::Downloaded, Y2Grid::Source, Y2Grid::ID}, A::MarkFirst,
+         Y2Grid::Downloaded, Y2Grid::Source, true, false, {{u"TQ03_11", Y2Grid::Field}}},
+        {GI::Field, GI::Cells,
+         {GI::Description, GI::Downloaded, GI::NumAccountHolders, GI::TotalGrossInterest, GI::TotalTFNAmountWithheld,
+          GI::Source, GI::ID},
+         A::GrossInterest, GI::Downloaded, GI::Source, false, false, {{u"TQ09_02", GI::Field}}},
         {425, 4, {0}, A::None, -1, -1, false, false, {{u"TQ11_04", 425}, {u"TQ11_05", 426}}},
         {426, 4, {0}, A::None, -1, -1, false, false, {{u"TQ11_04", 425}, {u"TQ11_05", 426}}},
         {429, 3, {0}, A::None, -1, -1, false, false, {{u"TQ18_02", 429}}},
@@ -181,14 +192,15 @@ int RunAction(const TRule& rule, bool hasData)
         MarkRolloverDataAsNotDownloaded(field, cells, rule.Downloaded, false, true, rule.Source);
         QStringList* list = GetFieldLst(field);
         for (int row = 0; row < Rows(list, cells); ++row)
-            SetCell(list, cells, row, 8, QString::number(GetLastIDY5() + 1));
+            SetCell(list, cells, row, Y5Grid::ID, QString::number(GetLastIDY5() + 1));
         break;
     }
     case TAction::GrossInterest:
         MarkRolloverDataAsNotDownloaded(field, cells, rule.Downloaded, false, true, rule.Source);
-        FillColumns(field, cells, 3, 3, QStringLiteral("N"));
-        FillColumns(field, cells, 4, 6, QStringLiteral("N/A"));
-        FillColumns(field, cells, 7, 7, QStringLiteral("1"));
+        FillColumns(field, cells, GrossInterestGrid::Downloaded, GrossInterestGrid::Downloaded, QStringLiteral("N"));
+        FillColumns(field, cells, GrossInterestGrid::NumAccountHolders, GrossInterestGrid::TotalTFNAmountWithheld,
+                    QStringLiteral("N/A"));
+        FillColumns(field, cells, GrossInterestGrid::Source, GrossInterestGrid::Source, QStringLiteral("1"));
         break;
     case TAction::Dividends:
         FillColumns(field, cells, 5, 5, QStringLiteral("N"));
@@ -279,13 +291,13 @@ void MarkRolloverDataAsNotDownloaded(int listField, int cellsPerRow, int downloa
 
 int GetLastIDY5()
 {
-    if (IsNULL(401))
+    if (IsNULL(Y5Grid::Field))
         return -1;
-    const QStringList* list = GetFieldLst(401);
+    const QStringList* list = GetFieldLst(Y5Grid::Field);
     int highest = -1;
-    for (int row = 0; row < Rows(list, 9); ++row) {
+    for (int row = 0; row < Rows(list, Y5Grid::Cells); ++row) {
         bool ok = false;
-        const int id = list->at(qsizetype(row) * 9 + 8).trimmed().toInt(&ok);
+        const int id = list->at(qsizetype(row) * Y5Grid::Cells + Y5Grid::ID).trimmed().toInt(&ok);
         if (ok && id > highest)
             highest = id;
     }

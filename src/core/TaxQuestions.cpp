@@ -1,6 +1,7 @@
 #include "core/TaxQuestions.h"
 
 #include "QarnFramework/Common/RunTime.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 #include "core/ItemPredicates.h"
@@ -145,12 +146,12 @@ bool TaxQuestionHasData(TTaxQuestion question)
     using namespace TaxQuestionsUnit;
     using Q = TTaxQuestion;
     switch (question) {
-    case Q::salary: return HasText(404) || IsNotNULL(394) || (WorksheetExist(9) && IsNULL(395));
-    case Q::allowances: return HasText(405);
+    case Q::salary: return HasText(Y1Grid::Field) || IsNotNULL(394) || (WorksheetExist(9) && IsNULL(395));
+    case Q::allowances: return HasText(Y2Grid::Field);
     case Q::lumpsums: return IsNotNULL(395) || (WorksheetExist(9) && IsNULL(394));
     case Q::termination: return WorksheetExist(1684);
-    case Q::governmentAllowances: return HasText(401);
-    case Q::pensions: return HasText(402);
+    case Q::governmentAllowances: return HasText(Y5Grid::Field);
+    case Q::pensions: return HasText(Y6Grid::Field);
     case Q::otherpensions: return WorksheetHasData(1675) || WorksheetHasData(1680);
     case Q::superlumpsum: return WorksheetExist(1682);
     case Q::attributedpsi: return HasText(102);

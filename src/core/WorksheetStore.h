@@ -4,6 +4,7 @@
 // stored back.
 #pragma once
 
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 
 #include <QtCore/QString>
@@ -13,7 +14,6 @@
 #include <memory>
 
 constexpr int WorksheetBaseField = 751;
-constexpr int WorksheetTitleField = 710;
 // The scratch fields, in the order they are stored.
 constexpr int ScratchFirstRange[2] = {710, 750};
 constexpr int ScratchSecondRange[2] = {1100, 1199};

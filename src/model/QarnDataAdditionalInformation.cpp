@@ -4,6 +4,7 @@
 #include "model/SectionLoad.h"
 
 #include "QarnFramework/Common/RunTime.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 
 namespace QarnDataAdditionalInformationUnit {
@@ -25,19 +26,18 @@ constexpr TItemSource GridOf(int field, int columns)
 
 // The pensions grid is written as rows of five cells: description, taxed element,
 // untaxed element, death or disability, tax offset.
-constexpr int PensionColumns = 5;
 
 const TValueDesc PensionValues[] = {
-    Text("Description", 1),
+    Text("Description", 1 + SuperIncomeStreamGrid::Description),
     vComputed(TValueKind::Double, "AmountReceived"),
     vNotLoaded(TValueKind::Double, "TaxDeducted"),
     vNotLoaded(TValueKind::Double, "EligibleAmountBeforeUPP"),
     vNotLoaded(TValueKind::Double, "UPP"),
-    Text("DeathOrDisability", 4),
+    Text("DeathOrDisability", 1 + SuperIncomeStreamGrid::DeathOrDisability),
     vNotLoaded(TValueKind::Double, "TaxOffsetProportion"),
     vNotLoaded(TValueKind::String, "DateStarted"),
     vNotLoaded(TValueKind::Double, "AmountReceivedAfter55"),
-    Number("TaxOffset", 5),
+    Number("TaxOffset", 1 + SuperIncomeStreamGrid::TaxOffset),
 };
 const TClassDesc Pension = {"TAIOtherPensionsOrAnnuities", TShape::Item, PensionValues, CountOf(PensionValues),
     nullptr, {}, {}, nullptr};
@@ -46,13 +46,13 @@ void LoadPensions(TQarnSection& self, const TZltTagMap*, bool)
 {
     TQarnCollection& pensions = *self.AsCollection();
     pensions.Clear();
-    const QStringList* list = GetFieldLst(408);
+    const QStringList* list = GetFieldLst(SuperIncomeStreamGrid::Field);
     if (!list)
         return;
     const QStringList cells = *list;
-    for (qsizetype first = 0; first + PensionColumns <= cells.size(); first += PensionColumns) {
+    for (qsizetype first = 0; first + SuperIncomeStreamGrid::Cells <= cells.size(); first += SuperIncomeStreamGrid::Cells) {
         bool used = false;
-        for (int column = 0; column < PensionColumns; ++column)
+        for (int column = 0; column < SuperIncomeStreamGrid::Cells; ++column)
             used = used || !cells.at(first + column).isEmpty();
         if (!used)
             continue;

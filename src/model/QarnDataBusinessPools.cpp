@@ -5,6 +5,7 @@
 #include "model/SectionLoad.h"
 
 #include "QarnFramework/Common/RunTime.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 
@@ -115,7 +116,7 @@ void LoadProjects(TQarnSection& self, const TZltTagMap* map, bool)
 
 const TValueDesc ProjectValues[] = {
     vComputed(TValueKind::Integer, "ControlBandId"),
-    vString("ProjectName", 710),
+    vString("ProjectName", WorksheetTitleField),
     vDate("Dateprojectcommenced", 716),
     vInteger("Estimatedlifeofproject_years", 713),
     vInteger("Anyoftheexpenditureincurred_", 718),

@@ -3,6 +3,7 @@
 #include "model/QarnSection.h"
 #include "model/SectionLoad.h"
 
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 
 namespace QarnDataCGTAssetRegisterUnit {
@@ -33,7 +34,7 @@ const TClassDesc CGTAssReg = {"TCGTAssReg", TShape::Item, CGTAssRegItemValues, C
                               nullptr, {}, {}, nullptr};
 
 const TValueDesc CGTAssRegValues[] = {
-    cDisplayText("Asset", 710),
+    cDisplayText("Asset", WorksheetTitleField),
     vComputed(TValueKind::String, "TaxpayerName", TaxpayerName, 397),
     cDisplayText("BaseDate", 1101),
 };

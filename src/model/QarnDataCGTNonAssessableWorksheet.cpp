@@ -2,12 +2,14 @@
 #include "model/CGTSectionRules.h"
 #include "model/QarnSection.h"
 
+#include "core/FieldCatalogue.h"
+
 
 namespace QarnDataCGTNonAssessableWorksheetUnit {
 
 const TValueDesc CGTNonAssWorksheetValues[] = {
     cDate("Date", 396),
-    cDisplayText("DescriptionOfAsset", 710),
+    cDisplayText("DescriptionOfAsset", WorksheetTitleField),
     vComputed(TValueKind::String, "TypeOfAsset", CGTTypeOfAsset),
     cDate("CostBaseEffectiveDate", 1151),
     cMoney("NonIndexedCost", 1152),

@@ -2,12 +2,14 @@
 #include "model/CGTSectionRules.h"
 #include "model/QarnSection.h"
 
+#include "core/FieldCatalogue.h"
+
 namespace QarnDataCGTSimpleWorksheetUnit {
 
 const TValueDesc CGTSimpleWorksheetValues[] = {
     cDisplayText("TaxPayerName", 397),
     cDate("Date", 396),
-    cDisplayText("DescriptionOfAsset", 710),
+    cDisplayText("DescriptionOfAsset", WorksheetTitleField),
     vComputed(TValueKind::String, "TypeOfAsset", CGTTypeOfAsset),
     cMoney("CostBaseIndexed", 1113),
     cMoney("CostBasedReduced", 1114),

@@ -4,6 +4,7 @@
 #include "model/QarnSection.h"
 #include "model/SectionLoad.h"
 
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 
 #include <cstring>
@@ -110,7 +111,7 @@ void IndexationComponent(TQarnSection& self, TQarnField& value, const TZltTagMap
 
 const TValueDesc CGTWorksheetValues[] = {
     vComputed(TValueKind::DateTime, "Date", DateOrToday, 396),
-    cDisplayText("DescriptionOfAsset", 710),
+    cDisplayText("DescriptionOfAsset", WorksheetTitleField),
     vComputed(TValueKind::String, "TypeOfAsset", CGTTypeOfAsset),
     cMoney("SubTotalNA", 1106),
     cMoney("SubTotalCB", 1107),

@@ -6,6 +6,7 @@
 #include "model/SectionLoad.h"
 
 #include "QarnFramework/Common/RunTime.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 
 namespace QarnDataEmployeeShareSchemeUnit {
@@ -13,7 +14,7 @@ namespace QarnDataEmployeeShareSchemeUnit {
 constexpr int WorksheetKind = 1985;
 
 const TValueDesc WorksheetValues[] = {
-    vComputed(TValueKind::String, "EmployerName", DirectFieldText, 710),
+    vComputed(TValueKind::String, "EmployerName", DirectFieldText, WorksheetTitleField),
     vComputed(TValueKind::String, "EmployerABN", DirectFieldText, 711),
     vComputed(TValueKind::Double, "EligibleReduction", DirectFieldAmount, 712),
     vComputed(TValueKind::Double, "NotEligibleReduction", DirectFieldAmount, 713),

@@ -5,6 +5,7 @@
 #include "model/ZltTagMap.h"
 
 #include "calc/uFMIS.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 #include "core/WorksheetStore.h"
@@ -35,7 +36,7 @@ void WhenNotNull(TQarnSection& self, TQarnField& value, const TZltTagMap* map)
 }
 
 const TValueDesc SubsequentValues[] = {
-    vString("Description", 710),
+    vString("Description", WorksheetTitleField),
     vString("ParicipantType", 711),
     vString("CGTEventOccur", 712),
     vString("DoYouHoldTheInterest", 713),
@@ -52,7 +53,7 @@ const TClassDesc Subsequent = {"TFMISIncome", TShape::Item, SubsequentValues, Co
     {}, {}, nullptr};
 
 const TValueDesc InitialValues[] = {
-    vString("Description", 710),
+    vString("Description", WorksheetTitleField),
     vString("ParicipantType", 711),
     vString("CGTEventOccur", 712),
     vString("DoYouHoldTheInterest", 713),

@@ -4,6 +4,7 @@
 #include "model/SectionLoad.h"
 
 #include "calc/uCalcSCCIncomeTests.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/QarnDataPartnerships.h"
 
@@ -45,7 +46,7 @@ constexpr TValueDesc Cleared(const char* name, int field)
 constexpr TValueDesc Box(const char* name, int field) { return vComputed(TValueKind::Boolean, name, Ticked, field); }
 
 const TValueDesc ItemValues[] = {
-    vComputed(TValueKind::String, "Name", DirectFieldText, 710),
+    vComputed(TValueKind::String, "Name", DirectFieldText, WorksheetTitleField),
     Direct("PPAmount", 711),
     Direct("NPPAmount", 712),
     Direct("ForeignIncome", 713),

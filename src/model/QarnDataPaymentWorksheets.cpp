@@ -4,6 +4,7 @@
 #include "model/SectionLoad.h"
 
 #include "QarnFramework/Common/RunTime.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 
@@ -59,7 +60,7 @@ const TClassDesc IncomeStream = {"TSuperIncomeStreamWorksheet", TShape::Item, In
     CountOf(IncomeStreamValues), nullptr, {}, {}, nullptr};
 
 const TValueDesc AnnuityValues[] = {
-    vString("PayerName", 710),
+    vString("PayerName", WorksheetTitleField),
     vString("PayerABN", 711),
     vComputed(TValueKind::String, "TaxWithheld", AnnuityTaxWithheld),
     vDouble("GrossAmount", 712, soMarkerAsZero),

@@ -4,30 +4,29 @@
 #include "model/SectionLoad.h"
 
 #include "QarnFramework/Common/RunTime.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 
 namespace QarnDataSalaryUnit {
 
-constexpr int PayerGrid = 404;
-constexpr int PayerColumns = 14;
 constexpr int PrintedPayers = 5;
 
 const TValueDesc SalaryValues[] = {
-    vCell(TValueKind::String, "PayerABN", 1),
-    vCell(TValueKind::String, "PayerName", 2),
-    vCell(TValueKind::Double, "TaxWithheld", 7, soAsNumber),
-    vCell(TValueKind::Double, "GrossSalary", 3, soAsNumber),
-    vCell(TValueKind::Double, "LumpSumA", 4, soAsNumber),
-    vCell(TValueKind::Double, "LumpSumB", 6, soAsNumber),
-    vCell(TValueKind::String, "LumpSumAType", 5),
+    vCell(TValueKind::String, "PayerABN", 1 + Y1Grid::PayerABN),
+    vCell(TValueKind::String, "PayerName", 1 + Y1Grid::PayerName),
+    vCell(TValueKind::Double, "TaxWithheld", 1 + Y1Grid::TaxWithheld, soAsNumber),
+    vCell(TValueKind::Double, "GrossSalary", 1 + Y1Grid::GrossSalary, soAsNumber),
+    vCell(TValueKind::Double, "LumpSumA", 1 + Y1Grid::LumpSumA, soAsNumber),
+    vCell(TValueKind::Double, "LumpSumB", 1 + Y1Grid::LumpSumB, soAsNumber),
+    vCell(TValueKind::String, "LumpSumAType", 1 + Y1Grid::LumpSumAType),
     vComputed(TValueKind::Boolean, "Downloaded"),
-    vCell(TValueKind::String, "DataSource", 11),
+    vCell(TValueKind::String, "DataSource", 1 + Y1Grid::Source),
 };
 const TClassDesc Salary = {"TSalary", TShape::Item, SalaryValues, CountOf(SalaryValues), nullptr, {}, {}, nullptr};
 
 double Number(const QStringList& cells, qsizetype first, int column)
 {
-    return StrToFloatDef(cells.value(first + column - 1), 0);
+    return StrToFloatDef(cells.value(first + column), 0);
 }
 
 void AddTo(TQarnSection& item, const char* name, double amount)
@@ -41,26 +40,26 @@ void AddTo(TQarnSection& item, const char* name, double amount)
 void Fold(TQarnSection& summary, const QStringList& cells, qsizetype first)
 {
     summary.StringValue("PayerABN").SetValue(QStringLiteral("See Attachments"));
-    summary.StringValue("PayerName").SetValue(cells.value(first + 1));
-    AddTo(summary, "GrossSalary", Number(cells, first, 3));
-    AddTo(summary, "LumpSumA", Number(cells, first, 4));
-    summary.StringValue("LumpSumAType").SetValue(cells.value(first + 4));
-    AddTo(summary, "LumpSumB", Number(cells, first, 6));
-    AddTo(summary, "TaxWithheld", Number(cells, first, 7));
-    summary.StringValue("DataSource").SetValue(cells.value(first + 10));
+    summary.StringValue("PayerName").SetValue(cells.value(first + Y1Grid::PayerName));
+    AddTo(summary, "GrossSalary", Number(cells, first, Y1Grid::GrossSalary));
+    AddTo(summary, "LumpSumA", Number(cells, first, Y1Grid::LumpSumA));
+    summary.StringValue("LumpSumAType").SetValue(cells.value(first + Y1Grid::LumpSumAType));
+    AddTo(summary, "LumpSumB", Number(cells, first, Y1Grid::LumpSumB));
+    AddTo(summary, "TaxWithheld", Number(cells, first, Y1Grid::TaxWithheld));
+    summary.StringValue("DataSource").SetValue(cells.value(first + Y1Grid::Source));
 }
 
 void LoadPayers(TQarnSection& self, const TZltTagMap*, bool)
 {
     TQarnCollection& collection = *self.AsCollection();
-    const QStringList* list = GetFieldLst(PayerGrid);
+    const QStringList* list = GetFieldLst(Y1Grid::Field);
     const QStringList cells = list ? *list : QStringList();
-    const qsizetype rows = cells.size() / PayerColumns;
+    const qsizetype rows = cells.size() / Y1Grid::Cells;
     TQarnSection* summary = nullptr;
     for (qsizetype row = 0; row < rows; ++row) {
-        const qsizetype first = row * PayerColumns;
+        const qsizetype first = row * Y1Grid::Cells;
         bool empty = true;
-        for (int column = 0; column < 7 && empty; ++column)
+        for (int column = 0; column <= Y1Grid::LastPayerColumn && empty; ++column)
             empty = cells.at(first + column).isEmpty();
         if (empty)
             continue;
@@ -72,7 +71,7 @@ void LoadPayers(TQarnSection& self, const TZltTagMap*, bool)
                 summary = &collection.Add();
             Fold(*summary, cells, first);
         }
-        summary->BooleanValue("Downloaded").SetValue(cells.at(first + 9) == QLatin1String("Y"));
+        summary->BooleanValue("Downloaded").SetValue(cells.at(first + Y1Grid::Downloaded) == QLatin1String("Y"));
     }
     for (qsizetype blank = rows; blank <= PrintedPayers; ++blank) {
         TQarnSection& item = collection.Add();

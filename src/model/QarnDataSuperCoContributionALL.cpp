@@ -5,6 +5,7 @@
 #include "model/SuperCoContributionRules.h"
 
 #include "calc/uCalcSCCIncomeTests.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/ReturnPredicates.h"
 
@@ -15,7 +16,7 @@ constexpr qsizetype GroupNameLength = 30;
 // Taken before closing the record gives an untitled one its title.
 void GroupName(TQarnSection&, TQarnField& value, const TZltTagMap*)
 {
-    static_cast<TQarnStringField&>(value).SetValue(GetFieldStr(710).left(GroupNameLength));
+    static_cast<TQarnStringField&>(value).SetValue(GetFieldStr(WorksheetTitleField).left(GroupNameLength));
 }
 
 const TValueDesc GroupValues[] = {

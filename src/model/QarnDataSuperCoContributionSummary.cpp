@@ -8,6 +8,7 @@
 
 #include "QarnFramework/Common/RunTime.h"
 #include "calc/uCalcSCCIncomeTests.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/QarnDataPartnerships.h"
 #include "core/ScratchFieldsGuard.h"
@@ -67,7 +68,7 @@ TRow JointGroupRow()
     const double b = GetFieldVal(744, false);
     const double c = GetFieldVal(743, false);
     TRow row;
-    row.Name = GetFieldStr(710).left(RowNameLength);
+    row.Name = GetFieldStr(WorksheetTitleField).left(RowNameLength);
     row.Total = a >= 0 ? WholeDollarText(a) : Zero;
     if (b >= 0 && c == 0)
         row.Eligible = WholeDollarText(b);

@@ -6,6 +6,7 @@
 
 #include "QarnFramework/Common/RunTime.h"
 #include "core/CalcHooks.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/ReviewLabels.h"
 
@@ -16,10 +17,7 @@ namespace CLPrefillUnit {
 
 const QString Segment = QStringLiteral("GovtPaymentSummary");
 constexpr int SegmentField = 2405;
-constexpr int Y5Grid = 401;
-constexpr int Y6Grid = 402;
 constexpr int Y24Grid = 847;
-constexpr int Y1Grid = 404;
 constexpr int IT3Grid = 2713;
 constexpr int ParentalLeaveMark = 2848;
 constexpr int ParentalLeaveAbn = 2849;
@@ -41,8 +39,11 @@ struct TKind {
 };
 
 const TKind Kinds[] = {
-    {"5", Y5Grid, 9, 4, 8, {1, 2}},   {"6", Y6Grid, 7, 4, -1, {1, 2}},  {"24", Y24Grid, 8, 4, -1, {2}},
-    {"1", Y1Grid, 14, 10, 13, {2, 6}}, {"IT3", IT3Grid, 6, 3, 5, {1}},
+    {"5", Y5Grid::Field, Y5Grid::Cells, Y5Grid::Source, Y5Grid::ID, {Y5Grid::GrossAmt, Y5Grid::TaxWithheld}},
+    {"6", Y6Grid::Field, Y6Grid::Cells, Y6Grid::Source, -1, {Y6Grid::GrossAmt, Y6Grid::TaxWithheld}},
+    {"24", Y24Grid, 8, 4, -1, {2}},
+    {"1", Y1Grid::Field, Y1Grid::Cells, Y1Grid::Source, Y1Grid::ID, {Y1Grid::GrossSalary, Y1Grid::TaxWithheld}},
+    {"IT3", IT3Grid, 6, 3, 5, {1}},
 };
 
 const QStringList Mandatory = {QStringLiteral("BenefitTypeCode"), QStringLiteral("BenefitTypeDescription"),
@@ -79,7 +80,7 @@ QString GetFormatedDescription(const TSoapObject& e)
 
 QString Key(const TKind& kind, const TSoapObject& e)
 {
-    return kind.Grid == Y1Grid ? PrefillMemberText(e, "AgencyABN") : GetFormatedDescription(e);
+    return kind.Grid == Y1Grid::Field ? PrefillMemberText(e, "AgencyABN") : GetFormatedDescription(e);
 }
 
 // The compared cells of the entry's row, by cell number.
@@ -87,7 +88,7 @@ QString ComparedText(const TKind& kind, const TSoapObject& e, int cell)
 {
     if (kind.Grid == IT3Grid)
         return PrefillAmountText(e, "TaxExemptAmt");
-    if (kind.Grid == Y24Grid || cell == 1 || (kind.Grid == Y1Grid && cell == 2))
+    if (kind.Grid == Y24Grid || cell == 1 || (kind.Grid == Y1Grid::Field && cell == Y1Grid::GrossSalary))
         return PrefillAmountText(e, "TaxableIncomeAmt");
     return PrefillAmountText(e, "TaxWithheldAmt");
 }
@@ -128,16 +129,17 @@ public:
         using namespace CLPrefillUnit;
         SetFieldUnchecked(ParentalLeaveMark);
         SetFieldUnchecked(DadAndPartnerMark);
-        RemoveEachPrefillSection({Y1Grid, 14, 10, 12, "Y1GOVTPAY", 13});
+        RemoveEachPrefillSection(
+            {Y1Grid::Field, Y1Grid::Cells, Y1Grid::Source, Y1Grid::PrefilledFrom, "Y1GOVTPAY", Y1Grid::ID});
         // Item 5 rows of the payment summaries carry "PAYG" in cell 5; every other placed row is ours.
-        const QStringList* existing = GetFieldLst(Y5Grid);
+        const QStringList* existing = GetFieldLst(Y5Grid::Field);
         QStringList cells = existing ? *existing : QStringList();
-        for (qsizetype r = cells.size() / 9 - 1; r >= 0; --r)
-            if (cells.at(r * 9 + 4).compare(Source, Qt::CaseInsensitive) == 0 &&
-                cells.at(r * 9 + 5).compare(QLatin1String("PAYG"), Qt::CaseInsensitive) != 0)
-                cells.remove(r * 9, 9);
-        StoreFieldList(Y5Grid, cells);
-        RemoveEachPrefillSection({Y6Grid, 7, 4});
+        for (qsizetype r = cells.size() / Y5Grid::Cells - 1; r >= 0; --r)
+            if (cells.at(r * Y5Grid::Cells + Y5Grid::Source).compare(Source, Qt::CaseInsensitive) == 0 &&
+                cells.at(r * Y5Grid::Cells + Y5Grid::PAYG).compare(QLatin1String("PAYG"), Qt::CaseInsensitive) != 0)
+                cells.remove(r * Y5Grid::Cells, Y5Grid::Cells);
+        StoreFieldList(Y5Grid::Field, cells);
+        RemoveEachPrefillSection({Y6Grid::Field, Y6Grid::Cells, Y6Grid::Source});
         RemoveEachPrefillSection({Y24Grid, 8, 4});
         RemoveEachPrefillSection({IT3Grid, 6, 3});
     }
@@ -211,11 +213,11 @@ private:
         const QString income = PrefillAmountText(e, "TaxableIncomeAmt");
         const QString tax = PrefillAmountText(e, "TaxWithheldAmt");
         switch (kind.Grid) {
-        case Y5Grid:
-        case Y6Grid: {
+        case Y5Grid::Field:
+        case Y6Grid::Field: {
             if (!Above(e, "TaxableIncomeAmt", 0) && !Above(e, "TaxWithheldAmt", 0))
                 return {};
-            const bool y5 = kind.Grid == Y5Grid;
+            const bool y5 = kind.Grid == Y5Grid::Field;
             MakeReviewLabelVisible(y5 ? QStringLiteral("TQ01_03") : QStringLiteral("TQ02_02"));
             QStringList cells = {GetFormatedDescription(e), income, tax, Y, Source};
             if (y5)
@@ -229,7 +231,7 @@ private:
             MakeReviewLabelVisible(QStringLiteral("TQ19_02"));
             MakeReviewLabelVisible(QStringLiteral("TQ19_10"));
             return {GetFormatedDescription(e), QStringLiteral("O"), income, Y, Source, QString(), QString(), QString()};
-        case Y1Grid: {
+        case Y1Grid::Field: {
             const QString code = PrefillItemText(e.GetObject(QStringLiteral("BenefitTypeCode")));
             const bool bothPresent = e.GetObject(QStringLiteral("TaxableIncomeAmt")) && e.GetObject(QStringLiteral("TaxWithheldAmt"));
             const bool above = Above(e, "TaxableIncomeAmt", EnteredZero) || Above(e, "TaxWithheldAmt", EnteredZero);

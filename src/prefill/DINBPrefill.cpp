@@ -8,6 +8,7 @@
 
 #include "QarnFramework/Common/RunTime.h"
 #include "core/CalcHooks.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/ReviewLabels.h"
 #include "core/ReviewManager.h"
@@ -24,11 +25,9 @@ constexpr int SegmentField = 2406;
 constexpr int Y20Grid = 1394;
 constexpr int D5Grid = 453;
 constexpr int D9Grid = 459;
-constexpr int Y1Grid = 404;
-constexpr int Y2Grid = 405;
-constexpr int Y5Grid = 401;
 constexpr int Y22Grid = 447;
-constexpr int IT1Grid = 403;
+using IT1 = TotalReportableFringeBenefitsGrid;
+constexpr int IT1Grid = IT1::Field;
 constexpr int IT2Grid = 2712;
 constexpr int IT2Mark = 2835;
 constexpr int IT1Mark = 2837;
@@ -168,11 +167,14 @@ const TPrefillApplierTable Table = {
         {{Y20Grid, 8, 5, -1, "", 7}, RowY20, {0}, {1}},
         {{D5Grid, 6, 3, -1, "", 5}, RowD5, {0}, {1}},
         {{D9Grid, 6, 3, -1, "", 5}, RowD9, {0}, {1}},
-        {{Y1Grid, 14, 10, 12, "Y1DINB", 13}, RowY1, {0}, {2, 3, 5}, CleanText},
-        {{Y2Grid, 7, 4, -1, "", 6}, RowY2, {0}, {1}},
-        {{Y5Grid, 9, 4, 5, "PAYG", 8}, RowY5, {0}, {1}},
+        {{Y1Grid::Field, Y1Grid::Cells, Y1Grid::Source, Y1Grid::PrefilledFrom, "Y1DINB", Y1Grid::ID}, RowY1,
+         {Y1Grid::PayerABN}, {Y1Grid::GrossSalary, Y1Grid::LumpSumA, Y1Grid::LumpSumB}, CleanText},
+        {{Y2Grid::Field, Y2Grid::Cells, Y2Grid::Source, -1, "", Y2Grid::ID}, RowY2, {Y2Grid::Description}, {Y2Grid::GrossAmt}},
+        {{Y5Grid::Field, Y5Grid::Cells, Y5Grid::Source, Y5Grid::PAYG, "PAYG", Y5Grid::ID}, RowY5, {Y5Grid::Description},
+         {Y5Grid::GrossAmt}},
         {{Y22Grid, 8, 4, 6, "Y22DINB", 7}, RowY22, {0}, {1}},
-        {{IT1Grid, 7, 3, 5, "IT1DINB", 6}, RowIT1, {0}, {1}},
+        {{IT1Grid, IT1::Cells, IT1::Source, IT1::PrefilledFrom, "IT1DINB", IT1::ID}, RowIT1, {IT1::EmployerName},
+         {IT1::FringeBenefitsAmount}},
         {{IT2Grid, 7, 3, 5, "IT2DINB", 6}, RowIT2, {0}, {1}},
     }};
 
@@ -182,9 +184,9 @@ QStringList ReviewLabels(int grid)
     case Y20Grid: return {QStringLiteral("TQ15_14"), QStringLiteral("TQ15_09"), QStringLiteral("TQ15_13")};
     case D5Grid: return {QStringLiteral("TQ25_04"), QStringLiteral("TQ25_03")};
     case D9Grid: return {QStringLiteral("TQ30_02"), QStringLiteral("TQ30_01")};
-    case Y1Grid: return {QStringLiteral("TQ03_07")};
-    case Y2Grid: return {QStringLiteral("TQ03_11")};
-    case Y5Grid: return {QStringLiteral("TQ01_03")};
+    case Y1Grid::Field: return {QStringLiteral("TQ03_07")};
+    case Y2Grid::Field: return {QStringLiteral("TQ03_11")};
+    case Y5Grid::Field: return {QStringLiteral("TQ01_03")};
     case Y22Grid: return {QStringLiteral("TQ19_02"), QStringLiteral("TQ19_04")};
     case IT1Grid: return {QStringLiteral("TQTotalFringeBenefitAmount_02")};
     case IT2Grid: return {QStringLiteral("TQEmployerSuperContributions_02")};
@@ -269,7 +271,7 @@ void TDINBPrefill::Prefill()
     CalcHooks().CalcTotals();
     for (const TPrefillItemKind& kind : FTable.Kinds) {
         const bool placed = prefillEachSection(kind);
-        if (kind.Grid.Field == Y5Grid)
+        if (kind.Grid.Field == Y5Grid::Field)
             NumberY5Rows();
         AfterSection(kind, placed);
     }
@@ -280,12 +282,12 @@ void TDINBPrefill::NumberY5Rows()
 {
     // Every "PAYG" row with source "0" left in the grid was placed just now.
     FIndexY5 = 1;
-    QStringList* grid = GetFieldLst(DINBPrefillUnit::Y5Grid);
+    QStringList* grid = GetFieldLst(Y5Grid::Field);
     if (!grid)
         return;
-    for (qsizetype base = 0; base + 9 <= grid->size(); base += 9)
-        if ((*grid)[base + 4] == DINBPrefillUnit::Source && (*grid)[base + 5].compare(QLatin1String("PAYG"), Qt::CaseInsensitive) == 0)
-            (*grid)[base + 6] = QStringLiteral("PAYG") + QString::number(FIndexY5++);
+    for (qsizetype base = 0; base + Y5Grid::Cells <= grid->size(); base += Y5Grid::Cells)
+        if ((*grid)[base + Y5Grid::Source] == DINBPrefillUnit::Source && (*grid)[base + Y5Grid::PAYG].compare(QLatin1String("PAYG"), Qt::CaseInsensitive) == 0)
+            (*grid)[base + Y5Grid::Index] = QStringLiteral("PAYG") + QString::number(FIndexY5++);
 }
 
 void TDINBPrefill::AfterSection(const TPrefillItemKind& kind, bool placed)

@@ -8,6 +8,7 @@
 
 #include "QarnFramework/Common/RunTime.h"
 #include "QarnFramework/Common/StrProc.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/ReviewLabels.h"
 #include "core/ReviewManager.h"
@@ -17,7 +18,6 @@
 
 namespace EmployeeShareSchemePrefillUnit {
 
-constexpr int TitleField = 710;
 constexpr int AbnField = 711;
 constexpr int FirstAmountField = 712;
 constexpr int ProviderField = 719;
@@ -149,13 +149,13 @@ void TESSWorksheetItem::LoadItem()
         ClearField(IdField);
     else
         SetFieldNum(IdField, ID.Value());
-    SetFieldStr(TitleField, BuiltTitle());
+    SetFieldStr(WorksheetTitleField, BuiltTitle());
 }
 
 void TESSWorksheetItem::ReadFromFields()
 {
     using namespace EmployeeShareSchemePrefillUnit;
-    SetStringValue(nullptr, Name, TitleField, false);
+    SetStringValue(nullptr, Name, WorksheetTitleField, false);
     SetStringValue(nullptr, ProviderABNOrWPN, AbnField, false);
     int field = FirstAmountField;
     for (TQarnDoubleField* amount : Amounts(*this))

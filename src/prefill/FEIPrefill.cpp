@@ -6,6 +6,7 @@
 
 #include "QarnFramework/Common/RunTime.h"
 #include "core/CalcHooks.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/ReviewLabels.h"
 
@@ -13,10 +14,10 @@ namespace FEIPrefillUnit {
 
 const QString Segment = QStringLiteral("ForeignEmploymentIncomePaymentSummary");
 constexpr int SegmentField = 2855;
-constexpr int Y1Grid = 404;
 constexpr int Y20Grid = 2747;
 constexpr int Y24Grid = 447;
-constexpr int IT1Grid = 403;
+using IT1 = TotalReportableFringeBenefitsGrid;
+constexpr int IT1Grid = IT1::Field;
 constexpr int IT2Grid = 2712;
 constexpr int LumpSumEMark = 2446;
 constexpr int Y24NameCut = 36;
@@ -100,17 +101,19 @@ const TPrefillApplierTable Table = {
     {QStringLiteral("PayerABN"), QStringLiteral("PayerName"), QStringLiteral("PaymentPeriodStartDate"),
      QStringLiteral("PaymentPeriodEndDate"), QStringLiteral("IncomeType"), QStringLiteral("GrossPaymentAmt")},
     {
-        {{Y1Grid, 14, 10, 12, "Y1FEI", 13}, RowY1, {0}, {2, 3}, CleanText},
+        {{Y1Grid::Field, Y1Grid::Cells, Y1Grid::Source, Y1Grid::PrefilledFrom, "Y1FEI", Y1Grid::ID}, RowY1,
+         {Y1Grid::PayerABN}, {Y1Grid::GrossSalary, Y1Grid::LumpSumA}, CleanText},
         {{Y20Grid, 9, 5, 7, "Y20FEI", 8}, RowY20, {0}, {1, 3}},
         {{Y24Grid, 8, 4, 6, "Y24FEI", 7}, RowY24, {0}, {1}},
-        {{IT1Grid, 7, 3, 5, "IT1FEI", 6}, RowIT1, {0}, {1}},
+        {{IT1Grid, IT1::Cells, IT1::Source, IT1::PrefilledFrom, "IT1FEI", IT1::ID}, RowIT1, {IT1::EmployerName},
+         {IT1::FringeBenefitsAmount}},
         {{IT2Grid, 7, 3, 5, "IT2FEI", 6}, RowIT2, {0}, {1}},
     }};
 
 QStringList ReviewLabels(int grid)
 {
     switch (grid) {
-    case Y1Grid: return {QStringLiteral("TQ03_07")};
+    case Y1Grid::Field: return {QStringLiteral("TQ03_07")};
     case Y20Grid: return {QStringLiteral("TQForeignIncome_03"), QStringLiteral("TQ15_13")};
     case Y24Grid: return {QStringLiteral("TQ19_02"), QStringLiteral("TQ19_04")};
     case IT1Grid: return {QStringLiteral("TQTotalFringeBenefitAmount_02")};

@@ -4,13 +4,15 @@
 
 #include "prefill/PrefillApplier.h"
 
+#include "core/FieldCatalogue.h"
+
 #include <QtCore/QString>
 
 // The gross-interest grid: 11 cells a row; the bank interest rows carry their position
 // in the download in the id cell.
-constexpr int InterestGridField = 409;
-constexpr int InterestGridCells = 11;
-constexpr int InterestIdCell = 9;
+constexpr int InterestGridField = GrossInterestGrid::Field;
+constexpr int InterestGridCells = GrossInterestGrid::Cells;
+constexpr int InterestIdCell = GrossInterestGrid::ID;
 
 struct TDownloadedRows {
     int Field;

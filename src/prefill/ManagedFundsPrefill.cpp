@@ -8,6 +8,7 @@
 #include "QarnFramework/Common/RunTime.h"
 #include "core/CGTManagedFundRows.h"
 #include "core/CalcHooks.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/ItemPredicates.h"
 #include "core/ReviewLabels.h"
@@ -30,7 +31,7 @@ const TProperty Properties[] = {
     {"ID", TKind::Integer, 1103},
     {"Source", TKind::String, 732},
     {"FundName", TKind::String, 739},
-    {"FinancialInstitutionName", TKind::String, 710},
+    {"FinancialInstitutionName", TKind::String, WorksheetTitleField},
     {"AccountNumber", TKind::String, 0},
     {"NumOfInvestors", TKind::Integer, 733},
     {"ApportionedNonPrimaryProductionIncomeAmt", TKind::Double, 711},

@@ -1,6 +1,7 @@
 #include "reports/GridDataSets.h"
 
 #include "QarnFramework/Common/RunTime.h"
+#include "core/FieldCatalogue.h"
 #include "core/LogManager.h"
 
 namespace GridDataSetsUnit {
@@ -16,16 +17,20 @@ const TGridMember Members[] = {
     {"102", 102, 8, "AttributedPersonalServicesIncome",
      "Payers_ABN_/_WPN=0T|Payers_name=1T|Tax_withheld=3N|Gross_payment=2N", T},
     {"380", 380, 3, "PersonalServicesIncomeDeductions", "Deduction_description=0T|Deduction_category=1T|Amount=2N", T},
-    {"401", 401, 9, "AustralianGovernmentAllowancesAndPayments", "Description=0T|Tax_withheld=2N|Gross_payment=1N", T},
-    {"402", 402, 7, "AustralianGovernmentPensionsAndAllowances", "Description=0T|Tax_withheld=2N|Gross_payment=1N", T},
-    {"403", 403, 7, "TotalReportableFringeBenefitsAmounts", "Name_of_employer=0T|Reportable_fringe_benefits_amount=1N",
+    {"401", Y5Grid::Field, Y5Grid::Cells, "AustralianGovernmentAllowancesAndPayments",
+     "Description=0T|Tax_withheld=2N|Gross_payment=1N", T},
+    {"402", Y6Grid::Field, Y6Grid::Cells, "AustralianGovernmentPensionsAndAllowances",
+     "Description=0T|Tax_withheld=2N|Gross_payment=1N", T},
+    {"403", TotalReportableFringeBenefitsGrid::Field, TotalReportableFringeBenefitsGrid::Cells, "TotalReportableFringeBenefitsAmounts",
+     "Name_of_employer=0T|Reportable_fringe_benefits_amount=1N",
      T},
-    {"405", 405, 7, "AllowancesEarningsTipsDirectorsFeesEtc", "Description=0T|Tax_withheld=2N|Gross_payment=1N", T},
+    {"405", Y2Grid::Field, Y2Grid::Cells, "AllowancesEarningsTipsDirectorsFeesEtc",
+     "Description=0T|Tax_withheld=2N|Gross_payment=1N", T},
     {"408", 408, 5, "AustralianSuperannuationIncomeStreamTaxOffset",
      "Description=0T|Taxable_component_taxed_element=1N|Taxable_component_untaxed_element=2N|Death_or_disability=3T|"
      "Tax_offset=4N",
      N},
-    {"409", 409, 11, "GrossInterest",
+    {"409", GrossInterestGrid::Field, GrossInterestGrid::Cells, "GrossInterest",
      "Description=0T|Your_share_TFN_amounts_withheld_(less_any_refunded)=2N|Your_share_of_gross_interest=1N", T},
     {"425", 425, 4, "NetIncomeOrLossFromBusinessOtherIncome",
      "Description=0T|Primary_production=1N|Non-primary_production=3N", N},

@@ -8,6 +8,7 @@
 #include "Morvik/XGrid.h"
 #include "QarnFramework/Common/RunTime.h"
 #include "core/CalcHooks.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/Globals.h"
 #include "core/HelpMapping.h"
@@ -55,7 +56,6 @@ namespace InterviewFormUnit {
 
 // The capital gains schedule keeps Next and Back as its screen leaves them.
 constexpr int CGTSchedulePage = 2111;
-constexpr int SpouseNameField = 262;
 constexpr int WorksheetLabelField = 739;
 constexpr int WorksheetsByLabelField = 2369;
 constexpr int ScreenWidth = 800;
@@ -997,7 +997,7 @@ void TInterviewForm::SetIsSaving(bool saving)
 
 bool TInterviewForm::GetSpouseDetailsEntered() const
 {
-    return !GetFieldStr(InterviewFormUnit::SpouseNameField).isEmpty();
+    return !GetFieldStr(SpouseFamilyNameField).isEmpty();
 }
 
 void TInterviewForm::SetCaptionText(const QString& text)

@@ -2,6 +2,7 @@
 
 #include "QarnFramework/Common/RunTime.h"
 #include "QarnFramework/Common/TaxConstants.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 #include "core/InterviewPosition.h"
@@ -14,8 +15,6 @@ namespace PageRedirectionsUnit {
 
 // The taxpayer is married or de facto.
 constexpr int SpouseField = 3;
-constexpr int SpouseNameField = 262;
-constexpr int DateOfBirthField = 27;
 // The plain-language section: on, and its review not yet done, sends the items to 3502,
 // which returns to the page kept in 2336 and 2337.
 constexpr int PlainLanguageField = 2589;
@@ -29,7 +28,7 @@ constexpr double SpouseATIThreshold = 150000;
 
 bool NoSpouseName()
 {
-    return GetFieldStr(SpouseNameField).isEmpty();
+    return GetFieldStr(SpouseFamilyNameField).isEmpty();
 }
 
 bool InPlainLanguageRange(int page)
@@ -59,7 +58,7 @@ TRedirectionQueries& RedirectionQueries()
 int TaxpayerAgeAtYearEnd()
 {
     namespace U = PageRedirectionsUnit;
-    const QString text = Trim(GetFieldStr(U::DateOfBirthField));
+    const QString text = Trim(GetFieldStr(DateOfBirthField));
     TDateTime birth = 0;
     if (text.isEmpty() || !TryStrToDate(text, birth))
         return 0;

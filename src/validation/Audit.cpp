@@ -6,6 +6,7 @@
 #include "calc/uCalcIncomeForSurcharge.h"
 #include "calc/uCalcSCCIncomeTests.h"
 #include "core/ErrorList.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 #include "core/ItemPredicates.h"
@@ -57,11 +58,12 @@ bool WorkExpensesAbove300()
 // Some salary row has a gross amount but no tax withheld.
 bool SalaryRowWithoutTax()
 {
-    const QStringList* grid = GetFieldLst(404);
-    const int rows = PassNotation::GridRows(grid, 14);
+    const QStringList* grid = GetFieldLst(Y1Grid::Field);
+    const int rows = PassNotation::GridRows(grid, Y1Grid::Cells);
     for (int row = 0; row < rows; ++row) {
-        auto cell = [&](int column) { return PassNotation::CellNumber(PassNotation::GridCell(grid, 14, row, column)); };
-        if ((cell(2) > 0 || cell(3) > 0 || cell(5) > 0) && cell(6) == 0)
+        auto cell = [&](int column) { return PassNotation::CellNumber(PassNotation::GridCell(grid, Y1Grid::Cells, row, column)); };
+        if ((cell(Y1Grid::GrossSalary) > 0 || cell(Y1Grid::LumpSumA) > 0 || cell(Y1Grid::LumpSumB) > 0) &&
+            cell(Y1Grid::TaxWithheld) == 0)
             return true;
     }
     return false;

@@ -7,6 +7,7 @@
 #include "calc/uCalcNCLIncomeTests.h"
 #include "calc/uNonCommercialBusinessLoss.h"
 #include "core/CodeLists.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 #include "core/ReturnPredicates.h"
@@ -62,18 +63,17 @@ void Occupation()
 void SalaryPaymentSummaries()
 {
     constexpr int page = 501;
-    constexpr int cells = 14;
-    const QStringList* list = GetFieldLst(404);
-    for (int r = 0; r < GridRows(list, cells); ++r) {
-        auto cell = [&](int c) { return GridCell(list, cells, r, c); };
-        QString abn = cell(0);
+    const QStringList* list = GetFieldLst(Y1Grid::Field);
+    for (int r = 0; r < GridRows(list, Y1Grid::Cells); ++r) {
+        auto cell = [&](int c) { return GridCell(list, Y1Grid::Cells, r, c); };
+        QString abn = cell(Y1Grid::PayerABN);
         RemoveSpaces(abn);
-        const double gross = CellNumber(cell(2));
-        const double lumpA = CellNumber(cell(3));
-        const QString lumpAType = cell(4);
+        const double gross = CellNumber(cell(Y1Grid::GrossSalary));
+        const double lumpA = CellNumber(cell(Y1Grid::LumpSumA));
+        const QString lumpAType = cell(Y1Grid::LumpSumAType);
         if (abn.size() > 11)
             AddErrStr(5107, page, HelpV7, 0, L("GFA - ABN number"));
-        if (CellNumber(cell(6)) > 99999999.99)
+        if (CellNumber(cell(Y1Grid::TaxWithheld)) > 99999999.99)
             AddErrStr(5107, page, HelpV7, 0, L("AQB - Tax withheld"));
         if (gross > 99999999)
             AddErrStr(5107, page, HelpV7, 0, L("AQE - Gross payment"));
@@ -81,17 +81,17 @@ void SalaryPaymentSummaries()
             AddErrStr(5107, page, HelpV7, 0, L("AED - Lump sum A"));
         if (lumpAType.size() > 1)
             AddErrStr(5107, page, HelpV7, 0, L("HDZ - Lump sum A payment type"));
-        if (CellNumber(cell(5)) > 99999999)
+        if (CellNumber(cell(Y1Grid::LumpSumB)) > 99999999)
             AddErrStr(5107, page, HelpV7, 0, L("AEF - Lump sum B"));
-        if (V23Fail(cell(2)))
+        if (V23Fail(cell(Y1Grid::GrossSalary)))
             AddErrStr(5122, page, HelpV23, 0, L("AQE - Gross payment"));
-        if (V23Fail(cell(3)))
+        if (V23Fail(cell(Y1Grid::LumpSumA)))
             AddErrStr(5122, page, HelpV23, 0, L("AED - Lump sum A"));
-        if (V23Fail(cell(5)))
+        if (V23Fail(cell(Y1Grid::LumpSumB)))
             AddErrStr(5122, page, HelpV23, 0, L("AEF - Lump sum B"));
         if (!lumpAType.isEmpty() && lumpAType != QLatin1String("R") && lumpAType != QLatin1String("T"))
             AddErrStr(5135, page, HelpV35, 0, L("HDZ - Lump sum A type must be \"R\" or \"T\""));
-        if (V38Fail(cell(6)))
+        if (V38Fail(cell(Y1Grid::TaxWithheld)))
             AddErrStr(5136, page, HelpV38, 0, L("AQB - Tax withhheld"));
         if (!abn.isEmpty() && !IsNumeric(abn))
             AddErrStr(5143, page, 99004400, 0, L("GFA - ABN number"));
@@ -175,8 +175,8 @@ void TaxAndGross(const TTaxAndGross& item)
 void SuperIncomeStreams()
 {
     constexpr int page = 1001;
-    constexpr int cells = SuperIncomeStreamGridCells;
-    const QStringList* list = GetFieldLst(SuperIncomeStreamGridField);
+    constexpr int cells = SuperIncomeStreamGrid::Cells;
+    const QStringList* list = GetFieldLst(SuperIncomeStreamGrid::Field);
     const bool noneAboveZero = IsLessEqualZero(2411) && IsLessEqualZero(2417) && IsLessEqualZero(2418)
                                && IsLessEqualZero(2424);
     for (int r = 0; r < GridRows(list, cells); ++r) {

@@ -5,6 +5,7 @@
 #include "QarnFramework/Common/TaxConstants.h"
 #include "calc/CalcLumpSums.h"
 #include "calc/uCalcSCCIncomeTests.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 #include "core/PrefillResponses.h"
@@ -642,12 +643,13 @@ bool TE5029Fail()
 
 bool TE5030Fail()
 {
-    if (IsNULL(SuperIncomeStreamGridField))
+    if (IsNULL(SuperIncomeStreamGrid::Field))
         return false;
-    const QStringList* grid = GetFieldLst(SuperIncomeStreamGridField);
-    const int rows = int(grid->size()) / SuperIncomeStreamGridCells;
+    const QStringList* grid = GetFieldLst(SuperIncomeStreamGrid::Field);
+    const int rows = int(grid->size()) / SuperIncomeStreamGrid::Cells;
     for (int row = 0; row < rows; ++row) {
-        if (getGridCell(grid, 3, row) == QLatin1String("D") && !VError01Unit::ZeroOrEmpty(getGridCell(grid, 1, row)))
+        if (getGridCell(grid, SuperIncomeStreamGrid::DeathOrDisability, row) == QLatin1String("D") &&
+            !VError01Unit::ZeroOrEmpty(getGridCell(grid, SuperIncomeStreamGrid::TaxedElement, row)))
             return true;
     }
     return false;
@@ -686,13 +688,13 @@ QString getGridCell(const QStringList* list, int column, int row)
 {
     if (!list)
         return QString();
-    return Trim(list->value(row * SuperIncomeStreamGridCells + column));
+    return Trim(list->value(row * SuperIncomeStreamGrid::Cells + column));
 }
 
 bool V9999FailScreen5707()
 {
     using VError01Unit::ZeroOrEmpty;
-    const QStringList* grid = GetFieldLst(SuperIncomeStreamGridField);
+    const QStringList* grid = GetFieldLst(SuperIncomeStreamGrid::Field);
     if (!grid)
         return false;
     const TDateTime birth = VError01Unit::DateOfBirth();
@@ -707,12 +709,12 @@ bool V9999FailScreen5707()
     const auto number = [](const QString& cell) { return StrToFloatDef(cell, 0); };
 
     double limit = 0;
-    const int rows = int(grid->size()) / SuperIncomeStreamGridCells;
+    const int rows = int(grid->size()) / SuperIncomeStreamGrid::Cells;
     for (int row = 0; row < rows; ++row) {
-        const QString code = getGridCell(grid, 3, row);
-        const QString taxed = getGridCell(grid, 1, row);
-        const QString untaxed = getGridCell(grid, 2, row);
-        const QString offset = getGridCell(grid, 4, row);
+        const QString code = getGridCell(grid, SuperIncomeStreamGrid::DeathOrDisability, row);
+        const QString taxed = getGridCell(grid, SuperIncomeStreamGrid::TaxedElement, row);
+        const QString untaxed = getGridCell(grid, SuperIncomeStreamGrid::UntaxedElement, row);
+        const QString offset = getGridCell(grid, SuperIncomeStreamGrid::TaxOffset, row);
         const bool codeEmptyOrA = code.isEmpty() || code == QLatin1String("A");
         const bool codeD = code == QLatin1String("D");
 

@@ -110,8 +110,5 @@ bool TE5036Fail();
 // The tax offsets of the income stream grid (408) against their limits.
 bool V9999FailScreen5707();
 
-// The grid of list field 408: five cells a row.
-constexpr int SuperIncomeStreamGridField = 408;
-constexpr int SuperIncomeStreamGridCells = 5;
 // Cell row * 5 + column of a five-cells-a-row list, trimmed; empty outside the list.
 QString getGridCell(const QStringList* list, int column, int row);

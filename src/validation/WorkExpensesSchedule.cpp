@@ -1,6 +1,7 @@
 #include "validation/SchedulePasses.h"
 
 #include "QarnFramework/Common/RunTime.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "validation/ErrorMessages.h"
 #include "validation/FormatChecks.h"
@@ -29,7 +30,6 @@ constexpr int MemoField = 1010;
 constexpr int CarExpensesField = 81;
 
 // Fields of the open car record.
-constexpr int Description = 710;
 constexpr int CostPrice = 711;
 constexpr int LogBookPercent = 717;
 constexpr int ClaimedPercent = 720;
@@ -52,7 +52,7 @@ struct TField {
 
 // In the order their lengths are checked.
 const TField Fields[] = {
-    {Description, 20, "D1 - WRE - CEZ - "},  {EngineCode, 1, "D1 - WRE - DAI - "},
+    {WorksheetTitleField, 20, "D1 - WRE - CEZ - "},  {EngineCode, 1, "D1 - WRE - DAI - "},
     {ClaimCode, 1, "D1 - WRE - CFB - "},     {LogBookPercent, 3, "D1 - WRE - DTG - "},
     {ClaimedPercent, 3, "D1 - WRE - CNS - "}, {BusinessKm, 4, "D1 - WRE - CNT - "},
     {CostPrice, 6, "D1 - WRE - CNU - "},     {EvidenceCodes, 4, "D1 - WRE - CFC - "},
@@ -106,7 +106,7 @@ void FormatRules()
 {
     for (const TField& f : Fields)
         FormatCheck(Page, {T::V7Length, f.Field, Named(f.Field), f.Limit});
-    FormatCheckFields(Page, T::V9Text, {Description, EngineCode, ClaimCode, EvidenceCodes, OtherEvidence}, &Named);
+    FormatCheckFields(Page, T::V9Text, {WorksheetTitleField, EngineCode, ClaimCode, EvidenceCodes, OtherEvidence}, &Named);
     FormatCheckFields(Page, T::V23Amount, {CostPrice, AmountClaimed}, &Named);
     // A blank is no code: an empty field fails as well.
     if (!FirstLetterIn(EngineCode, "ABC"))
@@ -119,7 +119,7 @@ void FormatRules()
 void ClaimRules()
 {
     if (Positive(CarExpensesField)
-        && (Empty(MemoField) || Empty(Description) || Empty(AmountClaimed) || Empty(ClaimCode)))
+        && (Empty(MemoField) || Empty(WorksheetTitleField) || Empty(AmountClaimed) || Empty(ClaimCode)))
         Fail(5320);
     if (TextIs(ClaimCode, "S") && V(BusinessKm) > KmLimit)
         Fail(5337);

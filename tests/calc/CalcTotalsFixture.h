@@ -2,6 +2,7 @@
 // worksheets. Shared by the pass's tests and its benchmark.
 #pragma once
 
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/WorksheetStore.h"
 
@@ -76,7 +77,7 @@ inline void BuildLargeReturn()
                            {3, i == 2 ? Amount(800) : QString()},
                            {5, i == 3 ? Amount(400) : QString()},
                            {6, Amount(4200 + 100 * i)}});
-    Grid(404, 14, salary);
+    Grid(Y1Grid::Field, Y1Grid::Cells, salary);
     Values({{56, 1200}, {55, 300}, {73, 1534}, {74, 12}, {64, 40}, {65, 800}, {66, 0}, {67, 0}});
 
     QList<QStringList> dividends;

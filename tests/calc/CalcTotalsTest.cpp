@@ -1,5 +1,6 @@
 #include "CalcTotalsFixture.h"
 #include "calc/CalcTotals.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/WorksheetStore.h"
 
@@ -79,7 +80,7 @@ TEST(CalcTotals, EmptyReturn)
 TEST(CalcTotals, SmallReturnsOfTheEdgeCases)
 {
     // Salary with its tax withheld left empty: withheld shows as the calculated zero.
-    Grid(404, 14, {Row(14, {{0, QStringLiteral("51000000001")}, {2, Amount(50000)}})});
+    Grid(Y1Grid::Field, Y1Grid::Cells, {Row(14, {{0, QStringLiteral("51000000001")}, {2, Amount(50000)}})});
     CalcTotals();
     EXPECT_EQ(GetFieldVal(42), 50000);
     EXPECT_EQ(GetFieldVal(72), 0.0049);
@@ -126,7 +127,7 @@ TEST(CalcTotals, SmallReturnsOfTheEdgeCases)
 
 TEST(CalcTotals, IncomeDeductionsLossesAndTaxableIncome)
 {
-    Grid(404, 14, {Row(14, {{0, QStringLiteral("51000000001")}, {2, Amount(60000)}, {6, Amount(12000.5)}})});
+    Grid(Y1Grid::Field, Y1Grid::Cells, {Row(14, {{0, QStringLiteral("51000000001")}, {2, Amount(60000)}, {6, Amount(12000.5)}})});
     SetFieldVal(73, 1500);  // interest
     SetFieldVal(74, 40);    // TFN amounts withheld from it
     SetFieldVal(555, 1000); // car expenses
@@ -185,19 +186,19 @@ TEST(CalcTotals, OnePassIsFinalOnALargeReturn)
 TEST(CalcTotals, DependantRowsSurviveATypoInTheIncome)
 {
     Grid(480, 3, {Row(3, {{0, QStringLiteral("Mother")}, {1, QStringLiteral("0")}, {2, QStringLiteral("365")}})});
-    Grid(404, 14, {Row(14, {{0, QStringLiteral("51000000001")}, {2, Amount(60000)}, {6, Amount(12000)}})});
+    Grid(Y1Grid::Field, Y1Grid::Cells, {Row(14, {{0, QStringLiteral("51000000001")}, {2, Amount(60000)}, {6, Amount(12000)}})});
     CalcTotals();
     EXPECT_EQ(GetFieldVal(222), 2535);
     EXPECT_EQ(GetFieldVal(111), 2535);
 
-    Grid(404, 14, {Row(14, {{0, QStringLiteral("51000000001")}, {2, Amount(600000)}, {6, Amount(12000)}})});
+    Grid(Y1Grid::Field, Y1Grid::Cells, {Row(14, {{0, QStringLiteral("51000000001")}, {2, Amount(600000)}, {6, Amount(12000)}})});
     CalcTotals();
     EXPECT_TRUE(IsNULL(222));
     EXPECT_TRUE(IsNULL(111));
     EXPECT_EQ(GetFieldVal(112), 0.0049);
     ExpectFinal();
 
-    Grid(404, 14, {Row(14, {{0, QStringLiteral("51000000001")}, {2, Amount(60000)}, {6, Amount(12000)}})});
+    Grid(Y1Grid::Field, Y1Grid::Cells, {Row(14, {{0, QStringLiteral("51000000001")}, {2, Amount(60000)}, {6, Amount(12000)}})});
     CalcTotals();
     EXPECT_EQ(GetFieldLst(480)->size(), 3);
     EXPECT_EQ(GetFieldVal(222), 2535);

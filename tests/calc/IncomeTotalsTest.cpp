@@ -1,5 +1,6 @@
 #include "calc/CalcIncomeTotals.h"
 #include "CalcTotalsTestSupport.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/WorksheetStore.h"
 
@@ -34,7 +35,7 @@ bool ScratchFieldsEmpty()
 
 TEST(SalaryAndWages, FirstFourPayersThenAttachment)
 {
-    SetGrid(404, 14,
+    SetGrid(Y1Grid::Field, Y1Grid::Cells,
             {SalaryRow("11", "A", "1000", "100", "S", "10", "1999"), SalaryRow("22", "B", "2000", "200", "R"),
              SalaryRow("", "", "", "", "", "", ""), SalaryRow("33", "C", "3000", "300"),
              SalaryRow("", "Name only", "", ""), SalaryRow("55", "E", "5000.25", "500.10", "S"),
@@ -66,7 +67,7 @@ TEST(SalaryAndWages, FirstFourPayersThenAttachment)
     EXPECT_EQ(GetFieldStr(1435), S("R"));
 
     // Recomputed from scratch: fewer payers clear the later triples.
-    SetGrid(404, 14, {SalaryRow("11", "A", "1000", "100")});
+    SetGrid(Y1Grid::Field, Y1Grid::Cells, {SalaryRow("11", "A", "1000", "100")});
     CalculateSalaryandWagesTotals();
     EXPECT_EQ(GetFieldStr(40), S("11"));
     for (int field = 43; field <= 54; ++field)
@@ -89,7 +90,7 @@ TEST(SalaryAndWages, PaymentTypeIsTheLastOneGivenUnlessAnyIsR)
         QList<QStringList> rows;
         for (const QString& type : c.Types)
             rows << SalaryRow("1", "X", "10", "1", type.toLatin1().constData());
-        SetGrid(404, 14, rows);
+        SetGrid(Y1Grid::Field, Y1Grid::Cells, rows);
         CalculateSalaryandWagesTotals();
         EXPECT_EQ(GetFieldStr(1435), S(c.Expected)) << c.Types.join(QLatin1Char(',')).toStdString();
     }
@@ -98,7 +99,7 @@ TEST(SalaryAndWages, PaymentTypeIsTheLastOneGivenUnlessAnyIsR)
 TEST(SalaryAndWages, AbnFieldHoldingANumberBecomesText)
 {
     SetFieldVal(40, 5);
-    SetGrid(404, 14, {SalaryRow("12345678901", "A", "10", "1")});
+    SetGrid(Y1Grid::Field, Y1Grid::Cells, {SalaryRow("12345678901", "A", "10", "1")});
     CalculateSalaryandWagesTotals();
     EXPECT_EQ(GetFieldStr(40), S("12345678901"));
 }

@@ -1,5 +1,6 @@
 #include "calc/CalcLumpSums.h"
 #include "calc/Calculat.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/WorksheetStore.h"
 
@@ -197,11 +198,11 @@ TEST(LumpSumRebate, ZeroRateSuperAndLumpSumAAreCounted)
     // Two salary rows of 14 cells with lump sum A 5,000 and an unreadable amount.
     auto* list = new QStringList;
     for (const char* amount : {"5000", "n/a"}) {
-        QStringList row(14);
-        row[3] = QString::fromLatin1(amount);
+        QStringList row(Y1Grid::Cells);
+        row[Y1Grid::LumpSumA] = QString::fromLatin1(amount);
         *list << row;
     }
-    SetFieldLst(404, list);
+    SetFieldLst(Y1Grid::Field, list);
     EXPECT_DOUBLE_EQ(GetTotalLumpSumA(), 5000);
 
     ZeroRateLumpSums = 0;

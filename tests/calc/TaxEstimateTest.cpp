@@ -2,6 +2,7 @@
 #include "calc/CalcTotals.h"
 #include "CalcTotalsFixture.h"
 #include "CalcTotalsTestSupport.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@ void ResidentAdult()
 // One payment summary: gross salary and tax withheld, as the salary screen keeps it.
 void Salary(const QString& gross, const QString& withheld)
 {
-    SetGrid(404, 14, {{QStringLiteral("51824753556"), QStringLiteral("Employer"), gross, QString(), QString(),
+    SetGrid(Y1Grid::Field, Y1Grid::Cells, {{QStringLiteral("51824753556"), QStringLiteral("Employer"), gross, QString(), QString(),
                        QString(), withheld}});
 }
 

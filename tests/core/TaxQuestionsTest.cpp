@@ -1,4 +1,5 @@
 #include "core/CalcHooks.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/ReviewLabels.h"
 #include "core/TaxQuestions.h"
@@ -31,7 +32,7 @@ struct HasDataCase {
 // One case per question: the least that gives it data. Of a list of fields the last one
 // is used, so that a list cut short shows.
 const HasDataCase HasDataCases[] = {
-    {Q::salary, [] { Text(404); }},
+    {Q::salary, [] { Text(Y1Grid::Field); }},
     {Q::allowances, [] { Text(405); }},
     {Q::lumpsums, [] { Set(395); }},
     {Q::termination, [] { Worksheet(1684); }},

@@ -1,5 +1,6 @@
 #include "LoadedSection.h"
 
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/ItemPredicates.h"
 #include "model/QarnData.h"
@@ -280,7 +281,7 @@ TEST(Salary, ThePayerGridGivesFivePrintedPayersAndBlankLines)
             auto* list = new QStringList;
             for (const QStringList& row : c.Rows)
                 *list << row;
-            SetFieldLst(404, list);
+            SetFieldLst(Y1Grid::Field, list);
         }
         const std::vector<PayerItem> payers = Payers(*LoadedSection("TSalaryCollection"));
         ASSERT_EQ(int(payers.size()), c.Items);
@@ -294,7 +295,7 @@ TEST(Salary, ThePayerGridGivesFivePrintedPayersAndBlankLines)
     auto* list = new QStringList;
     for (int n = 1; n <= 7; ++n)
         *list << PayerRow(n, n == 7 ? "y" : "Y");
-    SetFieldLst(404, list);
+    SetFieldLst(Y1Grid::Field, list);
     const std::vector<PayerItem> payers = Payers(*LoadedSection("TSalaryCollection"));
     ASSERT_EQ(payers.size(), 5u);
     EXPECT_EQ(payers[3].ABN, "ABN4");

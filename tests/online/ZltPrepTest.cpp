@@ -2,6 +2,7 @@
 // map over a filled return.
 #include "online/ZltPrep.h"
 
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/WorksheetStore.h"
 
@@ -421,7 +422,7 @@ TEST(ZltPrep, EveryValueTheScreensAcceptLodgesWhole)
         row[0] = "12345678901";
         row[2] = c.Dollars;
         row[6] = c.Cents;
-        SetList(404, row);
+        SetList(Y1Grid::Field, row);
         SetFieldChecked(275);
         StoreRecord(755 - 751, 1, {{748, "1 Main St"}, {1100, c.Dollars}, {740, c.Dollars}});
 

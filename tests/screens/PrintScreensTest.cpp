@@ -8,6 +8,7 @@
 #include "Morvik/MorvikStyle.h"
 #include "Morvik/TaxCheckBox.h"
 #include "Morvik/Textlbl.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/ItemPredicates.h"
 #include "core/WorksheetStore.h"
@@ -193,8 +194,8 @@ TEST_F(PrintScreensTest, FixedBoxesAreTickedFromTheReturn)
     const TCase cases[] = {
         {"an empty return", [] {}, "TaxReturnPages", true, true},
         {"an empty return", [] {}, "Worksheets", false, true},
-        {"7 payment summaries", [] { StoreList(404, Cells(7 * 14)); }, "AdditionalInformation", true, true},
-        {"5 payment summaries", [] { StoreList(404, Cells(5 * 14)); }, "AdditionalInformation", false, true},
+        {"7 payment summaries", [] { StoreList(Y1Grid::Field, Cells(7 * Y1Grid::Cells)); }, "AdditionalInformation", true, true},
+        {"5 payment summaries", [] { StoreList(Y1Grid::Field, Cells(5 * Y1Grid::Cells)); }, "AdditionalInformation", false, true},
         {"capital gain over 10000", [] { SetFieldStr(1220, QStringLiteral("Y")); SetFieldVal(169, 10001); },
          "CGTSchedule", true, true},
         {"capital gain of 10000", [] { SetFieldStr(1220, QStringLiteral("Y")); SetFieldVal(169, 10000); },
@@ -227,11 +228,11 @@ TEST_F(PrintScreensTest, FixedBoxesAreTickedFromTheReturn)
     }
     // The additional schedule repeats the payment summaries the form cannot hold.
     FreeFields(true);
-    StoreList(404, Cells(7 * 14));
+    StoreList(Y1Grid::Field, Cells(7 * Y1Grid::Cells));
     Visit(8103);
     ASSERT_NE(GetFieldLst(2475), nullptr);
     EXPECT_EQ(*GetFieldLst(2475), Cells(98));
-    StoreList(404, Cells(5 * 14));
+    StoreList(Y1Grid::Field, Cells(5 * Y1Grid::Cells));
     Visit(8103);
     ASSERT_NE(GetFieldLst(2475), nullptr);
     EXPECT_TRUE(GetFieldLst(2475)->isEmpty());

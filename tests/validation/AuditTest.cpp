@@ -1,6 +1,7 @@
 #include "ErrorLines.h"
 
 #include "core/ErrorList.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "validation/Audit.h"
 #include "validation/VError01.h"
@@ -86,13 +87,13 @@ TEST(Audit, OneSalaryWarningForRowsWithoutTax)
     const TErrorLine w9998{Msg(15134), 501, 98999800};
     EXPECT_EQ(AuditCount(
                   [] {
-                      SetList(404, Repeat({"", "Payer", "1000", "", "", "", "", "", "", "", "", "", "", ""}, 2));
+                      SetList(Y1Grid::Field, Repeat({"", "Payer", "1000", "", "", "", "", "", "", "", "", "", "", ""}, 2));
                   },
                   w9998),
               1);
     EXPECT_EQ(AuditCount(
                   [] {
-                      SetList(404, {"", "Payer", "1000", "", "", "", "200", "", "", "", "", "", "", ""});
+                      SetList(Y1Grid::Field, {"", "Payer", "1000", "", "", "", "200", "", "", "", "", "", "", ""});
                   },
                   w9998),
               0);

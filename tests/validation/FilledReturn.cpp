@@ -3,6 +3,7 @@
 #include "ErrorLines.h"
 
 #include "core/ErrorList.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/WorksheetStore.h"
 #include "validation/CoverItems.h"
@@ -47,7 +48,7 @@ void BuildFilledReturn()
     // Income: a salary, interest and dividends.
     SetFieldStr(39, QStringLiteral("CLERK"));
     SetFieldStr(38, QStringLiteral("999999"));
-    SetList(404, {"53004085616", "", "60000", "", "", "", "15000", "", "", "", "", "", "", ""});
+    SetList(Y1Grid::Field, {"53004085616", "", "60000", "", "", "", "15000", "", "", "", "", "", "", ""});
     SetFieldVal(41, 15000);
     SetFieldVal(72, 15000);
     SetFieldVal(73, 1000);

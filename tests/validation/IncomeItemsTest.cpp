@@ -4,6 +4,7 @@
 
 #include "calc/uNonCommercialBusinessLoss.h"
 #include "core/ErrorList.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/WorksheetStore.h"
 #include "validation/ErrorMessages.h"
@@ -135,7 +136,7 @@ TEST(IncomeItems, SalaryGridRows)
     // ABN, _, gross, lump sum A, its type, lump sum B, tax withheld, 7 more cells.
     const QStringList row = {"53004085616", "", "50000", "", "", "", "", "", "", "", "", "", "", ""};
     CleanReturn();
-    SetList(404, Repeat(row, 3));
+    SetList(Y1Grid::Field, Repeat(row, 3));
     RunPass();
     EXPECT_EQ(Count(Msg(5151)), 3) << Dump().toStdString();
 
@@ -144,7 +145,7 @@ TEST(IncomeItems, SalaryGridRows)
     QStringList lumpSum = row;
     lumpSum[3] = QStringLiteral("100");
     lumpSum[4] = QStringLiteral("r");
-    SetList(404, lumpSum);
+    SetList(Y1Grid::Field, lumpSum);
     RunPass();
     const std::vector<TLine> expected = {
         {Msg(5135, QStringLiteral("HDZ - Lump sum A type must be \"R\" or \"T\"")), 501, 99003500}};
@@ -373,7 +374,7 @@ void FilledReturn()
     SetFieldStr(39, QStringLiteral("CLERK"));
     SetFieldStr(38, QStringLiteral("999999"));
     SetFieldVal(81, 300);
-    SetList(404, {"53 004 085 616", "", "60000", "", "", "", "15000", "", "", "", "", "", "", ""});
+    SetList(Y1Grid::Field, {"53 004 085 616", "", "60000", "", "", "", "15000", "", "", "", "", "", "", ""});
     SetFieldVal(41, 15000);
     SetFieldVal(55, 100);
     SetFieldVal(56, 50);

@@ -1,5 +1,6 @@
 #include "validation/VError01.h"
 
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/WorksheetStore.h"
 
@@ -22,7 +23,7 @@ void ExpectTextCases(const char* name, TTextTest test, std::initializer_list<Tex
 
 void SetGrid408(const QStringList& cells)
 {
-    SetFieldLst(SuperIncomeStreamGridField, new QStringList(cells));
+    SetFieldLst(SuperIncomeStreamGrid::Field, new QStringList(cells));
 }
 
 } // namespace VError01TestUnit
@@ -175,7 +176,7 @@ TEST(VError01, IncomeStreamOffsetLimits)
     SetFieldStr(27, "01/01/1950");
     SetGrid408({"Fund", "abc", "abc", "A", "abc"});
     EXPECT_NO_THROW(EXPECT_FALSE(V9999FailScreen5707()));
-    ClearField(SuperIncomeStreamGridField);
+    ClearField(SuperIncomeStreamGrid::Field);
     EXPECT_FALSE(V9999FailScreen5707());
 }
 

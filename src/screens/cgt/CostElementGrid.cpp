@@ -6,6 +6,7 @@
 #include "cgt/CGTAssetChecks.h"
 #include "cgt/CGTFields.h"
 #include "cgt/CGTSectionPages.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/Globals.h"
 #include "core/HelpMapping.h"
@@ -24,7 +25,6 @@ constexpr int TrustKind = 452;
 constexpr int PersonalUseKind = 455;
 constexpr int AcquiredField = 726;
 constexpr int EffectiveField = 729;
-constexpr int DescriptionField = 710;
 
 const std::array<TGridColumnDef, 8> Columns = {{
     {.kind = TCol::PickList, .header = "Cost element", .width = 120},
@@ -297,7 +297,7 @@ void TCostElementScreen::CheckValid(QObject*, TCloseAction&)
 {
     using namespace CostElementGridUnit;
     ScreenValid = true;
-    if (LeavingByBack() || GetFieldStr(DescriptionField).isEmpty())
+    if (LeavingByBack() || GetFieldStr(WorksheetTitleField).isEmpty())
         return;
     for (int row = 1; row <= fGrid->RowCount(); ++row) {
         QStringList cells;

@@ -13,6 +13,7 @@
 #include "cgt/CGTAssetChecks.h"
 #include "cgt/CGTAssetRegister.h"
 #include "cgt/CGT_Common.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/Globals.h"
 #include "core/InterviewPosition.h"
@@ -51,7 +52,6 @@ enum : int { ElementCol, IncurredCol, AmountCol, ExcludeCol, CostBaseCol };
 
 constexpr int SharesKind = 1906;
 constexpr int AssetsKind = 1907;
-constexpr int DescriptionField = 710;
 constexpr int TypeField = 714;
 constexpr int AcquiredField = 726;
 constexpr int CostsField = 737;
@@ -86,7 +86,7 @@ const std::array<TGridColumnDef, 5> Columns = {{
 const TControlDef DescriptionRow[] = {
     {.kind = TCtl::Edit,
      .name = "DescEdit",
-     .tag = DescriptionField,
+     .tag = WorksheetTitleField,
      .field = dtString,
      .text = "Description of CGT asset or CGT event",
      .validChars = "A..Z,a..z,0..9, ,&,',/,-,(,)",
@@ -629,7 +629,7 @@ void TCGTSimpleWorksheet::DoCGTCalculations()
     }
     try {
         EnableCalculatedFields();
-        SetFieldStr(DescriptionField, Edit("DescEdit")->text());
+        SetFieldStr(WorksheetTitleField, Edit("DescEdit")->text());
         SetFieldStr(AcquiredField, Edit("DateofAcqEdit")->text());
         SetFieldStr(EventField, Edit("DateofCGTEventEdit")->text());
         SetFieldVal(ProceedsField, Edit("CapitalProceedsEdit")->NumValue());

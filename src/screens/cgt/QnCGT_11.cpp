@@ -10,6 +10,7 @@
 #include "Morvik/Textlbl.h"
 #include "cgt/CGTAssetChecks.h"
 #include "screens/cgt/SectionScreen.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/Globals.h"
 #include "shell/InterviewForm.h"
@@ -19,7 +20,6 @@
 
 namespace QnCGT_11Unit {
 
-constexpr int DescriptionField = 710;
 constexpr int AssetTypeField = 714;
 constexpr int AcquiredField = 726;
 constexpr int AcquiredNotAfter1145Field = 728;
@@ -124,7 +124,7 @@ public:
     {
         using namespace QnCGT_11Unit;
         SetYesNoHandler(&TQCGT_11::UserYesNo);
-        if (!LeavingForward() || GetFieldStr(DescriptionField).isEmpty())
+        if (!LeavingForward() || GetFieldStr(WorksheetTitleField).isEmpty())
             return;
         TCostBaseInput input;
         input.assetType = GetFieldStr(AssetTypeField);

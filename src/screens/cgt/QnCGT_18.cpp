@@ -10,6 +10,7 @@
 #include "Morvik/XGrid.h"
 #include "cgt/CGTAssetChecks.h"
 #include "cgt/CGTFields.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/Globals.h"
 #include "core/InterviewPosition.h"
@@ -25,7 +26,6 @@
 
 namespace QnCGT_18Unit {
 
-constexpr int DescriptionField = 710;
 constexpr int AcquiredField = 726;
 constexpr int EffectiveField = 729;
 constexpr int EventCodeField = 748;
@@ -237,7 +237,7 @@ public:
     {
         ScreenValid = true;
         SetYesNoHandler(&TPaymentsScreen::UserYesNo);
-        if ((!fSettings.checkOnBack && LeavingByBack()) || GetFieldStr(QnCGT_18Unit::DescriptionField).isEmpty())
+        if ((!fSettings.checkOnBack && LeavingByBack()) || GetFieldStr(WorksheetTitleField).isEmpty())
             return;
         for (int row = 1; row <= fGrid->RowCount(); ++row) {
             QStringList cells;

@@ -9,6 +9,7 @@
 #include "Morvik/TaxEdit.h"
 #include "Morvik/Textlbl.h"
 #include "cgt/CGTEventChecks.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/Globals.h"
 #include "core/InterviewPosition.h"
@@ -17,7 +18,6 @@
 
 namespace QnCGT_19Unit {
 
-constexpr int DescriptionField = 710;
 constexpr int AcquiredField = 726;
 constexpr int EffectiveField = 729;
 constexpr int CostElementsField = 737;
@@ -118,7 +118,7 @@ public:
     {
         using namespace QnCGT_19Unit;
         SetYesNoHandler(&TQCGT_19::UserYesNo);
-        if (!LeavingForward() || GetFieldStr(DescriptionField).isEmpty())
+        if (!LeavingForward() || GetFieldStr(WorksheetTitleField).isEmpty())
             return;
         TEventDateInput input;
         input.eventDate = DateEdit()->text();

@@ -8,6 +8,7 @@
 #include "Morvik/TaxRadioButton.h"
 #include "Morvik/Textlbl.h"
 #include "cgt/CGTEventChecks.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/Globals.h"
 #include "core/InterviewPosition.h"
@@ -18,7 +19,6 @@
 
 namespace QnCGT_19aUnit {
 
-constexpr int DescriptionField = 710;
 constexpr int AcquiredField = 726;
 constexpr int EffectiveField = 729;
 constexpr int CostElementsField = 737;
@@ -132,7 +132,7 @@ public:
     {
         using namespace QnCGT_19aUnit;
         SetYesNoHandler(&TQCGT_19a::UserYesNo);
-        if (!LeavingForward() || GetFieldStr(DescriptionField).isEmpty())
+        if (!LeavingForward() || GetFieldStr(WorksheetTitleField).isEmpty())
             return;
         TDepreciatingEventInput in;
         in.eventDate = Edit("DateofCGTEventEdit")->text();

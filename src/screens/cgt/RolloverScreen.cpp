@@ -2,6 +2,7 @@
 
 #include "Morvik/TaxCheckBox.h"
 #include "Morvik/Textlbl.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/Globals.h"
 #include "core/InterviewPosition.h"
@@ -10,7 +11,6 @@
 
 namespace RolloverScreenUnit {
 
-constexpr int DescriptionField = 710;
 constexpr int AssetTypeField = 714;
 constexpr int NonAssessablePaymentsField = 738;
 constexpr int EventDateField = 739;
@@ -70,7 +70,7 @@ void TRolloverScreen::CheckValid(QObject*, TCloseAction&)
     using namespace RolloverScreenUnit;
     ScreenValid = true;
     SetYesNoHandler(&TRolloverScreen::UserYesNo);
-    if (!LeavingForward() || GetFieldStr(DescriptionField).isEmpty())
+    if (!LeavingForward() || GetFieldStr(WorksheetTitleField).isEmpty())
         return;
     TRolloverInput input;
     input.eligibleYes = Box("Q2YesCheckBox")->isChecked();

@@ -5,6 +5,7 @@
 #include "Morvik/Textlbl.h"
 #include "cgt/CGTEventChecks.h"
 #include "cgt/CGT_Common.h"
+#include "core/FieldCatalogue.h"
 #include "core/Globals.h"
 #include "cgt/CGTSectionPages.h"
 #include "core/FieldStore.h"
@@ -14,7 +15,6 @@
 #include <QtWidgets/QLabel>
 
 namespace SectionScreenUnit {
-constexpr int DescriptionField = 710;
 } // namespace SectionScreenUnit
 
 int OpenSectionWorksheet(TTextLbl* banner)
@@ -33,7 +33,7 @@ int OpenSectionWorksheet(TTextLbl* banner)
 void ShowRegisteredAssetName(TTextLbl* label)
 {
     // The name is the user's text: literal, never markup.
-    const QString name = GetFieldStr(SectionScreenUnit::DescriptionField);
+    const QString name = GetFieldStr(WorksheetTitleField);
     label->FMSetText({QStringLiteral("Registered asset name: ") +
                       TTextLbl::EscapeMarkup(name.isEmpty() ? NoAssetSelected : name)});
 }

@@ -4,6 +4,7 @@
 #include "Morvik/TaxEdit.h"
 #include "QarnFramework/Common/RunTime.h"
 #include "calc/CalcZoneOffsets.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "screens/common/QuestionScreen.h"
 #include "shell/InterviewForm.h"
@@ -15,7 +16,6 @@
 
 namespace SpousePeriodCheckUnit {
 
-constexpr int SpouseBirthField = 265;
 constexpr int FullYearYesField = 266;
 constexpr int FullYearNoField = 267;
 // The spouse was 55 to 59 at some time in the year: born after the first date, on or
@@ -165,7 +165,7 @@ bool CheckSpousePeriod(TQuestionScreen& screen, const TSpouseCheckPolicy& policy
             focus = U::EditOfField(screen, step.field);
             if (U::AmountOf(focus) <= 0)
                 continue;
-            const std::optional<TDateTime> birth = U::DateOf(GetFieldStr(U::SpouseBirthField));
+            const std::optional<TDateTime> birth = U::DateOf(GetFieldStr(SpouseDateOfBirthField));
             if (!birth) {
                 // No date to take the age from: the user is asked for it, and the amount stays.
                 screen.RefuseLeave(U::NoBirthDate, focus);

@@ -1,6 +1,7 @@
 #include "screens/deductions/DependantOffsets.h"
 
 #include "calc/CalcATI.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 
 #include <cmath>
@@ -72,11 +73,10 @@ int AfterSpousePage(const TATIState& state)
 
 TATIState CurrentATIState()
 {
-    constexpr int SpouseNameField = 262;
     TATIState state;
     state.taxpayerKnown = TaxPayerATIKnown();
     state.taxpayerATI = CalculateTaxPayerTotalATI();
-    state.spouseEntered = !GetFieldStr(SpouseNameField).isEmpty();
+    state.spouseEntered = !GetFieldStr(SpouseFamilyNameField).isEmpty();
     state.spouseKnown = SpouseATIKnown();
     state.combinedKnown = CombinedATIKnown();
     state.combinedATI = CalculateAdjustedTaxableIncome(false);

@@ -1,6 +1,7 @@
 #include "screens/deductions/MedicareExemptionRoute.h"
 
 #include "QarnFramework/Common/RunTime.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 
 #include <cmath>
@@ -9,7 +10,6 @@ namespace MedicareExemptionRouteUnit {
 
 using namespace MedicareExemption;
 
-constexpr int SpouseFamilyNameField = 262;
 constexpr int SpouseFullYearField = 266;
 constexpr int AgreementFullField = 875;
 constexpr int AgreementHalfField = 878;
@@ -78,7 +78,7 @@ const QString TotalExceeded = QStringLiteral("Total days are greater than ") + Q
 TSpouse SpouseState()
 {
     namespace U = MedicareExemptionRouteUnit;
-    if (GetFieldStr(U::SpouseFamilyNameField).trimmed().isEmpty())
+    if (GetFieldStr(SpouseFamilyNameField).trimmed().isEmpty())
         return TSpouse::None;
     return FieldChecked(U::SpouseFullYearField) ? TSpouse::FullYear : TSpouse::PartYear;
 }

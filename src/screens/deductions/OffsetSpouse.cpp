@@ -4,6 +4,7 @@
 #include "screens/common/SpousePeriodCheck.h"
 
 #include "QarnFramework/Common/RunTime.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 
 #include <QtWidgets/QAbstractButton>
@@ -13,8 +14,6 @@
 
 namespace OffsetSpouseUnit {
 
-constexpr int FromField = 268;
-constexpr int ToField = 269;
 constexpr int FullYearYesField = 266;
 constexpr int FullYearNoField = 267;
 
@@ -50,7 +49,7 @@ TControlDef AmountRow(const char* name, int field, const char* caption)
 void StoreDatesAsLeft(TQuestionScreen& screen)
 {
     namespace U = OffsetSpouseUnit;
-    for (const auto& [name, field] : {std::pair{"fromTaxEdit", U::FromField}, {"toTaxEdit", U::ToField}}) {
+    for (const auto& [name, field] : {std::pair{"fromTaxEdit", SpouseFromField}, {"toTaxEdit", SpouseToField}}) {
         QLineEdit* edit = screen.Control<QLineEdit>(name);
         QObject::connect(edit, &QLineEdit::editingFinished, &screen, [edit, field = field] {
             if (Trim(edit->text()).isEmpty())
@@ -80,8 +79,8 @@ void ApplyFullYear(TQuestionScreen& screen, bool ticked)
         edit->setEnabled(!ticked);
     }
     if (ticked) {
-        ClearField(U::FromField);
-        ClearField(U::ToField);
+        ClearField(SpouseFromField);
+        ClearField(SpouseToField);
     }
 }
 

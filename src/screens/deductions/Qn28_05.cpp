@@ -5,6 +5,7 @@
 #include "screens/deductions/WorkExpenseTable.h"
 
 #include "QarnFramework/Common/StrProc.h"
+#include "core/FieldCatalogue.h"
 #include "core/ReviewLabels.h"
 #include "core/ValidationHooks.h"
 #include "screens/deductions/SuperContributionDates.h"
@@ -15,7 +16,6 @@
 
 namespace Qn28_05Unit {
 
-constexpr int BirthDateField = 27;
 constexpr int TableField = 574;
 constexpr int TotalField = 214;
 constexpr int FundNameField = 212;
@@ -98,7 +98,7 @@ public:
     void FormShow(QObject*)
     {
         fWarningShown = false;
-        fLimit = Age75LimitDate(GetFieldStr(Qn28_05Unit::BirthDateField));
+        fLimit = Age75LimitDate(GetFieldStr(DateOfBirthField));
         const QString note = Age75Note(fLimit);
         auto* label = Control<TTextLbl>("lblAge75");
         label->FMSetText({note});

@@ -3,6 +3,7 @@
 #include "screens/common/QuestionScreen.h"
 #include "screens/deductions/SuperStreamOffset.h"
 
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/MessageDlg.h"
 #include "core/WorksheetStore.h"
@@ -13,7 +14,6 @@ namespace Qn39_03Unit {
 // The super income streams of item 7.
 constexpr int StreamKind = 1675;
 constexpr int StreamOffsetField = 716;
-constexpr int GridField = 408;
 
 const TControlDef Controls[] = {
     {.kind = TCtl::Text,
@@ -39,7 +39,7 @@ public:
         if (IsYes(sender)) {
             SetTarget(NextScreen);
         } else {
-            if (ClearFields({U::GridField}, true)) {
+            if (ClearFields({SuperIncomeStreamGrid::Field}, true)) {
                 for (int number = 1; number <= WorkSheetRecCount(U::StreamKind); ++number) {
                     CreateWorksheet(U::StreamKind, number);
                     ClearField(U::StreamOffsetField);

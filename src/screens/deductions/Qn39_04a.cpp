@@ -9,6 +9,7 @@
 
 #include "Morvik/XGrid.h"
 #include "core/CalcHooks.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 #include "core/Globals.h"
@@ -21,14 +22,7 @@ namespace Qn39_04aUnit {
 
 // The super income streams of item 7, one worksheet each.
 constexpr int StreamKind = 1675;
-constexpr int GridField = 408;
-constexpr int BirthField = 27;
 constexpr int StreamOffsetField = 716;
-constexpr int ColDescription = 0;
-constexpr int ColTaxed = 1;
-constexpr int ColUntaxed = 2;
-constexpr int ColCode = 3;
-constexpr int ColOffset = 4;
 
 const TGridColumnDef Columns[] = {
     {.header = "Description", .width = 220, .maxLength = 30, .readOnly = true},
@@ -88,7 +82,7 @@ public:
         namespace U = Qn39_04aUnit;
         BuildForm({&KeyboardShortcutsNote, 1});
         BuildForm(U::Intro);
-        fGrid = NewBoundGrid(this, "XGrid1", U::Columns, U::GridField, 180);
+        fGrid = NewBoundGrid(this, "XGrid1", U::Columns, SuperIncomeStreamGrid::Field, 180);
         FixGridRows(fGrid);
         AddFullWidthRow(fGrid);
         BuildInto(this, U::Below);
@@ -129,7 +123,7 @@ public:
             if (check != TRowCheck::Passes) {
                 U::ShowOk(RowMessage(check, stream));
                 ScreenValid = false;
-                fGrid->FocusCell(U::ColCode, row);
+                fGrid->FocusCell(SuperIncomeStreamGrid::DeathOrDisability, row);
                 break;
             }
             if (CodeLetter(stream) == QLatin1String("D") && HasValue(stream.taxed))
@@ -153,21 +147,21 @@ public:
     QString OriginalTaxOffset;
 
 private:
-    static TDateTime Birth() { return GetFieldDateDefault(Qn39_04aUnit::BirthField, 0); }
+    static TDateTime Birth() { return GetFieldDateDefault(DateOfBirthField, 0); }
 
     SuperStreamOffset::TStreamRow Row(int row) const
     {
         namespace U = Qn39_04aUnit;
-        return {fGrid->GetCell(U::ColDescription, row), fGrid->GetCell(U::ColTaxed, row),
-                fGrid->GetCell(U::ColUntaxed, row), fGrid->GetCell(U::ColCode, row),
-                fGrid->GetCell(U::ColOffset, row)};
+        return {fGrid->GetCell(SuperIncomeStreamGrid::Description, row), fGrid->GetCell(SuperIncomeStreamGrid::TaxedElement, row),
+                fGrid->GetCell(SuperIncomeStreamGrid::UntaxedElement, row), fGrid->GetCell(SuperIncomeStreamGrid::DeathOrDisability, row),
+                fGrid->GetCell(SuperIncomeStreamGrid::TaxOffset, row)};
     }
 
     void CalcRebate()
     {
         fAmount = 0;
         for (int row = 1; row <= fGrid->RowCount(); ++row) {
-            const QString cell = fGrid->GetCell(Qn39_04aUnit::ColOffset, row).trimmed();
+            const QString cell = fGrid->GetCell(SuperIncomeStreamGrid::TaxOffset, row).trimmed();
             if (!cell.isEmpty())
                 fAmount += cell.toInt();
         }
@@ -177,9 +171,9 @@ private:
     void EnterCell(int column, int row)
     {
         namespace U = Qn39_04aUnit;
-        if (column == U::ColOffset)
+        if (column == SuperIncomeStreamGrid::TaxOffset)
             OriginalTaxOffset = fGrid->GetCell(column, row);
-        Control<QWidget>("YellowBoxLbl")->setVisible(column == U::ColCode);
+        Control<QWidget>("YellowBoxLbl")->setVisible(column == SuperIncomeStreamGrid::DeathOrDisability);
     }
 
     bool CanExitCell(int column, int row)
@@ -187,14 +181,14 @@ private:
         namespace U = Qn39_04aUnit;
         if (!HasFormBeenShown || InCheckValid || row < 1 || row > fGrid->RowCount())
             return true;
-        if (column == U::ColCode) {
+        if (column == SuperIncomeStreamGrid::DeathOrDisability) {
             if (SuperStreamOffset::AllowsCodeB(Birth(), Row(row)))
                 return true;
             fGrid->SetCell(column, row, QString());
             U::ShowOk(SuperStreamOffset::CodeBMessage);
             return false;
         }
-        if (column == U::ColOffset) {
+        if (column == SuperIncomeStreamGrid::TaxOffset) {
             const QString offset = fGrid->GetCell(column, row).trimmed();
             if (offset != OriginalTaxOffset.trimmed()) {
                 U::ShowOk(U::ChangedOffset);

@@ -3,12 +3,12 @@
 #include "screens/deductions/SuperStreamOffset.h"
 
 #include "core/CalcHooks.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "shell/ScreenClasses.h"
 
 namespace Qn39_04bUnit {
 
-constexpr int GridField = 408;
 
 const TControlDef Controls[] = {
     {.kind = TCtl::Text,
@@ -26,7 +26,7 @@ public:
 
     void FormShow(QObject*)
     {
-        ClearField(Qn39_04bUnit::GridField);
+        ClearField(SuperIncomeStreamGrid::Field);
         SetYesNoHandler(&TQ39_04b::UserYesNo);
     }
 

@@ -7,6 +7,7 @@
 #include "Morvik/TaxEdit.h"
 #include "calc/CalcFieldQueries.h"
 #include "core/CommonUtils.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/HistList.h"
 #include "core/MessageDlg.h"
@@ -22,7 +23,6 @@ namespace QnSuperCoContribution_06Unit {
 
 using T = TSuperCoContributionsCalc;
 
-constexpr int NameField = 710;
 constexpr int ReviewedField = 746;
 constexpr int SelectedGroupField = 2843;
 constexpr int CapitalGainsField = 169;
@@ -57,7 +57,7 @@ const TControlDef Controls[] = {
              "Existing worksheets list to add another group or to review one."},
     {.kind = TCtl::Edit,
      .name = "edGroupName",
-     .tag = NameField,
+     .tag = WorksheetTitleField,
      .field = dtString,
      .text = "Joint income group name",
      .validChars = "A..Z,a..z,0..9,-, ,'",
@@ -78,7 +78,7 @@ const QString DeleteQuestion = QStringLiteral(
 
 QString StoredName(int number)
 {
-    const TDataRecord* cell = CalcFieldQueries::WorksheetCell(SuperCoJointKind, number, NameField);
+    const TDataRecord* cell = CalcFieldQueries::WorksheetCell(SuperCoJointKind, number, WorksheetTitleField);
     return cell ? GetDataRecStr(*cell) : QString();
 }
 

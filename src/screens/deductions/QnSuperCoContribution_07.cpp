@@ -5,6 +5,7 @@
 
 #include "Morvik/TaxEdit.h"
 #include "core/CommonUtils.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/MessageDlg.h"
 #include "core/WorksheetStore.h"
@@ -18,7 +19,6 @@ namespace QnSuperCoContribution_07Unit {
 
 using T = TSuperCoContributionsCalc;
 
-constexpr int NameField = 710;
 constexpr int SelectedGroupField = 2843;
 constexpr int LowValuePoolRow = 7;
 constexpr int ForeignSourceRow = 3;
@@ -46,7 +46,7 @@ const TControlDef Controls[] = {
      .text = "Enter this joint income group's share of each deduction shown on your tax return."},
     {.kind = TCtl::Edit,
      .name = "edGroupName",
-     .tag = NameField,
+     .tag = WorksheetTitleField,
      .field = dtString,
      .text = "Joint income group name",
      .maxLength = 76},

@@ -6,6 +6,7 @@
 
 #include "Morvik/TaxCheckBox.h"
 #include "Morvik/TaxEdit.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/Globals.h"
 #include "core/QarnDataPartnerships.h"
@@ -25,7 +26,6 @@ namespace QnSuperCoContribution_15Unit {
 namespace P = SuperCoPartnerships;
 
 constexpr int ListField = 2816;
-constexpr int NameField = 710;
 constexpr int ReturnLandcareField = 711;
 constexpr int ReturnOtherField = 712;
 constexpr int LossField = 713;
@@ -41,7 +41,7 @@ const TControlDef Controls[] = {
      .name = "lblIntro",
      .text = "Enter the part of each business deduction shown on your tax return that relates to this "
              "partnership."},
-    {.kind = TCtl::Edit, .name = "edPartnershipName", .tag = NameField, .field = dtString, .text = "Partnership name"},
+    {.kind = TCtl::Edit, .name = "edPartnershipName", .tag = WorksheetTitleField, .field = dtString, .text = "Partnership name"},
     {.kind = TCtl::Text,
      .name = "lblReturn",
      .text = "<bold>Amount shown on your tax return</bold>"},
@@ -166,7 +166,7 @@ public:
             if (!item.FLinkedDeductionsFlag.Value())
                 continue;
             CreateWorksheet(SuperCoPartnerships::DeductionsKind, ++number);
-            SetFieldStr(NameField, item.FName.Value());
+            SetFieldStr(WorksheetTitleField, item.FName.Value());
             Store(ReturnLandcareField, item.FVVV);
             Store(ReturnOtherField, item.FWWW);
             Store(LossField, item.FPartnershipLoss);

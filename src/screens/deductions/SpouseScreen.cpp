@@ -1,5 +1,6 @@
 #include "screens/deductions/SpouseScreen.h"
 
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/VariableManager.h"
 
@@ -10,8 +11,6 @@
 
 namespace SpouseScreenUnit {
 
-constexpr int FromField = 268;
-constexpr int ToField = 269;
 constexpr int GivenNamesField = 263;
 constexpr int FullYearYesField = 266;
 constexpr int FullYearNoField = 267;
@@ -31,9 +30,9 @@ const TControlDef NameAndPeriod[] = {
      .text = "Tick the box if you had a spouse for the full year."},
     {.kind = TCtl::Text, .name = "lblDates",
      .text = "If you had a spouse for only part of the year, enter the dates (dd/mm/yyyy)."},
-    {.kind = TCtl::Edit, .name = "fromTaxEdit", .tag = FromField, .field = dtString, .text = "Had a spouse from",
+    {.kind = TCtl::Edit, .name = "fromTaxEdit", .tag = SpouseFromField, .field = dtString, .text = "Had a spouse from",
      .validChars = "0..9,/", .maxLength = 10, .hint = "The first day you had a spouse during the year"},
-    {.kind = TCtl::Edit, .name = "toTaxEdit", .tag = ToField, .field = dtString, .text = "Had a spouse to",
+    {.kind = TCtl::Edit, .name = "toTaxEdit", .tag = SpouseToField, .field = dtString, .text = "Had a spouse to",
      .validChars = "0..9,/", .maxLength = 10, .hint = "The last day you had a spouse during the year"},
     {.kind = TCtl::Check, .name = "chbSpouseDied", .tag = 1312, .field = dtCheckBox,
      .text = "Tick the box only if your spouse died during the year and you did not have another spouse before "
@@ -83,8 +82,8 @@ void TSpouseScreen::ApplyFullYear(bool ticked, bool clearFields)
 {
     if (ticked) {
         if (clearFields) {
-            ClearField(SpouseScreenUnit::FromField);
-            ClearField(SpouseScreenUnit::ToField);
+            ClearField(SpouseFromField);
+            ClearField(SpouseToField);
         }
         FromEdit()->clear();
         ToEdit()->clear();
@@ -129,7 +128,7 @@ void TSpouseScreen::StoreGivenNames()
 
 void TSpouseScreen::StoreDates()
 {
-    for (const auto& [field, edit] : {std::pair{SpouseScreenUnit::FromField, FromEdit()}, {SpouseScreenUnit::ToField, ToEdit()}}) {
+    for (const auto& [field, edit] : {std::pair{SpouseFromField, FromEdit()}, {SpouseToField, ToEdit()}}) {
         if (SpousePeriod::IsBlank(edit->text()))
             ClearField(field);
         else

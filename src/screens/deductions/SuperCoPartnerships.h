@@ -3,6 +3,8 @@
 // over the field store, so the pages stay thin and the rules can be tested as tables.
 #pragma once
 
+#include "core/FieldCatalogue.h"
+
 #include <QtCore/QString>
 
 #include <vector>
@@ -11,7 +13,7 @@ namespace SuperCoPartnerships {
 
 constexpr int Kind = 2064;
 constexpr int DeductionsKind = 2065;
-constexpr int NameField = 710;
+constexpr int NameField = WorksheetTitleField;
 constexpr int PPField = 711;
 constexpr int NPPField = 712;
 constexpr int ForeignField = 713;

@@ -2,6 +2,7 @@
 
 #include "QarnFramework/Common/TaxConstants.h"
 #include "calc/CalcLumpSums.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 
 namespace SuperStreamOffsetUnit {
@@ -27,8 +28,7 @@ bool Blank(const QString& cell)
 
 int NextItemPage()
 {
-    constexpr int SpouseNameField = 262;
-    return GetFieldStr(SpouseNameField).isEmpty() ? 6107 : 6101;
+    return GetFieldStr(SpouseFamilyNameField).isEmpty() ? 6107 : 6101;
 }
 
 } // namespace SuperStreamOffsetUnit
@@ -121,8 +121,7 @@ QString RowMessage(TRowCheck check, const TStreamRow& row)
 
 int NextItemPage()
 {
-    constexpr int SpouseNameField = 262;
-    return GetFieldStr(SpouseNameField).isEmpty() ? 6107 : 6101;
+    return GetFieldStr(SpouseFamilyNameField).isEmpty() ? 6107 : 6101;
 }
 
 } // namespace SuperStreamOffset

@@ -2,14 +2,13 @@
 
 #include "calc/CalcIncomeTotals.h"
 #include "calc/CalcItem13.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/ReviewLabels.h"
 #include "core/TaxQuestions.h"
 
 namespace AnnuityScreensUnit {
 
-constexpr int SummaryListField = 408;
-constexpr int TitleField = 710;
 constexpr int PrefillRecordField = 725;
 constexpr int RolloverField = 726;
 const QString Rollover = QStringLiteral("(ROLLOVER)");
@@ -21,7 +20,7 @@ bool ClearAnnuityWorksheets(std::span<const int> fields, bool emptySummary, std:
     if (!ClearSectionFields(QList<int>(fields.begin(), fields.end()), true))
         return false;
     if (emptySummary)
-        ClearField(AnnuityScreensUnit::SummaryListField);
+        ClearField(SuperIncomeStreamGrid::Field);
     CalculateOtherAustraliaAnnuitiesandPensionsTotals();
     for (const char* marker : markers)
         RemoveReviewLabelVisible(QString::fromLatin1(marker));
@@ -37,7 +36,7 @@ void SetAnnuityWorksheetTitle(const QString& payersName)
         title = Rollover + QStringLiteral(" ") + payersName;
     else if (IsNotNULL(PrefillRecordField))
         title = QStringLiteral("(PRE-FILL) ") + payersName;
-    SetFieldStr(TitleField, title);
+    SetFieldStr(WorksheetTitleField, title);
 }
 
 bool AnnuityItemHasData()

@@ -9,6 +9,7 @@
 #include "Morvik/TaxEdit.h"
 #include "calc/CalcItem13.h"
 #include "core/CGTManagedFundRows.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 #include "core/Globals.h"
@@ -32,7 +33,6 @@ using namespace ManagedFunds;
 
 constexpr int Page305 = 305;
 constexpr int Page304 = 304;
-constexpr int TitleField = 710;
 constexpr int IT5ShownField = 1104;
 constexpr int UniqueCounter = 3040;
 constexpr int AdditionalInfoField = 1563;
@@ -354,13 +354,13 @@ private:
         using namespace ManagedFunds02Unit;
         const QString name = Name()->text();
         const bool downloaded = !IsNULL(PrefillSeqField);
-        SetFieldStr(TitleField, downloaded ? PrefillPrefix + name : name);
+        SetFieldStr(WorksheetTitleField, downloaded ? PrefillPrefix + name : name);
         if (name != fNameOnEntry) {
             RenameAdditionalInfoRows(fNameOnEntry, name);
             fNameOnEntry = name;
         }
         if (!name.isEmpty()) {
-            const QString source = GetFieldAll(TitleField).left(10) == QLatin1String("(PRE-FILL)")
+            const QString source = GetFieldAll(WorksheetTitleField).left(10) == QLatin1String("(PRE-FILL)")
                                        ? QStringLiteral("PRE-FILL")
                                        : QStringLiteral("MANUAL");
             Edit("edtSource")->setText(source);

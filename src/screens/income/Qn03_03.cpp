@@ -3,12 +3,13 @@
 #include "screens/common/QuestionScreen.h"
 
 #include "calc/CalcIncomeTotals.h"
+#include "core/FieldCatalogue.h"
 #include "shell/ScreenClasses.h"
 
 namespace Qn03_03Unit {
 
 const int ItemFields[] = {38, 39, 587, 2299, 40, 41, 42, 43, 44, 45, 46, 47, 48,
-                          49, 50, 51, 52, 53, 54, 57, 58, 59, 60, 404, 2986};
+                          49, 50, 51, 52, 53, 54, 57, 58, 59, 60, Y1Grid::Field, 2986};
 
 const TControlDef Controls[] = {
     {.kind = TCtl::Text,

@@ -6,6 +6,7 @@
 #include "screens/income/PaymentSummaryWorksheet.h"
 
 #include "Morvik/QarnComboBox.h"
+#include "core/FieldCatalogue.h"
 #include "core/Globals.h"
 #include "shell/InterviewForm.h"
 #include "shell/ScreenClasses.h"
@@ -14,7 +15,6 @@
 namespace Qn03_08aUnit {
 
 constexpr int ETPKind = 1684;
-constexpr int TitleField = 710;
 constexpr int TaxWithheldField = 711;
 constexpr int TaxableField = 712;
 constexpr int ABNField = 720;
@@ -99,7 +99,7 @@ public:
         using namespace Qn03_08aUnit;
         fWorksheetErrorShown = false;
         Control<TTextLbl>("stxVIWarning")->setVisible(VisionImpairedActive);
-        if (!GetFieldStr(TitleField).trimmed().isEmpty())
+        if (!GetFieldStr(WorksheetTitleField).trimmed().isEmpty())
             ShowEnteredZeros({Edits().Edit(TaxableComponent), Edits().Edit(TaxFreeComponent),
                               Edits().Edit(TotalTaxWithheld)});
         ClearDownloadedWorksheetMarker(*this, ETPKind, DataMarker, ItemMarker);
@@ -172,7 +172,7 @@ private:
     {
         using namespace Qn03_08aUnit;
         const QString name = FindTaxEditControl(PayersName)->text();
-        SetFieldStr(TitleField, IsNotNULL(PrefillRecordField) ? PrefillPrefix + name : name);
+        SetFieldStr(WorksheetTitleField, IsNotNULL(PrefillRecordField) ? PrefillPrefix + name : name);
     }
 
     bool fWorksheetErrorShown = false;

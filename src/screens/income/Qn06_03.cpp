@@ -9,6 +9,7 @@
 
 #include "calc/CalcIncomeTotals.h"
 #include "calc/CalcItem13.h"
+#include "core/FieldCatalogue.h"
 #include "core/Globals.h"
 #include "core/TaxpayerPredicates.h"
 #include "shell/InterviewForm.h"
@@ -20,7 +21,6 @@
 
 namespace Qn06_03Unit {
 
-constexpr int TitleField = 710;
 constexpr int ScheduleField = 926;
 const QString ItemMarker = QStringLiteral("TQ06_02");
 const QString DataMarker = QStringLiteral("TQ06_03|");
@@ -107,7 +107,7 @@ public:
         WarningMessageChecked = false;
         Control<TTextLbl>("stxVIWarning")->setVisible(VisionImpairedActive);
         const TNamedEdits edits = Edits();
-        if (!GetFieldStr(TitleField).trimmed().isEmpty()) {
+        if (!GetFieldStr(WorksheetTitleField).trimmed().isEmpty()) {
             for (int label = TotalTaxWithheld; label <= LumpSumInArrearsTaxFreeComponent; ++label)
                 ShowEnteredZeros({edits.Edit(label)});
         }

@@ -6,6 +6,7 @@
 
 #include "calc/CalcItem13.h"
 #include "Morvik/TaxEdit.h"
+#include "core/FieldCatalogue.h"
 #include "core/Globals.h"
 #include "shell/InterviewForm.h"
 #include "shell/ScreenClasses.h"
@@ -14,7 +15,6 @@
 
 namespace Qn06_06Unit {
 
-constexpr int TitleField = 710;
 constexpr int AssessableField = 714;
 constexpr int RolloverField = 726;
 const QString Rollover = QStringLiteral("(ROLLOVER)");
@@ -77,7 +77,7 @@ public:
         UpdateAssessableAmt();
         TTaxEdit* name = Edits().Edit(PayersName);
         if (name->text().trimmed().isEmpty() && GetFieldStr(RolloverField) == Rollover)
-            name->setText(GetFieldStr(TitleField).mid(RolloverPrefixLength));
+            name->setText(GetFieldStr(WorksheetTitleField).mid(RolloverPrefixLength));
         if (ClearDownloadedWorksheetMarker(*this, AnnuityKind, DataMarker, ItemMarker, 725))
             RemoveSuperannuationAndAnnuityReviewLabel();
         GuidanceFirstForVisionImpaired(*this, Control<QWidget>("TextLbl1"));

@@ -11,6 +11,7 @@
 #include "Morvik/TaxEdit.h"
 #include "Morvik/Textlbl.h"
 #include "calc/CalcWorksheetTotals.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 #include "core/Globals.h"
@@ -37,7 +38,6 @@ constexpr int DepreciationPage = 2404;
 constexpr int AnotherPropertyPage = 2407;
 constexpr int FirstDepreciationKind = 1725;
 constexpr int LastDepreciationKind = 1824;
-constexpr int TitleField = 710;
 constexpr int Address1Field = 748;
 constexpr int RolloverField = 747;
 constexpr int DepreciationLinkedField = 741;
@@ -275,7 +275,7 @@ public:
         if (!GetFieldStr(Address1Field).isEmpty()) {
             fReviewName = ScheduleReviewPrefix + GetFieldStr(Address1Field) + QStringLiteral("|depr");
             if (!DisplayDataReviewLabel(fReviewName))
-                RemoveDataReviewLabelVisible(ScheduleReviewPrefix + GetFieldStr(TitleField));
+                RemoveDataReviewLabelVisible(ScheduleReviewPrefix + GetFieldStr(WorksheetTitleField));
             allReviewed = AllSchedulesReviewed();
         }
         ShowDepreciationReview(allReviewed);
@@ -589,14 +589,14 @@ private:
                            mtError, mbOK, 0, QarnCaption);
             edit->PreventExit();
         }
-        SetFieldStr(TitleField, GetFieldStr(RolloverField) == Rollover ? QStringLiteral("(ROLLOVER) ") + text : text);
+        SetFieldStr(WorksheetTitleField, GetFieldStr(RolloverField) == Rollover ? QStringLiteral("(ROLLOVER) ") + text : text);
         const QString key = DuplicateKey(text);
         const int open = Host() ? Host()->GetLoadedWorksheetNumber() : OpenWorksheetNo;
         for (int number = 1; number <= WorkSheetRecCount(ScheduleKind); ++number) {
             if (number == open)
                 continue;
             QVariant name;
-            GetWorkSheetSingletonAttribute(ScheduleKind, number - 1, TitleField, name);
+            GetWorkSheetSingletonAttribute(ScheduleKind, number - 1, WorksheetTitleField, name);
             if (DuplicateKey(name.toString()) != key)
                 continue;
             qarnMessageDlg(QStringLiteral("This address has already been used on a previous worksheet. Check all "
@@ -763,7 +763,7 @@ private:
         for (int index = 0; index < count; ++index) {
             QVariant name;
             QVariant address;
-            GetWorkSheetSingletonAttribute(ScheduleKind, index, TitleField, name);
+            GetWorkSheetSingletonAttribute(ScheduleKind, index, WorksheetTitleField, name);
             if (name.toString().isEmpty())
                 continue;
             GetWorkSheetSingletonAttribute(ScheduleKind, index, Address1Field, address);

@@ -7,6 +7,7 @@
 
 #include "Morvik/XGrid.h"
 #include "QarnFramework/Common/TaxConstants.h"
+#include "core/FieldCatalogue.h"
 #include "core/Globals.h"
 #include "core/ReviewLabels.h"
 #include "core/WorksheetStore.h"
@@ -18,7 +19,6 @@
 
 namespace QnPPD_02Unit {
 
-constexpr int NameField = 710;
 constexpr int GridField = 711;
 constexpr int LifeField = 713;
 constexpr int StartField = 716;
@@ -46,7 +46,7 @@ const TGridColumnDef Columns[] = {
 };
 
 const TControlDef Controls[] = {
-    {.kind = TCtl::Edit, .name = "ProjectNameTaxEdit", .tag = NameField, .field = dtString, .text = "Project name",
+    {.kind = TCtl::Edit, .name = "ProjectNameTaxEdit", .tag = WorksheetTitleField, .field = dtString, .text = "Project name",
      .validChars = "A..Z,a..z,0..9,&,',/,-,(, ,)", .maxLength = 50},
     {.kind = TCtl::Edit, .name = "edtProjectBeginDate", .tag = StartField, .field = dtString,
      .text = "When did the project start to operate?", .validChars = "0..9,/", .maxLength = 10, .numeric = ntDate},
@@ -213,7 +213,7 @@ private:
     void ShowReviewNoticeOnce()
     {
         using namespace QnPPD_02Unit;
-        const QString name = GetFieldStr(NameField);
+        const QString name = GetFieldStr(WorksheetTitleField);
         if (name.trimmed().isEmpty())
             return;
         QString key;

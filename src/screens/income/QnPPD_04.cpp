@@ -6,6 +6,7 @@
 
 #include "Morvik/XGrid.h"
 #include "calc/CalcWorksheetTotals.h"
+#include "core/FieldCatalogue.h"
 #include "core/Globals.h"
 #include "core/MessageDlg.h"
 #include "core/ScratchFieldsGuard.h"
@@ -16,7 +17,6 @@
 namespace QnPPD_04Unit {
 
 constexpr int SummaryField = 1218;
-constexpr int NameField = 710;
 constexpr int TaxableDeductionField = 715;
 constexpr int ClosingField = 720;
 
@@ -84,7 +84,7 @@ private:
         TScratchFieldsGuard guard;
         for (int number = 1; number <= count; ++number) {
             LoadWorksheet(kind, number);
-            fGrid->SetCell(0, number, GetFieldStr(NameField));
+            fGrid->SetCell(0, number, GetFieldStr(WorksheetTitleField));
             fGrid->SetCell(1, number, Whole(TaxableDeductionField));
             fGrid->SetCell(2, number, Whole(ClosingField));
             StoreWorksheet(kind, number, false);

@@ -13,6 +13,7 @@
 #include "Morvik/Textlbl.h"
 #include "QarnFramework/Common/RunTime.h"
 #include "QarnFramework/Common/TaxConstants.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 #include "core/Globals.h"
@@ -35,7 +36,6 @@
 namespace Qndpr_02Unit {
 
 constexpr int DescriptionField = 730;
-constexpr int TitleField = 710;
 constexpr int OriginField = 729;
 constexpr int CategoryField = 749;
 constexpr int EffectiveLifeField = 1120;
@@ -324,7 +324,7 @@ public:
         SetDefaultReviewLabelVisibility(false);
         TTaxEdit* description = Ed("edDesc");
         if (description->text().isEmpty() && GetFieldStr(OriginField) == Rollover)
-            description->setText(GetFieldStr(TitleField).mid(RolloverPrefixLength));
+            description->setText(GetFieldStr(WorksheetTitleField).mid(RolloverPrefixLength));
         ShowReviewNoticeOnce();
         TTaxEdit* use = Ed("edPrivUse");
         for (QLabel* label : findChildren<QLabel*>()) {
@@ -520,7 +520,7 @@ private:
         if (TReviewLabel* label = ReviewLabel())
             label->FMSetText({QStringLiteral("<S9><Y2><X8>Data has been imported and needs to be reviewed. Check it "
                                              "is complete and correct before proceeding.")});
-        const QStringList names = ReviewNames(fKind, OpenWorksheetNo, GetFieldStr(TitleField));
+        const QStringList names = ReviewNames(fKind, OpenWorksheetNo, GetFieldStr(WorksheetTitleField));
         bool shown = false;
         for (const QString& name : names)
             shown = DisplayDataReviewLabel(name) || shown;
@@ -846,7 +846,7 @@ private:
     {
         using namespace Qndpr_02Unit;
         const QString description = Ed("edDesc")->text();
-        SetFieldStr(TitleField, GetFieldStr(OriginField) == Rollover ? RolloverPrefix + description : description);
+        SetFieldStr(WorksheetTitleField, GetFieldStr(OriginField) == Rollover ? RolloverPrefix + description : description);
     }
 
     void edAdjDetailsExit()

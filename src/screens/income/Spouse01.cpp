@@ -4,6 +4,7 @@
 #include "screens/income/SpouseCommon.h"
 
 #include "Morvik/TaxCheckBox.h"
+#include "core/FieldCatalogue.h"
 #include "core/Globals.h"
 #include "core/VariableManager.h"
 #include "shell/InterviewForm.h"
@@ -14,8 +15,6 @@ namespace Spouse01Unit {
 constexpr int GivenNamesField = 263;
 constexpr int FullYearField = 266;
 constexpr int PartYearField = 267;
-constexpr int FromField = 268;
-constexpr int ToField = 269;
 const char* const Indent = "<X99999999999999999999999999999>";
 
 const TControlDef Summary[] = {
@@ -35,8 +34,8 @@ const TControlDef Period[] = {
      .name = "lblPartYearGuide",
      .text = "If you did not have a spouse for the full year, enter the dates you had a spouse between "
              "<@StartTaxYear_Long> and <@EndTaxYear_Long>."},
-    SpouseDateRow("fromTaxEdit", FromField, "From"),
-    SpouseDateRow("toTaxEdit", ToField, "To"),
+    SpouseDateRow("fromTaxEdit", SpouseFromField, "From"),
+    SpouseDateRow("toTaxEdit", SpouseToField, "To"),
 };
 
 const TSpousePeriodTexts Texts = {
@@ -78,8 +77,8 @@ public:
         fPeriod = new TSpousePeriod(this, Control<TTaxCheckBox>("spouseFullYearCheckBox"), fFrom, fTo,
                                     Control<TTextLbl>("lblPartYearGuide"));
         ExplainSpouseDateOfBirth(fDOB, fFamily);
-        fFrom->OnExit = [this](QObject*) { fPeriod->DateExit(fFrom, Spouse01Unit::FromField); };
-        fTo->OnExit = [this](QObject*) { fPeriod->DateExit(fTo, Spouse01Unit::ToField); };
+        fFrom->OnExit = [this](QObject*) { fPeriod->DateExit(fFrom, SpouseFromField); };
+        fTo->OnExit = [this](QObject*) { fPeriod->DateExit(fTo, SpouseToField); };
         OnDestroy = [this](QObject*) { fPeriod->Recalculate(); };
     }
 

@@ -5,10 +5,11 @@
 #include "shell/InterviewForm.h"
 #include "shell/ScreenClasses.h"
 
+#include "core/FieldCatalogue.h"
+
 namespace Spouse02Unit {
 
 constexpr int SpouseOffsetsPage = 7901;
-constexpr int DateOfBirthField = 265;
 // A typed 0 reads as the entered-zero value, which is no amount.
 constexpr double SmallestAmount = 0.005;
 
@@ -52,7 +53,7 @@ public:
         ScreenValid = false;
         auto* lumpSum = Control<TTaxEdit>("edtZeroRateLumpSum");
         TDateTime dob = 0;
-        if (!LeavingByBack() && lumpSum->NumValue() >= Spouse02Unit::SmallestAmount && ReadSpouseDate(GetFieldStr(Spouse02Unit::DateOfBirthField), dob)
+        if (!LeavingByBack() && lumpSum->NumValue() >= Spouse02Unit::SmallestAmount && ReadSpouseDate(GetFieldStr(SpouseDateOfBirthField), dob)
             && (dob > EncodeDate(1960, 6, 30) || dob <= EncodeDate(1954, 7, 1))) {
             lumpSum->clear();
             return RefuseLeave(QStringLiteral("Your spouse must be from 55 to 59 years old at the time they received a "

@@ -5,6 +5,7 @@
 #include "Morvik/Textlbl.h"
 #include "QarnFramework/Common/TaxConstants.h"
 #include "calc/CalcZoneOffsets.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/Globals.h"
 #include "core/ReturnPredicates.h"
@@ -16,8 +17,6 @@ namespace SpouseCommonUnit {
 
 constexpr int FullYearField = 266;
 constexpr int PartYearField = 267;
-constexpr int FromField = 268;
-constexpr int ToField = 269;
 constexpr int SpouseMaleField = 2078;
 constexpr int SpouseFemaleField = 2079;
 
@@ -133,8 +132,8 @@ void TSpousePeriod::ApplyBox(bool ticked)
     if (ticked) {
         SetFieldChecked(FullYearField);
         SetFieldUnchecked(PartYearField);
-        SetFieldStr(FromField, QString());
-        SetFieldStr(ToField, QString());
+        SetFieldStr(SpouseFromField, QString());
+        SetFieldStr(SpouseToField, QString());
         fFrom->clear();
         fTo->clear();
     } else {
@@ -181,7 +180,7 @@ void TSpousePeriod::DateExit(TTaxEdit* edit, int field)
     fScreen->MessageDlg(FullYearDatesMessage, mtInformation, mbOK, 0);
     if (edit != fFrom) {
         fFrom->clear();
-        fFrom->setText(GetFieldStr(FromField));
+        fFrom->setText(GetFieldStr(SpouseFromField));
     }
     // The focus goes back to From once the exit under way is settled.
     fFrom->PreventExit();

@@ -6,6 +6,7 @@
 #include "screens/income/PaymentSummaryWorksheet.h"
 
 #include "Morvik/TaxCheckBox.h"
+#include "core/FieldCatalogue.h"
 #include "core/Globals.h"
 #include "shell/InterviewForm.h"
 #include "shell/ScreenClasses.h"
@@ -15,7 +16,6 @@
 namespace SuperLumpSum02Unit {
 
 constexpr int SuperLumpSumKind = 1682;
-constexpr int TitleField = 710;
 constexpr int AgedSixtyWarnedField = 2457;
 
 const QString ItemMarker = QStringLiteral("TQSuperLumpSum01");
@@ -99,7 +99,7 @@ public:
         SetFieldUnchecked(AgedSixtyWarnedField);
         Control<TTextLbl>("stxVIWarning")->setVisible(VisionImpairedActive);
         const TNamedEdits edits = Edits();
-        if (!GetFieldStr(TitleField).trimmed().isEmpty())
+        if (!GetFieldStr(WorksheetTitleField).trimmed().isEmpty())
             ShowEnteredZeros({edits.Edit(TaxedElement), edits.Edit(UntaxedElement), edits.Edit(TaxFreeComponent),
                               edits.Edit(TotalTaxWithheld)});
         ClearDownloadedWorksheetMarker(*this, SuperLumpSumKind, DataMarker, ItemMarker);

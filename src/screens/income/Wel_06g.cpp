@@ -4,6 +4,7 @@
 
 #include "Morvik/TaxCheckBox.h"
 #include "QarnFramework/Common/TaxConstants.h"
+#include "core/FieldCatalogue.h"
 #include "core/ReviewLabels.h"
 #include "core/VariableManager.h"
 #include "shell/InterviewForm.h"
@@ -12,9 +13,6 @@
 namespace Wel_06gUnit {
 
 constexpr int GivenNamesField = 263;
-constexpr int DateOfBirthField = 265;
-constexpr int FromField = 268;
-constexpr int ToField = 269;
 const char* const FullYearCaption = "Tick the box if you had a spouse for the full year – 01/07/<@LastYear> to <@EndTaxYear>";
 
 const TControlDef Sex[] = {
@@ -29,14 +27,14 @@ const TControlDef Sex[] = {
 };
 
 const TControlDef Period[] = {
-    SpouseDateRow("tedDOB", DateOfBirthField, "Spouse's date of birth (dd/mm/yyyy)"),
+    SpouseDateRow("tedDOB", SpouseDateOfBirthField, "Spouse's date of birth (dd/mm/yyyy)"),
     {.kind = TCtl::Check, .name = "spouseFullYearCheckBox", .text = ""},
     {.kind = TCtl::Text,
      .name = "PeriodTextLbl",
      .text = "If you did not have a spouse for the full year, enter the dates you had a spouse between "
              "<@StartTaxYear_Long> and <@EndTaxYear_Long>."},
-    SpouseDateRow("tedFrom", FromField, "From"),
-    SpouseDateRow("tedTo", ToField, "To"),
+    SpouseDateRow("tedFrom", SpouseFromField, "From"),
+    SpouseDateRow("tedTo", SpouseToField, "To"),
     SpouseDefinitionRow,
 };
 
@@ -78,9 +76,9 @@ public:
                                     Control<TTextLbl>("PeriodTextLbl"));
         connect(fMale, &QAbstractButton::clicked, this, [this] { SpouseSexClick(fMale, fFemale, true); });
         connect(fFemale, &QAbstractButton::clicked, this, [this] { SpouseSexClick(fFemale, fMale, false); });
-        fDOB->OnExit = [this](QObject*) { fPeriod->DateExit(fDOB, Wel_06gUnit::DateOfBirthField); };
-        fFrom->OnExit = [this](QObject*) { fPeriod->DateExit(fFrom, Wel_06gUnit::FromField); };
-        fTo->OnExit = [this](QObject*) { fPeriod->DateExit(fTo, Wel_06gUnit::ToField); };
+        fDOB->OnExit = [this](QObject*) { fPeriod->DateExit(fDOB, SpouseDateOfBirthField); };
+        fFrom->OnExit = [this](QObject*) { fPeriod->DateExit(fFrom, SpouseFromField); };
+        fTo->OnExit = [this](QObject*) { fPeriod->DateExit(fTo, SpouseToField); };
         Control<TTextLbl>("InformationTextLbl")->SetCurrentSection(2);
         OnDestroy = [this](QObject*) { fPeriod->Recalculate(); };
     }

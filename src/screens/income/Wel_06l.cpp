@@ -3,6 +3,7 @@
 // were given is recorded.
 #include "screens/common/QuestionScreen.h"
 
+#include "core/FieldCatalogue.h"
 #include "core/Globals.h"
 #include "core/InterviewShortcuts.h"
 #include "core/ReviewLabels.h"
@@ -16,7 +17,6 @@ namespace Wel_06lUnit {
 
 constexpr int NoDetailsField = 33;
 constexpr int DetailsField = 34;
-constexpr int SpouseNameField = 262;
 constexpr int AccountFields[] = {35, 36, 37};
 
 const TControlDef Controls[] = {
@@ -123,7 +123,7 @@ public:
         for (const char* name : Edits)
             details = details || Control<TTaxEdit>(name)->text().size() > 2;
         SetYesNoBoxes(DetailsField, NoDetailsField, details);
-        if (!GetFieldStr(SpouseNameField).isEmpty())
+        if (!GetFieldStr(SpouseFamilyNameField).isEmpty())
             SetTarget(NextScreen);
         else
             ExitPersonalDetails();

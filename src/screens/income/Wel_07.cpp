@@ -2,6 +2,7 @@
 // taxpayer with spouse details is asked; the others are told on page 231.
 #include "screens/common/QuestionScreen.h"
 
+#include "core/FieldCatalogue.h"
 #include "core/InterviewShortcuts.h"
 #include "shell/ScreenClasses.h"
 
@@ -9,7 +10,6 @@ namespace Wel_07Unit {
 
 constexpr int ConsentDetailsPage = 229;
 constexpr int NoSpousePage = 231;
-constexpr int FamilyNameField = 262;
 const int ConsentFields[] = {249, 252, 253, 254, 255, 256};
 
 const TControlDef Controls[] = {
@@ -36,7 +36,7 @@ public:
     {
         using namespace Wel_07Unit;
         SetYesNoHandler(&TWelcome07::InterviewButtonClick);
-        if (GetFieldStr(FamilyNameField).isEmpty()) {
+        if (GetFieldStr(SpouseFamilyNameField).isEmpty()) {
             SetTarget(NoSpousePage);
             ShowPage(true);
         }
@@ -46,7 +46,7 @@ public:
     {
         using namespace Wel_07Unit;
         if (IsYes(sender)) {
-            SetTarget(GetFieldStr(FamilyNameField).isEmpty() ? NoSpousePage : ConsentDetailsPage);
+            SetTarget(GetFieldStr(SpouseFamilyNameField).isEmpty() ? NoSpousePage : ConsentDetailsPage);
         } else {
             ClearItemOnNo(ConsentFields);
             ExitPersonalDetails();

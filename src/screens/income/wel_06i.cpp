@@ -5,6 +5,7 @@
 
 #include "calc/CalcOffsets.h"
 #include "core/DependentFieldCascades.h"
+#include "core/FieldCatalogue.h"
 #include "core/LogManager.h"
 #include "core/ReviewLabels.h"
 #include "shell/ScreenClasses.h"
@@ -13,8 +14,6 @@ namespace wel_06iUnit {
 
 constexpr int SpouseNamePage = 225;
 constexpr int RefundAccountPage = 227;
-constexpr int FamilyNameField = 262;
-constexpr int DateOfBirthField = 265;
 
 const TControlDef Controls[] = {
     {.kind = TCtl::Text,
@@ -43,7 +42,7 @@ public:
             ShowPage();
             return;
         }
-        if (!GetFieldStr(FamilyNameField).isEmpty() || !IsDateNull(GetFieldStr(DateOfBirthField))) {
+        if (!GetFieldStr(SpouseFamilyNameField).isEmpty() || !IsDateNull(GetFieldStr(SpouseDateOfBirthField))) {
             const bool confirmed =
                 qarnMessageDlg(DeleteQuestion, mtWarning, mbYesNo, 0, QStringLiteral("Warning")) == mrYes;
             WriteDataExists(confirmed);

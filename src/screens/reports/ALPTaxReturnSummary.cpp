@@ -8,6 +8,7 @@
 #include "calc/CalcManagedFunds.h"
 #include "calc/CalcTotals.h"
 #include "calc/uCalcForeignIncome.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/InterviewPosition.h"
 #include "core/MessageDlg.h"
@@ -112,15 +113,13 @@ bool PrefillAttribute(const TQarnXMLResource& config, const char* name)
 // occupation is given.
 bool Y1Completed()
 {
-    constexpr int PaymentSummaries = 404;
-    constexpr int Columns = 14;
-    const QStringList* cells = IsNULL(PaymentSummaries) ? nullptr : GetFieldLst(PaymentSummaries);
+    const QStringList* cells = IsNULL(Y1Grid::Field) ? nullptr : GetFieldLst(Y1Grid::Field);
     bool first = false;
     bool third = false;
     if (cells) {
-        for (qsizetype row = 0; row + Columns <= cells->size(); row += Columns) {
-            first = first || !cells->at(row).isEmpty();
-            third = third || !cells->at(row + 2).isEmpty();
+        for (qsizetype row = 0; row + Y1Grid::Cells <= cells->size(); row += Y1Grid::Cells) {
+            first = first || !cells->at(row + Y1Grid::PayerABN).isEmpty();
+            third = third || !cells->at(row + Y1Grid::GrossSalary).isEmpty();
         }
     }
     return first && third && (!IsNULL(39) || !IsNULL(38));

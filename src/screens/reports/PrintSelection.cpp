@@ -4,6 +4,7 @@
 
 #include "calc/CalcEstimate.h"
 #include "calc/uCalcSCCIncomeTests.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 #include "core/LogManager.h"
@@ -68,7 +69,6 @@ const QStringList AdditionalInfoGrids = {
     QStringLiteral("974"),  QStringLiteral("2459"), QStringLiteral("842"), QStringLiteral("2007"),
     QStringLiteral("926"),  QStringLiteral("2179"), QStringLiteral("2764")};
 
-constexpr int PaymentSummaryCells = 14;
 constexpr int PaymentSummariesOnForm = 5;
 
 // Small questions about the return -------------------------------------------------------
@@ -264,8 +264,8 @@ void StoreList(int field, const QStringList& lines)
 void PrepareList()
 {
     QStringList list;
-    if (const QStringList* summaries = GetFieldLst(404);
-        summaries && summaries->size() / PaymentSummaryCells > PaymentSummariesOnForm)
+    if (const QStringList* summaries = GetFieldLst(Y1Grid::Field);
+        summaries && summaries->size() / Y1Grid::Cells > PaymentSummariesOnForm)
         list = *summaries;
     StoreList(2475, list);
 }

@@ -2,6 +2,8 @@
 // fields, the decline in value worked out into the fields, and where it goes back to.
 #pragma once
 
+#include "core/FieldCatalogue.h"
+
 #include <array>
 
 namespace LowValuePoolWorksheet {
@@ -10,7 +12,7 @@ constexpr int Kind = 5;
 constexpr int BusinessQuestion = 17;
 constexpr int BusinessReturnPage = 1745;
 
-constexpr int NameField = 710;
+constexpr int NameField = WorksheetTitleField;
 constexpr int AssetGridField = 711;
 constexpr int ClosingBalanceField = 712;   // L
 constexpr int OpeningSumField = 713;       // first of the seven column sums

@@ -4,6 +4,7 @@
 // the host checks them again with their messages.
 #include "screens/income/PaymentGridScreen.h"
 
+#include "core/FieldCatalogue.h"
 #include "screens/common/DownloadedRowsGrid.h"
 #include "screens/common/GridColumns.h"
 
@@ -14,7 +15,7 @@
 
 namespace Qn01_03Unit {
 
-constexpr int GridField = 401;
+constexpr int GridField = Y5Grid::Field;
 constexpr int TaxWithheldField = 64;
 constexpr int AmountField = 65;
 

@@ -4,6 +4,7 @@
 // stores the item's totals and, with none left, the pensioner offset details go.
 #include "screens/income/PaymentGridScreen.h"
 
+#include "core/FieldCatalogue.h"
 #include "screens/common/GridColumns.h"
 
 #include "Morvik/GridColumn.h"
@@ -15,7 +16,7 @@
 
 namespace Qn02_02Unit {
 
-constexpr int GridField = 402;
+constexpr int GridField = Y6Grid::Field;
 constexpr int TaxWithheldField = 66;
 constexpr int AmountField = 67;
 // More than any pension or allowance of this item could be.

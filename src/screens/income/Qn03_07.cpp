@@ -5,6 +5,7 @@
 
 #include "Morvik/PrefilledGridRows.h"
 #include "calc/CalcIncomeTotals.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/Globals.h"
 #include "core/ReviewLabels.h"
@@ -16,7 +17,7 @@
 
 namespace Qn03_07Unit {
 
-constexpr int GridField = 404;
+constexpr int GridField = Y1Grid::Field;
 constexpr int OccupationField = 587;
 constexpr int ParentalLeaveField = 2848;
 constexpr int ParentalLeaveABNField = 2849;
@@ -24,16 +25,16 @@ constexpr int DadPartnerField = 2904;
 constexpr int DadPartnerABNField = 2905;
 
 // Columns of a row, as stored.
-constexpr int ColABN = 0;
-constexpr int ColGross = 2;
-constexpr int ColLumpA = 3;
-constexpr int ColType = 4;
-constexpr int ColLumpB = 5;
-constexpr int ColTax = 6;
-constexpr int ColMiskeyed = 7;
-constexpr int ColDownloaded = 9;
-constexpr int ColSource = 10;
-constexpr int ColDelete = 11;
+constexpr int ColABN = Y1Grid::PayerABN;
+constexpr int ColGross = Y1Grid::GrossSalary;
+constexpr int ColLumpA = Y1Grid::LumpSumA;
+constexpr int ColType = Y1Grid::LumpSumAType;
+constexpr int ColLumpB = Y1Grid::LumpSumB;
+constexpr int ColTax = Y1Grid::TaxWithheld;
+constexpr int ColMiskeyed = Y1Grid::ShowWarning;
+constexpr int ColDownloaded = Y1Grid::Downloaded;
+constexpr int ColSource = Y1Grid::Source;
+constexpr int ColDelete = Y1Grid::Delete;
 
 const TPrefillGridColumns Wiring{
     .first = ColABN, .lastData = ColTax, .flag = ColDownloaded, .source = ColSource, .deleteCheck = ColDelete};

@@ -2,6 +2,7 @@
 // Next stores the item's two totals before the rows are checked.
 #include "screens/income/PaymentGridScreen.h"
 
+#include "core/FieldCatalogue.h"
 #include "screens/common/GridColumns.h"
 
 #include "Morvik/XGrid.h"
@@ -10,7 +11,7 @@
 
 namespace Qn03_11Unit {
 
-constexpr int GridField = 405;
+constexpr int GridField = Y2Grid::Field;
 constexpr int TaxWithheldField = 55;
 constexpr int AmountField = 56;
 

@@ -3,13 +3,14 @@
 #include "screens/common/DownloadedRowsGrid.h"
 #include "screens/common/PrefilledGridScreen.h"
 
+#include "core/FieldCatalogue.h"
 #include "core/ReviewLabels.h"
 #include "shell/InterviewForm.h"
 #include "shell/ScreenClasses.h"
 
 namespace Qn09_02Unit {
 
-constexpr int GridField = 409;
+constexpr int GridField = GrossInterestGrid::Field;
 constexpr int GrossInterestField = 73;
 constexpr int TFNAmountsField = 74;
 constexpr int InterestPresentField = 2858;

@@ -93,74 +93,145 @@ bool CodeIn(const QStringList& row, const char* letters)
     return !first.isNull() && QByteArray(letters).contains(char(first.toLatin1()));
 }
 
-bool SamePolicy(const QStringList& a, const QStringList& b)
-{
-    return Cell(a, IdCol) == Cell(b, IdCol) && Cell(a, MembershipCol) == Cell(b, MembershipCol);
-}
-
-bool SameFirstFive(const QStringList& a, const QStringList& b)
-{
-    for (int column = IdCol; column <= BenefitCol; ++column)
-        if (Cell(a, column) != Cell(b, column))
-            return false;
-    return true;
-}
-
 TRuleFailure Fail(int rule, int row, int column, const QString& message, TBox box = TBox::Error)
 {
     return TRuleFailure{rule, row + 1, column, message, box};
 }
 
-// Rule 13: the identical C rows are exactly as many as the identical D rows.
-bool SpouseClaimValid(const TRows& rows, int index)
+struct TTally {
+    int c = 0;
+    int d = 0;
+};
+
+// 'C' or 'D' when that is the whole code, else null.
+QChar SpouseCode(const QStringList& row)
 {
-    const QStringList& row = rows.at(index);
-    int count = 1;
-    for (int other = 0; other < rows.size(); ++other) {
-        if (other == index || !SameFirstFive(row, rows.at(other)))
-            continue;
-        const QString code = Cell(rows.at(other), CodeCol).trimmed();
-        if (code == QLatin1String("C"))
-            --count;
-        else if (code == QLatin1String("D"))
-            ++count;
-    }
-    return count == 0;
+    const QString code = Cell(row, CodeCol).trimmed();
+    return code == QLatin1String("C") || code == QLatin1String("D") ? code.at(0) : QChar();
 }
 
-// Rule 14: the first row of a policy whose C and D rows do not pair up; -1 when none.
-int UnpairedPolicy(const TRows& rows)
+void Count(TTally& tally, QChar code)
 {
-    QList<bool> counted(rows.size(), false);
-    for (int first = 0; first < rows.size(); ++first) {
-        if (counted.at(first))
-            continue;
-        int c = 0;
-        int d = 0;
-        const auto tally = [&c, &d](const QStringList& row) {
-            const QString code = Cell(row, CodeCol).trimmed();
-            if (code == QLatin1String("C"))
-                ++c;
-            else if (code == QLatin1String("D"))
-                ++d;
-        };
-        tally(rows.at(first));
-        for (int later = first + 1; later < rows.size(); ++later) {
-            if (!SamePolicy(rows.at(first), rows.at(later)))
-                continue;
-            const QString code = Cell(rows.at(later), CodeCol).trimmed();
-            if (code == QLatin1String("C") || code == QLatin1String("D")) {
-                tally(rows.at(later));
-                counted[later] = true;
-            }
+    if (code == u'C')
+        ++tally.c;
+    else if (code == u'D')
+        ++tally.d;
+}
+
+bool SpouseOrYoung(const QString& code)
+{
+    return code == QLatin1String("D") || code == QLatin1String("F");
+}
+
+// Rows equal in the columns up to and including last share a group; groups are
+// numbered from 0 in the order they first appear.
+QList<int> Groups(const TRows& rows, int last, int& count)
+{
+    QHash<QStringList, int> ids;
+    QList<int> groups;
+    groups.reserve(rows.size());
+    for (const QStringList& row : rows) {
+        QStringList key;
+        key.reserve(last + 1);
+        for (int column = IdCol; column <= last; ++column)
+            key.append(Cell(row, column));
+        auto found = ids.constFind(key);
+        if (found == ids.constEnd())
+            found = ids.insert(key, int(ids.size()));
+        groups.append(found.value());
+    }
+    count = int(ids.size());
+    return groups;
+}
+
+// The rules comparing rows with each other, over the rows grouped once by policy
+// (insurer and membership) and by claim (the first five cells), so that a long
+// statement is checked in linear time.
+class TPeers {
+public:
+    explicit TPeers(const TRows& rows) : FRows(rows) {}
+
+    // Rule 13: the identical D rows (this one included) are as many as the identical C rows.
+    bool SpouseClaimValid(int index)
+    {
+        if (FClaim.isEmpty()) {
+            int count = 0;
+            FClaim = Groups(FRows, BenefitCol, count);
+            FClaimTally.resize(count);
+            for (int row = 0; row < FRows.size(); ++row)
+                Count(FClaimTally[FClaim.at(row)], SpouseCode(FRows.at(row)));
         }
-        if (d >= 1 && c != d)
-            return first;
+        const TTally& tally = FClaimTally.at(FClaim.at(index));
+        return tally.c == tally.d;
     }
-    return -1;
-}
 
-TRuleFailure CheckRow(const TRows& rows, int index, const TCheckContext& context)
+    // Rule 14: the first row opening a tally whose C and D rows, from it on within its
+    // policy, do not pair up; -1 when none. A policy's first row opens a tally, and so
+    // does every later row holding neither C nor D.
+    int UnpairedPolicy()
+    {
+        BuildPolicies();
+        QList<TTally> before(FPolicyTally.size());
+        QList<bool> started(FPolicyTally.size(), false);
+        for (int index = 0; index < FRows.size(); ++index) {
+            const int group = FPolicy.at(index);
+            const QChar code = SpouseCode(FRows.at(index));
+            if (!started.at(group) || code.isNull()) {
+                const int c = FPolicyTally.at(group).c - before.at(group).c;
+                const int d = FPolicyTally.at(group).d - before.at(group).d;
+                if (d >= 1 && c != d)
+                    return index;
+            }
+            started[group] = true;
+            Count(before[group], code);
+        }
+        return -1;
+    }
+
+    // Rule 16: among pairs of rows of one policy whose codes differ where neither is D
+    // or F, the first by its earlier row, which must hold data; its later row, -1 when none.
+    int MixedCodeRow()
+    {
+        BuildPolicies();
+        // Each row's first later row of its policy with another code, both neither D nor F.
+        QList<int> nextOther(FRows.size(), -1);
+        QList<int> laterPlain(FPolicyTally.size(), -1);
+        for (int index = int(FRows.size()) - 1; index >= 0; --index) {
+            const QString code = Cell(FRows.at(index), CodeCol).trimmed();
+            if (SpouseOrYoung(code))
+                continue;
+            const int group = FPolicy.at(index);
+            const int later = laterPlain.at(group);
+            if (later >= 0)
+                nextOther[index] = Cell(FRows.at(later), CodeCol).trimmed() != code ? later : nextOther.at(later);
+            laterPlain[group] = index;
+        }
+        for (int index = 0; index < FRows.size(); ++index)
+            if (nextOther.at(index) >= 0 && HoldsData(FRows.at(index)))
+                return nextOther.at(index);
+        return -1;
+    }
+
+private:
+    void BuildPolicies()
+    {
+        if (!FPolicy.isEmpty())
+            return;
+        int count = 0;
+        FPolicy = Groups(FRows, MembershipCol, count);
+        FPolicyTally.resize(count);
+        for (int row = 0; row < FRows.size(); ++row)
+            Count(FPolicyTally[FPolicy.at(row)], SpouseCode(FRows.at(row)));
+    }
+
+    const TRows& FRows;
+    QList<int> FClaim;
+    QList<TTally> FClaimTally;
+    QList<int> FPolicy;
+    QList<TTally> FPolicyTally;
+};
+
+TRuleFailure CheckRow(const TRows& rows, int index, const TCheckContext& context, TPeers& peers)
 {
     const QStringList& row = rows.at(index);
     const bool id = Filled(row, IdCol);
@@ -206,10 +277,10 @@ TRuleFailure CheckRow(const TRows& rows, int index, const TCheckContext& context
     if (id && membership && CodeIn(row, "ABCD") && (!premiums || !benefit))
         return Fail(12, index, premiums ? BenefitCol : PremiumsCol, QLatin1String(PremiumsAndBenefit));
     if (id && membership && premiums && rebate && benefit && codeText == QLatin1String("D") &&
-        !SpouseClaimValid(rows, index))
+        !peers.SpouseClaimValid(index))
         return Fail(13, index, CodeCol, SpouseShareText(), TBox::SpouseShare);
     if (index == rows.size() - 1) {
-        const int policy = UnpairedPolicy(rows);
+        const int policy = peers.UnpairedPolicy();
         if (policy >= 0)
             return Fail(14, policy, CodeCol, SpouseShareText(), TBox::SpouseShare);
     }
@@ -259,8 +330,9 @@ int NextUniqueId(const TRows& rows)
 TRuleFailure CheckPolicies(const TRows& rows, const TCheckContext& context)
 {
     namespace U = HealthPolicyRulesUnit;
+    U::TPeers peers(rows);
     for (int index = 0; index < rows.size(); ++index) {
-        TRuleFailure failure = U::CheckRow(rows, index, context);
+        TRuleFailure failure = U::CheckRow(rows, index, context, peers);
         if (failure.rule != 0)
             return failure;
     }
@@ -268,19 +340,9 @@ TRuleFailure CheckPolicies(const TRows& rows, const TCheckContext& context)
     for (const QStringList& row : rows)
         dataRows += HoldsData(row) ? 1 : 0;
     if (dataRows > 1) {
-        for (int i = 0; i < rows.size(); ++i) {
-            for (int j = i + 1; j < rows.size(); ++j) {
-                if (!U::SamePolicy(rows.at(i), rows.at(j)) || !HoldsData(rows.at(i)))
-                    continue;
-                const QString a = U::Cell(rows.at(i), CodeCol).trimmed();
-                const QString b = U::Cell(rows.at(j), CodeCol).trimmed();
-                const auto spouseOrYoung = [](const QString& code) {
-                    return code == QLatin1String("D") || code == QLatin1String("F");
-                };
-                if (!spouseOrYoung(a) && !spouseOrYoung(b) && a != b)
-                    return U::Fail(16, j, CodeCol, QLatin1String(U::MixedCodes), TBox::MixedCodes);
-            }
-        }
+        const int mixed = peers.MixedCodeRow();
+        if (mixed >= 0)
+            return U::Fail(16, mixed, CodeCol, QLatin1String(U::MixedCodes), TBox::MixedCodes);
     }
     if (!context.wholeDollarAsked) {
         for (int index = 0; index < rows.size(); ++index) {

@@ -62,6 +62,14 @@ TEST(HealthPolicyRules, AreTriedInOrderWithTheirTexts)
          {Policy("HCF", "1", "500", "150", "30", "A"), Policy("HCF", "1", "", "", "", "F")}, 0, 0, 0},
         {"A and B on two policies",
          {Policy("HCF", "1", "500", "150", "30", "A"), Policy("HCF", "2", "500", "150", "30", "B")}, 0, 0, 0},
+        {"a row with neither C nor D opens a tally of its own",
+         {Policy("HCF", "1", "500", "150", "30", "C"), Policy("HCF", "1", "500", "150", "30", "A"),
+          Policy("HCF", "1", "500", "150", "30", "D")},
+         14, 2, CodeCol},
+        {"mixed codes found from the earliest row",
+         {Policy("HCF", "1", "500", "150", "30", "A"), Policy("HCF", "2", "500", "150", "30", "A"),
+          Policy("HCF", "2", "500", "150", "30", "B"), Policy("HCF", "1", "500", "150", "30", "B")},
+         16, 4, CodeCol},
     };
     for (const Case& c : cases) {
         const TRuleFailure failure = CheckPolicies(c.rows, {});

@@ -73,6 +73,10 @@ std::vector<TAbsence> ReadAbsences(const QStringList* list)
     return absences;
 }
 
+// The absence tests over absences already read.
+bool AwayWithin26Weeks(std::vector<TAbsence> absences, TDateTime day);
+bool AwayThreeYears(const std::vector<TAbsence>& absences, TDateTime day);
+
 QString RecordText(int kind, int index, int field)
 {
     QString text;
@@ -122,6 +126,7 @@ struct TEvent {
     TDateTime Date = 0;
     QString Text;
     QString Value;
+    QString Type1Text; // the text as form type 1 reads it
 };
 
 // The event texts of other form types, read as those of form type 1.
@@ -167,8 +172,11 @@ public:
                 continue;
             e.Text = Text(*events, i, 3, 1);
             e.Value = Text(*events, i, 3, 2);
+            e.Type1Text = FormType1EventText(e.Text);
             Events.push_back(std::move(e));
         }
+        HasBirth = CellDate(Cell(713), Birth);
+        Absences = ReadAbsences(CellList(Cell(747)));
     }
     const TDataRecord* Cell(int field) const
     {
@@ -180,6 +188,9 @@ public:
     bool Has(int field) const { return CalcFieldQueries::CellHasValue(Cell(field)); }
 
     std::vector<TEvent> Events;
+    bool HasBirth = false;
+    TDateTime Birth = 0;            // field 713
+    std::vector<TAbsence> Absences; // field 747
 
 private:
     std::vector<std::pair<int, const TDataRecord*>> FCells;
@@ -197,7 +208,7 @@ bool StateOnDay(const TDependant& d, int startField, const QString& startEvent, 
     bool state = start != 1;
     TDateTime last = FarPast();
     for (const TEvent& e : d.Events) {
-        const QString& text = formType == 1 ? e.Text : FormType1EventText(e.Text);
+        const QString& text = formType == 1 ? e.Text : e.Type1Text;
         if (text == startEvent && e.Date > last && e.Date <= day) {
             state = true;
             last = e.Date;
@@ -267,7 +278,7 @@ bool DepartedOSOf(const TDependant& d, TDateTime day)
     if (!d.Has(1101))
         return false;
     TDateTime departure = FarFuture();
-    for (const TAbsence& a : ReadAbsences(CellList(d.Cell(747))))
+    for (const TAbsence& a : d.Absences)
         if (a.HasFrom && !a.HasTo) {
             departure = a.From;
             break;
@@ -291,10 +302,9 @@ double KidsATIOf(const TDependant& d)
 
 bool KidUnderOf(const TDependant& d, TDateTime day)
 {
-    TDateTime birth = 0;
-    if (!CellDate(d.Cell(713), birth) || birth > day)
+    if (!d.HasBirth || d.Birth > day)
         return false;
-    const int age = CalcAge(birth, day);
+    const int age = CalcAge(d.Birth, day);
     if (age < 5)
         return true;
     if (age <= 15)
@@ -309,10 +319,9 @@ bool KidUnderOf(const TDependant& d, TDateTime day)
 bool IsDependantOf(const TDependant& d, int mode, TDateTime day)
 {
     // Without a readable date of birth nobody counts.
-    TDateTime birth = 0;
-    if (!CellDate(d.Cell(713), birth) || day < birth)
+    if (!d.HasBirth || day < d.Birth)
         return false;
-    const int age = CalcAge(birth, day);
+    const int age = CalcAge(d.Birth, day);
     if (mode == 1 && age >= 16)
         return false;
     if (DepartedOSOf(d, day))
@@ -326,10 +335,9 @@ bool IsDependantOf(const TDependant& d, int mode, TDateTime day)
     if (StateOnDay(d, 731, WentAbsent, EndOfAbsence, day, false, ReturnFormType) &&
         LastAWOLDateOf(d, day) <= day - 98)
         return false;
-    const QStringList* absences = CellList(d.Cell(747));
-    if ((mode == 1 || mode == 2) && ATICalcs::DateInRangePlus26(absences, day))
+    if ((mode == 1 || mode == 2) && AwayWithin26Weeks(d.Absences, day))
         return false;
-    if (ATICalcs::GreaterThanThreeYearsOS(absences, day))
+    if (AwayThreeYears(d.Absences, day))
         return false;
     if (!StateOnDay(d, 715, GainedResidency, CeasedResidency, day, false, ReturnFormType))
         return false;
@@ -387,6 +395,7 @@ void ReadEntries(std::vector<TMaintenanceEntry>& entries, const QStringList* lis
 struct TMaintenanceSources {
     struct TChild {
         int Index = 0;
+        TDependant Dependant;
         std::vector<TMaintenanceEntry> Support;     // field 744
         std::vector<TMaintenanceEntry> Capitalised; // field 743
     };
@@ -408,8 +417,7 @@ TMaintenanceSources ReadMaintenance(const std::vector<ATICalcs::TFamilyMember>& 
         ReadEntries(sources.Adults, RecordList(SpouseKind, spouse.Index, 728), false, true, spouse.Index + 1);
     }
     for (const ATICalcs::TFamilyMember& child : children) {
-        TMaintenanceSources::TChild c;
-        c.Index = child.Index;
+        TMaintenanceSources::TChild c{child.Index, TDependant(child.Index), {}, {}};
         ReadEntries(c.Support, RecordList(ATICalcs::DependantKind, child.Index, 744), true, false, 0);
         ReadEntries(c.Capitalised, RecordList(ATICalcs::DependantKind, child.Index, 743), true, true, 0);
         sources.Children.push_back(std::move(c));
@@ -434,7 +442,7 @@ void AddMaintenanceDay(ATICalcs::TPayersArray& payers, const TMaintenanceSources
         return;
     for (const TMaintenanceSources::TChild& child : sources.Children) {
         AddDay(payers, child.Support, day);
-        if (!child.Capitalised.empty() && ATICalcs::IsDependant(child.Index, 1, day))
+        if (!child.Capitalised.empty() && IsDependantOf(child.Dependant, 1, day))
             AddDay(payers, child.Capitalised, day);
     }
 }
@@ -478,7 +486,20 @@ bool ThirteenWeeksOrMoreBetweenDates(TDateTime earlier, TDateTime later) { retur
 
 bool DateInRangePlus26(const QStringList* periods, TDateTime day)
 {
-    std::vector<TAbsence> absences = ReadAbsences(periods);
+    return AwayWithin26Weeks(ReadAbsences(periods), day);
+}
+
+bool GreaterThanThreeYearsOS(const QStringList* periods, TDateTime day)
+{
+    return AwayThreeYears(ReadAbsences(periods), day);
+}
+
+} // namespace ATICalcs
+
+namespace ATICalcsUnit {
+
+bool AwayWithin26Weeks(std::vector<TAbsence> absences, TDateTime day)
+{
     // An absence that ends before it starts could send the chain below back and forth.
     std::erase_if(absences, [](const TAbsence& a) { return !a.HasFrom || (a.HasTo && a.To < a.From); });
     const bool away = std::any_of(absences.begin(), absences.end(), [day](const TAbsence& a) {
@@ -517,15 +538,17 @@ bool DateInRangePlus26(const QStringList* periods, TDateTime day)
     return day <= end + 182;
 }
 
-bool GreaterThanThreeYearsOS(const QStringList* periods, TDateTime day)
+bool AwayThreeYears(const std::vector<TAbsence>& absences, TDateTime day)
 {
+    using ATICalcs::ThirteenWeeksOrMoreBetweenDates;
+    using ATICalcs::ThreeYearsOrMoreBetweenDates;
     struct TRange {
         TDateTime Date1;
         TDateTime Date2;
     };
     std::vector<TRange> ranges;
     const TDateTime openEnd = EncodeDate(2015, 7, 1);
-    for (const TAbsence& a : ReadAbsences(periods))
+    for (const TAbsence& a : absences)
         if (a.HasFrom)
             ranges.push_back({std::max(a.From, AbsenceCountStart()), a.HasTo ? a.To : openEnd});
     std::stable_sort(ranges.begin(), ranges.end(),
@@ -553,6 +576,10 @@ bool GreaterThanThreeYearsOS(const QStringList* periods, TDateTime day)
     }
     return false;
 }
+
+} // namespace ATICalcsUnit
+
+namespace ATICalcs {
 
 int LookUpSpouseIndex(const QString& name)
 {
@@ -587,15 +614,24 @@ bool BlindInFamilyToday(TDateTime day)
     const QStringList* list = GetFieldLst(1291);
     if (!FieldChecked(1290) || !list)
         return false;
-    const int spouse = GetSpouse(day);
-    const QString spouseName = spouse >= 0 ? RecordText(SpouseKind, spouse, WorksheetTitleField) : QString();
+    // The spouse of the day is looked up only for an entry naming someone else.
+    constexpr int NotLookedUp = -2;
+    int spouse = NotLookedUp;
+    QString spouseName;
+    const auto isSpouse = [&spouse, &spouseName, day](const QString& person) {
+        if (spouse == NotLookedUp) {
+            spouse = GetSpouse(day);
+            if (spouse >= 0)
+                spouseName = RecordText(SpouseKind, spouse, WorksheetTitleField);
+        }
+        return spouse >= 0 && person == spouseName;
+    };
     for (int i = 0, count = EntryCount(list, 3); i < count; ++i) {
         const QString& person = Text(*list, i, 3, 0);
-        const bool named = person == QLatin1String("You") || person.toLower() == QLatin1String("the taxpayer") ||
-                           (spouse >= 0 && person == spouseName);
         TDateTime from = 0, to = 0;
-        if (named && ReadDate(Text(*list, i, 3, 1), from) && ReadDate(Text(*list, i, 3, 2), to) && from <= day &&
-            to >= day)
+        if (!ReadDate(Text(*list, i, 3, 1), from) || !ReadDate(Text(*list, i, 3, 2), to) || from > day || to < day)
+            continue;
+        if (person == QLatin1String("You") || person.toLower() == QLatin1String("the taxpayer") || isSpouse(person))
             return true;
     }
     return false;
@@ -622,12 +658,13 @@ bool ClaimantCanClaimFTB(int mode, TDateTime day)
         return false;
     if (mode < 4 && !ClaimantResident(day))
         return false;
-    if (mode == 1 && DateInRangePlus26(absences, day))
+    const std::vector<TAbsence> away = ReadAbsences(absences);
+    if (mode == 1 && AwayWithin26Weeks(away, day))
         return false;
-    if (GreaterThanThreeYearsOS(absences, day))
+    if (AwayThreeYears(away, day))
         return false;
     if (FieldChecked(1289)) {
-        for (const TAbsence& a : ReadAbsences(absences))
+        for (const TAbsence& a : away)
             if (a.HasFrom && a.From < day && !a.HasTo)
                 return false;
     }
@@ -831,11 +868,36 @@ bool CompareCodes(QString& existing, const QString& added)
     return true;
 }
 
-void UpdateWithDependants(TFamilyProfile& profile, TDateTime day)
+} // namespace ATICalcs
+
+namespace ATICalcsUnit {
+
+// A dependant as the profile pass reads it, once for every day of the pass.
+struct TProfileDependant {
+    explicit TProfileDependant(int dep)
+        : Record(dep), Death(DeathDateOf(Record)), Name(RecordText(ATICalcs::DependantKind, dep, WorksheetTitleField))
+    {
+    }
+    TDependant Record;
+    TDateTime Death;
+    QString Name;
+};
+
+std::vector<TProfileDependant> ProfileDependants()
 {
-    for (int dep = 0, count = WorkSheetRecCount(DependantKind); dep < count; ++dep) {
-        const TDependant d(dep);
-        const TDateTime death = DeathDateOf(d);
+    std::vector<TProfileDependant> dependants;
+    for (int dep = 0, count = WorkSheetRecCount(ATICalcs::DependantKind); dep < count; ++dep)
+        dependants.emplace_back(dep);
+    return dependants;
+}
+
+void AddDependantsDay(ATICalcs::TFamilyProfile& profile, const std::vector<TProfileDependant>& dependants,
+                      TDateTime day)
+{
+    using namespace ATICalcs;
+    for (int dep = 0, count = int(dependants.size()); dep < count; ++dep) {
+        const TDependant& d = dependants[size_t(dep)].Record;
+        const TDateTime death = dependants[size_t(dep)].Death;
         if (day > death || !IsDependantOf(d, 3, day))
             continue;
         QString codes;
@@ -844,7 +906,7 @@ void UpdateWithDependants(TFamilyProfile& profile, TDateTime day)
         if (day == death)
             codes += QLatin1Char('B');
         const int sharedCare = SharedCareOf(d, day);
-        const QString name = RecordText(DependantKind, dep, WorksheetTitleField);
+        const QString& name = dependants[size_t(dep)].Name;
         bool extended = false;
         for (TDependantPeriod& period : profile.DependantPeriods) {
             if (period.DepName != name || period.SharedCarePer != sharedCare || period.ToDate < day - 1)
@@ -871,13 +933,24 @@ void UpdateWithDependants(TFamilyProfile& profile, TDateTime day)
     }
 }
 
+} // namespace ATICalcsUnit
+
+namespace ATICalcs {
+
+void UpdateWithDependants(TFamilyProfile& profile, TDateTime day)
+{
+    AddDependantsDay(profile, ProfileDependants(), day);
+}
+
 void GetFamilyProfiles(TAllFamilyProfiles& profiles)
 {
     profiles.clear();
     BuildFamilyProfileHeader(profiles);
+    // The records do not change during the pass: read each dependant once, not every day.
+    const std::vector<TProfileDependant> dependants = ProfileDependants();
     for (TFamilyProfile& profile : profiles)
         for (TDateTime day = profile.FromDate; day <= profile.ToDate; day += 1)
-            UpdateWithDependants(profile, day);
+            AddDependantsDay(profile, dependants, day);
     std::erase_if(profiles, [](const TFamilyProfile& p) { return p.DependantPeriods.empty(); });
 }
 

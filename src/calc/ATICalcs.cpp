@@ -480,7 +480,13 @@ bool ClaimantResident(TDateTime day)
     return resident;
 }
 
-bool ThreeYearsOrMoreBetweenDates(TDateTime earlier, TDateTime later) { return IncMonth(earlier, 36) <= later; }
+bool ThreeYearsOrMoreBetweenDates(TDateTime earlier, TDateTime later)
+{
+    // Three years are never under 1095 days: most pairs are told apart without the calendar.
+    if (later - earlier < 1094)
+        return false;
+    return IncMonth(earlier, 36) <= later;
+}
 
 bool ThirteenWeeksOrMoreBetweenDates(TDateTime earlier, TDateTime later) { return earlier + 91 <= later; }
 

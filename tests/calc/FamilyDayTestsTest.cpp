@@ -22,6 +22,8 @@ TEST(FamilyDateRules, BoundariesOfTheDateRules)
     EXPECT_TRUE(ThreeYearsOrMoreBetweenDates(D("28/02/2013"), D("29/02/2016")));
     EXPECT_TRUE(ThreeYearsOrMoreBetweenDates(D("28/02/2013"), D("28/02/2016")));
     EXPECT_FALSE(ThreeYearsOrMoreBetweenDates(D("28/02/2013"), D("27/02/2016")));
+    EXPECT_TRUE(ThreeYearsOrMoreBetweenDates(D("29/02/2012"), D("28/02/2015"))) << "the shortest three years";
+    EXPECT_FALSE(ThreeYearsOrMoreBetweenDates(D("29/02/2012"), D("27/02/2015")));
     EXPECT_FALSE(ThirteenWeeksOrMoreBetweenDates(D("01/01/2015"), D("01/01/2015") + 90));
     EXPECT_TRUE(ThirteenWeeksOrMoreBetweenDates(D("01/01/2015"), D("01/01/2015") + 91));
 

@@ -336,6 +336,13 @@ TEST_F(KeyboardReturn, ASalaryReturnIsMadeByKeysAloneAndReadAtEachStep)
     QAccessibleInterface* table = Accessible(grid);
     EXPECT_EQ(table->role(), QAccessible::Table);
     ASSERT_NE(table->tableInterface(), nullptr);
+    EXPECT_FALSE(table->text(QAccessible::Name).isEmpty()) << "the table is named by its page";
+    // The grid's own bookkeeping columns are not read out.
+    QStringList headings;
+    for (int c = 0; c < table->tableInterface()->columnCount(); ++c)
+        headings << table->tableInterface()->columnDescription(c);
+    for (const char* hidden : {"ShowWarning", "NOT USED FOR QARN", "ID", "PrefilledFrom"})
+        EXPECT_FALSE(headings.contains(QLatin1String(hidden))) << headings.join(", ").toStdString();
     EXPECT_EQ(ReaderTrouble(), "");
     EXPECT_TRUE(FocusName().endsWith(", row 1")) << FocusName().toStdString();
     Type("51824753556");

@@ -7,6 +7,7 @@
 #include "Morvik/TaxMemo.h"
 #include "Morvik/TaxRadioButton.h"
 #include "Morvik/TaxTabControl.h"
+#include "Morvik/Textlbl.h"
 
 #include <QtGui/QAccessible>
 #include <QtWidgets/QLabel>
@@ -119,4 +120,35 @@ TEST(ControlsAccessibility, AComboWithoutItsOwnTextIsNamedByItsCaption)
     combo->SetItemIndex(1);
     EXPECT_EQ(iface->text(QAccessible::Name), "Your sex");
     EXPECT_EQ(iface->text(QAccessible::Value), "Female");
+}
+
+TEST(ControlsAccessibility, AnAnswerBoxIsReadWithItsQuestion)
+{
+    QWidget screen;
+    auto* question = new TTextLbl(&screen);
+    question->FMSetText({"Has your home address changed", "since lodging your last tax return?"});
+    auto* yes = new TTaxCheckBox("Yes", &screen);
+    auto* no = new TTaxCheckBox("No", &screen);
+    auto* alone = new TTaxCheckBox("No", &screen);
+    yes->SetLabelControl(question);
+    no->SetLabelControl(question);
+    no->setChecked(true);
+
+    const struct {
+        TTaxCheckBox* box;
+        QString name;
+        bool checked;
+    } rows[] = {
+        {yes, "Has your home address changed since lodging your last tax return? Yes", false},
+        {no, "Has your home address changed since lodging your last tax return? No", true},
+        {alone, "No", false},
+    };
+    for (const auto& row : rows) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(row.box);
+        SCOPED_TRACE(row.name.toStdString());
+        EXPECT_EQ(iface->text(QAccessible::Name), row.name);
+        EXPECT_EQ(iface->role(), QAccessible::CheckBox);
+        EXPECT_EQ(iface->state().checked, row.checked) << "the answer given is the state, not the name";
+        EXPECT_EQ(iface->text(QAccessible::Value), "");
+    }
 }

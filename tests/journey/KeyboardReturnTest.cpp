@@ -289,6 +289,11 @@ TEST_F(KeyboardReturn, ASalaryReturnIsMadeByKeysAloneAndReadAtEachStep)
         ASSERT_TRUE(TabTo(OnScreen<TTaxCheckBox>(name))) << name;
         Key(Qt::Key_Space);
     }
+    // The answer is read with the question beside it; the answer given is its state.
+    EXPECT_EQ(FocusName(), "Has your home address changed since lodging your last tax return? No");
+    EXPECT_EQ(Accessible(Focus())->role(), QAccessible::CheckBox);
+    EXPECT_TRUE(Accessible(Focus())->state().checked);
+    EXPECT_EQ(ReaderTrouble(), "");
     Chord(Qt::Key_N);
     ASSERT_TRUE(WaitForPage(205)) << Global::PageIndex();
     EXPECT_EQ(ReaderTrouble(), "");

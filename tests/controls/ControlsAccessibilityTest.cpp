@@ -1,7 +1,9 @@
 // What the screen reader gets from each control through Qt's accessibility: the
 // caption as the name, the value, state and hints apart, the role, and the press a
 // click gives.
+#include "ControlsTestSupport.h"
 #include "Morvik/QarnComboBox.h"
+#include "Morvik/QarnTree.h"
 #include "Morvik/TaxButton.h"
 #include "Morvik/TaxCheckBox.h"
 #include "Morvik/TaxMemo.h"
@@ -10,7 +12,9 @@
 #include "Morvik/Textlbl.h"
 
 #include <QtGui/QAccessible>
+#include <QtTest/QTest>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <gtest/gtest.h>
 
 TEST(ControlsAccessibility, EveryControlAnswersItsTextAndRole)
@@ -151,4 +155,75 @@ TEST(ControlsAccessibility, AnAnswerBoxIsReadWithItsQuestion)
         EXPECT_EQ(iface->state().checked, row.checked) << "the answer given is the state, not the name";
         EXPECT_EQ(iface->text(QAccessible::Value), "");
     }
+}
+
+namespace ControlsAccessibilityTestUnit {
+
+// Every object of the tree, its headings and cells, that says it has the focus.
+QStringList FocusedInTree(QAccessibleInterface* tree)
+{
+    QStringList focused;
+    if (tree->state().focused)
+        focused << QStringLiteral("the tree");
+    for (int i = 0; i < tree->childCount(); ++i)
+        if (QAccessibleInterface* child = tree->child(i); child && child->state().focused)
+            focused << child->text(QAccessible::Name);
+    return focused;
+}
+
+} // namespace ControlsAccessibilityTestUnit
+
+TEST(ControlsAccessibility, OnlyOneObjectOfATreeSaysItHasTheFocus)
+{
+    using ControlsAccessibilityTestUnit::FocusedInTree;
+    qarn::test::ShownForm form;
+    auto* before = new QLineEdit(&form.window);
+    before->setGeometry(10, 10, 100, 24);
+    auto* tree = new TQarnTree(&form.window);
+    tree->setGeometry(10, 40, 400, 200);
+    tree->setAccessibleName("Progressive summary");
+    tree->setColumnCount(2);
+    tree->setHeaderLabels({"Item", "Income"});
+    auto* income = new QTreeWidgetItem(tree, {"Income", "1,000"});
+    new QTreeWidgetItem(income, {"Salary", "1,000"});
+    new QTreeWidgetItem(tree, {"Deductions", ""});
+    income->setExpanded(true);
+    form.Show();
+
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(tree);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->role(), QAccessible::Tree);
+    EXPECT_EQ(face->text(QAccessible::Name), "Progressive summary");
+    // Headings, then each shown row's cells.
+    QStringList children;
+    for (int i = 0; i < face->childCount(); ++i)
+        children << face->child(i)->text(QAccessible::Name);
+    EXPECT_EQ(children.join(" | ").toStdString(), "Item | Income | Income | 1,000 | Salary | 1,000 | Deductions | ");
+    ASSERT_NE(face->tableInterface(), nullptr);
+    QAccessibleInterface* salary = face->tableInterface()->cellAt(1, 0);
+    ASSERT_NE(salary, nullptr);
+    EXPECT_EQ(salary->role(), QAccessible::TreeItem);
+    EXPECT_EQ(face->indexOfChild(salary), 2 * 2);
+    EXPECT_TRUE(face->child(2)->state().expanded);
+
+    // The current cell of a tree that does not hold the focus is not where the user is.
+    tree->setCurrentItem(income);
+    before->setFocus(Qt::OtherFocusReason);
+    qarn::test::ShownForm::Spin();
+    EXPECT_EQ(FocusedInTree(face), QStringList());
+
+    qarn::test::ShownForm::FocusOn(tree);
+    ASSERT_TRUE(tree->hasFocus());
+    EXPECT_EQ(FocusedInTree(face), QStringList{"Income"});
+    EXPECT_EQ(face->focusChild(), face->child(2));
+    QTest::keyClick(tree, Qt::Key_Down);
+    EXPECT_EQ(FocusedInTree(face), QStringList{"Salary"});
+
+    // A tree without a current cell has the focus itself.
+    tree->setCurrentIndex(QModelIndex());
+    EXPECT_EQ(FocusedInTree(face), QStringList{"the tree"});
+    // Rows that go take their cells along.
+    delete income;
+    EXPECT_EQ(face->childCount(), 2 * 2);
+    EXPECT_EQ(face->child(2)->text(QAccessible::Name), "Deductions");
 }

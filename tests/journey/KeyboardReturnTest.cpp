@@ -179,6 +179,9 @@ protected:
         QAccessibleInterface* focused = Accessible(Focus());
         if (!focused)
             return QStringLiteral("nothing focused");
+        // A table or tree holding the focus itself hands it to its current cell.
+        if (QAccessibleInterface* cell = focused->focusChild())
+            focused = cell;
         const QString name = focused->text(QAccessible::Name);
         if (name.trimmed().isEmpty())
             trouble << QStringLiteral("focused control has no name: ") + Focus()->metaObject()->className() + ' ' +
@@ -312,8 +315,18 @@ TEST_F(KeyboardReturn, ASalaryReturnIsMadeByKeysAloneAndReadAtEachStep)
     Shot("227");
     Chord(Qt::Key_N);
     ASSERT_TRUE(WaitForPage(350)) << Global::PageIndex();
+    auto* summary = OnScreen<QTreeWidget>("tvALP");
+    ASSERT_NE(summary, nullptr);
     EXPECT_EQ(ReaderTrouble(), "");
     Shot("350");
+    // The progressive summary: its current row, not the tree as well, is focused.
+    ASSERT_TRUE(TabTo(summary)) << FocusName().toStdString();
+    EXPECT_EQ(FocusName(), "Progressive summary");
+    ASSERT_NE(Accessible(Focus())->focusChild(), nullptr);
+    EXPECT_EQ(Accessible(Focus())->focusChild()->role(), QAccessible::TreeItem);
+    EXPECT_EQ(ReaderTrouble(), "");
+    Key(Qt::Key_Down);
+    EXPECT_EQ(ReaderTrouble(), "");
     Chord(Qt::Key_N);
     ASSERT_TRUE(WaitForPage(401)) << Global::PageIndex();
     EXPECT_EQ(ReaderTrouble(), "");

@@ -3,6 +3,8 @@
 // built when the reader asks and kept per place.
 #include "Morvik/QarnTree.h"
 
+#include "Morvik/AccessibleItemTable.h"
+
 #include <QtCore/QHash>
 #include <QtCore/QPersistentModelIndex>
 #include <QtCore/QPointer>
@@ -13,13 +15,6 @@
 #include <algorithm>
 
 namespace QarnTreeUnit {
-
-QRect GlobalRect(const QWidget* widget, const QRect& local)
-{
-    if (!widget || !widget->isVisible() || !local.isValid())
-        return QRect();
-    return QRect(widget->mapToGlobal(local.topLeft()), local.size());
-}
 
 int ColumnCount(const QTreeView* tree)
 {
@@ -86,10 +81,10 @@ public:
             return QRect();
         if (fIsHeader) {
             const QHeaderView* header = fTree->header();
-            return GlobalRect(header, QRect(header->sectionViewportPosition(fColumn), 0,
-                                            header->sectionSize(fColumn), header->height()));
+            return AccessibleGlobalRect(header, QRect(header->sectionViewportPosition(fColumn), 0,
+                                                      header->sectionSize(fColumn), header->height()));
         }
-        return GlobalRect(fTree->viewport(), fTree->visualRect(fIndex));
+        return AccessibleGlobalRect(fTree->viewport(), fTree->visualRect(fIndex));
     }
 
     QAccessible::Role role() const override { return fIsHeader ? QAccessible::ColumnHeader : QAccessible::TreeItem; }
@@ -100,7 +95,7 @@ public:
         if (!isValid())
             return st;
         const QWidget* area = fIsHeader ? static_cast<QWidget*>(fTree->header()) : fTree->viewport();
-        if (fTree->header()->isSectionHidden(fColumn) || !rect().intersects(GlobalRect(area, area->rect())))
+        if (fTree->header()->isSectionHidden(fColumn) || !rect().intersects(AccessibleGlobalRect(area, area->rect())))
             st.invisible = true;
         if (fIsHeader)
             return st;
@@ -153,28 +148,13 @@ private:
     bool fIsHeader = false;
 };
 
-class TTreeAccessible final : public QAccessibleWidget, public QAccessibleTableInterface {
+class TTreeAccessible final : public TAccessibleItemTable {
 public:
-    explicit TTreeAccessible(QTreeView* tree) : QAccessibleWidget(tree, QAccessible::Tree) {}
+    explicit TTreeAccessible(QTreeView* tree) : TAccessibleItemTable(tree, QAccessible::Tree) {}
     ~TTreeAccessible() override { Drop(true); }
 
     QTreeView* Tree() const { return static_cast<QTreeView*>(widget()); }
 
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::TableInterface)
-            return static_cast<QAccessibleTableInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    // The focus belongs to the current cell; the tree has it only while it has none.
-    QAccessible::State state() const override
-    {
-        QAccessible::State st = QAccessibleWidget::state();
-        if (Tree()->currentIndex().isValid())
-            st.focused = false;
-        return st;
-    }
     QAccessibleInterface* focusChild() const override
     {
         const QModelIndex current = Tree()->currentIndex();
@@ -215,8 +195,6 @@ public:
     }
 
     // The table.
-    QAccessibleInterface* caption() const override { return nullptr; }
-    QAccessibleInterface* summary() const override { return nullptr; }
     QAccessibleInterface* cellAt(int row, int column) const override
     {
         const QModelIndexList rows = ShownRows(Tree());
@@ -239,19 +217,8 @@ public:
         QAccessibleInterface* header = Header(column);
         return header ? header->text(QAccessible::Name) : QString();
     }
-    QString rowDescription(int) const override { return QString(); }
-    int selectedColumnCount() const override { return 0; }
-    int selectedRowCount() const override { return 0; }
     int columnCount() const override { return ColumnCount(Tree()); }
     int rowCount() const override { return int(ShownRows(Tree()).size()); }
-    QList<int> selectedColumns() const override { return {}; }
-    QList<int> selectedRows() const override { return {}; }
-    bool isColumnSelected(int) const override { return false; }
-    bool isRowSelected(int) const override { return false; }
-    bool selectRow(int) override { return false; }
-    bool selectColumn(int) override { return false; }
-    bool unselectRow(int) override { return false; }
-    bool unselectColumn(int) override { return false; }
 
     void modelChange(QAccessibleTableModelChangeEvent* event) override
     {
@@ -296,16 +263,8 @@ private:
     // Every part, or only those whose place has gone.
     void Drop(bool all)
     {
-        for (auto it = fParts.begin(); it != fParts.end();) {
-            auto* part = static_cast<TTreePartAccessible*>(QAccessible::accessibleInterface(it.value()));
-            if (!part || all || !part->isValid()) {
-                if (part)
-                    QAccessible::deleteAccessibleInterface(it.value());
-                it = fParts.erase(it);
-            } else {
-                ++it;
-            }
-        }
+        DropAccessibleParts<const TTreePartAccessible>(
+            fParts, [all](const TTreePartAccessible* part) { return all || !part->isValid(); });
     }
 
     mutable QHash<quint64, QAccessible::Id> fParts;

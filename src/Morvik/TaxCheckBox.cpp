@@ -86,7 +86,8 @@ QString TTaxCheckBox::AccessibleName() const
     const QString own = SpokenAndCaption(fVIText, text());
     // An answer box ("Yes", "No") is read after the question it answers, else a bare
     // "Yes" tells the listener nothing.
-    if (const auto* question = dynamic_cast<const IMorvikAccessible*>(fLabelControl.data()); question && !own.isEmpty()) {
+    const auto* question = dynamic_cast<const IMorvikAccessible*>(fLabelControl.data());
+    if (question && !own.isEmpty()) {
         const QString asked = question->AccessibleName();
         if (!asked.isEmpty())
             return asked + QLatin1Char(' ') + own;

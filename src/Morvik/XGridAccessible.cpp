@@ -6,6 +6,8 @@
 // asks for them and kept per place until the rows they stand on go.
 #include "Morvik/XGrid.h"
 
+#include "Morvik/AccessibleItemTable.h"
+
 #include <QtCore/QHash>
 #include <QtCore/QPointer>
 #include <QtGui/QAccessible>
@@ -65,13 +67,6 @@ QString GridName(const QarnGrid* grid)
     return name;
 }
 
-QRect GlobalRect(const QWidget* widget, const QRect& local)
-{
-    if (!widget || !widget->isVisible() || !local.isValid())
-        return QRect();
-    return QRect(widget->mapToGlobal(local.topLeft()), local.size());
-}
-
 // A column heading or a cell of the grid; row -1 for the heading.
 class TGridPartAccessible final : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:
@@ -120,10 +115,10 @@ public:
             return QRect();
         if (IsHeader()) {
             const QHeaderView* header = fGrid->horizontalHeader();
-            return GlobalRect(header, QRect(header->sectionViewportPosition(fColumn), 0,
-                                            header->sectionSize(fColumn), header->height()));
+            return AccessibleGlobalRect(header, QRect(header->sectionViewportPosition(fColumn), 0,
+                                                      header->sectionSize(fColumn), header->height()));
         }
-        return GlobalRect(fGrid->viewport(), fGrid->visualRect(Index()));
+        return AccessibleGlobalRect(fGrid->viewport(), fGrid->visualRect(Index()));
     }
 
     QAccessible::Role role() const override
@@ -139,7 +134,8 @@ public:
         if (!isValid())
             return st;
         const QWidget* area = IsHeader() ? static_cast<QWidget*>(fGrid->horizontalHeader()) : fGrid->viewport();
-        if (fGrid->horizontalHeader()->isSectionHidden(fColumn) || !rect().intersects(GlobalRect(area, area->rect())))
+        if (fGrid->horizontalHeader()->isSectionHidden(fColumn)
+            || !rect().intersects(AccessibleGlobalRect(area, area->rect())))
             st.invisible = true;
         if (IsHeader())
             return st;
@@ -187,19 +183,12 @@ private:
     int fColumn;
 };
 
-class TGridAccessible final : public QAccessibleWidget, public QAccessibleTableInterface {
+class TGridAccessible final : public TAccessibleItemTable {
 public:
-    explicit TGridAccessible(QarnGrid* grid) : QAccessibleWidget(grid, QAccessible::Table) {}
+    explicit TGridAccessible(QarnGrid* grid) : TAccessibleItemTable(grid, QAccessible::Table) {}
     ~TGridAccessible() override { Drop([](const TGridPartAccessible*) { return true; }); }
 
     QarnGrid* Grid() const { return static_cast<QarnGrid*>(widget()); }
-
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::TableInterface)
-            return static_cast<QAccessibleTableInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
 
     QString text(QAccessible::Text t) const override
     {
@@ -210,14 +199,6 @@ public:
         return QAccessibleWidget::text(t);
     }
 
-    // The focus belongs to the current cell; the table has it only while it has no cell.
-    QAccessible::State state() const override
-    {
-        QAccessible::State st = QAccessibleWidget::state();
-        if (Grid()->currentIndex().isValid())
-            st.focused = false;
-        return st;
-    }
     QAccessibleInterface* focusChild() const override
     {
         const QModelIndex current = Grid()->currentIndex();
@@ -265,8 +246,6 @@ public:
     }
 
     // The table.
-    QAccessibleInterface* caption() const override { return nullptr; }
-    QAccessibleInterface* summary() const override { return nullptr; }
     QAccessibleInterface* cellAt(int row, int column) const override
     {
         const int gridColumn = GridColumn(Grid(), column);
@@ -288,20 +267,8 @@ public:
         const TGridColumn* item = Grid()->Columns(GridColumn(Grid(), column));
         return item ? AccessibleLine(item->Header()).simplified() : QString();
     }
-    QString rowDescription(int) const override { return QString(); }
-    int selectedColumnCount() const override { return 0; }
-    int selectedRowCount() const override { return 0; }
     int columnCount() const override { return ShownCount(Grid()); }
     int rowCount() const override { return Grid()->RowCount(); }
-    QList<int> selectedColumns() const override { return {}; }
-    QList<int> selectedRows() const override { return {}; }
-    bool isColumnSelected(int) const override { return false; }
-    bool isRowSelected(int) const override { return false; }
-    // The grid moves between its cells through its own checks; the reader moves the focus.
-    bool selectRow(int) override { return false; }
-    bool selectColumn(int) override { return false; }
-    bool unselectRow(int) override { return false; }
-    bool unselectColumn(int) override { return false; }
 
     void modelChange(QAccessibleTableModelChangeEvent* event) override
     {
@@ -343,16 +310,7 @@ private:
     template <class TPredicate>
     void Drop(TPredicate dropIt)
     {
-        for (auto it = fParts.begin(); it != fParts.end();) {
-            const auto* part = static_cast<const TGridPartAccessible*>(QAccessible::accessibleInterface(it.value()));
-            if (!part || dropIt(part)) {
-                if (part)
-                    QAccessible::deleteAccessibleInterface(it.value());
-                it = fParts.erase(it);
-            } else {
-                ++it;
-            }
-        }
+        DropAccessibleParts<const TGridPartAccessible>(fParts, dropIt);
     }
 
     mutable QHash<quint64, QAccessible::Id> fParts;

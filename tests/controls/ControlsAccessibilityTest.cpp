@@ -157,25 +157,9 @@ TEST(ControlsAccessibility, AnAnswerBoxIsReadWithItsQuestion)
     }
 }
 
-namespace ControlsAccessibilityTestUnit {
-
-// Every object of the tree, its headings and cells, that says it has the focus.
-QStringList FocusedInTree(QAccessibleInterface* tree)
-{
-    QStringList focused;
-    if (tree->state().focused)
-        focused << QStringLiteral("the tree");
-    for (int i = 0; i < tree->childCount(); ++i)
-        if (QAccessibleInterface* child = tree->child(i); child && child->state().focused)
-            focused << child->text(QAccessible::Name);
-    return focused;
-}
-
-} // namespace ControlsAccessibilityTestUnit
-
 TEST(ControlsAccessibility, OnlyOneObjectOfATreeSaysItHasTheFocus)
 {
-    using ControlsAccessibilityTestUnit::FocusedInTree;
+    const auto FocusedInTree = [](QAccessibleInterface* tree) { return qarn::test::FocusedParts(tree, "the tree"); };
     qarn::test::ShownForm form;
     auto* before = new QLineEdit(&form.window);
     before->setGeometry(10, 10, 100, 24);

@@ -425,15 +425,7 @@ namespace QarnGridTestUnit {
 // Every object of the table, its cells and headers, that says it has the focus.
 QStringList FocusedInTable(QAccessibleInterface* table)
 {
-    QStringList focused;
-    if (table->state().focused)
-        focused << QStringLiteral("the table");
-    for (int i = 0; i < table->childCount(); ++i) {
-        QAccessibleInterface* child = table->child(i);
-        if (child && child->state().focused)
-            focused << child->text(QAccessible::Name);
-    }
-    return focused;
+    return qarn::test::FocusedParts(table, QStringLiteral("the table"));
 }
 
 } // namespace QarnGridTestUnit

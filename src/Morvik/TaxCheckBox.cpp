@@ -83,7 +83,16 @@ TAccessibleRole TTaxCheckBox::GetRole() const
 
 QString TTaxCheckBox::AccessibleName() const
 {
-    return CaptionOf(this, SpokenAndCaption(fVIText, text()), fLabelControl.data());
+    const QString own = SpokenAndCaption(fVIText, text());
+    // An answer box ("Yes", "No") is read after the question it answers, else a bare
+    // "Yes" tells the listener nothing.
+    const auto* question = dynamic_cast<const IMorvikAccessible*>(fLabelControl.data());
+    if (question && !own.isEmpty()) {
+        const QString asked = question->AccessibleName();
+        if (!asked.isEmpty())
+            return asked + QLatin1Char(' ') + own;
+    }
+    return CaptionOf(this, own, fLabelControl.data());
 }
 
 QString TTaxCheckBox::AccessibleDescription() const

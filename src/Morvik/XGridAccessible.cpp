@@ -1,9 +1,12 @@
 // The grid as a screen reader meets it: a table whose first children are its column
-// headers, then its cells row after row. Only the current cell says it has the focus, and
+// headers, then its cells row after row. Hidden columns hold the grid's own bookkeeping
+// and are left out: the table's columns are the shown ones, in order. Only the current cell says it has the focus, and
 // only while the grid itself holds it; a shown editor stands in for its cell, so the
 // focused editor is the one focused object. Cells and headers are built when the reader
 // asks for them and kept per place until the rows they stand on go.
 #include "Morvik/XGrid.h"
+
+#include "Morvik/AccessibleItemTable.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QPointer>
@@ -17,17 +20,51 @@
 
 namespace XGridAccessibleUnit {
 
-// Where a cell or header stands among the table's children.
+// Where a cell or header stands among the table's children (column among the shown ones).
 int ChildIndex(int row, int column, int columnCount)
 {
     return row < 0 ? column : (row + 1) * columnCount + column;
 }
 
-QRect GlobalRect(const QWidget* widget, const QRect& local)
+int ShownCount(const QarnGrid* grid)
 {
-    if (!widget || !widget->isVisible() || !local.isValid())
-        return QRect();
-    return QRect(widget->mapToGlobal(local.topLeft()), local.size());
+    int count = 0;
+    for (int c = 0; c < grid->GetColCount(); ++c)
+        count += grid->isColumnHidden(c) ? 0 : 1;
+    return count;
+}
+
+// The table's column of a grid column; -1 when it is hidden.
+int ShownColumn(const QarnGrid* grid, int gridColumn)
+{
+    if (gridColumn < 0 || gridColumn >= grid->GetColCount() || grid->isColumnHidden(gridColumn))
+        return -1;
+    int shown = 0;
+    for (int c = 0; c < gridColumn; ++c)
+        shown += grid->isColumnHidden(c) ? 0 : 1;
+    return shown;
+}
+
+// The grid column of a table's column; -1 past the shown ones.
+int GridColumn(const QarnGrid* grid, int shownColumn)
+{
+    for (int c = 0; c < grid->GetColCount() && shownColumn >= 0; ++c)
+        if (!grid->isColumnHidden(c) && shownColumn-- == 0)
+            return c;
+    return -1;
+}
+
+// A grid without spoken text of its own is named by its caption label, else by the page
+// (or window) it stands on.
+QString GridName(const QarnGrid* grid)
+{
+    QString name = grid->accessibleName();
+    if (name.isEmpty())
+        name = BuddyCaption(grid);
+    for (const QWidget* up = grid->parentWidget(); up && name.isEmpty(); up = up->parentWidget())
+        name = AccessibleLine(up->isWindow() && up->accessibleName().isEmpty() ? up->windowTitle()
+                                                                                : up->accessibleName());
+    return name;
 }
 
 // A column heading or a cell of the grid; row -1 for the heading.
@@ -78,10 +115,10 @@ public:
             return QRect();
         if (IsHeader()) {
             const QHeaderView* header = fGrid->horizontalHeader();
-            return GlobalRect(header, QRect(header->sectionViewportPosition(fColumn), 0,
-                                            header->sectionSize(fColumn), header->height()));
+            return AccessibleGlobalRect(header, QRect(header->sectionViewportPosition(fColumn), 0,
+                                                      header->sectionSize(fColumn), header->height()));
         }
-        return GlobalRect(fGrid->viewport(), fGrid->visualRect(Index()));
+        return AccessibleGlobalRect(fGrid->viewport(), fGrid->visualRect(Index()));
     }
 
     QAccessible::Role role() const override
@@ -97,7 +134,8 @@ public:
         if (!isValid())
             return st;
         const QWidget* area = IsHeader() ? static_cast<QWidget*>(fGrid->horizontalHeader()) : fGrid->viewport();
-        if (fGrid->horizontalHeader()->isSectionHidden(fColumn) || !rect().intersects(GlobalRect(area, area->rect())))
+        if (fGrid->horizontalHeader()->isSectionHidden(fColumn)
+            || !rect().intersects(AccessibleGlobalRect(area, area->rect())))
             st.invisible = true;
         if (IsHeader())
             return st;
@@ -125,11 +163,11 @@ public:
     QList<QAccessibleInterface*> columnHeaderCells() const override
     {
         QAccessibleInterface* table = parent();
-        QAccessibleInterface* header = table ? table->child(fColumn) : nullptr;
+        QAccessibleInterface* header = table ? table->child(columnIndex()) : nullptr;
         return header ? QList<QAccessibleInterface*>{header} : QList<QAccessibleInterface*>();
     }
     QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
-    int columnIndex() const override { return fColumn; }
+    int columnIndex() const override { return fGrid ? ShownColumn(fGrid, fColumn) : -1; }
     int rowIndex() const override { return fRow; }
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
@@ -145,53 +183,38 @@ private:
     int fColumn;
 };
 
-class TGridAccessible final : public QAccessibleWidget, public QAccessibleTableInterface {
+class TGridAccessible final : public TAccessibleItemTable {
 public:
-    explicit TGridAccessible(QarnGrid* grid) : QAccessibleWidget(grid, QAccessible::Table) {}
+    explicit TGridAccessible(QarnGrid* grid) : TAccessibleItemTable(grid, QAccessible::Table) {}
     ~TGridAccessible() override { Drop([](const TGridPartAccessible*) { return true; }); }
 
     QarnGrid* Grid() const { return static_cast<QarnGrid*>(widget()); }
 
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::TableInterface)
-            return static_cast<QAccessibleTableInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return Grid()->accessibleName();
+            return GridName(Grid());
         if (t == QAccessible::Description)
             return Grid()->accessibleDescription();
         return QAccessibleWidget::text(t);
     }
 
-    // The focus belongs to the current cell; the table has it only while it has no cell.
-    QAccessible::State state() const override
-    {
-        QAccessible::State st = QAccessibleWidget::state();
-        if (Grid()->currentIndex().isValid())
-            st.focused = false;
-        return st;
-    }
     QAccessibleInterface* focusChild() const override
     {
         const QModelIndex current = Grid()->currentIndex();
         if (!current.isValid())
             return nullptr;
-        QAccessibleInterface* cell = cellAt(current.row(), current.column());
+        QAccessibleInterface* cell = cellAt(current.row(), ShownColumn(Grid(), current.column()));
         return cell && cell->state().focused ? cell : nullptr;
     }
 
-    int childCount() const override { return (Grid()->RowCount() + 1) * Grid()->GetColCount(); }
+    int childCount() const override { return (Grid()->RowCount() + 1) * ShownCount(Grid()); }
     QAccessibleInterface* child(int index) const override
     {
-        const int columns = Grid()->GetColCount();
+        const int columns = ShownCount(Grid());
         if (index < 0 || columns == 0 || index >= childCount())
             return nullptr;
-        return Part(index / columns - 1, index % columns);
+        return Part(index / columns - 1, GridColumn(Grid(), index % columns));
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
@@ -209,56 +232,43 @@ public:
             if (found == fParts.cend())
                 return -1;
             row = int(found.key() >> 32);
-            column = int(found.key() & 0xFFFFFFFF);
+            column = ShownColumn(Grid(), int(found.key() & 0xFFFFFFFF));
         }
-        return ChildIndex(row, column, Grid()->GetColCount());
+        return column < 0 ? -1 : ChildIndex(row, column, ShownCount(Grid()));
     }
     QAccessibleInterface* childAt(int x, int y) const override
     {
         const QPoint at = Grid()->viewport()->mapFromGlobal(QPoint(x, y));
         const QModelIndex index = Grid()->indexAt(at);
         if (index.isValid())
-            return cellAt(index.row(), index.column());
+            return cellAt(index.row(), ShownColumn(Grid(), index.column()));
         return QAccessibleWidget::childAt(x, y);
     }
 
     // The table.
-    QAccessibleInterface* caption() const override { return nullptr; }
-    QAccessibleInterface* summary() const override { return nullptr; }
     QAccessibleInterface* cellAt(int row, int column) const override
     {
-        if (row < 0 || row >= Grid()->RowCount() || column < 0 || column >= Grid()->GetColCount())
+        const int gridColumn = GridColumn(Grid(), column);
+        if (row < 0 || row >= Grid()->RowCount() || gridColumn < 0)
             return nullptr;
-        return Part(row, column);
+        return Part(row, gridColumn);
     }
-    int selectedCellCount() const override { return int(SelectedIndexes().size()); }
+    int selectedCellCount() const override { return int(selectedCells().size()); }
     QList<QAccessibleInterface*> selectedCells() const override
     {
         QList<QAccessibleInterface*> cells;
         for (const QModelIndex& index : SelectedIndexes())
-            if (QAccessibleInterface* cell = cellAt(index.row(), index.column()))
+            if (QAccessibleInterface* cell = cellAt(index.row(), ShownColumn(Grid(), index.column())))
                 cells << cell;
         return cells;
     }
     QString columnDescription(int column) const override
     {
-        const TGridColumn* item = Grid()->Columns(column);
+        const TGridColumn* item = Grid()->Columns(GridColumn(Grid(), column));
         return item ? AccessibleLine(item->Header()).simplified() : QString();
     }
-    QString rowDescription(int) const override { return QString(); }
-    int selectedColumnCount() const override { return 0; }
-    int selectedRowCount() const override { return 0; }
-    int columnCount() const override { return Grid()->GetColCount(); }
+    int columnCount() const override { return ShownCount(Grid()); }
     int rowCount() const override { return Grid()->RowCount(); }
-    QList<int> selectedColumns() const override { return {}; }
-    QList<int> selectedRows() const override { return {}; }
-    bool isColumnSelected(int) const override { return false; }
-    bool isRowSelected(int) const override { return false; }
-    // The grid moves between its cells through its own checks; the reader moves the focus.
-    bool selectRow(int) override { return false; }
-    bool selectColumn(int) override { return false; }
-    bool unselectRow(int) override { return false; }
-    bool unselectColumn(int) override { return false; }
 
     void modelChange(QAccessibleTableModelChangeEvent* event) override
     {
@@ -300,16 +310,7 @@ private:
     template <class TPredicate>
     void Drop(TPredicate dropIt)
     {
-        for (auto it = fParts.begin(); it != fParts.end();) {
-            const auto* part = static_cast<const TGridPartAccessible*>(QAccessible::accessibleInterface(it.value()));
-            if (!part || dropIt(part)) {
-                if (part)
-                    QAccessible::deleteAccessibleInterface(it.value());
-                it = fParts.erase(it);
-            } else {
-                ++it;
-            }
-        }
+        DropAccessibleParts<const TGridPartAccessible>(fParts, dropIt);
     }
 
     mutable QHash<quint64, QAccessible::Id> fParts;
@@ -332,8 +333,8 @@ bool QarnGrid::AccessibleCellOf(const QWidget* part, int& row, int& column) cons
             if (!part->isVisible() || item->EditorRow() < 0 || item->EditorRow() >= fRowCount)
                 return false;
             row = item->EditorRow();
-            column = c;
-            return true;
+            column = XGridAccessibleUnit::ShownColumn(this, c);
+            return column >= 0;
         }
     }
     return false;
@@ -347,8 +348,11 @@ void QarnGrid::AnnounceCurrentCell()
         const QModelIndex current = currentIndex();
         if (!current.isValid())
             return;
+        const int column = XGridAccessibleUnit::ShownColumn(this, current.column());
+        if (column < 0)
+            return;
         QAccessibleEvent event(this, QAccessible::Focus);
-        event.setChild(XGridAccessibleUnit::ChildIndex(current.row(), current.column(), GetColCount()));
+        event.setChild(XGridAccessibleUnit::ChildIndex(current.row(), column, XGridAccessibleUnit::ShownCount(this)));
         QAccessible::updateAccessibility(&event);
     } else if (EditorHasFocus()) {
         AnnounceFocus(QApplication::focusWidget());

@@ -1004,6 +1004,9 @@ void TInterviewForm::SetCaptionText(const QString& text)
 {
     eCaption->setText(text);
     eCaption->setCursorPosition(0);
+    // The page is named by its banner: a table without its own caption takes this name.
+    if (lytForm)
+        lytForm->setAccessibleName(text.simplified());
 }
 
 QString TInterviewForm::CaptionText() const

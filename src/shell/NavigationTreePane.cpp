@@ -91,7 +91,7 @@ TTaxButton* QuickButton(QWidget* parent, QVBoxLayout* column, const char* name, 
 
 // Tree ----------------------------------------------------------------------------------
 
-TTreeView::TTreeView(QWidget* parent) : QTreeWidget(parent)
+TTreeView::TTreeView(QWidget* parent) : TQarnTree(parent)
 {
     setHeaderHidden(true);
     setColumnCount(1);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Morvik/MorvikInterfaces.h"
+#include "Morvik/QarnTree.h"
 
 #include <QtWidgets/QStyledItemDelegate>
 #include <QtWidgets/QTreeWidget>
@@ -23,7 +24,7 @@ using TSelectItemEvent = std::function<void(QObject* _Sender, int _pgIndex)>;
 
 // A tree that swallows presses on disabled nodes and presses arriving while one is still
 // being handled, and that wraps its long captions within its width.
-class TTreeView : public QTreeWidget {
+class TTreeView : public TQarnTree {
     Q_OBJECT
 
 public:

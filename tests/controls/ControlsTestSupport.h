@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QStringList>
+#include <QtGui/QAccessible>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
@@ -32,5 +34,18 @@ public:
 
     QWidget window;
 };
+
+// Every object of a table or tree, itself (as `self`) and its children, that says it has
+// the focus.
+inline QStringList FocusedParts(QAccessibleInterface* whole, const QString& self)
+{
+    QStringList focused;
+    if (whole->state().focused)
+        focused << self;
+    for (int i = 0; i < whole->childCount(); ++i)
+        if (QAccessibleInterface* child = whole->child(i); child && child->state().focused)
+            focused << child->text(QAccessible::Name);
+    return focused;
+}
 
 } // namespace qarn::test

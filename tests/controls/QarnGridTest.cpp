@@ -13,6 +13,7 @@
 #include <QtTest/QTest>
 #include <QtCore/QScopeGuard>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <gtest/gtest.h>
 
@@ -424,15 +425,7 @@ namespace QarnGridTestUnit {
 // Every object of the table, its cells and headers, that says it has the focus.
 QStringList FocusedInTable(QAccessibleInterface* table)
 {
-    QStringList focused;
-    if (table->state().focused)
-        focused << QStringLiteral("the table");
-    for (int i = 0; i < table->childCount(); ++i) {
-        QAccessibleInterface* child = table->child(i);
-        if (child && child->state().focused)
-            focused << child->text(QAccessible::Name);
-    }
-    return focused;
+    return qarn::test::FocusedParts(table, QStringLiteral("the table"));
 }
 
 } // namespace QarnGridTestUnit
@@ -508,4 +501,62 @@ TEST_F(QarnGridTest, OnlyTheCellThatHasTheFocusSaysSo)
     for (int i = 0; i < table->childCount(); ++i)
         EXPECT_NE(table->child(i), nullptr) << i;
     EXPECT_EQ(warnings.filter("accessible").join('\n').toStdString(), "");
+}
+
+TEST_F(QarnGridTest, TheReaderMeetsOnlyTheShownColumnsAndEveryGridHasAName)
+{
+    auto* page = new QWidget(&form.window);
+    page->setGeometry(0, 0, 480, 320);
+    page->setAccessibleName("Salary or wages");
+    auto* payments = new QarnGrid(page);
+    payments->setGeometry(10, 10, 440, 200);
+    // Bookkeeping columns hidden between and after the shown ones.
+    const struct {
+        const char* header;
+        bool shown;
+    } columns[] = {{"Payer", true}, {"ShowWarning", false}, {"Amount", true}, {"ID", false}};
+    std::vector<TTaxStringColumn*> made;
+    for (const auto& column : columns) {
+        made.push_back(new TTaxStringColumn(payments));
+        made.back()->SetHeader(column.header);
+        made.back()->SetWidth(100);
+        made.back()->SetVisible(column.shown);
+    }
+    const QStringList rows{"Smith", "N", "100", "7", "", "", "", ""};
+    payments->LoadGrid(&rows);
+    form.Show();
+
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(payments);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->text(QAccessible::Name), "Salary or wages") << "no text of its own: the page's name";
+    QAccessibleTableInterface* cells = table->tableInterface();
+    ASSERT_NE(cells, nullptr);
+    EXPECT_EQ(cells->columnCount(), 2);
+    EXPECT_EQ(table->childCount(), 3 * 2);
+    QStringList seen;
+    for (int i = 0; i < table->childCount(); ++i)
+        seen << table->child(i)->text(QAccessible::Name) + '=' + table->child(i)->text(QAccessible::Value);
+    EXPECT_EQ(seen.join(" | ").toStdString(), "Payer= | Amount= | Payer, row 1=Smith | Amount, row 1=100 | "
+                                               "Payer, row 2= | Amount, row 2=");
+    EXPECT_EQ(cells->columnDescription(1), "Amount");
+
+    // The editor of a shown column after a hidden one stands at its table place.
+    qarn::test::ShownForm::FocusOn(payments);
+    payments->FocusCell(2, 1);
+    qarn::test::ShownForm::Spin();
+    QWidget* editor = made[2]->CellControlIfCreated();
+    ASSERT_TRUE(editor && editor->hasFocus());
+    QAccessibleInterface* amountCell = QAccessible::queryAccessibleInterface(editor);
+    ASSERT_NE(amountCell->tableCellInterface(), nullptr);
+    EXPECT_EQ(amountCell->tableCellInterface()->columnIndex(), 1);
+    EXPECT_EQ(table->indexOfChild(amountCell), 2 + 1);
+    EXPECT_EQ(cells->cellAt(0, 1), amountCell);
+    EXPECT_EQ(amountCell->tableCellInterface()->columnHeaderCells().value(0)->text(QAccessible::Name), "Amount");
+
+    // Its own spoken text, else the caption label that names it, comes first.
+    auto* caption = new QLabel("&Payment summaries", page);
+    caption->setBuddy(payments);
+    EXPECT_EQ(table->text(QAccessible::Name), "Payment summaries");
+    payments->SetVIText("Your payment summaries");
+    EXPECT_EQ(table->text(QAccessible::Name), "Your payment summaries");
 }

@@ -179,6 +179,9 @@ protected:
         QAccessibleInterface* focused = Accessible(Focus());
         if (!focused)
             return QStringLiteral("nothing focused");
+        // A table or tree holding the focus itself hands it to its current cell.
+        if (QAccessibleInterface* cell = focused->focusChild())
+            focused = cell;
         const QString name = focused->text(QAccessible::Name);
         if (name.trimmed().isEmpty())
             trouble << QStringLiteral("focused control has no name: ") + Focus()->metaObject()->className() + ' ' +
@@ -289,6 +292,11 @@ TEST_F(KeyboardReturn, ASalaryReturnIsMadeByKeysAloneAndReadAtEachStep)
         ASSERT_TRUE(TabTo(OnScreen<TTaxCheckBox>(name))) << name;
         Key(Qt::Key_Space);
     }
+    // The answer is read with the question beside it; the answer given is its state.
+    EXPECT_EQ(FocusName(), "Has your home address changed since lodging your last tax return? No");
+    EXPECT_EQ(Accessible(Focus())->role(), QAccessible::CheckBox);
+    EXPECT_TRUE(Accessible(Focus())->state().checked);
+    EXPECT_EQ(ReaderTrouble(), "");
     Chord(Qt::Key_N);
     ASSERT_TRUE(WaitForPage(205)) << Global::PageIndex();
     EXPECT_EQ(ReaderTrouble(), "");
@@ -307,8 +315,18 @@ TEST_F(KeyboardReturn, ASalaryReturnIsMadeByKeysAloneAndReadAtEachStep)
     Shot("227");
     Chord(Qt::Key_N);
     ASSERT_TRUE(WaitForPage(350)) << Global::PageIndex();
+    auto* summary = OnScreen<QTreeWidget>("tvALP");
+    ASSERT_NE(summary, nullptr);
     EXPECT_EQ(ReaderTrouble(), "");
     Shot("350");
+    // The progressive summary: its current row, not the tree as well, is focused.
+    ASSERT_TRUE(TabTo(summary)) << FocusName().toStdString();
+    EXPECT_EQ(FocusName(), "Progressive summary");
+    ASSERT_NE(Accessible(Focus())->focusChild(), nullptr);
+    EXPECT_EQ(Accessible(Focus())->focusChild()->role(), QAccessible::TreeItem);
+    EXPECT_EQ(ReaderTrouble(), "");
+    Key(Qt::Key_Down);
+    EXPECT_EQ(ReaderTrouble(), "");
     Chord(Qt::Key_N);
     ASSERT_TRUE(WaitForPage(401)) << Global::PageIndex();
     EXPECT_EQ(ReaderTrouble(), "");
@@ -336,6 +354,13 @@ TEST_F(KeyboardReturn, ASalaryReturnIsMadeByKeysAloneAndReadAtEachStep)
     QAccessibleInterface* table = Accessible(grid);
     EXPECT_EQ(table->role(), QAccessible::Table);
     ASSERT_NE(table->tableInterface(), nullptr);
+    EXPECT_FALSE(table->text(QAccessible::Name).isEmpty()) << "the table is named by its page";
+    // The grid's own bookkeeping columns are not read out.
+    QStringList headings;
+    for (int c = 0; c < table->tableInterface()->columnCount(); ++c)
+        headings << table->tableInterface()->columnDescription(c);
+    for (const char* hidden : {"ShowWarning", "NOT USED FOR QARN", "ID", "PrefilledFrom"})
+        EXPECT_FALSE(headings.contains(QLatin1String(hidden))) << headings.join(", ").toStdString();
     EXPECT_EQ(ReaderTrouble(), "");
     EXPECT_TRUE(FocusName().endsWith(", row 1")) << FocusName().toStdString();
     Type("51824753556");

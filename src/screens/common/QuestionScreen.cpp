@@ -58,6 +58,23 @@ QWidget* NewCaption(const char* text, QWidget* control, QWidget* parent, QString
     return label;
 }
 
+// A Yes or No box answers the question of the text row above it (through the Yes box
+// for the No box below it); nullptr for any other box.
+QWidget* QuestionAbove(const QGridLayout& grid, int row, const char* answer)
+{
+    const QString word = QString::fromUtf8(answer).trimmed();
+    if (row < 1 || (word.compare(QLatin1String("Yes"), Qt::CaseInsensitive) != 0
+                    && word.compare(QLatin1String("No"), Qt::CaseInsensitive) != 0))
+        return nullptr;
+    QLayoutItem* above = grid.itemAtPosition(row - 1, 0);
+    QWidget* widget = above ? above->widget() : nullptr;
+    if (auto* label = qobject_cast<TTextLbl*>(widget))
+        return label;
+    if (auto* yes = qobject_cast<TTaxCheckBox*>(widget))
+        return yes->LabelControl();
+    return nullptr;
+}
+
 } // namespace QuestionScreenUnit
 
 TQuestionScreen::TQuestionScreen(QWidget* owner) : TChildForm(owner) {}
@@ -159,6 +176,7 @@ void TQuestionScreen::AddRow(QGridLayout& grid, int& row, const TControlDef& def
     case TCtl::Check: {
         auto* box = new TTaxCheckBox(parent);
         box->setText(Latin(def.text));
+        box->SetLabelControl(QuestionScreenUnit::QuestionAbove(grid, row, def.text));
         grid.addWidget(box, row, 0, 1, 3);
         control = box;
         break;

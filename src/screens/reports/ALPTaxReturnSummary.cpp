@@ -1,5 +1,6 @@
 #include "screens/reports/ALPTaxReturnSummary.h"
 
+#include "Morvik/QarnTree.h"
 #include "Morvik/TaxButton.h"
 #include "QarnFramework/Common/RunTime.h"
 #include "QarnFramework/Common/RunTimeBoolean.h"
@@ -73,15 +74,15 @@ protected:
 };
 
 // The tree draws no expander for an item that hides it; its children still show.
-class TSummaryTree : public QTreeWidget {
+class TSummaryTree : public TQarnTree {
 public:
-    using QTreeWidget::QTreeWidget;
+    using TQarnTree::TQarnTree;
 
 protected:
     void drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const override
     {
         if (!index.data(sirExpanderHidden).toBool())
-            QTreeWidget::drawBranches(painter, rect, index);
+            TQarnTree::drawBranches(painter, rect, index);
     }
 };
 

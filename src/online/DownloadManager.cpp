@@ -2,12 +2,10 @@
 
 #include "online/ServerCertificateCheck.h"
 
-#include "platform/net/HttpTransport.h"
+#include "platform/net/CurlLibrary.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QPointer>
-
-#include <curl/curl.h>
 
 namespace DownloadManagerUnit {
 
@@ -76,31 +74,39 @@ bool TDownloadManager::PerformDownload()
     QFile file(FCompleteFileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    CURL* curl = curl_easy_init();
+    // Without libcurl the download fails like any other; the connectivity check before it
+    // has already raised the reason through the service calls.
+    const TCurlLibrary* library = nullptr;
+    try {
+        library = &CurlLibrary();
+    } catch (const ETransportError&) {
+        return false;
+    }
+    CURL* curl = library->EasyInit();
     if (!curl)
         return false;
     TTransfer transfer{this, &file};
     const TCertificateCheck check = HttpSSLVerifyPeerPatching;
     const QByteArray url = FWebAddress.toUtf8();
-    curl_easy_setopt(curl, CURLOPT_URL, url.constData());
+    library->EasySetopt(curl, CURLOPT_URL, url.constData());
     // Only https, also after a redirect: the certificate check covers every hop.
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, MaxRedirects);
-    curl_easy_setopt(curl, CURLOPT_NOPROXY, "*");
-    curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, ReadTimeoutMs / 1000);
+    library->EasySetopt(curl, CURLOPT_PROTOCOLS_STR, "https");
+    library->EasySetopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    library->EasySetopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    library->EasySetopt(curl, CURLOPT_MAXREDIRS, MaxRedirects);
+    library->EasySetopt(curl, CURLOPT_NOPROXY, "*");
+    library->EasySetopt(curl, CURLOPT_FAILONERROR, 1L);
+    library->EasySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+    library->EasySetopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    library->EasySetopt(curl, CURLOPT_LOW_SPEED_TIME, ReadTimeoutMs / 1000);
     ApplySafeTls(curl, &check);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Write);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &Progress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
-    const CURLcode result = curl_easy_perform(curl);
-    curl_easy_cleanup(curl);
+    library->EasySetopt(curl, CURLOPT_WRITEFUNCTION, &Write);
+    library->EasySetopt(curl, CURLOPT_WRITEDATA, &transfer);
+    library->EasySetopt(curl, CURLOPT_NOPROGRESS, 0L);
+    library->EasySetopt(curl, CURLOPT_XFERINFOFUNCTION, &Progress);
+    library->EasySetopt(curl, CURLOPT_XFERINFODATA, &transfer);
+    const CURLcode result = library->EasyPerform(curl);
+    library->EasyCleanup(curl);
     const bool written = file.flush();
     file.close();
     return result == CURLE_OK && written && !IsCancelled();

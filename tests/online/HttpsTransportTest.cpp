@@ -2,10 +2,10 @@
 #include "OnlineTestAgency.h"
 
 #include "online/ServerCertificateCheck.h"
+#include "platform/net/CurlLibrary.h"
 
 #include <QtCore/QFile>
 
-#include <curl/curl.h>
 #include <openssl/ssl.h>
 #include <pugixml.hpp>
 
@@ -210,24 +210,46 @@ TEST(HttpTransport, AddressParts)
     }
 }
 
+// libcurl is loaded when first needed; a system without it (or with something else under
+// its name) gets the loader's reason, and nothing half-loaded.
+TEST(HttpTransport, LoadingLibcurl)
+{
+    const struct {
+        const char* FileName;
+        const char* Reason; // empty: loads
+    } cases[] = {
+        {"libcurl.so.4", ""},
+        {"libqarn-absent.so.4", "libqarn-absent.so.4"},
+        {"libz.so.1", "curl_global_init"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.FileName);
+        const TCurlLoad load = LoadCurlLibrary(c.FileName);
+        EXPECT_TRUE(load.Error.contains(QLatin1String(c.Reason))) << load.Error.toStdString();
+        EXPECT_EQ(load.Error.isEmpty(), *c.Reason == 0);
+        EXPECT_EQ(load.Error.isEmpty(), load.Library.SlistFreeAll != nullptr);
+    }
+}
+
 TEST_F(OnlineAgencyTest, TheDownloadsOwnClientGetsTheSameCheck)
 {
     // The update download runs its own easy handle with the safe settings and the check.
     const auto download = [this](const TCertificateCheck& check) {
-        CURL* curl = curl_easy_init();
+        const TCurlLibrary& library = CurlLibrary();
+        CURL* curl = library.EasyInit();
         const QByteArray url = Agency->DownloadUrl(DefaultDownload().Name).toUtf8();
         QByteArray body;
-        curl_easy_setopt(curl, CURLOPT_URL, url.constData());
-        curl_easy_setopt(curl, CURLOPT_PROXY, "");
-        curl_easy_setopt(curl, CURLOPT_TIMEOUT, 30L);
-        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, +[](char* data, size_t size, size_t count, void* target) {
+        library.EasySetopt(curl, CURLOPT_URL, url.constData());
+        library.EasySetopt(curl, CURLOPT_PROXY, "");
+        library.EasySetopt(curl, CURLOPT_TIMEOUT, 30L);
+        library.EasySetopt(curl, CURLOPT_WRITEFUNCTION, +[](char* data, size_t size, size_t count, void* target) {
             static_cast<QByteArray*>(target)->append(data, qsizetype(size * count));
             return size * count;
         });
-        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+        library.EasySetopt(curl, CURLOPT_WRITEDATA, &body);
         ApplySafeTls(curl, &check);
-        const CURLcode code = curl_easy_perform(curl);
-        curl_easy_cleanup(curl);
+        const CURLcode code = library.EasyPerform(curl);
+        library.EasyCleanup(curl);
         return code == CURLE_OK ? body : QByteArray();
     };
     THTTPReqResp transport = Transport(ConnectivityUrl(), ServiceNamespace() + "TestConnectivity");

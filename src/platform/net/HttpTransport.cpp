@@ -1,8 +1,9 @@
 #include "platform/net/HttpTransport.h"
 
+#include "platform/net/CurlLibrary.h"
+
 #include <QtCore/QUrl>
 
-#include <curl/curl.h>
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
 #include <openssl/x509_vfy.h>
@@ -10,15 +11,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
 
 namespace HttpTransportUnit {
-
-void GlobalInit()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 // Where the SSL context carries the check for the verify callback.
 int CheckIndex()
@@ -85,14 +79,17 @@ QString Environment(const char* name)
 
 // The easy handle and header list of one call, freed on every path.
 struct TCall {
-    CURL* Curl = curl_easy_init();
-    curl_slist* Headers = nullptr;
+    explicit TCall(const TCurlLibrary& library) : Library(library), Curl(library.EasyInit()) {}
     ~TCall()
     {
-        curl_slist_free_all(Headers);
-        curl_easy_cleanup(Curl);
+        Library.SlistFreeAll(Headers);
+        Library.EasyCleanup(Curl);
     }
-    void AddHeader(const QString& header) { Headers = curl_slist_append(Headers, header.toUtf8().constData()); }
+    void AddHeader(const QString& header) { Headers = Library.SlistAppend(Headers, header.toUtf8().constData()); }
+
+    const TCurlLibrary& Library;
+    CURL* Curl;
+    curl_slist* Headers = nullptr;
 };
 
 } // namespace HttpTransportUnit
@@ -111,14 +108,15 @@ QString TrustedRootFolder()
 
 void ApplySafeTls(CURL* curl, const TCertificateCheck* check)
 {
-    curl_easy_setopt(curl, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(curl, CURLOPT_CAINFO, TrustedRootFile().toLocal8Bit().constData());
-    curl_easy_setopt(curl, CURLOPT_CAPATH, TrustedRootFolder().toLocal8Bit().constData());
-    curl_easy_setopt(curl, CURLOPT_SSL_SESSIONID_CACHE, 0L);
-    curl_easy_setopt(curl, CURLOPT_SSL_CTX_FUNCTION, &HttpTransportUnit::SslContextHook);
-    curl_easy_setopt(curl, CURLOPT_SSL_CTX_DATA, const_cast<TCertificateCheck*>(check));
+    const TCurlLibrary& library = CurlLibrary();
+    library.EasySetopt(curl, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
+    library.EasySetopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    library.EasySetopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    library.EasySetopt(curl, CURLOPT_CAINFO, TrustedRootFile().toLocal8Bit().constData());
+    library.EasySetopt(curl, CURLOPT_CAPATH, TrustedRootFolder().toLocal8Bit().constData());
+    library.EasySetopt(curl, CURLOPT_SSL_SESSIONID_CACHE, 0L);
+    library.EasySetopt(curl, CURLOPT_SSL_CTX_FUNCTION, &HttpTransportUnit::SslContextHook);
+    library.EasySetopt(curl, CURLOPT_SSL_CTX_DATA, const_cast<TCertificateCheck*>(check));
 }
 
 bool IsHttpsAddress(const QString& url)
@@ -138,7 +136,8 @@ QString ResponseTooLargeText()
 
 QString TransportErrorText(int curlCode, long osErrno, const QString& detail, const QString& host, bool connected)
 {
-    const QString reason = detail.isEmpty() ? QString::fromUtf8(curl_easy_strerror(CURLcode(curlCode))) : detail;
+    const QString libraryText = QString::fromUtf8(CurlLibrary().EasyStrerror(CURLcode(curlCode)));
+    const QString reason = detail.isEmpty() ? libraryText : detail;
     switch (curlCode) {
     case CURLE_COULDNT_RESOLVE_HOST:
         return QStringLiteral("Error resolving Address |%1|: |%2| |(%3)|").arg(host, reason).arg(osErrno);
@@ -166,7 +165,7 @@ QString TransportErrorText(int curlCode, long osErrno, const QString& detail, co
         break;
     }
     // libcurl's own text stays outside the marks, so the error list can map it.
-    return QStringLiteral("%1 |%2|").arg(QString::fromUtf8(curl_easy_strerror(CURLcode(curlCode))), reason);
+    return QStringLiteral("%1 |%2|").arg(libraryText, reason);
 }
 
 void THTTPReqResp::SetURL(const QString& url)
@@ -212,33 +211,33 @@ QByteArray THTTPReqResp::Get()
 
 QByteArray THTTPReqResp::Perform(const QByteArray* body)
 {
-    HttpTransportUnit::GlobalInit();
     FContentType.clear();
     FStatus = 0;
     // Plain http would carry passwords and tax file numbers unprotected and unchecked.
     if (!IsHTTPS())
         throw ETransportError(HttpsRequiredText());
 
-    HttpTransportUnit::TCall call;
+    const TCurlLibrary& library = CurlLibrary();
+    HttpTransportUnit::TCall call(library);
     if (!call.Curl)
         throw ETransportError(QStringLiteral("|out of memory|"));
     CURL* curl = call.Curl;
     HttpTransportUnit::TAnswerSink response;
     char errorBuffer[CURL_ERROR_SIZE] = {};
     const QByteArray url = FURL.toUtf8();
-    curl_easy_setopt(curl, CURLOPT_URL, url.constData());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https");
-    curl_easy_setopt(curl, CURLOPT_PROXY, ""); // never a proxy, not even from the environment
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, ConnectTimeoutMs);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, TimeoutMs);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &HttpTransportUnit::Collect);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response);
+    library.EasySetopt(curl, CURLOPT_URL, url.constData());
+    library.EasySetopt(curl, CURLOPT_PROTOCOLS_STR, "https");
+    library.EasySetopt(curl, CURLOPT_PROXY, ""); // never a proxy, not even from the environment
+    library.EasySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+    library.EasySetopt(curl, CURLOPT_CONNECTTIMEOUT_MS, ConnectTimeoutMs);
+    library.EasySetopt(curl, CURLOPT_TIMEOUT_MS, TimeoutMs);
+    library.EasySetopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
+    library.EasySetopt(curl, CURLOPT_WRITEFUNCTION, &HttpTransportUnit::Collect);
+    library.EasySetopt(curl, CURLOPT_WRITEDATA, &response);
     // A declared length over the limit is refused before the body is read.
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(MaxHttpResponseSize));
+    library.EasySetopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(MaxHttpResponseSize));
     const QByteArray agent = Agent.toUtf8();
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, agent.constData());
+    library.EasySetopt(curl, CURLOPT_USERAGENT, agent.constData());
     ApplySafeTls(curl, &CertificateCheck);
 
     call.AddHeader(QStringLiteral("Accept: */*"));
@@ -246,28 +245,28 @@ QByteArray THTTPReqResp::Perform(const QByteArray* body)
         call.AddHeader(QStringLiteral("Content-Type: text/xml; charset=utf-8"));
         call.AddHeader(QStringLiteral("SOAPAction: \"%1\"").arg(SoapAction));
         call.AddHeader(QStringLiteral("Expect:"));
-        curl_easy_setopt(curl, CURLOPT_POST, 1L);
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body->constData());
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(body->size()));
+        library.EasySetopt(curl, CURLOPT_POST, 1L);
+        library.EasySetopt(curl, CURLOPT_POSTFIELDS, body->constData());
+        library.EasySetopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(body->size()));
     } else {
         call.AddHeader(QStringLiteral("Content-Type: text/xml"));
-        curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+        library.EasySetopt(curl, CURLOPT_HTTPGET, 1L);
     }
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, call.Headers);
+    library.EasySetopt(curl, CURLOPT_HTTPHEADER, call.Headers);
 
-    const CURLcode code = curl_easy_perform(curl);
+    const CURLcode code = library.EasyPerform(curl);
     if (response.TooLarge || code == CURLE_FILESIZE_EXCEEDED)
         throw ETransportError(ResponseTooLargeText());
     if (code != CURLE_OK) {
         long osErrno = 0;
-        curl_easy_getinfo(curl, CURLINFO_OS_ERRNO, &osErrno);
+        library.EasyGetinfo(curl, CURLINFO_OS_ERRNO, &osErrno);
         curl_off_t connectTime = 0;
-        curl_easy_getinfo(curl, CURLINFO_CONNECT_TIME_T, &connectTime);
+        library.EasyGetinfo(curl, CURLINFO_CONNECT_TIME_T, &connectTime);
         throw ETransportError(TransportErrorText(code, osErrno, QString::fromUtf8(errorBuffer).trimmed(), FHost, connectTime > 0));
     }
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &FStatus);
+    library.EasyGetinfo(curl, CURLINFO_RESPONSE_CODE, &FStatus);
     const char* contentType = nullptr;
-    curl_easy_getinfo(curl, CURLINFO_CONTENT_TYPE, &contentType);
+    library.EasyGetinfo(curl, CURLINFO_CONTENT_TYPE, &contentType);
     FContentType = contentType ? QString::fromLatin1(contentType) : QString();
     // A SOAP fault travels with status 500; every other failure status ends here.
     if ((FStatus < 200 || FStatus >= 300) && FStatus != 500)

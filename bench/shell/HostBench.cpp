@@ -1,7 +1,8 @@
-// A page change through the real interview host, for a page of 40 bound edits and for a
-// page with a 100-row return grid, next to the floor of the platform: making, showing
-// (laid out and painted) and freeing the same screens with the same content bare,
-// without the host and without the field store.
+// A page change through the real interview host, for a page of 40 bound edits, for a
+// page with a 100-row return grid and for the capital gains manual calculation table
+// (15 rows of 23 columns), next to the floor of the platform: making, showing (laid out
+// and painted) and freeing the same screens with the same content bare, without the host
+// and without the field store.
 #include "Morvik/TaxEdit.h"
 #include "Morvik/TaxStringColumn.h"
 #include "Morvik/XGrid.h"
@@ -20,6 +21,7 @@
 #include <QtWidgets/QVBoxLayout>
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 
 namespace HostBenchUnit {
@@ -29,6 +31,11 @@ constexpr int FirstEditField = 100;
 constexpr int GridRows = 100;
 constexpr int GridColumns = 6;
 constexpr int GridField = 500;
+// The capital gains manual calculation table: its class, its list field and its size.
+const char* const ManualTableClass = "QnCGT02_05.TQCGT02_05";
+constexpr int ManualTableField = 1201;
+constexpr int ManualTableRows = 15;
+constexpr int ManualTableColumns = 23;
 
 class TQFortyEdits : public TChildForm {
 public:
@@ -66,17 +73,21 @@ QARN_REGISTER_SCREEN(QnBench, TQGrid)
 void LoadPages()
 {
     QString screens;
-    const auto page = [&](int index, const char* className) {
+    const auto page = [&](int index, const char* className, int navigatorPane = 0) {
         screens += QStringLiteral("<Screen pageIndex=\"%1\"><Kind>custom</Kind><ClassName>%2</ClassName>"
-                                  "<UI><Menu/><Buttons><Button kind=\"Back\"/><Button kind=\"Next\"/></Buttons></UI>"
-                                  "</Screen>")
+                                  "<UI><NavigatorPane>%3</NavigatorPane><Menu/><Buttons><Button kind=\"Help\"/>"
+                                  "<Button kind=\"Back\"/><Button kind=\"Next\"/></Buttons></UI></Screen>")
                        .arg(index)
-                       .arg(QLatin1String(className));
+                       .arg(QLatin1String(className))
+                       .arg(navigatorPane);
     };
     page(101, "QnBench.TQFortyEdits");
     page(102, "QnBench.TQFortyEdits");
     page(201, "QnBench.TQGrid");
     page(202, "QnBench.TQGrid");
+    // As the program defines the manual calculation table, shown twice in a row.
+    page(2101, ManualTableClass, 2);
+    page(2102, ManualTableClass, 2);
     TScreenItem::LoadDefinition(TQarnXMLResource(
         QStringLiteral("<qarnInterview><Sections><Section sectionId=\"b\" sectionGroup=\"b\"><DefaultBanner>"
                        "<Text>Bench</Text><Colour>tsIncome</Colour></DefaultBanner>%1</Section></Sections>"
@@ -94,12 +105,32 @@ QStringList GridCells()
     return list;
 }
 
+// Every row filled: a description, a type, the pick lists answered and the amounts.
+QStringList ManualTableCells()
+{
+    QStringList list;
+    for (int row = 0; row < ManualTableRows; ++row) {
+        QStringList cells(ManualTableColumns);
+        cells[1] = QStringLiteral("Parcel of shares ") + QString::number(row + 1);
+        cells[2] = QStringLiteral("SN");
+        cells[3] = QStringLiteral("Yes");
+        cells[4] = QStringLiteral("No");
+        cells[5] = QString::number(1000 + row);
+        cells[6] = QString::number(500 + row);
+        cells[11] = QStringLiteral("No");
+        cells[12] = QStringLiteral("No");
+        list.append(cells);
+    }
+    return list;
+}
+
 void FillFields()
 {
     FreeFields(true);
     for (int i = 0; i < Edits; ++i)
         SetFieldVal(FirstEditField + i, 1000 + i);
     SetFieldLst(GridField, new QStringList(GridCells()));
+    SetFieldLst(ManualTableField, new QStringList(ManualTableCells()));
 }
 
 // What the binding puts into the controls, put there directly.
@@ -118,39 +149,59 @@ void FreeUnloadedScreens()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// A window of the bench's size holding the host, showing page first.
+struct THostWindow {
+    explicit THostWindow(int first)
+    {
+        FillFields();
+        window.resize(1024, 768);
+        auto* layout = new QVBoxLayout(&window);
+        window.show();
+        Global::SetPageIndex(first);
+        host = new TInterviewForm(&window);
+        layout->addWidget(host);
+        host->show();
+        FreeUnloadedScreens();
+    }
+    ~THostWindow() { delete host; }
+
+    QWidget window;
+    TInterviewForm* host = nullptr;
+};
+
+// The room the host gives a page's screen.
+QSize HostScreenSize(int page)
+{
+    THostWindow shown(page);
+    return shown.host->CurrentInterviewForm()->size();
+}
+
 void PageChange(benchmark::State& state, int first, int second)
 {
-    FillFields();
-    QWidget window;
-    window.resize(1024, 768);
-    auto* layout = new QVBoxLayout(&window);
-    window.show();
-    Global::SetPageIndex(first);
-    auto* host = new TInterviewForm(&window);
-    layout->addWidget(host);
-    host->show();
-    FreeUnloadedScreens();
+    THostWindow shown(first);
+    TInterviewForm* host = shown.host;
     bool odd = true;
     for (auto _ : state) {
         host->ShowNewScreen(odd ? second : first);
         FreeUnloadedScreens();
         odd = !odd;
     }
-    delete host;
 }
 
-template <class Screen>
-void BarePageChange(benchmark::State& state)
+// A screen size given, the screen is held to it, as the host does.
+void BarePageChange(benchmark::State& state, const std::function<QWidget*(QWidget*)>& create,
+                    const QStringList& cells, QSize size = QSize())
 {
     QWidget window;
     window.resize(1024, 768);
     auto* layout = new QVBoxLayout(&window);
     window.show();
-    const QStringList cells = GridCells();
     QWidget* shown = nullptr;
     for (auto _ : state) {
-        QWidget* next = TChildForm::Create<Screen>(&window);
+        QWidget* next = create(&window);
         FillBare(next, cells);
+        if (size.isValid())
+            next->setFixedSize(size);
         delete shown;
         layout->addWidget(next);
         next->show();
@@ -158,6 +209,7 @@ void BarePageChange(benchmark::State& state)
         QCoreApplication::processEvents();
         shown = next;
     }
+
     delete shown;
 }
 
@@ -169,18 +221,36 @@ void BM_HostPageChange_100RowGrid(benchmark::State& state)
 {
     PageChange(state, 201, 202);
 }
+void BM_HostPageChange_ManualTable(benchmark::State& state)
+{
+    PageChange(state, 2101, 2102);
+}
+template <class Screen>
+QWidget* CreateBare(QWidget* owner)
+{
+    return TChildForm::Create<Screen>(owner);
+}
 void BM_BarePageChange_40Edits(benchmark::State& state)
 {
-    BarePageChange<TQFortyEdits>(state);
+    BarePageChange(state, CreateBare<TQFortyEdits>, GridCells());
 }
 void BM_BarePageChange_100RowGrid(benchmark::State& state)
 {
-    BarePageChange<TQGrid>(state);
+    BarePageChange(state, CreateBare<TQGrid>, GridCells());
+}
+void BM_BarePageChange_ManualTable(benchmark::State& state)
+{
+    const auto create = [](QWidget* owner) -> QWidget* {
+        return TScreenClasses::CreateScreen(QLatin1String(ManualTableClass), owner);
+    };
+    BarePageChange(state, create, ManualTableCells(), HostScreenSize(2101));
 }
 BENCHMARK(BM_HostPageChange_40Edits)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BarePageChange_40Edits)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HostPageChange_100RowGrid)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BarePageChange_100RowGrid)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HostPageChange_ManualTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BarePageChange_ManualTable)->Unit(benchmark::kMillisecond);
 
 } // namespace HostBenchUnit
 

@@ -8,6 +8,7 @@
 #include "core/MessageDlg.h"
 
 #include <QtCore/QAbstractTableModel>
+#include <QtCore/QHash>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
@@ -170,6 +171,26 @@ public:
     explicit THeader(QarnGrid* grid) : QHeaderView(Qt::Horizontal, grid), fGrid(grid) {}
 
 protected:
+    // Every added column makes the view ask the header's height afresh, which measures
+    // every heading again: a heading's size is measured once for its text.
+    QSize sectionSizeFromContents(int logicalIndex) const override
+    {
+        const QString key = model() ? model()->headerData(logicalIndex, orientation()).toString() +
+                                          QLatin1Char(isSortIndicatorShown() ? '1' : '0')
+                                    : QString();
+        if (const auto found = fMeasured.constFind(key); found != fMeasured.cend())
+            return found.value();
+        const QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
+        fMeasured.insert(key, size);
+        return size;
+    }
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            fMeasured.clear();
+        QHeaderView::changeEvent(event);
+    }
+
     void paintEvent(QPaintEvent* event) override
     {
         QHeaderView::paintEvent(event);
@@ -234,6 +255,7 @@ private:
     }
 
     QarnGrid* fGrid;
+    mutable QHash<QString, QSize> fMeasured;
 };
 
 // ---------------------------------------------------------------------------------------

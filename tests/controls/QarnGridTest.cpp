@@ -226,6 +226,18 @@ TEST_F(QarnGridTest, HeadersAreTidiedWhenTheGridLoads)
     EXPECT_EQ(name->Header(), "Payer name");
 }
 
+// The header's height follows its headings: a taller heading makes it taller, and the
+// first heading back makes it as tall as it was.
+TEST_F(QarnGridTest, HeaderHeightFollowsItsHeadings)
+{
+    QHeaderView* header = grid->horizontalHeader();
+    const int oneLine = header->sizeHint().height();
+    amount->SetHeader("Amount\rpaid\rin the year");
+    EXPECT_GT(header->sizeHint().height(), oneLine);
+    amount->SetHeader("Amount");
+    EXPECT_EQ(header->sizeHint().height(), oneLine);
+}
+
 TEST_F(QarnGridTest, AListThatDoesNotFitIsReportedOnceAndNeverStoredBack)
 {
     SetFieldList({"Smith", "100", "2"});

@@ -2,6 +2,7 @@
 
 #include "QarnFramework/Common/RunTime.h"
 #include "calc/CalcAmounts.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 
 #include <QtCore/QStringList>
@@ -179,8 +180,8 @@ void ClearIndicators()
             ClearField(pair.Amount);
             ClearField(pair.Code);
         }
-    if (IsNULL(121))
-        ClearField(122);
+    if (IsNULL(ExceptedNetIncomeField))
+        ClearField(Under18CodeField);
     for (int code : U::CodeFields)
         if (GetFieldStr(code) == QLatin1String(" "))
             ClearField(code);

@@ -1,5 +1,6 @@
 #include "core/FieldStore.h"
 
+#include "core/FieldCatalogue.h"
 #include "core/Globals.h"
 #include "core/LogManager.h"
 #include "core/MessageDlg.h"
@@ -238,12 +239,12 @@ void InitFields()
         SetFieldChecked(field);
     for (int field : {2450, 2451, 2452, 2453, 2847})
         SetFieldVal(field, 0);
-    SetFieldStr(997, QStringLiteral("11110047"));
+    SetFieldStr(TaxAgentNumberField, QStringLiteral("11110047"));
     SetFieldVal(514, -1);
     SetFieldUnchecked(2215);
     SetFieldUnchecked(2577);
     if (CGTModuleActive) {
-        SetFieldStr(997, QStringLiteral("11110047"));
+        SetFieldStr(TaxAgentNumberField, QStringLiteral("11110047"));
         SetFieldVal(514, -1);
         SetFieldVal(587, -1);
     }

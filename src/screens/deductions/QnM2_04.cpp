@@ -1,6 +1,7 @@
 // Page 7505: the spouse details and the spouse's income amounts of the Medicare levy
 // surcharge (M2). The first failed check ends the leave check; a ticked died box lets a
 // period end without a To date. The dates reach the return only once the check passes.
+#include "core/FieldCatalogue.h"
 #include "screens/deductions/SpouseScreen.h"
 
 #include "core/CalcHooks.h"
@@ -12,7 +13,6 @@
 
 namespace QnM2_04Unit {
 
-constexpr int TaxableIncomeField = 270;
 constexpr int TrustIncomeField = 809;
 constexpr int FamilyTrustField = 810;
 constexpr int FringeBenefitsField = 808;
@@ -38,7 +38,7 @@ const TControlDef Heading[] = {
 };
 
 const TControlDef Amounts[] = {
-    {.kind = TCtl::Edit, .name = "TaxEdit6", .tag = TaxableIncomeField, .field = dtCurrency,
+    {.kind = TCtl::Edit, .name = "TaxEdit6", .tag = SpouseTaxableIncomeField, .field = dtCurrency,
      .text = "Spouse's taxable income", .validChars = "0..9", .maxLength = 8, .numeric = ntCurrency},
     {.kind = TCtl::Edit, .name = "TaxEdit8", .tag = TrustIncomeField, .field = dtCurrency,
      .text = "Spouse's share of trust income (section 98)", .validChars = "0..9", .maxLength = 8,
@@ -49,7 +49,7 @@ const TControlDef Amounts[] = {
     {.kind = TCtl::Edit, .name = "TaxEdit7", .tag = FringeBenefitsField, .field = dtCurrency,
      .text = "Spouse's total reportable fringe benefits", .validChars = "0..9", .maxLength = 8,
      .numeric = ntCurrency},
-    {.kind = TCtl::Edit, .name = "TaxEdit1", .tag = 2687, .field = dtCurrency,
+    {.kind = TCtl::Edit, .name = "TaxEdit1", .tag = SpouseReportableSuperField, .field = dtCurrency,
      .text = "Spouse's reportable super contributions", .validChars = "0..9", .maxLength = 8, .numeric = ntCurrency},
     {.kind = TCtl::Edit, .name = "TaxEdit2", .tag = 2690, .field = dtCurrency,
      .text = "Spouse's total net investment loss", .validChars = "0..9", .maxLength = 8, .numeric = ntCurrency},
@@ -75,7 +75,7 @@ const TSpouseCheckStep Steps[] = {
      "", true, LumpSumField},
     {TSpouseCheck::NoPeriod, "No period has been entered."},
     {TSpouseCheck::Amount, "Enter your spouse's taxable income. If it is zero, enter '0'.", "", false,
-     TaxableIncomeField},
+     SpouseTaxableIncomeField},
     {TSpouseCheck::Amount, "Enter your spouse's share of trust income. If it is zero, enter '0'.", "", false,
      TrustIncomeField},
     {TSpouseCheck::Amount,
@@ -102,7 +102,7 @@ public:
     void UserYesNo(QObject*)
     {
         namespace U = QnM2_04Unit;
-        for (const int field : {U::TaxableIncomeField, U::TrustIncomeField, U::FamilyTrustField, U::FringeBenefitsField})
+        for (const int field : {SpouseTaxableIncomeField, U::TrustIncomeField, U::FamilyTrustField, U::FringeBenefitsField})
             StoreAmount(field);
         StoreFullYearAnswer();
         StoreGivenNames();

@@ -139,7 +139,7 @@ int64_t CalculateSpouseUnusedTaxOffset(QChar code, int64_t maximumOffset)
 double CalculateSAPTO()
 {
     namespace U = CalcOffsetsUnit;
-    const QChar code = U::FieldChr(103);
+    const QChar code = U::FieldChr(SeniorsOffsetCodeField);
     const U::TSaptoCode* row = U::SaptoCode(code);
     if (!row)
         return 0;
@@ -271,7 +271,7 @@ void ReEvaluateBNCAndGTQ()
     const bool noLongerSenior =
         !CalcTaxpayerQueries::IsTaxPayerSeniorAustVeteran() && (IsNULL(67) || U::V(67) == 0);
     // Only the couple codes need a spouse; a single senior keeps code A.
-    const QChar code = U::FieldChr(103);
+    const QChar code = U::FieldChr(SeniorsOffsetCodeField);
     const bool coupleCode = code >= QLatin1Char('B') && code <= QLatin1Char('E');
     if (noLongerSenior || (coupleCode && !CalcTaxpayerQueries::HasSpouse())) {
         ClearField(SeniorsOffsetCodeField);

@@ -117,7 +117,7 @@ void CalculateDaysLiableBaseOnInc(double income, TLiableDays& liable)
     TDateTime start = TaxYearStart();
     TDateTime end = TaxYearEnd();
     if (!FieldChecked(SpouseFullYearField)) {
-        if (FieldDateNull(268) || FieldDateNull(269)) {
+        if (FieldDateNull(SpouseFromField) || FieldDateNull(SpouseToField)) {
             spousePeriod = false;
         } else {
             start = GetFieldDateDefault(SpouseFromField, TaxYearStart());
@@ -174,7 +174,7 @@ void CalculateM2DaysCovered()
     if (days != DaysInIncomeYear) {
         SetFieldChecked(924);
         SetFieldUnchecked(925);
-    } else if (FieldChecked(SpouseFullYearField) || CalcFieldQueries::FieldDateNull(268)) {
+    } else if (FieldChecked(SpouseFullYearField) || CalcFieldQueries::FieldDateNull(SpouseFromField)) {
         SetFieldChecked(925);
         SetFieldUnchecked(924);
     }

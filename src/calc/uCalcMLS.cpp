@@ -58,7 +58,7 @@ uint8_t GetMLSCategoryType()
     // A spouse who died after being there from the first day counts for the full year.
     if (FieldChecked(SpouseFullYearField) || (FieldChecked(1312) && fromIsDate && from == TaxYearStart()))
         return mlsFamilyFullYear;
-    if (CalcFieldQueries::FieldDateNull(268) && uCalcMLSUnit::DependentChildren() <= 0)
+    if (CalcFieldQueries::FieldDateNull(SpouseFromField) && uCalcMLSUnit::DependentChildren() <= 0)
         return mlsSingle;
     return mlsFamilyPartYearOrDependants;
 }

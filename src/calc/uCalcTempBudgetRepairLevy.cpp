@@ -46,7 +46,7 @@ double GetTempBudgetRepairLevyETPOffset()
 
 bool MinorTaxpayerIsAnExceptedPerson()
 {
-    return uCalcTempBudgetRepairLevyUnit::Raw(121) == EnteredZero && GetFieldStr(Under18CodeField).trimmed() == QLatin1String("A");
+    return uCalcTempBudgetRepairLevyUnit::Raw(ExceptedNetIncomeField) == EnteredZero && GetFieldStr(Under18CodeField).trimmed() == QLatin1String("A");
 }
 
 bool MinorTaxpayerEligibleIncomeMeetsRequirement()

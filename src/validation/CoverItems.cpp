@@ -173,14 +173,14 @@ void TaxAgentNumber()
 {
     constexpr int page = 101;
     const QString label = QStringLiteral("AAE - Tax Agent No");
-    const QString agent = Text(997);
+    const QString agent = Text(TaxAgentNumberField);
     if (V7Fail(997, 8))
         AddErrStr(5107, page, HelpV7, 0, label);
     if (Empty(TaxAgentNumberField))
         AddErrStr(5116, page, HelpV17, 0, label);
     if (TaxAgentNumberInvalid(agent))
         AddErrStr(5120, page, 99002100, 0, label);
-    if (PresentNotNumeric(997))
+    if (PresentNotNumeric(TaxAgentNumberField))
         AddErrStr(5143, page, 99004400, 0, label);
     if (agent == QLatin1String("11110010") || agent == QLatin1String("11110052") || agent == QLatin1String("11110706"))
         AddErrStr(5201, page, 99008500, 0, label);
@@ -288,7 +288,7 @@ void Phones()
         AddErrStr(5311, page, 99017301);
     if (Present(DaytimePhoneNumberField) && Empty(DaytimePhoneAreaCodeField))
         AddErrStr(5312, page, 99017302);
-    if (Present(DaytimePhoneAreaCodeField) && Text(28).size() < 2)
+    if (Present(DaytimePhoneAreaCodeField) && Text(DaytimePhoneAreaCodeField).size() < 2)
         AddErrStr(6407, page, 99157700);
 }
 
@@ -347,7 +347,7 @@ void Spouse()
     if (FieldNotChecked(SpouseFullYearField) && Empty(SpouseFromField) && Empty(SpouseToField) && anySpouseAmount)
         AddErrStr(5288, 230, 99015301);
     const bool spouseNameOrIncomeMissing = Empty(SpouseFamilyNameField) || Empty(SpouseTaxableIncomeField);
-    if ((FieldChecked(SpouseFullYearField) || !IsDateNull(Text(268)) || !IsDateNull(Text(269))) && spouseNameOrIncomeMissing)
+    if ((FieldChecked(SpouseFullYearField) || !IsDateNull(Text(SpouseFromField)) || !IsDateNull(Text(SpouseToField))) && spouseNameOrIncomeMissing)
         AddErrStr(5428, page, 99028100);
     if (GetFieldVal(219) > 0.005 && spouseNameOrIncomeMissing)
         AddErrStr(5429, page, 99028200);
@@ -355,7 +355,7 @@ void Spouse()
         AddErrStr(5590, 7501, 99040801);
     NameBlock({580, 15, QStringLiteral("Spouse first name"), 15389}, page);
     if (Present(SpouseGivenNameField)) {
-        const QString first = Text(580);
+        const QString first = Text(SpouseGivenNameField);
         const QChar c = first.isEmpty() ? QChar() : first.at(0);
         if (!((c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'))))
             AddErrStr(6052, page, 99121700);
@@ -402,7 +402,7 @@ void BankDetails()
         AddErrStr(15420, page, 1332);
     if (Text(37).startsWith(QLatin1Char(' ')))
         AddErrStr(15423, page, 1275);
-    if (Text(699) == QLatin1String("Your estimated refund") && GetFieldVal(675) > EnteredZero && anyEmpty
+    if (Text(EstimateCaptionField) == QLatin1String("Your estimated refund") && GetFieldVal(675) > EnteredZero && anyEmpty
         && Empty(16) && Empty(26))
         AddErrStr(15425, page, 1568);
 }

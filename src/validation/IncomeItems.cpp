@@ -655,7 +655,7 @@ void Rent()
     const bool deductions = AnyPositive({196, 197, 198});
     if (deductions && Empty(RentalGrossRentField))
         AddErrStr(5207, page, 99009101);
-    if (Positive(RentalGrossRentField) && AllFieldsNull({196, 197, 198}))
+    if (Positive(RentalGrossRentField) && AllFieldsNull({RentalInterestDeductionsField, RentalCapitalWorksField, RentalOtherDeductionsField}))
         AddErrStr(5208, page, 99009102);
     if ((Present(RentalGrossRentField) || deductions) && !IsWorksheetExist(rentalKind))
         AddErrStr(5209, page, 99009103);

@@ -189,9 +189,9 @@ void TerminationPayments()
         box715Alone = box715Alone || (FieldChecked(715) && !FieldChecked(714));
         outsideYear = outsideYear || OutsideYear(717);
     });
-    if (IsM(2416) && Differs(Z(2413), taxWithheld))
+    if (IsM(EtpPaymentTypeField) && Differs(Z(2413), taxWithheld))
         Edit("V2131", Page, 475);
-    if (IsM(2416) && Differs(Z(2415), taxable))
+    if (IsM(EtpPaymentTypeField) && Differs(Z(2415), taxable))
         Edit("V2133", Page, 579);
     if (allThreeBoxes)
         Edit("V2139", Page, 999999);
@@ -201,7 +201,7 @@ void TerminationPayments()
         Edit("V2148", Page, 1113);
     if (Empty(EtpPaymentTypeField) && (Present(2413) || Present(2415)))
         AddErrStr(7018, Page, 1550);
-    if (IsM(2416) && (Present(2412) || Present(2414)))
+    if (IsM(EtpPaymentTypeField) && (Present(2412) || Present(2414)))
         AddErrStr(7019, Page, 1551);
     if (Present(EtpPaymentTypeField) && (Empty(2413) || Empty(2415)))
         AddErrStr(7031, Page, 1562);

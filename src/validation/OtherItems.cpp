@@ -42,7 +42,7 @@ void LevyReduction()
         AddErrStr(5109, page, HelpV9, 0, code);
     if (Present(115) && GetFieldChr(115) != QLatin1Char('C'))
         AddErrStr(5135, page, HelpV35, 15328, L("M1 - Action Code"));
-    if (PresentNotNumeric(113))
+    if (PresentNotNumeric(M1DependentChildrenField))
         AddErrStr(5143, page, HelpV44, 0, children);
     if (PresentNotNumeric(114))
         AddErrStr(5143, page, HelpV44, 0, fullDays);
@@ -67,15 +67,15 @@ void LevySurcharge()
         AddErrStr(5107, page, HelpV7, 0, children);
     if (!notCovered && !covered)
         AddErrStr(5116, page, 99001700, 0, L("M2 - private health cover"));
-    if (PresentNotNumeric(117))
+    if (PresentNotNumeric(SurchargeDaysNotLiableField))
         AddErrStr(5143, page, HelpV44, 0, days);
-    if (PresentNotNumeric(118))
+    if (PresentNotNumeric(DependentChildrenField))
         AddErrStr(5143, page, HelpV44, 0, children);
     if ((notCovered && Empty(SurchargeDaysNotLiableField)) || (!notCovered && !covered))
         AddErrStr(5241, page, 99011705);
-    if (covered && Present(SurchargeDaysNotLiableField) && N(117) != 365)
+    if (covered && Present(SurchargeDaysNotLiableField) && N(SurchargeDaysNotLiableField) != 365)
         AddErrStr(5243, page, 99011707);
-    if (Present(SurchargeDaysNotLiableField) && N(117) > 365)
+    if (Present(SurchargeDaysNotLiableField) && N(SurchargeDaysNotLiableField) > 365)
         AddErrStr(7036, page, 1666);
 }
 
@@ -198,9 +198,9 @@ void PrivateHealthPolicies()
         AddErrStr(7022, page, 1553);
     if (CodesContain({"F"}) && IsDate(DateOfBirthField) && GetFieldDateDefault(DateOfBirthField, 0) <= EncodeDate(1989, 7, 1))
         AddErrStr(7023, page, 1554);
-    if (CodesContain({"C", "D"}) && (AllFieldsNull({262, 265, 266, 268, 269, 270}) || Empty(DependentChildrenField)))
+    if (CodesContain({"C", "D"}) && (AllFieldsNull({SpouseFamilyNameField, SpouseDateOfBirthField, SpouseFullYearField, SpouseFromField, SpouseToField, SpouseTaxableIncomeField}) || Empty(DependentChildrenField)))
         AddErrStr(7026, page, 1557);
-    if (CodesContain({"E"}) && AllFieldsNull({262, 265, 266, 268, 269}))
+    if (CodesContain({"E"}) && AllFieldsNull({SpouseFamilyNameField, SpouseDateOfBirthField, SpouseFullYearField, SpouseFromField, SpouseToField}))
         AddErrStr(7028, page, 1559);
     if (CodesContain({"D"}) && !IsSpouseClaimValid())
         AddErrStr(7029, page, 1560);

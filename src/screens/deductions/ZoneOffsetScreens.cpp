@@ -8,7 +8,7 @@
 #include <vector>
 
 namespace ZoneOffsetScreensUnit {
-const int DayFields[] = {488, 489, 490};
+const int DayFields[] = {ZoneADaysField, ZoneBDaysField, SpecialAreaDaysField};
 
 std::vector<TControlDef> ZoneDaysRows(const char* heading, const char* zoneACaption)
 {

@@ -99,7 +99,7 @@ public:
             SetFieldStr(GivenNamesField, JoinGivenNames(Control<TTaxEdit>("GivenNameTaxEdit")->text(),
                                                         Control<TTaxEdit>("OtherNamesTaxEdit")->text()));
         if (fPeriod->AnyDate())
-            SetYesNoBoxes(267, 266, true);
+            SetYesNoBoxes(SpousePartYearField, SpouseFullYearField, true);
         SetTarget(227);
     }
 
@@ -116,7 +116,7 @@ public:
             if (!message.isEmpty())
                 return RefuseLeave(message, focus);
             if (fPeriod->AnyDate())
-                SetYesNoBoxes(267, 266, true);
+                SetYesNoBoxes(SpousePartYearField, SpouseFullYearField, true);
         } else {
             if (fFamily->text().isEmpty())
                 return RefuseLeave(QStringLiteral("Enter your spouse's family name."), fFamily);

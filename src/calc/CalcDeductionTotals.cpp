@@ -135,7 +135,7 @@ void CalculateMedicalExpensesOffsetTotals()
     }
     // Whole dollars, halves to the even dollar.
     const int64_t dollars = Round(A::ToDouble(total));
-    SetFieldVal(221, dollars < 0 ? 0.0 : double(dollars));
+    SetFieldVal(NetMedicalExpensesOffsetField, dollars < 0 ? 0.0 : double(dollars));
 }
 
 void CalculatePHIISTable()

@@ -155,7 +155,7 @@ double CalculateSAPTO()
     }
 
     const int64_t halfCoupleIncome =
-        U::ToTenThousandths((rebateIncome + GetFieldVal(809, false) + CalculateSpouseRebateIncome()) / 2);
+        U::ToTenThousandths((rebateIncome + GetFieldVal(SpouseTrustIncomeField, false) + CalculateSpouseRebateIncome()) / 2);
     if (halfCoupleIncome >= U::ToTenThousandths(row->CutOut))
         return 0;
     const int64_t maximum = row->Maximum * U::Scale;

@@ -73,7 +73,7 @@ double CalculateSpouseTotalIncomeForSurcharge(bool includeTrustIncome)
     namespace U = uCalcIncomeForSurchargeUnit;
     double income = U::NotBelowZero(U::V(SpouseTaxableIncomeField));
     if (includeTrustIncome)
-        income += U::V(809);
+        income += U::V(SpouseTrustIncomeField);
     income += U::V(810);
     income += U::ReportableFringeBenefits(808);
     income += U::V(2690) + U::V(SpouseReportableSuperField);

@@ -28,13 +28,13 @@ void CascadeResidency_Changes(bool resident)
 {
     if (resident) {
         CalcHooks().CalculateMedicalExpensesOffsetTotals();
-        if (FieldChecked(2455) && !FieldChecked(2576) && IsNotNULL(221)) {
+        if (FieldChecked(2455) && !FieldChecked(2576) && IsNotNULL(NetMedicalExpensesOffsetField)) {
             MakeReviewLabelVisible(QStringLiteral("TQT8_01"));
             MakeReviewLabelVisible(QStringLiteral("TQ40_01"));
         }
         return;
     }
-    ClearField(221);
+    ClearField(NetMedicalExpensesOffsetField);
     for (const char* key : {"TQT8_01", "TQ40_01", "TQ42_01", "TQ42_02"})
         RemoveReviewLabelVisible(QString::fromLatin1(key));
 }

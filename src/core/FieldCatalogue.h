@@ -40,8 +40,9 @@ constexpr int BsbField = 35;
 constexpr int AccountNumberField = 36;
 constexpr int AccountNameField = 37;
 
-// Main salary or wage occupation: its code and its description.
+// Main salary or wage occupation: its code, its description and its whole name.
 constexpr int OccupationCodeField = 38;
+constexpr int OccupationNameField = 587;
 constexpr int OccupationDescriptionField = 39;
 
 // The tax agent number written into every return.
@@ -93,6 +94,8 @@ constexpr int SpouseTaxableIncomeField = 270;
 constexpr int SpousePensionsField = 271;
 constexpr int SpouseExemptPensionField = 272;
 constexpr int SpouseReportableSuperField = 2687;
+constexpr int SpouseFringeBenefitsField = 808;
+constexpr int SpouseTrustIncomeField = 809;
 
 // Seniors and pensioners offset: the tax offset code (one letter A to E) and the
 // veteran code (V, W or X).
@@ -104,6 +107,9 @@ constexpr int VeteranCodeField = 1311;
 constexpr int M1DependentChildrenField = 113;
 constexpr int DependentChildrenField = 118;
 constexpr int SurchargeDaysNotLiableField = 117;
+
+// The net medical expenses tax offset.
+constexpr int NetMedicalExpensesOffsetField = 221;
 
 // Under 18: the action code ("A" or "M") and the excepted net income.
 constexpr int Under18CodeField = 122;

@@ -246,7 +246,7 @@ void InitFields()
     if (CGTModuleActive) {
         SetFieldStr(TaxAgentNumberField, QStringLiteral("11110047"));
         SetFieldVal(514, -1);
-        SetFieldVal(587, -1);
+        SetFieldVal(OccupationNameField, -1);
     }
     SetFieldChecked(2363);
     for (int field : {2608, 2676, 2680, 2682, 2684, 2685, 89, 2686, 2687, 2688, 2689, 2690, 2691, 2692, 2699,

@@ -26,10 +26,10 @@ bool IsSpouseItemCompleted()
 {
     const bool income = IsNotNULL(SpouseTaxableIncomeField);
     return (IsNotNULL(99) && IsNotNULL(273)) ||
-           (IsNotNULL(SeniorsOffsetCodeField) && income && IsNotNULL(809) && IsNotNULL(SpousePensionsField) && IsNotNULL(SpouseExemptPensionField)) ||
+           (IsNotNULL(SeniorsOffsetCodeField) && income && IsNotNULL(SpouseTrustIncomeField) && IsNotNULL(SpousePensionsField) && IsNotNULL(SpouseExemptPensionField)) ||
            ((IsNotNULL(114) || IsNotNULL(116)) && income) || (IsNotNULL(M1DependentChildrenField) && income) ||
-           (FieldChecked(119) && income && IsNotNULL(809) && IsNotNULL(810) && IsNotNULL(808)) ||
-           (IsNotNULL(219) && income && IsNotNULL(808)) || IsNotNULL(249);
+           (FieldChecked(119) && income && IsNotNULL(SpouseTrustIncomeField) && IsNotNULL(810) && IsNotNULL(SpouseFringeBenefitsField)) ||
+           (IsNotNULL(219) && income && IsNotNULL(SpouseFringeBenefitsField)) || IsNotNULL(249);
 }
 
 void SavePersonalDetails(const TQarnSection& details)

@@ -15,7 +15,6 @@
 namespace PrivateHealthInsurance_SpouseUnit {
 
 constexpr int FamilyTrustField = 810;
-constexpr int FringeBenefitsField = 808;
 constexpr int LumpSumField = 2692;
 
 const TControlDef Heading[] = {
@@ -37,7 +36,7 @@ const TControlDef Amounts[] = {
      .hint = "Enter the net amount of any distributions to your spouse in which family trust distribution tax has "
              "been paid which your spouse would have had to show as assessable income if that tax had not been "
              "paid."},
-    {.kind = TCtl::Edit, .name = "TaxEdit7", .tag = FringeBenefitsField, .field = dtCurrency,
+    {.kind = TCtl::Edit, .name = "TaxEdit7", .tag = SpouseFringeBenefitsField, .field = dtCurrency,
      .text = "Spouse's total reportable fringe benefits", .validChars = "0..9", .maxLength = 8,
      .numeric = ntCurrency},
     {.kind = TCtl::Edit, .name = "TaxEdit1", .tag = SpouseReportableSuperField, .field = dtCurrency,
@@ -93,7 +92,7 @@ public:
     void UserYesNo(QObject*)
     {
         namespace U = PrivateHealthInsurance_SpouseUnit;
-        for (const int field : {SpouseTaxableIncomeField, U::FamilyTrustField, U::FringeBenefitsField})
+        for (const int field : {SpouseTaxableIncomeField, U::FamilyTrustField, SpouseFringeBenefitsField})
             StoreAmount(field);
         StoreFullYearAnswer();
         StoreGivenNames();

@@ -20,7 +20,7 @@ const TControlDef Heading[] = {
 const TControlDef Amounts[] = {
     {.kind = TCtl::Edit, .name = "TaxEdit6", .tag = SpouseTaxableIncomeField, .field = dtCurrency,
      .text = "Spouse's taxable income", .validChars = "0..9", .maxLength = 8, .numeric = ntCurrency},
-    {.kind = TCtl::Edit, .name = "TaxEdit7", .tag = 808, .field = dtCurrency,
+    {.kind = TCtl::Edit, .name = "TaxEdit7", .tag = SpouseFringeBenefitsField, .field = dtCurrency,
      .text = "Spouse's total reportable fringe benefits amounts", .validChars = "0..9", .maxLength = 8,
      .numeric = ntCurrency},
     {.kind = TCtl::Edit, .name = "TaxEdit8", .tag = SpouseExemptPensionField, .field = dtCurrency, .text = "Spouse's exempt pension income",

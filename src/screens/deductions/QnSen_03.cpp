@@ -16,7 +16,6 @@
 namespace QnSen_03Unit {
 
 constexpr int LettersField = 853;
-constexpr int SpouseTrustIncomeField = 809;
 const char* const Boxes[] = {"cbxA", "cbxB", "cbxC", "cbxD", "cbxE"};
 
 const TControlDef Controls[] = {
@@ -84,7 +83,7 @@ public:
                 BtnSet |= 1 << bit;
         }
         Code = SeniorsOffset::CodeOf(BtnSet, GetFieldVal(SpouseTaxableIncomeField, true),
-                                     GetFieldVal(U::SpouseTrustIncomeField, true));
+                                     GetFieldVal(SpouseTrustIncomeField, true));
         SetFieldNum(U::LettersField, BtnSet);
         if (Code.isEmpty())
             ClearField(SeniorsOffsetCodeField);

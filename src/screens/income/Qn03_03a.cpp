@@ -19,7 +19,6 @@
 
 namespace Qn03_03aUnit {
 
-constexpr int MainField = 587;
 constexpr int ParticularField = 2299;
 constexpr int DescriptionLength = 100;
 constexpr int FocusDelay = 100;
@@ -84,7 +83,7 @@ public:
         const QSignalBlocker block2(fLevel2);
         fLevel1->clear();
         fLevel1->addItems(fList->Names());
-        fLevel1->SetItemIndex(fLevel1->findText(GetFieldStr(MainField)));
+        fLevel1->SetItemIndex(fLevel1->findText(GetFieldStr(OccupationNameField)));
         if (Level1Chosen()) {
             PopulateLevel2Combobox(fLevel1->currentText());
             DisplayOccupationText();
@@ -112,7 +111,7 @@ public:
         }
         const int question = CurrentQuestion;
         if (question >= FirstDeductionQuestion && question <= LastDeductionQuestion
-            && GetFieldStr(MainField).isEmpty()) {
+            && GetFieldStr(OccupationNameField).isEmpty()) {
             MessageDlg(QStringLiteral("Main salary or wage occupation is required."), mtInformation, mbOK, 0);
             return;
         }
@@ -197,12 +196,12 @@ private:
     void SaveOccupation()
     {
         using namespace Qn03_03aUnit;
-        for (const int field : {MainField, ParticularField, OccupationDescriptionField})
+        for (const int field : {OccupationNameField, ParticularField, OccupationDescriptionField})
             ReinitialiseField(field, dtNone);
         const auto chosen = [](const TQarnComboBox* box) {
             return box->currentIndex() >= 0 && !box->Text().isEmpty() ? box->itemText(box->currentIndex()) : QString();
         };
-        SetFieldStr(MainField, chosen(fLevel1));
+        SetFieldStr(OccupationNameField, chosen(fLevel1));
         SetFieldStr(ParticularField, chosen(fLevel2));
         SetFieldStr(OccupationDescriptionField, Description(QLatin1Char(' ')).left(DescriptionLength));
         const int code = fList->Code(Description('|'));

@@ -438,7 +438,7 @@ void TALPTaxReturnSummary::DoDeductionsSpecial(QTreeWidgetItem* item)
         NewTreeItem(item, QStringLiteral("Prior year deductions related information"), false, false, PriorYearPage);
     if (!GetFieldAll(OccupationCodeField).isEmpty() && !Y1Completed())
         NewTreeItem(item,
-                    Format(QStringLiteral("Occupation %s %s %s"), {QString(EnDash), GetFieldAll(587), GetFieldAll(2299)}),
+                    Format(QStringLiteral("Occupation %s %s %s"), {QString(EnDash), GetFieldAll(OccupationNameField), GetFieldAll(2299)}),
                     false, false, OccupationPage);
 }
 

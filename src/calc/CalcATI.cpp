@@ -1,4 +1,5 @@
 #include "calc/CalcATI.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 
 #include "QarnFramework/Common/RunTime.h"
@@ -28,11 +29,11 @@ double FringeBenefits(int field)
     return amount >= FringeBenefitsMinimum ? double(Trunc(0.53 * amount)) : 0;
 }
 
-bool SpouseEntered() { return !IsNULL(262); }
+bool SpouseEntered() { return !IsNULL(SpouseFamilyNameField); }
 
-TDateTime SpouseFrom() { return GetFieldDateDefault(268, TaxYearStart()); }
+TDateTime SpouseFrom() { return GetFieldDateDefault(SpouseFromField, TaxYearStart()); }
 
-TDateTime SpouseTo() { return GetFieldDateDefault(269, TaxYearEnd()); }
+TDateTime SpouseTo() { return GetFieldDateDefault(SpouseToField, TaxYearEnd()); }
 
 // Whole days between the spouse dates, whichever comes first.
 double SpouseDays() { return std::trunc(std::fabs(SpouseTo() - SpouseFrom())); }
@@ -56,15 +57,15 @@ double CalculateTaxPayerTotalATI()
 double CalculateSpouseFullYearATI()
 {
     namespace U = CalcATIUnit;
-    return U::Positive(270) + U::FringeBenefits(808) + U::V(2689) + (U::V(272) + U::V(2688)) + U::V(2690) +
-           U::V(2687) - U::V(2691);
+    return U::Positive(SpouseTaxableIncomeField) + U::FringeBenefits(808) + U::V(2689) + (U::V(SpouseExemptPensionField) + U::V(2688)) + U::V(2690) +
+           U::V(SpouseReportableSuperField) - U::V(2691);
 }
 
 double CalculateSpouseTotalATI(bool UsePartYearField)
 {
     if (!CalcATIUnit::SpouseEntered())
         return 0;
-    if (FieldChecked(266))
+    if (FieldChecked(SpouseFullYearField))
         return CalculateSpouseFullYearATI();
     if (UsePartYearField)
         return GetFieldVal(2750, false);
@@ -87,7 +88,7 @@ double CalculateSpouseATIForNetMedicalExpenses()
     // A spouse who died during the year counts at the annual rate of their part year.
     if (FieldChecked(1312))
         return double(Trunc(CalculateSpouseFullYearATI() / (CalcATIUnit::SpouseDays() + 1) * 365));
-    if (FieldChecked(266) || CalcATIUnit::SpouseTo() == TaxYearEnd())
+    if (FieldChecked(SpouseFullYearField) || CalcATIUnit::SpouseTo() == TaxYearEnd())
         return CalculateSpouseFullYearATI();
     return 0;
 }
@@ -116,5 +117,5 @@ double CalculateTaxPayerRebateIncome()
 double CalculateSpouseRebateIncome()
 {
     namespace U = CalcATIUnit;
-    return U::Positive(270) + U::FringeBenefits(808) + U::V(2690) + U::V(2687);
+    return U::Positive(SpouseTaxableIncomeField) + U::FringeBenefits(808) + U::V(2690) + U::V(SpouseReportableSuperField);
 }

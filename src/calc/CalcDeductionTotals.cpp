@@ -2,6 +2,7 @@
 
 #include "QarnFramework/Common/RunTime.h"
 #include "calc/CalcAmounts.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 
 #include <QtCore/QStringList>
@@ -134,7 +135,7 @@ void CalculateMedicalExpensesOffsetTotals()
     }
     // Whole dollars, halves to the even dollar.
     const int64_t dollars = Round(A::ToDouble(total));
-    SetFieldVal(221, dollars < 0 ? 0.0 : double(dollars));
+    SetFieldVal(NetMedicalExpensesOffsetField, dollars < 0 ? 0.0 : double(dollars));
 }
 
 void CalculatePHIISTable()
@@ -179,8 +180,8 @@ void ClearIndicators()
             ClearField(pair.Amount);
             ClearField(pair.Code);
         }
-    if (IsNULL(121))
-        ClearField(122);
+    if (IsNULL(ExceptedNetIncomeField))
+        ClearField(Under18CodeField);
     for (int code : U::CodeFields)
         if (GetFieldStr(code) == QLatin1String(" "))
             ClearField(code);

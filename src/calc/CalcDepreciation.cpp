@@ -4,6 +4,7 @@
 #include "QarnFramework/Common/TaxConstants.h"
 #include "calc/CalcAmounts.h"
 #include "calc/CalcWorksheetTotals.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 #include "core/ItemPredicates.h"
@@ -221,8 +222,8 @@ void CalcBusinessDepn()
     } else {
         A::SetAmount(1369, V(336) + V(1361) - V(1365) - V(1379) - V(1381) - V(1377) - V(1363));
         A::SetAmount(1370, V(337) + V(1362) - V(1366) - V(1380) - V(1382) - V(1378) - V(1364));
-        ClearField(1342);
-        ClearField(1343);
+        ClearField(LowCostAssetPoolDeductionField);
+        ClearField(GeneralPoolDeductionField);
         ClearField(1344);
     }
     A::SetAmount(361, A::Raw(1367) + A::Raw(1371));
@@ -265,7 +266,7 @@ void BuildSchedulePS()
             return QStringList{QStringLiteral("B"), U::ABNText(cell(0)), cell(6).trimmed(), cell(5).trimmed(),
                                cell(2).left(1), cell(1).trimmed()};
         });
-    CalcAmounts::StoreList(600, std::move(schedule));
+    CalcAmounts::StoreList(PaymentSummaryScheduleField, std::move(schedule));
 }
 
 void GetDepnValuesforSchedule(int kind, TCapitalAllowanceSums& sums)

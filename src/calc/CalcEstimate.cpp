@@ -18,6 +18,7 @@
 #include "calc/uCalcSCCIncomeTests.h"
 #include "calc/uCalcTSLRepayment.h"
 #include "calc/uCalcTempBudgetRepairLevy.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 #include "core/IncomeTestHelpers.h"
@@ -123,7 +124,7 @@ void InitialiseAssessmentFields()
     SetFieldVal(883, FullTaxFreeThreshold);
     for (int field = 661; field <= 698; ++field)
         ReinitialiseField(field, dtCurrencyCnt);
-    ClearField(699);
+    ClearField(EstimateCaptionField);
     for (int field = 1401; field <= 1420; ++field)
         ReinitialiseField(field, dtCurrencyCnt);
 }
@@ -132,8 +133,8 @@ void WriteNames()
 {
     const QChar space = QLatin1Char(' ');
     SetFieldStr(396, DateToStr(Date()));
-    SetFieldStr(397, GetFieldStr(8) + space + GetFieldStr(7));
-    SetFieldStr(2295, GetFieldStr(6) + space + GetFieldStr(8) + space + GetFieldStr(7));
+    SetFieldStr(PrintNameField, GetFieldStr(GivenAndOtherNamesField) + space + GetFieldStr(FamilyNameField));
+    SetFieldStr(2295, GetFieldStr(TitleField) + space + GetFieldStr(GivenAndOtherNamesField) + space + GetFieldStr(FamilyNameField));
 }
 
 void SetFlags()
@@ -198,7 +199,7 @@ void SetOffsets()
             ClearField(684);
     }
 
-    SetFieldVal(192, NearestTenThousandth(TCalcForeignIncome::GetFITOAmount()));
+    SetFieldVal(ForeignIncomeTaxOffsetField, NearestTenThousandth(TCalcForeignIncome::GetFITOAmount()));
     SetSum(694, {887, 955});
     SetFieldVal(697, PPAveragingAdjustment);
     SetFieldVal(698, ProfessionalAveragingAdjustment);
@@ -213,7 +214,7 @@ TAmount OffsetsUsed()
     A::SetAmount(692, pool);
 
     // A minor's low income offset counts only up to the tax on the excepted net income.
-    if (GetFieldStr(122).trimmed() == QLatin1String("M") && V(2872) < V(679))
+    if (GetFieldStr(Under18CodeField).trimmed() == QLatin1String("M") && V(2872) < V(679))
         pool = pool - A::V(679) + A::V(2872);
 
     CalculateCCR_TaxOffset_Components();
@@ -227,8 +228,8 @@ TAmount OffsetsUsed()
     if (pool < tax) {
         remainingTax = tax - pool;
     } else {
-        if (IsNotNULL(192)) {
-            const TAmount foreignOffset = A::V(192);
+        if (IsNotNULL(ForeignIncomeTaxOffsetField)) {
+            const TAmount foreignOffset = A::V(ForeignIncomeTaxOffsetField);
             excess = pool - foreignOffset > tax ? foreignOffset : pool - tax;
         }
         pool = tax;
@@ -338,10 +339,10 @@ double GetEstimatedAmountOwingOrRefund()
 
     double amount = U::Raw(91);
     if (amount >= 0) {
-        SetFieldStr(699, U::AmountOwingText);
+        SetFieldStr(EstimateCaptionField, U::AmountOwingText);
         SetFieldStr(1699, U::AmountOwingMark + U::AmountOwingText);
     } else {
-        SetFieldStr(699, U::RefundText);
+        SetFieldStr(EstimateCaptionField, U::RefundText);
         SetFieldStr(1699, U::RefundMark + U::RefundText);
         amount = -amount;
     }
@@ -386,7 +387,7 @@ void CalculateEstimatedEligibleIncome()
     // Life-benefit termination payments (codes O and R) count; with code M in 2416 the
     // worksheets' own codes decide.
     const auto lifeBenefit = [](QChar code) { return code == QLatin1Char('O') || code == QLatin1Char('R'); };
-    const QChar paymentType = GetFieldChr(2416);
+    const QChar paymentType = GetFieldChr(EtpPaymentTypeField);
     if (lifeBenefit(paymentType))
         U::AddTerm(total, U::V(2415));
     if (paymentType == QLatin1Char('M')) {

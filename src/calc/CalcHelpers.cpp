@@ -1,4 +1,5 @@
 #include "calc/CalcHelpers.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 
 #include "QarnFramework/Common/TaxConstants.h"
@@ -105,7 +106,7 @@ int NumberOfDaysSpouseIsDependent()
     const TDateTime yearEnd = TaxYearEnd();
     TDateTime start = 0;
     TDateTime end = 0;
-    if (!CalculateIntersectionOfDateRanges(start, end, GetFieldDateDefault(268, yearStart), GetFieldDateDefault(269, yearEnd),
+    if (!CalculateIntersectionOfDateRanges(start, end, GetFieldDateDefault(SpouseFromField, yearStart), GetFieldDateDefault(SpouseToField, yearEnd),
                                            GetFieldDateDefault(467, yearStart), GetFieldDateDefault(468, yearEnd)))
         return 0;
     return int(end - start) + 1;
@@ -126,7 +127,7 @@ void RDec(double& value, double x) { value -= x; }
 
 double ClientAge(TDateTime date)
 {
-    const QString text = GetFieldStr(27).trimmed();
+    const QString text = GetFieldStr(DateOfBirthField).trimmed();
     if (text.isEmpty())
         return 0;
     // A date of birth from an old file, rollover or pre-fill may be no date: no age.
@@ -150,7 +151,7 @@ double ClientAge(TDateTime date)
 
 bool DateIsBefore60Birthday(TDateTime date)
 {
-    const TDateTime birth = GetFieldDateDefault(27, 0);
+    const TDateTime birth = GetFieldDateDefault(DateOfBirthField, 0);
     return date < IncYear(birth, 60);
 }
 

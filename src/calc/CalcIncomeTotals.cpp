@@ -408,10 +408,10 @@ void CalculateETPTotals()
         taxable = A::V(712);
         A::SetAmountOrEnteredZero(2413, withheld);
         A::SetAmountOrEnteredZero(2415, taxable);
-        SetFieldStr(2416, GetFieldStr(722));
+        SetFieldStr(EtpPaymentTypeField, GetFieldStr(722));
         FreeWorksheet(U::ETPKind, 1);
     } else {
-        SetFieldStr(2416, QStringLiteral("M"));
+        SetFieldStr(EtpPaymentTypeField, QStringLiteral("M"));
         ClearField(2412);
         ClearField(2414);
         for (int number = 1; number <= count; ++number) {

@@ -95,7 +95,7 @@ int PreservationAgeOf(TDateTime dateOfBirth)
     return LatestPreservationAge;
 }
 
-TDateTime TaxpayerDateOfBirth() { return GetFieldDateDefault(27, 0); }
+TDateTime TaxpayerDateOfBirth() { return GetFieldDateDefault(DateOfBirthField, 0); }
 
 // The worksheet numbers of the kind that have records, ascending.
 std::vector<int> WorksheetNumbers(int kind)

@@ -8,6 +8,7 @@
 #include "calc/Calculat.h"
 #include "calc/uCalcIncomeForSurcharge.h"
 #include "calc/uCalcMLS.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 
 double MedicareAdjustedIncome = 0;
@@ -64,18 +65,18 @@ double ApplyMedicareExemptionDays(double levy)
     return U::NotBelowZero(levy - fullPart - halfPart);
 }
 
-int MedicareDependants() { return int(Round(CalcMedicareUnit::V(113))); }
+int MedicareDependants() { return int(Round(CalcMedicareUnit::V(M1DependentChildrenField))); }
 
 bool SpouseIncomeJoinsFamilyIncome()
 {
-    return FieldChecked(266) || GetFieldStr(269) == CalcMedicareUnit::SpouseToYearEnd || FieldChecked(1312);
+    return FieldChecked(SpouseFullYearField) || GetFieldStr(SpouseToField) == CalcMedicareUnit::SpouseToYearEnd || FieldChecked(1312);
 }
 
 bool IsEligibleForM1ReductionOrExeption()
 {
-    if (FieldChecked(2002) || IsNULL(113))
+    if (FieldChecked(2002) || IsNULL(M1DependentChildrenField))
         return false;
-    return CalcMedicareUnit::V(113) >= 1 || SpouseIncomeJoinsFamilyIncome();
+    return CalcMedicareUnit::V(M1DependentChildrenField) >= 1 || SpouseIncomeJoinsFamilyIncome();
 }
 
 double GetSpouseBasicLevy(double spouseIncome)
@@ -106,7 +107,7 @@ void CalculateMedicare()
             const int dependants = MedicareDependants();
             const double familyThreshold = thresholds.FamilyBase + dependants * MedicareFamilyIncreasePerDependant;
             const double ceiling = double(Trunc(familyThreshold * U::ReductionCeilingFactor));
-            const double spouseIncome = U::V(270);
+            const double spouseIncome = U::V(SpouseTaxableIncomeField);
             double familyIncome = income;
             if (SpouseIncomeJoinsFamilyIncome())
                 familyIncome = income + spouseIncome - U::V(2692);
@@ -150,7 +151,7 @@ void CalculateMedicare()
     MedicareLevy = levy;
 
     const double withLumpSums = income + ZeroRateLumpSums;
-    const int daysNotLiable = FieldChecked(120) ? DaysInIncomeYear : int(Round(U::V(117)));
+    const int daysNotLiable = FieldChecked(120) ? DaysInIncomeYear : int(Round(U::V(SurchargeDaysNotLiableField)));
     if (ResidentFlag && daysNotLiable != DaysInIncomeYear) {
         double base = withLumpSums > 0 ? double(Round(withLumpSums)) : 0;
         base += double(Round(U::V(107) - ZeroRateLumpSums));

@@ -6,6 +6,7 @@
 #include "calc/CalcTaxpayerQueries.h"
 #include "calc/Calculat.h"
 #include "core/CommonUtils.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 
 #include <QtCore/QStringList>
@@ -121,16 +122,16 @@ int64_t CalculateSpouseUnusedTaxOffset(QChar code, int64_t maximumOffset)
     namespace U = CalcOffsetsUnit;
     if (code != QLatin1Char('B') && code != QLatin1Char('D'))
         return 0;
-    const double pensions = GetFieldVal(271, false);
-    const double exemptPension = GetFieldVal(272, false);
+    const double pensions = GetFieldVal(SpousePensionsField, false);
+    const double exemptPension = GetFieldVal(SpouseExemptPensionField, false);
     int64_t unused = 0;
     if (FieldChecked(2) || (FieldChecked(3) && (pensions > EnteredZero || exemptPension > EnteredZero))) {
-        const double spouseIncome = U::V(270) + U::V(272);
+        const double spouseIncome = U::V(SpouseTaxableIncomeField) + U::V(SpouseExemptPensionField);
         if (spouseIncome <= U::SpouseOwnIncomeFree)
             return maximumOffset;
         unused = maximumOffset - U::ToTenThousandths(U::SpouseUnusedTaperRate * (spouseIncome - U::SpouseOwnIncomeFree));
     } else if (FieldChecked(3) && pensions == EnteredZero && exemptPension == EnteredZero) {
-        unused = maximumOffset - U::ToTenThousandths(U::SpouseNoIncomeRate * U::V(270));
+        unused = maximumOffset - U::ToTenThousandths(U::SpouseNoIncomeRate * U::V(SpouseTaxableIncomeField));
     }
     return unused < 0 ? 0 : unused;
 }
@@ -138,7 +139,7 @@ int64_t CalculateSpouseUnusedTaxOffset(QChar code, int64_t maximumOffset)
 double CalculateSAPTO()
 {
     namespace U = CalcOffsetsUnit;
-    const QChar code = U::FieldChr(103);
+    const QChar code = U::FieldChr(SeniorsOffsetCodeField);
     const U::TSaptoCode* row = U::SaptoCode(code);
     if (!row)
         return 0;
@@ -154,7 +155,7 @@ double CalculateSAPTO()
     }
 
     const int64_t halfCoupleIncome =
-        U::ToTenThousandths((rebateIncome + GetFieldVal(809, false) + CalculateSpouseRebateIncome()) / 2);
+        U::ToTenThousandths((rebateIncome + GetFieldVal(SpouseTrustIncomeField, false) + CalculateSpouseRebateIncome()) / 2);
     if (halfCoupleIncome >= U::ToTenThousandths(row->CutOut))
         return 0;
     const int64_t maximum = row->Maximum * U::Scale;
@@ -201,12 +202,12 @@ double CalculateLowIncomeTaxOffset()
     double offset = RoundUpToSpecificDecPlaces(FloatToStr(double(amount) / U::Scale), 2);
 
     // A minor whose income is nearly all excepted gets no more than the tax on it.
-    const double excepted = GetFieldVal(121, false);
-    if (MinorFlag && GetFieldStr(122).trimmed() == QLatin1String("M") && taxable > 0 && !IsNULL(121) &&
+    const double excepted = GetFieldVal(ExceptedNetIncomeField, false);
+    if (MinorFlag && GetFieldStr(Under18CodeField).trimmed() == QLatin1String("M") && taxable > 0 && !IsNULL(ExceptedNetIncomeField) &&
         taxable - excepted <= U::MinorThreshold1 && taxable > TaxFreeThreshold) {
         const double tax = GetTaxOnTaxableIncome(taxable);
         const double cap =
-            double(TruncDouble((tax - tax / taxable * (taxable - GetFieldVal(121, true))) * 100)) / 100;
+            double(TruncDouble((tax - tax / taxable * (taxable - GetFieldVal(ExceptedNetIncomeField, true))) * 100)) / 100;
         if (cap < offset)
             offset = cap;
     }
@@ -265,15 +266,15 @@ void CalculateCCR_TaxOffset_Components()
 void ReEvaluateBNCAndGTQ()
 {
     namespace U = CalcOffsetsUnit;
-    if (IsNULL(103) && IsNULL(1311))
+    if (IsNULL(SeniorsOffsetCodeField) && IsNULL(VeteranCodeField))
         return;
     const bool noLongerSenior =
         !CalcTaxpayerQueries::IsTaxPayerSeniorAustVeteran() && (IsNULL(67) || U::V(67) == 0);
     // Only the couple codes need a spouse; a single senior keeps code A.
-    const QChar code = U::FieldChr(103);
+    const QChar code = U::FieldChr(SeniorsOffsetCodeField);
     const bool coupleCode = code >= QLatin1Char('B') && code <= QLatin1Char('E');
     if (noLongerSenior || (coupleCode && !CalcTaxpayerQueries::HasSpouse())) {
-        ClearField(103);
-        ClearField(1311);
+        ClearField(SeniorsOffsetCodeField);
+        ClearField(VeteranCodeField);
     }
 }

@@ -16,6 +16,7 @@
 #include "calc/uCalcIncomeForSurcharge.h"
 #include "calc/uCalcNetMedicalExpensesTaxOffset.h"
 #include "calc/uCalcPHIPolicyDetails.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 #include "core/WorksheetStore.h"
@@ -102,9 +103,9 @@ void FixedCodes()
     else
         ClearField(1600);
     SetFieldStr(1682, FieldChecked(1085) ? QStringLiteral("Y") : QString());
-    SetFieldStr(997, QStringLiteral("11110047"));
-    ClearField(121);
-    ClearField(122);
+    SetFieldStr(TaxAgentNumberField, QStringLiteral("11110047"));
+    ClearField(ExceptedNetIncomeField);
+    ClearField(Under18CodeField);
 }
 
 // Excepted net income of a minor (121) and its code (122).
@@ -115,13 +116,13 @@ void MinorsIncome()
     if (IsNULL(511) && IsNULL(512)) {
         if (FieldChecked(969)) {
             Set(121, A::EnteredZeroAmount);
-            SetFieldStr(122, QStringLiteral("A"));
+            SetFieldStr(Under18CodeField, QStringLiteral("A"));
         }
         return;
     }
     const TAmount excepted = A::V(511) - A::V(512);
     Set(121, excepted <= 0 ? A::EnteredZeroAmount : excepted);
-    SetFieldStr(122, QStringLiteral("M"));
+    SetFieldStr(Under18CodeField, QStringLiteral("M"));
 }
 
 void FieldKinds()
@@ -322,8 +323,8 @@ void ForeignItems()
 void RentAndOtherIncome()
 {
     ProcessWorksheet(RentalPropertyWorksheetKind);
-    Set(199, A::V(195) - (A::V(196) + A::V(197) + A::V(198)));
-    if (IsNotNULL(195) && IsNULL(199))
+    Set(199, A::V(RentalGrossRentField) - (A::V(RentalInterestDeductionsField) + A::V(RentalCapitalWorksField) + A::V(RentalOtherDeductionsField)));
+    if (IsNotNULL(RentalGrossRentField) && IsNULL(199))
         Set(199, A::EnteredZeroAmount);
     CalculateOtherIncome();
 }
@@ -389,7 +390,7 @@ void ScheduleIndicators()
         SetFieldChecked(143);
     }
 
-    const bool gains = FieldChecked(139) || FieldChecked(170) || IsNotNULL(169) || IsNotNULL(175) ||
+    const bool gains = FieldChecked(139) || FieldChecked(170) || IsNotNULL(TotalCurrentYearCapitalGainsField) || IsNotNULL(NetCapitalLossesCarriedForwardField) ||
                        FieldChecked(179) || FieldChecked(182) || FieldChecked(185) || FieldChecked(194) ||
                        AnyFieldIsNotNull({79, 94, 111, 226, 221});
     SetFieldChecked(gains ? 133 : 132);
@@ -409,7 +410,7 @@ void CodeBoxes()
 
 void TotalTaxWithheld()
 {
-    InitField(72, dtCurrencyCnt);
+    InitField(TotalTaxWithheldField, dtCurrencyCnt);
     TAmount withheld = Sum({41, 44, 47, 50, 53, 55, 57, 59, 64, 66, 385, 2420, 2436});
     if (WorkSheetRecCount(ETPWorksheetKind) < 2) {
         if (IsNotNULL(63))
@@ -421,7 +422,7 @@ void TotalTaxWithheld()
     bool salary = false;
     for (int field : {42, 45, 48, 51, 54})
         salary = salary || GetFieldVal(field) > 0.005;
-    if (salary && IsNULL(72))
+    if (salary && IsNULL(TotalTaxWithheldField))
         Set(72, CalculatedZeroAmount);
 }
 
@@ -467,7 +468,7 @@ void OffsetsOnTaxableIncome()
 {
     if (!CheckSATOElilibilty()) {
         ClearField(853);
-        ClearField(103);
+        ClearField(SeniorsOffsetCodeField);
         SetFieldVal(815, 2);
     }
     CalculateM2DaysCovered();

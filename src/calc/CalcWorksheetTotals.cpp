@@ -4,6 +4,7 @@
 #include "calc/CalcIncomeTotals.h"
 #include "calc/CalcManagedFunds.h"
 #include "calc/CalcNeighbourHooks.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 #include "core/WorksheetStore.h"
@@ -78,8 +79,8 @@ void AddRentalProperty()
     const TAmount net = A::V(1103) - other - A::V(1113) - A::V(1119);
     A::SetAmount(740, A::Raw(1103) > 0 && net == 0 ? A::EnteredZeroAmount : net);
 
-    A::SetAmount(195, A::V(195) + A::V(1103));
-    if (IsNULL(195) && IsNotNULL(1103))
+    A::SetAmount(195, A::V(RentalGrossRentField) + A::V(1103));
+    if (IsNULL(RentalGrossRentField) && IsNotNULL(1103))
         A::SetAmount(195, A::EnteredZeroAmount);
     const std::pair<int, int> ownLabels[] = {{1113, 196}, {1119, 197}};
     for (const auto& [share, total] : ownLabels) {
@@ -91,12 +92,12 @@ void AddRentalProperty()
     }
 
     A::SetAmount(198, A::Raw(198) + other);
-    if (IsNULL(198) && (AnyNotNull({1105, 1106, 1107, 1108, 1109, 1110, 1111, 1112, 1114, 1115, 1116, 1117, 1118,
+    if (IsNULL(RentalOtherDeductionsField) && (AnyNotNull({1105, 1106, 1107, 1108, 1109, 1110, 1111, 1112, 1114, 1115, 1116, 1117, 1118,
                                     1120, 1121, 1122, 1130})))
         A::SetAmount(198, A::EnteredZeroAmount);
 
-    A::SetAmount(199, A::V(195) - (A::V(196) + A::V(197) + A::V(198)));
-    if (IsNotNULL(195) && IsNULL(199))
+    A::SetAmount(199, A::V(RentalGrossRentField) - (A::V(RentalInterestDeductionsField) + A::V(RentalCapitalWorksField) + A::V(RentalOtherDeductionsField)));
+    if (IsNotNULL(RentalGrossRentField) && IsNULL(199))
         A::SetAmount(199, A::EnteredZeroAmount);
 }
 

@@ -4,6 +4,7 @@
 #include "calc/CalcATI.h"
 #include "calc/CalcAmounts.h"
 #include "calc/uCalcDependencyTaxOffsets.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 
 #include <QtCore/QStringList>
@@ -106,7 +107,7 @@ TAmount BaseAmount()
     CalculateSNIAmount();
     // Round(sum + 0.49), halves to even.
     SetFieldVal(855, double(DivideRounded64(NotionalOffsets() + 4900, A::Scale)));
-    SetFieldVal(101, double(SoleCare()));
+    SetFieldVal(ZoneSoleParentAmountField, double(SoleCare()));
     return A::Raw(855) + A::Raw(101) + A::Raw(2888);
 }
 
@@ -114,17 +115,17 @@ enum class TZoneCategory { None, Special, ZoneA, ZoneB, Mixed };
 
 TZoneCategory Category()
 {
-    if (GetFieldNum(490) >= ZoneDays)
+    if (GetFieldNum(SpecialAreaDaysField) >= ZoneDays)
         return TZoneCategory::Special;
-    if (GetFieldNum(490) > 0)
+    if (GetFieldNum(SpecialAreaDaysField) > 0)
         return TZoneCategory::Mixed;
-    if (GetFieldVal(488) >= double(ZoneDays))
+    if (GetFieldVal(ZoneADaysField) >= double(ZoneDays))
         return TZoneCategory::ZoneA;
-    if (GetFieldNum(488) > 0)
+    if (GetFieldNum(ZoneADaysField) > 0)
         return TZoneCategory::Mixed;
-    if (GetFieldVal(489) >= double(ZoneDays))
+    if (GetFieldVal(ZoneBDaysField) >= double(ZoneDays))
         return TZoneCategory::ZoneB;
-    if (GetFieldNum(489) > 0)
+    if (GetFieldNum(ZoneBDaysField) > 0)
         return TZoneCategory::Mixed;
     return TZoneCategory::None;
 }
@@ -186,9 +187,9 @@ void CalculateZoneRebate()
     case U::TZoneCategory::Mixed: {
         // Special areas first, then zone A, then zone B.
         int64_t remaining = U::ZoneDays;
-        partSpecial = U::ProRated(GetFieldNum(490), special, remaining);
-        partA = U::ProRated(GetFieldNum(488), zoneA, remaining);
-        partB = U::ProRated(GetFieldNum(489), zoneB, remaining);
+        partSpecial = U::ProRated(GetFieldNum(SpecialAreaDaysField), special, remaining);
+        partA = U::ProRated(GetFieldNum(ZoneADaysField), zoneA, remaining);
+        partB = U::ProRated(GetFieldNum(ZoneBDaysField), zoneB, remaining);
         total = partSpecial + partA + partB;
         break;
     }
@@ -238,7 +239,7 @@ bool TaxPayerOrCombinedATIGreaterThanThreshold(bool UsePartYearField)
     namespace A = CalcAmounts;
     // Spouse details count as entered once the spouse's family name is.
     const double ati =
-        IsNotNULL(262) ? CalculateAdjustedTaxableIncome(UsePartYearField) : CalculateTaxPayerTotalATI();
+        IsNotNULL(SpouseFamilyNameField) ? CalculateAdjustedTaxableIncome(UsePartYearField) : CalculateTaxPayerTotalATI();
     return A::ToAmount(ati) > U::ATIThreshold;
 }
 
@@ -280,7 +281,7 @@ bool CheckSATOElilibilty()
 {
     namespace A = CalcAmounts;
     const A::TAmount taxable = A::Raw(96);
-    if (IsNULL(262))
+    if (IsNULL(SpouseFamilyNameField))
         return taxable <= 50119 * A::Scale;
     const A::TAmount couple = taxable + A::Raw(270) + A::Raw(809);
     const A::TAmount limit = FieldChecked(463) ? 95198 * A::Scale : 83580 * A::Scale;

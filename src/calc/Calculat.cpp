@@ -5,6 +5,7 @@
 #include "calc/CalcFieldQueries.h"
 #include "calc/CalcHelpers.h"
 #include "calc/TaxCalcUnit.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 
 double TaxableIncomeToTax = 0;
@@ -53,14 +54,14 @@ TNonResidentRates Rates = NonResidentMinorRates[0];
 
 double NotBelowZero(double x) { return x < 0 ? 0 : x; }
 
-double ExceptedIncome() { return IsNULL(121) ? 0 : GetFieldVal(121, true); }
+double ExceptedIncome() { return IsNULL(ExceptedNetIncomeField) ? 0 : GetFieldVal(ExceptedNetIncomeField, true); }
 
 double EligibleIncome() { return GetTaxableIncome() - ExceptedIncome(); }
 
 // Code "M" (excepted net income worked out); "N" counts the same.
 bool ExceptedIncomeWorkedOut()
 {
-    const QString code = GetFieldStr(122).trimmed();
+    const QString code = GetFieldStr(Under18CodeField).trimmed();
     return code == QLatin1String("M") || code == QLatin1String("N");
 }
 
@@ -107,7 +108,7 @@ double GetTaxOnTaxableIncome(double income)
         const double minorsTax = U::NotBelowZero(U::TaxOn(eligible));
         if (eligible <= U::MinorThreshold1 || eligible >= U::MinorShadeInEnd) {
             MinorFlag = false;
-            SetFieldVal(2872, U::NotBelowZero(U::TaxOn(GetFieldVal(121, true))));
+            SetFieldVal(2872, U::NotBelowZero(U::TaxOn(GetFieldVal(ExceptedNetIncomeField, true))));
             TaxOnIncome = U::NotBelowZero(U::TaxOn(excepted)) + minorsTax;
         } else {
             // Shade-in band: the larger of normal tax on the whole income and normal tax

@@ -6,6 +6,7 @@
 #include "calc/Calculat.h"
 #include "calc/uCalcIncomeForSurcharge.h"
 #include "calc/uNonCommercialBusinessLoss.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 
@@ -97,8 +98,8 @@ void TCalcForeignIncome::SetAmountsIntoFieldsArray()
                                    Total(G::ForeignLumpSumSuperGrid2312, "GrossAmount") +
                                    Total(G::ForeignRentalIncomeGrid2313, "GrossAmount") +
                                    Total(G::ForeignOtherIncomeGrid2314, "AmountReceived") + V(1559))));
-    SetFieldVal(192, GetFITOAmount());
-    SetFieldVal(2661, Amount4(V(2743) + Total(G::ForeignPensionGrid2303, "TaxWithheld") +
+    SetFieldVal(ForeignIncomeTaxOffsetField, GetFITOAmount());
+    SetFieldVal(ForeignIncomeTaxCreditsAvailableField, Amount4(V(2743) + Total(G::ForeignPensionGrid2303, "TaxWithheld") +
                               Total(G::ForeignPensionGrid2305, "TaxWithheld") +
                               Total(G::ForeignEmploymentGrid2308, "TaxWithheld") +
                               Total(G::ForeignLumpSumSuperGrid2312, "TaxPaid") +

@@ -1,4 +1,5 @@
 #include "calc/uCalcIncomeForSurcharge.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 
 #include "QarnFramework/Common/RunTime.h"
@@ -70,12 +71,12 @@ double CalculateTaxPayerTotalIncomeForSurcharge(bool includeExempt)
 double CalculateSpouseTotalIncomeForSurcharge(bool includeTrustIncome)
 {
     namespace U = uCalcIncomeForSurchargeUnit;
-    double income = U::NotBelowZero(U::V(270));
+    double income = U::NotBelowZero(U::V(SpouseTaxableIncomeField));
     if (includeTrustIncome)
-        income += U::V(809);
+        income += U::V(SpouseTrustIncomeField);
     income += U::V(810);
     income += U::ReportableFringeBenefits(808);
-    income += U::V(2690) + U::V(2687);
+    income += U::V(2690) + U::V(SpouseReportableSuperField);
     income -= U::V(2692);
     return income;
 }
@@ -105,7 +106,7 @@ void CalculateDaysLiableBaseOnInc(double income, TLiableDays& liable)
     const bool senior =
         CalcTaxpayerQueries::IsSeniorAustralian(1311) || CalcTaxpayerQueries::IsSeniorAustralian(2319);
     const double lowIncome = senior ? U::SeniorLowIncomeThreshold : U::LowIncomeThreshold;
-    const int children = int(Round(U::V(118)));
+    const int children = int(Round(U::V(DependentChildrenField)));
     const double familyThreshold =
         children > 1 ? U::FamilyDaysThreshold + (children - 1) * U::DaysIncreasePerChild : U::FamilyDaysThreshold;
     const double singleThreshold =
@@ -115,12 +116,12 @@ void CalculateDaysLiableBaseOnInc(double income, TLiableDays& liable)
     bool spousePeriod = true;
     TDateTime start = TaxYearStart();
     TDateTime end = TaxYearEnd();
-    if (!FieldChecked(266)) {
-        if (FieldDateNull(268) || FieldDateNull(269)) {
+    if (!FieldChecked(SpouseFullYearField)) {
+        if (FieldDateNull(SpouseFromField) || FieldDateNull(SpouseToField)) {
             spousePeriod = false;
         } else {
-            start = GetFieldDateDefault(268, TaxYearStart());
-            end = FieldChecked(1312) ? TaxYearEnd() : GetFieldDateDefault(269, TaxYearEnd());
+            start = GetFieldDateDefault(SpouseFromField, TaxYearStart());
+            end = FieldChecked(1312) ? TaxYearEnd() : GetFieldDateDefault(SpouseToField, TaxYearEnd());
         }
     }
 
@@ -161,7 +162,7 @@ int CalculateDaysNotLiable(double income)
     const int days = ownCount ? int(Round(GetFieldVal(2994, true))) : DaysInIncomeYear - liableDays;
     // The user's own count of 0 shows as an entered zero.
     if (days < 1 && ownCount && GetFieldVal(2994, false) == EnteredZero)
-        SetFieldVal(117, EnteredZero);
+        SetFieldVal(SurchargeDaysNotLiableField, EnteredZero);
     return days;
 }
 
@@ -173,18 +174,18 @@ void CalculateM2DaysCovered()
     if (days != DaysInIncomeYear) {
         SetFieldChecked(924);
         SetFieldUnchecked(925);
-    } else if (FieldChecked(266) || CalcFieldQueries::FieldDateNull(268)) {
+    } else if (FieldChecked(SpouseFullYearField) || CalcFieldQueries::FieldDateNull(SpouseFromField)) {
         SetFieldChecked(925);
         SetFieldUnchecked(924);
     }
-    SetFieldVal(117, days < 1 ? EnteredZero : double(days));
+    SetFieldVal(SurchargeDaysNotLiableField, days < 1 ? EnteredZero : double(days));
 }
 
 double ReturnSpouseBasicLevy(double spouseIncome) { return GetSpouseBasicLevy(spouseIncome); }
 
 void GetMedicareOnTaxableIncome(double& levy, double& surcharge, double income, double amount)
 {
-    GetMedicareOnTaxableIncome(levy, surcharge, int(Round(GetFieldVal(117, true))), income, amount);
+    GetMedicareOnTaxableIncome(levy, surcharge, int(Round(GetFieldVal(SurchargeDaysNotLiableField, true))), income, amount);
 }
 
 void GetMedicareOnTaxableIncome(double& levy, double& surcharge, int daysNotLiable, double income, double amount)
@@ -209,7 +210,7 @@ void GetMedicareOnTaxableIncome(double& levy, double& surcharge, int daysNotLiab
             const double familyThreshold = thresholds.FamilyBase + dependants * MedicareFamilyIncreasePerDependant;
             const double ceiling =
                 double(Trunc((dependants * MedicareFamilyIncreasePerDependant + thresholds.FamilyBase) * 1.25));
-            const double spouseIncome = IsNULL(270) ? 0 : U::V(270);
+            const double spouseIncome = IsNULL(SpouseTaxableIncomeField) ? 0 : U::V(SpouseTaxableIncomeField);
             const double spouseLumpSum = IsNULL(2692) ? 0 : U::V(2692);
             double familyIncome = levyIncome;
             if (SpouseIncomeJoinsFamilyIncome())

@@ -1,4 +1,5 @@
 #include "calc/uCalcMLS.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 
 #include "QarnFramework/Common/RunTime.h"
@@ -23,7 +24,7 @@ constexpr TMLSTier SingleTiers[] = {{90000, 0}, {105000, 0.01}, {140000, 0.0125}
 constexpr TMLSTier FamilyTiers[] = {{180000, 0}, {210000, 0.01}, {280000, 0.0125}, {Unlimited, 0.015}};
 constexpr double FamilyIncreasePerChild = 1500;
 
-int DependentChildren() { return int(Round(GetFieldVal(118, true))); }
+int DependentChildren() { return int(Round(GetFieldVal(DependentChildrenField, true))); }
 
 double FamilyIncrease()
 {
@@ -53,11 +54,11 @@ TDateTime SpouseDate(int field)
 uint8_t GetMLSCategoryType()
 {
     TDateTime from = 0;
-    const bool fromIsDate = TryStrToDate(GetFieldStr(268).trimmed(), from);
+    const bool fromIsDate = TryStrToDate(GetFieldStr(SpouseFromField).trimmed(), from);
     // A spouse who died after being there from the first day counts for the full year.
-    if (FieldChecked(266) || (FieldChecked(1312) && fromIsDate && from == TaxYearStart()))
+    if (FieldChecked(SpouseFullYearField) || (FieldChecked(1312) && fromIsDate && from == TaxYearStart()))
         return mlsFamilyFullYear;
-    if (CalcFieldQueries::FieldDateNull(268) && uCalcMLSUnit::DependentChildren() <= 0)
+    if (CalcFieldQueries::FieldDateNull(SpouseFromField) && uCalcMLSUnit::DependentChildren() <= 0)
         return mlsSingle;
     return mlsFamilyPartYearOrDependants;
 }

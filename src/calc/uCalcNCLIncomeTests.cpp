@@ -1,6 +1,7 @@
 #include "calc/uCalcNCLIncomeTests.h"
 
 #include "QarnFramework/Common/RunTime.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/XMLInterfaceToGridConfig.h"
 
@@ -62,7 +63,7 @@ double CalculateNCLResident()
 double CalculateNCLNonResident()
 {
     namespace U = uCalcNCLIncomeTestsUnit;
-    const double start = U::V(96) + GetP9Losses() + U::V(89) + U::V(2686) - U::V(73) - U::V(75) - U::V(76) -
+    const double start = U::V(96) + GetP9Losses() + U::V(89) + U::V(2686) - U::V(GrossInterestField) - U::V(75) - U::V(76) -
                          U::V(77) - U::V(2006);
     return U::NotBelowZero(start) + U::Adjustments();
 }

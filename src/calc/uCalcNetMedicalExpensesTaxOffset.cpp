@@ -4,6 +4,7 @@
 #include "QarnFramework/Common/TaxConstants.h"
 #include "calc/CalcATI.h"
 #include "calc/CalcAmounts.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 
@@ -21,7 +22,7 @@ constexpr double IncreasePerChild = 1500;
 
 TAmount IncomeThreshold()
 {
-    const double children = GetFieldVal(118);
+    const double children = GetFieldVal(DependentChildrenField);
     if (children >= 1)
         return A::ToAmount(FamilyIncomeThreshold + (children - 1) * IncreasePerChild);
     if (SpousePresentEndYear() || FieldChecked(1312))
@@ -43,10 +44,10 @@ int64_t WholeDollarsUp(int64_t tenthsOfTenThousandths)
 
 bool SpousePresentEndYear()
 {
-    if (IsNULL(262))
+    if (IsNULL(SpouseFamilyNameField))
         return false;
     const TDateTime yearEnd = TaxYearEnd();
-    return FieldChecked(266) || GetFieldDateDefault(269, yearEnd) == yearEnd;
+    return FieldChecked(SpouseFullYearField) || GetFieldDateDefault(SpouseToField, yearEnd) == yearEnd;
 }
 
 double CalculateNetMedicalExpensesTaxOffsets()

@@ -3,6 +3,7 @@
 #include "QarnFramework/Common/RunTime.h"
 #include "calc/CalcAmounts.h"
 #include "calc/uCalcIncomeForSurcharge.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/XMLInterfaceToGridConfig.h"
 
@@ -87,13 +88,13 @@ bool Matches(const std::vector<TPolicyRow>& rows, int rowIndex, const QString& i
 // 30/06/2015; otherwise a spouse who died during the year (box 1312).
 bool IsSpouseThereOn30JuneOrPassedAway()
 {
-    if (FieldChecked(266))
+    if (FieldChecked(SpouseFullYearField))
         return true;
     const TDateTime yearEnd = EncodeDate(2015, 6, 30);
     TDateTime from = 0;
     TDateTime to = 0;
-    if (!GetFieldStr(268).isEmpty() && !GetFieldStr(269).isEmpty() && TryStrToDate(GetFieldStr(268), from) &&
-        TryStrToDate(GetFieldStr(269), to) && from <= yearEnd && to >= yearEnd)
+    if (!GetFieldStr(SpouseFromField).isEmpty() && !GetFieldStr(SpouseToField).isEmpty() && TryStrToDate(GetFieldStr(SpouseFromField), from) &&
+        TryStrToDate(GetFieldStr(SpouseToField), to) && from <= yearEnd && to >= yearEnd)
         return true;
     return FieldChecked(1312);
 }
@@ -134,7 +135,7 @@ int64_t FamilyRateUnits(int benefitCode)
 {
     const double income = IsSpouseThereOn30JuneOrPassedAway() ? CalculateCombinedIncomeForSurchargePHIR()
                                                               : CalculateTaxPayerIncomeForSurchargePHIR();
-    const double children = GetFieldVal(118, true);
+    const double children = GetFieldVal(DependentChildrenField, true);
     const TAmount increment = children > 1 ? A::ToAmount((children - 1) * 1500) : 0;
     return RateUnitsFor(benefitCode, A::ToAmount(income), increment, 2);
 }
@@ -193,9 +194,9 @@ bool IsSpouseDateValid()
     bool codeD = false;
     for (const U::TPolicyRow& row : U::PolicyRows())
         codeD = codeD || row.Code() == QLatin1Char('D');
-    if (!codeD || FieldChecked(266))
+    if (!codeD || FieldChecked(SpouseFullYearField))
         return true;
-    return GetFieldStr(269) == QLatin1String("30/06/2015") || FieldChecked(1312);
+    return GetFieldStr(SpouseToField) == QLatin1String("30/06/2015") || FieldChecked(1312);
 }
 
 bool IsPHIClaimCodesValid()

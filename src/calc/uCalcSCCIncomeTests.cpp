@@ -1,4 +1,5 @@
 #include "calc/uCalcSCCIncomeTests.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 
 #include "QarnFramework/Common/RunTime.h"
@@ -547,10 +548,10 @@ bool SCCSolelyEarnedPrintRequired()
 
 bool IsTaxPayerEligibleForSCC()
 {
-    if (IsNULL(27))
+    if (IsNULL(DateOfBirthField))
         return false;
     // A date of birth that is no date counts as 30/12/1899: not eligible.
-    const TDateTime birth = GetFieldDateDefault(27, 0);
+    const TDateTime birth = GetFieldDateDefault(DateOfBirthField, 0);
     return birth > EncodeDate(1944, 6, 30) && SCCIncomeTestsCalculation() < 49488;
 }
 

@@ -3,6 +3,7 @@
 #include "QarnFramework/Common/RunTime.h"
 #include "QarnFramework/Common/TaxConstants.h"
 #include "calc/CalcHelpers.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/TaxpayerPredicates.h"
 
@@ -45,7 +46,7 @@ double GetTempBudgetRepairLevyETPOffset()
 
 bool MinorTaxpayerIsAnExceptedPerson()
 {
-    return uCalcTempBudgetRepairLevyUnit::Raw(121) == EnteredZero && GetFieldStr(122).trimmed() == QLatin1String("A");
+    return uCalcTempBudgetRepairLevyUnit::Raw(ExceptedNetIncomeField) == EnteredZero && GetFieldStr(Under18CodeField).trimmed() == QLatin1String("A");
 }
 
 bool MinorTaxpayerEligibleIncomeMeetsRequirement()

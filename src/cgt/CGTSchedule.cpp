@@ -5,6 +5,7 @@
 #include "cgt/CGTFields.h"
 #include "cgt/CGTWorksheetReads.h"
 #include "cgt/CGT_Common.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/QarnField.h"
 #include "core/WorksheetStore.h"
@@ -23,7 +24,6 @@ namespace S = CGTScheduleFields;
 constexpr int ListRowCells1215 = 48;
 constexpr int LossesAppliedItems = 34;
 constexpr int CGTEventYes = 170;
-constexpr int TotalCurrentYearGains = 169;
 constexpr int MFNetGain = 1557;
 constexpr int MFCurrentYearGains = 1558;
 
@@ -425,7 +425,7 @@ bool IsMfErrorScreenToBeDisplayed()
     if (!(GetFieldVal(MFNetGain) > EnteredZero) && !(GetFieldVal(MFCurrentYearGains) > EnteredZero))
         return false;
     return FieldChecked(F::LossesToApply) || CGTEventIsRelatedToFMIS()->GetIsTrue() ||
-           GetFieldVal(TotalCurrentYearGains) > 10000;
+           GetFieldVal(TotalCurrentYearCapitalGainsField) > 10000;
 }
 
 void InstallScheduleCalcs()

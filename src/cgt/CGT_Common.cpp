@@ -2,6 +2,7 @@
 
 #include "calc/CalcFieldQueries.h"
 
+#include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 #include "core/InterviewPosition.h"
@@ -70,7 +71,6 @@ QString AsciiLower(const QString& text)
 
 constexpr int EventYesField = 170;
 constexpr int EventNoField = 171;
-constexpr int CurrentYearGainsField = 169;
 constexpr int NetCapitalGainField = 174;
 constexpr int MFNetGainField = 1557;
 constexpr int MFCurrentYearGainsField = 1558;
@@ -284,7 +284,7 @@ void CalculateCGTCurrentYearCapitalGains()
 {
     using namespace CGT_CommonUnit;
     const double sum = GetFieldVal(MFCurrentYearGainsField, true) + GetFieldVal(ModuleCurrentYearGainsField, true);
-    SetFieldVal(CurrentYearGainsField, double(Trunc(sum)));
+    SetFieldVal(TotalCurrentYearCapitalGainsField, double(Trunc(sum)));
 }
 
 void SetCGTNetCapitalGain(double value)
@@ -328,8 +328,8 @@ void ClearCGTKeepManagedFunds()
         RemoveManagedFundReviewLabels();
     }
     CalculateCGTLabels();
-    if (GetFieldVal(NetCapitalGainField) == 0 && GetFieldVal(CurrentYearGainsField) == 0) {
-        for (int field : {EventYesField, EventNoField, NetCapitalGainField, CurrentYearGainsField})
+    if (GetFieldVal(NetCapitalGainField) == 0 && GetFieldVal(TotalCurrentYearCapitalGainsField) == 0) {
+        for (int field : {EventYesField, EventNoField, NetCapitalGainField, TotalCurrentYearCapitalGainsField})
             ClearField(field);
     }
     SetCGTEventOccurred(false);

@@ -1,5 +1,6 @@
 #include "core/BrevoHelper.h"
 
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 
 #include <algorithm>
@@ -248,7 +249,7 @@ void TBrevoHelper::CopyXMLNodes(pugi::xml_node source, pugi::xml_node target)
 
 void TBrevoHelper::FillTaxFileStatus(pugi::xml_node node)
 {
-    node.append_child("IsLodged").text().set(IsNotNULL(1479) ? "true" : "false");
+    node.append_child("IsLodged").text().set(IsNotNULL(LodgmentReferenceField) ? "true" : "false");
     if (const std::optional<bool> passed = BrevoServices().PassValidation())
         node.append_child("HasValidationErrors").text().set(*passed ? "false" : "true");
 }

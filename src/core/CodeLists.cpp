@@ -1,5 +1,6 @@
 #include "core/CodeLists.h"
 
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 
 #include <QtCore/QHash>
@@ -262,7 +263,7 @@ int ReturnIndexIfCommonTitles(int index)
 int GetTitleIndex(QStringList& comboItems)
 {
     GetTitleStrings(comboItems, true);
-    const int index = GetTitleIndex(GetFieldStr(6));
+    const int index = GetTitleIndex(GetFieldStr(TitleField));
     if (index >= 0 && index < CodeListsUnit::CommonTitleCount)
         return ReturnIndexIfCommonTitles(index);
     return index;
@@ -307,8 +308,8 @@ std::optional<QStringList> GetHelpCode(int code, const QString& key)
 
 std::optional<QStringList> GetHelpCode()
 {
-    const QString key = GetFieldStr(587) + QLatin1Char('|') + GetFieldStr(2299);
-    return GetHelpCode(IsNULL(38) ? 0 : static_cast<int>(GetFieldNum(38)), key);
+    const QString key = GetFieldStr(OccupationNameField) + QLatin1Char('|') + GetFieldStr(2299);
+    return GetHelpCode(IsNULL(OccupationCodeField) ? 0 : static_cast<int>(GetFieldNum(OccupationCodeField)), key);
 }
 
 // XML look-ups --------------------------------------------------------------------------

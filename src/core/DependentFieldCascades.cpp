@@ -1,6 +1,7 @@
 #include "core/DependentFieldCascades.h"
 
 #include "core/CalcHooks.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 #include "core/Globals.h"
@@ -27,13 +28,13 @@ void CascadeResidency_Changes(bool resident)
 {
     if (resident) {
         CalcHooks().CalculateMedicalExpensesOffsetTotals();
-        if (FieldChecked(2455) && !FieldChecked(2576) && IsNotNULL(221)) {
+        if (FieldChecked(2455) && !FieldChecked(2576) && IsNotNULL(NetMedicalExpensesOffsetField)) {
             MakeReviewLabelVisible(QStringLiteral("TQT8_01"));
             MakeReviewLabelVisible(QStringLiteral("TQ40_01"));
         }
         return;
     }
-    ClearField(221);
+    ClearField(NetMedicalExpensesOffsetField);
     for (const char* key : {"TQT8_01", "TQ40_01", "TQ42_01", "TQ42_02"})
         RemoveReviewLabelVisible(QString::fromLatin1(key));
 }
@@ -48,8 +49,8 @@ void ClearSpouseDetails()
 {
     for (int field : {249, 250, 251, 252, 253, 254, 255, 256, 262, 263, 580, 581, 265, 268, 269})
         ClearField(field);
-    SetFieldUnchecked(266);
-    SetFieldUnchecked(267);
+    SetFieldUnchecked(SpouseFullYearField);
+    SetFieldUnchecked(SpousePartYearField);
     for (int field : {1312, 266, 267, 270, 271, 272, 463, 464, 273, 465})
         ClearField(field);
     SetFieldVal(819, 6);
@@ -85,7 +86,7 @@ void ClearSavedVerificationData()
         slot.clear();
 }
 
-void ClearServerCommunicationData() { SetFieldStr(1482, QString()); }
+void ClearServerCommunicationData() { SetFieldStr(PasswordField, QString()); }
 
 bool VerificationDataExists() { return AnyFieldIsNotNull({1472, 1483, 1476, 1477, 1487, 1488}); }
 

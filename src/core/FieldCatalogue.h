@@ -4,8 +4,76 @@
 // A field or column used by one unit only keeps its local name there.
 #pragma once
 
-// The taxpayer's date of birth, "dd/mm/yyyy".
+// The taxpayer: tax file number, title code, family name, given name, other given
+// names, the given and other names joined as printed, date of birth ("dd/mm/yyyy").
+constexpr int TaxFileNumberField = 1;
+constexpr int TitleField = 6;
+constexpr int FamilyNameField = 7;
+constexpr int GivenAndOtherNamesField = 8;
+constexpr int GivenNameField = 576;
+constexpr int OtherGivenNamesField = 577;
 constexpr int DateOfBirthField = 27;
+
+// The taxpayer's name as printed on statements: the given and other names, a blank, the
+// family name.
+constexpr int PrintNameField = 397;
+
+// Verifying a first-time lodger: the given name and family name on the proof of identity.
+constexpr int VerificationGivenNameField = 1472;
+constexpr int VerificationFamilyNameField = 1471;
+
+// Contact details from the verification notice: area code, phone number, email address.
+constexpr int VerificationAreaCodeField = 1487;
+constexpr int VerificationPhoneField = 1488;
+constexpr int EmailField = 1489;
+
+// The online services password; cleared whenever the return is saved.
+constexpr int PasswordField = 1482;
+
+// Contact numbers: daytime area code and number, mobile.
+constexpr int DaytimePhoneAreaCodeField = 28;
+constexpr int DaytimePhoneNumberField = 29;
+constexpr int MobilePhoneField = 3000;
+
+// The refund account: BSB, account number, account name.
+constexpr int BsbField = 35;
+constexpr int AccountNumberField = 36;
+constexpr int AccountNameField = 37;
+
+// Main salary or wage occupation: its code, its description and its whole name.
+constexpr int OccupationCodeField = 38;
+constexpr int OccupationNameField = 587;
+constexpr int OccupationDescriptionField = 39;
+
+// The tax agent number written into every return.
+constexpr int TaxAgentNumberField = 997;
+
+// The estimate's caption: "Your estimated refund" or "Your estimated amount owing to the KVO".
+constexpr int EstimateCaptionField = 699;
+
+// Total tax withheld.
+constexpr int TotalTaxWithheldField = 72;
+
+// The payment summary schedule (list field, six cells a row), rebuilt before it is tested.
+constexpr int PaymentSummaryScheduleField = 600;
+
+// Eligible termination payment type code (one letter).
+constexpr int EtpPaymentTypeField = 2416;
+
+// Business: number of business activities; small business pool deductions for the
+// low cost assets and the general pool.
+constexpr int BusinessActivityCountField = 381;
+constexpr int LowCostAssetPoolDeductionField = 1342;
+constexpr int GeneralPoolDeductionField = 1343;
+
+// The lodgment receipt: date, time and reference number; all three set once lodged.
+constexpr int LodgmentDateField = 1478;
+constexpr int LodgmentTimeField = 1490;
+constexpr int LodgmentReferenceField = 1479;
+// The lodgment reference line printed on the return.
+constexpr int PrintedLodgmentReferenceField = 1715;
+// Holds the lodged marker once the receipt fields are all set.
+constexpr int LodgedMarkerField = 1453;
 
 // The spouse: family name (a spouse is present when it is not null), date of birth and
 // the dates the taxpayer had a spouse from and to.
@@ -13,6 +81,62 @@ constexpr int SpouseFamilyNameField = 262;
 constexpr int SpouseDateOfBirthField = 265;
 constexpr int SpouseFromField = 268;
 constexpr int SpouseToField = 269;
+// The spouse's first given name and other given names.
+constexpr int SpouseGivenNameField = 580;
+constexpr int SpouseOtherGivenNamesField = 581;
+// The spouse's sex (two boxes), a spouse for the full year or part of it, and the
+// spouse's taxable income, government pensions and allowances, and exempt pension income.
+constexpr int SpouseIsMaleField = 250;
+constexpr int SpouseIsFemaleField = 251;
+constexpr int SpouseFullYearField = 266;
+constexpr int SpousePartYearField = 267;
+constexpr int SpouseTaxableIncomeField = 270;
+constexpr int SpousePensionsField = 271;
+constexpr int SpouseExemptPensionField = 272;
+constexpr int SpouseReportableSuperField = 2687;
+constexpr int SpouseFringeBenefitsField = 808;
+constexpr int SpouseTrustIncomeField = 809;
+
+// Seniors and pensioners offset: the tax offset code (one letter A to E) and the
+// veteran code (V, W or X).
+constexpr int SeniorsOffsetCodeField = 103;
+constexpr int VeteranCodeField = 1311;
+
+// Medicare: dependent children for the levy reduction (M1), dependent children for the
+// surcharge and offsets, and the days not liable for the surcharge.
+constexpr int M1DependentChildrenField = 113;
+constexpr int DependentChildrenField = 118;
+constexpr int SurchargeDaysNotLiableField = 117;
+
+// The net medical expenses tax offset.
+constexpr int NetMedicalExpensesOffsetField = 221;
+
+// Under 18: the action code ("A" or "M") and the excepted net income.
+constexpr int Under18CodeField = 122;
+constexpr int ExceptedNetIncomeField = 121;
+
+// Zone offset: the sole parent part, and the days in zone A, zone B and special areas.
+constexpr int ZoneSoleParentAmountField = 101;
+constexpr int ZoneADaysField = 488;
+constexpr int ZoneBDaysField = 489;
+constexpr int SpecialAreaDaysField = 490;
+
+// Gross interest total (the sum of the gross interest grid).
+constexpr int GrossInterestField = 73;
+
+// Capital gains: total current year gains and net capital losses carried forward.
+constexpr int TotalCurrentYearCapitalGainsField = 169;
+constexpr int NetCapitalLossesCarriedForwardField = 175;
+
+// Foreign income tax offset allowed, and the credits available for it.
+constexpr int ForeignIncomeTaxOffsetField = 192;
+constexpr int ForeignIncomeTaxCreditsAvailableField = 2661;
+
+// Rent: gross rent, interest deductions, capital works deductions, other deductions.
+constexpr int RentalGrossRentField = 195;
+constexpr int RentalInterestDeductionsField = 196;
+constexpr int RentalCapitalWorksField = 197;
+constexpr int RentalOtherDeductionsField = 198;
 
 // The open worksheet's title (first of the scratch fields).
 constexpr int WorksheetTitleField = 710;

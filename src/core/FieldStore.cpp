@@ -1,5 +1,6 @@
 #include "core/FieldStore.h"
 
+#include "core/FieldCatalogue.h"
 #include "core/Globals.h"
 #include "core/LogManager.h"
 #include "core/MessageDlg.h"
@@ -238,14 +239,14 @@ void InitFields()
         SetFieldChecked(field);
     for (int field : {2450, 2451, 2452, 2453, 2847})
         SetFieldVal(field, 0);
-    SetFieldStr(997, QStringLiteral("11110047"));
+    SetFieldStr(TaxAgentNumberField, QStringLiteral("11110047"));
     SetFieldVal(514, -1);
     SetFieldUnchecked(2215);
     SetFieldUnchecked(2577);
     if (CGTModuleActive) {
-        SetFieldStr(997, QStringLiteral("11110047"));
+        SetFieldStr(TaxAgentNumberField, QStringLiteral("11110047"));
         SetFieldVal(514, -1);
-        SetFieldVal(587, -1);
+        SetFieldVal(OccupationNameField, -1);
     }
     SetFieldChecked(2363);
     for (int field : {2608, 2676, 2680, 2682, 2684, 2685, 89, 2686, 2687, 2688, 2689, 2690, 2691, 2692, 2699,

@@ -2,6 +2,7 @@
 
 #include "QarnFramework/Common/RunTime.h"
 #include "core/CalcHooks.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/XMLInterfaceToGridConfig.h"
 
@@ -106,7 +107,7 @@ void CheckAndPopulateAutoFillDataAtIT5()
 void CheckAndPopulateAutoFillDataAtIT6()
 {
     namespace U = IncomeTestHelpersUnit;
-    const double net = U::V(195) - (U::V(196) + U::V(197) + U::V(198));
+    const double net = U::V(RentalGrossRentField) - (U::V(RentalInterestDeductionsField) + U::V(RentalCapitalWorksField) + U::V(RentalOtherDeductionsField));
     SetFieldVal(2745, net);
     SetFieldVal(2744, GetFieldVal(2608, false));
     const double income = U::Sum({2913, 2922, 2935, 2938, 2608, 2943}) + net;

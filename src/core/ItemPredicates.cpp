@@ -1,6 +1,7 @@
 #include "core/ItemPredicates.h"
 
 #include "core/CalcHooks.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 #include "core/MessageDlg.h"
@@ -85,7 +86,7 @@ bool SurnameDownloaded()
 bool ScheduleBLReqd()
 {
     // Small business entity depreciation (an entered zero counts) makes the schedule unnecessary.
-    if (GetFieldVal(1342) != 0.0 || GetFieldVal(1343) != 0.0)
+    if (GetFieldVal(LowCostAssetPoolDeductionField) != 0.0 || GetFieldVal(GeneralPoolDeductionField) != 0.0)
         return false;
     return GetFieldVal(338) > 15000 || GetFieldVal(1345) > 75000 || GetFieldVal(370) > 75000 ||
            GetFieldVal(1235) > 1000;
@@ -118,9 +119,9 @@ bool FormLodged()
         return false;
     if (GetFieldAll(1491) == LodgedMarker) {
         ClearField(1491);
-        SetFieldStr(1453, LodgedMarker);
+        SetFieldStr(LodgedMarkerField, LodgedMarker);
     }
-    return IsNotNULL(1479) && IsNotNULL(1478) && IsNotNULL(1490) && GetFieldAll(1453) == LodgedMarker;
+    return IsNotNULL(LodgmentReferenceField) && IsNotNULL(LodgmentDateField) && IsNotNULL(LodgmentTimeField) && GetFieldAll(LodgedMarkerField) == LodgedMarker;
 }
 
 void ShowLodgedMsg()

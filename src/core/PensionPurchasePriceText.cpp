@@ -1,6 +1,7 @@
 #include "core/PensionPurchasePriceText.h"
 
 #include "QarnFramework/Common/RunTime.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/ScratchFieldsGuard.h"
 #include "core/WorksheetStore.h"
@@ -217,11 +218,11 @@ void ProcessUPPAusPensionWorksheet()
                                                GetDataQ20, GetDataQ21, GetDataQ22, GetDataQ23};
                 auto lines = std::make_unique<QStringList>();
                 *lines << QStringLiteral("ADDITIONAL INFORMATION FOR D9 NAT 16544 - ")
-                       << QStringLiteral("1:  ") + GetFieldAll(1) + U::End
+                       << QStringLiteral("1:  ") + GetFieldAll(TaxFileNumberField) + U::End
                        << QStringLiteral("2:  ") + GetFieldAll(2295) + U::End
-                       << QStringLiteral("3:  ") + GetFieldAll(27) + U::End
+                       << QStringLiteral("3:  ") + GetFieldAll(DateOfBirthField) + U::End
                        << QStringLiteral("4:  ") + GetFieldAll(583) + QStringLiteral(", ") + GetFieldAll(584) + U::End
-                       << QStringLiteral("5:  ") + GetFieldAll(28) + QLatin1Char(' ') + GetFieldAll(29) + U::End
+                       << QStringLiteral("5:  ") + GetFieldAll(DaytimePhoneAreaCodeField) + QLatin1Char(' ') + GetFieldAll(DaytimePhoneNumberField) + U::End
                        << QStringLiteral("6:  Name of fund or company paying your pension or annuity:  ") +
                               GetFieldAll(712) + U::End
                        << QStringLiteral("7:  Date your pension or annuity commenced:  ") + GetFieldAll(711) + U::End;

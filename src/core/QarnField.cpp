@@ -1,10 +1,10 @@
 #include "core/QarnField.h"
 
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 
 namespace QarnFieldUnit {
 
-constexpr int TitleField = 6;
 
 void SetTag(const QStringList* tagList, TQarnField& field, int fieldNumber)
 {
@@ -95,7 +95,7 @@ QString TQarnDateTimeField::ToString() const
 void SetStringValue(const QStringList* tagList, TQarnStringField& field, int fieldNumber, bool displayText)
 {
     if (IsNotNULL(fieldNumber)) {
-        if (fieldNumber == QarnFieldUnit::TitleField)
+        if (fieldNumber == TitleField)
             QarnFieldUnit::Take(field, ConvertFirstLetterToUpperCase(GetFieldStr(fieldNumber)));
         else
             QarnFieldUnit::Take(field, displayText ? GetFieldAll(fieldNumber) : GetFieldStr(fieldNumber));

@@ -7,6 +7,7 @@
 #include "core/CryptoHelper.h"
 #include "core/Decrypt.h"
 #include "core/Encrypt.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/FileAccess.h"
 #include "core/HistList.h"
@@ -455,8 +456,8 @@ void TQarnFile::SaveReviewDataFlags()
     if (hooks.GetReviewLookupListCopy)
         keep(2049, hooks.GetReviewLookupListCopy());
     const QString lodged = IntToStr(QarnFileUnit::LodgedMark);
-    if (GetFieldAll(1453) != lodged && IsNotNULL(1479) && IsNotNULL(1478) && IsNotNULL(1490))
-        SetFieldStr(1453, lodged);
+    if (GetFieldAll(LodgedMarkerField) != lodged && IsNotNULL(LodgmentReferenceField) && IsNotNULL(LodgmentDateField) && IsNotNULL(LodgmentTimeField))
+        SetFieldStr(LodgedMarkerField, lodged);
 }
 
 void TQarnFile::Save(bool includeXMLBlock)
@@ -467,13 +468,13 @@ void TQarnFile::Save(bool includeXMLBlock)
         return;
 
     // Encrypted under an empty key the file could never be opened again.
-    const QString key = TFNKeyDigits(GetFieldStr(1));
+    const QString key = TFNKeyDigits(GetFieldStr(TaxFileNumberField));
     if (key.isEmpty()) {
         WriteLog(TLogMessageType::ERROR, TLogFunctionalArea::GENERAL,
                  QStringLiteral("Return not saved to %1: the tax file number holds no digits.").arg(FFileName));
         throw EReturnFileError(QStringLiteral("The return has no tax file number, so it cannot be saved."));
     }
-    SetFieldStr(1482, QString());
+    SetFieldStr(PasswordField, QString());
     SetFieldStr(1300, QStringLiteral("EI"));
     KeyTFN = key;
     SetFieldVal(960, 60012);
@@ -672,7 +673,7 @@ int TQarnFile::Load()
 {
     using namespace QarnFileUnit;
     Global::SetSessionId(GenerateGUID(true, true, true));
-    KeyTFN = TFNKeyDigits((!ReturnLoaded || !TypedTFN.isEmpty()) ? TypedTFN : GetFieldStr(1));
+    KeyTFN = TFNKeyDigits((!ReturnLoaded || !TypedTFN.isEmpty()) ? TypedTFN : GetFieldStr(TaxFileNumberField));
 
     FImage.clear();
     FPosition = 0;

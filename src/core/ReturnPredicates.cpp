@@ -13,11 +13,9 @@
 
 namespace ReturnPredicatesUnit {
 
-constexpr int SpouseFullYear = 266;
 constexpr int SpouseDied = 1312;
 constexpr int CentrelinkField = 2026;
 constexpr int FTBStopField = 1281;
-constexpr int ExceptedIncomeField = 121;
 constexpr int64_t PartYearBase = 13464;
 constexpr int64_t PartYearRest = 4736;
 
@@ -25,7 +23,7 @@ constexpr int64_t PartYearRest = 4736;
 // period is empty or no date.
 bool FullYearOrPeriod(bool (*test)(TDateTime from, TDateTime to))
 {
-    if (FieldChecked(SpouseFullYear))
+    if (FieldChecked(SpouseFullYearField))
         return true;
     const QString fromText = Trim(GetFieldStr(SpouseFromField));
     const QString toText = Trim(GetFieldStr(SpouseToField));
@@ -135,7 +133,7 @@ double GetPosValue(double x) { return x < 0 ? 0 : x; }
 
 double GetUnder18ExceptedIncome()
 {
-    const int field = ReturnPredicatesUnit::ExceptedIncomeField;
+    const int field = ExceptedNetIncomeField;
     return IsNULL(field) ? 0 : GetFieldVal(field, false);
 }
 

@@ -2,6 +2,7 @@
 
 #include "QarnFramework/Common/TFNValidation.h"
 #include "core/CalcHooks.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/LogManager.h"
 #include "core/MessageDlg.h"
@@ -115,7 +116,7 @@ bool ProcessRollover(const QString& path)
         return true;
     // The rolled return is saved under the number inside it: a file unlocked by one
     // number that holds another would move this year's return to that number.
-    if (TFNKeyDigits(GetFieldStr(1)) != KeyTFN) {
+    if (TFNKeyDigits(GetFieldStr(TaxFileNumberField)) != KeyTFN) {
         WriteLog(TLogMessageType::ERROR, TLogFunctionalArea::ROLLOVER,
                  QStringLiteral("Rollover refused: the tax file number inside the selected file is not the one "
                                 "that opened it."));

@@ -3,6 +3,7 @@
 #include "QarnFramework/Common/RunTime.h"
 #include "QarnFramework/Common/TaxConstants.h"
 #include "core/CalcHooks.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 #include "core/ReviewLabels.h"
@@ -272,7 +273,7 @@ bool AllowToClear(uint16_t field)
 
 void RolloverCarriedForwardAmounts()
 {
-    SetFieldVal(1429, GetFieldVal(175, true));
+    SetFieldVal(1429, GetFieldVal(NetCapitalLossesCarriedForwardField, true));
     if (WorksheetExist(469)) {
         CreateWorksheet(469, 1);
         const double first = GetFieldVal(1132, true);
@@ -317,7 +318,7 @@ void RolloverFieldPass(const std::function<void(int listField)>& rollGrid)
 
 void RolloverBankDetails()
 {
-    if (GetFieldAll(35) != QLatin1String("099111"))
+    if (GetFieldAll(BsbField) != QLatin1String("099111"))
         return;
     RemoveReviewLabelVisible(QStringLiteral("TWelcome06l"));
     ClearRange(34, 37);
@@ -326,10 +327,10 @@ void RolloverBankDetails()
 
 void RolloverSpouse(bool spousePrefilled)
 {
-    const QString endText = GetFieldStr(269);
+    const QString endText = GetFieldStr(SpouseToField);
     const QString ended = IsDateNull(endText) ? QString() : endText;
     const QString lastYearEnd = DateAsString(PreviousTaxYearEnd());
-    if (!spousePrefilled && (FieldChecked(266) || ended == lastYearEnd)) {
+    if (!spousePrefilled && (FieldChecked(SpouseFullYearField) || ended == lastYearEnd)) {
         ClearRange(266, 269);
         MakeReviewLabelVisibleForRollover(QStringLiteral("TWelcome06g"));
         return;

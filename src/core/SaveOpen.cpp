@@ -3,6 +3,7 @@
 #include "QarnFramework/Common/RunTime.h"
 #include "QarnFramework/Common/TFNValidation.h"
 #include "core/CalcHooks.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/Folders.h"
 #include "core/HistList.h"
@@ -295,9 +296,9 @@ bool SaveReturn(bool saveAs, bool includeXMLBlock)
     }
     // Only a save that goes ahead drops the issued password: a refused one leaves it on screen.
     if (CurrentScreen != KeepField1482Screen)
-        SetFieldStr(1482, QString());
+        SetFieldStr(PasswordField, QString());
 
-    if (IsNULL(1)) {
+    if (IsNULL(TaxFileNumberField)) {
         if (CurrentFileName.isEmpty()) {
             qarnMessageDlg(NoTaxFileNumberMessage, mtWarning, mbOK, 0, QarnCaption);
         } else {
@@ -328,7 +329,7 @@ bool SaveReturn(bool saveAs, bool includeXMLBlock)
         return false;
 
     if (CurrentScreen == KeepField1482Screen)
-        SetFieldStr(1482, QString());
+        SetFieldStr(PasswordField, QString());
     DataChanged = false;
     UpdateCaption();
     return true;

@@ -155,7 +155,7 @@ bool TaxQuestionHasData(TTaxQuestion question)
     case Q::otherpensions: return WorksheetHasData(1675) || WorksheetHasData(1680);
     case Q::superlumpsum: return WorksheetExist(1682);
     case Q::attributedpsi: return HasText(102);
-    case Q::interest: return HasText(73);
+    case Q::interest: return HasText(GrossInterestField);
     case Q::dividends: return HasText(508);
     case Q::employeesharescheme: return WorksheetExist(1985);
     case Q::funds: return WorksheetExist(799);
@@ -208,10 +208,10 @@ bool TaxQuestionHasData(TTaxQuestion question)
     case Q::otheroffsets: return AnyFieldIsNotNull({501, 502, 505, 506, 1701});
     case Q::otherrefundoffsets: return AnyFieldIsNotNull({2897, 2898, 2899});
     case Q::earlypayments: return AnyFieldIsNotNull({226, 509});
-    case Q::under18: return HasText(122);
+    case Q::under18: return HasText(Under18CodeField);
     case Q::parttaxfree: return AnyFieldIsNotNull({123, 124, 513, 515});
     case Q::familytrust: return HasText(107);
-    case Q::m1: return HasText(113);
+    case Q::m1: return HasText(M1DependentChildrenField);
     case Q::m2: return AnyFieldIsNotNull({120, 119, 972});
     case Q::phi: return AnyFieldIsNotNull({2906, 2907});
     case Q::y22Category2: return HasText(847);
@@ -229,7 +229,7 @@ bool TaxQuestionHasData(TTaxQuestion question)
     case Q::netrentalpropertyloss:
         return AnyFieldIsNotNull({2745, 2913, 2922, 2935, 2938, 2608, 2943, 2926, 2917, 2948});
     case Q::childsupport: return IsNotNULL(2685);
-    case Q::NumDepChild: return IsNotNULL(118);
+    case Q::NumDepChild: return IsNotNULL(DependentChildrenField);
     }
     return false;
 }

@@ -4,6 +4,7 @@
 #include "QarnFramework/Common/TaxConstants.h"
 #include "core/CalcHooks.h"
 #include "core/CodeLists.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 #include "core/InterviewPosition.h"
@@ -16,11 +17,11 @@ constexpr int SATOQuestion = 56;
 
 
 bool TaxpayerSexEntered() { return FieldChecked(4) || FieldChecked(5); }
-bool SpouseSexChecked() { return FieldChecked(250) || FieldChecked(251); }
+bool SpouseSexChecked() { return FieldChecked(SpouseIsMaleField) || FieldChecked(SpouseIsFemaleField); }
 
 double TaxpayerAge()
 {
-    if (IsDateNull(GetFieldStr(27)))
+    if (IsDateNull(GetFieldStr(DateOfBirthField)))
         return -1;
     return CalcHooks().ClientAge(TaxYearEnd());
 }
@@ -28,7 +29,7 @@ double TaxpayerAge()
 double SpouseExactAge()
 {
     TDateTime birth = 0;
-    if (IsDateNull(GetFieldStr(265)) || !TryStrToDate(Trim(GetFieldStr(265)), birth))
+    if (IsDateNull(GetFieldStr(SpouseDateOfBirthField)) || !TryStrToDate(Trim(GetFieldStr(SpouseDateOfBirthField)), birth))
         return -1;
     return CalcExactAge(birth, TaxYearEnd());
 }
@@ -39,12 +40,12 @@ bool IsCode(QChar c, char a, char b) { return c == QLatin1Char(a) || c == QLatin
 
 bool TaxpayerIsResident() { return FieldChecked(2); }
 
-bool IsDOBEntered() { return IsNotNULL(27); }
+bool IsDOBEntered() { return IsNotNULL(DateOfBirthField); }
 
 int TaxpayerAgeInYearsAtEndOfTaxYear()
 {
     int year = 0, month = 0, day = 0;
-    DecodeDate(GetFieldDateDefault(27, 0), year, month, day);
+    DecodeDate(GetFieldDateDefault(DateOfBirthField, 0), year, month, day);
     return 2015 - year - (month >= 7 ? 1 : 0);
 }
 
@@ -53,26 +54,26 @@ bool TaxpayerIsAMinor()
     if (!IsDOBEntered())
         return false;
     TDateTime birth = 0;
-    if (!TryStrToDate(Trim(GetFieldStr(27)), birth))
+    if (!TryStrToDate(Trim(GetFieldStr(DateOfBirthField)), birth))
         return false;
     return birth > StrToDate(MinorAgeDOB());
 }
 
 bool HasSpouse()
 {
-    if (IsNULL(262) || IsNULL(265))
+    if (IsNULL(SpouseFamilyNameField) || IsNULL(SpouseDateOfBirthField))
         return false;
-    return IsNotNULL(266) || (IsNotNULL(267) && IsNotNULL(268) && IsNotNULL(269));
+    return IsNotNULL(SpouseFullYearField) || (IsNotNULL(SpousePartYearField) && IsNotNULL(SpouseFromField) && IsNotNULL(SpouseToField));
 }
 
 bool HadSpouseAtYearEnd()
 {
-    if (IsNULL(262))
+    if (IsNULL(SpouseFamilyNameField))
         return false;
-    return !(IsNotNULL(269) && GetFieldDateDefault(269, 0) != TaxYearEnd());
+    return !(IsNotNULL(SpouseToField) && GetFieldDateDefault(SpouseToField, 0) != TaxYearEnd());
 }
 
-bool IsSpouseSexEntered() { return IsNotNULL(250) || IsNotNULL(251); }
+bool IsSpouseSexEntered() { return IsNotNULL(SpouseIsMaleField) || IsNotNULL(SpouseIsFemaleField); }
 
 bool IsTaxPayerSenior()
 {
@@ -121,7 +122,7 @@ bool IsSpouseSeniorAustralian(int codeField)
 {
     namespace U = TaxpayerPredicatesUnit;
     TDateTime birth = 0;
-    if (IsDateNull(GetFieldStr(265)) || !TryStrToDate(Trim(GetFieldStr(265)), birth))
+    if (IsDateNull(GetFieldStr(SpouseDateOfBirthField)) || !TryStrToDate(Trim(GetFieldStr(SpouseDateOfBirthField)), birth))
         return false;
     const int whole = CalcAge(birth, TaxYearEnd());
     const double exact = CalcExactAge(birth, TaxYearEnd());
@@ -143,8 +144,8 @@ bool IsPensioner()
 void ClearSATODetails()
 {
     ClearField(853);
-    ClearField(103);
-    ClearField(1311);
+    ClearField(SeniorsOffsetCodeField);
+    ClearField(VeteranCodeField);
 }
 
 int GetSATOJumpToScreenNo(const QString& code)
@@ -164,11 +165,11 @@ QString NameOnNOA()
 {
     QString title;
     QString code;
-    GetTitle(GetTitleIndex(GetFieldStr(6)), title, code);
+    GetTitle(GetTitleIndex(GetFieldStr(TitleField)), title, code);
     title = Trim(title);
-    const QString given = Trim(GetFieldStr(576));
-    const QString initial = Trim(GetFieldStr(577)).left(1);
-    QString name = Trim(GetFieldStr(7));
+    const QString given = Trim(GetFieldStr(GivenNameField));
+    const QString initial = Trim(GetFieldStr(OtherGivenNamesField)).left(1);
+    QString name = Trim(GetFieldStr(FamilyNameField));
     for (const QString& part : {initial, given, title})
         if (!part.isEmpty())
             name = part + QLatin1Char(' ') + name;
@@ -177,6 +178,6 @@ QString NameOnNOA()
 
 QString GetTFN()
 {
-    QString tfn = GetFieldStr(1);
+    QString tfn = GetFieldStr(TaxFileNumberField);
     return tfn.remove(QLatin1Char(' '));
 }

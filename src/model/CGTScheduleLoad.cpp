@@ -1,5 +1,6 @@
 #include "model/CGTScheduleLoad.h"
 
+#include "core/FieldCatalogue.h"
 #include "model/QarnSection.h"
 #include "model/SectionLoad.h"
 #include "model/ZltTagMap.h"
@@ -30,7 +31,7 @@ void LoadRecord1(int kind, TQarnSection& self, const TZltTagMap* map)
 bool FullScheduleNeeded()
 {
     return WorksheetExist(FullScheduleWorksheet) &&
-           (FieldChecked(2427) || FieldChecked(2769) || GetFieldVal(169, true) >= 10001 ||
+           (FieldChecked(2427) || FieldChecked(2769) || GetFieldVal(TotalCurrentYearCapitalGainsField, true) >= 10001 ||
             GetFieldVal(983, true) >= 10001);
 }
 

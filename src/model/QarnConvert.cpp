@@ -1,5 +1,6 @@
 #include "model/QarnConvert.h"
 
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/ScratchFieldsGuard.h"
 #include "model/QarnData.h"
@@ -215,8 +216,8 @@ void TQarnConvert::LoadAdditionalInformation(TQarnData& data)
 void TQarnConvert::SaveToFieldsArray(TQarnData& data)
 {
     const TQarnSection& info = data.Section("GeneralTaxPayerInfo");
-    SetFieldStr(997, info.StringValue("TaxAgentNumber").Value());
-    SetFieldStr(1, info.StringValue("TaxFileNumber").Value());
+    SetFieldStr(TaxAgentNumberField, info.StringValue("TaxAgentNumber").Value());
+    SetFieldStr(TaxFileNumberField, info.StringValue("TaxFileNumber").Value());
     if (info.StringValue("IsAustralianResidentYes").Value() == QLatin1String("-1"))
         SetFieldChecked(2);
     else

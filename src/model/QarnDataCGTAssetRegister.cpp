@@ -12,10 +12,10 @@ namespace QarnDataCGTAssetRegisterUnit {
 void TaxpayerName(TQarnSection&, TQarnField& value, const TZltTagMap*)
 {
     auto& text = static_cast<TQarnStringField&>(value);
-    if (IsNotNULL(397))
-        text.SetValue(GetFieldAll(397));
-    else if (IsNotNULL(8) && IsNotNULL(7))
-        text.SetValue(GetFieldStr(8) + QLatin1Char(' ') + GetFieldStr(7));
+    if (IsNotNULL(PrintNameField))
+        text.SetValue(GetFieldAll(PrintNameField));
+    else if (IsNotNULL(GivenAndOtherNamesField) && IsNotNULL(FamilyNameField))
+        text.SetValue(GetFieldStr(GivenAndOtherNamesField) + QLatin1Char(' ') + GetFieldStr(FamilyNameField));
     else
         value.Clear();
 }

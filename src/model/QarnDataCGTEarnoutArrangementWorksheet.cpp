@@ -1,4 +1,5 @@
 // The earnout arrangements worksheet of the capital gains module.
+#include "core/FieldCatalogue.h"
 #include "model/CGTSectionRules.h"
 #include "model/QarnSection.h"
 
@@ -8,8 +9,8 @@ namespace QarnDataCGTEarnoutArrangementWorksheetUnit {
 
 void TaxpayerName(TQarnSection&, TQarnField& value, const TZltTagMap*)
 {
-    if (IsNotNULL(397))
-        static_cast<TQarnStringField&>(value).SetValue(GetFieldAll(397));
+    if (IsNotNULL(PrintNameField))
+        static_cast<TQarnStringField&>(value).SetValue(GetFieldAll(PrintNameField));
     else
         value.Clear();
 }

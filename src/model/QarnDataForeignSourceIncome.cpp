@@ -1,5 +1,6 @@
 // Foreign source income, the foreign tax credits and the question on assets held
 // outside Australia.
+#include "core/FieldCatalogue.h"
 #include "model/QarnSection.h"
 
 #include "QarnFramework/Common/RunTime.h"
@@ -11,8 +12,8 @@ namespace QarnDataForeignSourceIncomeUnit {
 // value under its own tag, whatever the map says.
 void TaxCredits(TQarnSection&, TQarnField& value, const TZltTagMap*)
 {
-    const double credits = GetFieldVal(192);
-    if (IsNotNULL(192) && (credits >= EnteredZero || credits < 0))
+    const double credits = GetFieldVal(ForeignIncomeTaxOffsetField);
+    if (IsNotNULL(ForeignIncomeTaxOffsetField) && (credits >= EnteredZero || credits < 0))
         static_cast<TQarnStringField&>(value).SetValue(FormatFloat(QStringLiteral("0.00"), credits));
     else
         value.Clear();

@@ -1,5 +1,6 @@
 // The taxpayer's identifiers, the income year texts the printed forms use, the lodgment
 // state, and the last tax estimate's results as ready-formatted amount texts.
+#include "core/FieldCatalogue.h"
 #include "model/QarnSection.h"
 #include "model/SectionLoad.h"
 
@@ -63,8 +64,8 @@ void YearText(TQarnSection& self, TQarnField& value, const TZltTagMap*)
 
 void LodgementReferenceNumber(TQarnSection&, TQarnField& value, const TZltTagMap*)
 {
-    if (IsNotNULL(1715))
-        static_cast<TQarnStringField&>(value).SetValue(GetFieldStr(1715));
+    if (IsNotNULL(PrintedLodgmentReferenceField))
+        static_cast<TQarnStringField&>(value).SetValue(GetFieldStr(PrintedLodgmentReferenceField));
     else
         value.Clear();
 }
@@ -167,7 +168,7 @@ void AbsAmountText(TQarnSection& self, TQarnField& value, const TZltTagMap*)
 void TaxOffsetsAvailable(TQarnSection&, TQarnField& value, const TZltTagMap*)
 {
     static_cast<TQarnStringField&>(value).SetValue(
-        QStringLiteral("Foreign income tax credits allowed (amount available: ") + AmountTextOf(GetFieldVal(2661)) +
+        QStringLiteral("Foreign income tax credits allowed (amount available: ") + AmountTextOf(GetFieldVal(ForeignIncomeTaxCreditsAvailableField)) +
         QLatin1Char(')'));
 }
 

@@ -1,6 +1,7 @@
 // The Medicare levy items with the policies of the insurance statement, the downloaded
 // surcharge policies and the downloaded medical expenses. One collection class serves
 // the return's items and the downloaded policies; each is loaded its own way.
+#include "core/FieldCatalogue.h"
 #include "model/ModelPrefill.h"
 #include "model/QarnSection.h"
 #include "model/SectionLoad.h"
@@ -33,7 +34,7 @@ void Ticked(TQarnSection&, TQarnField& value, const TZltTagMap*)
 void DependentChildren(TQarnSection&, TQarnField& value, const TZltTagMap* map)
 {
     auto& children = static_cast<TQarnIntegerField&>(value);
-    if (GetFieldVal(118, false) > 0) {
+    if (GetFieldVal(DependentChildrenField, false) > 0) {
         SetIntegerValue(nullptr, children, 118);
         children.SetZLTTag(map ? map->Tag(118) : QString());
     } else {

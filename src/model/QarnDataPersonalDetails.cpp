@@ -1,5 +1,6 @@
 #include "model/QarnDataPersonalDetails.h"
 
+#include "core/FieldCatalogue.h"
 #include "model/QarnSection.h"
 #include "model/SectionLoad.h"
 
@@ -11,24 +12,24 @@ QString GetFullTitle()
 {
     QString fullTitle;
     QString code;
-    GetTitle(GetTitleIndex(GetFieldStr(6)), fullTitle, code);
+    GetTitle(GetTitleIndex(GetFieldStr(TitleField)), fullTitle, code);
     return fullTitle;
 }
 
 bool IsSpouseDetailsComplete()
 {
-    return (FieldChecked(250) || FieldChecked(251)) && IsNotNULL(262) && IsNotNULL(265) &&
-           (IsNotNULL(266) || (IsNotNULL(267) && IsNotNULL(268) && IsNotNULL(269)));
+    return (FieldChecked(SpouseIsMaleField) || FieldChecked(SpouseIsFemaleField)) && IsNotNULL(SpouseFamilyNameField) && IsNotNULL(SpouseDateOfBirthField) &&
+           (IsNotNULL(SpouseFullYearField) || (IsNotNULL(SpousePartYearField) && IsNotNULL(SpouseFromField) && IsNotNULL(SpouseToField)));
 }
 
 bool IsSpouseItemCompleted()
 {
-    const bool income = IsNotNULL(270);
+    const bool income = IsNotNULL(SpouseTaxableIncomeField);
     return (IsNotNULL(99) && IsNotNULL(273)) ||
-           (IsNotNULL(103) && income && IsNotNULL(809) && IsNotNULL(271) && IsNotNULL(272)) ||
-           ((IsNotNULL(114) || IsNotNULL(116)) && income) || (IsNotNULL(113) && income) ||
-           (FieldChecked(119) && income && IsNotNULL(809) && IsNotNULL(810) && IsNotNULL(808)) ||
-           (IsNotNULL(219) && income && IsNotNULL(808)) || IsNotNULL(249);
+           (IsNotNULL(SeniorsOffsetCodeField) && income && IsNotNULL(SpouseTrustIncomeField) && IsNotNULL(SpousePensionsField) && IsNotNULL(SpouseExemptPensionField)) ||
+           ((IsNotNULL(114) || IsNotNULL(116)) && income) || (IsNotNULL(M1DependentChildrenField) && income) ||
+           (FieldChecked(119) && income && IsNotNULL(SpouseTrustIncomeField) && IsNotNULL(810) && IsNotNULL(SpouseFringeBenefitsField)) ||
+           (IsNotNULL(219) && income && IsNotNULL(SpouseFringeBenefitsField)) || IsNotNULL(249);
 }
 
 void SavePersonalDetails(const TQarnSection& details)
@@ -49,7 +50,7 @@ void SavePersonalDetails(const TQarnSection& details)
     text(576, "FirstName");
     text(577, "OtherGivenNames");
     text(981, "Suffix");
-    SetFieldStr(27, DateToStr(details.DateTimeValue("BirthDate").Value()));
+    SetFieldStr(DateOfBirthField, DateToStr(details.DateTimeValue("BirthDate").Value()));
     text(28, "AreaCode");
     text(29, "PhoneNumber");
     text(3000, "MobileNumber");
@@ -70,7 +71,7 @@ void TitleFull(TQarnSection&, TQarnField& value, const TZltTagMap*)
 
 void FullName(TQarnSection&, TQarnField& value, const TZltTagMap*)
 {
-    Text(value).SetValue(GetFieldStr(8) + QLatin1Char(' ') + GetFieldStr(7));
+    Text(value).SetValue(GetFieldStr(GivenAndOtherNamesField) + QLatin1Char(' ') + GetFieldStr(FamilyNameField));
 }
 
 void HasSpouse(TQarnSection& self, TQarnField& value, const TZltTagMap*)

@@ -1,5 +1,6 @@
 // The rental property schedule (one item per property worksheet record) and the two loss
 // worksheets of the income tests.
+#include "core/FieldCatalogue.h"
 #include "model/QarnSection.h"
 #include "model/SectionLoad.h"
 
@@ -92,7 +93,7 @@ constexpr uint8_t Always = soMarkerAsZero | soEvenIfNull;
 void AustralianRent(TQarnSection&, TQarnField& value, const TZltTagMap*)
 {
     static_cast<TQarnDoubleField&>(value).SetValue(
-        GetFieldVal(195, true) - (GetFieldVal(196, true) + GetFieldVal(197, true) + GetFieldVal(198, true)));
+        GetFieldVal(RentalGrossRentField, true) - (GetFieldVal(RentalInterestDeductionsField, true) + GetFieldVal(RentalCapitalWorksField, true) + GetFieldVal(RentalOtherDeductionsField, true)));
 }
 
 const TValueDesc NetRentalLossValues[] = {

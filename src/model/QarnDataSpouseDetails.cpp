@@ -1,4 +1,5 @@
 // The spouse's details and income for the return form.
+#include "core/FieldCatalogue.h"
 #include "model/QarnSection.h"
 #include "model/SectionLoad.h"
 
@@ -9,12 +10,12 @@ namespace QarnDataSpouseDetailsUnit {
 // The spouse's details count as entered once the surname holds any text.
 bool SpouseDetailsEntered()
 {
-    return !GetFieldStr(262).isEmpty();
+    return !GetFieldStr(SpouseFamilyNameField).isEmpty();
 }
 
 void FullYear(TQarnSection&, TQarnField& value, const TZltTagMap*)
 {
-    static_cast<TQarnStringField&>(value).SetValue(FieldChecked(266) ? QStringLiteral("Y") : QStringLiteral("N"));
+    static_cast<TQarnStringField&>(value).SetValue(FieldChecked(SpouseFullYearField) ? QStringLiteral("Y") : QStringLiteral("N"));
 }
 
 // Both boxes of the died question, only for a spouse whose details are entered.

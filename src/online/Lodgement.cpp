@@ -1,5 +1,6 @@
 #include "online/Lodgement.h"
 
+#include "core/FieldCatalogue.h"
 #include "online/QarnLodgement.h"
 #include "online/RequiredInstaller.h"
 #include "online/ServerCommunicationCommon.h"
@@ -188,10 +189,10 @@ TLodgementResult RunLodgement(const QString& password, const TLodgementHooks& ho
     Log(QStringLiteral("Populating lodgment data"));
     TLodgementInput input;
     const TDateTime now = QDateTimeToDateTime(hooks.Now());
-    input.FirstName = GetFieldStr(576);
-    input.LastName = GetFieldStr(7);
+    input.FirstName = GetFieldStr(GivenNameField);
+    input.LastName = GetFieldStr(FamilyNameField);
     input.CurrentDate = DateToStr(now);
-    input.DOB = GetFieldStr(27);
+    input.DOB = GetFieldStr(DateOfBirthField);
     input.FileSize = QString::number(second->Contents.size());
     input.ReceiptToken = second->ReceiptToken();
     input.PrivateVersion = second->PublicKeyVersion();
@@ -248,11 +249,11 @@ TLodgementResult RunLodgement(const QString& password, const TLodgementHooks& ho
     result.ReceiptToken = second->ReceiptToken();
     result.Date = second->Date();
     result.Time = second->Time();
-    SetFieldStr(1479, result.LodgementId);
+    SetFieldStr(LodgmentReferenceField, result.LodgementId);
     SetFieldStr(1480, result.ReceiptToken);
-    SetFieldStr(1478, result.Date);
-    SetFieldStr(1490, result.Time);
-    ClearField(1453);
+    SetFieldStr(LodgmentDateField, result.Date);
+    SetFieldStr(LodgmentTimeField, result.Time);
+    ClearField(LodgedMarkerField);
     hooks.SaveReturn();
     return result;
 }

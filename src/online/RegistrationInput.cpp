@@ -1,5 +1,6 @@
 #include "online/RegistrationInput.h"
 
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/TaxpayerPredicates.h"
 
@@ -7,8 +8,8 @@ TRegistrationInput CreateRegistrationInput()
 {
     TRegistrationInput input;
     input.TFN = GetTFN();
-    input.Title = GetFieldStr(6);
-    input.DOB = GetFieldAll(27);
+    input.Title = GetFieldStr(TitleField);
+    input.DOB = GetFieldAll(DateOfBirthField);
     input.AddressLine1 = GetFieldStr(11);
     input.AddressLine2 = GetFieldStr(12);
     input.Suburb = GetFieldStr(13);
@@ -20,13 +21,13 @@ TRegistrationInput CreateRegistrationInput()
     input.State = GetFieldStr(14);
     if (input.State.isEmpty() && overseas)
         input.State = QStringLiteral("VIC");
-    input.Email = GetFieldStr(1489);
+    input.Email = GetFieldStr(EmailField);
     input.IsFirstTimeLodger = FirstTimeLodgerFlag;
-    input.ContactCode = GetFieldStr(28);
-    input.ContactPhone = GetFieldStr(29);
-    input.Mobile = GetFieldAll(3000);
-    input.FamilyName = GetFieldStr(7);
-    input.GivenName = GetFieldStr(576);
-    input.OtherName = GetFieldStr(577);
+    input.ContactCode = GetFieldStr(DaytimePhoneAreaCodeField);
+    input.ContactPhone = GetFieldStr(DaytimePhoneNumberField);
+    input.Mobile = GetFieldAll(MobilePhoneField);
+    input.FamilyName = GetFieldStr(FamilyNameField);
+    input.GivenName = GetFieldStr(GivenNameField);
+    input.OtherName = GetFieldStr(OtherGivenNamesField);
     return input;
 }

@@ -1,6 +1,7 @@
 // Downloaded data the return does not take as amounts: capital gains advisories,
 // outstanding-return alerts, last year's rental addresses and spouse details. Each is
 // kept in its field for the screens, validation and reports; a few marks are set.
+#include "core/FieldCatalogue.h"
 #include "prefill/PrefillApplier.h"
 #include "prefill/PrefillTypes.h"
 
@@ -243,9 +244,9 @@ public:
             any = true;
             const QString g = PrefillItemText(gender).trimmed();
             if (g == QLatin1String("M"))
-                SetFieldChecked(250);
+                SetFieldChecked(SpouseIsMaleField);
             else if (g == QLatin1String("F"))
-                SetFieldChecked(251);
+                SetFieldChecked(SpouseIsFemaleField);
         }
         for (const TSpouseText& text : SpouseTexts)
             if (spouse->GetObject(QLatin1String(text.Member))) {
@@ -255,7 +256,7 @@ public:
         if (const TSoapObject* born = spouse->GetObject(QStringLiteral("DateOfBirth"))) {
             any = true;
             const QDateTime when = born->GetDateTime(QStringLiteral("Value"));
-            SetFieldStr(265, when.isValid() ? DateToStr(QDateToDateTime(when.date())) : QString());
+            SetFieldStr(SpouseDateOfBirthField, when.isValid() ? DateToStr(QDateToDateTime(when.date())) : QString());
         }
         if (!any)
             return;

@@ -1,5 +1,6 @@
 #include "prefill/AlertsService.h"
 
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/HistList.h"
 #include "core/InterviewHost.h"
@@ -13,7 +14,6 @@
 
 namespace AlertsServiceUnit {
 
-constexpr int PasswordField = 1482;
 constexpr int UpdatedPage = 394;
 constexpr int FailurePage = 395;
 constexpr int NotOnDatabasePage = 315;

@@ -1,5 +1,6 @@
 #include "prefill/MyGovSignIn.h"
 
+#include "core/FieldCatalogue.h"
 #include "prefill/PrefillRun.h"
 
 #include "core/DependentFieldCascades.h"
@@ -21,7 +22,6 @@
 namespace MyGovSignInUnit {
 
 constexpr int RegistrationIdField = 1481;
-constexpr int PasswordField = 1482;
 constexpr int LatestSignInField = 3007;
 constexpr int FirstSignInField = 3008;
 constexpr int CheckTFNBoxField = 3009;

@@ -1,5 +1,6 @@
 #include "prefill/NoticeVerification.h"
 
+#include "core/FieldCatalogue.h"
 #include "online/RequiredInstaller.h"
 #include "core/DependentFieldCascades.h"
 #include "core/FieldStore.h"
@@ -84,7 +85,7 @@ std::optional<TVerificationProblem> CheckPhonePair(const QString& areaCode, cons
 
 void StorePassword(const QString& password, const QString& registrationId)
 {
-    SetFieldStr(1482, password);
+    SetFieldStr(PasswordField, password);
     SetFieldStr(1481, registrationId);
     SetFieldChecked(3016);
     SetFieldStr(3007, QStringLiteral("legacy"));
@@ -143,29 +144,29 @@ void ApplyFirstTime(const TFirstTimeDetails& d)
 {
     SetFieldStr(2169, d.Given);
     SetFieldStr(1485, d.TitleCode);
-    SetFieldStr(1471, d.Family);
-    SetFieldStr(1472, d.Given);
+    SetFieldStr(VerificationFamilyNameField, d.Family);
+    SetFieldStr(VerificationGivenNameField, d.Given);
     SetFieldStr(1473, d.Other);
     SetFieldStr(1474, d.DOB);
     SetFieldStr(1475, d.TFN);
     SetFieldStr(1486, d.DOB.mid(6, 4));
-    SetFieldStr(1487, d.AreaCode);
-    SetFieldStr(1488, d.Phone);
-    SetFieldStr(1489, d.Email);
+    SetFieldStr(VerificationAreaCodeField, d.AreaCode);
+    SetFieldStr(VerificationPhoneField, d.Phone);
+    SetFieldStr(EmailField, d.Email);
 }
 
 void ApplyPrior(const TPriorDetails& d)
 {
-    SetFieldStr(1472, d.FullName);
+    SetFieldStr(VerificationGivenNameField, d.FullName);
     SetFieldStr(2169, d.GivenName);
     SetFieldStr(1474, d.DOB);
     SetFieldStr(1475, d.TFN);
     for (int i = 0; i < 4; ++i)
         SetFieldStr(2332 + i, d.Ref[i]);
     SetFieldStr(1477, d.DateOfIssue());
-    SetFieldStr(1487, d.AreaCode);
-    SetFieldStr(1488, d.Phone);
-    SetFieldStr(1489, d.Email);
+    SetFieldStr(VerificationAreaCodeField, d.AreaCode);
+    SetFieldStr(VerificationPhoneField, d.Phone);
+    SetFieldStr(EmailField, d.Email);
 }
 
 TRegistrationInput FirstTimeRequest(const TFirstTimeDetails& d)

@@ -1,5 +1,6 @@
 #include "prefill/SecretVerification.h"
 
+#include "core/FieldCatalogue.h"
 #include "online/RequiredInstaller.h"
 #include "core/DependentFieldCascades.h"
 #include "core/FieldStore.h"
@@ -72,8 +73,8 @@ void Report(const TStep& step, const QString& what)
 
 QString NameOnPOI()
 {
-    const QString given = GetFieldStr(1472).trimmed();
-    const QString family = GetFieldStr(1471).trimmed();
+    const QString given = GetFieldStr(VerificationGivenNameField).trimmed();
+    const QString family = GetFieldStr(VerificationFamilyNameField).trimmed();
     return given.isEmpty() ? family : given + QLatin1Char(' ') + family;
 }
 
@@ -250,12 +251,12 @@ TRegistrationInput SecretRequest()
 {
     TRegistrationInput input = CreateRegistrationInput();
     input.Title = GetFieldStr(1485);
-    input.GivenName = GetFieldStr(1472);
+    input.GivenName = GetFieldStr(VerificationGivenNameField);
     input.OtherName = GetFieldStr(1473);
-    input.FamilyName = GetFieldStr(1471);
-    input.ContactCode = GetFieldStr(1487);
-    input.ContactPhone = GetFieldStr(1488);
-    input.Email = GetFieldStr(1489);
+    input.FamilyName = GetFieldStr(VerificationFamilyNameField);
+    input.ContactCode = GetFieldStr(VerificationAreaCodeField);
+    input.ContactPhone = GetFieldStr(VerificationPhoneField);
+    input.Email = GetFieldStr(EmailField);
     return input;
 }
 
@@ -366,7 +367,7 @@ TSecretOutcome MatchSecretAnswers(int formPage, const TSecretAnswers& answers)
         if (verify->IsProcessMessageReturned(QStringLiteral("APS103"))) {
             outcome.Matched = true;
             if (GetFieldStr(1484) == QLatin1String("N"))
-                SetFieldStr(1472, NameOnPOI());
+                SetFieldStr(VerificationGivenNameField, NameOnPOI());
             StorePassword(verify->PIC(), verify->RegistrationId());
             Global::SetPageIndex(prefill ? 317 : 8211);
         } else if (verify->IsProcessMessageReturned(QStringLiteral("APE023"))) {

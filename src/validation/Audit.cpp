@@ -110,7 +110,7 @@ double CalculateTotalIncome()
         if (V(f) > 0.0005)
             total += V(f);
     }
-    const double rent = Z(195) - (Z(196) + Z(197) + Z(198));
+    const double rent = Z(RentalGrossRentField) - (Z(RentalInterestDeductionsField) + Z(RentalCapitalWorksField) + Z(RentalOtherDeductionsField));
     if (rent >= 0.0005)
         total += rent;
     total += V(131) + V(157) + V(261) + V(264);
@@ -133,15 +133,15 @@ double CalculateIncomeAttributableToEligibleEmployment()
 
 bool SpouseExists()
 {
-    if (AuditUnit::Present(270))
+    if (AuditUnit::Present(SpouseTaxableIncomeField))
         return true;
-    return FieldChecked(266) || GetFieldStr(269).trimmed() == QLatin1String("30/06/2015");
+    return FieldChecked(SpouseFullYearField) || GetFieldStr(SpouseToField).trimmed() == QLatin1String("30/06/2015");
 }
 
 double CombinedFamilyIncome(bool withSpouse)
 {
     using namespace AuditUnit;
-    return withSpouse ? Z(96) + Z(270) : V(96);
+    return withSpouse ? Z(96) + Z(SpouseTaxableIncomeField) : V(96);
 }
 
 bool DependantsEtcBelowThreshold()
@@ -149,14 +149,14 @@ bool DependantsEtcBelowThreshold()
     using namespace AuditUnit;
     const bool senior = IsSeniorAustralian(1311) || IsSeniorAustralian(2319);
     const auto& row = senior ? SeniorThresholds : Thresholds;
-    if (Z(118) == 0 || Empty(118)) {
+    if (Z(DependentChildrenField) == 0 || Empty(DependentChildrenField)) {
         if (CombinedFamilyIncome(true) <= row[0] && SpouseExists())
             return true;
     }
-    const double n = V(118);
+    const double n = V(DependentChildrenField);
     if (n == 1 || n == 2 || n == 3 || n == 4)
         return CombinedFamilyIncome(SpouseExists()) <= row[size_t(n)];
-    const int64_t k = Trunc(Z(118));
+    const int64_t k = Trunc(Z(DependentChildrenField));
     if (k <= 4)
         return false;
     return CombinedFamilyIncome(SpouseExists()) <= row[4] + double(k - 4) * ThresholdPerDependant;
@@ -170,16 +170,16 @@ bool IssueM1Warning()
 bool MedicareSurchargeWarningFails()
 {
     using namespace AuditUnit;
-    if (FieldChecked(120) || Round(V(117)) != 365)
+    if (FieldChecked(120) || Round(V(SurchargeDaysNotLiableField)) != 365)
         return false;
     const double limit = Z(684) > 0 ? 33044 : 20896;
     if (!(Z(96) > limit))
         return false;
-    const bool fullYearSpouse = FieldChecked(266);
+    const bool fullYearSpouse = FieldChecked(SpouseFullYearField);
     double income = CalculateTaxPayerTotalIncomeForSurcharge(true);
     if (fullYearSpouse)
         income += CalculateSpouseTotalIncomeForSurcharge(true);
-    const int64_t n = Round(V(118));
+    const int64_t n = Round(V(DependentChildrenField));
     double threshold = 90000;
     if (fullYearSpouse)
         threshold = n > 1 ? 180000 + double(n - 1) * 1500 : 180000;
@@ -194,7 +194,7 @@ void PassAuditEI()
 {
     using namespace AuditUnit;
     RepeatedAlphas({7, 576, 577, 994}, 201);
-    if (Present(7) && Empty(8))
+    if (Present(FamilyNameField) && Empty(GivenAndOtherNamesField))
         Warn(7505, 201);
     if (!IsDateNull(GetFieldStr(31)))
         Warn(7512, 201);
@@ -206,7 +206,7 @@ void PassAuditEI()
         Warn(7510, 2701);
     if (Present(214) && CalculateTotalIncome() <= 10 * CalculateIncomeAttributableToEligibleEmployment())
         Warn(7513, 4801);
-    if ((Empty(28) || Empty(29)) && Empty(3000))
+    if ((Empty(DaytimePhoneAreaCodeField) || Empty(DaytimePhoneNumberField)) && Empty(MobilePhoneField))
         AddErrStr(7521, 203, 1675);
     if (AnyFieldIsNotNull({81, 83, 84, 86, 88}) && Empty(394) && Empty(56))
         Warn(7628, 2701);
@@ -232,14 +232,14 @@ void PassAuditEI()
         AddErrStr(5045, 7801, 1529);
     if (TE5036Fail())
         AddErrStr(5046, 7801, 1530);
-    const bool noBankDetails = Empty(35) || Empty(36) || Empty(37);
+    const bool noBankDetails = Empty(BsbField) || Empty(AccountNumberField) || Empty(AccountNameField);
     const std::optional<TSegment> payg = Segment(2613);
     if (payg && payg->contains(QStringLiteral("PAYGInstalments"))
-        && GetFieldStr(699) == QLatin1String("Your estimated amount owing to the KVO") && V(675) > 0 && V(72) > 0
+        && GetFieldStr(EstimateCaptionField) == QLatin1String("Your estimated amount owing to the KVO") && V(675) > 0 && V(TotalTaxWithheldField) > 0
         && noBankDetails)
         AddErrStr(5048, 227, 1268);
-    if (GetFieldStr(699) == QLatin1String("Your estimated refund") && V(675) > 0
-        && (Empty(35) || Empty(36) || (Empty(37) && (Present(16) || Present(26)))))
+    if (GetFieldStr(EstimateCaptionField) == QLatin1String("Your estimated refund") && V(675) > 0
+        && (Empty(BsbField) || Empty(AccountNumberField) || (Empty(AccountNameField) && (Present(16) || Present(26)))))
         AddErrStr(5049, 227, 1269);
     if (!IsTaxPayerEligibleForSCC() && FieldChecked(2832))
         AddErrStr(5050, 7801, 1364);
@@ -249,20 +249,20 @@ void PassAuditEI()
         AddErrStr(5051, 201, 768);
     if (CalculateTaxPayerTotalATI() <= 37000 && FieldChecked(2) && FieldNotChecked(2957) && FieldNotChecked(2958))
         AddErrStr(5055, 7801, 1569);
-    if (IsAnyOptionOnScreen307Yes() && Empty(174) && Empty(169))
+    if (IsAnyOptionOnScreen307Yes() && Empty(174) && Empty(TotalCurrentYearCapitalGainsField))
         AddErrStr(5057, 2001, 1719);
     if (V(96) < 4 * V(95))
         Warn(5005, 5201);
-    const bool noSpouseIncome = Empty(270);
-    if (Empty(117)
-        && ((noSpouseIncome && V(96) > 50000 && Empty(101)) || (noSpouseIncome && V(96) > 100000 && V(101) > 0.005)
-            || (!noSpouseIncome && V(96) + V(270) > 100000)))
+    const bool noSpouseIncome = Empty(SpouseTaxableIncomeField);
+    if (Empty(SurchargeDaysNotLiableField)
+        && ((noSpouseIncome && V(96) > 50000 && Empty(ZoneSoleParentAmountField)) || (noSpouseIncome && V(96) > 100000 && V(ZoneSoleParentAmountField) > 0.005)
+            || (!noSpouseIncome && V(96) + V(SpouseTaxableIncomeField) > 100000)))
         Warn(5013, 7501);
     for (int box : {4, 5}) {
-        if (FieldChecked(box) && ClientAge(EncodeDate(2015, 6, 30)) >= 60 && Empty(103))
+        if (FieldChecked(box) && ClientAge(EncodeDate(2015, 6, 30)) >= 60 && Empty(SeniorsOffsetCodeField))
             Warn(5017, 5601);
     }
-    if (Empty(113) && FieldNotChecked(2002) && IssueM1Warning())
+    if (Empty(M1DependentChildrenField) && FieldNotChecked(2002) && IssueM1Warning())
         AddErrStr(5021, 7401, 333369);
     if (TE5032Fail())
         AddErrStr(5040, 801, 1084);

@@ -1,3 +1,4 @@
+#include "core/FieldCatalogue.h"
 #include "validation/BusinessItems.h"
 
 #include "core/FieldQueries.h"
@@ -106,15 +107,15 @@ void MainBusiness()
         AddErrStr(5224, Page, 38, 0, industry);
     PassNotation::Rule("V104A", Page, 370);
     PassNotation::Rule("V104B", Page, 371);
-    if (Present(984) && Empty(381))
+    if (Present(984) && Empty(BusinessActivityCountField))
         AddErrStr(6306, Page, 354);
-    const int64_t count = Round(GetFieldVal(381));
+    const int64_t count = Round(GetFieldVal(BusinessActivityCountField));
     if (count > 99)
         AddErrStr(5107, Page, HelpContextOfMessage(5107), 0, activities);
-    if (Present(381) && (count < 1 || count > 99))
+    if (Present(BusinessActivityCountField) && (count < 1 || count > 99))
         AddErrStr(5135, Page, HelpContextOfMessage(5135), 15417, activities);
     FormatCheck(Page, {T::V44Integer, 381, activities});
-    if (AnyBusinessIncome() && Empty(381))
+    if (AnyBusinessIncome() && Empty(BusinessActivityCountField))
         AddErrStr(5227, Page, HelpContextOfMessage(5227));
     FormatCheck(Page, {T::V7Length, 393, L("Item P4 - Status of business"), 1});
     const int64_t state = Round(GetFieldVal(393));

@@ -1,3 +1,4 @@
+#include "core/FieldCatalogue.h"
 #include "validation/BusinessItems.h"
 
 #include "calc/CalcDepreciation.h"
@@ -133,7 +134,7 @@ void ArithmeticRules()
     BuildSchedulePS();
     if (SumOfFields({285, 286, 2039, 288, 289, 593, 594}) > 0 && !PaymentSummaryScheduleExists())
         Fail(6127);
-    const double pools = Z(1342) + Z(1343);
+    const double pools = Z(LowCostAssetPoolDeductionField) + Z(GeneralPoolDeductionField);
     if (Z(338) + Z(372) < pools)
         Fail(6800, 345);
     if (Z(338) < pools)

@@ -1,6 +1,7 @@
 #include "validation/BusinessItemTests.h"
 
 #include "QarnFramework/Common/RunTime.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 #include "validation/ErrorMessages.h"
@@ -62,6 +63,6 @@ TCurrency BusinessIncome()
 
 bool PaymentSummaryScheduleExists()
 {
-    const QStringList* list = GetFieldLst(600);
+    const QStringList* list = GetFieldLst(PaymentSummaryScheduleField);
     return list && !list->isEmpty();
 }

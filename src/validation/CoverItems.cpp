@@ -4,6 +4,7 @@
 #include "QarnFramework/Common/StrProc.h"
 #include "QarnFramework/Common/TFNValidation.h"
 #include "core/CodeLists.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 #include "validation/ErrorMessages.h"
@@ -172,14 +173,14 @@ void TaxAgentNumber()
 {
     constexpr int page = 101;
     const QString label = QStringLiteral("AAE - Tax Agent No");
-    const QString agent = Text(997);
+    const QString agent = Text(TaxAgentNumberField);
     if (V7Fail(997, 8))
         AddErrStr(5107, page, HelpV7, 0, label);
-    if (Empty(997))
+    if (Empty(TaxAgentNumberField))
         AddErrStr(5116, page, HelpV17, 0, label);
     if (TaxAgentNumberInvalid(agent))
         AddErrStr(5120, page, 99002100, 0, label);
-    if (PresentNotNumeric(997))
+    if (PresentNotNumeric(TaxAgentNumberField))
         AddErrStr(5143, page, 99004400, 0, label);
     if (agent == QLatin1String("11110010") || agent == QLatin1String("11110052") || agent == QLatin1String("11110706"))
         AddErrStr(5201, page, 99008500, 0, label);
@@ -204,21 +205,21 @@ void TaxFileNumber()
     RemoveSpaces(compact);
     if (compact.size() > 9)
         AddErrStr(5107, page, HelpV7, 0, label);
-    if (FieldChecked(161) && Empty(1))
+    if (FieldChecked(161) && Empty(TaxFileNumberField))
         AddErrStr(5116, page, HelpV17, 0, label);
     if (!ValidFileNo(tfn))
         AddErrStr(5119, page, 99002000, 0, label);
     if (PresentNotNumeric(1))
         AddErrStr(5143, page, 99004400, 0, label);
-    if (Present(1) && FieldNotChecked(870) && TestFileNo(tfn))
+    if (Present(TaxFileNumberField) && FieldNotChecked(870) && TestFileNo(tfn))
         AddErrStr(6039, page, 526, 0, label);
-    if (Present(1) && FieldChecked(870) && !TestFileNo(tfn))
+    if (Present(TaxFileNumberField) && FieldChecked(870) && !TestFileNo(tfn))
         AddErrStr(6039, page, 526, 0, QStringLiteral("Test returns should have test tax file numbers"));
 }
 
 void ResidencyTitleSex()
 {
-    const QString title = GetFieldUStr(6);
+    const QString title = GetFieldUStr(TitleField);
     const bool noSex = FieldNotChecked(4) && FieldNotChecked(5);
     if (FieldNotChecked(2) && FieldNotChecked(3))
         AddErrStr(5116, 201, HelpV17, 15401, QStringLiteral("Resident"));
@@ -241,11 +242,11 @@ void ResidencyTitleSex()
 void TaxpayerNames()
 {
     NameBlock({7, 30, QStringLiteral("Family name"), 15383}, 201, [] {
-        if (Empty(7))
+        if (Empty(FamilyNameField))
             AddErrStr(5116, 201, HelpV17, 15104);
     });
     NameBlock({576, 15, QStringLiteral("First name"), 15384}, 201);
-    if (Present(577) && Empty(576))
+    if (Present(OtherGivenNamesField) && Empty(GivenNameField))
         AddErrStr(5444, 201, 99030104);
     NameBlock({577, 30, QStringLiteral("Other names"), 15385}, 201);
 }
@@ -253,7 +254,7 @@ void TaxpayerNames()
 void DateOfBirth()
 {
     const QString text = Text(27);
-    if (Empty(27) || IsDateNull(text)) {
+    if (Empty(DateOfBirthField) || IsDateNull(text)) {
         AddErrStr(5116, 201, HelpV17, 15232);
         return;
     }
@@ -270,7 +271,7 @@ void DateOfBirth()
 void Phones()
 {
     constexpr int page = 203;
-    if (Present(3000)) {
+    if (Present(MobilePhoneField)) {
         const QString mobile = Display(3000);
         if (!(mobile.startsWith(QLatin1String("04")) && IsNumeric(mobile) && mobile.size() == 10))
             AddErrStr(7037, page, 1667);
@@ -283,11 +284,11 @@ void Phones()
         AddErrStr(5143, page, 99004400, 0, QStringLiteral("Daytime contact area code"));
     if (PresentNotNumeric(29))
         AddErrStr(5143, page, 99004400, 0, QStringLiteral("Daytime contact phone number"));
-    if (Present(28) && Empty(29))
+    if (Present(DaytimePhoneAreaCodeField) && Empty(DaytimePhoneNumberField))
         AddErrStr(5311, page, 99017301);
-    if (Present(29) && Empty(28))
+    if (Present(DaytimePhoneNumberField) && Empty(DaytimePhoneAreaCodeField))
         AddErrStr(5312, page, 99017302);
-    if (Present(28) && Text(28).size() < 2)
+    if (Present(DaytimePhoneAreaCodeField) && Text(DaytimePhoneAreaCodeField).size() < 2)
         AddErrStr(6407, page, 99157700);
 }
 
@@ -331,9 +332,9 @@ void Spouse()
 {
     constexpr int page = 7701;
     NameBlock({262, 30, QStringLiteral("Spouse family name"), 15389}, page, [] {
-        if ((Present(580) || Present(581)) && (Empty(262) || Empty(580)))
+        if ((Present(SpouseGivenNameField) || Present(SpouseOtherGivenNamesField)) && (Empty(SpouseFamilyNameField) || Empty(SpouseGivenNameField)))
             AddErrStr(5253, page, 99012600);
-        if (Present(262) && GetFieldNum(113) > 0 && Empty(270))
+        if (Present(SpouseFamilyNameField) && GetFieldNum(M1DependentChildrenField) > 0 && Empty(SpouseTaxableIncomeField))
             AddErrStr(5257, page, 99013100);
     });
     const bool anySpouseAmount = [] {
@@ -343,18 +344,18 @@ void Spouse()
         }
         return false;
     }();
-    if (FieldNotChecked(266) && Empty(268) && Empty(269) && anySpouseAmount)
+    if (FieldNotChecked(SpouseFullYearField) && Empty(SpouseFromField) && Empty(SpouseToField) && anySpouseAmount)
         AddErrStr(5288, 230, 99015301);
-    const bool spouseNameOrIncomeMissing = Empty(262) || Empty(270);
-    if ((FieldChecked(266) || !IsDateNull(Text(268)) || !IsDateNull(Text(269))) && spouseNameOrIncomeMissing)
+    const bool spouseNameOrIncomeMissing = Empty(SpouseFamilyNameField) || Empty(SpouseTaxableIncomeField);
+    if ((FieldChecked(SpouseFullYearField) || !IsDateNull(Text(SpouseFromField)) || !IsDateNull(Text(SpouseToField))) && spouseNameOrIncomeMissing)
         AddErrStr(5428, page, 99028100);
     if (GetFieldVal(219) > 0.005 && spouseNameOrIncomeMissing)
         AddErrStr(5429, page, 99028200);
     if (ZLTEdit().Check(QStringLiteral("V408A")))
         AddErrStr(5590, 7501, 99040801);
     NameBlock({580, 15, QStringLiteral("Spouse first name"), 15389}, page);
-    if (Present(580)) {
-        const QString first = Text(580);
+    if (Present(SpouseGivenNameField)) {
+        const QString first = Text(SpouseGivenNameField);
         const QChar c = first.isEmpty() ? QChar() : first.at(0);
         if (!((c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'))))
             AddErrStr(6052, page, 99121700);
@@ -389,19 +390,19 @@ void BankDetails()
     if (PresentNotNumeric(35))
         AddErrStr(5143, page, 99004400, 0, QStringLiteral("EFT details - BSB"));
     const QString bsb = Text(35);
-    if (Present(35) && (QString::compare(bsb, QLatin1String("012000"), Qt::CaseSensitive) <= 0 || bsb.size() < 6))
+    if (Present(BsbField) && (QString::compare(bsb, QLatin1String("012000"), Qt::CaseSensitive) <= 0 || bsb.size() < 6))
         AddErrStr(5314, page, 99017600);
     if (EFTAccNameInvalid(Text(37)))
         AddErrStr(5341, page, 99019700, 15254);
     const QString account = Text(36);
     if (account.contains(QLatin1Char('\'')) || account.contains(QLatin1Char(' ')))
         AddErrStr(5344, page, 99019900);
-    const bool anyEmpty = Empty(35) || Empty(36) || Empty(37);
-    if ((Present(35) || Present(36) || Present(37)) && anyEmpty)
+    const bool anyEmpty = Empty(BsbField) || Empty(AccountNumberField) || Empty(AccountNameField);
+    if ((Present(BsbField) || Present(AccountNumberField) || Present(AccountNameField)) && anyEmpty)
         AddErrStr(15420, page, 1332);
     if (Text(37).startsWith(QLatin1Char(' ')))
         AddErrStr(15423, page, 1275);
-    if (Text(699) == QLatin1String("Your estimated refund") && GetFieldVal(675) > EnteredZero && anyEmpty
+    if (Text(EstimateCaptionField) == QLatin1String("Your estimated refund") && GetFieldVal(675) > EnteredZero && anyEmpty
         && Empty(16) && Empty(26))
         AddErrStr(15425, page, 1568);
 }

@@ -4,6 +4,7 @@
 #include "QarnFramework/Common/StrProc.h"
 #include "QarnFramework/Common/TFNValidation.h"
 #include "QarnFramework/Common/TaxConstants.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 #include "validation/ErrorMessages.h"
@@ -120,7 +121,7 @@ void SuperContributionGrid(int page)
 // The contributions of a taxpayer born by the last eligible date; the entered zero counts.
 void EligibleAge(int page)
 {
-    if (IsDate(27) && GetFieldDateDefault(27, 0) <= D13Age71()
+    if (IsDate(DateOfBirthField) && GetFieldDateDefault(DateOfBirthField, 0) <= D13Age71()
         && Round(V(214) * 10000) > 0)
         AddErrStr(5290, page, 99015400);
 }

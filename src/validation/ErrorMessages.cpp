@@ -3,6 +3,7 @@
 #include "QarnFramework/Common/RunTime.h"
 #include "QarnFramework/Common/TaxConstants.h"
 #include "core/ErrorList.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/ItemPredicates.h"
 #include "core/Resources.h"
@@ -128,11 +129,11 @@ bool WarningExists(const QString& code)
 
 bool TestW1015()
 {
-    if (IsNULL(27))
+    if (IsNULL(DateOfBirthField))
         return false;
     TDateTime birth = 0;
     // A text that is no date cannot show the taxpayer was born in time.
-    if (!TryStrToDate(GetFieldStr(27), birth) || birth > SuperIncomeStreamTaxOffsetEarliestDOBfor60StartDate())
+    if (!TryStrToDate(GetFieldStr(DateOfBirthField), birth) || birth > SuperIncomeStreamTaxOffsetEarliestDOBfor60StartDate())
         return false;
     if (!IsGreaterThanZero(2417))
         return false;

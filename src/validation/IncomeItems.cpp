@@ -49,14 +49,14 @@ void Occupation()
     const QString label = L("ABP - Occupation description");
     if (V7Fail(39, 100))
         AddErrStr(5107, 501, HelpV7, 0, label);
-    if (InvalidText(GetFieldStr(39)))
+    if (InvalidText(GetFieldStr(OccupationDescriptionField)))
         AddErrStr(5109, 501, HelpV9, 15392, label);
     bool needsOccupation = Present(40);
     for (int f : {394, 81, 83, 84, 86, 88})
         needsOccupation = needsOccupation || V(f) > EnteredZero;
-    if (needsOccupation && (Empty(39) || Empty(38)))
+    if (needsOccupation && (Empty(OccupationDescriptionField) || Empty(OccupationCodeField)))
         AddErrStr(5144, 351, 99004501, 0, L("Occupation code"));
-    if (Present(38) && !OccupactionCodeIsValid(QString::number(GetFieldNum(38))))
+    if (Present(OccupationCodeField) && !OccupactionCodeIsValid(QString::number(GetFieldNum(OccupationCodeField))))
         AddErrStr(5152, 503, 0);
 }
 
@@ -99,7 +99,7 @@ void SalaryPaymentSummaries()
             AddErrStr(6660, page, 99177500);
         if (!lumpAType.isEmpty() && !(lumpA > 0))
             AddErrStr(6661, page, 99177600);
-        if (gross > 0 && Empty(72))
+        if (gross > 0 && Empty(TotalTaxWithheldField))
             AddErrStr(5151, page, 99004900);
     }
 }
@@ -132,7 +132,7 @@ void TotalTaxWithheld()
         if (Present(f))
             items += Z(f);
     }
-    double form = Present(72) ? Z(72) : 0;
+    double form = Present(TotalTaxWithheldField) ? Z(TotalTaxWithheldField) : 0;
     if (form > 0 && form < 1)
         form = 0;
     const QString formText = FloatToStr(form);
@@ -228,9 +228,9 @@ void Interest()
                        {T::D, 73, "Item 10 gross"},
                        {T::V23, 73, "Item 10 gross"},
                        {T::V38, 74, "Item 10 tax"}});
-    if (Positive(89) && Empty(73))
+    if (Positive(89) && Empty(GrossInterestField))
         AddErrStr(5214, 4201, 99009400);
-    if (Positive(74) && V(74) >= V(73) * 0.5)
+    if (Positive(74) && V(74) >= V(GrossInterestField) * 0.5)
         AddErrStr(5246, page, 99011800);
 }
 
@@ -575,15 +575,15 @@ void CapitalGains()
                        {T::V23, 174, "Item 18 - Net capital gain"},
                        {T::V23, 169, "Item 18 - current year capital gain"},
                        {T::V23, 175, "Item 18 - capital losses carried forward"}});
-    if (!FieldChecked(170) && (Positive(174) || Positive(169)))
+    if (!FieldChecked(170) && (Positive(174) || Positive(TotalCurrentYearCapitalGainsField)))
         AddErrStr(6021, page, 99118202);
     if (Positive(174) && !FieldChecked(170))
         AddErrStr(6022, page, 99118203);
-    if (Empty(174) && IsLessEqualZero(175) && Positive(169))
+    if (Empty(174) && IsLessEqualZero(NetCapitalLossesCarriedForwardField) && Positive(TotalCurrentYearCapitalGainsField))
         AddErrStr(5991, page, 99112200);
-    if (Positive(174) && V(169) < V(174))
+    if (Positive(174) && V(TotalCurrentYearCapitalGainsField) < V(174))
         AddErrStr(6194, page, 99143401);
-    if (Positive(174) && Empty(169))
+    if (Positive(174) && Empty(TotalCurrentYearCapitalGainsField))
         AddErrStr(6195, page, 99143402);
     Earnouts();
     if (FieldChecked(2668))
@@ -629,11 +629,11 @@ void ForeignSourceIncome()
     double foreignIncome = 0;
     for (int f : {2707, 169, 180, 183, 186, 2699, 2705, 189, 2608, 190, 2700, 2216, 2217})
         foreignIncome += V(f);
-    if (V(192) > 1000 && V(192) >= foreignIncome)
+    if (V(ForeignIncomeTaxOffsetField) > 1000 && V(ForeignIncomeTaxOffsetField) >= foreignIncome)
         AddErrStr(5277, page, 99014400);
     if (Z(970) < Z(2699) + Z(2705) + Z(189) + Z(2608) + Z(190))
         AddErrStr(5907, page, 99100500);
-    if (Present(192) && !IsLessEqualZero(192) && V(2700) > V(2708) + V(58) + V(206))
+    if (Present(ForeignIncomeTaxOffsetField) && !IsLessEqualZero(ForeignIncomeTaxOffsetField) && V(2700) > V(2708) + V(58) + V(206))
         AddErrStr(6888, page, 1219);
     if (V(2578) < V(2707))
         AddErrStr(6889, page, 1220);
@@ -653,14 +653,14 @@ void Rent()
                        {T::V23, 198, "Item 21 - Other rental deductions"}});
     constexpr int rentalKind = 4;
     const bool deductions = AnyPositive({196, 197, 198});
-    if (deductions && Empty(195))
+    if (deductions && Empty(RentalGrossRentField))
         AddErrStr(5207, page, 99009101);
-    if (Positive(195) && AllFieldsNull({196, 197, 198}))
+    if (Positive(RentalGrossRentField) && AllFieldsNull({RentalInterestDeductionsField, RentalCapitalWorksField, RentalOtherDeductionsField}))
         AddErrStr(5208, page, 99009102);
-    if ((Present(195) || deductions) && !IsWorksheetExist(rentalKind))
+    if ((Present(RentalGrossRentField) || deductions) && !IsWorksheetExist(rentalKind))
         AddErrStr(5209, page, 99009103);
-    if (WorksheetExist(rentalKind) && Empty(195) && IsLessEqualZero(196) && IsLessEqualZero(197)
-        && IsLessEqualZero(198))
+    if (WorksheetExist(rentalKind) && Empty(RentalGrossRentField) && IsLessEqualZero(RentalInterestDeductionsField) && IsLessEqualZero(RentalCapitalWorksField)
+        && IsLessEqualZero(RentalOtherDeductionsField))
         AddErrStr(5210, page, 99009104);
 }
 

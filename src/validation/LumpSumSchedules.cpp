@@ -1,3 +1,4 @@
+#include "core/FieldCatalogue.h"
 #include "validation/SchedulePasses.h"
 
 #include "QarnFramework/Common/RunTime.h"
@@ -154,7 +155,7 @@ void TerminationPayments()
         if (V23Fail(Display(f)))
             Edit("V23", Page, HelpV23);
     }
-    if (!Trim(GetFieldStr(2416)).isEmpty() && !L("BDMNOPRST").contains(GetFieldChr(2416)))
+    if (!Trim(GetFieldStr(EtpPaymentTypeField)).isEmpty() && !L("BDMNOPRST").contains(GetFieldChr(EtpPaymentTypeField)))
         Edit("V35", Page, HelpV35);
     if (!Trim(GetFieldStr(2423)).isEmpty() && !L("MN").contains(GetFieldChr(2423)))
         Edit("V35", Page, HelpV35);
@@ -188,9 +189,9 @@ void TerminationPayments()
         box715Alone = box715Alone || (FieldChecked(715) && !FieldChecked(714));
         outsideYear = outsideYear || OutsideYear(717);
     });
-    if (IsM(2416) && Differs(Z(2413), taxWithheld))
+    if (IsM(EtpPaymentTypeField) && Differs(Z(2413), taxWithheld))
         Edit("V2131", Page, 475);
-    if (IsM(2416) && Differs(Z(2415), taxable))
+    if (IsM(EtpPaymentTypeField) && Differs(Z(2415), taxable))
         Edit("V2133", Page, 579);
     if (allThreeBoxes)
         Edit("V2139", Page, 999999);
@@ -198,11 +199,11 @@ void TerminationPayments()
         Edit("V2140", Page, 999999);
     if (outsideYear)
         Edit("V2148", Page, 1113);
-    if (Empty(2416) && (Present(2413) || Present(2415)))
+    if (Empty(EtpPaymentTypeField) && (Present(2413) || Present(2415)))
         AddErrStr(7018, Page, 1550);
-    if (IsM(2416) && (Present(2412) || Present(2414)))
+    if (IsM(EtpPaymentTypeField) && (Present(2412) || Present(2414)))
         AddErrStr(7019, Page, 1551);
-    if (Present(2416) && (Empty(2413) || Empty(2415)))
+    if (Present(EtpPaymentTypeField) && (Empty(2413) || Empty(2415)))
         AddErrStr(7031, Page, 1562);
 }
 

@@ -2,6 +2,7 @@
 
 #include "QarnFramework/Common/RunTime.h"
 #include "QarnFramework/Common/TaxConstants.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 #include "validation/ErrorMessages.h"
@@ -29,11 +30,11 @@ void Spouse()
 {
     if (ZLTEdit().Check(L("V2357")))
         AddErrStr(6862, 7701, 744);
-    if (V(222) > 0 && (FieldChecked(266) || (Present(268) && Present(269))) && Empty(270))
+    if (V(222) > 0 && (FieldChecked(SpouseFullYearField) || (Present(SpouseFromField) && Present(SpouseToField))) && Empty(SpouseTaxableIncomeField))
         AddErrStr(6865, 5501, 926);
     // A zero-rate taxed element only reaches a spouse born within the preservation years.
-    const TDateTime birth = GetFieldDateDefault(265, 0);
-    if (Positive(2692) && IsDate(265) && (birth > EncodeDate(1960, 6, 30) || birth <= EncodeDate(1954, 7, 1)))
+    const TDateTime birth = GetFieldDateDefault(SpouseDateOfBirthField, 0);
+    if (Positive(2692) && IsDate(SpouseDateOfBirthField) && (birth > EncodeDate(1960, 6, 30) || birth <= EncodeDate(1954, 7, 1)))
         AddErrStr(6866, 7701, 928);
 }
 
@@ -43,29 +44,29 @@ void SeniorsAndPensioners()
     const QString offsetCode = L("T2 offset code");
     const QString veteranCode = L("T2 Senior Australians - Veteran Code");
     const QString pensionerCode = L("T3 Pensioners - Veteran Code");
-    if (GetFieldStr(103).size() > 1)
+    if (GetFieldStr(SeniorsOffsetCodeField).size() > 1)
         AddErrStr(5107, page, HelpV7, 0, offsetCode);
-    if (InvalidText(GetFieldStr(103)))
+    if (InvalidText(GetFieldStr(SeniorsOffsetCodeField)))
         AddErrStr(5109, page, HelpV9, 0, offsetCode);
-    if (InvalidText(GetFieldStr(1311)))
+    if (InvalidText(GetFieldStr(VeteranCodeField)))
         AddErrStr(5109, page, HelpV9, 0, veteranCode);
-    if (FirstLetterIn(103, "BCDE") && Empty(270))
+    if (FirstLetterIn(SeniorsOffsetCodeField, "BCDE") && Empty(SpouseTaxableIncomeField))
         AddErrStr(5129, page, 99003000);
-    if (Present(103) && !FirstLetterIn(103, "ABCDE"))
+    if (Present(SeniorsOffsetCodeField) && !FirstLetterIn(SeniorsOffsetCodeField, "ABCDE"))
         AddErrStr(5135, page, HelpV35, 15312, L("T2 - Action Code"));
-    if (Present(1311) && !FirstLetterIn(1311, "VWX"))
+    if (Present(VeteranCodeField) && !FirstLetterIn(VeteranCodeField, "VWX"))
         AddErrStr(5135, page, HelpV35, 0, veteranCode);
-    if (FirstLetterIn(1311, "WX") && (Empty(270) || Empty(271) || Empty(272)))
+    if (FirstLetterIn(VeteranCodeField, "WX") && (Empty(SpouseTaxableIncomeField) || Empty(SpousePensionsField) || Empty(SpouseExemptPensionField)))
         AddErrStr(6555, page, 99167400);
-    if (Present(103) && GetFieldChr(103) != QLatin1Char('A') && Empty(250) && Empty(251))
+    if (Present(SeniorsOffsetCodeField) && GetFieldChr(SeniorsOffsetCodeField) != QLatin1Char('A') && Empty(SpouseIsMaleField) && Empty(SpouseIsFemaleField))
         AddErrStr(6867, page, 930);
-    if (Present(1311) && Empty(103))
+    if (Present(VeteranCodeField) && Empty(SeniorsOffsetCodeField))
         AddErrStr(6802, page, 4999905);
     if (V7Fail(2319, 1))
         AddErrStr(5107, 5301, HelpV7, 0, pensionerCode);
     if (Present(2319) && !FirstLetterIn(2319, "VWX"))
         AddErrStr(5135, 5301, HelpV35, 0, pensionerCode);
-    if (V(67) > 0.01 && Empty(103))
+    if (V(67) > 0.01 && Empty(SeniorsOffsetCodeField))
         AddErrStr(6804, page, 4999903);
 }
 

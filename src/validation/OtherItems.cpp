@@ -4,6 +4,7 @@
 #include "QarnFramework/Common/TaxConstants.h"
 #include "calc/uCalcPHIPolicyDetails.h"
 #include "calc/uCalcSCCIncomeTests.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 #include "core/ReturnPredicates.h"
@@ -41,7 +42,7 @@ void LevyReduction()
         AddErrStr(5109, page, HelpV9, 0, code);
     if (Present(115) && GetFieldChr(115) != QLatin1Char('C'))
         AddErrStr(5135, page, HelpV35, 15328, L("M1 - Action Code"));
-    if (PresentNotNumeric(113))
+    if (PresentNotNumeric(M1DependentChildrenField))
         AddErrStr(5143, page, HelpV44, 0, children);
     if (PresentNotNumeric(114))
         AddErrStr(5143, page, HelpV44, 0, fullDays);
@@ -66,15 +67,15 @@ void LevySurcharge()
         AddErrStr(5107, page, HelpV7, 0, children);
     if (!notCovered && !covered)
         AddErrStr(5116, page, 99001700, 0, L("M2 - private health cover"));
-    if (PresentNotNumeric(117))
+    if (PresentNotNumeric(SurchargeDaysNotLiableField))
         AddErrStr(5143, page, HelpV44, 0, days);
-    if (PresentNotNumeric(118))
+    if (PresentNotNumeric(DependentChildrenField))
         AddErrStr(5143, page, HelpV44, 0, children);
-    if ((notCovered && Empty(117)) || (!notCovered && !covered))
+    if ((notCovered && Empty(SurchargeDaysNotLiableField)) || (!notCovered && !covered))
         AddErrStr(5241, page, 99011705);
-    if (covered && Present(117) && N(117) != 365)
+    if (covered && Present(SurchargeDaysNotLiableField) && N(SurchargeDaysNotLiableField) != 365)
         AddErrStr(5243, page, 99011707);
-    if (Present(117) && N(117) > 365)
+    if (Present(SurchargeDaysNotLiableField) && N(SurchargeDaysNotLiableField) > 365)
         AddErrStr(7036, page, 1666);
 }
 
@@ -84,18 +85,18 @@ void UnderEighteen()
     const QString income = L("A1 - Excepted net income");
     const QString code = L("A1 - Excepted net income action code");
     AmountTests(page, {{T::D, 121, "A1 - Excepted net income"}});
-    if (GetFieldStr(122).size() > 1)
+    if (GetFieldStr(Under18CodeField).size() > 1)
         AddErrStr(5107, page, HelpV7, 0, code);
-    if (InvalidText(GetFieldStr(122)))
+    if (InvalidText(GetFieldStr(Under18CodeField)))
         AddErrStr(5109, page, HelpV9, 0, code);
     AmountTests(page, {{T::V23, 121, "A1 - Excepted net income"}});
-    if (Present(122) && !FirstLetterIn(122, "AMN"))
+    if (Present(Under18CodeField) && !FirstLetterIn(Under18CodeField, "AMN"))
         AddErrStr(5135, page, HelpV35, 15324, L("A1 - Action Code"));
-    if (Positive(121) && Empty(122))
+    if (Positive(ExceptedNetIncomeField) && Empty(Under18CodeField))
         AddErrStr(5280, page, 99014801);
-    if (Present(122) && Empty(121))
+    if (Present(Under18CodeField) && Empty(ExceptedNetIncomeField))
         AddErrStr(5281, page, 99014802);
-    if (Present(27) && GetFieldDateDefault(27, 0) > StrToDate(MinorAgeDOB()) && Empty(121))
+    if (Present(DateOfBirthField) && GetFieldDateDefault(DateOfBirthField, 0) > StrToDate(MinorAgeDOB()) && Empty(ExceptedNetIncomeField))
         AddErrStr(5318, page, 99018000);
 }
 
@@ -157,14 +158,14 @@ void SpouseAmountsAndDates()
         AmountTests(page, {{T::D, a.Field, a.Label}});
     for (const auto& a : amounts)
         AmountTests(page, {{T::V23, a.Field, a.Label}});
-    if (AnyPresent({265, 268, 269, 271, 2676}) && Empty(266) && Empty(267))
+    if (AnyPresent({265, 268, 269, 271, 2676}) && Empty(SpouseFullYearField) && Empty(SpousePartYearField))
         AddErrStr(5289, 230, 99015323);
     // A spouse for the whole year is answered by the full-year box, not by dates.
-    if (GetFieldDateDefault(268, 0) == TaxYearStart() && GetFieldDateDefault(269, 0) == TaxYearEnd())
+    if (GetFieldDateDefault(SpouseFromField, 0) == TaxYearStart() && GetFieldDateDefault(SpouseToField, 0) == TaxYearEnd())
         AddErrStr(5336, page, 99019300);
-    if (IsDateNull(GetFieldStr(268)) != IsDateNull(GetFieldStr(269)))
+    if (IsDateNull(GetFieldStr(SpouseFromField)) != IsDateNull(GetFieldStr(SpouseToField)))
         AddErrStr(5412, page, 99027000);
-    if (IsDate(265) && GetFieldDateDefault(265, 0) > TaxYearEnd())
+    if (IsDate(SpouseDateOfBirthField) && GetFieldDateDefault(SpouseDateOfBirthField, 0) > TaxYearEnd())
         AddErrStr(5461, page, 99031200);
 }
 
@@ -193,13 +194,13 @@ void PrivateHealthPolicies()
         AddErrStr(7005, page, 1567);
     if (!IsPHIPolicyDetailsCorrect())
         AddErrStr(7021, page, 1552);
-    if (CodesContain({"A", "F"}) && Positive(118))
+    if (CodesContain({"A", "F"}) && Positive(DependentChildrenField))
         AddErrStr(7022, page, 1553);
-    if (CodesContain({"F"}) && IsDate(27) && GetFieldDateDefault(27, 0) <= EncodeDate(1989, 7, 1))
+    if (CodesContain({"F"}) && IsDate(DateOfBirthField) && GetFieldDateDefault(DateOfBirthField, 0) <= EncodeDate(1989, 7, 1))
         AddErrStr(7023, page, 1554);
-    if (CodesContain({"C", "D"}) && (AllFieldsNull({262, 265, 266, 268, 269, 270}) || Empty(118)))
+    if (CodesContain({"C", "D"}) && (AllFieldsNull({SpouseFamilyNameField, SpouseDateOfBirthField, SpouseFullYearField, SpouseFromField, SpouseToField, SpouseTaxableIncomeField}) || Empty(DependentChildrenField)))
         AddErrStr(7026, page, 1557);
-    if (CodesContain({"E"}) && AllFieldsNull({262, 265, 266, 268, 269}))
+    if (CodesContain({"E"}) && AllFieldsNull({SpouseFamilyNameField, SpouseDateOfBirthField, SpouseFullYearField, SpouseFromField, SpouseToField}))
         AddErrStr(7028, page, 1559);
     if (CodesContain({"D"}) && !IsSpouseClaimValid())
         AddErrStr(7029, page, 1560);

@@ -1,3 +1,4 @@
+#include "core/FieldCatalogue.h"
 #include "validation/SchedulePasses.h"
 
 #include "QarnFramework/Common/RunTime.h"
@@ -24,7 +25,6 @@ using PassNotation::V;
 using PassNotation::Z;
 
 constexpr int Page = 1701;
-constexpr int ScheduleField = 600;
 constexpr int Cells = 6;
 constexpr double MaxAmount = 999999999999.0;
 
@@ -58,7 +58,7 @@ void Fail(int msg, const QString& label = QString(), int alt = 0, int help = 0)
 
 bool ScheduleEmpty()
 {
-    const QStringList* list = GetFieldLst(ScheduleField);
+    const QStringList* list = GetFieldLst(PaymentSummaryScheduleField);
     return !list || list->isEmpty();
 }
 
@@ -210,7 +210,7 @@ void CheckSchedulePS()
     using namespace PaymentSummaryScheduleUnit;
     MissingSchedule();
     TTotals totals;
-    const QStringList* list = GetFieldLst(ScheduleField);
+    const QStringList* list = GetFieldLst(PaymentSummaryScheduleField);
     for (int row = 0; row < GridRows(list, Cells); ++row) {
         const TRow r = ReadRow(list, row);
         CheckRow(r);

@@ -190,7 +190,7 @@ bool ContainsCareOf(const QString& text)
 
 TDateTime DateOfBirth()
 {
-    return GetFieldDateDefault(27, 0);
+    return GetFieldDateDefault(DateOfBirthField, 0);
 }
 
 // Whole years on the last day of the income year.
@@ -666,12 +666,12 @@ bool TE5032Fail()
 
 bool TE5033Fail()
 {
-    return !IsNULL(72) && !IsNULL(2390) && GetFieldVal(72) == GetFieldVal(2390);
+    return !IsNULL(TotalTaxWithheldField) && !IsNULL(2390) && GetFieldVal(TotalTaxWithheldField) == GetFieldVal(2390);
 }
 
 bool TE5034Fail()
 {
-    return !IsNULL(219) && GetFieldVal(219) > 0 && GetFieldVal(2716) > 0 && IsNULL(2687);
+    return !IsNULL(219) && GetFieldVal(219) > 0 && GetFieldVal(2716) > 0 && IsNULL(SpouseReportableSuperField);
 }
 
 bool TE5035Fail()

@@ -1,5 +1,6 @@
 // The rules of the agency's list that the rule set implements, looked up by name. Each
 // answers true when the rule FAILS for the return in the field store; none writes a field.
+#include "core/FieldCatalogue.h"
 #include "validation/ZLTEdit.h"
 
 #include "core/FieldQueries.h"
@@ -142,10 +143,10 @@ bool V104B(R& r)
 // A date of birth that is no date leaves the lump-sum condition unmet.
 bool LumpSumConditionHolds()
 {
-    if (IsNULL(27))
+    if (IsNULL(DateOfBirthField))
         return false;
     TDateTime birth = 0;
-    if (!TryStrToDate(GetFieldStr(27), birth))
+    if (!TryStrToDate(GetFieldStr(DateOfBirthField), birth))
         return false;
     return birth > EncodeDate(1960, 6, 30) || birth <= EncodeDate(1954, 7, 1);
 }

@@ -1,5 +1,6 @@
 // Page 2124: the net capital losses carried forward to later years (label V); Next
 // goes on to item 19.
+#include "core/FieldCatalogue.h"
 #include "screens/common/QuestionScreen.h"
 
 #include "core/InterviewShortcuts.h"
@@ -14,7 +15,7 @@ const TControlDef Controls[] = {
              "if you have no net capital losses to carry forward."},
     {.kind = TCtl::Edit,
      .name = "txdtLossesCarriedForward",
-     .tag = 175,
+     .tag = NetCapitalLossesCarriedForwardField,
      .field = dtCurrency,
      .text = "Net capital losses carried forward",
      .validChars = "0..9",

@@ -1,5 +1,6 @@
 // Page 2140: after the labels were entered directly, the managed-fund amounts beside the
 // item's own and the item 18 labels they give.
+#include "core/FieldCatalogue.h"
 #include "screens/cgt/CGTItemSummary.h"
 
 #include "Morvik/XGrid.h"
@@ -23,7 +24,7 @@ public:
         using namespace QnCGT_DirectDataEntrySummaryUnit;
         LoadManageFunds(false, HiddenFundsCGTTop, HiddenFundsTotalTop);
         // LoadCGT
-        InsertCGTRow({QString(), Plain(GetFieldVal(1578)), Plain(GetFieldVal(1579)), Plain(GetFieldVal(175))});
+        InsertCGTRow({QString(), Plain(GetFieldVal(1578)), Plain(GetFieldVal(1579)), Plain(GetFieldVal(NetCapitalLossesCarriedForwardField))});
         ShowTotals(fCGT->ColSum(1) + fMF->ColSum(1), fCGT->ColSum(2) + fMF->ColSum(2), fCGT->ColSum(3));
     }
 

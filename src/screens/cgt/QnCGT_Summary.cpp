@@ -1,5 +1,6 @@
 // Page 2130: after the worksheets, each gain of the choice table as applied, the losses
 // left unapplied, the managed-fund amounts, and the item 18 labels they give.
+#include "core/FieldCatalogue.h"
 #include "screens/cgt/CGTItemSummary.h"
 
 #include "Morvik/XGrid.h"
@@ -19,7 +20,6 @@ namespace QnCGT_SummaryUnit {
 
 constexpr int ConcessionsPage = 2105;
 constexpr int ChoiceTable = 803;
-constexpr int LabelHField = 169;
 constexpr int HiddenFundsCGTTop = 70;
 constexpr int HiddenFundsTotalTop = 220;
 const int FundAnswers[] = {2354, 2355, 2356};
@@ -81,7 +81,7 @@ public:
             answered = answered || FieldChecked(field);
         LoadManageFunds(answered, HiddenFundsCGTTop, HiddenFundsTotalTop);
         LoadCGT();
-        ShowTotals(double(Trunc(fCGT->ColSum(1))) + fMF->ColSum(1), GetFieldVal(LabelHField, true), fCGT->ColSum(3));
+        ShowTotals(double(Trunc(fCGT->ColSum(1))) + fMF->ColSum(1), GetFieldVal(TotalCurrentYearCapitalGainsField, true), fCGT->ColSum(3));
     }
 
     void UserYesNo(QObject*)

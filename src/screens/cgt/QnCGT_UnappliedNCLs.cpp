@@ -1,5 +1,6 @@
 // Page 2121: after No to a capital gains event, whether earlier years left unapplied
 // net capital losses; Yes asks for the amount carried forward, No clears it.
+#include "core/FieldCatalogue.h"
 #include "screens/common/QuestionScreen.h"
 
 #include "core/FieldStore.h"
@@ -9,7 +10,6 @@ namespace QnCGT_UnappliedNCLsUnit {
 
 constexpr int LossesCarriedForwardPage = 2124;
 constexpr int ForeignEntitiesPage = 2201;
-constexpr int LossesCarriedForwardField = 175;
 
 const TControlDef Controls[] = {
     {.kind = TCtl::Text,
@@ -38,7 +38,7 @@ public:
             if (IsYes(sender)) {
                 SetTarget(fYesTarget);
             } else {
-                ClearField(QnCGT_UnappliedNCLsUnit::LossesCarriedForwardField);
+                ClearField(NetCapitalLossesCarriedForwardField);
                 SetTarget(fNoTarget);
             }
         }

@@ -35,7 +35,7 @@ enum class TCtl : uint8_t {
 };
 
 // One control of a screen. Unused members keep their defaults, so a table reads as
-// designated initialisers: {.kind = TCtl::Edit, .name = "txdtTFN", .tag = 1, ...}.
+// designated initialisers: {.kind = TCtl::Edit, .name = "txdtTFN", .tag = TaxFileNumberField, ...}.
 struct TControlDef {
     TCtl kind = TCtl::Text;
     // The object name, by which handlers find the control.

@@ -16,8 +16,6 @@
 
 namespace SpousePeriodCheckUnit {
 
-constexpr int FullYearYesField = 266;
-constexpr int FullYearNoField = 267;
 // The spouse was 55 to 59 at some time in the year: born after the first date, on or
 // before the second.
 const QString OldestBirth = QStringLiteral("01/07/1954");
@@ -126,8 +124,8 @@ bool CheckSpousePeriod(TQuestionScreen& screen, const TSpouseCheckPolicy& policy
             backRuleDone = true;
             if (back) {
                 if (!IsDateNull(from()) || !IsDateNull(to())) {
-                    SetFieldUnchecked(U::FullYearYesField);
-                    SetFieldChecked(U::FullYearNoField);
+                    SetFieldUnchecked(SpouseFullYearField);
+                    SetFieldChecked(SpousePartYearField);
                 }
                 return ScreenValid;
             }

@@ -10,7 +10,6 @@ namespace MedicareExemptionRouteUnit {
 
 using namespace MedicareExemption;
 
-constexpr int SpouseFullYearField = 266;
 constexpr int AgreementFullField = 875;
 constexpr int AgreementHalfField = 878;
 constexpr int NotEntitledStatementField = 522;
@@ -80,7 +79,7 @@ TSpouse SpouseState()
     namespace U = MedicareExemptionRouteUnit;
     if (GetFieldStr(SpouseFamilyNameField).trimmed().isEmpty())
         return TSpouse::None;
-    return FieldChecked(U::SpouseFullYearField) ? TSpouse::FullYear : TSpouse::PartYear;
+    return FieldChecked(SpouseFullYearField) ? TSpouse::FullYear : TSpouse::PartYear;
 }
 
 bool HoldsDays(double value) { return value > EnteredZero + 1e-9; }

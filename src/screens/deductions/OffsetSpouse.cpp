@@ -14,8 +14,6 @@
 
 namespace OffsetSpouseUnit {
 
-constexpr int FullYearYesField = 266;
-constexpr int FullYearNoField = 267;
 
 } // namespace OffsetSpouseUnit
 
@@ -25,11 +23,11 @@ std::array<TControlDef, 3> NameRows(const char* family, const char* given, const
 {
     const char* const chars = "A..Z,a..z,0..9,-, ,'";
     return {{
-        {.kind = TCtl::Edit, .name = family, .tag = 262, .field = dtString, .text = "Spouse's family name",
+        {.kind = TCtl::Edit, .name = family, .tag = SpouseFamilyNameField, .field = dtString, .text = "Spouse's family name",
          .validChars = chars, .maxLength = 30},
-        {.kind = TCtl::Edit, .name = given, .tag = 580, .field = dtString, .text = "First given name",
+        {.kind = TCtl::Edit, .name = given, .tag = SpouseGivenNameField, .field = dtString, .text = "First given name",
          .validChars = chars, .maxLength = 15},
-        {.kind = TCtl::Edit, .name = other, .tag = 581, .field = dtString, .text = "Other given names",
+        {.kind = TCtl::Edit, .name = other, .tag = SpouseOtherGivenNamesField, .field = dtString, .text = "Other given names",
          .validChars = chars, .maxLength = 30},
     }};
 }
@@ -63,10 +61,10 @@ void StoreDatesAsLeft(TQuestionScreen& screen)
 void StoreFullYearAnswer(const QAbstractButton* fullYear, const QString& toText)
 {
     namespace U = OffsetSpouseUnit;
-    TQuestionScreen::SetYesNoBoxes(U::FullYearYesField, U::FullYearNoField, fullYear->isChecked());
-    SetFieldUnchecked(U::FullYearNoField);
+    TQuestionScreen::SetYesNoBoxes(SpouseFullYearField, SpousePartYearField, fullYear->isChecked());
+    SetFieldUnchecked(SpousePartYearField);
     if (!IsDateNull(toText))
-        SetFieldChecked(U::FullYearNoField);
+        SetFieldChecked(SpousePartYearField);
 }
 
 void ApplyFullYear(TQuestionScreen& screen, bool ticked)

@@ -2,6 +2,7 @@
 // relationship in the year and the spouse's income amounts the rebate's income tests
 // need. The first failed check ends the leave check; the dates reach the return only
 // once it passes.
+#include "core/FieldCatalogue.h"
 #include "screens/deductions/SpouseScreen.h"
 
 #include "core/CalcHooks.h"
@@ -13,9 +14,7 @@
 
 namespace PrivateHealthInsurance_SpouseUnit {
 
-constexpr int TaxableIncomeField = 270;
 constexpr int FamilyTrustField = 810;
-constexpr int FringeBenefitsField = 808;
 constexpr int LumpSumField = 2692;
 
 const TControlDef Heading[] = {
@@ -26,7 +25,7 @@ const TControlDef Heading[] = {
 };
 
 const TControlDef Amounts[] = {
-    {.kind = TCtl::Edit, .name = "TaxEdit6", .tag = TaxableIncomeField, .field = dtCurrency,
+    {.kind = TCtl::Edit, .name = "TaxEdit6", .tag = SpouseTaxableIncomeField, .field = dtCurrency,
      .text = "Spouse's taxable income", .validChars = "0..9", .maxLength = 8, .numeric = ntCurrency},
     {.kind = TCtl::Text,
      .name = "lblFamilyTrust",
@@ -37,10 +36,10 @@ const TControlDef Amounts[] = {
      .hint = "Enter the net amount of any distributions to your spouse in which family trust distribution tax has "
              "been paid which your spouse would have had to show as assessable income if that tax had not been "
              "paid."},
-    {.kind = TCtl::Edit, .name = "TaxEdit7", .tag = FringeBenefitsField, .field = dtCurrency,
+    {.kind = TCtl::Edit, .name = "TaxEdit7", .tag = SpouseFringeBenefitsField, .field = dtCurrency,
      .text = "Spouse's total reportable fringe benefits", .validChars = "0..9", .maxLength = 8,
      .numeric = ntCurrency},
-    {.kind = TCtl::Edit, .name = "TaxEdit1", .tag = 2687, .field = dtCurrency,
+    {.kind = TCtl::Edit, .name = "TaxEdit1", .tag = SpouseReportableSuperField, .field = dtCurrency,
      .text = "Spouse's reportable super contributions", .validChars = "0..9", .maxLength = 8, .numeric = ntCurrency},
     {.kind = TCtl::Edit, .name = "TaxEdit2", .tag = 2690, .field = dtCurrency,
      .text = "Spouse's total net investment loss", .validChars = "0..9", .maxLength = 8, .numeric = ntCurrency},
@@ -69,7 +68,7 @@ const TSpouseCheckStep Steps[] = {
     {TSpouseCheck::FamilyName, "Enter your spouse's family name."},
     {TSpouseCheck::NoPeriod, "No period has been entered."},
     {TSpouseCheck::Amount, "Enter your spouse's taxable income. If it is zero, enter '0'.", "", false,
-     TaxableIncomeField},
+     SpouseTaxableIncomeField},
 };
 
 const TSpouseCheckPolicy Policy{.steps = Steps, .diedAllowsOpenPeriod = true};
@@ -93,7 +92,7 @@ public:
     void UserYesNo(QObject*)
     {
         namespace U = PrivateHealthInsurance_SpouseUnit;
-        for (const int field : {U::TaxableIncomeField, U::FamilyTrustField, U::FringeBenefitsField})
+        for (const int field : {SpouseTaxableIncomeField, U::FamilyTrustField, SpouseFringeBenefitsField})
             StoreAmount(field);
         StoreFullYearAnswer();
         StoreGivenNames();

@@ -1,6 +1,7 @@
 // Page 3901: whether there were work-related self-education expenses. Yes goes to the
 // categories, through the occupation picker when the occupation is not complete; No
 // clears the item and forgets the categories chosen, whatever the answer.
+#include "core/FieldCatalogue.h"
 #include "screens/deductions/WorkExpenseTable.h"
 
 #include "core/FieldStore.h"
@@ -36,7 +37,7 @@ public:
         using namespace Qn24_01Unit;
         if (!IsYes(sender))
             SelfEducationCategoryFlags.fill(false);
-        const bool occupation = !IsNULL(38) && !GetFieldStr(39).trimmed().isEmpty() && OccupationEntered();
+        const bool occupation = !IsNULL(OccupationCodeField) && !GetFieldStr(OccupationDescriptionField).trimmed().isEmpty() && OccupationEntered();
         YesNoQuestion(sender, occupation ? CategoryPage : OccupationPage, ItemFields);
     }
 };

@@ -1,4 +1,5 @@
 // Page 4202: an interest deduction needs a value at item 10; the program may write an entered zero there.
+#include "core/FieldCatalogue.h"
 #include "screens/common/QuestionScreen.h"
 
 #include "core/FieldStore.h"
@@ -20,8 +21,8 @@ public:
     void UserYesNo(QObject* sender)
     {
         if (IsYes(sender)) {
-            if (GetFieldVal(73) < 0.01)
-                SetFieldVal(73, EnteredZero);
+            if (GetFieldVal(GrossInterestField) < 0.01)
+                SetFieldVal(GrossInterestField, EnteredZero);
             SetTarget(4203);
         } else {
             ClearField(830);

@@ -1,5 +1,6 @@
 // Page 6236: the adjusted taxable income of the child or student; at the limit or
 // above it there is no sole parent component.
+#include "core/FieldCatalogue.h"
 #include "screens/deductions/ZoneOffsetScreens.h"
 
 #include "core/FieldStore.h"
@@ -32,7 +33,7 @@ public:
         using namespace ZoneOffset;
         if (Control<TTaxEdit>("txdtChildATI")->NumValue() > ChildIncomeLimit - 1) {
             ClearField(479);
-            ClearField(101);
+            ClearField(ZoneSoleParentAmountField);
             SetTarget(SoleParentNotEligiblePage);
         } else {
             SetTarget(SoleCareDaysPage);

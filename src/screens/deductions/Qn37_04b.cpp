@@ -1,4 +1,5 @@
 // Page 6238: the notional sole parent component.
+#include "core/FieldCatalogue.h"
 #include "screens/deductions/ZoneOffsetScreens.h"
 
 #include "core/CalcHooks.h"
@@ -18,7 +19,7 @@ public:
     void FormShow(QObject*)
     {
         CalcHooks().CalcTotals();
-        AnswerScreenTag(101, ZoneAmountText(GetFieldVal(101, true)));
+        AnswerScreenTag(101, ZoneAmountText(GetFieldVal(ZoneSoleParentAmountField, true)));
     }
 
     void UserYesNo(QObject*) { SetTarget(ZoneOffset::InvalidSummaryPage); }

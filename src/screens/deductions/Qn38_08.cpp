@@ -1,5 +1,6 @@
 // Page 6216: not eligible for an overseas forces offset. A zone offset claimed still
 // goes on to the base amount; otherwise the item is left.
+#include "core/FieldCatalogue.h"
 #include "screens/common/QuestionScreen.h"
 
 #include "calc/CalcZoneOffsets.h"
@@ -24,7 +25,7 @@ public:
     void UserYesNo(QObject*)
     {
         using namespace ZoneOffset;
-        if (GetFieldVal(488, true) + GetFieldVal(489, true) + GetFieldVal(490, true) >= Qn38_08Unit::HalfYear) {
+        if (GetFieldVal(ZoneADaysField, true) + GetFieldVal(ZoneBDaysField, true) + GetFieldVal(SpecialAreaDaysField, true) >= Qn38_08Unit::HalfYear) {
             SetTarget(BaseAmountPage);
             return;
         }

@@ -2,6 +2,7 @@
 // checked with the shared spouse check in this item's words, then the details the
 // offset needs, each failure ending the check. Next stores the details and runs the
 // income test of the offset.
+#include "core/FieldCatalogue.h"
 #include "screens/common/QuestionScreen.h"
 #include "screens/common/SpousePeriodCheck.h"
 #include "screens/deductions/OffsetSpouse.h"
@@ -27,8 +28,6 @@ constexpr int AnswerField = 815;
 constexpr int ZeroWarningShownField = 2989;
 constexpr int MaleField = 2078;
 constexpr int FemaleField = 2079;
-constexpr int FullYearYesField = 266;
-constexpr int FullYearNoField = 267;
 constexpr int GivenNamesField = 263;
 const int OffsetFields[] = {853, 103, 1311};
 constexpr int NotEntitledScreens = 5;
@@ -45,17 +44,17 @@ const TControlDef Controls[] = {
     {.kind = TCtl::Text,
      .name = "stxVIWarningMsg",
      .text = "Vision Impaired users may require assistance in completing this screen"},
-    {.kind = TCtl::Check, .name = "chkMale", .tag = 250, .field = dtCheckBox, .text = "Male"},
-    {.kind = TCtl::Check, .name = "chkFemale", .tag = 251, .field = dtCheckBox, .text = "Female"},
+    {.kind = TCtl::Check, .name = "chkMale", .tag = SpouseIsMaleField, .field = dtCheckBox, .text = "Male"},
+    {.kind = TCtl::Check, .name = "chkFemale", .tag = SpouseIsFemaleField, .field = dtCheckBox, .text = "Female"},
     {.kind = TCtl::Text, .name = "stxSpouseSex"},
     OffsetSpouse::NameRows("edtFamilyName", "edtGivenName", "edtOtherNames")[0],
     OffsetSpouse::NameRows("edtFamilyName", "edtGivenName", "edtOtherNames")[1],
     OffsetSpouse::NameRows("edtFamilyName", "edtGivenName", "edtOtherNames")[2],
-    {.kind = TCtl::Check, .name = "chkSpouseFullYear", .tag = FullYearYesField, .field = dtCheckBox,
+    {.kind = TCtl::Check, .name = "chkSpouseFullYear", .tag = SpouseFullYearField, .field = dtCheckBox,
      .text = "Tick the box if you had a spouse for the full year."},
-    {.kind = TCtl::Edit, .name = "fromTaxEdit", .tag = 268, .field = dtString, .text = "Had a spouse from",
+    {.kind = TCtl::Edit, .name = "fromTaxEdit", .tag = SpouseFromField, .field = dtString, .text = "Had a spouse from",
      .validChars = "0..9,/", .maxLength = 10},
-    {.kind = TCtl::Edit, .name = "toTaxEdit", .tag = 269, .field = dtString, .text = "Had a spouse to",
+    {.kind = TCtl::Edit, .name = "toTaxEdit", .tag = SpouseToField, .field = dtString, .text = "Had a spouse to",
      .validChars = "0..9,/", .maxLength = 10},
     OffsetSpouse::DateRow("edtDateOfBirth", 265, "Spouse's date of birth"),
     OffsetSpouse::AmountRow("edtTaxableIncome", 270, "Spouse's taxable income"),
@@ -115,7 +114,7 @@ public:
         auto* sexNote = Control<TTextLbl>("stxSpouseSex");
         sexNote->hide();
         SetYesNoHandler(&TQ41_02B::UserYesNo);
-        Edit("edtDateOfBirth")->setText(GetFieldStr(265));
+        Edit("edtDateOfBirth")->setText(GetFieldStr(SpouseDateOfBirthField));
         const QString caption = TVariableManager::ReplaceVariables(QString::fromUtf8(U::FullYearCaption));
         FullYear()->setText(caption);
         FullYear()->setAccessibleName(caption);
@@ -130,7 +129,7 @@ public:
             sexNote->Refresh();
             sexNote->show();
         }
-        SetFieldUnchecked(U::FullYearNoField);
+        SetFieldUnchecked(SpousePartYearField);
         ApplyFullYear();
         fullYearChecked = FullYear()->isChecked();
         prevHasSpouseOnFirstDay = OnFirstDay();
@@ -145,7 +144,7 @@ public:
         const bool toDated = !IsDateNull(Edit("toTaxEdit")->text());
         if (LeavingByBack()) {
             if (fromDated || toDated)
-                SetYesNoBoxes(U::FullYearNoField, U::FullYearYesField, true);
+                SetYesNoBoxes(SpousePartYearField, SpouseFullYearField, true);
             return;
         }
         QAbstractButton* male = Box("chkMale");
@@ -189,7 +188,7 @@ public:
             SetFieldChecked(463);
         else
             SetFieldUnchecked(463);
-        SetFieldStr(262, Text("edtFamilyName"));
+        SetFieldStr(SpouseFamilyNameField, Text("edtFamilyName"));
         StoreAmount("edtTaxableIncome", 270);
         StoreAmount("edtExemptPension", 272);
         StoreAmount("edtPensions", 271);

@@ -1,6 +1,7 @@
 // Page 5602: condition 1 of the seniors and pensioners offset. A pension at item 6
 // settles the answer as Yes; without one, only a taxpayer of veteran pension age may
 // say Yes.
+#include "core/FieldCatalogue.h"
 #include "screens/common/QuestionScreen.h"
 
 #include "Morvik/TaxButton.h"
@@ -13,7 +14,6 @@ namespace Qn41_03Unit {
 
 constexpr int PensionField = 67;
 constexpr int AnswerField = 815;
-constexpr int VeteranCodeField = 1311;
 constexpr int SuperStreamPage = 5701;
 const int ItemFields[] = {853, 103};
 
@@ -55,7 +55,7 @@ public:
             SetFieldNum(U::AnswerField, 1);
         } else {
             if (ClearSectionFields({std::begin(U::ItemFields), std::end(U::ItemFields)}, true)) {
-                ClearField(U::VeteranCodeField);
+                ClearField(VeteranCodeField);
                 SetFieldNum(U::AnswerField, 2);
             }
             SetTarget(U::SuperStreamPage);

@@ -1,5 +1,6 @@
 // Page 5603: condition 2 of the seniors and pensioners offset, the income limits. With
 // a pension at item 6 a No cannot end the claim: the user is told and goes on.
+#include "core/FieldCatalogue.h"
 #include "screens/deductions/SeniorsOffset.h"
 
 #include "screens/common/QuestionScreen.h"
@@ -14,7 +15,6 @@ namespace Qn41_04Unit {
 
 constexpr int PensionField = 67;
 constexpr int AnswerField = 815;
-constexpr int VeteranCodeField = 1311;
 constexpr int SuperStreamPage = 5701;
 const int ItemFields[] = {853, 103};
 
@@ -64,7 +64,7 @@ public:
         if (goOn) {
             SetFieldNum(U::AnswerField, 1);
         } else if (ClearSectionFields({std::begin(U::ItemFields), std::end(U::ItemFields)}, true)) {
-            ClearField(U::VeteranCodeField);
+            ClearField(VeteranCodeField);
             SetFieldNum(U::AnswerField, 2);
             SetTarget(U::SuperStreamPage);
         } else {

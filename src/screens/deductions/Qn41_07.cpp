@@ -1,6 +1,7 @@
 // Page 5607: whether the taxpayer or the spouse met the veteran pension age test. The
 // answer and the spouse details decide between the veteran code, the code letters and
 // the end of the claim.
+#include "core/FieldCatalogue.h"
 #include "screens/common/QuestionScreen.h"
 
 #include "core/FieldStore.h"
@@ -12,8 +13,6 @@
 namespace Qn41_07Unit {
 
 constexpr int Question = 56;
-constexpr int CodeField = 103;
-constexpr int VeteranCodeField = 1311;
 constexpr int PensionField = 67;
 constexpr int VeteranCodeScreen = 8;
 constexpr int LettersScreen = 9;
@@ -42,19 +41,19 @@ public:
             if (spouse) {
                 screen = U::VeteranCodeScreen;
             } else {
-                SetFieldStr(U::CodeField, QStringLiteral("A"));
-                SetFieldStr(U::VeteranCodeField, QStringLiteral("V"));
+                SetFieldStr(SeniorsOffsetCodeField, QStringLiteral("A"));
+                SetFieldStr(VeteranCodeField, QStringLiteral("V"));
             }
         } else {
-            ClearField(U::VeteranCodeField);
+            ClearField(VeteranCodeField);
             if (GetFieldVal(U::PensionField) <= 0.005 && !IsTaxPayerSenior()) {
-                ClearField(U::CodeField);
+                ClearField(SeniorsOffsetCodeField);
                 screen = U::NotEntitledScreen;
             } else if (spouse) {
-                ClearField(U::CodeField);
+                ClearField(SeniorsOffsetCodeField);
                 screen = U::LettersScreen;
             } else {
-                SetFieldStr(U::CodeField, QStringLiteral("A"));
+                SetFieldStr(SeniorsOffsetCodeField, QStringLiteral("A"));
             }
         }
         Global::SetQuestionAndScreen(U::Question, screen);

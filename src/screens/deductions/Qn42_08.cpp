@@ -1,6 +1,7 @@
 // Page 6408: the spouse's details and adjusted taxable income amounts of the invalid and
 // invalid carer offset. The check holds on Back too. Next routes on the couple's income,
 // so the amounts typed on this visit are stored before the routing reads them.
+#include "core/FieldCatalogue.h"
 #include "screens/common/QuestionScreen.h"
 #include "screens/common/SpousePeriodCheck.h"
 #include "screens/deductions/DependantOffsets.h"
@@ -18,8 +19,6 @@
 
 namespace Qn42_08Unit {
 
-constexpr int FullYearYesField = 266;
-constexpr int FullYearNoField = 267;
 constexpr int GivenNamesField = 263;
 constexpr int SpouseATIGivenField = 2746;
 const char* const FullYearCaption =
@@ -34,11 +33,11 @@ const TControlDef Controls[] = {
     OffsetSpouse::NameRows("edtFamilyName", "edtGivenName", "edtOtherName")[0],
     OffsetSpouse::NameRows("edtFamilyName", "edtGivenName", "edtOtherName")[1],
     OffsetSpouse::NameRows("edtFamilyName", "edtGivenName", "edtOtherName")[2],
-    {.kind = TCtl::Check, .name = "chkSpouseFullYear", .tag = FullYearYesField, .field = dtCheckBox,
+    {.kind = TCtl::Check, .name = "chkSpouseFullYear", .tag = SpouseFullYearField, .field = dtCheckBox,
      .text = "Tick the box if you had a spouse for the full year."},
-    {.kind = TCtl::Edit, .name = "fromTaxEdit", .tag = 268, .field = dtString, .text = "Had a spouse from",
+    {.kind = TCtl::Edit, .name = "fromTaxEdit", .tag = SpouseFromField, .field = dtString, .text = "Had a spouse from",
      .validChars = "0..9,/", .maxLength = 10},
-    {.kind = TCtl::Edit, .name = "toTaxEdit", .tag = 269, .field = dtString, .text = "Had a spouse to",
+    {.kind = TCtl::Edit, .name = "toTaxEdit", .tag = SpouseToField, .field = dtString, .text = "Had a spouse to",
      .validChars = "0..9,/", .maxLength = 10},
     OffsetSpouse::DateRow("edtDateOfBirth", 265, "Spouse's date of birth"),
     OffsetSpouse::AmountRow("edtTaxableIncome", 270, "Spouse's taxable income"),
@@ -76,7 +75,7 @@ public:
         Edit("edtDateOfBirth")->setReadOnly(true);
         Edit("edtDateOfBirth")->installEventFilter(this);
         connect(FullYear(), &QAbstractButton::clicked, this, [this](bool ticked) {
-            SetFieldUnchecked(Qn42_08Unit::FullYearNoField);
+            SetFieldUnchecked(SpousePartYearField);
             OffsetSpouse::ApplyFullYear(*this, ticked);
             fullYearChecked = ticked;
         });
@@ -86,7 +85,7 @@ public:
     void ChildFormCreate(QObject*)
     {
         Edit("edtDateOfBirth")->setAccessibleName(
-            QStringLiteral("You have indicated that your spouse’s date of birth is ") + GetFieldStr(265)
+            QStringLiteral("You have indicated that your spouse’s date of birth is ") + GetFieldStr(SpouseDateOfBirthField)
             + QStringLiteral(". You cannot change this answer at this screen. If you wish to change the answer, "
                              "complete this item and then select ‘personal details’ in the Menu bar and then choose "
                              "‘did you have a spouse at any time during ")
@@ -118,7 +117,7 @@ public:
             return RefuseLeave(QStringLiteral("Enter your spouse's taxable income. If it is zero, enter '0'."),
                                Edit("edtTaxableIncome"));
         if (LeavingByBack() && (!IsDateNull(from->text()) || !IsDateNull(to->text())))
-            SetYesNoBoxes(U::FullYearNoField, U::FullYearYesField, true);
+            SetYesNoBoxes(SpousePartYearField, SpouseFullYearField, true);
     }
 
     void UserYesNo(QObject*)

@@ -1,5 +1,6 @@
 // Page 7001: A1, under 18. Yes (an exception applied) clears the excepted income; a
 // user who keeps those amounts stays on the question, since they would contradict Yes.
+#include "core/FieldCatalogue.h"
 #include "screens/common/QuestionScreen.h"
 
 #include "core/FieldStore.h"
@@ -8,8 +9,6 @@
 namespace Qn46_01Unit {
 
 constexpr int ExceptionField = 969;
-constexpr int ExceptedNetIncomeField = 121;
-constexpr int ActionCodeField = 122;
 constexpr int PartYearPage = 7101;
 const QList<int> ItemFields = {511, 512};
 
@@ -48,8 +47,8 @@ public:
                 SetFieldChecked(U::ExceptionField);
             }
         } else {
-            ClearField(U::ActionCodeField);
-            ClearField(U::ExceptedNetIncomeField);
+            ClearField(Under18CodeField);
+            ClearField(ExceptedNetIncomeField);
             SetFieldUnchecked(U::ExceptionField);
             SetTarget(NextScreen);
         }

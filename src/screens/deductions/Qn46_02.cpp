@@ -1,6 +1,7 @@
 // Page 7002: A1, the excepted net income worked out from its two steps as the user
 // types. An excepted income of 0 taxes everything at the minors' rates, so leaving with
 // it asks first, on Back too.
+#include "core/FieldCatalogue.h"
 #include "screens/common/QuestionScreen.h"
 
 #include "QarnFramework/Common/RunTime.h"
@@ -15,8 +16,6 @@ namespace Qn46_02Unit {
 
 constexpr int ExceptedIncomeField = 511;
 constexpr int DeductionsField = 512;
-constexpr int ExceptedNetIncomeField = 121;
-constexpr int ActionCodeField = 122;
 constexpr int UntickedOnCreateField = 2329;
 constexpr int AdultAge = 18;
 
@@ -78,7 +77,7 @@ public:
             RefuseLeave(QString::fromLatin1(U::BothFields), Step1(), mtError);
             return;
         }
-        if (GetFieldVal(U::ExceptedNetIncomeField) == EnteredZero &&
+        if (GetFieldVal(ExceptedNetIncomeField) == EnteredZero &&
             (!Step1()->text().isEmpty() || !Step2()->text().isEmpty()) &&
             MessageDlg(QString::fromLatin1(U::ZeroIncome), mtWarning, mbOKCancel, 0) != mrOk) {
             ScreenValid = false;
@@ -89,7 +88,7 @@ public:
     void UserYesNo(QObject* sender)
     {
         if (IsNext(sender))
-            SetFieldStr(Qn46_02Unit::ActionCodeField, QStringLiteral("M"));
+            SetFieldStr(Under18CodeField, QStringLiteral("M"));
         SetTarget(NextQuestion);
     }
 
@@ -101,10 +100,10 @@ private:
     {
         namespace U = Qn46_02Unit;
         const double amount = ExceptedNetIncome(Step1()->NumValue(), Step2()->NumValue());
-        ClearField(U::ExceptedNetIncomeField);
-        ClearField(U::ActionCodeField);
+        ClearField(ExceptedNetIncomeField);
+        ClearField(Under18CodeField);
         if (U::Under18())
-            SetFieldVal(U::ExceptedNetIncomeField, amount == 0 ? EnteredZero : amount);
+            SetFieldVal(ExceptedNetIncomeField, amount == 0 ? EnteredZero : amount);
         Control<TTextLbl>("exceptedIncomeTextLbl")->Refresh();
     }
 };

@@ -1,4 +1,5 @@
 // Page 7402: the number of dependent children for the family income reduction (M1).
+#include "core/FieldCatalogue.h"
 #include "screens/common/QuestionScreen.h"
 
 #include "core/VariableManager.h"
@@ -18,7 +19,7 @@ const TControlDef Controls[] = {
              "none."},
     {.kind = TCtl::Edit,
      .name = "edtDependants",
-     .tag = 113,
+     .tag = M1DependentChildrenField,
      .field = dtNumeric,
      .text = "Number of dependent children and students",
      .validChars = "0..9",

@@ -1,6 +1,7 @@
 // Page 7403: the spouse details of the Medicare levy reduction or exemption (M1). Every
 // date message that applies is shown at once; the dependant offsets are recalculated
 // when the screen is freed, whichever way it is left.
+#include "core/FieldCatalogue.h"
 #include "screens/deductions/SpouseScreen.h"
 
 #include "core/FieldStore.h"
@@ -14,8 +15,6 @@
 
 namespace Qn48_02aUnit {
 
-constexpr int FullYearNoField = 267;
-constexpr int TaxableIncomeField = 270;
 constexpr int LumpSumField = 2692;
 
 const TControlDef Heading[] = {
@@ -26,7 +25,7 @@ const TControlDef Heading[] = {
 };
 
 const TControlDef Amounts[] = {
-    {.kind = TCtl::Edit, .name = "edtTaxableIncome", .tag = TaxableIncomeField, .field = dtCurrency,
+    {.kind = TCtl::Edit, .name = "edtTaxableIncome", .tag = SpouseTaxableIncomeField, .field = dtCurrency,
      .text = "Spouse's taxable income", .validChars = "0..9", .maxLength = 8, .numeric = ntCurrency},
     {.kind = TCtl::Edit, .name = "TaxEdit3", .tag = LumpSumField, .field = dtCurrency,
      .text = "Spouse's taxed element of a super lump sum taxed at zero", .validChars = "0..9", .maxLength = 8,
@@ -49,7 +48,7 @@ const TSpouseCheckStep Steps[] = {
      "", true, LumpSumField},
     {TSpouseCheck::NoPeriod, "No period has been entered."},
     {TSpouseCheck::Amount, "Enter your spouse's taxable income. If it is zero, enter '0'.", "", false,
-     TaxableIncomeField},
+     SpouseTaxableIncomeField},
     {TSpouseCheck::FamilyName, "Enter your spouse's family name."},
 };
 
@@ -70,7 +69,7 @@ public:
                 "Only enter your spouse's taxable income if you had a spouse on <@EndTaxYear_Long>, or your spouse "
                 "died during <@IncomeYear> and you did not have another spouse before the end of the year.")));
         connect(FullYearBox(), &QAbstractButton::clicked, this, [this](bool ticked) {
-            SetFieldUnchecked(Qn48_02aUnit::FullYearNoField);
+            SetFieldUnchecked(SpousePartYearField);
             ApplyFullYear(ticked, true);
             DateLabelTabStop();
         });
@@ -86,9 +85,9 @@ public:
         SetFullYearCaption();
         const bool ticked = FullYearBox()->isChecked();
         if (ticked)
-            SetFieldUnchecked(Qn48_02aUnit::FullYearNoField);
+            SetFieldUnchecked(SpousePartYearField);
         else
-            SetFieldChecked(Qn48_02aUnit::FullYearNoField);
+            SetFieldChecked(SpousePartYearField);
         ApplyFullYear(ticked, true);
         DateLabelTabStop();
         TakeSnapshot();
@@ -96,11 +95,11 @@ public:
 
     void UserYesNo(QObject*)
     {
-        SetYesNoBoxes(266, Qn48_02aUnit::FullYearNoField, FullYearBox()->isChecked());
+        SetYesNoBoxes(SpouseFullYearField, SpousePartYearField, FullYearBox()->isChecked());
         if (IsDateNull(ToEdit()->text()))
-            SetFieldUnchecked(Qn48_02aUnit::FullYearNoField);
+            SetFieldUnchecked(SpousePartYearField);
         else
-            SetFieldChecked(Qn48_02aUnit::FullYearNoField);
+            SetFieldChecked(SpousePartYearField);
         StoreGivenNames();
         SetTarget(NextScreen);
     }

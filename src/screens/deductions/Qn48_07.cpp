@@ -1,5 +1,6 @@
 // Page 7414: the family agreement of the Medicare levy exemption (M1): who claims the
 // full exemption and who the half, proposed from the agreement days entered.
+#include "core/FieldCatalogue.h"
 #include "screens/deductions/MedicareDayScreen.h"
 
 #include "core/FieldStore.h"
@@ -7,7 +8,6 @@
 
 namespace Qn48_07Unit {
 
-constexpr int TaxpayerNameField = 397;
 constexpr int SpouseNameField = 406;
 constexpr int HalfClaimantField = 407;
 constexpr int FullClaimantField = 2871;
@@ -41,7 +41,7 @@ public:
         namespace U = Qn48_07Unit;
         const QString taxpayer = U::FullName(8, 7);
         const QString spouse = U::FullName(263, 262);
-        SetFieldStr(U::TaxpayerNameField, taxpayer);
+        SetFieldStr(PrintNameField, taxpayer);
         SetFieldStr(U::SpouseNameField, spouse);
         QString full = taxpayer;
         QString half;

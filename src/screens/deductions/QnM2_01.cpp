@@ -1,5 +1,6 @@
 // Page 7501: the Medicare levy surcharge question (M2), compulsory. Changing the answer
 // resets what the other road worked out (fields 117 and 118).
+#include "core/FieldCatalogue.h"
 #include "screens/common/QuestionScreen.h"
 
 #include "core/FieldStore.h"
@@ -7,8 +8,6 @@
 
 namespace QnM2_01Unit {
 
-constexpr int DaysNotLiableField = 117;
-constexpr int ChildrenField = 118;
 constexpr int CoveredNoField = 119;
 constexpr int CoveredYesField = 120;
 constexpr int DaysNotFromIncomeField = 585;
@@ -39,8 +38,8 @@ public:
         const bool yes = IsYes(sender);
         const int earlierOther = yes ? U::AnswerNoField : U::AnswerYesField;
         if (FieldChecked(earlierOther)) {
-            SetFieldVal(U::ChildrenField, 0);
-            SetFieldVal(U::DaysNotLiableField, 0);
+            SetFieldVal(DependentChildrenField, 0);
+            SetFieldVal(SurchargeDaysNotLiableField, 0);
             SetFieldUnchecked(earlierOther);
         }
         SetFieldChecked(yes ? U::AnswerYesField : U::AnswerNoField);

@@ -1,5 +1,6 @@
 // Page 7502: the days covered by private patient hospital cover after Yes on page 7501
 // (M2). Fewer than 365 days are confirmed before the item goes on as not covered.
+#include "core/FieldCatalogue.h"
 #include "screens/deductions/SurchargeCover.h"
 
 #include "core/FieldStore.h"
@@ -9,7 +10,6 @@
 
 namespace QnM2_02Unit {
 
-constexpr int DaysNotLiableField = 117;
 constexpr int CoveredNoField = 119;
 constexpr int CoveredYesField = 120;
 constexpr int FromCoveredDaysField = 2660;
@@ -69,10 +69,10 @@ public:
         }
         const double typed = edit->NumValue();
         SetYesNoBoxes(U::CoveredYesField, U::CoveredNoField, true);
-        SetFieldVal(U::DaysNotLiableField, FullYear);
+        SetFieldVal(SurchargeDaysNotLiableField, FullYear);
         SetFieldChecked(U::FullYearSetField);
         SetFieldUnchecked(U::FromCoveredDaysField);
-        if (GetFieldVal(U::DaysNotLiableField, true) > 0 && typed > EnteredZero)
+        if (GetFieldVal(SurchargeDaysNotLiableField, true) > 0 && typed > EnteredZero)
             SetFieldChecked(U::FromCoveredDaysField);
         if (typed >= FullYear)
             return;
@@ -87,7 +87,7 @@ public:
         if (answer == mrYes) {
             SetYesNoBoxes(U::CoveredYesField, U::CoveredNoField, false);
             if (FieldChecked(U::FullYearSetField))
-                SetFieldVal(U::DaysNotLiableField, 0);
+                SetFieldVal(SurchargeDaysNotLiableField, 0);
             SetTarget(U::ChildrenPage);
         } else {
             edit->setFocus(Qt::OtherFocusReason);

@@ -1,6 +1,7 @@
 // Page 7504: whether the taxpayer or a dependant was in an exemption category or a
 // dependant only for part of the year (M2): Yes lets the user work out the days not
 // liable, No has them derived from income and the days covered.
+#include "core/FieldCatalogue.h"
 #include "screens/common/QuestionScreen.h"
 
 #include "core/FieldStore.h"
@@ -9,7 +10,6 @@
 
 namespace QnM2_02AUnit {
 
-constexpr int DaysNotLiableField = 117;
 constexpr int DaysNotFromIncomeField = 585;
 constexpr int BelowThresholdNoField = 924;
 constexpr int BelowThresholdYesField = 925;
@@ -43,7 +43,7 @@ public:
             SetYesNoBoxes(U::BelowThresholdNoField, U::BelowThresholdYesField, true);
             SetFieldChecked(U::AnswerYesField);
             if (FieldChecked(U::AnswerNoField)) {
-                ClearField(U::DaysNotLiableField);
+                ClearField(SurchargeDaysNotLiableField);
                 SetFieldUnchecked(U::AnswerNoField);
             }
         } else {

@@ -1,5 +1,6 @@
 // Page 7503: the number of dependent children for the surcharge threshold (M2); the
 // income tests are reviewed on page 7511 first unless they are all answered.
+#include "core/FieldCatalogue.h"
 #include "screens/common/QuestionScreen.h"
 
 #include "core/IncomeTestHelpers.h"
@@ -18,7 +19,7 @@ const TControlDef Controls[] = {
              "none."},
     {.kind = TCtl::Edit,
      .name = "txtChildren",
-     .tag = 118,
+     .tag = DependentChildrenField,
      .field = dtNumeric,
      .text = "Number of dependent children",
      .validChars = "0..9",

@@ -1,6 +1,7 @@
 // Page 7505: the spouse details and the spouse's income amounts of the Medicare levy
 // surcharge (M2). The first failed check ends the leave check; a ticked died box lets a
 // period end without a To date. The dates reach the return only once the check passes.
+#include "core/FieldCatalogue.h"
 #include "screens/deductions/SpouseScreen.h"
 
 #include "core/CalcHooks.h"
@@ -12,10 +13,7 @@
 
 namespace QnM2_04Unit {
 
-constexpr int TaxableIncomeField = 270;
-constexpr int TrustIncomeField = 809;
 constexpr int FamilyTrustField = 810;
-constexpr int FringeBenefitsField = 808;
 constexpr int LumpSumField = 2692;
 // Yes on page 7504: the days come from the user, not from income.
 constexpr int DaysNotFromIncomeField = 585;
@@ -38,18 +36,18 @@ const TControlDef Heading[] = {
 };
 
 const TControlDef Amounts[] = {
-    {.kind = TCtl::Edit, .name = "TaxEdit6", .tag = TaxableIncomeField, .field = dtCurrency,
+    {.kind = TCtl::Edit, .name = "TaxEdit6", .tag = SpouseTaxableIncomeField, .field = dtCurrency,
      .text = "Spouse's taxable income", .validChars = "0..9", .maxLength = 8, .numeric = ntCurrency},
-    {.kind = TCtl::Edit, .name = "TaxEdit8", .tag = TrustIncomeField, .field = dtCurrency,
+    {.kind = TCtl::Edit, .name = "TaxEdit8", .tag = SpouseTrustIncomeField, .field = dtCurrency,
      .text = "Spouse's share of trust income (section 98)", .validChars = "0..9", .maxLength = 8,
      .numeric = ntCurrency},
     {.kind = TCtl::Edit, .name = "TaxEdit9", .tag = FamilyTrustField, .field = dtCurrency,
      .text = "Distributions taxed as family trust distributions", .validChars = "0..9", .maxLength = 8,
      .numeric = ntCurrency},
-    {.kind = TCtl::Edit, .name = "TaxEdit7", .tag = FringeBenefitsField, .field = dtCurrency,
+    {.kind = TCtl::Edit, .name = "TaxEdit7", .tag = SpouseFringeBenefitsField, .field = dtCurrency,
      .text = "Spouse's total reportable fringe benefits", .validChars = "0..9", .maxLength = 8,
      .numeric = ntCurrency},
-    {.kind = TCtl::Edit, .name = "TaxEdit1", .tag = 2687, .field = dtCurrency,
+    {.kind = TCtl::Edit, .name = "TaxEdit1", .tag = SpouseReportableSuperField, .field = dtCurrency,
      .text = "Spouse's reportable super contributions", .validChars = "0..9", .maxLength = 8, .numeric = ntCurrency},
     {.kind = TCtl::Edit, .name = "TaxEdit2", .tag = 2690, .field = dtCurrency,
      .text = "Spouse's total net investment loss", .validChars = "0..9", .maxLength = 8, .numeric = ntCurrency},
@@ -75,15 +73,15 @@ const TSpouseCheckStep Steps[] = {
      "", true, LumpSumField},
     {TSpouseCheck::NoPeriod, "No period has been entered."},
     {TSpouseCheck::Amount, "Enter your spouse's taxable income. If it is zero, enter '0'.", "", false,
-     TaxableIncomeField},
+     SpouseTaxableIncomeField},
     {TSpouseCheck::Amount, "Enter your spouse's share of trust income. If it is zero, enter '0'.", "", false,
-     TrustIncomeField},
+     SpouseTrustIncomeField},
     {TSpouseCheck::Amount,
      "Enter any distributions to your spouse on which family trust distribution tax has been paid which your "
      "spouse would have had to show as assessable income if the tax had not been paid. If it is zero, enter '0'.",
      "", false, FamilyTrustField},
     {TSpouseCheck::Amount, "Enter your spouse's total reportable fringe benefits amounts. If it is zero, enter '0'.",
-     "", false, FringeBenefitsField},
+     "", false, SpouseFringeBenefitsField},
 };
 
 const TSpouseCheckPolicy Policy{.steps = Steps, .diedAllowsOpenPeriod = true};
@@ -102,7 +100,7 @@ public:
     void UserYesNo(QObject*)
     {
         namespace U = QnM2_04Unit;
-        for (const int field : {U::TaxableIncomeField, U::TrustIncomeField, U::FamilyTrustField, U::FringeBenefitsField})
+        for (const int field : {SpouseTaxableIncomeField, SpouseTrustIncomeField, U::FamilyTrustField, SpouseFringeBenefitsField})
             StoreAmount(field);
         StoreFullYearAnswer();
         StoreGivenNames();

@@ -1,4 +1,5 @@
 // Page 7506: the days not liable for the surcharge as the user worked them out (M2).
+#include "core/FieldCatalogue.h"
 #include "screens/deductions/SurchargeCover.h"
 
 #include "Morvik/MorvikFocus.h"
@@ -8,8 +9,6 @@
 
 namespace QnM2_11Unit {
 
-constexpr int DaysNotLiableField = 117;
-constexpr int ChildrenField = 118;
 constexpr int DaysFromIncomeField = 860;
 constexpr int FromCoveredDaysField = 2660;
 constexpr int UserDaysField = 2994;
@@ -64,8 +63,8 @@ public:
         }
         LeaveForward();
         if (days > 0) {
-            SetFieldVal(U::ChildrenField, GetFieldVal(U::ChildrenField));
-            SetFieldVal(U::DaysNotLiableField, days);
+            SetFieldVal(DependentChildrenField, GetFieldVal(DependentChildrenField));
+            SetFieldVal(SurchargeDaysNotLiableField, days);
             SetFieldUnchecked(U::FromCoveredDaysField);
             if (days == EnteredZero)
                 SetFieldVal(U::UserDaysField, EnteredZero);

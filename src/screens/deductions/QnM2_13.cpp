@@ -1,5 +1,6 @@
 // Page 7507: the days covered when no exemption road applies (M2); a full year has the
 // days not liable derived from income.
+#include "core/FieldCatalogue.h"
 #include "screens/deductions/SurchargeCover.h"
 
 #include "calc/uCalcIncomeForSurcharge.h"
@@ -10,7 +11,6 @@
 
 namespace QnM2_13Unit {
 
-constexpr int DaysNotLiableField = 117;
 constexpr int CoveredNoField = 119;
 constexpr int CoveredYesField = 120;
 constexpr int DaysFromIncomeField = 860;
@@ -70,9 +70,9 @@ public:
         const bool partYear = text.isEmpty() || typed < FullYear;
         SetYesNoBoxes(U::CoveredYesField, U::CoveredNoField, !partYear);
         if (!text.isEmpty() && partYear) {
-            SetFieldVal(U::DaysNotLiableField, typed);
+            SetFieldVal(SurchargeDaysNotLiableField, typed);
             SetFieldUnchecked(U::FromCoveredDaysField);
-            if (GetFieldVal(U::DaysNotLiableField, true) > 0 && typed > EnteredZero)
+            if (GetFieldVal(SurchargeDaysNotLiableField, true) > 0 && typed > EnteredZero)
                 SetFieldChecked(U::FromCoveredDaysField);
         } else {
             // The days covered as typed take part in the derivation.

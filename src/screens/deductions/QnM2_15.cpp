@@ -1,4 +1,5 @@
 // Page 7508: the days not liable for the surcharge as worked out from the answers (M2).
+#include "core/FieldCatalogue.h"
 #include "screens/common/QuestionScreen.h"
 
 #include "QarnFramework/Common/RunTime.h"
@@ -26,7 +27,7 @@ public:
     void FormShow(QObject*)
     {
         CalcHooks().CalcTotals();
-        AnswerScreenTag(1, FormatFloat(QStringLiteral("#,##0"), GetFieldVal(117, true)));
+        AnswerScreenTag(1, FormatFloat(QStringLiteral("#,##0"), GetFieldVal(SurchargeDaysNotLiableField, true)));
     }
 
     void UserYesNo(QObject*) { SetTarget(QnM2_15Unit::InsurancePage); }

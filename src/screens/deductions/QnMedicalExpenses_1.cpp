@@ -1,4 +1,5 @@
 // Page 6304: the number of dependent children, which the offset's income test needs.
+#include "core/FieldCatalogue.h"
 #include "screens/common/QuestionScreen.h"
 
 #include "core/IncomeTestHelpers.h"
@@ -13,7 +14,7 @@ const TControlDef Controls[] = {
      .name = "lblQuestion",
      .text = "<T1>How many dependent children did you have during the <@IncomeYear> income year?<.>\n"
              "The number of your dependent children decides the income threshold of the offset."},
-    {.kind = TCtl::Edit, .name = "txdtChildren", .tag = 118, .field = dtNumeric,
+    {.kind = TCtl::Edit, .name = "txdtChildren", .tag = DependentChildrenField, .field = dtNumeric,
      .text = "Number of dependent children", .validChars = "0..9", .maxLength = 2, .numeric = ntNumeric},
 };
 } // namespace QnMedicalExpenses_1Unit

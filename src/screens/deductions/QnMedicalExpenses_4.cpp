@@ -1,5 +1,6 @@
 // Page 6309: the downloaded Medicare benefit tax statement, to preview or print before
 // the expenses are entered.
+#include "core/FieldCatalogue.h"
 #include "screens/common/QuestionScreen.h"
 #include "screens/common/ReportPrinting.h"
 
@@ -12,7 +13,6 @@
 #include "shell/ScreenClasses.h"
 
 namespace QnMedicalExpenses_4Unit {
-constexpr int PrintNameField = 397;
 const QString ReportName = QStringLiteral("MedicareBenefitTaxStatement");
 const TControlDef Controls[] = {
     {.kind = TCtl::Text,
@@ -36,7 +36,7 @@ public:
             button->setEnabled(false);
             WriteLog(TLogMessageType::INFO, TLogFunctionalArea::GENERAL,
                      QStringLiteral("User selected ") + button->text());
-            SetFieldStr(U::PrintNameField, GetFieldStr(8) + QLatin1Char(' ') + GetFieldStr(7));
+            SetFieldStr(PrintNameField, GetFieldStr(GivenAndOtherNamesField) + QLatin1Char(' ') + GetFieldStr(FamilyNameField));
             ReportPrinting().PrintReport(U::ReportName, rdPersonalData | rdPrefillItems);
             button->setEnabled(true);
         });

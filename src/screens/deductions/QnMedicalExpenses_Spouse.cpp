@@ -1,5 +1,6 @@
 // Page 6306: the spouse's details for the income test of the net medical expenses
 // offset. The first failed check ends the leave check.
+#include "core/FieldCatalogue.h"
 #include "screens/deductions/SpouseScreen.h"
 
 #include "core/FieldStore.h"
@@ -7,7 +8,6 @@
 #include "shell/ScreenClasses.h"
 
 namespace QnMedicalExpenses_SpouseUnit {
-constexpr int TaxableIncomeField = 270;
 constexpr int ConfirmedField = 2746;
 
 const TControlDef Heading[] = {
@@ -18,14 +18,14 @@ const TControlDef Heading[] = {
 };
 
 const TControlDef Amounts[] = {
-    {.kind = TCtl::Edit, .name = "TaxEdit6", .tag = TaxableIncomeField, .field = dtCurrency,
+    {.kind = TCtl::Edit, .name = "TaxEdit6", .tag = SpouseTaxableIncomeField, .field = dtCurrency,
      .text = "Spouse's taxable income", .validChars = "0..9", .maxLength = 8, .numeric = ntCurrency},
-    {.kind = TCtl::Edit, .name = "TaxEdit7", .tag = 808, .field = dtCurrency,
+    {.kind = TCtl::Edit, .name = "TaxEdit7", .tag = SpouseFringeBenefitsField, .field = dtCurrency,
      .text = "Spouse's total reportable fringe benefits amounts", .validChars = "0..9", .maxLength = 8,
      .numeric = ntCurrency},
-    {.kind = TCtl::Edit, .name = "TaxEdit8", .tag = 272, .field = dtCurrency, .text = "Spouse's exempt pension income",
+    {.kind = TCtl::Edit, .name = "TaxEdit8", .tag = SpouseExemptPensionField, .field = dtCurrency, .text = "Spouse's exempt pension income",
      .validChars = "0..9", .maxLength = 8, .numeric = ntCurrency},
-    {.kind = TCtl::Edit, .name = "TaxEdit1", .tag = 2687, .field = dtCurrency,
+    {.kind = TCtl::Edit, .name = "TaxEdit1", .tag = SpouseReportableSuperField, .field = dtCurrency,
      .text = "Spouse's reportable super contributions", .validChars = "0..9", .maxLength = 8, .numeric = ntCurrency},
     {.kind = TCtl::Edit, .name = "TaxEdit2", .tag = 2688, .field = dtCurrency,
      .text = "Spouse's tax-free government pensions", .validChars = "0..9", .maxLength = 8, .numeric = ntCurrency},
@@ -51,7 +51,7 @@ const TSpouseCheckStep Steps[] = {
      "If Date To is entered then Date From must also be entered.\r\n\r\nIf Date From is the start of the year, enter "
      "01/07/2014."},
     {TSpouseCheck::Amount, "Enter your spouse's taxable income. If it is zero, enter '0'.", "", false,
-     TaxableIncomeField},
+     SpouseTaxableIncomeField},
 };
 
 const TSpouseCheckPolicy Policy{.steps = Steps};

@@ -1,12 +1,12 @@
 // Page 3181: IT8, the number of dependent children. Once it holds a number it cannot
 // be emptied again (0 is the answer for none).
+#include "core/FieldCatalogue.h"
 #include "screens/common/QuestionScreen.h"
 
 #include "shell/ScreenClasses.h"
 
 namespace QnNumberDependentChildren_01Unit {
 
-constexpr int ChildrenField = 118;
 constexpr int SummaryPage = 3199;
 
 const TControlDef Controls[] = {
@@ -15,7 +15,7 @@ const TControlDef Controls[] = {
      .text = "<bold>Enter the number of dependent children you had during <@IncomeYear></bold>"},
     {.kind = TCtl::Edit,
      .name = "txdtChildren",
-     .tag = ChildrenField,
+     .tag = DependentChildrenField,
      .field = dtNumeric,
      .text = "Number of dependent children",
      .validChars = "0..9",

@@ -1,5 +1,6 @@
 // Page 4601: whether the taxpayer was covered by private health insurance. A taxpayer
 // whose days free of the surcharge rest on hospital cover must answer Yes.
+#include "core/FieldCatalogue.h"
 #include "screens/common/QuestionScreen.h"
 
 #include "core/IncomeTestHelpers.h"
@@ -29,7 +30,7 @@ const TControlDef Controls[] = {
 // Days free of the surcharge that rest on private patient hospital cover.
 bool CoverRequired()
 {
-    return GetFieldVal(117) > 0.0011 && FieldChecked(2660);
+    return GetFieldVal(SurchargeDaysNotLiableField) > 0.0011 && FieldChecked(2660);
 }
 
 } // namespace QnPrivateHealthInsurance_01Unit

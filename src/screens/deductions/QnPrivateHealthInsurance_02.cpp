@@ -1,5 +1,6 @@
 // Page 4603: the number of dependent children; the spouse's details follow only when
 // there was a spouse during the year.
+#include "core/FieldCatalogue.h"
 #include "screens/common/QuestionScreen.h"
 
 #include "core/ReturnPredicates.h"
@@ -17,7 +18,7 @@ const TControlDef Controls[] = {
      .text = "<bold>How many dependent children did you have?</bold>"},
     {.kind = TCtl::Edit,
      .name = "edt1",
-     .tag = 118,
+     .tag = DependentChildrenField,
      .field = dtNumeric,
      .text = "Number of dependent children",
      .validChars = "0..9",

@@ -1,6 +1,7 @@
 // Page 4605: the private health insurance policies, one row per statement line. The
 // rules live in HealthPolicyRules; this screen shows their result, keeps the unique ids
 // and the typed rows' defaults, and stores the sums.
+#include "core/FieldCatalogue.h"
 #include "screens/common/BoundGrid.h"
 #include "screens/common/QuestionScreen.h"
 
@@ -182,7 +183,7 @@ private:
         using namespace QnPrivateHealthInsurance_03Unit;
         if (auto* codes = dynamic_cast<TTaxPickListColumn*>(fGrid->Columns(CodeCol)))
             codes->SetItems(TaxClaimCodesOffered(HadSpouseAtYearEnd(), FieldChecked(SpouseDiedField),
-                                                 GetFieldStr(27)));
+                                                 GetFieldStr(DateOfBirthField)));
     }
 
     void EnterCell(int column)

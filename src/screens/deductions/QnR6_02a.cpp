@@ -1,6 +1,7 @@
 // Page 6103: the spouse's details and the income amounts the spouse contributions offset
 // depends on. After a missing family name the period is still checked, so the user may
 // hear of both at once. Next tests the income typed here against the limit.
+#include "core/FieldCatalogue.h"
 #include "screens/common/QuestionScreen.h"
 #include "screens/common/SpousePeriodCheck.h"
 #include "screens/deductions/OffsetSpouse.h"
@@ -19,8 +20,6 @@
 
 namespace QnR6_02aUnit {
 
-constexpr int FullYearYesField = 266;
-constexpr int FullYearNoField = 267;
 constexpr int GivenNamesField = 263;
 constexpr int AssessableIncomeField = 856;
 const int ItemFields[] = {218, 219, 856};
@@ -39,9 +38,9 @@ const TControlDef Controls[] = {
      .name = "lblDates",
      .text = "If you did not have a spouse for the full year, enter the dates you had a spouse between 1 July "
              "<V99998> and 30 June <V99999>"},
-    {.kind = TCtl::Edit, .name = "fromTaxEdit", .tag = 268, .field = dtString, .text = "Had a spouse from",
+    {.kind = TCtl::Edit, .name = "fromTaxEdit", .tag = SpouseFromField, .field = dtString, .text = "Had a spouse from",
      .validChars = "0..9,/", .maxLength = 10},
-    {.kind = TCtl::Edit, .name = "toTaxEdit", .tag = 269, .field = dtString, .text = "Had a spouse to",
+    {.kind = TCtl::Edit, .name = "toTaxEdit", .tag = SpouseToField, .field = dtString, .text = "Had a spouse to",
      .validChars = "0..9,/", .maxLength = 10},
     OffsetSpouse::AmountRow("edtTaxableIncome", 270, "Spouse's taxable income"),
     OffsetSpouse::AmountRow("edtFringeBenefts", 808, "Spouse's total reportable fringe benefits amounts"),
@@ -88,7 +87,7 @@ public:
     {
         namespace U = QnR6_02aUnit;
         FullYear()->setText(TVariableManager::ReplaceVariables(QString::fromUtf8(U::FullYearCaption)));
-        FullYear()->setChecked(FieldChecked(U::FullYearYesField));
+        FullYear()->setChecked(FieldChecked(SpouseFullYearField));
         SetSpouseFullYearDisplay();
         fullYearChecked = FullYear()->isChecked();
         prevHasSpouseOnFirstDay = OnFirstDay();
@@ -106,7 +105,7 @@ public:
             RefuseLeave(QStringLiteral("Enter your spouse's family name."), Edit("edtFamilyName"));
         if (LeavingByBack()) {
             if (!IsDateNull(from) || !IsDateNull(to))
-                SetYesNoBoxes(U::FullYearNoField, U::FullYearYesField, true);
+                SetYesNoBoxes(SpousePartYearField, SpouseFullYearField, true);
             return;
         }
         // The period is checked whatever came before.
@@ -148,11 +147,11 @@ private:
     {
         namespace U = QnR6_02aUnit;
         const bool ticked = FullYear()->isChecked();
-        SetFieldUnchecked(U::FullYearNoField);
+        SetFieldUnchecked(SpousePartYearField);
         if (ticked)
-            SetFieldChecked(U::FullYearYesField);
+            SetFieldChecked(SpouseFullYearField);
         else
-            SetFieldUnchecked(U::FullYearYesField);
+            SetFieldUnchecked(SpouseFullYearField);
         OffsetSpouse::ApplyFullYear(*this, ticked);
     }
 

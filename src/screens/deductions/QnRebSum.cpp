@@ -1,6 +1,7 @@
 // Page 6701: the tax offsets summary: the nine offset items with their amounts, each
 // caption a link to the item's first page, the total, and the net medical expenses
 // offset, which the total leaves out.
+#include "core/FieldCatalogue.h"
 #include "screens/common/QuestionScreen.h"
 #include "screens/common/SummaryLabels.h"
 
@@ -10,11 +11,10 @@
 
 namespace QnRebSumUnit {
 
-constexpr int SeniorCodeField = 103;
 constexpr int TotalField = 112;
 
 const TSummaryRow Rows[] = {
-    {"T1.", "Seniors and pensioners", "Senior", 219, 5601, SeniorCodeField},
+    {"T1.", "Seniors and pensioners", "Senior", 219, 5601, SeniorsOffsetCodeField},
     {"T2.", "Australian superannuation income stream", "Annuity", 220, 5701, 109},
     {"T3.", "Superannuation contributions on behalf of your spouse", "Spousesuper", 824, 6101, 219},
     {"T4.", "Zone or overseas forces", "Forces", 45, 6201, 220},
@@ -45,7 +45,7 @@ QStringList Lines()
 // The T1 code is a letter, shown as stored; a total of 0 shows nothing at all.
 std::optional<QString> ValuePolicy(int field)
 {
-    if (field == SeniorCodeField)
+    if (field == SeniorsOffsetCodeField)
         return GetFieldAll(field);
     if (field == TotalField && GetFieldVal(field, true) == 0)
         return QString();

@@ -1,5 +1,6 @@
 // Page 5608: the veteran code, chosen from a list; the code decides whether the code
 // letters follow.
+#include "core/FieldCatalogue.h"
 #include "screens/common/QuestionScreen.h"
 
 #include "Morvik/QarnComboBox.h"
@@ -12,8 +13,6 @@
 
 namespace QnSen_02Unit {
 
-constexpr int VeteranCodeField = 1311;
-constexpr int CodeField = 103;
 constexpr int NotEntitledScreen = 11;
 
 const TControlDef Controls[] = {
@@ -59,10 +58,10 @@ public:
         Global::SetQuestionAndScreen(CurrentQuestion, screen);
         if (letter == QLatin1String("W")) {
             if (screen == U::NotEntitledScreen) {
-                ClearField(U::CodeField);
-                ClearField(U::VeteranCodeField);
+                ClearField(SeniorsOffsetCodeField);
+                ClearField(VeteranCodeField);
             } else {
-                SetFieldStr(U::VeteranCodeField, letter);
+                SetFieldStr(VeteranCodeField, letter);
             }
         }
     }

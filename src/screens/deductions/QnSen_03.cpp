@@ -1,5 +1,6 @@
 // Page 5609: the code letters of the seniors and pensioners offset. B and D are offered
 // only when the spouse can be eligible; the ticked letters give the code.
+#include "core/FieldCatalogue.h"
 #include "screens/deductions/SeniorsOffset.h"
 
 #include "screens/common/QuestionScreen.h"
@@ -15,10 +16,6 @@
 namespace QnSen_03Unit {
 
 constexpr int LettersField = 853;
-constexpr int CodeField = 103;
-constexpr int VeteranCodeField = 1311;
-constexpr int SpouseIncomeField = 270;
-constexpr int SpouseTrustIncomeField = 809;
 const char* const Boxes[] = {"cbxA", "cbxB", "cbxC", "cbxD", "cbxE"};
 
 const TControlDef Controls[] = {
@@ -54,8 +51,8 @@ public:
     void FormShow(QObject*)
     {
         namespace U = QnSen_03Unit;
-        const bool spousePension = GetFieldVal(271) > 0.005 || GetFieldVal(272) > 0.005;
-        const QString veteran = GetFieldStr(U::VeteranCodeField).left(1);
+        const bool spousePension = GetFieldVal(SpousePensionsField) > 0.005 || GetFieldVal(SpouseExemptPensionField) > 0.005;
+        const QString veteran = GetFieldStr(VeteranCodeField).left(1);
         const bool veteranCode = veteran == QLatin1String("W") || veteran == QLatin1String("X");
         const bool spouseAged60 = IsSpouseSeniorAustVeteran();
         const bool blocked = !spousePension && (!spouseAged60 || (!IsSpouseSenior() && !veteranCode));
@@ -85,13 +82,13 @@ public:
             if (Letter(bit)->isChecked())
                 BtnSet |= 1 << bit;
         }
-        Code = SeniorsOffset::CodeOf(BtnSet, GetFieldVal(U::SpouseIncomeField, true),
-                                     GetFieldVal(U::SpouseTrustIncomeField, true));
+        Code = SeniorsOffset::CodeOf(BtnSet, GetFieldVal(SpouseTaxableIncomeField, true),
+                                     GetFieldVal(SpouseTrustIncomeField, true));
         SetFieldNum(U::LettersField, BtnSet);
         if (Code.isEmpty())
-            ClearField(U::CodeField);
+            ClearField(SeniorsOffsetCodeField);
         else
-            SetFieldStr(U::CodeField, Code);
+            SetFieldStr(SeniorsOffsetCodeField, Code);
         if (Host())
             Host()->ClearPETODetails();
     }

@@ -25,7 +25,6 @@ using T = TSuperCoContributionsCalc;
 
 constexpr int ReviewedField = 746;
 constexpr int SelectedGroupField = 2843;
-constexpr int CapitalGainsField = 169;
 constexpr int DeductionsPage = 7806;
 constexpr int SolelyEarnedIncomePage = 7809;
 constexpr int SolelyEarnedDeductionsPage = 7810;
@@ -230,7 +229,7 @@ private:
     bool CheckJointIncome()
     {
         using namespace QnSuperCoContribution_06Unit;
-        double sum = IsNULL(CapitalGainsField) ? 0 : GetFieldVal(CapitalGainsField, true);
+        double sum = IsNULL(TotalCurrentYearCapitalGainsField) ? 0 : GetFieldVal(TotalCurrentYearCapitalGainsField, true);
         for (int row = 0; row < Table().Count(); ++row)
             sum += TSuperCoAmountTable::Value(Table().Entry(row, 0));
         if (sum >= 0)

@@ -1,4 +1,5 @@
 // Page 5611: the taxpayer is not entitled to the seniors and pensioners offset.
+#include "core/FieldCatalogue.h"
 #include "screens/common/QuestionScreen.h"
 
 #include "core/FieldStore.h"
@@ -23,8 +24,8 @@ public:
 
     void ChildFormCreate(QObject*)
     {
-        ClearField(103);
-        ClearField(1311);
+        ClearField(SeniorsOffsetCodeField);
+        ClearField(VeteranCodeField);
     }
 
     void UserYesNo(QObject* sender)

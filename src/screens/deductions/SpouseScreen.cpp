@@ -12,21 +12,19 @@
 namespace SpouseScreenUnit {
 
 constexpr int GivenNamesField = 263;
-constexpr int FullYearYesField = 266;
-constexpr int FullYearNoField = 267;
 const char* const FullYearCaption =
     "Tick the box if you had a spouse for the full year <@StartTaxYear_Long> to <@EndTaxYear_Long>.";
 
 const char* const NameChars = "A..Z,a..z,0..9,-, ,'";
 
 const TControlDef NameAndPeriod[] = {
-    {.kind = TCtl::Edit, .name = "edtFamilyName", .tag = 262, .field = dtString, .text = "Spouse's family name",
+    {.kind = TCtl::Edit, .name = "edtFamilyName", .tag = SpouseFamilyNameField, .field = dtString, .text = "Spouse's family name",
      .validChars = NameChars, .maxLength = 30},
-    {.kind = TCtl::Edit, .name = "edtGivenName", .tag = 580, .field = dtString, .text = "First given name",
+    {.kind = TCtl::Edit, .name = "edtGivenName", .tag = SpouseGivenNameField, .field = dtString, .text = "First given name",
      .validChars = NameChars, .maxLength = 15},
-    {.kind = TCtl::Edit, .name = "edtOtherName", .tag = 581, .field = dtString, .text = "Other given names",
+    {.kind = TCtl::Edit, .name = "edtOtherName", .tag = SpouseOtherGivenNamesField, .field = dtString, .text = "Other given names",
      .validChars = NameChars, .maxLength = 30},
-    {.kind = TCtl::Check, .name = "chkSpouseFullYear", .tag = 266, .field = dtCheckBox,
+    {.kind = TCtl::Check, .name = "chkSpouseFullYear", .tag = SpouseFullYearField, .field = dtCheckBox,
      .text = "Tick the box if you had a spouse for the full year."},
     {.kind = TCtl::Text, .name = "lblDates",
      .text = "If you had a spouse for only part of the year, enter the dates (dd/mm/yyyy)."},
@@ -151,7 +149,7 @@ void TSpouseScreen::StoreAmount(int field)
 void TSpouseScreen::FollowBoxesAsTyped()
 {
     connect(FullYearBox(), &QAbstractButton::clicked, this, [this](bool ticked) {
-        SetFieldUnchecked(SpouseScreenUnit::FullYearNoField);
+        SetFieldUnchecked(SpousePartYearField);
         ApplyFullYear(ticked, true);
         if (!ticked) {
             FromEdit()->setStyleSheet(QString());
@@ -165,7 +163,7 @@ void TSpouseScreen::FollowBoxesAsTyped()
 void TSpouseScreen::ShowPartYearState()
 {
     SetFullYearCaption();
-    SetFieldUnchecked(SpouseScreenUnit::FullYearNoField);
+    SetFieldUnchecked(SpousePartYearField);
     const bool ticked = FullYearBox()->isChecked();
     ApplyFullYear(ticked, true);
     if (!ticked)
@@ -175,14 +173,14 @@ void TSpouseScreen::ShowPartYearState()
 
 void TSpouseScreen::StoreFullYearAnswer()
 {
-    SetYesNoBoxes(SpouseScreenUnit::FullYearYesField, SpouseScreenUnit::FullYearNoField, FullYearBox()->isChecked());
-    SetFieldUnchecked(SpouseScreenUnit::FullYearNoField);
+    SetYesNoBoxes(SpouseFullYearField, SpousePartYearField, FullYearBox()->isChecked());
+    SetFieldUnchecked(SpousePartYearField);
     if (!IsDateNull(ToEdit()->text()))
-        SetFieldChecked(SpouseScreenUnit::FullYearNoField);
+        SetFieldChecked(SpousePartYearField);
 }
 
 void TSpouseScreen::MarkPartYearWhenDated()
 {
     if (!SpousePeriod::IsBlank(FromEdit()->text()) || !SpousePeriod::IsBlank(ToEdit()->text()))
-        SetYesNoBoxes(SpouseScreenUnit::FullYearNoField, SpouseScreenUnit::FullYearYesField, true);
+        SetYesNoBoxes(SpousePartYearField, SpouseFullYearField, true);
 }

@@ -1,5 +1,6 @@
 #include "screens/deductions/WorkExpenseTable.h"
 
+#include "core/FieldCatalogue.h"
 #include "screens/common/BoundGrid.h"
 
 #include "Morvik/Textlbl.h"
@@ -118,5 +119,5 @@ void ShowOccupationLabel(TQuestionScreen& screen)
 
 bool OccupationEntered()
 {
-    return !GetFieldAll(38).trimmed().isEmpty();
+    return !GetFieldAll(OccupationCodeField).trimmed().isEmpty();
 }

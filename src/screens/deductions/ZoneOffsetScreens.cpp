@@ -1,5 +1,6 @@
 #include "screens/deductions/ZoneOffsetScreens.h"
 
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/MessageDlg.h"
 #include "core/ShellHelpers.h"
@@ -7,17 +8,17 @@
 #include <vector>
 
 namespace ZoneOffsetScreensUnit {
-const int DayFields[] = {488, 489, 490};
+const int DayFields[] = {ZoneADaysField, ZoneBDaysField, SpecialAreaDaysField};
 
 std::vector<TControlDef> ZoneDaysRows(const char* heading, const char* zoneACaption)
 {
     return {
         {.kind = TCtl::Text, .name = "lblQuestion", .text = heading},
-        {.kind = TCtl::Edit, .name = "txdtZoneA", .tag = 488, .field = dtNumeric, .text = zoneACaption ? zoneACaption : "Number of days in zone A",
+        {.kind = TCtl::Edit, .name = "txdtZoneA", .tag = ZoneADaysField, .field = dtNumeric, .text = zoneACaption ? zoneACaption : "Number of days in zone A",
          .validChars = "0..9", .maxLength = 3, .numeric = ntNumeric},
-        {.kind = TCtl::Edit, .name = "txdtZoneB", .tag = 489, .field = dtNumeric, .text = "Number of days in zone B",
+        {.kind = TCtl::Edit, .name = "txdtZoneB", .tag = ZoneBDaysField, .field = dtNumeric, .text = "Number of days in zone B",
          .validChars = "0..9", .maxLength = 3, .numeric = ntNumeric},
-        {.kind = TCtl::Edit, .name = "txdtSpecial", .tag = 490, .field = dtNumeric,
+        {.kind = TCtl::Edit, .name = "txdtSpecial", .tag = SpecialAreaDaysField, .field = dtNumeric,
          .text = "Number of days in a special area", .validChars = "0..9", .maxLength = 3, .numeric = ntNumeric},
         {.kind = TCtl::Text, .name = "NoDays", .text = "Total number of days entered: 0"},
     };

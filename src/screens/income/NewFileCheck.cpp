@@ -1,5 +1,6 @@
 #include "screens/income/NewFileCheck.h"
 
+#include "core/FieldCatalogue.h"
 #include "core/HistList.h"
 #include "core/InterviewPosition.h"
 #include "core/ItemPredicates.h"
@@ -28,7 +29,7 @@ const TControlDef Rows[] = {
      .text = "<bold>Step 2</bold>  Enter your tax file number (TFN). You will need it every time you open this file."},
     {.kind = TCtl::Edit,
      .name = "txdtTFN",
-     .tag = 1,
+     .tag = TaxFileNumberField,
      .field = dtString,
      .text = "Tax file number",
      .maxLength = 11,

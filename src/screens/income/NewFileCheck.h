@@ -11,7 +11,6 @@ class TNewFileScreen : public TQuestionScreen {
 
 public:
     static constexpr int FileNameField = 930;
-    static constexpr int TaxFileNumberField = 1;
 
     // intro: the first paragraph; fileNameChars: what the file name edit takes.
     TNewFileScreen(QWidget* owner, const char* intro, const char* fileNameChars);

@@ -1,5 +1,6 @@
 #include "screens/income/PaymentSummaryWorksheet.h"
 
+#include "core/FieldCatalogue.h"
 #include "screens/common/QuestionScreen.h"
 #include "screens/common/StoredWorksheets.h"
 
@@ -197,7 +198,7 @@ void GuidanceFirstForVisionImpaired(TChildForm& screen, QWidget* guidance)
 
 QDate DateOfBirthOrEarliest()
 {
-    const QDate born = WorksheetDate(GetFieldStr(27));
+    const QDate born = WorksheetDate(GetFieldStr(DateOfBirthField));
     return born.isValid() ? born : QDate(100, 1, 1);
 }
 

@@ -1,6 +1,7 @@
 // The occupation picker (pages 503, 351, 3613, 3703, 3802, 3909 and 4007): the main
 // salary or wage occupation chosen from a two-level list and stored with its description
 // and code. The page's question decides where Next leads.
+#include "core/FieldCatalogue.h"
 #include "screens/common/QuestionScreen.h"
 #include "screens/income/OccupationList.h"
 
@@ -18,9 +19,6 @@
 
 namespace Qn03_03aUnit {
 
-constexpr int CodeField = 38;
-constexpr int DescriptionField = 39;
-constexpr int MainField = 587;
 constexpr int ParticularField = 2299;
 constexpr int DescriptionLength = 100;
 constexpr int FocusDelay = 100;
@@ -78,14 +76,14 @@ public:
     {
         using namespace Qn03_03aUnit;
         Control<TTextLbl>("OccupationLbl")->hide();
-        if (FieldType(CodeField) != dtNumeric)
-            ReinitialiseField(CodeField, dtNumeric);
+        if (FieldType(OccupationCodeField) != dtNumeric)
+            ReinitialiseField(OccupationCodeField, dtNumeric);
         fList = std::make_unique<TOccupationList>();
         const QSignalBlocker block1(fLevel1);
         const QSignalBlocker block2(fLevel2);
         fLevel1->clear();
         fLevel1->addItems(fList->Names());
-        fLevel1->SetItemIndex(fLevel1->findText(GetFieldStr(MainField)));
+        fLevel1->SetItemIndex(fLevel1->findText(GetFieldStr(OccupationNameField)));
         if (Level1Chosen()) {
             PopulateLevel2Combobox(fLevel1->currentText());
             DisplayOccupationText();
@@ -113,7 +111,7 @@ public:
         }
         const int question = CurrentQuestion;
         if (question >= FirstDeductionQuestion && question <= LastDeductionQuestion
-            && GetFieldStr(MainField).isEmpty()) {
+            && GetFieldStr(OccupationNameField).isEmpty()) {
             MessageDlg(QStringLiteral("Main salary or wage occupation is required."), mtInformation, mbOK, 0);
             return;
         }
@@ -198,19 +196,19 @@ private:
     void SaveOccupation()
     {
         using namespace Qn03_03aUnit;
-        for (const int field : {MainField, ParticularField, DescriptionField})
+        for (const int field : {OccupationNameField, ParticularField, OccupationDescriptionField})
             ReinitialiseField(field, dtNone);
         const auto chosen = [](const TQarnComboBox* box) {
             return box->currentIndex() >= 0 && !box->Text().isEmpty() ? box->itemText(box->currentIndex()) : QString();
         };
-        SetFieldStr(MainField, chosen(fLevel1));
+        SetFieldStr(OccupationNameField, chosen(fLevel1));
         SetFieldStr(ParticularField, chosen(fLevel2));
-        SetFieldStr(DescriptionField, Description(QLatin1Char(' ')).left(DescriptionLength));
+        SetFieldStr(OccupationDescriptionField, Description(QLatin1Char(' ')).left(DescriptionLength));
         const int code = fList->Code(Description('|'));
         if (code >= 0)
-            SetFieldVal(CodeField, code);
+            SetFieldVal(OccupationCodeField, code);
         else
-            ClearField(CodeField);
+            ClearField(OccupationCodeField);
     }
 
     TQarnComboBox* fLevel1 = nullptr;

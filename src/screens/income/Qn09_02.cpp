@@ -11,7 +11,6 @@
 namespace Qn09_02Unit {
 
 constexpr int GridField = GrossInterestGrid::Field;
-constexpr int GrossInterestField = 73;
 constexpr int TFNAmountsField = 74;
 constexpr int InterestPresentField = 2858;
 constexpr int ForeignResidentPage = 1303;

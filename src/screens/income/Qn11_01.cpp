@@ -1,6 +1,7 @@
 // Page 1701: the entry question of item 15, business income or loss. No clears the
 // item, asks before clearing item 16 too, keeps the industry fields while item 14
 // uses them and clears a business-only low-value pool.
+#include "core/FieldCatalogue.h"
 #include "screens/common/QuestionScreen.h"
 #include "screens/income/BusinessItem.h"
 
@@ -18,7 +19,6 @@ namespace Qn11_01Unit {
 
 constexpr int DetailsPage = 1702;
 constexpr int PersonalServicesNetField = 387;
-constexpr int ActivitiesField = 381;
 constexpr int DeferredLossesKind = 6;
 constexpr int LowValuePoolKind = 5;
 constexpr int PoolBusinessOnlyScratch = 726;
@@ -96,7 +96,7 @@ public:
         }
         if (ClearSectionFields(BusinessItemFields(), true)) {
             if (GetFieldStr(PersonalServicesNetField).isEmpty())
-                ClearField(ActivitiesField);
+                ClearField(BusinessActivityCountField);
             RemoveReviewLabelVisible(CreateReviewLabelIdentifier());
             if (WorksheetExist(DeferredLossesKind)
                 && MessageDlg(Item16Question, mtWarning, mbYesNo, 0) == mrYes) {

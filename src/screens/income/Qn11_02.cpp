@@ -1,5 +1,6 @@
 // Page 1703: the main business, its industry description from the list and its
 // address. Next stores the description's code as a number and as five digits.
+#include "core/FieldCatalogue.h"
 #include "screens/common/QuestionScreen.h"
 
 #include "Morvik/QarnComboBox.h"
@@ -32,7 +33,7 @@ const TControlDef Controls[] = {
      .text = "<J639>Description of main business or professional activity<.>",
      .hint = "Select the most appropriate description of your business activity from within the list. You may alpha "
              "search the list by typing letters."},
-    {.kind = TCtl::Edit, .name = "TaxEdit9", .tag = 381, .field = dtNumeric, .text = "Number of business activities",
+    {.kind = TCtl::Edit, .name = "TaxEdit9", .tag = BusinessActivityCountField, .field = dtNumeric, .text = "Number of business activities",
      .validChars = "0..9", .maxLength = 2, .numeric = ntNumeric},
     {.kind = TCtl::Edit, .name = "TaxEdit1", .tag = 278, .field = dtString, .text = "Business name",
      .validChars = "A..Z,a..z,0..9, ,`,!,@,#,$,%,&,(,),_,-,=,{,},[,],\\,;,:,',\",,,.,?,/", .maxLength = 38},

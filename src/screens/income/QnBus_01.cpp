@@ -1,4 +1,5 @@
 // Page 1744: what the small business depreciation rules gave, as label P10 shows it.
+#include "core/FieldCatalogue.h"
 #include "screens/common/QuestionScreen.h"
 #include "screens/income/DepreciationSummary.h"
 
@@ -18,9 +19,9 @@ const TControlDef Controls[] = {
      .name = "lblCalculated",
      .text = "The following has been calculated from the information already entered and will be displayed at item "
              "<J233>P10<.> on your tax return."},
-    {.kind = TCtl::Edit, .name = "edtLowCostAsset", .tag = 1342, .field = dtCurrency,
+    {.kind = TCtl::Edit, .name = "edtLowCostAsset", .tag = LowCostAssetPoolDeductionField, .field = dtCurrency,
      .text = "Amount claimed for certain assets", .validChars = "0..9", .maxLength = 9, .numeric = ntCurrency},
-    {.kind = TCtl::Edit, .name = "edtGeneral", .tag = 1343, .field = dtCurrency,
+    {.kind = TCtl::Edit, .name = "edtGeneral", .tag = GeneralPoolDeductionField, .field = dtCurrency,
      .text = "Amount claimed using the general small business pool", .validChars = "0..9", .maxLength = 9,
      .numeric = ntCurrency},
 };

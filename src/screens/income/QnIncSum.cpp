@@ -2,6 +2,7 @@
 // and managed funds are listed with their amounts; an item's type and icon tell whether
 // it holds data and whether that data still awaits review. The item number opens its
 // help and the caption its first page.
+#include "core/FieldCatalogue.h"
 #include "screens/common/QuestionScreen.h"
 #include "screens/income/ForeignIncome.h"
 #include "screens/income/uQuestionReviewedCache.h"
@@ -23,7 +24,6 @@ constexpr int DeductionsPage = 3501;
 constexpr int DividendCreditsTag = 78;
 constexpr int TotalCreditsTag = 1352;
 constexpr int RentField = 199;
-constexpr int OffsetField = 192;
 constexpr double Small = 0.001;
 
 struct TSummaryRow {
@@ -58,7 +58,7 @@ const TSummaryRow Rows[] = {
     {"17.", "Farm", 740, "Net farm management deposits or repayments", 1901, 0, 0, 167},
     {"18.", "Cgt", 674, "Capital gains", 2001, 0, 0, 174},
     {"19.", "Foreignent", 1047, "Foreign entities", 2201, 0, 0, 416},
-    {"20.", "Foreignsource", 271, "Foreign source income and foreign assets or property", 2301, 0, OffsetField, 418},
+    {"20.", "Foreignsource", 271, "Foreign source income and foreign assets or property", 2301, 0, ForeignIncomeTaxOffsetField, 418},
     {"21.", "Rent", 134, "Rent", 2401, 0, 0, RentField},
     {"22.", "Bonuses", 147, "Bonuses from life insurance companies and friendly societies", 2501, 0, 0, 200},
     {"23.", "fmis", 791, "Forestry managed investment scheme income", 3001, 0, 0, 2465},
@@ -190,7 +190,7 @@ private:
             return Amount(GetFieldVal(77, true) + GetFieldVal(78, true));
         if (tag == TotalCreditsTag)
             return Amount(GetFieldVal(1352, true) - GetFieldVal(226, true));
-        if (tag == OffsetField || std::find(std::begin(Credits), std::end(Credits), tag) != std::end(Credits))
+        if (tag == ForeignIncomeTaxOffsetField || std::find(std::begin(Credits), std::end(Credits), tag) != std::end(Credits))
             return Amount(GetFieldVal(tag, true));
         if (tag == RentField && State(QStringLiteral("Rent")) == tqdsUnreviewedData)
             return QString();

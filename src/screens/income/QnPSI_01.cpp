@@ -1,5 +1,6 @@
 // Page 1601: whether personal services income was received as a sole trader. No clears
 // the item and offers to clear the deferred losses item as well.
+#include "core/FieldCatalogue.h"
 #include "screens/common/QuestionScreen.h"
 #include "screens/common/StoredWorksheets.h"
 #include "screens/income/DeferredLoss.h"
@@ -63,7 +64,7 @@ private:
     {
         using namespace QnPSI_01Unit;
         if (IsNULL(364))
-            ClearField(381);
+            ClearField(BusinessActivityCountField);
         if (StoredWorksheetCount(BusinessActivityWorksheetKind) > 0
             && MessageDlg(DeferredLossQuestion, mtWarning, mbYesNo, 0) == mrYes) {
             ClearSectionFields(QList<int>(DeferredLossItemFields.begin(), DeferredLossItemFields.end()), false);

@@ -1,4 +1,5 @@
 // Page 13: the detected copies of last year's file; Yes rolls the selected one over.
+#include "core/FieldCatalogue.h"
 #include "screens/common/QuestionScreen.h"
 #include "screens/income/RolloverFiles.h"
 
@@ -18,7 +19,7 @@ const TControlDef Controls[] = {
     {.kind = TCtl::Text,
      .name = "lblTFN",
      .text = "<s1>The tax file number of this year's file:\n<s2>The tax file number of this year's file: <V1>"},
-    {.kind = TCtl::Edit, .name = "edTFN", .tag = 1, .field = dtString, .text = "Tax file number", .maxLength = 11,
+    {.kind = TCtl::Edit, .name = "edTFN", .tag = TaxFileNumberField, .field = dtString, .text = "Tax file number", .maxLength = 11,
      .numeric = ntTFN},
     {.kind = TCtl::Text,
      .name = "lblList",
@@ -62,7 +63,7 @@ public:
         fGrid->setHeaderLabels({QStringLiteral("Select your Qarn %1 file").arg(Rollover::LastYear)});
         fNeedCheck = false;
         if (VisionImpairedActive) {
-            AnswerScreenTag(1, GetFieldStr(1));
+            AnswerScreenTag(1, GetFieldStr(TaxFileNumberField));
             Control<TTextLbl>("lblTFN")->SetCurrentSection(2);
         }
         fGrid->clear();

@@ -1,4 +1,5 @@
 // Page 15: the selected file belongs to another tax file number.
+#include "core/FieldCatalogue.h"
 #include "screens/common/QuestionScreen.h"
 #include "screens/income/RolloverFiles.h"
 
@@ -13,7 +14,7 @@ const TControlDef Controls[] = {
     {.kind = TCtl::Text,
      .name = "lblMismatch",
      .text = "<bold>The tax file number of this year's file does not match the number in the file you selected.</bold>"},
-    {.kind = TCtl::Edit, .name = "edTFN", .tag = 1, .field = dtString, .text = "Tax file number", .maxLength = 11,
+    {.kind = TCtl::Edit, .name = "edTFN", .tag = TaxFileNumberField, .field = dtString, .text = "Tax file number", .maxLength = 11,
      .numeric = ntTFN},
     {.kind = TCtl::Text, .name = "lblQuestion", .text = "<bold>Is this your correct TFN? <V1></bold>"},
 };
@@ -30,7 +31,7 @@ public:
 
     void FormShow(QObject*)
     {
-        AnswerScreenTag(1, GetFieldStr(1));
+        AnswerScreenTag(1, GetFieldStr(TaxFileNumberField));
         if (Host() && Host()->btnYes)
             Host()->btnYes->setFocus(Qt::OtherFocusReason);
     }

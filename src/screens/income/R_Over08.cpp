@@ -1,4 +1,5 @@
 // Page 17: the user corrects this year's tax file number and tries again.
+#include "core/FieldCatalogue.h"
 #include "screens/common/QuestionScreen.h"
 #include "screens/income/RolloverFiles.h"
 
@@ -14,7 +15,7 @@ const TControlDef Controls[] = {
     {.kind = TCtl::Text,
      .name = "lblChange",
      .text = "<bold>Enter your correct tax file number (TFN) and select Next.</bold>"},
-    {.kind = TCtl::Edit, .name = "edTFN", .tag = 1, .field = dtString, .text = "Tax file number", .maxLength = 11,
+    {.kind = TCtl::Edit, .name = "edTFN", .tag = TaxFileNumberField, .field = dtString, .text = "Tax file number", .maxLength = 11,
      .numeric = ntTFN},
 };
 

@@ -1,5 +1,6 @@
 #include "screens/income/RolloverFiles.h"
 
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/Folders.h"
 #include "core/InterviewShortcuts.h"
@@ -190,7 +191,7 @@ int RunRollover(const QString& selected)
         if (folder.isEmpty() || !QDir().mkpath(folder))
             throw std::runtime_error(("Cannot create " + (folder.isEmpty() ? QStringLiteral("qarn2015Rollover") : folder))
                                          .toStdString());
-        const QString tfn = Digits(GetFieldStr(1));
+        const QString tfn = Digits(GetFieldStr(TaxFileNumberField));
         SaveData(current, false, true);
         KeyTFN = tfn;
         aside = folder + QLatin1Char('/') + QLatin1String(AsideName);
@@ -211,10 +212,10 @@ int RunRollover(const QString& selected)
             result = 0;
         }
         RolloverMode = false;
-        const QString lastTfn = result == LoadResultOK ? Digits(GetFieldStr(1)) : QString();
+        const QString lastTfn = result == LoadResultOK ? Digits(GetFieldStr(TaxFileNumberField)) : QString();
 
         KeyTFN = tfn;
-        SetFieldStr(1, tfn);
+        SetFieldStr(TaxFileNumberField, tfn);
         LoadData(current, false);
 
         if (lastTfn != tfn) {

@@ -13,8 +13,6 @@
 namespace Spouse01Unit {
 
 constexpr int GivenNamesField = 263;
-constexpr int FullYearField = 266;
-constexpr int PartYearField = 267;
 const char* const Indent = "<X99999999999999999999999999999>";
 
 const TControlDef Summary[] = {
@@ -23,8 +21,8 @@ const TControlDef Summary[] = {
      .text = "This is a summary of your spouse's details entered throughout the interview.\nMake any corrections "
              "if necessary, then select Next."},
     {.kind = TCtl::Text, .name = "lblSexNote"},
-    {.kind = TCtl::Check, .name = "ChkMale", .tag = 250, .field = dtCheckBox, .text = "Male"},
-    {.kind = TCtl::Check, .name = "ChkFemale", .tag = 251, .field = dtCheckBox, .text = "Female"},
+    {.kind = TCtl::Check, .name = "ChkMale", .tag = SpouseIsMaleField, .field = dtCheckBox, .text = "Male"},
+    {.kind = TCtl::Check, .name = "ChkFemale", .tag = SpouseIsFemaleField, .field = dtCheckBox, .text = "Female"},
 };
 
 const TControlDef Period[] = {
@@ -105,8 +103,8 @@ public:
     void UserYesNo(QObject*)
     {
         using namespace Spouse01Unit;
-        SetFieldCheckedState(FullYearField, fPeriod->FullYear()->isChecked());
-        SetFieldCheckedState(PartYearField, !IsDateNull(fTo->text()));
+        SetFieldCheckedState(SpouseFullYearField, fPeriod->FullYear()->isChecked());
+        SetFieldCheckedState(SpousePartYearField, !IsDateNull(fTo->text()));
         SetFieldStr(GivenNamesField, JoinGivenNames(Control<TTaxEdit>("edtGivenName")->text(),
                                                     Control<TTaxEdit>("edtOtherNames")->text()));
         SetTarget(NextScreen);

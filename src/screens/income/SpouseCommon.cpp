@@ -15,8 +15,6 @@
 
 namespace SpouseCommonUnit {
 
-constexpr int FullYearField = 266;
-constexpr int PartYearField = 267;
 constexpr int SpouseMaleField = 2078;
 constexpr int SpouseFemaleField = 2079;
 
@@ -62,11 +60,11 @@ std::array<TControlDef, 3> SpouseNameRows(const char* family, const char* given,
 {
     const char* const chars = "A..Z,a..z,0..9,-, ,'";
     return {{
-        {.kind = TCtl::Edit, .name = family, .tag = 262, .field = dtString,
+        {.kind = TCtl::Edit, .name = family, .tag = SpouseFamilyNameField, .field = dtString,
          .text = spousePrefix ? "Spouse's family name" : "Family name", .validChars = chars, .maxLength = 30},
-        {.kind = TCtl::Edit, .name = given, .tag = 580, .field = dtString,
+        {.kind = TCtl::Edit, .name = given, .tag = SpouseGivenNameField, .field = dtString,
          .text = spousePrefix ? "Spouse's given name" : "Given name", .validChars = chars, .maxLength = 15},
-        {.kind = TCtl::Edit, .name = other, .tag = 581, .field = dtString,
+        {.kind = TCtl::Edit, .name = other, .tag = SpouseOtherGivenNamesField, .field = dtString,
          .text = spousePrefix ? "Spouse's other names" : "Other names", .validChars = chars, .maxLength = 30},
     }};
 }
@@ -130,15 +128,15 @@ void TSpousePeriod::ApplyBox(bool ticked)
 {
     using namespace SpouseCommonUnit;
     if (ticked) {
-        SetFieldChecked(FullYearField);
-        SetFieldUnchecked(PartYearField);
+        SetFieldChecked(SpouseFullYearField);
+        SetFieldUnchecked(SpousePartYearField);
         SetFieldStr(SpouseFromField, QString());
         SetFieldStr(SpouseToField, QString());
         fFrom->clear();
         fTo->clear();
     } else {
-        SetFieldUnchecked(FullYearField);
-        SetFieldUnchecked(PartYearField);
+        SetFieldUnchecked(SpouseFullYearField);
+        SetFieldUnchecked(SpousePartYearField);
     }
     fFrom->setEnabled(!ticked);
     fTo->setEnabled(!ticked);
@@ -148,7 +146,7 @@ void TSpousePeriod::ApplyBox(bool ticked)
 
 void TSpousePeriod::Show(bool rememberFirstDay)
 {
-    const bool ticked = FieldChecked(SpouseCommonUnit::FullYearField);
+    const bool ticked = FieldChecked(SpouseFullYearField);
     fFullYear->setChecked(ticked);
     if (ticked)
         ApplyBox(true);

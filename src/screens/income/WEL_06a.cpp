@@ -1,6 +1,7 @@
 // Page 201: the taxpayer's tax file number, sex, title, names, date of birth and
 // residency, checked before the interview moves on; a change of residency shows or
 // removes the review markers of the items that hang on it.
+#include "core/FieldCatalogue.h"
 #include "screens/common/QuestionScreen.h"
 #include "screens/common/PrefillSegments.h"
 #include "screens/income/PersonalDetailsCommon.h"
@@ -31,7 +32,7 @@ const TControlDef Controls[] = {
      .text = "<bold>Personal details</bold>\nEnter your details as they appear on your last notice of assessment."},
     {.kind = TCtl::Edit,
      .name = "edtTFN",
-     .tag = 1,
+     .tag = TaxFileNumberField,
      .field = dtString,
      .text = "* Tax file number (TFN)",
      .numeric = ntTFN,
@@ -40,28 +41,28 @@ const TControlDef Controls[] = {
     {.kind = TCtl::Combo, .name = "TitleComboBox1", .text = "Title"},
     {.kind = TCtl::Edit,
      .name = "edtFamilyName",
-     .tag = 7,
+     .tag = FamilyNameField,
      .field = dtString,
      .text = "Family name",
      .validChars = NameValidChars,
      .maxLength = 30},
     {.kind = TCtl::Edit,
      .name = "edtGivenName",
-     .tag = 576,
+     .tag = GivenNameField,
      .field = dtString,
      .text = "Given name",
      .validChars = NameValidChars,
      .maxLength = 15},
     {.kind = TCtl::Edit,
      .name = "edtOtherNames",
-     .tag = 577,
+     .tag = OtherGivenNamesField,
      .field = dtString,
      .text = "Other names",
      .validChars = NameValidChars,
      .maxLength = 30},
     {.kind = TCtl::Edit,
      .name = "tedDOB",
-     .tag = 27,
+     .tag = DateOfBirthField,
      .field = dtString,
      .text = "Date Of Birth (dd/mm/yyyy)",
      .validChars = "0..9,/",
@@ -216,7 +217,7 @@ private:
 
     static bool TitleMatchesSex()
     {
-        const QString code = GetFieldStr(6);
+        const QString code = GetFieldStr(TitleField);
         if (code == QLatin1String("MR"))
             return FieldChecked(4);
         if (code == QLatin1String("MRS") || code == QLatin1String("MISS") || code == QLatin1String("MS"))
@@ -238,12 +239,12 @@ private:
     {
         const int index = fTitle->ItemIndex();
         if (fTitle->Text().trimmed().isEmpty() || index < 0) {
-            ClearField(6);
+            ClearField(TitleField);
             return;
         }
         QString longName, code;
         GetTitle(index, longName, code);
-        SetFieldStr(6, code);
+        SetFieldStr(TitleField, code);
     }
 
     void NameChange()
@@ -252,7 +253,7 @@ private:
         const QString others = Control<TTaxEdit>("edtOtherNames")->text().trimmed();
         if (!others.isEmpty())
             full += QLatin1Char(' ') + others;
-        SetFieldStr(8, full);
+        SetFieldStr(GivenAndOtherNamesField, full);
     }
 
     void ResidencyChange()
@@ -282,7 +283,7 @@ private:
         const QString text = fDOB->text();
         if (IsDateNull(text))
             return;
-        SetFieldStr(27, text);
+        SetFieldStr(DateOfBirthField, text);
         const TDateTime yearEnd = EncodeDate(2015, 6, 30);
         TDateTime date = 0;
         if (WEL_06aUnit::ReadDate(text, date) && date < yearEnd && ClientAge(yearEnd) < 18)

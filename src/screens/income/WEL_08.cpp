@@ -1,5 +1,6 @@
 // Page 229: the spouse's customer reference number and identity for the consent to
 // repay their Family Assistance debt.
+#include "core/FieldCatalogue.h"
 #include "screens/common/QuestionScreen.h"
 #include "screens/income/SpouseCommon.h"
 
@@ -38,8 +39,8 @@ const TControlDef Crn[] = {
 
 const TControlDef Sex[] = {
     {.kind = TCtl::Text, .name = "lblSex", .text = "Spouse's sex"},
-    {.kind = TCtl::Check, .name = "chkMale", .tag = 250, .field = dtCheckBox, .text = "Male"},
-    {.kind = TCtl::Check, .name = "chkFemale", .tag = 251, .field = dtCheckBox, .text = "Female"},
+    {.kind = TCtl::Check, .name = "chkMale", .tag = SpouseIsMaleField, .field = dtCheckBox, .text = "Male"},
+    {.kind = TCtl::Check, .name = "chkFemale", .tag = SpouseIsFemaleField, .field = dtCheckBox, .text = "Female"},
     SpouseDefinitionRow,
 };
 

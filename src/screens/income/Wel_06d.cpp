@@ -1,6 +1,7 @@
 // Page 203: the postal address, whether it changed since the last return, and the
 // contact details. The identity-verification screens also send the user here to correct
 // the address, with a button back to them.
+#include "core/FieldCatalogue.h"
 #include "screens/common/QuestionScreen.h"
 #include "screens/income/PersonalDetailsCommon.h"
 
@@ -19,7 +20,6 @@ namespace Wel_06dUnit {
 
 constexpr int AddressFirst = 11;
 constexpr int VerificationSentField = 1333;
-constexpr int EmailCopyField = 1489;
 constexpr int NotChangedField = 17;
 constexpr int ChangedField = 18;
 const char* const EmailChars = "A..Z,a..z,0..9,`,!,@,#,$,%,&,_,-,=,{,},|,',.,?,/, ";
@@ -43,21 +43,21 @@ const TControlDef Controls[] = {
              "processed, and may use these details to contact you about your return."},
     {.kind = TCtl::Edit,
      .name = "edMobile",
-     .tag = 3000,
+     .tag = MobilePhoneField,
      .field = dtString,
      .text = "Your mobile phone number",
      .validChars = "0..9",
      .maxLength = 10},
     {.kind = TCtl::Edit,
      .name = "edAreaCode",
-     .tag = 28,
+     .tag = DaytimePhoneAreaCodeField,
      .field = dtString,
      .text = "Daytime phone: area code",
      .validChars = "0..9",
      .maxLength = 4},
     {.kind = TCtl::Edit,
      .name = "edPhoneNo",
-     .tag = 29,
+     .tag = DaytimePhoneNumberField,
      .field = dtString,
      .text = "Number",
      .validChars = "0..9",
@@ -145,7 +145,7 @@ public:
         if (!PageChecks())
             return;
         if (Host() && !Host()->getIsSaving() && !Host()->getIsClosing())
-            SetFieldStr(Wel_06dUnit::EmailCopyField, fEmail->text());
+            SetFieldStr(EmailField, fEmail->text());
     }
 
     void UserYesNo(QObject*)

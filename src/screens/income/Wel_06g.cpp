@@ -22,8 +22,8 @@ const TControlDef Sex[] = {
              "<@EndTaxYear_Long>, or of your last spouse during the year.\n<s2>Enter the details of the person who was "
              "your spouse on <@EndTaxYear_Long>."},
     {.kind = TCtl::Text, .name = "lblSex", .text = "Spouse's sex"},
-    {.kind = TCtl::Check, .name = "chkMale", .tag = 250, .field = dtCheckBox, .text = "Male"},
-    {.kind = TCtl::Check, .name = "chkFemale", .tag = 251, .field = dtCheckBox, .text = "Female"},
+    {.kind = TCtl::Check, .name = "chkMale", .tag = SpouseIsMaleField, .field = dtCheckBox, .text = "Male"},
+    {.kind = TCtl::Check, .name = "chkFemale", .tag = SpouseIsFemaleField, .field = dtCheckBox, .text = "Female"},
 };
 
 const TControlDef Period[] = {
@@ -87,7 +87,7 @@ public:
     {
         fPeriod->FullYear()->setText(TVariableManager::ReplaceVariables(QString::fromUtf8(Wel_06gUnit::FullYearCaption)));
         // Without spouse details there is no first day to compare with.
-        fPeriod->Show(!GetFieldStr(262).isEmpty());
+        fPeriod->Show(!GetFieldStr(SpouseFamilyNameField).isEmpty());
     }
 
     void UserYesNo(QObject*)
@@ -99,7 +99,7 @@ public:
             SetFieldStr(GivenNamesField, JoinGivenNames(Control<TTaxEdit>("GivenNameTaxEdit")->text(),
                                                         Control<TTaxEdit>("OtherNamesTaxEdit")->text()));
         if (fPeriod->AnyDate())
-            SetYesNoBoxes(267, 266, true);
+            SetYesNoBoxes(SpousePartYearField, SpouseFullYearField, true);
         SetTarget(227);
     }
 
@@ -116,7 +116,7 @@ public:
             if (!message.isEmpty())
                 return RefuseLeave(message, focus);
             if (fPeriod->AnyDate())
-                SetYesNoBoxes(267, 266, true);
+                SetYesNoBoxes(SpousePartYearField, SpouseFullYearField, true);
         } else {
             if (fFamily->text().isEmpty())
                 return RefuseLeave(QStringLiteral("Enter your spouse's family name."), fFamily);

@@ -1,5 +1,6 @@
 // Page 1611: the rules apply; the main business activity from the industry list gives
 // the item's industry code.
+#include "core/FieldCatalogue.h"
 #include "screens/common/QuestionScreen.h"
 
 #include "Morvik/QarnComboBox.h"
@@ -52,8 +53,8 @@ public:
         SetFieldNum(984, code);
         ReinitialiseField(2128, dtString);
         SetFieldStr(2128, QStringLiteral("%1").arg(code, 5, 10, QLatin1Char('0')));
-        if (IsNULL(381))
-            SetFieldNum(381, 1);
+        if (IsNULL(BusinessActivityCountField))
+            SetFieldNum(BusinessActivityCountField, 1);
         SetTarget(qnPSI_10Unit::SummariesPage);
     }
 

@@ -1,5 +1,6 @@
 // Page 8101: the tax estimate: taxable income, the tax calculation and the estimated
 // refund or amount owing. The offsets page 8102 is reached through its link only.
+#include "core/FieldCatalogue.h"
 #include "screens/online/EstimateScreen.h"
 #include "screens/online/EstimateTexts.h"
 
@@ -9,7 +10,6 @@
 namespace AssessScr1Unit {
 
 constexpr int PrintPage = 8103;
-constexpr int ResultCaption = 699;
 
 const TControlDef Controls[] = {
     {.kind = TCtl::Text,
@@ -68,7 +68,7 @@ public:
 
     static QString TextLbl1ScreenTag(int tag)
     {
-        if (tag == AssessScr1Unit::ResultCaption)
+        if (tag == EstimateCaptionField)
             return GetFieldStr(tag);
         return EstimateTexts::AssessValueText(tag, GetFieldVal(tag));
     }

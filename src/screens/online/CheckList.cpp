@@ -1,5 +1,6 @@
 // Page 8203: the last look at the return before the declaration, with the taxable
 // income and the estimated result.
+#include "core/FieldCatalogue.h"
 #include "screens/online/EstimateScreen.h"
 #include "screens/online/EstimateTexts.h"
 
@@ -8,7 +9,6 @@
 
 namespace CheckListUnit {
 
-constexpr int ResultCaption = 699;
 
 const TControlDef Controls[] = {
     {.kind = TCtl::Text,
@@ -48,7 +48,7 @@ public:
 
     static QString TextLblScreenTag(int tag)
     {
-        if (tag == CheckListUnit::ResultCaption)
+        if (tag == EstimateCaptionField)
             return GetFieldStr(tag);
         return EstimateTexts::CheckListValueText(tag, GetFieldVal(tag));
     }

@@ -1,4 +1,5 @@
 // Page 319: the taxpayer starts the pre-fill download with a Qarn password.
+#include "core/FieldCatalogue.h"
 #include "screens/common/QuestionScreen.h"
 #include "screens/online/HexPasswordKeys.h"
 
@@ -16,7 +17,6 @@
 
 namespace HICAutoScrJUnit {
 
-constexpr int PasswordField = 1482;
 constexpr int ManyRegistrationsField = 3002;
 constexpr int NewPasswordPage = 311;
 constexpr int LockoutPage = 323;
@@ -71,7 +71,7 @@ public:
             HistoryList.GoBackScreen(0);
             HistoryList.AddScreen(self);
         }
-        const QString stored = GetFieldStr(U::PasswordField);
+        const QString stored = GetFieldStr(PasswordField);
         if (!stored.isEmpty())
             Control<TTaxEdit>("edtPIC")->setText(stored);
     }
@@ -108,7 +108,7 @@ public:
             return;
         }
         inThreadedProcess = true;
-        SetFieldStr(U::PasswordField, password);
+        SetFieldStr(PasswordField, password);
         const QPointer<THICAutoScrJ> self(this);
         TPrefillRequestScreen screen;
         screen.Page = PasswordPrefillPage;

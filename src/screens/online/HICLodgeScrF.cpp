@@ -1,12 +1,12 @@
 // Pages 315 and 8209: the service does not know the tax file number; Yes confirms it
 // (no online pre-fill or lodgment), No corrects it.
+#include "core/FieldCatalogue.h"
 #include "screens/online/VerificationFlow.h"
 
 #include "shell/ScreenClasses.h"
 
 namespace HICLodgeScrFUnit {
 
-constexpr int TFNField = 1;
 
 const TControlDef Controls[] = {
     {.kind = TCtl::Text,
@@ -31,7 +31,7 @@ public:
     void ChildFormShow(QObject*)
     {
         SetYesNoHandler(&TTFNNotOnDatabase::ChildFormYesNoClick);
-        AnswerScreenTag(HICLodgeScrFUnit::TFNField, SetScreenTag(HICLodgeScrFUnit::TFNField));
+        AnswerScreenTag(TaxFileNumberField, SetScreenTag(TaxFileNumberField));
     }
 
     void ChildFormYesNoClick(QObject* sender) { RouteYesNo(sender, NextScreen, FlowPage(325, 8221)); }

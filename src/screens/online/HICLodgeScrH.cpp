@@ -1,5 +1,6 @@
 // Pages 317 and 8211: the Qarn password just issued, with the name and date of birth it
 // belongs to. The page must be left by Next: saving and closing wait until then.
+#include "core/FieldCatalogue.h"
 #include "screens/online/VerificationFlow.h"
 
 #include "Morvik/QarnPanels.h"
@@ -10,9 +11,7 @@
 
 namespace HICLodgeScrHUnit {
 
-constexpr int GivenNameField = 1472;
 constexpr int OtherNamesField = 1473;
-constexpr int FamilyNameField = 1471;
 constexpr int FirstTimeTextField = 1484;
 constexpr int FromAlertsField = 2370;
 
@@ -56,7 +55,7 @@ public:
         BuildInto(this, U::Below);
         UseFieldReferences();
         if (GetFieldStr(U::FirstTimeTextField) == QLatin1String("Y"))
-            AnswerScreenTag(U::GivenNameField, FirstTimeName());
+            AnswerScreenTag(VerificationGivenNameField, FirstTimeName());
         OnClick("btnPrint", [this] { btnPrintClick(); });
     }
 
@@ -65,9 +64,9 @@ public:
     {
         namespace U = HICLodgeScrHUnit;
         if (IsPrefill())
-            return GetFieldAll(U::GivenNameField) + QLatin1Char(' ') + GetFieldAll(U::FamilyNameField);
-        return GetFieldAll(U::GivenNameField) + QLatin1Char(' ') + GetFieldAll(U::OtherNamesField) +
-               QLatin1Char(' ') + GetFieldAll(U::FamilyNameField);
+            return GetFieldAll(VerificationGivenNameField) + QLatin1Char(' ') + GetFieldAll(VerificationFamilyNameField);
+        return GetFieldAll(VerificationGivenNameField) + QLatin1Char(' ') + GetFieldAll(U::OtherNamesField) +
+               QLatin1Char(' ') + GetFieldAll(VerificationFamilyNameField);
     }
 
     void ChildFormShow(QObject*)

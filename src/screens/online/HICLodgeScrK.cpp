@@ -1,5 +1,6 @@
 // Pages 320 and 8214: the tax file number does not match the one linked to the myGov
 // user name; Yes signs in to myGov again, No corrects the tax file number.
+#include "core/FieldCatalogue.h"
 #include "screens/online/VerificationFlow.h"
 
 #include "Morvik/TaxButton.h"
@@ -9,7 +10,6 @@
 
 namespace HICLodgeScrKUnit {
 
-constexpr int TFNField = 1;
 constexpr int MyGovFromPrefillField = 3009;
 
 const TControlDef Controls[] = {
@@ -39,7 +39,7 @@ public:
     void ChildFormShow(QObject*)
     {
         SetYesNoHandler(&TCheckTFN::ChildFormYesNoClick);
-        AnswerScreenTag(HICLodgeScrKUnit::TFNField, SetScreenTag(HICLodgeScrKUnit::TFNField));
+        AnswerScreenTag(TaxFileNumberField, SetScreenTag(TaxFileNumberField));
         if (Host())
             SetActiveControl(Host()->btnYes);
     }

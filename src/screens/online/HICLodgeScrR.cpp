@@ -1,5 +1,6 @@
 // Pages 325 and 8221: the tax file number or date of birth is corrected, and Next starts
 // the pre-filling (or lodgment) again.
+#include "core/FieldCatalogue.h"
 #include "screens/online/VerificationFlow.h"
 
 #include "Morvik/CommonControlHelpers.h"
@@ -21,14 +22,14 @@ const TControlDef Controls[] = {
     {.kind = TCtl::Text, .name = "TextLbl1", .text = "Correct your tax file number or date of birth."},
     {.kind = TCtl::Edit,
      .name = "edTFN",
-     .tag = 1,
+     .tag = TaxFileNumberField,
      .field = dtString,
      .text = "Tax file number",
      .maxLength = 11,
      .numeric = ntTFN},
     {.kind = TCtl::Edit,
      .name = "edDOB",
-     .tag = 27,
+     .tag = DateOfBirthField,
      .field = dtString,
      .text = "Date of birth (dd/mm/yyyy)",
      .validChars = "0..9,/",

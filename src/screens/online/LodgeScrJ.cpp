@@ -1,5 +1,6 @@
 // Page 8213: the return is lodged with the Qarn password, typed or shown from the one the
 // verification just issued.
+#include "core/FieldCatalogue.h"
 #include "screens/common/QuestionScreen.h"
 #include "screens/online/HexPasswordKeys.h"
 #include "screens/online/LodgeCommon.h"
@@ -16,7 +17,6 @@
 
 namespace LodgeScrJUnit {
 
-constexpr int PasswordField = 1482;
 constexpr int EditableField = 2155;
 constexpr int NewPasswordPage = 8205;
 
@@ -73,7 +73,7 @@ public:
         namespace U = LodgeScrJUnit;
         inThreadedProcess = false;
         Control<TTaxButton>("btnLodge")->setEnabled(LodgeButtonAllowed());
-        const QString stored = GetFieldStr(U::PasswordField);
+        const QString stored = GetFieldStr(PasswordField);
         if (GetFieldStr(U::EditableField) == QLatin1String("True")) {
             PasswordEdit()->setText(stored);
         } else if (!stored.isEmpty()) {
@@ -119,7 +119,7 @@ public:
         }
         if (!self)
             return;
-        SetFieldStr(LodgeScrJUnit::PasswordField, PasswordEdit()->text());
+        SetFieldStr(PasswordField, PasswordEdit()->text());
         SetOwnButtons(true);
     }
 

@@ -1,6 +1,7 @@
 // Pages 314 and 8208: a prior lodger verifies with a notice of assessment of an earlier
 // year (the name as printed, the date of issue and the "Our reference" number), and on a
 // match the service issues a Qarn password.
+#include "core/FieldCatalogue.h"
 #include "screens/online/VerificationForms.h"
 
 #include "Morvik/QarnComboBox.h"
@@ -97,12 +98,12 @@ public:
         LoadEmail();
         if (!VerificationDataExists() || TaxpayerHasVerifiedIdentity()) {
             SetText("edName", NameOnNOA());
-            fGivenName = GetFieldStr(576);
-            SetText("edContactCode", GetFieldStr(28));
-            SetText("edContactPhone", GetFieldStr(29));
+            fGivenName = GetFieldStr(GivenNameField);
+            SetText("edContactCode", GetFieldStr(DaytimePhoneAreaCodeField));
+            SetText("edContactPhone", GetFieldStr(DaytimePhoneNumberField));
         } else {
             // An earlier attempt that was not verified: its details again.
-            SetText("edName", GetFieldStr(1472));
+            SetText("edName", GetFieldStr(VerificationGivenNameField));
             fGivenName = GetFieldStr(2169);
             const QString issued = GetFieldStr(1477);
             const QDate date = QDate::fromString(issued, QStringLiteral("dd/MM/yyyy"));
@@ -113,8 +114,8 @@ public:
             }
             for (int i = 0; i < 4; ++i)
                 SetText(NOA_PriorUnit::RefEdits[i], GetFieldStr(2332 + i));
-            SetText("edContactCode", GetFieldStr(1487));
-            SetText("edContactPhone", GetFieldStr(1488));
+            SetText("edContactCode", GetFieldStr(VerificationAreaCodeField));
+            SetText("edContactPhone", GetFieldStr(VerificationPhoneField));
         }
         DisplaySeqOrRefPanel();
     }

@@ -1,5 +1,6 @@
 // Page 392: the taxpayer signs in to the alerts service with the Qarn password, and the
 // current subscription is fetched.
+#include "core/FieldCatalogue.h"
 #include "screens/common/QuestionScreen.h"
 #include "screens/online/AlertsSteps.h"
 #include "screens/online/HexPasswordKeys.h"
@@ -18,7 +19,6 @@
 
 namespace QnAlertsVerifyUnit {
 
-constexpr int PasswordField = 1482;
 constexpr int EditableField = 2155;
 constexpr int FromAlertsField = 2370;
 constexpr int PasswordIntroPage = 311;
@@ -69,7 +69,7 @@ public:
     {
         namespace U = QnAlertsVerifyUnit;
         SetFieldUnchecked(U::FromAlertsField);
-        const QString stored = GetFieldStr(U::PasswordField);
+        const QString stored = GetFieldStr(PasswordField);
         PasswordEdit()->setText(stored);
         if (GetFieldStr(U::EditableField) != QLatin1String("True") && !stored.isEmpty())
             PasswordEdit()->setReadOnly(true);

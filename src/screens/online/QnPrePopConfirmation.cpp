@@ -1,6 +1,7 @@
 // Page 324: where every pre-fill run ends. One row per kind of downloaded data with what
 // the run did with it, the selected row's message in full, the preview of the pre-fill
 // reports and the way into the alerts service.
+#include "core/FieldCatalogue.h"
 #include "screens/common/QuestionScreen.h"
 #include "screens/common/ReportPrinting.h"
 
@@ -22,7 +23,6 @@
 namespace QnPrePopConfirmationUnit {
 
 constexpr int HelpTopic = 737;
-constexpr int ReportNameField = 397;
 constexpr int AlertsFromStatusField = 2365;
 
 const TControlDef Instructions[] = {
@@ -157,7 +157,7 @@ public:
         auto* button = Control<TTaxButton>("btnPreview");
         button->setEnabled(false);
         WriteLog(TLogMessageType::INFO, TLogFunctionalArea::GENERAL, QStringLiteral("User selected ") + button->text());
-        SetFieldStr(QnPrePopConfirmationUnit::ReportNameField, GetFieldStr(8) + QLatin1Char(' ') + GetFieldStr(7));
+        SetFieldStr(PrintNameField, GetFieldStr(GivenAndOtherNamesField) + QLatin1Char(' ') + GetFieldStr(FamilyNameField));
         PrintPrefillReport();
         button->setEnabled(true);
     }

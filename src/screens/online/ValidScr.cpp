@@ -1,5 +1,6 @@
 // Page 8201: the validation errors of the return. Shown only when there are errors; a
 // return with errors gets no further than this page.
+#include "core/FieldCatalogue.h"
 #include "screens/online/ErrorListScreen.h"
 
 #include "core/CalcHooks.h"
@@ -16,7 +17,6 @@
 
 namespace ValidScrUnit {
 
-constexpr int TaxFileNumber = 1;
 constexpr int UsesTestFileNumber = 870;
 
 const TControlDef Texts[] = {
@@ -52,7 +52,7 @@ public:
     {
         using namespace ValidScrUnit;
         CalcHooks().CalcTotals();
-        if (TestFileNo(GetFieldStr(TaxFileNumber)))
+        if (TestFileNo(GetFieldStr(TaxFileNumberField)))
             SetFieldChecked(UsesTestFileNumber);
         else
             SetFieldUnchecked(UsesTestFileNumber);

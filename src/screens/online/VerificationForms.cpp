@@ -4,6 +4,7 @@
 #include "Morvik/TaxButton.h"
 #include "core/CodeLists.h"
 #include "core/EmailChecks.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/InterviewHost.h"
 #include "core/InterviewPosition.h"
@@ -15,7 +16,6 @@
 
 namespace VerificationFormsUnit {
 
-constexpr int EmailField = 1489;
 
 void Log(const QString& text)
 {
@@ -60,14 +60,14 @@ const TControlDef NameRows[3] = {
 const TControlDef PhoneRows[2] = {
     {.kind = TCtl::Edit,
      .name = "edContactCode",
-     .tag = 28,
+     .tag = DaytimePhoneAreaCodeField,
      .field = dtString,
      .text = "Daytime phone: area code",
      .validChars = "0..9",
      .maxLength = 4},
     {.kind = TCtl::Edit,
      .name = "edContactPhone",
-     .tag = 29,
+     .tag = DaytimePhoneNumberField,
      .field = dtString,
      .text = "Daytime phone number",
      .validChars = "0..9",
@@ -77,7 +77,7 @@ const TControlDef PhoneRows[2] = {
 const TControlDef MobileRow[1] = {
     {.kind = TCtl::Edit,
      .name = "edMobile",
-     .tag = 3000,
+     .tag = MobilePhoneField,
      .field = dtString,
      .text = "Mobile phone number",
      .validChars = "0..9",
@@ -128,8 +128,8 @@ void TVerificationForm::StartShow()
 {
     fFormPage = Global::PageIndex();
     isBtnNextClicked = false;
-    fTFN = GetFieldStr(1);
-    fDOB = GetFieldStr(27);
+    fTFN = GetFieldStr(TaxFileNumberField);
+    fDOB = GetFieldStr(DateOfBirthField);
     AnswerScreenTag(1, fTFN);
     AnswerScreenTag(2, fDOB);
     AnswerScreenTag(99999, QStringLiteral("2015"));
@@ -179,11 +179,11 @@ void TVerificationForm::SetUpNames()
 
 void TVerificationForm::LoadIdentity() const
 {
-    SetText("edContactCode", GetFieldStr(28));
-    SetText("edContactPhone", GetFieldStr(29));
-    SetText("edFamily", GetFieldStr(7));
-    SetText("edGiven", GetFieldStr(576));
-    SetText("edOther", GetFieldStr(577));
+    SetText("edContactCode", GetFieldStr(DaytimePhoneAreaCodeField));
+    SetText("edContactPhone", GetFieldStr(DaytimePhoneNumberField));
+    SetText("edFamily", GetFieldStr(FamilyNameField));
+    SetText("edGiven", GetFieldStr(GivenNameField));
+    SetText("edOther", GetFieldStr(OtherGivenNamesField));
 }
 
 TFirstTimeDetails TVerificationForm::IdentityDetails(const char* titleList) const
@@ -213,7 +213,7 @@ void TVerificationForm::SetUpEmailPair(bool keepFocus)
 
 void TVerificationForm::LoadEmail()
 {
-    SetText("edEmail", GetFieldStr(VerificationFormsUnit::EmailField));
+    SetText("edEmail", GetFieldStr(EmailField));
     auto* confirm = Control<TTaxEdit>("edtConfirmEmail");
     if (!confirm->text().isEmpty())
         VerificationFormsUnit::SetConfirmOpen(confirm, true);

@@ -123,7 +123,7 @@ bool Y1Completed()
             third = third || !cells->at(row + Y1Grid::GrossSalary).isEmpty();
         }
     }
-    return first && third && (!IsNULL(39) || !IsNULL(38));
+    return first && third && (!IsNULL(OccupationDescriptionField) || !IsNULL(OccupationCodeField));
 }
 
 void ForEachItem(QTreeWidgetItem* item, const std::function<void(QTreeWidgetItem*)>& visit)
@@ -371,8 +371,8 @@ void TALPTaxReturnSummary::ChildLevelXML(QTreeWidgetItem* item, const TQarnXMLNo
         if (!itemNumber.isEmpty()) {
             QString text = itemNumber + QStringLiteral(". ") + Attribute(section, "name");
             // SpecialCaseNames: the salary item names the occupation.
-            if (text == QLatin1String("1. Salary and wages") && !GetFieldAll(39).isEmpty())
-                text += QStringLiteral(" - ") + GetFieldAll(39);
+            if (text == QLatin1String("1. Salary and wages") && !GetFieldAll(OccupationDescriptionField).isEmpty())
+                text += QStringLiteral(" - ") + GetFieldAll(OccupationDescriptionField);
             int page = 0;
             for (const TQarnXMLNode& screen : section.ChildNodes())
                 if (screen.IsElement()) {
@@ -400,7 +400,7 @@ void TALPTaxReturnSummary::SetSectionValues(QTreeWidgetItem* target, const QStri
                  || otherField == 2685)
             text = IsNULL(otherField) ? QString() : FormatFloat(AllPicture, value);
         else if (otherField == 192)
-            text = !IsNULL(192) ? FormatFloat(CentsPicture, value)
+            text = !IsNULL(ForeignIncomeTaxOffsetField) ? FormatFloat(CentsPicture, value)
                                 : (!IsNULL(418) ? QStringLiteral("0.00") : QString());
         else if (otherField == 226)
             text = IsNULL(226) ? QString() : FormatFloat(CentsPicture, value);
@@ -437,9 +437,9 @@ void TALPTaxReturnSummary::DoDeductionsSpecial(QTreeWidgetItem* item)
                     AdvisoryPage);
     if (fPriorYearDeductions)
         NewTreeItem(item, QStringLiteral("Prior year deductions related information"), false, false, PriorYearPage);
-    if (!GetFieldAll(38).isEmpty() && !Y1Completed())
+    if (!GetFieldAll(OccupationCodeField).isEmpty() && !Y1Completed())
         NewTreeItem(item,
-                    Format(QStringLiteral("Occupation %s %s %s"), {QString(EnDash), GetFieldAll(587), GetFieldAll(2299)}),
+                    Format(QStringLiteral("Occupation %s %s %s"), {QString(EnDash), GetFieldAll(OccupationNameField), GetFieldAll(2299)}),
                     false, false, OccupationPage);
 }
 

@@ -1,6 +1,7 @@
 // Page 8103: the print selection. Every printable part of the return is a box; what the
 // return holds is ticked when the page shows, and "Preview or print" builds one report
 // from the ticked parts, in panel order, and shows it in the preview.
+#include "core/FieldCatalogue.h"
 #include "screens/common/QuestionScreen.h"
 #include "screens/reports/PrintItems.h"
 #include "screens/reports/PrintSelection.h"
@@ -298,10 +299,10 @@ private:
         CalcHooks().CalcTotals();
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         const auto cursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
-        if (IsNotNULL(1479))
-            SetFieldStr(1715, QStringLiteral("Lodgment Ref No:  ") + GetFieldAll(1479).trimmed());
+        if (IsNotNULL(LodgmentReferenceField))
+            SetFieldStr(PrintedLodgmentReferenceField, QStringLiteral("Lodgment Ref No:  ") + GetFieldAll(LodgmentReferenceField).trimmed());
         else
-            ClearField(1715);
+            ClearField(PrintedLodgmentReferenceField);
         const std::unique_ptr<IPrintSelectionJob> job = PrintSelectionHooks().NewJob();
         TPrintRun run(*job);
         for (QWidget* panel : {static_cast<QWidget*>(Panel2), static_cast<QWidget*>(Panel1), DownloadedBoxes})

@@ -168,8 +168,8 @@ bool ShowNetFinancialInvestmentLossWorksheet()
 
 bool ShowNetRentalPropertyLossWorksheet()
 {
-    const double parts = GetFieldVal(196, true) + GetFieldVal(197, true) + GetFieldVal(198, true);
-    return qRound64(GetFieldVal(195, true) * 100) != qRound64(parts * 100) || AnyAmountNotZero(RentalLossFields);
+    const double parts = GetFieldVal(RentalInterestDeductionsField, true) + GetFieldVal(RentalCapitalWorksField, true) + GetFieldVal(RentalOtherDeductionsField, true);
+    return qRound64(GetFieldVal(RentalGrossRentField, true) * 100) != qRound64(parts * 100) || AnyAmountNotZero(RentalLossFields);
 }
 
 bool SCCWorksheetsToPrint()
@@ -203,7 +203,7 @@ bool PreSelected(const QString& name)
     if (name == QLatin1String("TaxCalculation"))
         return FieldsHaveData({671, 675});
     if (name == QLatin1String("PaymentSummary"))
-        return IsNotNULL(600);
+        return IsNotNULL(PaymentSummaryScheduleField);
     if (name == QLatin1String("EmploymentTerminationPymt"))
         return WorkSheetRecCount(1684) > 1;
     if (name == QLatin1String("SuperannuationLumpSum"))
@@ -213,7 +213,7 @@ bool PreSelected(const QString& name)
     if (name == QLatin1String("FamilyAgreement"))
         return IsNotNULL(406);
     if (name == QLatin1String("CGTSchedule"))
-        return IsNotNULL(1220) && (FieldChecked(2427) || FieldChecked(2769) || GetFieldVal(169) >= 10001 ||
+        return IsNotNULL(1220) && (FieldChecked(2427) || FieldChecked(2769) || GetFieldVal(TotalCurrentYearCapitalGainsField) >= 10001 ||
                                    GetFieldVal(983) >= 10001);
     if (name == QLatin1String("AdditionalInformation"))
         return (IsNotNULL(2475) && ListNotEmpty(2475)) || FieldsHaveData(AdditionalInfoFields) ||
@@ -272,12 +272,12 @@ void PrepareList()
 
 void SetForeignTaxData()
 {
-    if (IsNULL(2661) && IsNULL(192)) {
+    if (IsNULL(ForeignIncomeTaxCreditsAvailableField) && IsNULL(ForeignIncomeTaxOffsetField)) {
         StoreList(2640, {});
         return;
     }
-    StoreList(2640, {QStringLiteral("Maximum allowed"), FormatFloat(QStringLiteral("0.00"), GetFieldVal(192)),
-                     QStringLiteral("Amounts available"), FormatFloat(QStringLiteral("0.00"), GetFieldVal(2661))});
+    StoreList(2640, {QStringLiteral("Maximum allowed"), FormatFloat(QStringLiteral("0.00"), GetFieldVal(ForeignIncomeTaxOffsetField)),
+                     QStringLiteral("Amounts available"), FormatFloat(QStringLiteral("0.00"), GetFieldVal(ForeignIncomeTaxCreditsAvailableField))});
 }
 
 void SetLossesData()

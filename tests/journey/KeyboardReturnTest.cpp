@@ -21,6 +21,7 @@
 #include "shell/ProgramStart.h"
 #include "validation/ValidationDriver.h"
 
+#include "../support/HeldTimers.h"
 #include "../support/ScriptedDialogs.h"
 #include "../support/Screenshot.h"
 
@@ -317,6 +318,9 @@ TEST_F(KeyboardReturn, ASalaryReturnIsMadeByKeysAloneAndReadAtEachStep)
     ASSERT_TRUE(WaitForPage(350)) << Global::PageIndex();
     auto* summary = OnScreen<QTreeWidget>("tvALP");
     ASSERT_NE(summary, nullptr);
+    // The page sizes its tree after its show timers; a user waits that long before reading.
+    qarn::test::HeldTimers::RunAll();
+    EXPECT_GT(summary->height(), 100);
     EXPECT_EQ(ReaderTrouble(), "");
     Shot("350");
     // The progressive summary: its current row, not the tree as well, is focused.

@@ -586,22 +586,25 @@ QString GetFieldAll(int field)
 bool IsNULL(int field)
 {
     const TDataRecord* cell = FieldRecord(field);
-    if (!cell)
-        return true;
-    switch (cell->DataType) {
+    return !cell || IsNullRecord(*cell);
+}
+
+bool IsNullRecord(const TDataRecord& cell)
+{
+    switch (cell.DataType) {
     case dtNumeric:
     case dtCurrency:
     case dtCurrencyCnt:
-        return std::fabs(cell->Value()) < 0.001;
+        return std::fabs(cell.Value()) < 0.001;
     case dtString:
     case dtSmallStr:
-        return Trim(GetDataRecStr(*cell)).isEmpty();
+        return Trim(GetDataRecStr(cell)).isEmpty();
     case dtCheckBox:
-        return !cell->Checked();
+        return !cell.Checked();
     case dtList:
-        return !cell->List || cell->List->isEmpty();
+        return !cell.List || cell.List->isEmpty();
     case dtWorksheet:
-        return !cell->Worksheet || cell->Worksheet->empty();
+        return !cell.Worksheet || cell.Worksheet->empty();
     case dtNone:
         break;
     }

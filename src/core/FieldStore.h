@@ -302,6 +302,8 @@ QString GetDataRecAll(const TDataRecord& cell);
 // Tests -------------------------------------------------------------------------------
 
 bool IsNULL(int field);
+// The same test on a cell: a blank text, an amount under 0.001, an unticked box, an empty list.
+bool IsNullRecord(const TDataRecord& cell);
 bool IsNotNULL(int field);
 // exactZero: the number is 0 within 1e-12; otherwise: the number is EnteredZero.
 bool IsZero(int field, bool exactZero);

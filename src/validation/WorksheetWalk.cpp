@@ -125,23 +125,10 @@ bool TRecordCells::Null(int field) const
     if (Slot(field) < 0)
         return IsNULL(field);
     const TDataRecord& cell = Cell(field);
-    switch (cell.DataType) {
-    case dtNumeric:
-    case dtCurrency:
-    case dtCurrencyCnt:
-        return std::fabs(cell.Value()) < 0.001;
-    case dtString:
-    case dtSmallStr:
+    // Texts from the record's own read, without trimming a copy.
+    if (cell.DataType == dtString || cell.DataType == dtSmallStr)
         return WorksheetWalkUnit::Blank(Str(field));
-    case dtCheckBox:
-        return !cell.Checked();
-    case dtList:
-        return !cell.List || cell.List->isEmpty();
-    case dtWorksheet: // never opened into a scratch field
-    case dtNone:
-        break;
-    }
-    return true;
+    return IsNullRecord(cell);
 }
 
 bool TRecordCells::DisplayNotDigits(int field) const

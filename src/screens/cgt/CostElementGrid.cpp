@@ -230,8 +230,7 @@ void TCostElementScreen::FormShow(QObject*)
     auto* vi = Control<TTextLbl>("lblVIText");
     vi->setVisible(VisionImpairedActive);
     if (VisionImpairedActive)
-        vi->FMSetText({QStringLiteral("This screen contains a table and you will need to use keyboard shortcuts for "
-                                      "navigation. Use the F9 Key to read a list of keyboard shortcuts.")});
+        vi->FMSetText({QLatin1String(KeyboardShortcutsText)});
     fGuidance->SetCurrentSection(1);
 }
 

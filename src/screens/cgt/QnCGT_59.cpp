@@ -40,18 +40,6 @@ const TControlDef Heading[] = {
      .box = tlkAttention},
 };
 
-constexpr TControlDef Amount(const char* name, int tag, const char* caption)
-{
-    return {.kind = TCtl::Edit,
-            .name = name,
-            .tag = tag,
-            .field = dtCurrency,
-            .text = caption,
-            .validChars = "0..9",
-            .maxLength = 8,
-            .numeric = ntCurrency};
-}
-
 const TControlDef TaxpayerView[] = {
     {.kind = TCtl::Text,
      .name = "lblTaxpayerView",
@@ -64,16 +52,16 @@ const TControlDef TaxpayerView[] = {
      .text = "Effective date of cost base",
      .maxLength = 10,
      .numeric = ntDate},
-    Amount("DisCostBaseEdt", 1152, "Non-indexed/discount cost base"),
-    Amount("IndCostBaseEdt", 1153, "Indexed cost base"),
-    Amount("RedCostBaseEdt", 1154, "Reduced cost base"),
+    AmountRow("DisCostBaseEdt", 1152, "Non-indexed/discount cost base"),
+    AmountRow("IndCostBaseEdt", 1153, "Indexed cost base"),
+    AmountRow("RedCostBaseEdt", 1154, "Reduced cost base"),
     {.kind = TCtl::Text, .name = "lblGains", .text = "<bold>Capital gains arising from non-assessable payments:</bold>"},
-    Amount("IndCapGainEdt", 1157, "Indexed gain – capital gain this income year"),
-    Amount("DisCapGainEdt", 1155, "Discount gain – capital gain this income year"),
-    Amount("OthCapGainEdt", 1159, "Other gain – capital gain this income year"),
-    Amount("PYIndCapGainEdt", 1158, "Indexed gain – capital gain for prior income year"),
-    Amount("PYDisCapGainEdt", 1156, "Discount gain – capital gain for prior income year"),
-    Amount("PYOthCapGainEdt", 1160, "Other gain – capital gain for prior income year"),
+    AmountRow("IndCapGainEdt", 1157, "Indexed gain – capital gain this income year"),
+    AmountRow("DisCapGainEdt", 1155, "Discount gain – capital gain this income year"),
+    AmountRow("OthCapGainEdt", 1159, "Other gain – capital gain this income year"),
+    AmountRow("PYIndCapGainEdt", 1158, "Indexed gain – capital gain for prior income year"),
+    AmountRow("PYDisCapGainEdt", 1156, "Discount gain – capital gain for prior income year"),
+    AmountRow("PYOthCapGainEdt", 1160, "Other gain – capital gain for prior income year"),
 };
 
 const TControlDef WorksheetView[] = {

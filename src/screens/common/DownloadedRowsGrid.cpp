@@ -23,12 +23,6 @@ QarnGrid* AddBoundGrid(TQuestionScreen& screen, const char* name, int listField,
     return grid;
 }
 
-const TControlDef KeyboardShortcutsNote = {
-    .kind = TCtl::Text,
-    .name = "stxF9Msg",
-    .text = "This screen contains a table and you will need to use keyboard shortcuts for navigation. Use the F9 Key "
-            "to read a list of keyboard shortcuts."};
-
 TNewRowHandler TypedRowDefaults(QarnGrid* grid, const TPrefillGridColumns& columns, int firstInfo, int lastInfo)
 {
     const int flag = columns.flag;

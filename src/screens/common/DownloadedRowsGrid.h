@@ -25,9 +25,6 @@ QarnGrid* AddBoundGrid(TQuestionScreen& screen, const char* name, int listField,
 // lastInfo "N/A" (none when firstInfo > lastInfo), source "MANUAL".
 TNewRowHandler TypedRowDefaults(QarnGrid* grid, const TPrefillGridColumns& columns, int firstInfo, int lastInfo);
 
-// The note on the keyboard shortcuts of a table, for vision-impaired users ("stxF9Msg").
-extern const TControlDef KeyboardShortcutsNote;
-
 // The column's sum with the cents cut off.
 double WholeDollarSum(const QarnGrid& grid, int column);
 

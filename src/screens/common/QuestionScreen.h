@@ -59,6 +59,33 @@ struct TControlDef {
     TTextLblKind box = tlkNone;
 };
 
+// An edit of whole dollars bound to the field: 8 digits unless told.
+constexpr TControlDef AmountRow(const char* name, int tag, const char* caption, int maxLength = 8)
+{
+    return {.kind = TCtl::Edit, .name = name, .tag = tag, .field = dtCurrency, .text = caption,
+            .validChars = "0..9", .maxLength = maxLength, .numeric = ntCurrency};
+}
+// An edit of a date "dd/mm/yyyy" bound to the field.
+constexpr TControlDef DateRow(const char* name, int tag, const char* caption)
+{
+    return {.kind = TCtl::Edit, .name = name, .tag = tag, .field = dtString, .text = caption,
+            .validChars = "0..9,/", .maxLength = 10, .numeric = ntDate};
+}
+
+// The note on the keyboard shortcuts of a table, for vision-impaired users ("stxF9Msg").
+inline constexpr char KeyboardShortcutsText[] =
+    "This screen contains a table and you will need to use keyboard shortcuts for navigation. Use the F9 Key to read "
+    "a list of keyboard shortcuts.";
+inline constexpr TControlDef KeyboardShortcutsNote{
+    .kind = TCtl::Text, .name = "stxF9Msg", .text = KeyboardShortcutsText};
+// The same note on tables that first say that help may be needed.
+inline constexpr TControlDef AssistedKeyboardShortcutsNote{
+    .kind = TCtl::Text,
+    .name = "stxF9Msg",
+    .text = "Vision impaired users may require assistance with completing this screen. This screen contains a table "
+            "and you will need to use keyboard shortcuts for navigation. Use the F9 Key to read a list of keyboard "
+            "shortcuts."};
+
 // Targets of the routing helpers besides a page index.
 constexpr int NextScreen = -1;   // this question, screen + 1
 constexpr int NextQuestion = -2; // the next question, screen 1

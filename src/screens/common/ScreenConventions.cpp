@@ -9,6 +9,8 @@
 #include "core/ReviewLabels.h"
 #include "screens/common/QuestionScreen.h"
 
+#include <QtWidgets/QLineEdit>
+
 namespace ScreenConventionsUnit {
 
 const char* const HelpKeywordProperty = "HelpKeyword";
@@ -64,4 +66,12 @@ void ShowSecondTextsWhenVisionImpaired(TQuestionScreen& screen)
 {
     if (VisionImpairedActive)
         screen.SetCurrentSection(ScreenConventionsUnit::SecondText, screen.findChildren<TTextLbl*>());
+}
+
+void RequireDependentChildren(TQuestionScreen& screen, QLineEdit* edit)
+{
+    if (TQuestionScreen::LeavingForward() && edit->text().trimmed().isEmpty())
+        screen.RefuseLeave(
+            QStringLiteral("Dependent children must have a value.\r\rIf you have no dependent children, enter '0'."),
+            edit);
 }

@@ -9,6 +9,7 @@
 
 #include <span>
 
+class QLineEdit;
 class QWidget;
 class TQuestionScreen;
 class TTextLbl;
@@ -32,6 +33,10 @@ void SetOccupationHelpText(TTextLbl* label);
 bool OpenOccupationHelp(const QString& helpKeyword, int part);
 // The click handler of that label (its links carry the topic's number).
 void OccupationLblScreenClick(TTextLbl* label, int screenId);
+
+// The count of dependent children left empty when the page is left forward: the page
+// is refused with the focus on the edit.
+void RequireDependentChildren(TQuestionScreen& screen, QLineEdit* edit);
 
 // A section overview shown to a vision-impaired user: every label of the screen shows
 // its second text, which leaves out the navigator.

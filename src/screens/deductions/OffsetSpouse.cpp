@@ -32,18 +32,6 @@ std::array<TControlDef, 3> NameRows(const char* family, const char* given, const
     }};
 }
 
-TControlDef DateRow(const char* name, int field, const char* caption)
-{
-    return {.kind = TCtl::Edit, .name = name, .tag = field, .field = dtString, .text = caption,
-            .validChars = "0..9,/", .maxLength = 10, .numeric = ntDate};
-}
-
-TControlDef AmountRow(const char* name, int field, const char* caption)
-{
-    return {.kind = TCtl::Edit, .name = name, .tag = field, .field = dtCurrency, .text = caption,
-            .validChars = "0..9", .maxLength = 8, .numeric = ntCurrency};
-}
-
 void StoreDatesAsLeft(TQuestionScreen& screen)
 {
     namespace U = OffsetSpouseUnit;

@@ -17,10 +17,6 @@ namespace OffsetSpouse {
 
 // The family name (262), first given name (580) and other names (581) edits.
 std::array<TControlDef, 3> NameRows(const char* family, const char* given, const char* other);
-// A date "dd/mm/yyyy" bound to the field.
-TControlDef DateRow(const char* name, int field, const char* caption);
-// Whole dollars, 8 digits.
-TControlDef AmountRow(const char* name, int field, const char* caption);
 
 // The "fromTaxEdit" and "toTaxEdit" edits: a text left behind goes to 268 or 269 and
 // shows as stored.

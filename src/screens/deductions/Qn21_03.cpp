@@ -18,7 +18,7 @@ const TGridColumnDef Columns[] = {
 };
 
 const TControlDef Above[] = {
-    TableShortcutsNote,
+    KeyboardShortcutsNote,
     {.kind = TCtl::Text,
      .name = "lblIntro",
      .text = "Enter one row for each car. You can claim up to 5,000 business kilometres a car."},

@@ -22,7 +22,7 @@ const TGridColumnDef Columns[] = {
 };
 
 const TControlDef Above[] = {
-    TableShortcutsNote,
+    KeyboardShortcutsNote,
     {.kind = TCtl::Text, .name = "lblIntro", .text = "Enter each clothing, laundry or dry-cleaning expense on a row."},
 };
 

@@ -5,7 +5,7 @@
 
 namespace Qn24_05Unit {
 
-const TControlDef Above[] = {TableShortcutsNote, SelfEducationIntro("List your general self-education expenses, such as course fees, textbooks, stationery and travel.")};
+const TControlDef Above[] = {KeyboardShortcutsNote, SelfEducationIntro("List your general self-education expenses, such as course fees, textbooks, stationery and travel.")};
 
 } // namespace Qn24_05Unit
 

@@ -5,7 +5,7 @@
 
 namespace Qn24_06Unit {
 
-const TControlDef Above[] = {TableShortcutsNote, SelfEducationIntro("List the decline in value of depreciating assets you used for your course, such as a computer.")};
+const TControlDef Above[] = {KeyboardShortcutsNote, SelfEducationIntro("List the decline in value of depreciating assets you used for your course, such as a computer.")};
 
 } // namespace Qn24_06Unit
 

@@ -38,7 +38,7 @@ const QString DefaultAddress = QStringLiteral("https://www.kvo.gov.au/deductions
 const auto Columns = PrefilledDeductionColumns("0..9,.");
 
 const TControlDef Above[] = {
-    TableShortcutsNote,
+    KeyboardShortcutsNote,
     {.kind = TCtl::Text,
      .name = "lblIntro",
      .text = "Enter each other work-related expense on a row of its own."},

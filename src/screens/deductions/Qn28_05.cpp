@@ -41,7 +41,7 @@ const TGridColumnDef Columns[] = {
 };
 
 const TControlDef Above[] = {
-    TableShortcutsNote,
+    KeyboardShortcutsNote,
     {.kind = TCtl::Text,
      .name = "lblIntro",
      .text = "Enter a row for each complying superannuation fund or RSA to which you made personal contributions "

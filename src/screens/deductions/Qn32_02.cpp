@@ -16,7 +16,7 @@ const TGridColumnDef Columns[] = {
 };
 
 const TControlDef Above[] = {
-    TableShortcutsNote,
+    KeyboardShortcutsNote,
     {.kind = TCtl::Text, .name = "lblIntro", .text = "Enter each cost of managing your tax affairs on a row of its own, in whole dollars."},
 };
 

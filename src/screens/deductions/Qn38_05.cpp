@@ -28,7 +28,7 @@ const TGridColumnDef Columns[] = {
 };
 
 const TControlDef Above[] = {
-    TableShortcutsNote,
+    KeyboardShortcutsNote,
     {.kind = TCtl::Text,
      .name = "lblQuestion",
      .text = "<T1>Complete the following table for each of your dependent children or students.<.>"},

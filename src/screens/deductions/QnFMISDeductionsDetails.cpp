@@ -21,7 +21,7 @@ const TGridColumnDef Columns[] = {
 };
 
 const TControlDef Above[] = {
-    TableShortcutsNote,
+    KeyboardShortcutsNote,
     {.kind = TCtl::Text,
      .name = "lblIntro",
      .text = "Enter each forestry managed investment scheme and the payments you made to it under the scheme."},

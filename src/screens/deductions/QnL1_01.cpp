@@ -43,7 +43,7 @@ const TGridColumnDef CalculationColumns[] = {
 };
 
 const TControlDef Above[] = {
-    TableShortcutsNote,
+    KeyboardShortcutsNote,
     {.kind = TCtl::Text,
      .name = "lblIntro",
      .text = "Enter each primary production (PP) and non-primary production (NPP) tax loss of earlier income years "

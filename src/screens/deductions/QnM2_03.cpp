@@ -2,6 +2,7 @@
 // income tests are reviewed on page 7511 first unless they are all answered.
 #include "core/FieldCatalogue.h"
 #include "screens/common/QuestionScreen.h"
+#include "screens/common/ScreenConventions.h"
 
 #include "core/IncomeTestHelpers.h"
 #include "shell/ScreenClasses.h"
@@ -39,15 +40,7 @@ public:
                                           "here"));
     }
 
-    void CheckValid(QObject*, TCloseAction&)
-    {
-        if (!LeavingForward())
-            return;
-        if (Edit()->text().trimmed().isEmpty())
-            RefuseLeave(QStringLiteral("Dependent children must have a value.\r\rIf you have no dependent children, "
-                                       "enter '0'."),
-                        Edit());
-    }
+    void CheckValid(QObject*, TCloseAction&) { RequireDependentChildren(*this, Edit()); }
 
     void UserYesNo(QObject* sender)
     {

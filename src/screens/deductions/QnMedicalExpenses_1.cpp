@@ -1,6 +1,7 @@
 // Page 6304: the number of dependent children, which the offset's income test needs.
 #include "core/FieldCatalogue.h"
 #include "screens/common/QuestionScreen.h"
+#include "screens/common/ScreenConventions.h"
 
 #include "core/IncomeTestHelpers.h"
 #include "core/VariableManager.h"
@@ -29,15 +30,7 @@ public:
             QStringLiteral("How many dependent children did you have during the <@IncomeYear> income year?")));
     }
 
-    void CheckValid(QObject*, TCloseAction&)
-    {
-        if (!LeavingForward())
-            return;
-        if (Edit()->text().trimmed().isEmpty())
-            RefuseLeave(QStringLiteral("Dependent children must have a value.\r\rIf you have no dependent children, "
-                                       "enter '0'."),
-                        Edit());
-    }
+    void CheckValid(QObject*, TCloseAction&) { RequireDependentChildren(*this, Edit()); }
 
     void UserYesNo(QObject*)
     {

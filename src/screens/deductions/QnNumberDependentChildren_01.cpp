@@ -2,6 +2,7 @@
 // be emptied again (0 is the answer for none).
 #include "core/FieldCatalogue.h"
 #include "screens/common/QuestionScreen.h"
+#include "screens/common/ScreenConventions.h"
 
 #include "shell/ScreenClasses.h"
 
@@ -41,14 +42,11 @@ public:
             SetTarget(QnNumberDependentChildren_01Unit::SummaryPage);
     }
 
+    // An edit that was empty when shown may be left empty.
     void CheckValid(QObject*, TCloseAction&)
     {
-        if (!LeavingForward())
-            return;
-        if (existingNoDepChildren && Edit()->text().trimmed().isEmpty())
-            RefuseLeave(QStringLiteral("Dependent children must have a value.\r\rIf you have no dependent children, "
-                                       "enter '0'."),
-                        Edit());
+        if (existingNoDepChildren)
+            RequireDependentChildren(*this, Edit());
     }
 
     // The edit held a number when the page was shown.

@@ -42,10 +42,10 @@ const TControlDef Controls[] = {
      .validChars = "0..9,/", .maxLength = 10},
     {.kind = TCtl::Edit, .name = "toTaxEdit", .tag = SpouseToField, .field = dtString, .text = "Had a spouse to",
      .validChars = "0..9,/", .maxLength = 10},
-    OffsetSpouse::AmountRow("edtTaxableIncome", 270, "Spouse's taxable income"),
-    OffsetSpouse::AmountRow("edtFringeBenefts", 808, "Spouse's total reportable fringe benefits amounts"),
-    OffsetSpouse::AmountRow("edtSuperContrib", 2716, "Spouse's reportable employer superannuation contributions"),
-    OffsetSpouse::AmountRow("edtAssessableIncome", AssessableIncomeField, "Spouse's assessable income"),
+    AmountRow("edtTaxableIncome", 270, "Spouse's taxable income"),
+    AmountRow("edtFringeBenefts", 808, "Spouse's total reportable fringe benefits amounts"),
+    AmountRow("edtSuperContrib", 2716, "Spouse's reportable employer superannuation contributions"),
+    AmountRow("edtAssessableIncome", AssessableIncomeField, "Spouse's assessable income"),
 };
 
 const TSpouseCheckStep DateSteps[] = {

@@ -9,12 +9,6 @@
 #include "screens/common/ScreenConventions.h"
 #include "shell/ControlBinding.h"
 
-const TControlDef TableShortcutsNote{
-    .kind = TCtl::Text,
-    .name = "stxF9Msg",
-    .text = "This screen contains a table and you will need to use keyboard shortcuts for navigation. Use the F9 "
-            "Key to read a list of keyboard shortcuts."};
-
 TWorkExpenseTable::TWorkExpenseTable(QWidget* owner, std::span<const TControlDef> above,
                                      std::span<const TGridColumnDef> columns, int listField,
                                      std::span<const TControlDef> below)

@@ -43,9 +43,6 @@ protected:
     QarnGrid* fGrid = nullptr;
 };
 
-// The note that a screen holds a table navigated with keyboard shortcuts.
-extern const TControlDef TableShortcutsNote;
-
 // The occupation label "lblOccupation" of the first screens of D1 to D4: shown only
 // when help exists for the occupation entered; its links open that help.
 void ShowOccupationLabel(TQuestionScreen& screen);

@@ -18,9 +18,6 @@
 
 namespace DistributionBreakdownUnit {
 
-const char* const ShortcutsText =
-    "Vision impaired users may require assistance with completing this screen. This screen contains a table and you "
-    "will need to use keyboard shortcuts for navigation. Use the F9 Key to read a list of keyboard shortcuts.";
 const QString Continue = QStringLiteral("\n\nIf this is correct select Yes to continue. Otherwise select No to make a "
                                         "correction.");
 
@@ -224,7 +221,7 @@ public:
         : TQuestionScreen(owner), fMember(member)
     {
         const TControlDef above[] = {
-            {.kind = TCtl::Text, .name = "stxF9Msg", .text = DistributionBreakdownUnit::ShortcutsText},
+            AssistedKeyboardShortcutsNote,
             {.kind = TCtl::Text, .name = "lblQuestion", .text = member.above},
         };
         BuildForm(above);

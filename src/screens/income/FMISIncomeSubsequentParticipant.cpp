@@ -10,28 +10,23 @@
 
 namespace FMISIncomeSubsequentParticipantUnit {
 const int InitialFields[] = {725, 726, 727};
-TControlDef Amount(const char* name, int tag, const char* caption, int maxLength = 8)
-{
-    return {.kind = TCtl::Edit, .name = name, .tag = tag, .field = dtCurrency, .text = caption,
-            .validChars = "0..9", .maxLength = maxLength, .numeric = ntCurrency};
-}
 const TControlDef Controls[] = {
     {.kind = TCtl::Edit, .name = "NameOfFundTaxEdit", .tag = 710, .field = dtString, .text = "Description"},
     {.kind = TCtl::Text,
      .name = "TextLbl1",
      .text = "You have indicated that you are a subsequent participant in this interest.\n"
              "Enter the total amount you received in <@IncomeYear> for thinning proceeds."},
-    Amount("ThinningProceedsTaxEdit", 715, "Thinning proceeds"),
+    AmountRow("ThinningProceedsTaxEdit", 715, "Thinning proceeds"),
     {.kind = TCtl::Text, .name = "lblCGT",
      .text = "You have indicated that a CGT event occurred. Enter the following values."},
-    Amount("TotalDeductionsTaxEdit", 720, "Total forestry scheme deductions for this interest"),
-    Amount("IncidentalReceiptsTaxEdit", 721, "Total incidental forestry scheme receipts for this interest"),
-    Amount("MarketValueTaxEdit", 716, "Market value of the interest at the time of the CGT event"),
+    AmountRow("TotalDeductionsTaxEdit", 720, "Total forestry scheme deductions for this interest"),
+    AmountRow("IncidentalReceiptsTaxEdit", 721, "Total incidental forestry scheme receipts for this interest"),
+    AmountRow("MarketValueTaxEdit", 716, "Market value of the interest at the time of the CGT event"),
     {.kind = TCtl::Text, .name = "lblHeld",
      .text = "You have indicated that you still hold this interest. Enter the following values."},
-    Amount("MarketValueChangeTaxEdit", 718, "Percentage by which the market value changed (if provided)", 3),
-    Amount("MarketValueDecreaseTaxEdit", 717, "Decrease in market value as a result of the CGT event"),
-    Amount("MarketValueBeforeEventTaxEdit", 719, "Market value just before the CGT event"),
+    AmountRow("MarketValueChangeTaxEdit", 718, "Percentage by which the market value changed (if provided)", 3),
+    AmountRow("MarketValueDecreaseTaxEdit", 717, "Decrease in market value as a result of the CGT event"),
+    AmountRow("MarketValueBeforeEventTaxEdit", 719, "Market value just before the CGT event"),
     {.kind = TCtl::Text, .name = "lblTotal", .text = "<bold>Total income for this interest: $<V714></bold>"},
 };
 const char* const CGTEdits[] = {"TotalDeductionsTaxEdit", "IncidentalReceiptsTaxEdit", "MarketValueTaxEdit"};

@@ -46,10 +46,6 @@ const TGridColumnDef All[Partnerships::Cells] = {
 
 namespace Partnerships {
 
-const TControlDef ShortcutsNote{.kind = TCtl::Text,
-                                .name = "stxF9Msg",
-                                .text = "This screen contains a table and you will need to use keyboard shortcuts for "
-                                        "navigation. Use the F9 Key to read a list of keyboard shortcuts."};
 const QString NameMessage =
     QStringLiteral("Enter the name of the partnership from which you derived income or made a loss.");
 const QString NameGuardQuestion = QStringLiteral(

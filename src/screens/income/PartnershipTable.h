@@ -16,8 +16,6 @@ std::array<TGridColumnDef, Cells> Columns(std::initializer_list<int> shown);
 // SetPartnershipsFields with the grid's column sums.
 void WriteTotals(const QarnGrid& grid);
 
-// The table shortcuts note, shown only in vision-impaired mode.
-extern const TControlDef ShortcutsNote;
 extern const QString NameMessage;
 extern const QString NameGuardQuestion;
 // The columns whose text makes a row's name matter to the guard.

@@ -171,18 +171,6 @@ TControlDef DateOfPaymentRow(int tag)
             .numeric = ntDate};
 }
 
-TControlDef AmountRow(const char* name, int tag, const char* caption)
-{
-    return {.kind = TCtl::Edit,
-            .name = name,
-            .tag = tag,
-            .field = dtCurrency,
-            .text = caption,
-            .validChars = "0..9",
-            .maxLength = 8,
-            .numeric = ntCurrency};
-}
-
 void GuidanceFirstForVisionImpaired(TChildForm& screen, QWidget* guidance)
 {
     if (!VisionImpairedActive)

@@ -80,7 +80,6 @@ extern const TControlDef VisionImpairedWarning; // "stxVIWarning"
 TControlDef PayersNameRow(int tag);              // "PayersNameEdit", 76 characters
 TControlDef ABNRow(const char* name, int tag);   // an 11-digit ABN edit
 TControlDef DateOfPaymentRow(int tag);           // "DateOfPaymentEdit"
-TControlDef AmountRow(const char* name, int tag, const char* caption); // whole dollars, 8 digits
 
 // A vision-impaired user tabs to the page's guidance first and the host keeps the tab
 // order; the field captions are never tab stops.

@@ -30,10 +30,7 @@ const TGridColumnDef Columns[] = {
 };
 
 const TControlDef Intro[] = {
-    {.kind = TCtl::Text,
-     .name = "stxF9Msg",
-     .text = "This screen contains a table and you will need to use keyboard shortcuts for navigation. Use the F9 "
-             "Key to read a list of keyboard shortcuts."},
+    KeyboardShortcutsNote,
     {.kind = TCtl::Text,
      .name = "lblIntro",
      .text = "Enter the details of assessable bonuses received in the table below.\nInclude a bonus only when it "

@@ -15,7 +15,7 @@ constexpr int DeductionsPage = 1504;
 const int NameCheckColumns[] = {1, 2};
 
 const TControlDef Above[] = {
-    Partnerships::ShortcutsNote,
+    KeyboardShortcutsNote,
     {.kind = TCtl::Text,
      .name = "lblQuestion",
      .text = "<T1>Enter the details of your partnership income or loss in the table below.<.>\nInclude any salary, "

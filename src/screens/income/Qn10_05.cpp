@@ -13,7 +13,7 @@ constexpr int CreditsPage = 1505;
 constexpr int FirstColumn = 3;
 
 const TControlDef Above[] = {
-    Partnerships::ShortcutsNote,
+    KeyboardShortcutsNote,
     {.kind = TCtl::Text,
      .name = "lblQuestion",
      .text = "<.>If you can claim any deductions in relation to income or a loss from a partnership, enter the "

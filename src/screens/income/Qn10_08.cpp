@@ -57,11 +57,7 @@ const TGridColumnDef Columns[] = {
 };
 
 const TControlDef Above[] = {
-    {.kind = TCtl::Text,
-     .name = "stxF9Msg",
-     .text = "Vision impaired users may require assistance with completing this screen. This screen contains a table "
-             "and you will need to use keyboard shortcuts for navigation. Use the F9 Key to read a list of keyboard "
-             "shortcuts."},
+    AssistedKeyboardShortcutsNote,
     {.kind = TCtl::Text,
      .name = "TextLbl1",
      .text = "Because you have entered <C12;T4;J786>other tax credits<.> on the previous screen you will need to "

@@ -14,7 +14,7 @@ constexpr int FrankedBreakdownPage = 1515;
 constexpr int DeductionsPage = 1508;
 
 const TControlDef Above[] = {
-    {.kind = TCtl::Text, .name = "stxF9Msg", .text = Trusts::ShortcutsText},
+    AssistedKeyboardShortcutsNote,
     {.kind = TCtl::Text,
      .name = "lblQuestion",
      .text = "<T1>Enter the details of your trust income or loss in the table below.<.>\nIf you are a primary "

@@ -10,7 +10,7 @@ constexpr int BreakdownPage = 1516;
 constexpr int CreditsPage = 1509;
 
 const TControlDef Above[] = {
-    {.kind = TCtl::Text, .name = "stxF9Msg", .text = Trusts::ShortcutsText},
+    AssistedKeyboardShortcutsNote,
     {.kind = TCtl::Text,
      .name = "lblQuestion",
      .text = "<T1>If you can claim any deductions in relation to income from a trust, enter the deductible amounts "

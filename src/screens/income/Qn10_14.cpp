@@ -12,7 +12,7 @@ constexpr int AdditionalInfoPage = 1510;
 constexpr int NextItemPage = 1601;
 
 const TControlDef Above[] = {
-    {.kind = TCtl::Text, .name = "stxF9Msg", .text = Trusts::ShortcutsText},
+    AssistedKeyboardShortcutsNote,
     {.kind = TCtl::Text,
      .name = "lblQuestion",
      .text = "<T1>Enter your share of credits or tax offsets, if any, relating to your primary production (PP) and "

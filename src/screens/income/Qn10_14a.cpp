@@ -12,7 +12,7 @@ constexpr int TrustsPage = 1506;
 const int NameCheckColumns[] = {9, 11, 12, 13, 14, 16};
 
 const TControlDef Above[] = {
-    Partnerships::ShortcutsNote,
+    KeyboardShortcutsNote,
     {.kind = TCtl::Text,
      .name = "lblQuestion",
      .text = "<.>Enter your share of credits or tax offsets, if any, relating to your primary production (PP) and "

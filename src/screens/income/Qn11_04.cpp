@@ -63,10 +63,7 @@ const TGridColumnDef Columns[] = {
 
 const TControlDef Heading[] = {
     {.kind = TCtl::Text, .name = "lblHeading", .text = "<bold>Business income</bold>"},
-    {.kind = TCtl::Text,
-     .name = "stxF9Msg",
-     .text = "This screen contains a table and you will need to use keyboard shortcuts for navigation. Use the F9 "
-             "Key to read a list of keyboard shortcuts."},
+    KeyboardShortcutsNote,
 };
 const TControlDef OtherIncome[] = {
     {.kind = TCtl::Text, .name = "lblOtherIncome", .text = "Other business income"},

@@ -36,10 +36,7 @@ const TGridColumnDef Columns[] = {
 };
 
 const TControlDef Intro[] = {
-    {.kind = TCtl::Text,
-     .name = "stxF9Msg",
-     .text = "This screen contains a table and you will need to use keyboard shortcuts for navigation. Use the F9 "
-             "Key to read a list of keyboard shortcuts."},
+    KeyboardShortcutsNote,
     {.kind = TCtl::Text,
      .name = "lblIntro",
      .text = "You may need your FMD statements and the publications on farm management deposits.\nEnter into the "

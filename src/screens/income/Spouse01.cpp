@@ -26,14 +26,14 @@ const TControlDef Summary[] = {
 };
 
 const TControlDef Period[] = {
-    SpouseDateRow("edtDateOfBirth", 265, "Spouse's date of birth (dd/mm/yyyy)"),
+    DateRow("edtDateOfBirth", 265, "Spouse's date of birth (dd/mm/yyyy)"),
     {.kind = TCtl::Check, .name = "spouseFullYearCheckBox", .text = ""},
     {.kind = TCtl::Text,
      .name = "lblPartYearGuide",
      .text = "If you did not have a spouse for the full year, enter the dates you had a spouse between "
              "<@StartTaxYear_Long> and <@EndTaxYear_Long>."},
-    SpouseDateRow("fromTaxEdit", SpouseFromField, "From"),
-    SpouseDateRow("toTaxEdit", SpouseToField, "To"),
+    DateRow("fromTaxEdit", SpouseFromField, "From"),
+    DateRow("toTaxEdit", SpouseToField, "To"),
 };
 
 const TSpousePeriodTexts Texts = {

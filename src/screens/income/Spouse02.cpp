@@ -13,29 +13,23 @@ constexpr int SpouseOffsetsPage = 7901;
 // A typed 0 reads as the entered-zero value, which is no amount.
 constexpr double SmallestAmount = 0.005;
 
-// A whole-dollar amount of the spouse's.
-constexpr TControlDef Amount(const char* name, int tag, const char* caption)
-{
-    return {.kind = TCtl::Edit, .name = name, .tag = tag, .field = dtCurrency, .text = caption,
-            .validChars = "0..9", .maxLength = 8, .numeric = ntCurrency};
-}
 
 const TControlDef Controls[] = {
     {.kind = TCtl::Text,
      .name = "TextLbl1",
      .text = "This is a summary of your spouse's income. Enter whole dollars only; if an amount is zero, enter '0'."},
-    Amount("edtTaxableIncome", 270, "Spouse's taxable income"),
-    Amount("TaxEdit10", 809, "Spouse's trust income not included in taxable income (section 98)"),
-    Amount("TaxEdit9", 810, "Distributions to your spouse on which family trust distribution tax was paid"),
-    Amount("TaxEdit3", 808, "Spouse's total reportable fringe benefits amounts"),
-    Amount("TaxEdit1", 271, "Amount of Australian Government pensions and allowances received by your spouse"),
-    Amount("TaxEdit7", 272, "Amount of exempt pension income received by your spouse"),
-    Amount("TaxEdit2", 2687, "Spouse's reportable superannuation contributions"),
-    Amount("TaxEdit4", 2688, "Spouse's tax-free government pensions"),
-    Amount("TaxEdit5", 2689, "Spouse's target foreign income"),
-    Amount("TaxEdit8", 2690, "Spouse's total net investment loss"),
-    Amount("TaxEdit11", 2691, "Child support your spouse paid"),
-    Amount("edtZeroRateLumpSum", 2692,
+    AmountRow("edtTaxableIncome", 270, "Spouse's taxable income"),
+    AmountRow("TaxEdit10", 809, "Spouse's trust income not included in taxable income (section 98)"),
+    AmountRow("TaxEdit9", 810, "Distributions to your spouse on which family trust distribution tax was paid"),
+    AmountRow("TaxEdit3", 808, "Spouse's total reportable fringe benefits amounts"),
+    AmountRow("TaxEdit1", 271, "Amount of Australian Government pensions and allowances received by your spouse"),
+    AmountRow("TaxEdit7", 272, "Amount of exempt pension income received by your spouse"),
+    AmountRow("TaxEdit2", 2687, "Spouse's reportable superannuation contributions"),
+    AmountRow("TaxEdit4", 2688, "Spouse's tax-free government pensions"),
+    AmountRow("TaxEdit5", 2689, "Spouse's target foreign income"),
+    AmountRow("TaxEdit8", 2690, "Spouse's total net investment loss"),
+    AmountRow("TaxEdit11", 2691, "Child support your spouse paid"),
+    AmountRow("edtZeroRateLumpSum", 2692,
                   "Taxed element of a superannuation lump sum with a zero tax rate received by your spouse"),
 };
 

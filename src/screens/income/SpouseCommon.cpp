@@ -69,12 +69,6 @@ std::array<TControlDef, 3> SpouseNameRows(const char* family, const char* given,
     }};
 }
 
-TControlDef SpouseDateRow(const char* name, int field, const char* caption)
-{
-    return {.kind = TCtl::Edit, .name = name, .tag = field, .field = dtString, .text = caption,
-            .validChars = "0..9,/", .maxLength = 10, .numeric = ntDate};
-}
-
 const TControlDef SpouseDefinitionRow = {
     .kind = TCtl::Text,
     .name = "lblSpouse",

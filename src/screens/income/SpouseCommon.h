@@ -21,8 +21,6 @@ class TTextLbl;
 // object names; with spousePrefix the captions begin with "Spouse's".
 std::array<TControlDef, 3> SpouseNameRows(const char* family, const char* given, const char* other,
                                           bool spousePrefix = false);
-// A date edit "dd/mm/yyyy" bound to the field.
-TControlDef SpouseDateRow(const char* name, int field, const char* caption);
 // The closing definition of a spouse.
 extern const TControlDef SpouseDefinitionRow;
 

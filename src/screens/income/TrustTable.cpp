@@ -53,9 +53,6 @@ const QString NameGuardQuestion = QStringLiteral(
     "You have deleted the 'Trust name' for a row that contains data. If you continue, all associated data with that "
     "row will be deleted. Are you sure you want to continue?");
 const std::vector<int> GuardColumns = {1, 2, 3, 4, 5, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21};
-const char* const ShortcutsText =
-    "Vision impaired users may require assistance with completing this screen. This screen contains a table and you "
-    "will need to use keyboard shortcuts for navigation. Use the F9 Key to read a list of keyboard shortcuts.";
 
 std::array<TGridColumnDef, Cells> Columns(std::initializer_list<int> shown)
 {

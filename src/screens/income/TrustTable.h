@@ -23,6 +23,5 @@ void WriteTable();
 
 extern const QString NameGuardQuestion;
 extern const std::vector<int> GuardColumns;
-extern const char* const ShortcutsText;
 
 } // namespace Trusts

@@ -34,7 +34,7 @@ const TControlDef Crn[] = {
      .text = "Spouse's CRN",
      .validChars = "A..Z,a..z,0..9",
      .maxLength = 10},
-    SpouseDateRow("tedDOB", 265, "Spouse's date of birth"),
+    DateRow("tedDOB", 265, "Spouse's date of birth"),
 };
 
 const TControlDef Sex[] = {

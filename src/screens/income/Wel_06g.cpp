@@ -27,14 +27,14 @@ const TControlDef Sex[] = {
 };
 
 const TControlDef Period[] = {
-    SpouseDateRow("tedDOB", SpouseDateOfBirthField, "Spouse's date of birth (dd/mm/yyyy)"),
+    DateRow("tedDOB", SpouseDateOfBirthField, "Spouse's date of birth (dd/mm/yyyy)"),
     {.kind = TCtl::Check, .name = "spouseFullYearCheckBox", .text = ""},
     {.kind = TCtl::Text,
      .name = "PeriodTextLbl",
      .text = "If you did not have a spouse for the full year, enter the dates you had a spouse between "
              "<@StartTaxYear_Long> and <@EndTaxYear_Long>."},
-    SpouseDateRow("tedFrom", SpouseFromField, "From"),
-    SpouseDateRow("tedTo", SpouseToField, "To"),
+    DateRow("tedFrom", SpouseFromField, "From"),
+    DateRow("tedTo", SpouseToField, "To"),
     SpouseDefinitionRow,
 };
 

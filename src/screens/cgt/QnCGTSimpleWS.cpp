@@ -712,8 +712,8 @@ bool TCGTSimpleWorksheet::CheckPage()
             return Refuse(QStringLiteral("You must select whether the real estate is situated in Australia."),
                           Radio("AssetTypeQuestionRBYes"));
     }
-    const auto acquired = IsDateNull(acquiredText) ? std::nullopt : CGTDate(acquiredText);
-    const auto event = IsDateNull(eventText) ? std::nullopt : CGTDate(eventText);
+    const auto acquired = CGTDate(acquiredText);
+    const auto event = CGTDate(eventText);
     if (acquired && event && *event < *acquired)
         return Refuse(
             QStringLiteral("The date asset disposed of cannot be earlier than the date an expense was incurred."),
@@ -728,7 +728,7 @@ bool TCGTSimpleWorksheet::CheckPage()
         const QString element = fGrid->GetCell(ElementCol, row).trimmed();
         const QString incurredText = fGrid->GetCell(IncurredCol, row);
         const QString amount = fGrid->GetCell(AmountCol, row).trimmed();
-        const auto incurred = IsDateNull(incurredText) ? std::nullopt : CGTDate(incurredText);
+        const auto incurred = CGTDate(incurredText);
         const int filled = int(!element.isEmpty()) + int(incurred.has_value()) + int(!amount.isEmpty());
         int column = -1;
         QString message;

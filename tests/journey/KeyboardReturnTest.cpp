@@ -259,9 +259,9 @@ TEST_F(KeyboardReturn, ASalaryReturnIsMadeByKeysAloneAndReadAtEachStep)
         EXPECT_EQ(ReaderTrouble(), "") << tag;
         Type(QString::fromLatin1(text));
     }
-    ASSERT_TRUE(TabTo(OnScreen<TQarnComboBox>("ComboBox1")));
+    ASSERT_TRUE(TabTo(OnScreen<TQarnComboBox>("cbxResident")));
     EXPECT_EQ(ReaderTrouble(), "");
-    ASSERT_TRUE(PickByKeys(OnScreen<TQarnComboBox>("ComboBox1"), "Yes"));
+    ASSERT_TRUE(PickByKeys(OnScreen<TQarnComboBox>("cbxResident"), "Yes"));
     Chord(Qt::Key_N);
     ASSERT_TRUE(WaitForPage(203)) << Global::PageIndex() << " " << Dialogs().Shown().size();
 

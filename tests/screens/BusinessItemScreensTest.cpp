@@ -128,7 +128,7 @@ TEST_F(BusinessItemTest, TheIndustryDescriptionGivesTheCodeAndOnlyAListedOneIsTa
         SCOPED_TRACE(typed.toStdString());
         dialogs.Reset();
         Go(1703);
-        Named<TQarnComboBox>("ComboBox1")->SetText(typed);
+        Named<TQarnComboBox>("cbxBusinessActivity")->SetText(typed);
         dialogs.Answer(mrOk);
         Next();
         EXPECT_EQ(driver->Page(), 1703);
@@ -137,7 +137,7 @@ TEST_F(BusinessItemTest, TheIndustryDescriptionGivesTheCodeAndOnlyAListedOneIsTa
     }
 
     dialogs.Reset();
-    Choose("ComboBox1", nursery);
+    Choose("cbxBusinessActivity", nursery);
     Next();
     EXPECT_EQ(driver->Page(), 1704);
     EXPECT_EQ(GetFieldVal(984), 1110);
@@ -304,8 +304,11 @@ TEST_F(BusinessItemTest, DrillDownSetsTheReturnPageAndTheWorksheetKind)
         const char* button;
         int target;
         int kind;
-    } cases[] = {{1707, "PPDepnButton", 1745, 11}, {1707, "Button2", 1739, 605},  {1708, "NPPDepnButton2", 1745, 12},
-                 {1727, "btnPPProjPool", 1734, 602}, {1727, "btnNPPExpDep", 1745, 12}};
+    } cases[] = {{1707, "PPDepnButton", 1745, 11},
+                 {1707, "NPPPoolButton", 1739, 605},
+                 {1708, "NPPDepnButton2", 1745, 12},
+                 {1727, "btnPPProjPool", 1734, 602},
+                 {1727, "btnNPPExpDep", 1745, 12}};
     for (const auto& row : cases) {
         SCOPED_TRACE(row.button);
         Go(row.page);

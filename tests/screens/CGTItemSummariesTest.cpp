@@ -112,14 +112,14 @@ TEST_F(CGTItemSummariesTest, TheDownloadNoticeWaitsForAShownPreview)
     Go(2002);
     Go(2122);
     qarn::test::SaveScreenshot(&window, "page_2122");
-    auto* button = Named<TTaxButton>("TaxButton1");
-    EXPECT_EQ(FocusName(), "TaxButton1");
+    auto* button = Named<TTaxButton>("btnPreviewOrPrint");
+    EXPECT_EQ(FocusName(), "btnPreviewOrPrint");
 
     qarn::test::Dialogs().Answer(mrOk);
     Next();
     EXPECT_EQ(driver->Page(), 2122);
     EXPECT_EQ(Texts(), QStringList{"Please preview or print your data before proceeding."});
-    EXPECT_EQ(FocusName(), "TaxButton1");
+    EXPECT_EQ(FocusName(), "btnPreviewOrPrint");
 
     // A preview that failed leaves the gate shut; the button is back either way.
     QStringList printed;
@@ -164,7 +164,7 @@ TEST_F(CGTItemSummariesTest, TheDirectEntrySummaryAddsTheFundsToTheItem)
     qarn::test::SaveScreenshot(&window, "page_2140");
     EXPECT_EQ(Row("grdMF", 1), (QStringList{"Growth Fund", "300", "600"}));
     EXPECT_EQ(Row("grdCGT", 1), (QStringList{"", "1200", "2400", "0"}));
-    const QString totals = Totals("TextLbl1");
+    const QString totals = Totals("lblTotals");
     for (const char* mark : {"18A Net capital gain $ 1500 ", "18H Total current year capital gains $ 3000 ",
                              "later income years $ 0"})
         EXPECT_TRUE(totals.contains(QLatin1String(mark))) << mark << " in " << totals.toStdString();

@@ -186,7 +186,7 @@ TEST_F(DepreciationSummaryTest, ManualFiguresAndWorksheetBoxesRefuseEachOther)
     OpenSummary(1707);
     TypeInto("edtPGeneral", "10");
     qarn::test::Dialogs().Answer(mrOk);
-    Named<QAbstractButton>("Button1")->click();
+    Named<QAbstractButton>("btnInstantWriteOff")->click();
     QApplication::processEvents();
     EXPECT_EQ(driver->Page(), 1745);
     EXPECT_EQ(Texts(), QStringList{"Manual figures have been entered; unable to process depreciation worksheet."

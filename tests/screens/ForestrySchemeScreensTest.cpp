@@ -127,7 +127,7 @@ TEST_F(ForestryTest, TheTotalsPageAndNoOnTheItemQuestion)
 {
     Go(3005);
     qarn::test::SaveScreenshot(&window, "page_3005");
-    const QString text = Named<TTextLbl>("TextLbl1")->GetPlainText();
+    const QString text = Named<TTextLbl>("lblQuestion")->GetPlainText();
     EXPECT_TRUE(text.contains("Total income amount: $0")) << text.toStdString();
 
     auto& dialogs = qarn::test::Dialogs();

@@ -134,7 +134,7 @@ TEST_F(InvestmentIncomeScreensTest, DownloadedInterestRowsRefuseTheirProtectedCe
     Global::SetPageIndex(1302);
     QarnGrid* grid = ShowGrid(1302, 409, "GrossInterestGrid", {DownloadedInterestRow("Savings", 120, 0, 2, 1)});
     ASSERT_EQ(grid->RowCount(), 2) << "an empty row after the downloaded one";
-    EXPECT_TRUE(Named("TextLbl2")->isVisible());
+    EXPECT_TRUE(Named("AttentionDownloaded")->isVisible());
     auto& dialogs = qarn::test::Dialogs();
 
     // A character in the description of the downloaded row.

@@ -273,7 +273,7 @@ TEST_F(LodgmentCheckScreensTest, EstimateNavigation)
     SetFieldVal(692, 0);
     Visit(8101);
     qarn::test::SaveScreenshot(&window, QStringLiteral("page_8101"));
-    const QString top = LabelText("TextLbl2");
+    const QString top = LabelText("lblResult");
     EXPECT_TRUE(top.contains(QStringLiteral("$41,000"))) << top.toStdString();
     EXPECT_TRUE(top.contains(QStringLiteral("$1,234.50")));
     driver->Press(QStringLiteral("btnNext"));

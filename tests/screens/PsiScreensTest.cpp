@@ -96,7 +96,7 @@ TEST_F(PsiTest, TheMainActivityMustComeFromTheList)
     auto& dialogs = qarn::test::Dialogs();
     Go(1611);
     qarn::test::SaveScreenshot(&window, "page_1611");
-    auto* combo = Named<TQarnComboBox>("ComboBox1");
+    auto* combo = Named<TQarnComboBox>("cbxBusinessActivity");
     combo->setFocus(Qt::OtherFocusReason);
     QTest::keyClicks(combo, "Zzqx not an industry");
     dialogs.Answer(mrOk);
@@ -107,7 +107,7 @@ TEST_F(PsiTest, TheMainActivityMustComeFromTheList)
 
     InitialiseItemsBusinessAct();
     const TIndustryCode first = ItemsBusinessAct().at(0);
-    Choose("ComboBox1", first.Description);
+    Choose("cbxBusinessActivity", first.Description);
     driver->Press("btnNext");
     EXPECT_EQ(driver->Page(), 1612);
     EXPECT_EQ(GetFieldNum(984), first.Code);

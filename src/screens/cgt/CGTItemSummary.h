@@ -9,8 +9,7 @@ class QarnGrid;
 
 class TCGTItemSummary : public TQuestionScreen {
 public:
-    // totalsLabel: the object name of the label that shows the three labels.
-    TCGTItemSummary(QWidget* owner, const char* totalsLabel, const QString& explanation);
+    TCGTItemSummary(QWidget* owner, const QString& explanation);
 
 protected:
     // Fills grdMF from the managed-fund worksheets, or hides it (hide: the screen's own

@@ -25,7 +25,7 @@ const TControlDef Controls[] = {
      .name = "lblExplanation",
      .text = "Capital gains information for your managed funds has been downloaded to help you complete this item.\n"
              "Select <bold>Preview or Print</bold> to view and print this information."},
-    {.kind = TCtl::Button, .name = "TaxButton1", .text = "Preview or Print"},
+    {.kind = TCtl::Button, .name = "btnPreviewOrPrint", .text = "Preview or Print"},
 };
 
 } // namespace QnCGTMFDownloadedUnit
@@ -36,12 +36,12 @@ public:
     {
         BuildForm(QnCGTMFDownloadedUnit::Controls);
         SetActiveControl(Button());
-        OnClick("TaxButton1", [this] { TaxButton1Click(); });
+        OnClick("btnPreviewOrPrint", [this] { PrintCGTMFReport(); });
     }
 
     void FormShow(QObject*) { Button()->setFocus(Qt::OtherFocusReason); }
 
-    void TaxButton1Click()
+    void PrintCGTMFReport()
     {
         using namespace QnCGTMFDownloadedUnit;
         TTaxButton* button = Button();
@@ -68,7 +68,7 @@ public:
     void UserYesNo(QObject*) { SetTarget(QnCGTMFDownloadedUnit::DirectEntryPage); }
 
 private:
-    TTaxButton* Button() const { return Control<TTaxButton>("TaxButton1"); }
+    TTaxButton* Button() const { return Control<TTaxButton>("btnPreviewOrPrint"); }
 };
 
 QARN_REGISTER_SCREEN(QnCGTMFDownloaded, TQnCGTMFDownloaded, QARN_SCREEN_HANDLER(TQnCGTMFDownloaded, FormShow),

@@ -17,7 +17,7 @@ constexpr int HiddenFundsTotalTop = 200;
 
 class TQCGT_DirectDataEntrySummary : public TCGTItemSummary {
 public:
-    explicit TQCGT_DirectDataEntrySummary(QWidget* owner) : TCGTItemSummary(owner, "TextLbl1", QString()) {}
+    explicit TQCGT_DirectDataEntrySummary(QWidget* owner) : TCGTItemSummary(owner, QString()) {}
 
     void FormShow(QObject*)
     {

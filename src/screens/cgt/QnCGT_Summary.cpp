@@ -66,9 +66,8 @@ double CalculationValue(int field)
 class TQCGT_Summary : public TCGTItemSummary {
 public:
     explicit TQCGT_Summary(QWidget* owner)
-        : TCGTItemSummary(owner, "lblTotals",
-                            QStringLiteral("The amounts shown are the balances after any capital losses have been "
-                                           "applied."))
+        : TCGTItemSummary(owner, QStringLiteral("The amounts shown are the balances after any capital losses have "
+                                                "been applied."))
     {
     }
 

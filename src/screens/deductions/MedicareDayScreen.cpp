@@ -49,7 +49,9 @@ const TCondition Conditions[] = {
           "in an exemption category and was dependent on both of you, and you make a family agreement stating that "
           "you will pay the half levy for your joint dependants."},
 };
-const char* const EditNames[] = {"TaxEdit1", "TaxEdit2", "TaxEdit3", "TaxEdit4", "TaxEdit5"};
+// The day edits in the order of the page's conditions.
+const char* const EditNames[] = {"edtConditionDays1", "edtConditionDays2", "edtConditionDays3", "edtConditionDays4",
+                                 "edtConditionDays5"};
 constexpr int WithoutSpouseWording = 8720;
 constexpr int SpouseWording = 872;
 

@@ -10,7 +10,7 @@ constexpr int InterestPage = 3002;
 constexpr int Question26 = 2601;
 const TControlDef Controls[] = {
     {.kind = TCtl::Text,
-     .name = "TextLbl1",
+     .name = "lblQuestion",
      .text = "<bold>Did you receive any other income from a forestry managed investment scheme (FMIS)?</bold>\n"
              "Each interest has its own worksheet.\n"
              "Below is a summary of the totals from your completed worksheets.\n"

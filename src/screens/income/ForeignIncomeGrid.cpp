@@ -171,7 +171,7 @@ namespace ForeignIncomeGridUnit {
 
 const TControlDef DownloadedNote[] = {
     {.kind = TCtl::Text,
-     .name = "TextLbl3",
+     .name = "AttentionDownloaded",
      .text = "Some of these details were pre-filled. If you have questions about the pre-filled data, or you received "
              "an amended payment summary for <@IncomeYear>, contact the payer.",
      .box = tlkAttention},
@@ -184,7 +184,7 @@ TForeignEmploymentScreen::TForeignEmploymentScreen(QWidget* owner, std::span<con
     : TForeignGridScreen(owner)
 {
     BuildGridPage(intro, columns, listField, ForeignIncomeGridUnit::DownloadedNote);
-    Control<TTextLbl>("TextLbl3")->hide();
+    Control<TTextLbl>("AttentionDownloaded")->hide();
     InstallWiring({.first = ColName, .lastData = ColExpenses, .flag = ColDownloaded, .source = ColSource,
                    .deleteCheck = ColDelete});
 }
@@ -196,7 +196,7 @@ void TForeignEmploymentScreen::TypedRowDefaults(int row)
 
 void TForeignEmploymentScreen::FormShow(QObject*)
 {
-    Control<TTextLbl>("TextLbl3")->setVisible(ShowRows(TSpareRow::AfterLastRow));
+    Control<TTextLbl>("AttentionDownloaded")->setVisible(ShowRows(TSpareRow::AfterLastRow));
 }
 
 // The ticks of rows kept stay; the rest is sorted again and its spare row restored.
@@ -206,5 +206,5 @@ void TForeignEmploymentScreen::DeleteGridRows(QObject* sender)
     const bool downloaded = fWiring.OnShow();
     if (downloaded)
         fWiring.AddSpareRow(TSpareRow::AfterLastRow);
-    Control<TTextLbl>("TextLbl3")->setVisible(downloaded);
+    Control<TTextLbl>("AttentionDownloaded")->setVisible(downloaded);
 }

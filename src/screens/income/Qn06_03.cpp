@@ -46,7 +46,7 @@ const char* const SuperLabelNames[] = {"PayersName",          "AustralianBusines
 const TControlDef Controls[] = {
     VisionImpairedWarning,
     {.kind = TCtl::Text,
-     .name = "TextLbl1",
+     .name = "lblIntro",
      .text = "Show the details as they appear on your PAYG payment summary \u2013 superannuation income stream.\nEach "
              "payment summary requires a separate worksheet.\nUse the Existing worksheets navigator to create a new "
              "worksheet or review an existing worksheet.\nA lump sum in arrears also needs additional information: "
@@ -113,7 +113,7 @@ public:
         }
         if (ClearDownloadedWorksheetMarker(*this, SuperIncomeStreamKind, DataMarker, ItemMarker, 725))
             RemoveSuperannuationAndAnnuityReviewLabel();
-        GuidanceFirstForVisionImpaired(*this, Control<QWidget>("TextLbl1"));
+        GuidanceFirstForVisionImpaired(*this, Control<QWidget>("lblIntro"));
     }
 
     void UserYesNo(QObject*)

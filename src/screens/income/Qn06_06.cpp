@@ -30,7 +30,7 @@ const char* const AnnuityLabelNames[] = {"PayersName", "PayersAustralianBusiness
 const TControlDef Controls[] = {
     VisionImpairedWarning,
     {.kind = TCtl::Text,
-     .name = "TextLbl1",
+     .name = "lblIntro",
      .text = "Show the details as they appear on your PAYG payment summary \u2013 individual non-business, and the "
              "deductible amount of the undeducted purchase price (UPP) from your payer's statement."},
     PayersNameRow(720),
@@ -80,7 +80,7 @@ public:
             name->setText(GetFieldStr(WorksheetTitleField).mid(RolloverPrefixLength));
         if (ClearDownloadedWorksheetMarker(*this, AnnuityKind, DataMarker, ItemMarker, 725))
             RemoveSuperannuationAndAnnuityReviewLabel();
-        GuidanceFirstForVisionImpaired(*this, Control<QWidget>("TextLbl1"));
+        GuidanceFirstForVisionImpaired(*this, Control<QWidget>("lblIntro"));
     }
 
     void UserYesNo(QObject*) { SetTarget(NextScreen); }

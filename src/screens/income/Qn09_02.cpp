@@ -57,13 +57,13 @@ const TControlDef Intro[] = {
 
 const TControlDef Below[] = {
     {.kind = TCtl::Text,
-     .name = "TextLbl2",
+     .name = "AttentionDownloaded",
      .text = "<s1>If you have any questions about the pre-filled data, refer to your statement.\nIf TFN amounts were "
              "refunded to you after <@EndTaxYear_Long>, review the amounts shown.\n<s2>TFN amounts are amounts "
              "withheld because you did not give your tax file number to the financial institution.",
      .box = tlkAttention},
     {.kind = TCtl::Text,
-     .name = "TextLbl4",
+     .name = "lblTFNAmounts",
      .text = "TFN amounts are amounts withheld because you did not give your tax file number to the financial "
              "institution. Leave out any amount refunded to you.",
      .box = tlkAttention},
@@ -84,14 +84,14 @@ public:
         fGrid->SetMustSupplyCol1(true);
         InstallWiring(Wiring, TypedRowDefaults(fGrid, Wiring, ColFirstInfo, ColLastInfo));
         // The TFN note follows the TFN column.
-        AfterEnterCell([this](int, int) { Control<TTextLbl>("TextLbl4")->setVisible(fGrid->Col() == ColTFN); });
+        AfterEnterCell([this](int, int) { Control<TTextLbl>("lblTFNAmounts")->setVisible(fGrid->Col() == ColTFN); });
         OnDestroy = [this](QObject*) { fWiring.Refresh(); };
     }
 
     void FormShow(QObject*)
     {
-        Control<TTextLbl>("TextLbl4")->hide();
-        Control<TTextLbl>("TextLbl2")->setVisible(ShowRows(TSpareRow::AfterRowBeforeLast));
+        Control<TTextLbl>("lblTFNAmounts")->hide();
+        Control<TTextLbl>("AttentionDownloaded")->setVisible(ShowRows(TSpareRow::AfterRowBeforeLast));
     }
 
     void UserYesNo(QObject*)

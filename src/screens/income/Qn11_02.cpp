@@ -27,7 +27,7 @@ const TControlDef Controls[] = {
      .text = "If you have more than one business, enter the details for the business that produced the majority of "
              "your business income."},
     {.kind = TCtl::Combo,
-     .name = "ComboBox1",
+     .name = "cbxBusinessActivity",
      .tag = 274,
      .field = dtString,
      .text = "<J639>Description of main business or professional activity<.>",
@@ -62,7 +62,7 @@ public:
         QStringList descriptions;
         for (const TIndustryCode& entry : ItemsBusinessAct())
             descriptions.append(entry.Description);
-        Control<TQarnComboBox>("ComboBox1")->addItems(descriptions);
+        Control<TQarnComboBox>("cbxBusinessActivity")->addItems(descriptions);
         Control<TQarnComboBox>("cbxState")
             ->addItems({"ACT", "NSW", "NT", "QLD", "SA", "TAS", "VIC", "WA"});
     }
@@ -72,7 +72,7 @@ public:
     void ChildFormYesNoClick(QObject*)
     {
         using namespace Qn11_02Unit;
-        auto* combo = Control<TQarnComboBox>("ComboBox1");
+        auto* combo = Control<TQarnComboBox>("cbxBusinessActivity");
         const QString text = combo->Text().trimmed();
         // A typed text that names no entry has no code to take: refused as an empty one.
         const int index = text.isEmpty() ? -1 : combo->findText(text, Qt::MatchFixedString);

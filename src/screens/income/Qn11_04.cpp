@@ -48,7 +48,7 @@ const TAmountLine Worksheets[] = {
     {"Profit on sale of depreciable assets per accounts", ShownAmount("edtProfitOnSale1", 1359),
      ShownAmount("edtProfitOnSale2", 1360), LineButton("PPDepnButton", "PP"), LineButton("NPPDepnButton", "NPP")},
     {"Project pool proceeds/recoupment", ShownAmount("edtProjPool1", 1666), ShownAmount("edtProjPool2", 1667),
-     LineButton("Button1", "PP"), LineButton("Button2", "NPP")},
+     LineButton("PPPoolButton", "PP"), LineButton("NPPPoolButton", "NPP")},
     {"Total business income", ShownAmount("TaxEditTotal1", 0), ShownAmount("TaxEditTotal2", 0)},
 };
 
@@ -103,8 +103,8 @@ public:
         }
         OnClick("PPDepnButton", [] { OpenDepreciationSummary(true); });
         OnClick("NPPDepnButton", [] { OpenDepreciationSummary(false); });
-        OnClick("Button1", [] { OpenProjectPoolQuestion(true); });
-        OnClick("Button2", [] { OpenProjectPoolQuestion(false); });
+        OnClick("PPPoolButton", [] { OpenProjectPoolQuestion(true); });
+        OnClick("NPPPoolButton", [] { OpenProjectPoolQuestion(false); });
 
         for (TTaxEdit* box : findChildren<TTaxEdit*>())
             if (!box->objectName().startsWith(QLatin1String("TaxEditTotal"))

@@ -53,7 +53,7 @@ public:
         const TKeyEvent released = fGrid->OnKeyUp;
         fGrid->OnKeyUp = [this, released](QObject* sender, int& key, QChar& keyChar, Qt::KeyboardModifiers shift) {
             released(sender, key, keyChar, shift);
-            Control<TTextLbl>("TextLbl3")->setVisible(GridContainsDownloadedData(*fGrid, ColDownloaded));
+            Control<TTextLbl>("AttentionDownloaded")->setVisible(GridContainsDownloadedData(*fGrid, ColDownloaded));
         };
     }
 

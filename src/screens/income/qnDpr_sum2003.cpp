@@ -60,22 +60,22 @@ struct TMethod {
 };
 
 const TMethod Methods[] = {
-    {"Button1", "Small business instant asset write-off worksheet",
+    {"btnInstantWriteOff", "Small business instant asset write-off worksheet",
      "Click here to use the small business instant asset write-off worksheet or press tab to enter values directly",
      {{"Deductible decline in value", TypedAmount("edtPWOff", 1379), TypedAmount("edtNWOff", 1380)},
       {"Assessable amount", TypedAmount("edtPWoffAss", 1454), TypedAmount("edtNWoffAss", 1455)}},
      2},
-    {"Button2", "General small business  pool worksheet",
+    {"btnGeneralPool", "General small business  pool worksheet",
      "Click here to use the General small business  pool worksheet or press tab to enter values directly",
      {{"Deductible decline in value", TypedAmount("edtPGeneral", 1381), TypedAmount("edtNGeneral", 1382)},
       {"Assessable amount", TypedAmount("edtPGenAss", 1456), TypedAmount("edtNGenAss", 1457)}},
      2},
-    {"Button4", "Low-value  pool worksheet",
+    {"btnLowValuePool", "Low-value  pool worksheet",
      "Click here to use the Low-value  pool worksheet or press tab to enter values directly",
      {{"Deductible decline in value", TypedAmount("edtPLVP", 1377), TypedAmount("edtNLVP", 1378)},
       {"Assessable amount", TypedAmount("edtPLVPAss", 1388), TypedAmount("edtNLVPAss", 1389)}},
      2},
-    {"Button5", "General depreciation worksheet",
+    {"btnDepreciationWorksheet", "General depreciation worksheet",
      "Click here to use the General depreciation worksheet or press tab to enter values directly",
      {{"Deductible decline in value", TypedAmount("tedPDepnTax", 1363), TypedAmount("tedNDepnTax", 1364)},
       {"Profit on disposal", TypedAmount("tedPDepnProfTax", 952), TypedAmount("tedNDepnProfTax", 953)},
@@ -110,10 +110,10 @@ public:
             BuildInto(this, button);
             BusinessItem::AddAmountTable(*this, std::span(method.lines, size_t(method.lineCount)));
         }
-        OnClick("Button1", [this] { OpenWorksheet(InstantWriteOffScreen); });
-        OnClick("Button2", [this] { OpenWorksheet(GeneralPoolScreen); });
-        OnClick("Button4", [this] { OpenWorksheet(LowValuePoolScreen); });
-        OnClick("Button5", [this] {
+        OnClick("btnInstantWriteOff", [this] { OpenWorksheet(InstantWriteOffScreen); });
+        OnClick("btnGeneralPool", [this] { OpenWorksheet(GeneralPoolScreen); });
+        OnClick("btnLowValuePool", [this] { OpenWorksheet(LowValuePoolScreen); });
+        OnClick("btnDepreciationWorksheet", [this] {
             if (!fManualData && Host())
                 Host()->CurrentWorksheetKind = GeneralKind;
             OpenWorksheet(DepreciationWorksheetScreen);

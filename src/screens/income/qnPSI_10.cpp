@@ -12,12 +12,12 @@ namespace qnPSI_10Unit {
 constexpr int SummariesPage = 1612;
 const TControlDef Controls[] = {
     {.kind = TCtl::Text,
-     .name = "TextLbl1",
+     .name = "lblRulesApply",
      .text = "As you did not meet the results test, have no determination and did not meet any of the three tests, "
              "the personal services income (PSI) rules apply to you.\n"
              "You need to give the details of your PSI and of your deductions."},
     {.kind = TCtl::Combo,
-     .name = "ComboBox1",
+     .name = "cbxBusinessActivity",
      .tag = 274,
      .field = dtString,
      .text = "Description of main business or professional activity"},
@@ -38,7 +38,7 @@ public:
         Activity()->setToolTip(QStringLiteral("Select the most appropriate description of your business activity from "
                                               "within the list.  You may alpha search the list by typing letters."));
         if (VisionImpairedActive)
-            Control<QWidget>("TextLbl1")->setFocusPolicy(Qt::StrongFocus);
+            Control<QWidget>("lblRulesApply")->setFocusPolicy(Qt::StrongFocus);
     }
 
     void UserYesNo(QObject*)
@@ -59,7 +59,7 @@ public:
     }
 
 private:
-    TQarnComboBox* Activity() const { return Control<TQarnComboBox>("ComboBox1"); }
+    TQarnComboBox* Activity() const { return Control<TQarnComboBox>("cbxBusinessActivity"); }
     bool ListedCode(int& code) const
     {
         const QString text = Activity()->Text().trimmed();

@@ -61,7 +61,7 @@ const TControlDef Above[] = {
      .text = "The further assessable balancing adjustment of <V1121> can be reduced by calculating the effect of "
              "indexation on the cost base."},
     {.kind = TCtl::Text,
-     .name = "TextLbl1",
+     .name = "lblOtherCosts",
      .text = "Enter in the table any other costs of the asset that were not part of its purchase cost, such as "
              "the costs of improving it. The CPI, the indexation factor and the indexed amount are calculated for "
              "you. <J1163>What are cost elements?</J>"},
@@ -107,7 +107,7 @@ public:
         fGrid->SetRowAutoInc(true);
         AddFullWidthRow(fGrid);
         BuildInto(this, Below);
-        for (const char* name : {"BodyLbl", "TextLbl1", "ResultLbl"})
+        for (const char* name : {"BodyLbl", "lblOtherCosts", "ResultLbl"})
             Control<TTextLbl>(name)->OnScreenTag = [](TTextLbl*, int field) { return BodyLblScreenTag(field); };
         fGrid->OnBeforeCellChange = [this](TEventType, int column, int platformRow) {
             LockFirstRow(column, platformRow == PurchaseRow - 1);

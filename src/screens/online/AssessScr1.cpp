@@ -13,11 +13,11 @@ constexpr int PrintPage = 8103;
 
 const TControlDef Controls[] = {
     {.kind = TCtl::Text,
-     .name = "TextLbl2",
+     .name = "lblResult",
      .text = "<bold>Taxable income<X380><V695></bold>\n<X0><bold><V699> <X380><V675></bold>",
      .box = tlkAttention},
     {.kind = TCtl::Text,
-     .name = "TextLbl1",
+     .name = "lblGrossTax",
      .text = "<bold>Gross tax payable</bold>\n"
              "<X0><v661>Tax on taxable income<X380><V661>\n"
              "<X0><v662>Medicare levy<X380><V662>\n"
@@ -29,7 +29,7 @@ const TControlDef Controls[] = {
              "<X0><v3025>Trade Support Loan repayment<X380><V3025>\n"
              "<X0><bold>Sub-total: gross tax payable<X380><V664></bold>"},
     {.kind = TCtl::Text,
-     .name = "TextLbl3",
+     .name = "lblOffsetsAndCredits",
      .text = "<bold>Tax offsets and credits subtracted</bold>\n"
              "<X0><v665>Tax withheld – salary and wages type income<X380><V665>\n"
              "<X0><v668>Tax withheld – voluntary agreement<X380><V668>\n"
@@ -44,7 +44,7 @@ const TControlDef Controls[] = {
              "<X0><v673>Early payment interest credit<X380><V673>\n"
              "<X0><bold>Sub-total: tax offsets and credits subtracted<X380><V671></bold>"},
     {.kind = TCtl::Text,
-     .name = "TextLbl4",
+     .name = "lblEstimateNote",
      .text = "This calculation is an estimate only. <J1201>Important information about the estimate<.>",
      .box = tlkAttention},
 };
@@ -56,7 +56,7 @@ public:
     explicit TAssessScr1(QWidget* owner) : TQuestionScreen(owner)
     {
         BuildForm(AssessScr1Unit::Controls);
-        InstallValueTags(*this, [](int tag) { return TextLbl1ScreenTag(tag); });
+        InstallValueTags(*this, [](int tag) { return ValueTagText(tag); });
     }
 
     void FormCreate(QObject*)
@@ -66,7 +66,7 @@ public:
             label->Refresh();
     }
 
-    static QString TextLbl1ScreenTag(int tag)
+    static QString ValueTagText(int tag)
     {
         if (tag == EstimateCaptionField)
             return GetFieldStr(tag);

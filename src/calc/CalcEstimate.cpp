@@ -361,8 +361,8 @@ void CalculateEstimatedTotalIncome()
     if (U::Raw(126) >= U::FringeBenefitsMinimum)
         U::AddTerm(total, U::Raw(126));
     const bool noAmountAt2677 = IsNULL(2677);
-    if (U::Raw(146) + U::Raw(151) > 0 && noAmountAt2677)
-        U::AddTerm(total, U::Raw(146) + U::Raw(151));
+    if (U::Raw(PrimaryProductionPartnershipsField) + U::Raw(151) > 0 && noAmountAt2677)
+        U::AddTerm(total, U::Raw(PrimaryProductionPartnershipsField) + U::Raw(151));
     if (U::Raw(296) + U::Raw(297) > 0)
         U::AddTerm(total, U::Raw(296) + U::Raw(297));
     if (U::Raw(310) - U::Raw(304) > 0)

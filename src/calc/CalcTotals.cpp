@@ -139,7 +139,7 @@ void FieldKinds()
 void SalaryAndLumpSums()
 {
     CalculateSalaryandWagesTotals();
-    Set(394, Sum({42, 45, 48, 51, 54}));
+    Set(SalaryGrossPaymentsField, Sum({42, 45, 48, 51, 54}));
     Set(395, Sum({58, 60}));
     Set(1347, Sum({41, 44, 47, 50, 53}));
     Set(1348, Sum({57, 59}));
@@ -174,7 +174,7 @@ void PartnershipsAndTrusts()
     Set(154, A::WholeDollars(A::V(420) + A::V(422)));
     DeductionsType(1227, 1226, 149);
     DeductionsType(1229, 1228, 154);
-    Set(150, A::V(146) + A::V(147) - (A::V(148) + A::V(149)));
+    Set(150, A::V(PrimaryProductionPartnershipsField) + A::V(PrimaryProductionTrustsField) - (A::V(148) + A::V(149)));
     Set(155, A::V(151) + A::V(152) + A::V(2878) - (A::V(153) + A::V(154)));
     Set(156, A::Raw(896) + A::Raw(903) + ManagedFunds(736));
     Set(158, RawSum({898, 905}));
@@ -224,7 +224,7 @@ void PersonalServicesIncome()
 {
     const TAmount income = Sum({131, 157, 261, 264});
     const TAmount deductions = Sum({284, 372});
-    Set(387, income == deductions && income > 0 ? A::EnteredZeroAmount : income - deductions);
+    Set(NetPsiField, income == deductions && income > 0 ? A::EnteredZeroAmount : income - deductions);
     Set(1350, Sum({388, 389, 390}));
     if (!FieldChecked(276) && !FieldChecked(277))
         Set(393, 0);
@@ -323,9 +323,9 @@ void ForeignItems()
 void RentAndOtherIncome()
 {
     ProcessWorksheet(RentalPropertyWorksheetKind);
-    Set(199, A::V(RentalGrossRentField) - (A::V(RentalInterestDeductionsField) + A::V(RentalCapitalWorksField) + A::V(RentalOtherDeductionsField)));
-    if (IsNotNULL(RentalGrossRentField) && IsNULL(199))
-        Set(199, A::EnteredZeroAmount);
+    Set(RentalNetRentField, A::V(RentalGrossRentField) - (A::V(RentalInterestDeductionsField) + A::V(RentalCapitalWorksField) + A::V(RentalOtherDeductionsField)));
+    if (IsNotNULL(RentalGrossRentField) && IsNULL(RentalNetRentField))
+        Set(RentalNetRentField, A::EnteredZeroAmount);
     CalculateOtherIncome();
 }
 
@@ -397,7 +397,7 @@ void ScheduleIndicators()
 
     const bool attachments = schedule || TextBeginsWithAttachments(52) || TextBeginsWithAttachments(69) ||
                              TextBeginsWithAttachments(202) || TextBeginsWithAttachments(215) ||
-                             TextBeginsWithAttachments(527) || GetFieldStr(201).contains(QLatin1Char('C'));
+                             TextBeginsWithAttachments(527) || GetFieldStr(BonusesCodeField).contains(QLatin1Char('C'));
     SetFieldChecked(attachments ? 135 : 134);
 }
 

@@ -96,9 +96,9 @@ void AddRentalProperty()
                                     1120, 1121, 1122, 1130})))
         A::SetAmount(198, A::EnteredZeroAmount);
 
-    A::SetAmount(199, A::V(RentalGrossRentField) - (A::V(RentalInterestDeductionsField) + A::V(RentalCapitalWorksField) + A::V(RentalOtherDeductionsField)));
-    if (IsNotNULL(RentalGrossRentField) && IsNULL(199))
-        A::SetAmount(199, A::EnteredZeroAmount);
+    A::SetAmount(RentalNetRentField, A::V(RentalGrossRentField) - (A::V(RentalInterestDeductionsField) + A::V(RentalCapitalWorksField) + A::V(RentalOtherDeductionsField)));
+    if (IsNotNULL(RentalGrossRentField) && IsNULL(RentalNetRentField))
+        A::SetAmount(RentalNetRentField, A::EnteredZeroAmount);
 }
 
 void ProcessRentalProperties()

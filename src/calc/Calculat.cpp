@@ -132,7 +132,7 @@ double GetTaxOnTaxableIncome(double income)
 
 bool NonResidentTaxedAsResident()
 {
-    return FieldChecked(3) && (GetFieldVal(65, true) > 0 || GetFieldVal(67, true) > 0);
+    return FieldChecked(3) && (GetFieldVal(65, true) > 0 || GetFieldVal(GovernmentPensionsField, true) > 0);
 }
 
 bool IsNonResidentMinorEligibleIncomeNotExceedingThreshold1()

@@ -138,6 +138,47 @@ constexpr int RentalInterestDeductionsField = 196;
 constexpr int RentalCapitalWorksField = 197;
 constexpr int RentalOtherDeductionsField = 198;
 
+// Residency: ticked when the taxpayer is an Australian resident.
+constexpr int AustralianResidentField = 2;
+
+// The country of the postal address and of the home address (empty in Australia).
+constexpr int PostalCountryField = 16;
+constexpr int HomeCountryField = 26;
+
+// Item 6 total Australian government pensions and allowances.
+constexpr int GovernmentPensionsField = 67;
+
+// Item 11 dividends: unfranked amount, franked amount, franking credit.
+constexpr int UnfrankedDividendsField = 75;
+constexpr int FrankedDividendsField = 76;
+constexpr int FrankingCreditField = 77;
+
+// Item 9 attributed personal services income, and the net personal services income.
+constexpr int AttributedPsiField = 386;
+constexpr int NetPsiField = 387;
+
+// Item 1 gross payments (the sum of the salary grid's gross amounts).
+constexpr int SalaryGrossPaymentsField = 394;
+
+// Item 13 primary production distributions from partnerships and from trusts.
+constexpr int PrimaryProductionPartnershipsField = 146;
+constexpr int PrimaryProductionTrustsField = 147;
+
+// Item 20 net foreign pension or annuity income with an undeducted purchase price.
+constexpr int NetForeignPensionWithUppField = 189;
+
+// Net rent.
+constexpr int RentalNetRentField = 199;
+
+// Bonuses from life insurance companies and friendly societies: the action code.
+constexpr int BonusesCodeField = 201;
+
+// Other income: the label of category 2 ("See Attachments" when more than one).
+constexpr int OtherIncomeCategory2LabelField = 204;
+
+// Capital gains: total current year capital losses.
+constexpr int TotalCurrentYearCapitalLossesField = 983;
+
 // The open worksheet's title (first of the scratch fields).
 constexpr int WorksheetTitleField = 710;
 

@@ -146,9 +146,9 @@ bool TaxQuestionHasData(TTaxQuestion question)
     using namespace TaxQuestionsUnit;
     using Q = TTaxQuestion;
     switch (question) {
-    case Q::salary: return HasText(Y1Grid::Field) || IsNotNULL(394) || (WorksheetExist(9) && IsNULL(395));
+    case Q::salary: return HasText(Y1Grid::Field) || IsNotNULL(SalaryGrossPaymentsField) || (WorksheetExist(9) && IsNULL(395));
     case Q::allowances: return HasText(Y2Grid::Field);
-    case Q::lumpsums: return IsNotNULL(395) || (WorksheetExist(9) && IsNULL(394));
+    case Q::lumpsums: return IsNotNULL(395) || (WorksheetExist(9) && IsNULL(SalaryGrossPaymentsField));
     case Q::termination: return WorksheetExist(1684);
     case Q::governmentAllowances: return HasText(Y5Grid::Field);
     case Q::pensions: return HasText(Y6Grid::Field);
@@ -161,7 +161,7 @@ bool TaxQuestionHasData(TTaxQuestion question)
     case Q::funds: return WorksheetExist(799);
     case Q::partnerships: return IsNotNULL(410) || IsNotNULL(894);
     case Q::trusts: return IsNotNULL(895) || IsTrustsDataEnteredAtManagedFunds();
-    case Q::psi: return HasText(387);
+    case Q::psi: return HasText(NetPsiField);
     case Q::business: return HasText(364);
     case Q::businessloss: return IsNotNULL(757);
     case Q::farm: return HasText(167);
@@ -171,7 +171,7 @@ bool TaxQuestionHasData(TTaxQuestion question)
         return AnyFieldIsNotNull({434,  435,  436,  437,  439,  441,  442,  444,  835,  836,  837,  844,  865,  866,
                                   964,  211,  1314, 1315, 1316, 1317, 1394, 1395, 1396, 1398, 1399, 2639, 2747, 2630,
                                   2631, 2772, 2773, 2825, 2826, 2827, 2633, 2634, 2635, 2179, 1397, 2632, 418});
-    case Q::rent: return HasText(199);
+    case Q::rent: return HasText(RentalNetRentField);
     case Q::bonuses: return HasText(200);
     case Q::fmis: return IsNotNULL(2465);
     case Q::spi: return AnyHasText({412, 413, 414, 415});

@@ -136,7 +136,7 @@ bool IsSpouseSeniorAustralian(int codeField)
 
 bool IsPensioner()
 {
-    const bool pensioner = GetFieldVal(67) >= 1;
+    const bool pensioner = GetFieldVal(GovernmentPensionsField) >= 1;
     SetFieldVal(923, pensioner ? 1 : 2);
     return pensioner;
 }
@@ -155,7 +155,7 @@ int GetSATOJumpToScreenNo(const QString& code)
     const QChar c = code.isEmpty() ? QLatin1Char('?') : code.at(0);
     CurrentQuestion = U::SATOQuestion;
     const bool veteranCode = U::IsCode(c, 'V', 'X');
-    const bool eligible = veteranCode || IsGreaterThanZero(67);
+    const bool eligible = veteranCode || IsGreaterThanZero(GovernmentPensionsField);
     if (!senior && (c == QLatin1Char('W') || (veteranCode && !IsTaxPayerVeteran())))
         ClearSATODetails();
     return eligible || senior ? 9 : 11;

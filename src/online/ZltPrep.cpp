@@ -1,5 +1,6 @@
 #include "online/ZltPrep.h"
 
+#include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 #include "core/FormTypes.h"
@@ -263,7 +264,7 @@ size_t TWalk::Grid(size_t index)
     const QStringList* lines = GetFieldLst(grid.FieldNumber);
     if (!lines || lines->isEmpty())
         return end;
-    if (grid.FieldNumber == 540 && GetFieldChr(201) != QLatin1Char('C'))
+    if (grid.FieldNumber == 540 && GetFieldChr(BonusesCodeField) != QLatin1Char('C'))
         return end;
     if (grid.FieldNumber == 2873 && !FCgtScheduleWritten)
         return end;

@@ -208,7 +208,7 @@ void PassAuditEI()
         Warn(7513, 4801);
     if ((Empty(DaytimePhoneAreaCodeField) || Empty(DaytimePhoneNumberField)) && Empty(MobilePhoneField))
         AddErrStr(7521, 203, 1675);
-    if (AnyFieldIsNotNull({81, 83, 84, 86, 88}) && Empty(394) && Empty(56))
+    if (AnyFieldIsNotNull({81, 83, 84, 86, 88}) && Empty(SalaryGrossPaymentsField) && Empty(56))
         Warn(7628, 2701);
     if (V(84) > 2000)
         Warn(7653, 3801);
@@ -239,7 +239,7 @@ void PassAuditEI()
         && noBankDetails)
         AddErrStr(5048, 227, 1268);
     if (GetFieldStr(EstimateCaptionField) == QLatin1String("Your estimated refund") && V(675) > 0
-        && (Empty(BsbField) || Empty(AccountNumberField) || (Empty(AccountNameField) && (Present(16) || Present(26)))))
+        && (Empty(BsbField) || Empty(AccountNumberField) || (Empty(AccountNameField) && (Present(PostalCountryField) || Present(HomeCountryField)))))
         AddErrStr(5049, 227, 1269);
     if (!IsTaxPayerEligibleForSCC() && FieldChecked(2832))
         AddErrStr(5050, 7801, 1364);

@@ -403,7 +403,7 @@ void BankDetails()
     if (Text(37).startsWith(QLatin1Char(' ')))
         AddErrStr(15423, page, 1275);
     if (Text(EstimateCaptionField) == QLatin1String("Your estimated refund") && GetFieldVal(675) > EnteredZero && anyEmpty
-        && Empty(16) && Empty(26))
+        && Empty(PostalCountryField) && Empty(HomeCountryField))
         AddErrStr(15425, page, 1568);
 }
 

@@ -202,9 +202,9 @@ void AttributedPSI()
                        {T::D, 386, "Item 9 gross"},
                        {T::V23, 386, "Item 9 gross"},
                        {T::V38, 385, "Item 9 tax"}});
-    if (Positive(385) && V(385) > V(386) * 0.5)
+    if (Positive(385) && V(385) > V(AttributedPsiField) * 0.5)
         AddErrStr(6160, page, 99139800);
-    if (Positive(385) && IsLessEqualZero(386))
+    if (Positive(385) && IsLessEqualZero(AttributedPsiField))
         AddErrStr(6574, page, 99169000);
 }
 
@@ -246,13 +246,13 @@ void Dividends()
                        {T::V23, 76, "Item 11 - franked"},
                        {T::V23, 77, "Item 11 - franking credit"},
                        {T::V38, 78, "Item 11 - tax"}});
-    if (Positive(77) && Z(77) - 1 > Z(76) * 0.48)
+    if (Positive(FrankingCreditField) && Z(FrankingCreditField) - 1 > Z(FrankedDividendsField) * 0.48)
         AddErrStr(5146, page, 99004601);
-    if (Positive(76) && Empty(77))
+    if (Positive(FrankedDividendsField) && Empty(FrankingCreditField))
         AddErrStr(5147, page, 99004602);
-    if (Positive(78) && V(78) > V(75) * 0.5 + 1)
+    if (Positive(78) && V(78) > V(UnfrankedDividendsField) * 0.5 + 1)
         AddErrStr(5254, page, 99012700);
-    if (Positive(2686) && Empty(75) && Empty(76))
+    if (Positive(2686) && Empty(UnfrankedDividendsField) && Empty(FrankedDividendsField))
         AddErrStr(6844, 4401, 76);
 }
 
@@ -340,7 +340,7 @@ void PartnershipsAndTrusts()
         AddErrStr(5148, page, 99004701);
     if (Positive(156) && AllFieldsNull({146, 147, 151, 152, 2878}))
         AddErrStr(5149, page, 99004702);
-    if ((Positive(149) || Positive(148)) && Empty(146) && Empty(147))
+    if ((Positive(149) || Positive(148)) && Empty(PrimaryProductionPartnershipsField) && Empty(PrimaryProductionTrustsField))
         AddErrStr(5401, page, 99026600);
     double distributed = SumOfFields({147, 152, 2878, 169, 2006});
     for (int f : {2699, 2705, 189, 2608, 190, 2700})
@@ -631,7 +631,7 @@ void ForeignSourceIncome()
         foreignIncome += V(f);
     if (V(ForeignIncomeTaxOffsetField) > 1000 && V(ForeignIncomeTaxOffsetField) >= foreignIncome)
         AddErrStr(5277, page, 99014400);
-    if (Z(970) < Z(2699) + Z(2705) + Z(189) + Z(2608) + Z(190))
+    if (Z(970) < Z(2699) + Z(2705) + Z(NetForeignPensionWithUppField) + Z(2608) + Z(190))
         AddErrStr(5907, page, 99100500);
     if (Present(ForeignIncomeTaxOffsetField) && !IsLessEqualZero(ForeignIncomeTaxOffsetField) && V(2700) > V(2708) + V(58) + V(206))
         AddErrStr(6888, page, 1219);

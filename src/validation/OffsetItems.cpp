@@ -66,7 +66,7 @@ void SeniorsAndPensioners()
         AddErrStr(5107, 5301, HelpV7, 0, pensionerCode);
     if (Present(2319) && !FirstLetterIn(2319, "VWX"))
         AddErrStr(5135, 5301, HelpV35, 0, pensionerCode);
-    if (V(67) > 0.01 && Empty(SeniorsOffsetCodeField))
+    if (V(GovernmentPensionsField) > 0.01 && Empty(SeniorsOffsetCodeField))
         AddErrStr(6804, page, 4999903);
 }
 

@@ -236,7 +236,7 @@ void SetDepreciationActionCode()
 {
     namespace U = CalcDepreciationUnit;
     QString code;
-    const bool claimed = IsGreaterThanZero(338) && (GetFieldStr(1446) == QLatin1String("Y") ||
+    const bool claimed = IsGreaterThanZero(DepreciationExpensesField) && (GetFieldStr(1446) == QLatin1String("Y") ||
                                                     GetFieldStr(1443) == QLatin1String("Y"));
     if (claimed) {
         const bool general = U::AnyAboveZero({1363, 1364, 1378, 1377});
@@ -300,7 +300,7 @@ void GetBusinessAssetValues()
     namespace U = CalcDepreciationUnit;
     namespace A = CalcAmounts;
 
-    const bool incomePresent = IsNotNULL(163) || IsNotNULL(164);
+    const bool incomePresent = IsNotNULL(NetPrimaryProductionBusinessIncomeField) || IsNotNULL(NetNonPrimaryProductionBusinessIncomeField);
     bool required = false;
     if (WorksheetExist(LowValuePoolWorksheetKind)) {
         required = true;

@@ -288,10 +288,10 @@ void BusinessItems()
                       A::V(300) - A::V(350) - A::V(359) - A::V(1231) - A::V(1234) + A::V(362) + A::V(375), 300);
     SetBusinessResult(164, A::V(1237) - A::V(1240), 300);
     Set(1238, RawSum({1236, 1237}));
-    Set(364, RawSum({163, 164}));
+    Set(NetBusinessIncomeField, RawSum({NetPrimaryProductionBusinessIncomeField, NetNonPrimaryProductionBusinessIncomeField}));
 
     Set(1351, Sum({165, 166, 168, 2043}));
-    Set(392, RawSum({383, 391}));
+    Set(TotalDeferredLossesField, RawSum({383, SoleTraderDeferredLossesField}));
 }
 
 // CFC income: the foreign items and total income read it.
@@ -373,7 +373,7 @@ void ScheduleIndicators()
     bool schedule = false;
     for (int list : {410, 540, 541, 553, 840, 841, 842, 843, 926, 974, 2007})
         schedule = schedule || ListHasItems(list);
-    if (WorksheetExist(CapitalAllowancesWorksheetKind) && A::V(338) > 1000 * A::Scale && GetFieldNum(805) != 1)
+    if (WorksheetExist(CapitalAllowancesWorksheetKind) && A::V(DepreciationExpensesField) > 1000 * A::Scale && GetFieldNum(805) != 1)
         schedule = true;
 
     SetFieldChecked(WorksheetExist(2) ? 141 : 140);

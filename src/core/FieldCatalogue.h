@@ -164,6 +164,32 @@ constexpr int SalaryGrossPaymentsField = 394;
 constexpr int PrimaryProductionPartnershipsField = 146;
 constexpr int PrimaryProductionTrustsField = 147;
 
+// Business: net primary production and non-primary production income or loss, the net
+// business income or loss total, and net farm management deposits or repayments.
+constexpr int NetPrimaryProductionBusinessIncomeField = 163;
+constexpr int NetNonPrimaryProductionBusinessIncomeField = 164;
+constexpr int NetBusinessIncomeField = 364;
+constexpr int NetFarmManagementDepositsField = 167;
+
+// Business details: the business name and the first line of its address.
+constexpr int BusinessNameField = 278;
+constexpr int BusinessAddressLine1Field = 279;
+
+// Business expenses: closing stock action code, total depreciation expenses, motor
+// vehicle expenses action code, total salary and wage expenses and their action code,
+// other depreciating assets first deducted, and the hours taken to prepare the item.
+constexpr int ClosingStockCodeField = 311;
+constexpr int DepreciationExpensesField = 338;
+constexpr int MotorVehicleExpensesCodeField = 342;
+constexpr int SalaryWageExpensesField = 367;
+constexpr int SalaryWageExpensesCodeField = 368;
+constexpr int OtherDepreciatingAssetsFirstDeductedField = 370;
+constexpr int PreparationHoursField = 377;
+
+// Deferred non-commercial losses: from sole trader activities, and the total.
+constexpr int SoleTraderDeferredLossesField = 391;
+constexpr int TotalDeferredLossesField = 392;
+
 // Item 20 net foreign pension or annuity income with an undeducted purchase price.
 constexpr int NetForeignPensionWithUppField = 189;
 

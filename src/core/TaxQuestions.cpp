@@ -162,9 +162,9 @@ bool TaxQuestionHasData(TTaxQuestion question)
     case Q::partnerships: return IsNotNULL(410) || IsNotNULL(894);
     case Q::trusts: return IsNotNULL(895) || IsTrustsDataEnteredAtManagedFunds();
     case Q::psi: return HasText(NetPsiField);
-    case Q::business: return HasText(364);
+    case Q::business: return HasText(NetBusinessIncomeField);
     case Q::businessloss: return IsNotNULL(757);
-    case Q::farm: return HasText(167);
+    case Q::farm: return HasText(NetFarmManagementDepositsField);
     case Q::cgt: return AnyFieldIsNotNull({174, 170, 169, 175});
     case Q::foreignent: return HasText(416);
     case Q::foreignsource:

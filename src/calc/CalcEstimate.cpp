@@ -370,7 +370,7 @@ void CalculateEstimatedTotalIncome()
     if (noAmountAt2677)
         for (int field : {73, 75, 76, 77, 147, 152, 2878, 2876, 2877, 180, 183, 970, 2006, 195, 200, 2465, 203, 205})
             U::AddTerm(total, U::V(field));
-    U::AddTerm(total, -U::Raw(211));
+    U::AddTerm(total, -U::Raw(ForeignPensionDeductibleUppField));
     CalcAmounts::SetAmount(2977, total > 0 ? total : 0);
 }
 

@@ -130,8 +130,8 @@ void FieldKinds()
     // Total deductions is recomputed by the totals below and read by nothing before
     // them; it keeps its value meanwhile, so that an unchanged total does not mark the
     // return as changed.
-    if (FieldType(95) != dtCurrency)
-        ReinitialiseField(95, dtCurrency);
+    if (FieldType(TotalDeductionsField) != dtCurrency)
+        ReinitialiseField(TotalDeductionsField, dtCurrency);
     for (int field = 1347; field <= 1352; ++field)
         InitField(field, dtCurrencyCnt);
 }
@@ -404,8 +404,8 @@ void ScheduleIndicators()
 void CodeBoxes()
 {
     ClearIndicators();
-    if (FieldType(95) != dtCurrency)
-        InitField(95, dtCurrency);
+    if (FieldType(TotalDeductionsField) != dtCurrency)
+        InitField(TotalDeductionsField, dtCurrency);
 }
 
 void TotalTaxWithheld()
@@ -439,12 +439,12 @@ void Totals()
 
     const TAmount income =
         Sum({42, 45, 48, 51, 54, 56, 58, 60, 65, 67, 386, 73, 75, 76, 77, 79, 599, 2443, 71, 2578});
-    Set(80, income);
+    Set(TotalIncomeField, income);
     Set(2389, income);
     const TAmount deductions = Sum({81, 83, 84, 86, 88, 1334, 89, 2686, 90, 93, 94});
-    Set(95, deductions);
+    Set(TotalDeductionsField, deductions);
     Set(2390, deductions);
-    SetOrZeroMark(127, A::Raw(80) - A::Raw(95), A::EnteredZeroAmount);
+    SetOrZeroMark(127, A::Raw(TotalIncomeField) - A::Raw(TotalDeductionsField), A::EnteredZeroAmount);
     // Earlier years' losses are held against this pass's income less deductions.
     CalculatePriorYearLosses(false);
     Set(378, Sum({208, 209}));

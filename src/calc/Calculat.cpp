@@ -187,7 +187,7 @@ void TaxOnIncomeWithExemptForeignEmploymentIncome(const std::function<void(doubl
     const double total = taxable + exempt;
 
     // Deductions that relate to both kinds of income are shared between them.
-    const double deductions = GetFieldVal(90, true) + GetFieldVal(92, true) + GetFieldVal(217, true);
+    const double deductions = GetFieldVal(90, true) + GetFieldVal(DeductibleUppField, true) + GetFieldVal(217, true);
     double adjusted = taxable;
     if (deductions + total > 0)
         adjusted = deductions + taxable -

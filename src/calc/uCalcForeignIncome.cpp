@@ -171,7 +171,7 @@ double TCalcForeignIncome::GetForeignIncomeExclForeignCGT() const
     namespace U = uCalcForeignIncomeUnit;
     using U::V;
     return U::Amount4(V(2707) + U::DeferredForeignBusinessLosses() + V(180) + V(183) + V(2699) + V(2705) + V(2700) +
-                      (V(NetForeignPensionWithUppField) - V(211)) + V(2608) + V(190) + V(2006));
+                      (V(NetForeignPensionWithUppField) - V(ForeignPensionDeductibleUppField)) + V(2608) + V(190) + V(2006));
 }
 
 double TCalcForeignIncome::GetUpperLimit() const

@@ -205,6 +205,23 @@ constexpr int OtherIncomeCategory2LabelField = 204;
 // Capital gains: total current year capital losses.
 constexpr int TotalCurrentYearCapitalLossesField = 983;
 
+// Totals: total income and total deductions.
+constexpr int TotalIncomeField = 80;
+constexpr int TotalDeductionsField = 95;
+
+// Deductions: D7 interest deductions, the deductible amount of the undeducted purchase
+// price of an Australian and of a foreign pension or annuity, D15 election expenses.
+constexpr int InterestDeductionsField = 89;
+constexpr int DeductibleUppField = 92;
+constexpr int ForeignPensionDeductibleUppField = 211;
+constexpr int ElectionExpensesField = 216;
+
+// Work-related depreciation: the deductible balancing adjustments and the decline in
+// value totalled over the records, and their sum, claimed with other work expenses.
+constexpr int DepreciationDeductibleTotalField = 928;
+constexpr int DepreciationDeclineTotalField = 929;
+constexpr int WorkDeclineInValueField = 951;
+
 // The open worksheet's title (first of the scratch fields).
 constexpr int WorksheetTitleField = 710;
 

@@ -185,13 +185,13 @@ bool TaxQuestionHasData(TTaxQuestion question)
     case Q::intdeducts: return IsNotNULL(830);
     case Q::divdeducts: return IsNotNULL(2711);
     case Q::donations: return IsNotNULL(459);
-    case Q::deductibleupp: return IsNotNULL(92);
+    case Q::deductibleupp: return IsNotNULL(DeductibleUppField);
     case Q::managingtax: return IsNotNULL(461);
-    case Q::deductibleuppforeign: return IsNotNULL(211);
+    case Q::deductibleuppforeign: return IsNotNULL(ForeignPensionDeductibleUppField);
     case Q::supercontribution: return IsNotNULL(574);
     case Q::projectpool: return IsNotNULL(767);
     case Q::forestry: return IsNotNULL(2428);
-    case Q::otherdeducts: return IsNotNULL(462) || IsNotNULL(216);
+    case Q::otherdeducts: return IsNotNULL(462) || IsNotNULL(ElectionExpensesField);
     case Q::losses: return IsNotNULL(516) || LossesCarriedForwardHasData();
     case Q::senior: return AnyFieldIsNotNull({103, 853});
     case Q::annuity: return IsNotNULL(408);

@@ -309,7 +309,7 @@ size_t TWalk::Worksheet(size_t index)
     const int kind = g - 751;
     const size_t end = WorksheetEnd(index);
     const int count = WorkSheetRecCount(kind);
-    bool skip = count == 0 || (IsOneOf(g, {2433, 2435}) && count == 1) || (g == 759 && GetFieldVal(89, true) < 5000)
+    bool skip = count == 0 || (IsOneOf(g, {2433, 2435}) && count == 1) || (g == 759 && GetFieldVal(InterestDeductionsField, true) < 5000)
                 || (g == 764 && !ScheduleBLReqd()) || g == 2736;
     if (!skip && g == 2975) {
         FCgtScheduleWritten = ZltServices().BWScheduleRequired();

@@ -117,8 +117,8 @@ double CalculateTotalIncome()
     const double stock = V(310) - V(304);
     if (stock >= 0.0005)
         total += stock;
-    if (V(211) >= 0.0005)
-        total -= V(211);
+    if (V(ForeignPensionDeductibleUppField) >= 0.0005)
+        total -= V(ForeignPensionDeductibleUppField);
     return total;
 }
 
@@ -202,7 +202,7 @@ void PassAuditEI()
     RepeatedAlphas({278}, 1701);
     if (V(226) > 100)
         Warn(7507, 6901);
-    if (Empty(80) && Empty(95))
+    if (Empty(TotalIncomeField) && Empty(TotalDeductionsField))
         Warn(7510, 2701);
     if (Present(214) && CalculateTotalIncome() <= 10 * CalculateIncomeAttributableToEligibleEmployment())
         Warn(7513, 4801);
@@ -251,7 +251,7 @@ void PassAuditEI()
         AddErrStr(5055, 7801, 1569);
     if (IsAnyOptionOnScreen307Yes() && Empty(174) && Empty(TotalCurrentYearCapitalGainsField))
         AddErrStr(5057, 2001, 1719);
-    if (V(96) < 4 * V(95))
+    if (V(96) < 4 * V(TotalDeductionsField))
         Warn(5005, 5201);
     const bool noSpouseIncome = Empty(SpouseTaxableIncomeField);
     if (Empty(SurchargeDaysNotLiableField)

@@ -228,7 +228,7 @@ void Interest()
                        {T::D, 73, "Item 10 gross"},
                        {T::V23, 73, "Item 10 gross"},
                        {T::V38, 74, "Item 10 tax"}});
-    if (Positive(89) && Empty(GrossInterestField))
+    if (Positive(InterestDeductionsField) && Empty(GrossInterestField))
         AddErrStr(5214, 4201, 99009400);
     if (Positive(74) && V(74) >= V(GrossInterestField) * 0.5)
         AddErrStr(5246, page, 99011800);

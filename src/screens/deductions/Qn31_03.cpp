@@ -9,7 +9,7 @@
 namespace Qn31_03Unit {
 
 constexpr int NetForeignPensionField = NetForeignPensionWithUppField;
-constexpr int UppField = 211;
+constexpr int UppField = ForeignPensionDeductibleUppField;
 constexpr int PensionTableField = 442;
 constexpr int PensionColumns = 6;
 constexpr int UppColumn = 5;

@@ -119,8 +119,8 @@ void StoreAveragingResults(bool ppRan, bool professionalRan)
 
 void InitialiseAssessmentFields()
 {
-    if (FieldType(91) != dtCurrencyCnt)
-        ReinitialiseField(91, dtCurrencyCnt);
+    if (FieldType(EstimatedAmountOwingField) != dtCurrencyCnt)
+        ReinitialiseField(EstimatedAmountOwingField, dtCurrencyCnt);
     SetFieldVal(883, FullTaxFreeThreshold);
     for (int field = 661; field <= 698; ++field)
         ReinitialiseField(field, dtCurrencyCnt);
@@ -132,7 +132,7 @@ void InitialiseAssessmentFields()
 void WriteNames()
 {
     const QChar space = QLatin1Char(' ');
-    SetFieldStr(396, DateToStr(Date()));
+    SetFieldStr(EstimateDateField, DateToStr(Date()));
     SetFieldStr(PrintNameField, GetFieldStr(GivenAndOtherNamesField) + space + GetFieldStr(FamilyNameField));
     SetFieldStr(2295, GetFieldStr(TitleField) + space + GetFieldStr(GivenAndOtherNamesField) + space + GetFieldStr(FamilyNameField));
 }
@@ -178,7 +178,7 @@ void SetCredits()
 void SetOffsets()
 {
     SetFieldVal(683, NearestTenThousandth(CalculateBeneficiaryTaxOffset()));
-    SetFieldVal(676, V(99));
+    SetFieldVal(676, V(DependantOffsetField));
     SetFieldVal(678, V(222));
     SetFieldVal(679, CalculateLowIncomeTaxOffset());
     SetFieldVal(680, V(2902));
@@ -312,7 +312,7 @@ void EstimateTaxRet()
     SetFieldVal(673, U::V(226));
     SetFieldVal(687, U::V(959));
     A::SetAmount(671, U::SumOfNonNull({665, 668, 672, 677, 667, 685, 2006, 669, 670, 673, 687, 1562}));
-    SetFieldVal(675, GetEstimatedAmountOwingOrRefund());
+    SetFieldVal(EstimateResultAmountField, GetEstimatedAmountOwingOrRefund());
 
     U::StoreAveragingResults(ppAveragingRuns, professionalAveragingRuns);
 
@@ -333,11 +333,11 @@ double GetEstimatedAmountOwingOrRefund()
     // In ten-thousandths, so that equal totals give exactly 0.
     const U::TAmount difference = A::V(664) - A::V(671);
     if (difference == 0)
-        SetFieldVal(91, EnteredZero);
+        SetFieldVal(EstimatedAmountOwingField, EnteredZero);
     else
-        A::SetAmount(91, difference);
+        A::SetAmount(EstimatedAmountOwingField, difference);
 
-    double amount = U::Raw(91);
+    double amount = U::Raw(EstimatedAmountOwingField);
     if (amount >= 0) {
         SetFieldStr(EstimateCaptionField, U::AmountOwingText);
         SetFieldStr(1699, U::AmountOwingMark + U::AmountOwingText);

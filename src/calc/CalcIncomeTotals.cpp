@@ -507,9 +507,9 @@ void CalculateT4SuperIncomeStream()
         total += A::WholeDollars(A::CellAmount(offset));
     }
     if (any)
-        A::SetAmount(109, total);
+        A::SetAmount(SuperIncomeStreamOffsetField, total);
     else
-        ClearField(109);
+        ClearField(SuperIncomeStreamOffsetField);
 }
 
 void CalculateOtherIncome()

@@ -360,10 +360,10 @@ void Offsets()
         code = QStringLiteral("I");
     if (A::Raw(504) > 0)
         code.clear();
-    SetFieldStr(224, code);
+    SetFieldStr(OtherTaxOffsetsCodeField, code);
 
-    Set(114, RawSum({531, 532}));
-    SetFieldStr(115, A::Raw(879) + A::Raw(880) > 0 && A::Raw(522) > 0 ? QStringLiteral("C") : QString());
+    Set(MedicareFullExemptionDaysField, RawSum({531, 532}));
+    SetFieldStr(MedicareFullExemptionCodeField, A::Raw(879) + A::Raw(880) > 0 && A::Raw(522) > 0 ? QStringLiteral("C") : QString());
     Set(116, RawSum({876, 877, 878}));
     CalculateOtherDeductionsTotals();
 }
@@ -467,7 +467,7 @@ void IncomeTestsAndShareSchemes()
 void OffsetsOnTaxableIncome()
 {
     if (!CheckSATOElilibilty()) {
-        ClearField(853);
+        ClearField(SeniorsOffsetLettersField);
         ClearField(SeniorsOffsetCodeField);
         SetFieldVal(815, 2);
     }

@@ -222,6 +222,43 @@ constexpr int DepreciationDeductibleTotalField = 928;
 constexpr int DepreciationDeclineTotalField = 929;
 constexpr int WorkDeclineInValueField = 951;
 
+// Tax offsets: T1 dependant (spouse, child-housekeeper, housekeeper, invalid and carer),
+// T2 superannuation income stream, T3 spouse contributions paid and the offset on them,
+// and the T8 other tax offsets action code.
+constexpr int DependantOffsetField = 99;
+constexpr int SuperIncomeStreamOffsetField = 109;
+constexpr int SpouseSuperContributionsField = 218;
+constexpr int SpouseSuperContributionsOffsetField = 219;
+constexpr int OtherTaxOffsetsCodeField = 224;
+
+// The kind of dependant chosen on the dependant screens (1 the first choice).
+constexpr int DependantKindField = 819;
+
+// The spouse's customer reference number and separate net income.
+constexpr int SpouseCrnField = 249;
+constexpr int SpouseSeparateNetIncomeField = 273;
+
+// Seniors and pensioners: the letters ticked (bits A 1, B 2, C 4, D 8, E 16) and the
+// result of the last senior Australian test (1 yes, 2 no).
+constexpr int SeniorsOffsetLettersField = 853;
+constexpr int SeniorAustralianTestField = 922;
+
+// Medicare levy M1: days of full exemption and the full exemption action code ("C").
+constexpr int MedicareFullExemptionDaysField = 114;
+constexpr int MedicareFullExemptionCodeField = 115;
+
+// Zone offset: the notional dependant offsets, and for sole care the lowest adjusted
+// taxable income of a child or student and the days of sole care.
+constexpr int NotionalDependantOffsetsField = 855;
+constexpr int SoleCareChildIncomeField = 478;
+constexpr int SoleCareDaysField = 479;
+
+// The estimate: the amount (positive owing, negative refund), the amount shown beside
+// the caption, and the date it was worked out.
+constexpr int EstimatedAmountOwingField = 91;
+constexpr int EstimateResultAmountField = 675;
+constexpr int EstimateDateField = 396;
+
 // The open worksheet's title (first of the scratch fields).
 constexpr int WorksheetTitleField = 710;
 

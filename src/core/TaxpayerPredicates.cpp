@@ -114,7 +114,7 @@ bool IsSeniorAustralian(int codeField)
     const double age = CalcHooks().ClientAge(TaxYearEnd());
     const bool veteranCode = U::IsCode(GetFieldChr(codeField), 'V', 'X');
     const bool senior = U::TaxpayerSexEntered() && (age >= U::SeniorAge || (age >= U::VeteranAge && veteranCode));
-    SetFieldVal(922, senior ? 1 : 2);
+    SetFieldVal(SeniorAustralianTestField, senior ? 1 : 2);
     return senior;
 }
 
@@ -143,7 +143,7 @@ bool IsPensioner()
 
 void ClearSATODetails()
 {
-    ClearField(853);
+    ClearField(SeniorsOffsetLettersField);
     ClearField(SeniorsOffsetCodeField);
     ClearField(VeteranCodeField);
 }

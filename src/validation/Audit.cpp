@@ -187,7 +187,7 @@ bool MedicareSurchargeWarningFails()
         threshold = 180000 + double(n - 1) * 1500;
     const bool counts =
         FieldNotChecked(2771) && FieldNotChecked(2670) && (fullYearSpouse || (!HasSpouse() && n > 0));
-    return counts && threshold < income && Z(114) + Z(116) != 365;
+    return counts && threshold < income && Z(MedicareFullExemptionDaysField) + Z(116) != 365;
 }
 
 void PassAuditEI()
@@ -235,10 +235,10 @@ void PassAuditEI()
     const bool noBankDetails = Empty(BsbField) || Empty(AccountNumberField) || Empty(AccountNameField);
     const std::optional<TSegment> payg = Segment(2613);
     if (payg && payg->contains(QStringLiteral("PAYGInstalments"))
-        && GetFieldStr(EstimateCaptionField) == QLatin1String("Your estimated amount owing to the KVO") && V(675) > 0 && V(TotalTaxWithheldField) > 0
+        && GetFieldStr(EstimateCaptionField) == QLatin1String("Your estimated amount owing to the KVO") && V(EstimateResultAmountField) > 0 && V(TotalTaxWithheldField) > 0
         && noBankDetails)
         AddErrStr(5048, 227, 1268);
-    if (GetFieldStr(EstimateCaptionField) == QLatin1String("Your estimated refund") && V(675) > 0
+    if (GetFieldStr(EstimateCaptionField) == QLatin1String("Your estimated refund") && V(EstimateResultAmountField) > 0
         && (Empty(BsbField) || Empty(AccountNumberField) || (Empty(AccountNameField) && (Present(PostalCountryField) || Present(HomeCountryField)))))
         AddErrStr(5049, 227, 1269);
     if (!IsTaxPayerEligibleForSCC() && FieldChecked(2832))

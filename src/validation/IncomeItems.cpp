@@ -190,7 +190,7 @@ void SuperIncomeStreams()
             AddErrStr(5122, page, HelpV23, 0, L("Item 7 - gross"));
         if (V38(70))
             AddErrStr(5136, page, HelpV38, 0, L("Item 7 - tax"));
-        if (Positive(109) && noneAboveZero)
+        if (Positive(SuperIncomeStreamOffsetField) && noneAboveZero)
             AddErrStr(5249, page, 99012100);
     }
 }

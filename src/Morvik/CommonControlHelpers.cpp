@@ -3,6 +3,7 @@
 #include "Morvik/TaxEdit.h"
 #include "Morvik/XGrid.h"
 #include "core/EmailChecks.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/MessageDlg.h"
 #include "core/Globals.h"
@@ -37,7 +38,7 @@ void EnableOrDisableField(TTaxEdit* edit, bool enable, bool changeFocusColour)
 bool CascadeTFN_Changes(QLineEdit* tfnEdit, QLineEdit* dobEdit, bool& proceed)
 {
     namespace U = CommonControlHelpersUnit;
-    const QString oldTFN = U::WithoutBlanks(GetFieldStr(1));
+    const QString oldTFN = U::WithoutBlanks(GetFieldStr(TaxFileNumberField));
     const QString newTFN = U::WithoutBlanks(Trim(tfnEdit->text()));
     if (CGTModuleActive || !proceed || oldTFN.isEmpty() || IsNULL(27))
         return proceed;

@@ -2,6 +2,7 @@
 
 #include "calc/CalcHelpers.h"
 #include "calc/Calculat.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 
 #include <algorithm>
@@ -71,7 +72,7 @@ void PrimaryProductionAveraging(TTaxRoutine taxRoutine, bool recordThisYear)
     namespace U = CalcAveragingUnit;
     const double keptIncome = TaxableIncomeToTax;
     const double keptTax = TaxOnIncome;
-    const double keptTotalIncome = GetFieldVal(80, false);
+    const double keptTotalIncome = GetFieldVal(TotalIncomeField, false);
     const double keptPPIncome = PrimaryProductionIncome;
     bool totalIncomeChanged = false;
 
@@ -81,7 +82,7 @@ void PrimaryProductionAveraging(TTaxRoutine taxRoutine, bool recordThisYear)
         if (IsNULL(field))
             continue;
         taxable -= GetFieldVal(field, true);
-        SetFieldVal(80, GetFieldVal(80, true) - GetFieldVal(field, true));
+        SetFieldVal(TotalIncomeField, GetFieldVal(TotalIncomeField, true) - GetFieldVal(field, true));
         totalIncomeChanged = true;
     }
     if (taxable < 0)
@@ -100,7 +101,7 @@ void PrimaryProductionAveraging(TTaxRoutine taxRoutine, bool recordThisYear)
     TaxableIncomeToTax = keptIncome;
     TaxOnIncome = keptTax;
     if (totalIncomeChanged)
-        SetFieldVal(80, keptTotalIncome);
+        SetFieldVal(TotalIncomeField, keptTotalIncome);
     PrimaryProductionIncome = keptPPIncome;
 }
 

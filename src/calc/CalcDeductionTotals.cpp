@@ -189,9 +189,9 @@ void ClearIndicators()
 
 void SetAssociatedGroupGrid()
 {
-    if (IsNULL(99)) {
+    if (IsNULL(DependantOffsetField)) {
         ClearField(2441);
         return;
     }
-    CalcAmounts::StoreList(2441, std::make_unique<QStringList>(QStringList{GetFieldAll(99)}));
+    CalcAmounts::StoreList(2441, std::make_unique<QStringList>(QStringList{GetFieldAll(DependantOffsetField)}));
 }

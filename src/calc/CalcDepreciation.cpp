@@ -236,7 +236,7 @@ void SetDepreciationActionCode()
 {
     namespace U = CalcDepreciationUnit;
     QString code;
-    const bool claimed = IsGreaterThanZero(338) && (GetFieldStr(1446) == QLatin1String("Y") ||
+    const bool claimed = IsGreaterThanZero(DepreciationExpensesField) && (GetFieldStr(1446) == QLatin1String("Y") ||
                                                     GetFieldStr(1443) == QLatin1String("Y"));
     if (claimed) {
         const bool general = U::AnyAboveZero({1363, 1364, 1378, 1377});
@@ -251,12 +251,12 @@ void BuildSchedulePS()
 {
     namespace U = CalcDepreciationUnit;
     auto schedule = std::make_unique<QStringList>();
-    if (const QStringList* list = GetFieldLst(102); list && GetFieldVal(386) > 0)
+    if (const QStringList* list = GetFieldLst(102); list && GetFieldVal(AttributedPsiField) > 0)
         U::AddPayers(*schedule, list, 8, 3, false, [](const auto& cell) {
             return QStringList{QStringLiteral("P"), U::ABNText(cell(0)), cell(3).trimmed(), cell(2).trimmed(),
                                QStringLiteral("A"), cell(1).trimmed().left(U::AttributedPayerNameLength)};
         });
-    if (const QStringList* list = GetFieldLst(466); list && GetFieldVal(387) != 0)
+    if (const QStringList* list = GetFieldLst(466); list && GetFieldVal(NetPsiField) != 0)
         U::AddPayers(*schedule, list, 5, 4, true, [](const auto& cell) {
             return QStringList{QStringLiteral("P"), U::ABNText(cell(0)), cell(4).trimmed(), cell(3).trimmed(),
                                cell(2).left(1), cell(1).trimmed()};
@@ -300,7 +300,7 @@ void GetBusinessAssetValues()
     namespace U = CalcDepreciationUnit;
     namespace A = CalcAmounts;
 
-    const bool incomePresent = IsNotNULL(163) || IsNotNULL(164);
+    const bool incomePresent = IsNotNULL(NetPrimaryProductionBusinessIncomeField) || IsNotNULL(NetNonPrimaryProductionBusinessIncomeField);
     bool required = false;
     if (WorksheetExist(LowValuePoolWorksheetKind)) {
         required = true;

@@ -119,8 +119,8 @@ void StoreAveragingResults(bool ppRan, bool professionalRan)
 
 void InitialiseAssessmentFields()
 {
-    if (FieldType(91) != dtCurrencyCnt)
-        ReinitialiseField(91, dtCurrencyCnt);
+    if (FieldType(EstimatedAmountOwingField) != dtCurrencyCnt)
+        ReinitialiseField(EstimatedAmountOwingField, dtCurrencyCnt);
     SetFieldVal(883, FullTaxFreeThreshold);
     for (int field = 661; field <= 698; ++field)
         ReinitialiseField(field, dtCurrencyCnt);
@@ -132,7 +132,7 @@ void InitialiseAssessmentFields()
 void WriteNames()
 {
     const QChar space = QLatin1Char(' ');
-    SetFieldStr(396, DateToStr(Date()));
+    SetFieldStr(EstimateDateField, DateToStr(Date()));
     SetFieldStr(PrintNameField, GetFieldStr(GivenAndOtherNamesField) + space + GetFieldStr(FamilyNameField));
     SetFieldStr(2295, GetFieldStr(TitleField) + space + GetFieldStr(GivenAndOtherNamesField) + space + GetFieldStr(FamilyNameField));
 }
@@ -178,7 +178,7 @@ void SetCredits()
 void SetOffsets()
 {
     SetFieldVal(683, NearestTenThousandth(CalculateBeneficiaryTaxOffset()));
-    SetFieldVal(676, V(99));
+    SetFieldVal(676, V(DependantOffsetField));
     SetFieldVal(678, V(222));
     SetFieldVal(679, CalculateLowIncomeTaxOffset());
     SetFieldVal(680, V(2902));
@@ -312,7 +312,7 @@ void EstimateTaxRet()
     SetFieldVal(673, U::V(226));
     SetFieldVal(687, U::V(959));
     A::SetAmount(671, U::SumOfNonNull({665, 668, 672, 677, 667, 685, 2006, 669, 670, 673, 687, 1562}));
-    SetFieldVal(675, GetEstimatedAmountOwingOrRefund());
+    SetFieldVal(EstimateResultAmountField, GetEstimatedAmountOwingOrRefund());
 
     U::StoreAveragingResults(ppAveragingRuns, professionalAveragingRuns);
 
@@ -333,11 +333,11 @@ double GetEstimatedAmountOwingOrRefund()
     // In ten-thousandths, so that equal totals give exactly 0.
     const U::TAmount difference = A::V(664) - A::V(671);
     if (difference == 0)
-        SetFieldVal(91, EnteredZero);
+        SetFieldVal(EstimatedAmountOwingField, EnteredZero);
     else
-        A::SetAmount(91, difference);
+        A::SetAmount(EstimatedAmountOwingField, difference);
 
-    double amount = U::Raw(91);
+    double amount = U::Raw(EstimatedAmountOwingField);
     if (amount >= 0) {
         SetFieldStr(EstimateCaptionField, U::AmountOwingText);
         SetFieldStr(1699, U::AmountOwingMark + U::AmountOwingText);
@@ -361,8 +361,8 @@ void CalculateEstimatedTotalIncome()
     if (U::Raw(126) >= U::FringeBenefitsMinimum)
         U::AddTerm(total, U::Raw(126));
     const bool noAmountAt2677 = IsNULL(2677);
-    if (U::Raw(146) + U::Raw(151) > 0 && noAmountAt2677)
-        U::AddTerm(total, U::Raw(146) + U::Raw(151));
+    if (U::Raw(PrimaryProductionPartnershipsField) + U::Raw(151) > 0 && noAmountAt2677)
+        U::AddTerm(total, U::Raw(PrimaryProductionPartnershipsField) + U::Raw(151));
     if (U::Raw(296) + U::Raw(297) > 0)
         U::AddTerm(total, U::Raw(296) + U::Raw(297));
     if (U::Raw(310) - U::Raw(304) > 0)
@@ -370,7 +370,7 @@ void CalculateEstimatedTotalIncome()
     if (noAmountAt2677)
         for (int field : {73, 75, 76, 77, 147, 152, 2878, 2876, 2877, 180, 183, 970, 2006, 195, 200, 2465, 203, 205})
             U::AddTerm(total, U::V(field));
-    U::AddTerm(total, -U::Raw(211));
+    U::AddTerm(total, -U::Raw(ForeignPensionDeductibleUppField));
     CalcAmounts::SetAmount(2977, total > 0 ? total : 0);
 }
 

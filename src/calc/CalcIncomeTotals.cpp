@@ -245,7 +245,7 @@ void CalculateAPSI()
     if (!list)
         return;
     A::SetAmount(385, A::ColumnTotal(list, 8, 3));
-    A::SetAmount(386, A::ColumnTotal(list, 8, 2));
+    A::SetAmount(AttributedPsiField, A::ColumnTotal(list, 8, 2));
 }
 
 void CalculateFringeBenefit()
@@ -313,12 +313,12 @@ void CalculateDividends()
     if (const QStringList* list = GetFieldLst(508)) {
         // An empty credit cell is no credit; a typed 0 is one.
         const U::TDividendSums sums = U::SumDividends(list, EnteredZero);
-        A::SetAmount(75, A::WholeDollars(sums.unfranked));
-        A::SetAmount(76, A::WholeDollars(sums.franked));
-        A::SetAmount(77, U::CreditsField(sums, A::WholeDollars(sums.credits)));
+        A::SetAmount(UnfrankedDividendsField, A::WholeDollars(sums.unfranked));
+        A::SetAmount(FrankedDividendsField, A::WholeDollars(sums.franked));
+        A::SetAmount(FrankingCreditField, U::CreditsField(sums, A::WholeDollars(sums.credits)));
         A::SetAmount(78, sums.withheld);
     }
-    A::SetAmount(445, A::V(75) + A::V(76) + A::V(77));
+    A::SetAmount(445, A::V(UnfrankedDividendsField) + A::V(FrankedDividendsField) + A::V(FrankingCreditField));
 }
 
 void CalculateDividendTotals()
@@ -326,9 +326,9 @@ void CalculateDividendTotals()
     namespace A = CalcAmounts;
     namespace U = CalcIncomeTotalsUnit;
     const U::TDividendSums sums = U::SumDividends(GetFieldLst(508), 0);
-    A::SetAmount(75, sums.unfranked);
-    A::SetAmount(76, sums.franked);
-    A::SetAmount(77, U::CreditsField(sums, sums.credits));
+    A::SetAmount(UnfrankedDividendsField, sums.unfranked);
+    A::SetAmount(FrankedDividendsField, sums.franked);
+    A::SetAmount(FrankingCreditField, U::CreditsField(sums, sums.credits));
     A::SetAmount(78, sums.withheld);
 }
 
@@ -356,7 +356,7 @@ void CalculateCentrelinkTotals()
     A::SetAmount(65, A::ColumnTotal(allowances, Y5Grid::Cells, Y5Grid::GrossAmt));
     const QStringList* pensions = GetFieldLst(Y6Grid::Field);
     A::SetAmount(66, A::ColumnTotal(pensions, Y6Grid::Cells, Y6Grid::TaxWithheld));
-    A::SetAmount(67, A::ColumnTotal(pensions, Y6Grid::Cells, Y6Grid::GrossAmt));
+    A::SetAmount(GovernmentPensionsField, A::ColumnTotal(pensions, Y6Grid::Cells, Y6Grid::GrossAmt));
 }
 
 void CalculateOtherAustraliaAnnuitiesandPensionsTotals()
@@ -507,9 +507,9 @@ void CalculateT4SuperIncomeStream()
         total += A::WholeDollars(A::CellAmount(offset));
     }
     if (any)
-        A::SetAmount(109, total);
+        A::SetAmount(SuperIncomeStreamOffsetField, total);
     else
-        ClearField(109);
+        ClearField(SuperIncomeStreamOffsetField);
 }
 
 void CalculateOtherIncome()
@@ -573,7 +573,7 @@ void CalculateOtherIncome()
                 break;
             }
     }
-    SetFieldStr(204, label2);
+    SetFieldStr(OtherIncomeCategory2LabelField, label2);
 
     A::SetAmount(206, A::Raw(848) + A::Raw(850));
     const A::TAmount special = A::V(412) - A::V(413) + A::V(414) - A::V(415);

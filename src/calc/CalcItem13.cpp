@@ -4,6 +4,7 @@
 #include "calc/CalcHelpers.h"
 #include "calc/CalcManagedFunds.h"
 #include "calc/CalcNeighbourHooks.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 #include "core/ReviewLabels.h"
@@ -88,7 +89,7 @@ void SetPartnershipsFields(double PPAmount, double NPPAmount, double PPLandcareE
             npp = 0;
     }
 
-    SetFieldVal(146, pp);
+    SetFieldVal(PrimaryProductionPartnershipsField, pp);
     SetFieldVal(151, npp);
     U::SetZ(820, PPLandcareExpenses);
     U::SetZ(1226, PPNCL);
@@ -120,7 +121,7 @@ void SetTrustsFields()
             k = 0;
     }
 
-    SetFieldVal(147, DetermineDistributionFromTrusts(k));
+    SetFieldVal(PrimaryProductionTrustsField, DetermineDistributionFromTrusts(k));
     SetFieldVal(1568, U::TrustTotal(*grid, "NPPAmount"));
     SetFieldVal(2880, U::TrustTotal(*grid, "FrankedDistributionsFromTrusts"));
     SetFieldVal(822, U::TrustTotal(*grid, "PPLandcareExpenses"));

@@ -58,7 +58,7 @@ double BasicMedicareLevy(double income, const TMedicareThresholds& thresholds)
 double ApplyMedicareExemptionDays(double levy)
 {
     namespace U = CalcMedicareUnit;
-    const double fullDays = double(Round(U::V(114)));
+    const double fullDays = double(Round(U::V(MedicareFullExemptionDaysField)));
     const double halfDays = double(Round(U::V(116)));
     const double fullPart = U::RoundUpToCents(fullDays * levy / DaysInIncomeYear);
     const double halfPart = U::RoundUpToCents(halfDays * levy / DaysInIncomeYear / 2);

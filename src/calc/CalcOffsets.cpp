@@ -269,7 +269,7 @@ void ReEvaluateBNCAndGTQ()
     if (IsNULL(SeniorsOffsetCodeField) && IsNULL(VeteranCodeField))
         return;
     const bool noLongerSenior =
-        !CalcTaxpayerQueries::IsTaxPayerSeniorAustVeteran() && (IsNULL(67) || U::V(67) == 0);
+        !CalcTaxpayerQueries::IsTaxPayerSeniorAustVeteran() && (IsNULL(GovernmentPensionsField) || U::V(GovernmentPensionsField) == 0);
     // Only the couple codes need a spouse; a single senior keeps code A.
     const QChar code = U::FieldChr(SeniorsOffsetCodeField);
     const bool coupleCode = code >= QLatin1Char('B') && code <= QLatin1Char('E');

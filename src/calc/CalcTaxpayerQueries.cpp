@@ -1,4 +1,5 @@
 #include "calc/CalcTaxpayerQueries.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 
 #include "QarnFramework/Common/RunTime.h"
@@ -38,7 +39,7 @@ bool IsSeniorAustralian(int codeField)
     const QChar code = GetFieldChr(codeField);
     const bool veteranCode = code == QLatin1Char('V') || code == QLatin1Char('X');
     const bool senior = U::SexEntered() && (age >= U::SeniorAge || (age >= U::VeteranAge && veteranCode));
-    SetFieldVal(922, senior ? 1 : 2);
+    SetFieldVal(SeniorAustralianTestField, senior ? 1 : 2);
     return senior;
 }
 

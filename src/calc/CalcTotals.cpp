@@ -130,8 +130,8 @@ void FieldKinds()
     // Total deductions is recomputed by the totals below and read by nothing before
     // them; it keeps its value meanwhile, so that an unchanged total does not mark the
     // return as changed.
-    if (FieldType(95) != dtCurrency)
-        ReinitialiseField(95, dtCurrency);
+    if (FieldType(TotalDeductionsField) != dtCurrency)
+        ReinitialiseField(TotalDeductionsField, dtCurrency);
     for (int field = 1347; field <= 1352; ++field)
         InitField(field, dtCurrencyCnt);
 }
@@ -139,7 +139,7 @@ void FieldKinds()
 void SalaryAndLumpSums()
 {
     CalculateSalaryandWagesTotals();
-    Set(394, Sum({42, 45, 48, 51, 54}));
+    Set(SalaryGrossPaymentsField, Sum({42, 45, 48, 51, 54}));
     Set(395, Sum({58, 60}));
     Set(1347, Sum({41, 44, 47, 50, 53}));
     Set(1348, Sum({57, 59}));
@@ -174,7 +174,7 @@ void PartnershipsAndTrusts()
     Set(154, A::WholeDollars(A::V(420) + A::V(422)));
     DeductionsType(1227, 1226, 149);
     DeductionsType(1229, 1228, 154);
-    Set(150, A::V(146) + A::V(147) - (A::V(148) + A::V(149)));
+    Set(150, A::V(PrimaryProductionPartnershipsField) + A::V(PrimaryProductionTrustsField) - (A::V(148) + A::V(149)));
     Set(155, A::V(151) + A::V(152) + A::V(2878) - (A::V(153) + A::V(154)));
     Set(156, A::Raw(896) + A::Raw(903) + ManagedFunds(736));
     Set(158, RawSum({898, 905}));
@@ -224,7 +224,7 @@ void PersonalServicesIncome()
 {
     const TAmount income = Sum({131, 157, 261, 264});
     const TAmount deductions = Sum({284, 372});
-    Set(387, income == deductions && income > 0 ? A::EnteredZeroAmount : income - deductions);
+    Set(NetPsiField, income == deductions && income > 0 ? A::EnteredZeroAmount : income - deductions);
     Set(1350, Sum({388, 389, 390}));
     if (!FieldChecked(276) && !FieldChecked(277))
         Set(393, 0);
@@ -288,10 +288,10 @@ void BusinessItems()
                       A::V(300) - A::V(350) - A::V(359) - A::V(1231) - A::V(1234) + A::V(362) + A::V(375), 300);
     SetBusinessResult(164, A::V(1237) - A::V(1240), 300);
     Set(1238, RawSum({1236, 1237}));
-    Set(364, RawSum({163, 164}));
+    Set(NetBusinessIncomeField, RawSum({NetPrimaryProductionBusinessIncomeField, NetNonPrimaryProductionBusinessIncomeField}));
 
     Set(1351, Sum({165, 166, 168, 2043}));
-    Set(392, RawSum({383, 391}));
+    Set(TotalDeferredLossesField, RawSum({383, SoleTraderDeferredLossesField}));
 }
 
 // CFC income: the foreign items and total income read it.
@@ -323,9 +323,9 @@ void ForeignItems()
 void RentAndOtherIncome()
 {
     ProcessWorksheet(RentalPropertyWorksheetKind);
-    Set(199, A::V(RentalGrossRentField) - (A::V(RentalInterestDeductionsField) + A::V(RentalCapitalWorksField) + A::V(RentalOtherDeductionsField)));
-    if (IsNotNULL(RentalGrossRentField) && IsNULL(199))
-        Set(199, A::EnteredZeroAmount);
+    Set(RentalNetRentField, A::V(RentalGrossRentField) - (A::V(RentalInterestDeductionsField) + A::V(RentalCapitalWorksField) + A::V(RentalOtherDeductionsField)));
+    if (IsNotNULL(RentalGrossRentField) && IsNULL(RentalNetRentField))
+        Set(RentalNetRentField, A::EnteredZeroAmount);
     CalculateOtherIncome();
 }
 
@@ -360,10 +360,10 @@ void Offsets()
         code = QStringLiteral("I");
     if (A::Raw(504) > 0)
         code.clear();
-    SetFieldStr(224, code);
+    SetFieldStr(OtherTaxOffsetsCodeField, code);
 
-    Set(114, RawSum({531, 532}));
-    SetFieldStr(115, A::Raw(879) + A::Raw(880) > 0 && A::Raw(522) > 0 ? QStringLiteral("C") : QString());
+    Set(MedicareFullExemptionDaysField, RawSum({531, 532}));
+    SetFieldStr(MedicareFullExemptionCodeField, A::Raw(879) + A::Raw(880) > 0 && A::Raw(522) > 0 ? QStringLiteral("C") : QString());
     Set(116, RawSum({876, 877, 878}));
     CalculateOtherDeductionsTotals();
 }
@@ -373,7 +373,7 @@ void ScheduleIndicators()
     bool schedule = false;
     for (int list : {410, 540, 541, 553, 840, 841, 842, 843, 926, 974, 2007})
         schedule = schedule || ListHasItems(list);
-    if (WorksheetExist(CapitalAllowancesWorksheetKind) && A::V(338) > 1000 * A::Scale && GetFieldNum(805) != 1)
+    if (WorksheetExist(CapitalAllowancesWorksheetKind) && A::V(DepreciationExpensesField) > 1000 * A::Scale && GetFieldNum(805) != 1)
         schedule = true;
 
     SetFieldChecked(WorksheetExist(2) ? 141 : 140);
@@ -397,15 +397,15 @@ void ScheduleIndicators()
 
     const bool attachments = schedule || TextBeginsWithAttachments(52) || TextBeginsWithAttachments(69) ||
                              TextBeginsWithAttachments(202) || TextBeginsWithAttachments(215) ||
-                             TextBeginsWithAttachments(527) || GetFieldStr(201).contains(QLatin1Char('C'));
+                             TextBeginsWithAttachments(527) || GetFieldStr(BonusesCodeField).contains(QLatin1Char('C'));
     SetFieldChecked(attachments ? 135 : 134);
 }
 
 void CodeBoxes()
 {
     ClearIndicators();
-    if (FieldType(95) != dtCurrency)
-        InitField(95, dtCurrency);
+    if (FieldType(TotalDeductionsField) != dtCurrency)
+        InitField(TotalDeductionsField, dtCurrency);
 }
 
 void TotalTaxWithheld()
@@ -439,12 +439,12 @@ void Totals()
 
     const TAmount income =
         Sum({42, 45, 48, 51, 54, 56, 58, 60, 65, 67, 386, 73, 75, 76, 77, 79, 599, 2443, 71, 2578});
-    Set(80, income);
+    Set(TotalIncomeField, income);
     Set(2389, income);
     const TAmount deductions = Sum({81, 83, 84, 86, 88, 1334, 89, 2686, 90, 93, 94});
-    Set(95, deductions);
+    Set(TotalDeductionsField, deductions);
     Set(2390, deductions);
-    SetOrZeroMark(127, A::Raw(80) - A::Raw(95), A::EnteredZeroAmount);
+    SetOrZeroMark(127, A::Raw(TotalIncomeField) - A::Raw(TotalDeductionsField), A::EnteredZeroAmount);
     // Earlier years' losses are held against this pass's income less deductions.
     CalculatePriorYearLosses(false);
     Set(378, Sum({208, 209}));
@@ -467,7 +467,7 @@ void IncomeTestsAndShareSchemes()
 void OffsetsOnTaxableIncome()
 {
     if (!CheckSATOElilibilty()) {
-        ClearField(853);
+        ClearField(SeniorsOffsetLettersField);
         ClearField(SeniorsOffsetCodeField);
         SetFieldVal(815, 2);
     }

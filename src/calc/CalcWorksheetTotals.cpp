@@ -96,9 +96,9 @@ void AddRentalProperty()
                                     1120, 1121, 1122, 1130})))
         A::SetAmount(198, A::EnteredZeroAmount);
 
-    A::SetAmount(199, A::V(RentalGrossRentField) - (A::V(RentalInterestDeductionsField) + A::V(RentalCapitalWorksField) + A::V(RentalOtherDeductionsField)));
-    if (IsNotNULL(RentalGrossRentField) && IsNULL(199))
-        A::SetAmount(199, A::EnteredZeroAmount);
+    A::SetAmount(RentalNetRentField, A::V(RentalGrossRentField) - (A::V(RentalInterestDeductionsField) + A::V(RentalCapitalWorksField) + A::V(RentalOtherDeductionsField)));
+    if (IsNotNULL(RentalGrossRentField) && IsNULL(RentalNetRentField))
+        A::SetAmount(RentalNetRentField, A::EnteredZeroAmount);
 }
 
 void ProcessRentalProperties()
@@ -116,9 +116,9 @@ void ProcessRentalProperties()
 void AddDepreciationTotals(TAmount& deductible)
 {
     AddRaw(927, 719);
-    AddRaw(928, 720);
+    AddRaw(DepreciationDeductibleTotalField, 720);
     deductible += A::Raw(725);
-    A::SetAmount(929, deductible);
+    A::SetAmount(DepreciationDeclineTotalField, deductible);
 }
 
 void ProcessWorkDepreciation()
@@ -137,7 +137,7 @@ void ProcessWorkDepreciation()
                 if (GetFieldVal(field) > 0)
                     WorkDepreciationEntered = true;
         if (WorkDepreciationEntered)
-            A::SetAmount(951, A::Raw(929) + A::Raw(928));
+            A::SetAmount(WorkDeclineInValueField, A::Raw(DepreciationDeclineTotalField) + A::Raw(DepreciationDeductibleTotalField));
     }
 }
 

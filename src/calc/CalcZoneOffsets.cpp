@@ -90,13 +90,13 @@ TAmount NotionalOffsets()
 // The sole-care amount in whole dollars.
 int64_t SoleCare()
 {
-    int64_t days = Trunc(GetFieldVal(479));
+    int64_t days = Trunc(GetFieldVal(SoleCareDaysField));
     if (days > SoleCareFullYear)
         days = SoleCareFullYear;
     // In cents: the child's income must stay below days x 28.92 + 282.
     const int64_t limitCents = days * 2892 + 28200;
     int64_t amount = 0;
-    if (Trunc(GetFieldVal(478)) * 100 < limitCents)
+    if (Trunc(GetFieldVal(SoleCareChildIncomeField)) * 100 < limitCents)
         amount = days == SoleCareFullYear ? SoleCareMaximum : DivideRounded64(days * 44, 10);
     return std::min(amount, SoleCareMaximum);
 }
@@ -106,9 +106,9 @@ TAmount BaseAmount()
 {
     CalculateSNIAmount();
     // Round(sum + 0.49), halves to even.
-    SetFieldVal(855, double(DivideRounded64(NotionalOffsets() + 4900, A::Scale)));
+    SetFieldVal(NotionalDependantOffsetsField, double(DivideRounded64(NotionalOffsets() + 4900, A::Scale)));
     SetFieldVal(ZoneSoleParentAmountField, double(SoleCare()));
-    return A::Raw(855) + A::Raw(101) + A::Raw(2888);
+    return A::Raw(NotionalDependantOffsetsField) + A::Raw(101) + A::Raw(2888);
 }
 
 enum class TZoneCategory { None, Special, ZoneA, ZoneB, Mixed };
@@ -149,7 +149,7 @@ void CalculateSNIAmount()
 {
     const double sni = CalculateSpouseTotalATI(true);
     SetFieldVal(464, sni);
-    SetFieldVal(273, sni);
+    SetFieldVal(SpouseSeparateNetIncomeField, sni);
 }
 
 double CalculateBaseAmount()
@@ -255,7 +255,7 @@ void RecalculateT1T8T10(bool fullYearBefore, bool fullYearNow, bool spouseFirstD
     if (fullYearBefore == fullYearNow && !(spouseFirstDayNow && !spouseFirstDayBefore))
         return;
     CalculateR10Rebate();
-    if (fullYearBefore && !fullYearNow && (GetFieldVal(819) == 1 || FieldChecked(888)))
+    if (fullYearBefore && !fullYearNow && (GetFieldVal(DependantKindField) == 1 || FieldChecked(888)))
         SetFieldChecked(2755);
     if (FieldChecked(888))
         CalculateZoneRebate();

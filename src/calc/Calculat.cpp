@@ -132,7 +132,7 @@ double GetTaxOnTaxableIncome(double income)
 
 bool NonResidentTaxedAsResident()
 {
-    return FieldChecked(3) && (GetFieldVal(65, true) > 0 || GetFieldVal(67, true) > 0);
+    return FieldChecked(3) && (GetFieldVal(65, true) > 0 || GetFieldVal(GovernmentPensionsField, true) > 0);
 }
 
 bool IsNonResidentMinorEligibleIncomeNotExceedingThreshold1()
@@ -187,7 +187,7 @@ void TaxOnIncomeWithExemptForeignEmploymentIncome(const std::function<void(doubl
     const double total = taxable + exempt;
 
     // Deductions that relate to both kinds of income are shared between them.
-    const double deductions = GetFieldVal(90, true) + GetFieldVal(92, true) + GetFieldVal(217, true);
+    const double deductions = GetFieldVal(90, true) + GetFieldVal(DeductibleUppField, true) + GetFieldVal(217, true);
     double adjusted = taxable;
     if (deductions + total > 0)
         adjusted = deductions + taxable -

@@ -78,7 +78,7 @@ void TCalcForeignIncome::SetAmountsIntoFieldsArray()
                               Total(G::ForeignEmploymentGrid2308, "Deductions")));
     SetFieldVal(2705, Amount4(Total(G::ForeignPensionGrid2303, "BeforeTax") -
                               Total(G::ForeignPensionGrid2303, "Deductions")));
-    SetFieldVal(189, Amount4(Total(G::ForeignPensionGrid2305, "BeforeTax") -
+    SetFieldVal(NetForeignPensionWithUppField, Amount4(Total(G::ForeignPensionGrid2305, "BeforeTax") -
                              Total(G::ForeignPensionGrid2305, "Deductions")));
     SetFieldVal(190, Whole(Amount4(Total(G::ForeignLumpSumSuperGrid2312, "GrossAmount") -
                                    Total(G::ForeignLumpSumSuperGrid2312, "AllowableDeductions") +
@@ -171,7 +171,7 @@ double TCalcForeignIncome::GetForeignIncomeExclForeignCGT() const
     namespace U = uCalcForeignIncomeUnit;
     using U::V;
     return U::Amount4(V(2707) + U::DeferredForeignBusinessLosses() + V(180) + V(183) + V(2699) + V(2705) + V(2700) +
-                      (V(189) - V(211)) + V(2608) + V(190) + V(2006));
+                      (V(NetForeignPensionWithUppField) - V(ForeignPensionDeductibleUppField)) + V(2608) + V(190) + V(2006));
 }
 
 double TCalcForeignIncome::GetUpperLimit() const

@@ -63,7 +63,7 @@ double CalculateNCLResident()
 double CalculateNCLNonResident()
 {
     namespace U = uCalcNCLIncomeTestsUnit;
-    const double start = U::V(96) + GetP9Losses() + U::V(89) + U::V(2686) - U::V(GrossInterestField) - U::V(75) - U::V(76) -
-                         U::V(77) - U::V(2006);
+    const double start = U::V(96) + GetP9Losses() + U::V(InterestDeductionsField) + U::V(2686) - U::V(GrossInterestField) - U::V(UnfrankedDividendsField) - U::V(FrankedDividendsField) -
+                         U::V(FrankingCreditField) - U::V(2006);
     return U::NotBelowZero(start) + U::Adjustments();
 }

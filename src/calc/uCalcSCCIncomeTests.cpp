@@ -264,7 +264,7 @@ TSuperCoContributionsCalc::TSuperCoContributionsCalc()
     U::Amount(GGG, GGGIsNull, {200});
     U::Amount(HHH, HHHIsNull, {2465});
     U::Amount(JJJ, JJJIsNull, {203, 205});
-    KKK = U::V(89);
+    KKK = U::V(InterestDeductionsField);
     // The interest deductions count as entered when the dividend deductions grid
     // (list 830: description, amount claimed) has an amount.
     KKKIsNull = CalcFieldQueries::GridColumnEmpty(830, 2, 1);

@@ -77,6 +77,6 @@ double CalcEstimateWithTempBudgetRepairLevy(double amount)
     const double levyLeft = levy - unusedForeignTaxOffset;
     // The part of the levy the unused offset pays lowers what is owed and raises a refund.
     const double covered = levy - (levyLeft > 0 ? levyLeft : 0);
-    const bool refund = U::Raw(91) < 0;
+    const bool refund = U::Raw(EstimatedAmountOwingField) < 0;
     return refund ? amount + covered : amount - covered;
 }

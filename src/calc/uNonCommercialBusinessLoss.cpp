@@ -75,11 +75,11 @@ std::unique_ptr<TNonCommercialBusinessLoss> ReadActivity()
     if (loss->TypeOfLoss == cNCLDeferredLoss) {
         SetFieldVal(2216, Amount4(V(2216) + V(728)));
         SetFieldVal(2217, Amount4(V(2217) + V(729)));
-        SetFieldVal(392, Amount4(V(2216) + V(2217)));
+        SetFieldVal(TotalDeferredLossesField, Amount4(V(2216) + V(2217)));
         if (partnership)
             AddShowingZero(383, V(713));
         else if (soleTrader)
-            AddShowingZero(391, V(713));
+            AddShowingZero(SoleTraderDeferredLossesField, V(713));
     }
 
     if (!FieldChecked(CommissionerDiscretionBox))

@@ -53,7 +53,7 @@ void ClearSpouseDetails()
     SetFieldUnchecked(SpousePartYearField);
     for (int field : {1312, 266, 267, 270, 271, 272, 463, 464, 273, 465})
         ClearField(field);
-    SetFieldVal(819, 6);
+    SetFieldVal(DependantKindField, 6);
     for (int field : {808, 809, 810, 467, 468, 218, 875, 873, 877, 878, 406, 872, 874,  871,  876,  407,  880,
                       879, 465, 888, 219, 856, 218, 1311, 103, 2319, 411, 853, 113, 114, 115, 116, 406,
                       407, 517, 518, 519, 520, 521, 522, 531, 532, 2687, 2688, 2689, 2690, 2691, 2692, 2676, 2755})

@@ -138,6 +138,127 @@ constexpr int RentalInterestDeductionsField = 196;
 constexpr int RentalCapitalWorksField = 197;
 constexpr int RentalOtherDeductionsField = 198;
 
+// Residency: ticked when the taxpayer is an Australian resident.
+constexpr int AustralianResidentField = 2;
+
+// The country of the postal address and of the home address (empty in Australia).
+constexpr int PostalCountryField = 16;
+constexpr int HomeCountryField = 26;
+
+// Item 6 total Australian government pensions and allowances.
+constexpr int GovernmentPensionsField = 67;
+
+// Item 11 dividends: unfranked amount, franked amount, franking credit.
+constexpr int UnfrankedDividendsField = 75;
+constexpr int FrankedDividendsField = 76;
+constexpr int FrankingCreditField = 77;
+
+// Item 9 attributed personal services income, and the net personal services income.
+constexpr int AttributedPsiField = 386;
+constexpr int NetPsiField = 387;
+
+// Item 1 gross payments (the sum of the salary grid's gross amounts).
+constexpr int SalaryGrossPaymentsField = 394;
+
+// Item 13 primary production distributions from partnerships and from trusts.
+constexpr int PrimaryProductionPartnershipsField = 146;
+constexpr int PrimaryProductionTrustsField = 147;
+
+// Business: net primary production and non-primary production income or loss, the net
+// business income or loss total, and net farm management deposits or repayments.
+constexpr int NetPrimaryProductionBusinessIncomeField = 163;
+constexpr int NetNonPrimaryProductionBusinessIncomeField = 164;
+constexpr int NetBusinessIncomeField = 364;
+constexpr int NetFarmManagementDepositsField = 167;
+
+// Business details: the business name and the first line of its address.
+constexpr int BusinessNameField = 278;
+constexpr int BusinessAddressLine1Field = 279;
+
+// Business expenses: closing stock action code, total depreciation expenses, motor
+// vehicle expenses action code, total salary and wage expenses and their action code,
+// other depreciating assets first deducted, and the hours taken to prepare the item.
+constexpr int ClosingStockCodeField = 311;
+constexpr int DepreciationExpensesField = 338;
+constexpr int MotorVehicleExpensesCodeField = 342;
+constexpr int SalaryWageExpensesField = 367;
+constexpr int SalaryWageExpensesCodeField = 368;
+constexpr int OtherDepreciatingAssetsFirstDeductedField = 370;
+constexpr int PreparationHoursField = 377;
+
+// Deferred non-commercial losses: from sole trader activities, and the total.
+constexpr int SoleTraderDeferredLossesField = 391;
+constexpr int TotalDeferredLossesField = 392;
+
+// Item 20 net foreign pension or annuity income with an undeducted purchase price.
+constexpr int NetForeignPensionWithUppField = 189;
+
+// Net rent.
+constexpr int RentalNetRentField = 199;
+
+// Bonuses from life insurance companies and friendly societies: the action code.
+constexpr int BonusesCodeField = 201;
+
+// Other income: the label of category 2 ("See Attachments" when more than one).
+constexpr int OtherIncomeCategory2LabelField = 204;
+
+// Capital gains: total current year capital losses.
+constexpr int TotalCurrentYearCapitalLossesField = 983;
+
+// Totals: total income and total deductions.
+constexpr int TotalIncomeField = 80;
+constexpr int TotalDeductionsField = 95;
+
+// Deductions: D7 interest deductions, the deductible amount of the undeducted purchase
+// price of an Australian and of a foreign pension or annuity, D15 election expenses.
+constexpr int InterestDeductionsField = 89;
+constexpr int DeductibleUppField = 92;
+constexpr int ForeignPensionDeductibleUppField = 211;
+constexpr int ElectionExpensesField = 216;
+
+// Work-related depreciation: the deductible balancing adjustments and the decline in
+// value totalled over the records, and their sum, claimed with other work expenses.
+constexpr int DepreciationDeductibleTotalField = 928;
+constexpr int DepreciationDeclineTotalField = 929;
+constexpr int WorkDeclineInValueField = 951;
+
+// Tax offsets: T1 dependant (spouse, child-housekeeper, housekeeper, invalid and carer),
+// T2 superannuation income stream, T3 spouse contributions paid and the offset on them,
+// and the T8 other tax offsets action code.
+constexpr int DependantOffsetField = 99;
+constexpr int SuperIncomeStreamOffsetField = 109;
+constexpr int SpouseSuperContributionsField = 218;
+constexpr int SpouseSuperContributionsOffsetField = 219;
+constexpr int OtherTaxOffsetsCodeField = 224;
+
+// The kind of dependant chosen on the dependant screens (1 the first choice).
+constexpr int DependantKindField = 819;
+
+// The spouse's customer reference number and separate net income.
+constexpr int SpouseCrnField = 249;
+constexpr int SpouseSeparateNetIncomeField = 273;
+
+// Seniors and pensioners: the letters ticked (bits A 1, B 2, C 4, D 8, E 16) and the
+// result of the last senior Australian test (1 yes, 2 no).
+constexpr int SeniorsOffsetLettersField = 853;
+constexpr int SeniorAustralianTestField = 922;
+
+// Medicare levy M1: days of full exemption and the full exemption action code ("C").
+constexpr int MedicareFullExemptionDaysField = 114;
+constexpr int MedicareFullExemptionCodeField = 115;
+
+// Zone offset: the notional dependant offsets, and for sole care the lowest adjusted
+// taxable income of a child or student and the days of sole care.
+constexpr int NotionalDependantOffsetsField = 855;
+constexpr int SoleCareChildIncomeField = 478;
+constexpr int SoleCareDaysField = 479;
+
+// The estimate: the amount (positive owing, negative refund), the amount shown beside
+// the caption, and the date it was worked out.
+constexpr int EstimatedAmountOwingField = 91;
+constexpr int EstimateResultAmountField = 675;
+constexpr int EstimateDateField = 396;
+
 // The open worksheet's title (first of the scratch fields).
 constexpr int WorksheetTitleField = 710;
 

@@ -88,7 +88,7 @@ bool ScheduleBLReqd()
     // Small business entity depreciation (an entered zero counts) makes the schedule unnecessary.
     if (GetFieldVal(LowCostAssetPoolDeductionField) != 0.0 || GetFieldVal(GeneralPoolDeductionField) != 0.0)
         return false;
-    return GetFieldVal(338) > 15000 || GetFieldVal(1345) > 75000 || GetFieldVal(370) > 75000 ||
+    return GetFieldVal(DepreciationExpensesField) > 15000 || GetFieldVal(1345) > 75000 || GetFieldVal(OtherDepreciatingAssetsFirstDeductedField) > 75000 ||
            GetFieldVal(1235) > 1000;
 }
 

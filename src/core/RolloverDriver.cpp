@@ -150,7 +150,7 @@ int SaveRollover(const QString& targetName)
     // 8. Depreciating assets.
     RolloverDepreciation(10);
     Recompute(10);
-    SetFieldVal(591, GetFieldVal(951));
+    SetFieldVal(591, GetFieldVal(WorkDeclineInValueField));
     ClearField(753);
     RolloverDepreciation(12);
     Recompute(12);

@@ -247,7 +247,7 @@ bool RollRentalProperty(int number)
     }
     SetFieldStr(WorksheetTitleField, RolloverTitlePrefix + title);
     SetFieldStr(747, RolloverMark);
-    SetFieldVal(725, GetFieldVal(929) + GetFieldVal(928));
+    SetFieldVal(725, GetFieldVal(DepreciationDeclineTotalField) + GetFieldVal(DepreciationDeductibleTotalField));
     SetFieldVal(742, GetFieldVal(927));
 
     const QString label = QStringLiteral("Q20|2403|") + GetFieldAll(WorksheetTitleField);
@@ -506,8 +506,8 @@ bool RollDepreciation(int kind, int number)
 
     SetFieldVal(927, GetFieldVal(927, true) + GetFieldVal(719, true) + GetFieldVal(1121, true) -
                          GetFieldVal(1123, true) - GetFieldVal(728, true));
-    SetFieldVal(928, GetFieldVal(928, true) + GetFieldVal(1122, true) + GetFieldVal(720, true));
-    SetFieldVal(929, GetFieldVal(725, true));
+    SetFieldVal(DepreciationDeductibleTotalField, GetFieldVal(DepreciationDeductibleTotalField, true) + GetFieldVal(1122, true) + GetFieldVal(720, true));
+    SetFieldVal(DepreciationDeclineTotalField, GetFieldVal(725, true));
 
     const QString title = GetFieldStr(WorksheetTitleField);
     QString dataName;

@@ -146,9 +146,9 @@ bool TaxQuestionHasData(TTaxQuestion question)
     using namespace TaxQuestionsUnit;
     using Q = TTaxQuestion;
     switch (question) {
-    case Q::salary: return HasText(Y1Grid::Field) || IsNotNULL(394) || (WorksheetExist(9) && IsNULL(395));
+    case Q::salary: return HasText(Y1Grid::Field) || IsNotNULL(SalaryGrossPaymentsField) || (WorksheetExist(9) && IsNULL(395));
     case Q::allowances: return HasText(Y2Grid::Field);
-    case Q::lumpsums: return IsNotNULL(395) || (WorksheetExist(9) && IsNULL(394));
+    case Q::lumpsums: return IsNotNULL(395) || (WorksheetExist(9) && IsNULL(SalaryGrossPaymentsField));
     case Q::termination: return WorksheetExist(1684);
     case Q::governmentAllowances: return HasText(Y5Grid::Field);
     case Q::pensions: return HasText(Y6Grid::Field);
@@ -161,17 +161,17 @@ bool TaxQuestionHasData(TTaxQuestion question)
     case Q::funds: return WorksheetExist(799);
     case Q::partnerships: return IsNotNULL(410) || IsNotNULL(894);
     case Q::trusts: return IsNotNULL(895) || IsTrustsDataEnteredAtManagedFunds();
-    case Q::psi: return HasText(387);
-    case Q::business: return HasText(364);
+    case Q::psi: return HasText(NetPsiField);
+    case Q::business: return HasText(NetBusinessIncomeField);
     case Q::businessloss: return IsNotNULL(757);
-    case Q::farm: return HasText(167);
+    case Q::farm: return HasText(NetFarmManagementDepositsField);
     case Q::cgt: return AnyFieldIsNotNull({174, 170, 169, 175});
     case Q::foreignent: return HasText(416);
     case Q::foreignsource:
         return AnyFieldIsNotNull({434,  435,  436,  437,  439,  441,  442,  444,  835,  836,  837,  844,  865,  866,
                                   964,  211,  1314, 1315, 1316, 1317, 1394, 1395, 1396, 1398, 1399, 2639, 2747, 2630,
                                   2631, 2772, 2773, 2825, 2826, 2827, 2633, 2634, 2635, 2179, 1397, 2632, 418});
-    case Q::rent: return HasText(199);
+    case Q::rent: return HasText(RentalNetRentField);
     case Q::bonuses: return HasText(200);
     case Q::fmis: return IsNotNULL(2465);
     case Q::spi: return AnyHasText({412, 413, 414, 415});
@@ -185,13 +185,13 @@ bool TaxQuestionHasData(TTaxQuestion question)
     case Q::intdeducts: return IsNotNULL(830);
     case Q::divdeducts: return IsNotNULL(2711);
     case Q::donations: return IsNotNULL(459);
-    case Q::deductibleupp: return IsNotNULL(92);
+    case Q::deductibleupp: return IsNotNULL(DeductibleUppField);
     case Q::managingtax: return IsNotNULL(461);
-    case Q::deductibleuppforeign: return IsNotNULL(211);
+    case Q::deductibleuppforeign: return IsNotNULL(ForeignPensionDeductibleUppField);
     case Q::supercontribution: return IsNotNULL(574);
     case Q::projectpool: return IsNotNULL(767);
     case Q::forestry: return IsNotNULL(2428);
-    case Q::otherdeducts: return IsNotNULL(462) || IsNotNULL(216);
+    case Q::otherdeducts: return IsNotNULL(462) || IsNotNULL(ElectionExpensesField);
     case Q::losses: return IsNotNULL(516) || LossesCarriedForwardHasData();
     case Q::senior: return AnyFieldIsNotNull({103, 853});
     case Q::annuity: return IsNotNULL(408);

@@ -114,7 +114,7 @@ bool IsSeniorAustralian(int codeField)
     const double age = CalcHooks().ClientAge(TaxYearEnd());
     const bool veteranCode = U::IsCode(GetFieldChr(codeField), 'V', 'X');
     const bool senior = U::TaxpayerSexEntered() && (age >= U::SeniorAge || (age >= U::VeteranAge && veteranCode));
-    SetFieldVal(922, senior ? 1 : 2);
+    SetFieldVal(SeniorAustralianTestField, senior ? 1 : 2);
     return senior;
 }
 
@@ -136,14 +136,14 @@ bool IsSpouseSeniorAustralian(int codeField)
 
 bool IsPensioner()
 {
-    const bool pensioner = GetFieldVal(67) >= 1;
+    const bool pensioner = GetFieldVal(GovernmentPensionsField) >= 1;
     SetFieldVal(923, pensioner ? 1 : 2);
     return pensioner;
 }
 
 void ClearSATODetails()
 {
-    ClearField(853);
+    ClearField(SeniorsOffsetLettersField);
     ClearField(SeniorsOffsetCodeField);
     ClearField(VeteranCodeField);
 }
@@ -155,7 +155,7 @@ int GetSATOJumpToScreenNo(const QString& code)
     const QChar c = code.isEmpty() ? QLatin1Char('?') : code.at(0);
     CurrentQuestion = U::SATOQuestion;
     const bool veteranCode = U::IsCode(c, 'V', 'X');
-    const bool eligible = veteranCode || IsGreaterThanZero(67);
+    const bool eligible = veteranCode || IsGreaterThanZero(GovernmentPensionsField);
     if (!senior && (c == QLatin1Char('W') || (veteranCode && !IsTaxPayerVeteran())))
         ClearSATODetails();
     return eligible || senior ? 9 : 11;

@@ -32,7 +32,7 @@ bool FullScheduleNeeded()
 {
     return WorksheetExist(FullScheduleWorksheet) &&
            (FieldChecked(2427) || FieldChecked(2769) || GetFieldVal(TotalCurrentYearCapitalGainsField, true) >= 10001 ||
-            GetFieldVal(983, true) >= 10001);
+            GetFieldVal(TotalCurrentYearCapitalLossesField, true) >= 10001);
 }
 
 } // namespace CGTScheduleLoadUnit

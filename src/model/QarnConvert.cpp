@@ -219,8 +219,8 @@ void TQarnConvert::SaveToFieldsArray(TQarnData& data)
     SetFieldStr(TaxAgentNumberField, info.StringValue("TaxAgentNumber").Value());
     SetFieldStr(TaxFileNumberField, info.StringValue("TaxFileNumber").Value());
     if (info.StringValue("IsAustralianResidentYes").Value() == QLatin1String("-1"))
-        SetFieldChecked(2);
+        SetFieldChecked(AustralianResidentField);
     else
-        SetFieldUnchecked(2);
+        SetFieldUnchecked(AustralianResidentField);
     // The salary collection's own save writes nothing.
 }

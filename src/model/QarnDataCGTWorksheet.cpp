@@ -39,7 +39,7 @@ TQarnStringField& Str(TQarnField& value)
 
 void DateOrToday(TQarnSection& self, TQarnField& value, const TZltTagMap* map)
 {
-    if (IsNotNULL(396))
+    if (IsNotNULL(EstimateDateField))
         CGTDate(self, value, map);
     else
         static_cast<TQarnDateTimeField&>(value).SetValue(ModelClock().Today());

@@ -1,5 +1,6 @@
 // The depreciation worksheets (business, other work-related deductions, one per rental
 // property) with one header per rental property, and the low-value pool.
+#include "core/FieldCatalogue.h"
 #include "model/QarnMath.h"
 #include "model/QarnSection.h"
 #include "model/SectionLoad.h"
@@ -163,8 +164,8 @@ void SetTotals(const TPendingHeader& pending)
 {
     CalcHooks().ProcessWorksheet(pending.Kind);
     const double assessable = GetFieldVal(927);
-    const double deductible = GetFieldVal(928);
-    const double total = GetFieldVal(929);
+    const double deductible = GetFieldVal(DepreciationDeductibleTotalField);
+    const double total = GetFieldVal(DepreciationDeclineTotalField);
     const double p = pending.Percentage;
     TQarnSection& header = *pending.Header;
     header.DoubleValue("PercentageShare").SetValue(p);

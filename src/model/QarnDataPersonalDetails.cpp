@@ -25,11 +25,11 @@ bool IsSpouseDetailsComplete()
 bool IsSpouseItemCompleted()
 {
     const bool income = IsNotNULL(SpouseTaxableIncomeField);
-    return (IsNotNULL(99) && IsNotNULL(273)) ||
+    return (IsNotNULL(DependantOffsetField) && IsNotNULL(SpouseSeparateNetIncomeField)) ||
            (IsNotNULL(SeniorsOffsetCodeField) && income && IsNotNULL(SpouseTrustIncomeField) && IsNotNULL(SpousePensionsField) && IsNotNULL(SpouseExemptPensionField)) ||
-           ((IsNotNULL(114) || IsNotNULL(116)) && income) || (IsNotNULL(M1DependentChildrenField) && income) ||
+           ((IsNotNULL(MedicareFullExemptionDaysField) || IsNotNULL(116)) && income) || (IsNotNULL(M1DependentChildrenField) && income) ||
            (FieldChecked(119) && income && IsNotNULL(SpouseTrustIncomeField) && IsNotNULL(810) && IsNotNULL(SpouseFringeBenefitsField)) ||
-           (IsNotNULL(219) && income && IsNotNULL(SpouseFringeBenefitsField)) || IsNotNULL(249);
+           (IsNotNULL(SpouseSuperContributionsOffsetField) && income && IsNotNULL(SpouseFringeBenefitsField)) || IsNotNULL(SpouseCrnField);
 }
 
 void SavePersonalDetails(const TQarnSection& details)

@@ -27,7 +27,7 @@ void Died(TQarnSection& self, TQarnField& value, const TZltTagMap*)
 
 void CRNValid(TQarnSection&, TQarnField& value, const TZltTagMap*)
 {
-    static_cast<TQarnBooleanField&>(value).SetValue(!IsNULL(249));
+    static_cast<TQarnBooleanField&>(value).SetValue(!IsNULL(SpouseCrnField));
 }
 
 const TValueDesc PersonalValues[] = {

@@ -197,7 +197,7 @@ TLodgementResult RunLodgement(const QString& password, const TLodgementHooks& ho
     input.ReceiptToken = second->ReceiptToken();
     input.PrivateVersion = second->PublicKeyVersion();
     input.TaxYear = QString::number(LodgmentYear);
-    input.TaxEstimate = FormatFloat(QStringLiteral("#,##0.00"), GetFieldVal(91));
+    input.TaxEstimate = FormatFloat(QStringLiteral("#,##0.00"), GetFieldVal(EstimatedAmountOwingField));
     input.FormType = QStringLiteral("SI");
     input.PostCode = GetFieldStr(15);
     input.Contents = second->Contents;

@@ -13,7 +13,7 @@ TRegistrationInput CreateRegistrationInput()
     input.AddressLine1 = GetFieldStr(11);
     input.AddressLine2 = GetFieldStr(12);
     input.Suburb = GetFieldStr(13);
-    input.Country = GetFieldStr(16);
+    input.Country = GetFieldStr(PostalCountryField);
     const bool overseas = !input.Country.isEmpty();
     input.PostCode = GetFieldStr(15);
     if (input.PostCode.isEmpty() && overseas)

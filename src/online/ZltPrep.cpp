@@ -1,5 +1,6 @@
 #include "online/ZltPrep.h"
 
+#include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 #include "core/FormTypes.h"
@@ -263,7 +264,7 @@ size_t TWalk::Grid(size_t index)
     const QStringList* lines = GetFieldLst(grid.FieldNumber);
     if (!lines || lines->isEmpty())
         return end;
-    if (grid.FieldNumber == 540 && GetFieldChr(201) != QLatin1Char('C'))
+    if (grid.FieldNumber == 540 && GetFieldChr(BonusesCodeField) != QLatin1Char('C'))
         return end;
     if (grid.FieldNumber == 2873 && !FCgtScheduleWritten)
         return end;
@@ -308,7 +309,7 @@ size_t TWalk::Worksheet(size_t index)
     const int kind = g - 751;
     const size_t end = WorksheetEnd(index);
     const int count = WorkSheetRecCount(kind);
-    bool skip = count == 0 || (IsOneOf(g, {2433, 2435}) && count == 1) || (g == 759 && GetFieldVal(89, true) < 5000)
+    bool skip = count == 0 || (IsOneOf(g, {2433, 2435}) && count == 1) || (g == 759 && GetFieldVal(InterestDeductionsField, true) < 5000)
                 || (g == 764 && !ScheduleBLReqd()) || g == 2736;
     if (!skip && g == 2975) {
         FCgtScheduleWritten = ZltServices().BWScheduleRequired();

@@ -1,5 +1,6 @@
 #include "prefill/MedicarePrefill.h"
 
+#include "core/FieldCatalogue.h"
 #include "prefill/PrefillApplier.h"
 #include "prefill/PrefillTypes.h"
 
@@ -17,7 +18,6 @@ constexpr int SegmentField = 2398;
 constexpr int Grid = 500;
 constexpr int Cells = 7;
 constexpr int SourceCell = 5;
-constexpr int ResidentField = 2;
 constexpr int NonResidentField = 3;
 constexpr int RowsPlacedField = 2455;
 constexpr int CompletedField = 2576;
@@ -130,7 +130,7 @@ void TMedicarePrefill::Prefill()
     SaveITRDataSegment(Segment, SegmentField);
     ClearMedicareGridData();
     const TSoapObject* statement = Statement(ResponsePayload(FPrefillResponse));
-    if (FieldChecked(ResidentField)) {
+    if (FieldChecked(AustralianResidentField)) {
         SetFieldUnchecked(CompletedField);
         for (const char* screen : Screens)
             MakeReviewLabelVisible(QLatin1String(screen));

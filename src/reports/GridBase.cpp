@@ -1,6 +1,7 @@
 #include "reports/GridBase.h"
 
 #include "QarnFramework/Common/RunTime.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 
 #include <utility>
@@ -146,7 +147,7 @@ void FillGrid(TGridBase& grid)
 void FillGridTags(TGridTags& tags)
 {
     tags.FTag2115 = GetFieldAll(2115);
-    tags.FTag216 = GetFieldAll(216);
+    tags.FTag216 = GetFieldAll(ElectionExpensesField);
     tags.FTag555 = GetFieldAll(555);
     tags.FTag557 = GetFieldAll(557);
     tags.FTag559 = GetFieldAll(559);

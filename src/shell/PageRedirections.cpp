@@ -39,7 +39,7 @@ bool InPlainLanguageRange(int page)
 
 bool VeteranOrAmountAt67()
 {
-    return RedirectionQueries().IsTaxPayerSeniorAustVeteran() || IsGreaterThanZero(67);
+    return RedirectionQueries().IsTaxPayerSeniorAustVeteran() || IsGreaterThanZero(GovernmentPensionsField);
 }
 
 int Page5708()

@@ -117,8 +117,8 @@ double CalculateTotalIncome()
     const double stock = V(310) - V(304);
     if (stock >= 0.0005)
         total += stock;
-    if (V(211) >= 0.0005)
-        total -= V(211);
+    if (V(ForeignPensionDeductibleUppField) >= 0.0005)
+        total -= V(ForeignPensionDeductibleUppField);
     return total;
 }
 
@@ -187,7 +187,7 @@ bool MedicareSurchargeWarningFails()
         threshold = 180000 + double(n - 1) * 1500;
     const bool counts =
         FieldNotChecked(2771) && FieldNotChecked(2670) && (fullYearSpouse || (!HasSpouse() && n > 0));
-    return counts && threshold < income && Z(114) + Z(116) != 365;
+    return counts && threshold < income && Z(MedicareFullExemptionDaysField) + Z(116) != 365;
 }
 
 void PassAuditEI()
@@ -202,13 +202,13 @@ void PassAuditEI()
     RepeatedAlphas({278}, 1701);
     if (V(226) > 100)
         Warn(7507, 6901);
-    if (Empty(80) && Empty(95))
+    if (Empty(TotalIncomeField) && Empty(TotalDeductionsField))
         Warn(7510, 2701);
     if (Present(214) && CalculateTotalIncome() <= 10 * CalculateIncomeAttributableToEligibleEmployment())
         Warn(7513, 4801);
     if ((Empty(DaytimePhoneAreaCodeField) || Empty(DaytimePhoneNumberField)) && Empty(MobilePhoneField))
         AddErrStr(7521, 203, 1675);
-    if (AnyFieldIsNotNull({81, 83, 84, 86, 88}) && Empty(394) && Empty(56))
+    if (AnyFieldIsNotNull({81, 83, 84, 86, 88}) && Empty(SalaryGrossPaymentsField) && Empty(56))
         Warn(7628, 2701);
     if (V(84) > 2000)
         Warn(7653, 3801);
@@ -235,11 +235,11 @@ void PassAuditEI()
     const bool noBankDetails = Empty(BsbField) || Empty(AccountNumberField) || Empty(AccountNameField);
     const std::optional<TSegment> payg = Segment(2613);
     if (payg && payg->contains(QStringLiteral("PAYGInstalments"))
-        && GetFieldStr(EstimateCaptionField) == QLatin1String("Your estimated amount owing to the KVO") && V(675) > 0 && V(TotalTaxWithheldField) > 0
+        && GetFieldStr(EstimateCaptionField) == QLatin1String("Your estimated amount owing to the KVO") && V(EstimateResultAmountField) > 0 && V(TotalTaxWithheldField) > 0
         && noBankDetails)
         AddErrStr(5048, 227, 1268);
-    if (GetFieldStr(EstimateCaptionField) == QLatin1String("Your estimated refund") && V(675) > 0
-        && (Empty(BsbField) || Empty(AccountNumberField) || (Empty(AccountNameField) && (Present(16) || Present(26)))))
+    if (GetFieldStr(EstimateCaptionField) == QLatin1String("Your estimated refund") && V(EstimateResultAmountField) > 0
+        && (Empty(BsbField) || Empty(AccountNumberField) || (Empty(AccountNameField) && (Present(PostalCountryField) || Present(HomeCountryField)))))
         AddErrStr(5049, 227, 1269);
     if (!IsTaxPayerEligibleForSCC() && FieldChecked(2832))
         AddErrStr(5050, 7801, 1364);
@@ -251,7 +251,7 @@ void PassAuditEI()
         AddErrStr(5055, 7801, 1569);
     if (IsAnyOptionOnScreen307Yes() && Empty(174) && Empty(TotalCurrentYearCapitalGainsField))
         AddErrStr(5057, 2001, 1719);
-    if (V(96) < 4 * V(95))
+    if (V(96) < 4 * V(TotalDeductionsField))
         Warn(5005, 5201);
     const bool noSpouseIncome = Empty(SpouseTaxableIncomeField);
     if (Empty(SurchargeDaysNotLiableField)

@@ -126,9 +126,9 @@ void MainBusiness()
                         {T::V7LengthNoBlanks, 382, abn, 11},
                         {T::V42NameText, 278, name},
                         {T::V44Integer, 382, abn}});
-    if (AnyBusinessIncome() && (Empty(278) || Empty(279)))
+    if (AnyBusinessIncome() && (Empty(BusinessNameField) || Empty(BusinessAddressLine1Field)))
         AddErrStr(5233, Page, HelpContextOfMessage(5233));
-    if ((Present(278) || Present(279)) && !AnyBusinessIncome())
+    if ((Present(BusinessNameField) || Present(BusinessAddressLine1Field)) && !AnyBusinessIncome())
         AddErrStr(5234, Page, HelpContextOfMessage(5234));
     FormatCheck(Page, {T::V139SpaceHyphenSpace, 278, name});
 }
@@ -139,7 +139,7 @@ void BusinessAddress()
     for (int f = 1495; f <= 1500; ++f)
         ClearField(f);
     for (int i = 0; i < 5; ++i)
-        SetFieldStr(1495 + i, GetFieldAll(279 + i));
+        SetFieldStr(1495 + i, GetFieldAll(BusinessAddressLine1Field + i));
     SetFieldStr(1500, QString());
 
     FormatChecks(Page, {{T::V7Length, 1495, AddressLabel(1495), 38},

@@ -114,15 +114,15 @@ void ArithmeticRules()
     // Business income is kept in ten-thousandths of a dollar; both sides go to whole dollars.
     if (RoundOK(double(BusinessIncome()) / 10000.0) != RoundOK(Z(1236) + Z(1237)))
         Fail(5255);
-    if (Z(314) > 0 && GetFieldVal(351) < Z(367))
+    if (Z(314) > 0 && GetFieldVal(351) < Z(SalaryWageExpensesField))
         Fail(5287);
-    if (Present(342) && IsLessEqualZero(341))
+    if (Present(MotorVehicleExpensesCodeField) && IsLessEqualZero(341))
         Fail(5397);
-    if (IsGreaterThanZero(341) && IsNULL(342))
+    if (IsGreaterThanZero(341) && IsNULL(MotorVehicleExpensesCodeField))
         Fail(5398);
-    if (Present(311) && IsLessEqualZero(310))
+    if (Present(ClosingStockCodeField) && IsLessEqualZero(310))
         Fail(5399);
-    if (IsGreaterThanZero(310) && IsNULL(311))
+    if (IsGreaterThanZero(310) && IsNULL(ClosingStockCodeField))
         Fail(5400);
     if (Present(292) && IsLessEqualZero(291))
         Fail(5430);
@@ -135,9 +135,9 @@ void ArithmeticRules()
     if (SumOfFields({285, 286, 2039, 288, 289, 593, 594}) > 0 && !PaymentSummaryScheduleExists())
         Fail(6127);
     const double pools = Z(LowCostAssetPoolDeductionField) + Z(GeneralPoolDeductionField);
-    if (Z(338) + Z(372) < pools)
+    if (Z(DepreciationExpensesField) + Z(372) < pools)
         Fail(6800, 345);
-    if (Z(338) < pools)
+    if (Z(DepreciationExpensesField) < pools)
         Fail(6800, 345);
     PassNotation::Rule("V1897", Page, 333373);
     PassNotation::Rule("V1898", Page, 333374);

@@ -1,6 +1,7 @@
 #include "validation/BusinessItems.h"
 
 #include "QarnFramework/Common/RunTime.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 #include "validation/BusinessItemTests.h"
@@ -195,19 +196,19 @@ void OtherBusinessItems()
                         {T::V9Text, 368, OtherItemLabel(368)},
                         {T::V23Amount, 367, OtherItemLabel(367)},
                         {T::V35Code, 368, L("P13 - Code"), 0, "ABCO", 15345}});
-    if (IsGreaterThanZero(367) && Empty(368))
+    if (IsGreaterThanZero(SalaryWageExpensesField) && Empty(SalaryWageExpensesCodeField))
         Fail(5395, Page);
-    if (Present(368) && IsLessEqualZero(367))
+    if (Present(SalaryWageExpensesCodeField) && IsLessEqualZero(SalaryWageExpensesField))
         Fail(5396, Page);
     if (Present(2700) && Empty(2708))
         Fail(6893, 2301, 1308);
     for (int f : {369, 1345, 370, 1346, 371})
         AmountThenFormat(f);
-    const int64_t hours = Round(GetFieldVal(377));
+    const int64_t hours = Round(GetFieldVal(PreparationHoursField));
     const QString hoursLabel = L("Business - Hours taken to prepare and complete this form");
     if (hours > 999)
         AddErrStr(5107, Page, HelpContextOfMessage(5107), 0, hoursLabel);
-    if (Present(377) && (hours < 1 || hours > 999))
+    if (Present(PreparationHoursField) && (hours < 1 || hours > 999))
         AddErrStr(5135, Page, HelpContextOfMessage(5135), 15416, L("Business - Hours Taken"));
     FormatCheck(Page, {T::V44Integer, 377, hoursLabel});
     FormatChecks(ConsentPage, {{T::V7Length, 249, ConsentLabel(249), 10},

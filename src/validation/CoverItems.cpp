@@ -349,7 +349,7 @@ void Spouse()
     const bool spouseNameOrIncomeMissing = Empty(SpouseFamilyNameField) || Empty(SpouseTaxableIncomeField);
     if ((FieldChecked(SpouseFullYearField) || !IsDateNull(Text(SpouseFromField)) || !IsDateNull(Text(SpouseToField))) && spouseNameOrIncomeMissing)
         AddErrStr(5428, page, 99028100);
-    if (GetFieldVal(219) > 0.005 && spouseNameOrIncomeMissing)
+    if (GetFieldVal(SpouseSuperContributionsOffsetField) > 0.005 && spouseNameOrIncomeMissing)
         AddErrStr(5429, page, 99028200);
     if (ZLTEdit().Check(QStringLiteral("V408A")))
         AddErrStr(5590, 7501, 99040801);
@@ -402,8 +402,8 @@ void BankDetails()
         AddErrStr(15420, page, 1332);
     if (Text(37).startsWith(QLatin1Char(' ')))
         AddErrStr(15423, page, 1275);
-    if (Text(EstimateCaptionField) == QLatin1String("Your estimated refund") && GetFieldVal(675) > EnteredZero && anyEmpty
-        && Empty(16) && Empty(26))
+    if (Text(EstimateCaptionField) == QLatin1String("Your estimated refund") && GetFieldVal(EstimateResultAmountField) > EnteredZero && anyEmpty
+        && Empty(PostalCountryField) && Empty(HomeCountryField))
         AddErrStr(15425, page, 1568);
 }
 

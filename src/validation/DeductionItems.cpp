@@ -77,7 +77,7 @@ void ForeignPension()
 {
     constexpr int page = 4701;
     PlainBlock(page, 211, "D12 - amount");
-    if (Positive(211) && (IsLessEqualZero(189) || V(189) < V(211)))
+    if (Positive(ForeignPensionDeductibleUppField) && (IsLessEqualZero(NetForeignPensionWithUppField) || V(NetForeignPensionWithUppField) < V(ForeignPensionDeductibleUppField)))
         AddErrStr(5319, page, 99018100);
 }
 

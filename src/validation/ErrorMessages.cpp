@@ -139,7 +139,7 @@ bool TestW1015()
         return false;
     if (!(IsNULL(2436) || IsZero(2436, false)))
         return false;
-    if (!(IsNULL(109) || IsZero(109, false)))
+    if (!(IsNULL(SuperIncomeStreamOffsetField) || IsZero(SuperIncomeStreamOffsetField, false)))
         return false;
     return SISIncomeIsPresent();
 }

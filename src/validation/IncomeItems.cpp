@@ -190,7 +190,7 @@ void SuperIncomeStreams()
             AddErrStr(5122, page, HelpV23, 0, L("Item 7 - gross"));
         if (V38(70))
             AddErrStr(5136, page, HelpV38, 0, L("Item 7 - tax"));
-        if (Positive(109) && noneAboveZero)
+        if (Positive(SuperIncomeStreamOffsetField) && noneAboveZero)
             AddErrStr(5249, page, 99012100);
     }
 }
@@ -202,9 +202,9 @@ void AttributedPSI()
                        {T::D, 386, "Item 9 gross"},
                        {T::V23, 386, "Item 9 gross"},
                        {T::V38, 385, "Item 9 tax"}});
-    if (Positive(385) && V(385) > V(386) * 0.5)
+    if (Positive(385) && V(385) > V(AttributedPsiField) * 0.5)
         AddErrStr(6160, page, 99139800);
-    if (Positive(385) && IsLessEqualZero(386))
+    if (Positive(385) && IsLessEqualZero(AttributedPsiField))
         AddErrStr(6574, page, 99169000);
 }
 
@@ -228,7 +228,7 @@ void Interest()
                        {T::D, 73, "Item 10 gross"},
                        {T::V23, 73, "Item 10 gross"},
                        {T::V38, 74, "Item 10 tax"}});
-    if (Positive(89) && Empty(GrossInterestField))
+    if (Positive(InterestDeductionsField) && Empty(GrossInterestField))
         AddErrStr(5214, 4201, 99009400);
     if (Positive(74) && V(74) >= V(GrossInterestField) * 0.5)
         AddErrStr(5246, page, 99011800);
@@ -246,13 +246,13 @@ void Dividends()
                        {T::V23, 76, "Item 11 - franked"},
                        {T::V23, 77, "Item 11 - franking credit"},
                        {T::V38, 78, "Item 11 - tax"}});
-    if (Positive(77) && Z(77) - 1 > Z(76) * 0.48)
+    if (Positive(FrankingCreditField) && Z(FrankingCreditField) - 1 > Z(FrankedDividendsField) * 0.48)
         AddErrStr(5146, page, 99004601);
-    if (Positive(76) && Empty(77))
+    if (Positive(FrankedDividendsField) && Empty(FrankingCreditField))
         AddErrStr(5147, page, 99004602);
-    if (Positive(78) && V(78) > V(75) * 0.5 + 1)
+    if (Positive(78) && V(78) > V(UnfrankedDividendsField) * 0.5 + 1)
         AddErrStr(5254, page, 99012700);
-    if (Positive(2686) && Empty(75) && Empty(76))
+    if (Positive(2686) && Empty(UnfrankedDividendsField) && Empty(FrankedDividendsField))
         AddErrStr(6844, 4401, 76);
 }
 
@@ -340,7 +340,7 @@ void PartnershipsAndTrusts()
         AddErrStr(5148, page, 99004701);
     if (Positive(156) && AllFieldsNull({146, 147, 151, 152, 2878}))
         AddErrStr(5149, page, 99004702);
-    if ((Positive(149) || Positive(148)) && Empty(146) && Empty(147))
+    if ((Positive(149) || Positive(148)) && Empty(PrimaryProductionPartnershipsField) && Empty(PrimaryProductionTrustsField))
         AddErrStr(5401, page, 99026600);
     double distributed = SumOfFields({147, 152, 2878, 169, 2006});
     for (int f : {2699, 2705, 189, 2608, 190, 2700})
@@ -402,22 +402,22 @@ void BusinessIncome()
                        {T::V38, 168, "15 - Tax withheld - other"},
                        {T::V40, 163, "15 - Net PP income/loss"},
                        {T::V40, 164, "15 - Net non-PP income/loss"}});
-    const bool noNetIncome = Empty(163) && Empty(164);
-    if (Present(163) && AllFieldsNull({285, 288, 593, 291, 296}))
+    const bool noNetIncome = Empty(NetPrimaryProductionBusinessIncomeField) && Empty(NetNonPrimaryProductionBusinessIncomeField);
+    if (Present(NetPrimaryProductionBusinessIncomeField) && AllFieldsNull({285, 288, 593, 291, 296}))
         AddErrStr(5169, page, 99006101);
-    if (AnyPresent({285, 288, 593, 291, 296}) && Empty(163))
+    if (AnyPresent({285, 288, 593, 291, 296}) && Empty(NetPrimaryProductionBusinessIncomeField))
         AddErrStr(5170, page, 99006102);
     if (AnyPositive({365, 366, 367, 369, 1345, 370, 1346, 371}) && noNetIncome)
         AddErrStr(5230, page, 99010500);
     if (AnyPositive({166, 165, 2043, 168}) && noNetIncome)
         AddErrStr(6126, page, 99137000);
-    if (Differs(Z(163), Z(1236) - Z(1239)))
+    if (Differs(Z(NetPrimaryProductionBusinessIncomeField), Z(1236) - Z(1239)))
         AddErrStr(6553, page, 99167301);
-    if (Differs(Z(164), Z(1237) - Z(1240)))
+    if (Differs(Z(NetNonPrimaryProductionBusinessIncomeField), Z(1237) - Z(1240)))
         AddErrStr(6554, page, 99167302);
-    if (Present(164) && AllFieldsNull({286, 2039, 289, 594, 293, 297}))
+    if (Present(NetNonPrimaryProductionBusinessIncomeField) && AllFieldsNull({286, 2039, 289, 594, 293, 297}))
         AddErrStr(5173, page, 99006301);
-    if (Empty(164) && AnyPresent({286, 2039, 289, 594, 293, 297}))
+    if (Empty(NetNonPrimaryProductionBusinessIncomeField) && AnyPresent({286, 2039, 289, 594, 293, 297}))
         AddErrStr(5174, page, 99006302);
     if (Positive(165) && V(165) > (V(285) + V(286)) * 0.5)
         AddErrStr(6147, page, 99138401);
@@ -497,22 +497,22 @@ void DeferredLosses()
                        {T::V23, 383, "Item 16 - Deferred losses from partnership activities"},
                        {T::V23, 391, "Item 16 - Deferred losses from sole trader activities"},
                        {T::V23, 392, "Item 16 - Total deferred losses"}});
-    if (Differs(Z(392), Z(383) + Z(391)))
+    if (Differs(Z(TotalDeferredLossesField), Z(383) + Z(SoleTraderDeferredLossesField)))
         AddErrStr(6135, page, 99137500);
     if (SomeActivityIs("P", "8") && Empty(383))
         AddErrStr(6136, page, 99137600);
-    if (SomeActivityIs("S", "8") && Empty(391))
+    if (SomeActivityIs("S", "8") && Empty(SoleTraderDeferredLossesField))
         AddErrStr(6137, page, 99137700);
-    if (Positive(392) && AllFieldsNull({227, 233, 239}))
+    if (Positive(TotalDeferredLossesField) && AllFieldsNull({227, 233, 239}))
         AddErrStr(6138, page, 99137800);
-    if (Empty(233) && Empty(239) && GetFieldStr(229) == QLatin1String("8") && Differs(V(392), V(1339)))
+    if (Empty(233) && Empty(239) && GetFieldStr(229) == QLatin1String("8") && Differs(V(TotalDeferredLossesField), V(1339)))
         AddErrStr(6143, page, 99138100);
     bool anyDeferred = false;
     for (const auto& a : LossActivities)
         anyDeferred = anyDeferred || GetFieldStr(a[1]) == QLatin1String("8");
-    if (anyDeferred && IsLessEqualZero(392))
+    if (anyDeferred && IsLessEqualZero(TotalDeferredLossesField))
         AddErrStr(6144, page, 99138200);
-    if (Positive(392) && Empty(231))
+    if (Positive(TotalDeferredLossesField) && Empty(231))
         AddErrStr(6304, page, 353);
     Rule("V2738", page, 1579);
     Rule("V2739", page, 1580);
@@ -523,14 +523,14 @@ void FarmManagementDeposits()
 {
     constexpr int page = 1901;
     AmountTests(page, {{T::S, 167, "Item 17 amount"}, {T::V40, 167, "Item 17 amount"}});
-    if (Differs(Z(167), V(2876) + V(2877) - V(2874)))
+    if (Differs(Z(NetFarmManagementDepositsField), V(2876) + V(2877) - V(2874)))
         AddErrStr(6900, page, 448);
     Rule("V2517", page, 484);
     Rule("V2518", page, 503);
     if (V(2874) > 400000)
         AddErrStr(6903, page, 504);
     const bool anyDetail = AnyPresent({2874, 2876, 2877});
-    if ((Present(167) && !anyDetail) || (Empty(167) && anyDetail))
+    if ((Present(NetFarmManagementDepositsField) && !anyDetail) || (Empty(NetFarmManagementDepositsField) && anyDetail))
         AddErrStr(6904, page, 798);
 }
 
@@ -631,7 +631,7 @@ void ForeignSourceIncome()
         foreignIncome += V(f);
     if (V(ForeignIncomeTaxOffsetField) > 1000 && V(ForeignIncomeTaxOffsetField) >= foreignIncome)
         AddErrStr(5277, page, 99014400);
-    if (Z(970) < Z(2699) + Z(2705) + Z(189) + Z(2608) + Z(190))
+    if (Z(970) < Z(2699) + Z(2705) + Z(NetForeignPensionWithUppField) + Z(2608) + Z(190))
         AddErrStr(5907, page, 99100500);
     if (Present(ForeignIncomeTaxOffsetField) && !IsLessEqualZero(ForeignIncomeTaxOffsetField) && V(2700) > V(2708) + V(58) + V(206))
         AddErrStr(6888, page, 1219);

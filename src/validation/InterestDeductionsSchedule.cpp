@@ -1,6 +1,7 @@
 #include "validation/SchedulePasses.h"
 
 #include "QarnFramework/Common/RunTime.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 #include "core/WorksheetStore.h"
@@ -21,7 +22,6 @@ using T = TFormatCheck;
 
 constexpr int Kind = 8;
 constexpr int Page = 4201;
-constexpr int InterestDeductionsField = 89;
 constexpr int AmountField = 719;
 
 struct TField {

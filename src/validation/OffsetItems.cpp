@@ -66,7 +66,7 @@ void SeniorsAndPensioners()
         AddErrStr(5107, 5301, HelpV7, 0, pensionerCode);
     if (Present(2319) && !FirstLetterIn(2319, "VWX"))
         AddErrStr(5135, 5301, HelpV35, 0, pensionerCode);
-    if (V(67) > 0.01 && Empty(SeniorsOffsetCodeField))
+    if (V(GovernmentPensionsField) > 0.01 && Empty(SeniorsOffsetCodeField))
         AddErrStr(6804, page, 4999903);
 }
 
@@ -170,19 +170,19 @@ void SpouseContributions()
     constexpr int page = 6101;
     const QString paid = ItemLabel("T3", " - Contributions paid");
     const QString offset = ItemLabel("T3", " - Tax offset amount");
-    if (V(219) > 999)
+    if (V(SpouseSuperContributionsOffsetField) > 999)
         AddErrStr(5107, page, HelpV7, 0, paid);
-    if (V(218) > 999999)
+    if (V(SpouseSuperContributionsField) > 999999)
         AddErrStr(5107, page, HelpV7, 0, offset);
-    if (V23(219))
+    if (V23(SpouseSuperContributionsOffsetField))
         AddErrStr(5122, page, HelpV23, 0, paid);
-    if (V23(218))
+    if (V23(SpouseSuperContributionsField))
         AddErrStr(5122, page, HelpV23, 0, offset);
-    if (Present(219) && (V(219) < 1 || V(219) > 540))
+    if (Present(SpouseSuperContributionsOffsetField) && (V(SpouseSuperContributionsOffsetField) < 1 || V(SpouseSuperContributionsOffsetField) > 540))
         AddErrStr(5135, page, HelpV35, 15321, L("T3") + L(" - Amount"));
-    if (Positive(218) && IsLessEqualZero(219))
+    if (Positive(SpouseSuperContributionsField) && IsLessEqualZero(SpouseSuperContributionsOffsetField))
         AddErrStr(5325, page, 99018301);
-    if (Positive(219) && IsLessEqualZero(218))
+    if (Positive(SpouseSuperContributionsOffsetField) && IsLessEqualZero(SpouseSuperContributionsField))
         AddErrStr(5326, page, 99018302);
 }
 
@@ -207,15 +207,15 @@ void OtherOffsets()
     const QString code = ItemLabel("T8", " - Tax offset code");
     if (V(223) > 99999)
         AddErrStr(5107, page, HelpV7, 0, amount);
-    if (GetFieldStr(224).size() > 1)
+    if (GetFieldStr(OtherTaxOffsetsCodeField).size() > 1)
         AddErrStr(5107, page, HelpV7, 0, code);
-    if (InvalidText(GetFieldStr(224)))
+    if (InvalidText(GetFieldStr(OtherTaxOffsetsCodeField)))
         AddErrStr(5109, page, HelpV9, 0, code);
     if (V23(223))
         AddErrStr(5122, page, HelpV23, 0, amount);
-    if (Present(224) && !FirstLetterIn(224, "HI"))
+    if (Present(OtherTaxOffsetsCodeField) && !FirstLetterIn(OtherTaxOffsetsCodeField, "HI"))
         AddErrStr(5135, page, HelpV35, 15323, L("T8") + L(" - Action Code"));
-    if (Present(224) && IsLessEqualZero(223))
+    if (Present(OtherTaxOffsetsCodeField) && IsLessEqualZero(223))
         AddErrStr(5286, page, 99015100);
 }
 

@@ -34,13 +34,13 @@ void LevyReduction()
         AddErrStr(5107, page, HelpV7, 0, children);
     if (N(114) > 999)
         AddErrStr(5107, page, HelpV7, 0, fullDays);
-    if (GetFieldStr(115).size() > 1)
+    if (GetFieldStr(MedicareFullExemptionCodeField).size() > 1)
         AddErrStr(5107, page, HelpV7, 0, code);
     if (N(116) > 999)
         AddErrStr(5107, page, HelpV7, 0, halfDays);
-    if (InvalidText(GetFieldStr(115)))
+    if (InvalidText(GetFieldStr(MedicareFullExemptionCodeField)))
         AddErrStr(5109, page, HelpV9, 0, code);
-    if (Present(115) && GetFieldChr(115) != QLatin1Char('C'))
+    if (Present(MedicareFullExemptionCodeField) && GetFieldChr(MedicareFullExemptionCodeField) != QLatin1Char('C'))
         AddErrStr(5135, page, HelpV35, 15328, L("M1 - Action Code"));
     if (PresentNotNumeric(M1DependentChildrenField))
         AddErrStr(5143, page, HelpV44, 0, children);
@@ -50,7 +50,7 @@ void LevyReduction()
         AddErrStr(5143, page, HelpV44, 0, halfDays);
     if (N(114) + N(116) > 365)
         AddErrStr(5222, page, 99010000);
-    if (Present(115) && IsLessEqualZero(114))
+    if (Present(MedicareFullExemptionCodeField) && IsLessEqualZero(MedicareFullExemptionDaysField))
         AddErrStr(5536, page, 99037200);
 }
 

@@ -70,7 +70,7 @@ void MissingSchedule()
         Fail(6127);
     if (AnyPositive({166, 165, 2043, 168}))
         Fail(6380);
-    if (Positive(386))
+    if (Positive(AttributedPsiField))
         Fail(6414);
     if (AnyPositive({388, 389, 390, 131, 157, 261}))
         Fail(6415);
@@ -199,7 +199,7 @@ void CompareTotals(const TTotals& t)
         if (Round(v) != total && Round(v + 1) != total && Round(v - 1) != total)
             Fail(6457);
     }
-    if (Positive(386) && Differs(Z(386), t.Gross[nP][ptA]))
+    if (Positive(AttributedPsiField) && Differs(Z(AttributedPsiField), t.Gross[nP][ptA]))
         Fail(6458);
 }
 

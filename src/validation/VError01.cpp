@@ -671,7 +671,7 @@ bool TE5033Fail()
 
 bool TE5034Fail()
 {
-    return !IsNULL(219) && GetFieldVal(219) > 0 && GetFieldVal(2716) > 0 && IsNULL(SpouseReportableSuperField);
+    return !IsNULL(SpouseSuperContributionsOffsetField) && GetFieldVal(SpouseSuperContributionsOffsetField) > 0 && GetFieldVal(2716) > 0 && IsNULL(SpouseReportableSuperField);
 }
 
 bool TE5035Fail()

@@ -3,6 +3,8 @@
 // and when its day check refuses. The screens read their edits and apply the answer.
 #pragma once
 
+#include "core/FieldCatalogue.h"
+
 #include <QtCore/QString>
 
 #include <map>
@@ -27,8 +29,8 @@ constexpr int OneCategoryPage = 7416;
 constexpr int BothCategoriesPage = 7417;
 constexpr int SurchargePage = 7501;
 
-constexpr int FullExemptionDaysField = 114;
-constexpr int ActionCodeField = 115;
+constexpr int FullExemptionDaysField = MedicareFullExemptionDaysField;
+constexpr int ActionCodeField = MedicareFullExemptionCodeField;
 constexpr int HalfExemptionDaysField = 116;
 constexpr int Category1FullDaysField = 531;
 constexpr int Category23FullDaysField = 532;

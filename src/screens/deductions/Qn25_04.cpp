@@ -8,6 +8,7 @@
 #include "Morvik/Textlbl.h"
 #include "QarnFramework/Common/RunTime.h"
 #include "calc/CalcWorksheetTotals.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 #include "core/Globals.h"
@@ -26,7 +27,7 @@ namespace Qn25_04Unit {
 constexpr int TableField = 453;
 constexpr int TableAndDeclineField = 591;
 constexpr int ItemField = 88;
-constexpr int DeclineField = 951;
+constexpr int DeclineField = WorkDeclineInValueField;
 constexpr int BalancingDeductionField = 562;
 constexpr int DepreciationKind = 10;
 constexpr int WorksheetPage = 4003;

@@ -1,13 +1,14 @@
 // Page 4203: the interest deductions table; Next makes the item's amount of its total.
 #include "screens/deductions/WorkExpenseTable.h"
 
+#include "core/FieldCatalogue.h"
 #include "core/ReviewLabels.h"
 #include "shell/ScreenClasses.h"
 
 namespace Qn29_02Unit {
 
 constexpr int TableField = 830;
-constexpr int AmountField = 89;
+constexpr int AmountField = InterestDeductionsField;
 
 const TGridColumnDef Columns[] = {
     {.header = "Description\n(Not sent to the KVO)", .width = 260, .maxLength = 30},

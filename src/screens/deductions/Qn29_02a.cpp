@@ -26,7 +26,7 @@ public:
             SetTarget(4203);
         } else {
             ClearField(830);
-            ClearField(89);
+            ClearField(InterestDeductionsField);
             SetTarget(4401);
         }
         ShowPage();

@@ -2,13 +2,14 @@
 // purchase price. Without net foreign pension income there is nothing to claim.
 #include "screens/common/QuestionScreen.h"
 
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "shell/ScreenClasses.h"
 
 namespace Qn31_03Unit {
 
-constexpr int NetForeignPensionField = 189;
-constexpr int UppField = 211;
+constexpr int NetForeignPensionField = NetForeignPensionWithUppField;
+constexpr int UppField = ForeignPensionDeductibleUppField;
 constexpr int PensionTableField = 442;
 constexpr int PensionColumns = 6;
 constexpr int UppColumn = 5;

@@ -1,5 +1,6 @@
 // Page 4702: the undeducted purchase price column of item 20's foreign pension table;
 // the other columns are shown read-only or hidden, and no rows are added or deleted.
+#include "core/FieldCatalogue.h"
 #include "screens/common/BoundGrid.h"
 #include "screens/deductions/WorkExpenseTable.h"
 
@@ -11,7 +12,7 @@
 namespace Qn31_04Unit {
 
 constexpr int TableField = 442;
-constexpr int UppField = 211;
+constexpr int UppField = ForeignPensionDeductibleUppField;
 constexpr int PensionColumns = 6;
 constexpr int MaxRows = 4;
 constexpr int ReceivedColumn = 2;

@@ -4,6 +4,7 @@
 
 #include "Morvik/TaxPickListColumn.h"
 #include "calc/CalcTotals.h"
+#include "core/FieldCatalogue.h"
 #include "core/ReviewLabels.h"
 #include "core/VariableManager.h"
 #include "shell/InterviewForm.h"
@@ -54,7 +55,7 @@ const TControlDef Above[] = {
 const TControlDef Below[] = {
     {.kind = TCtl::Edit,
      .name = "txdtElection",
-     .tag = 216,
+     .tag = ElectionExpensesField,
      .field = dtCurrency,
      .text = "Election expenses",
      .validChars = "0..9",

@@ -1,6 +1,7 @@
 // Page 6235: the sole parent question of the base amount.
 #include "screens/common/QuestionScreen.h"
 
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "screens/deductions/ZoneOffsetRoute.h"
 #include "shell/ScreenClasses.h"
@@ -21,7 +22,7 @@ public:
         if (IsYes(sender)) {
             SetTarget(ChildIncomePage);
         } else {
-            for (const int field : {478, 479, 101})
+            for (const int field : {SoleCareChildIncomeField, SoleCareDaysField, ZoneSoleParentAmountField})
                 ClearField(field);
             SetTarget(SoleParentSummaryPage);
         }

@@ -7,7 +7,7 @@
 #include "shell/ScreenClasses.h"
 
 namespace Qn37_02Unit {
-constexpr int ChildIncomeField = 478;
+constexpr int ChildIncomeField = SoleCareChildIncomeField;
 const TControlDef Controls[] = {
     {.kind = TCtl::Text,
      .name = "lblQuestion",
@@ -15,7 +15,7 @@ const TControlDef Controls[] = {
              "If you had more than one, enter the lowest ATI.\n"
              "If your dependent child or student\xE2\x80\x99s ATI is equal to or greater than <V1>, you will not be "
              "eligible for the sole parent rebate."},
-    {.kind = TCtl::Edit, .name = "txdtChildATI", .tag = 478, .field = dtCurrency, .text = "ATI of the child or student",
+    {.kind = TCtl::Edit, .name = "txdtChildATI", .tag = SoleCareChildIncomeField, .field = dtCurrency, .text = "ATI of the child or student",
      .validChars = "0..9", .maxLength = 8, .numeric = ntCurrency},
 };
 } // namespace Qn37_02Unit
@@ -32,7 +32,7 @@ public:
     {
         using namespace ZoneOffset;
         if (Control<TTaxEdit>("txdtChildATI")->NumValue() > ChildIncomeLimit - 1) {
-            ClearField(479);
+            ClearField(SoleCareDaysField);
             ClearField(ZoneSoleParentAmountField);
             SetTarget(SoleParentNotEligiblePage);
         } else {

@@ -2,6 +2,7 @@
 #include "screens/common/QuestionScreen.h"
 
 #include "core/CalcHooks.h"
+#include "core/FieldCatalogue.h"
 #include "screens/deductions/ZoneOffsetRoute.h"
 #include "shell/ScreenClasses.h"
 
@@ -11,7 +12,7 @@ const TControlDef Controls[] = {
      .name = "lblQuestion",
      .text = "<T1>How many days in the <@IncomeYear> income year did you have sole care of the child or student "
              "while they were your dependant?<.>"},
-    {.kind = TCtl::Edit, .name = "txdtDays", .tag = 479, .field = dtNumeric, .text = "Number of days",
+    {.kind = TCtl::Edit, .name = "txdtDays", .tag = SoleCareDaysField, .field = dtNumeric, .text = "Number of days",
      .validChars = "0..9", .maxLength = 3, .numeric = ntNumeric},
 };
 } // namespace Qn37_04Unit

@@ -2,6 +2,7 @@
 #include "screens/deductions/ZoneOffsetScreens.h"
 
 #include "core/CalcHooks.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "shell/ScreenClasses.h"
 
@@ -18,7 +19,7 @@ public:
     void FormShow(QObject*)
     {
         CalcHooks().CalcTotals();
-        AnswerScreenTag(855, ZoneAmountText(GetFieldVal(855, true)));
+        AnswerScreenTag(NotionalDependantOffsetsField, ZoneAmountText(GetFieldVal(NotionalDependantOffsetsField, true)));
     }
 
     void UserYesNo(QObject*) { SetTarget(FieldChecked(ZoneOffset::DependantsField) ? ZoneOffset::SoleParentPage : ZoneOffset::InvalidSummaryPage);

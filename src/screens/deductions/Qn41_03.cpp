@@ -12,7 +12,7 @@
 
 namespace Qn41_03Unit {
 
-constexpr int PensionField = 67;
+constexpr int PensionField = GovernmentPensionsField;
 constexpr int AnswerField = 815;
 constexpr int SuperStreamPage = 5701;
 const int ItemFields[] = {853, 103};

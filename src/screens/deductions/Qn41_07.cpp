@@ -13,7 +13,7 @@
 namespace Qn41_07Unit {
 
 constexpr int Question = 56;
-constexpr int PensionField = 67;
+constexpr int PensionField = GovernmentPensionsField;
 constexpr int VeteranCodeScreen = 8;
 constexpr int LettersScreen = 9;
 constexpr int WorkedOutScreen = 10;

@@ -1,6 +1,7 @@
 // Page 4402: a dividend deduction needs a value at item 11; the program may write an entered zero there.
 #include "screens/common/QuestionScreen.h"
 
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "shell/ScreenClasses.h"
 
@@ -20,8 +21,8 @@ public:
     void UserYesNo(QObject* sender)
     {
         if (IsYes(sender)) {
-            if (GetFieldVal(75) + GetFieldVal(76) < 0.01)
-                SetFieldVal(75, EnteredZero);
+            if (GetFieldVal(UnfrankedDividendsField) + GetFieldVal(FrankedDividendsField) < 0.01)
+                SetFieldVal(UnfrankedDividendsField, EnteredZero);
             SetTarget(4403);
         } else {
             ClearField(2711);

@@ -15,7 +15,7 @@
 
 namespace QnSen_03Unit {
 
-constexpr int LettersField = 853;
+constexpr int LettersField = SeniorsOffsetLettersField;
 const char* const Boxes[] = {"cbxA", "cbxB", "cbxC", "cbxD", "cbxE"};
 
 const TControlDef Controls[] = {

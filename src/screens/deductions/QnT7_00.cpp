@@ -3,6 +3,7 @@
 #include "screens/common/QuestionScreen.h"
 
 #include "calc/CalcZoneOffsets.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/ReviewLabels.h"
 #include "screens/deductions/ZoneOffsetRoute.h"
@@ -10,7 +11,7 @@
 
 namespace QnT7_00Unit {
 constexpr int SpouseIncomeField = 464;
-constexpr int SpouseCodeField = 819;
+constexpr int SpouseCodeField = DependantKindField;
 const TControlDef Controls[] = {
     {.kind = TCtl::Text,
      .name = "lblQuestion",

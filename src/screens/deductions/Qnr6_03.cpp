@@ -2,6 +2,7 @@
 #include "screens/common/QuestionScreen.h"
 
 #include "QarnFramework/Common/RunTime.h"
+#include "core/FieldCatalogue.h"
 #include "core/MessageDlg.h"
 #include "shell/ScreenClasses.h"
 
@@ -9,7 +10,7 @@ namespace Qnr6_03Unit {
 
 const TControlDef Controls[] = {
     {.kind = TCtl::Text, .name = "lblQuestion", .text = "So <@qarn> can calculate your tax offset, enter"},
-    {.kind = TCtl::Edit, .name = "edtContributions", .tag = 218, .field = dtCurrency,
+    {.kind = TCtl::Edit, .name = "edtContributions", .tag = SpouseSuperContributionsField, .field = dtCurrency,
      .text = "the total of the contributions you have made", .validChars = "0..9", .maxLength = 8,
      .numeric = ntCurrency},
 };

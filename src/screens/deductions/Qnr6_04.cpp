@@ -1,5 +1,6 @@
 // Page 6105: the spouse contributions offset, worked out from the spouse's income and
 // the contributions.
+#include "core/FieldCatalogue.h"
 #include "screens/common/QuestionScreen.h"
 #include "screens/deductions/DependantOffsets.h"
 
@@ -9,8 +10,8 @@
 
 namespace Qnr6_04Unit {
 
-constexpr int OffsetField = 219;
-constexpr int ContributionsField = 218;
+constexpr int OffsetField = SpouseSuperContributionsOffsetField;
+constexpr int ContributionsField = SpouseSuperContributionsField;
 const int SpouseIncomeFields[] = {856, 2716, 808};
 
 const TControlDef Controls[] = {

@@ -1,6 +1,7 @@
 // Page 1817: the partnership deferred total split for the income tests.
 #include "screens/income/DeferredLoss.h"
 
+#include "core/FieldCatalogue.h"
 #include "shell/ScreenClasses.h"
 
 namespace FurtherDeferredLossPartnershipDetailsUnit {
@@ -19,7 +20,7 @@ public:
     void UserYesNo(QObject*)
     {
         using namespace FurtherDeferredLossPartnershipDetailsUnit;
-        if (GetFieldVal(391, true) > 0) {
+        if (GetFieldVal(SoleTraderDeferredLossesField, true) > 0) {
             SetTarget(DeferredLoss::SoleTraderSplitPage);
             return;
         }

@@ -1,18 +1,19 @@
 // Page 1730: the hours taken to prepare and complete the business item.
 #include "screens/common/QuestionScreen.h"
 
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "shell/ScreenClasses.h"
 
 namespace QN11_08Unit {
 
-constexpr int HoursField = 377;
+constexpr int HoursField = PreparationHoursField;
 
 const TControlDef Controls[] = {
     {.kind = TCtl::Text,
      .name = "lblQuestion",
      .text = "<bold>How many hours did it take you to <J68>prepare and complete<.> this item?</bold>"},
-    {.kind = TCtl::Edit, .name = "TaxEdit1", .tag = 377, .field = dtNumeric, .text = "Hours", .validChars = "0..9",
+    {.kind = TCtl::Edit, .name = "TaxEdit1", .tag = PreparationHoursField, .field = dtNumeric, .text = "Hours", .validChars = "0..9",
      .maxLength = 3, .numeric = ntNumeric},
 };
 

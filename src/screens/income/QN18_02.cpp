@@ -1,5 +1,6 @@
 // Page 2502: assessable bonuses, one row each; Next stores the totals and the item's
 // one-letter code.
+#include "core/FieldCatalogue.h"
 #include "screens/common/BoundGrid.h"
 #include "screens/common/QuestionScreen.h"
 
@@ -15,7 +16,7 @@ constexpr int GridField = 429;
 constexpr int InsuranceField = 428;
 constexpr int FriendlySocietyField = 431;
 constexpr int TotalField = 200;
-constexpr int CodeField = 201;
+constexpr int CodeField = BonusesCodeField;
 constexpr int AdditionalInformationField = 540;
 
 constexpr int ColDescription = 0;

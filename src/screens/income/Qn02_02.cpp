@@ -18,7 +18,7 @@ namespace Qn02_02Unit {
 
 constexpr int GridField = Y6Grid::Field;
 constexpr int TaxWithheldField = 66;
-constexpr int AmountField = 67;
+constexpr int AmountField = GovernmentPensionsField;
 // More than any pension or allowance of this item could be.
 constexpr double MostReceived = 27000;
 

@@ -18,7 +18,7 @@
 namespace Qn11_01Unit {
 
 constexpr int DetailsPage = 1702;
-constexpr int PersonalServicesNetField = 387;
+constexpr int PersonalServicesNetField = NetPsiField;
 constexpr int DeferredLossesKind = 6;
 constexpr int LowValuePoolKind = 5;
 constexpr int PoolBusinessOnlyScratch = 726;

@@ -1,6 +1,7 @@
 // Page 1708: the business expenses in PP and NPP, with the cost of sales and the total
 // worked out as they are typed. Depreciation and loss on sale come from the depreciation
 // summary, which the "PP" and "NPP" buttons open.
+#include "core/FieldCatalogue.h"
 #include "screens/common/BoundGrid.h"
 #include "screens/common/QuestionScreen.h"
 #include "screens/income/BusinessItem.h"
@@ -62,7 +63,7 @@ const TAmountLine Stock[] = {
     {"Opening stock", TypedAmount("edtPP1", 302), TypedAmount("edtNPP1", 303)},
     {"Purchases and other costs", TypedAmount("edtPP2", 305), TypedAmount("edtNPP2", 306)},
     {"Closing stock", TypedAmount("edtPP3", 308), TypedAmount("edtNPP3", 309), {},
-     {.kind = TCtl::Edit, .name = "edtType3", .tag = 311, .field = dtString, .validChars = " ,C,M,R,c,m,r",
+     {.kind = TCtl::Edit, .name = "edtType3", .tag = ClosingStockCodeField, .field = dtString, .validChars = " ,C,M,R,c,m,r",
       .maxLength = 1, .hint = "Enter the code for the method used to value closing stock."}},
     {"Cost of sales", ShownAmount("edtPPSales", 312), ShownAmount("edtNPPSales", 313)},
     {"Foreign resident withholding expenses", {}, TypedAmount("edtNPP15", 2046)},
@@ -76,7 +77,7 @@ const TAmountLine Stock[] = {
     {"Depreciation expenses", ShownAmount("edtPP11", 336), ShownAmount("edtNPP11", 337), LineButton("PPDepnButton", "PP"),
      LineButton("NPPDepnButton", "NPP")},
     {"Motor vehicle expenses", TypedAmount("edtPP12", 339), TypedAmount("edtNPP12", 340), {},
-     {.kind = TCtl::Edit, .name = "edtType12", .tag = 342, .field = dtString, .validChars = " ,S,T,O,B,N,s,t,o,b,n",
+     {.kind = TCtl::Edit, .name = "edtType12", .tag = MotorVehicleExpensesCodeField, .field = dtString, .validChars = " ,S,T,O,B,N,s,t,o,b,n",
       .maxLength = 1, .hint = "Enter the code for your motor vehicle expenses."}},
     {"Repairs and maintenance", TypedAmount("edtPP13", 343), TypedAmount("edtNPP13", 344)},
 };

@@ -1,6 +1,7 @@
 // Page 1728: the other business and professional items P11 to P18. P15 to P18 are
 // locked when the depreciation worksheets fill them, and emptied when the simplified
 // depreciation rules were used.
+#include "core/FieldCatalogue.h"
 #include "screens/common/QuestionScreen.h"
 #include "screens/income/BusinessItem.h"
 
@@ -27,9 +28,9 @@ const TControlDef Controls[] = {
      .validChars = Amount, .maxLength = 8, .numeric = ntCurrency},
     {.kind = TCtl::Edit, .name = "P12Edit", .tag = 366, .field = dtCurrency, .text = "P12 – Trade creditors",
      .validChars = Amount, .maxLength = 8, .numeric = ntCurrency},
-    {.kind = TCtl::Edit, .name = "P13Edit", .tag = 367, .field = dtCurrency,
+    {.kind = TCtl::Edit, .name = "P13Edit", .tag = SalaryWageExpensesField, .field = dtCurrency,
      .text = "P13 – Total salary and wage expenses", .validChars = Amount, .maxLength = 8, .numeric = ntCurrency},
-    {.kind = TCtl::Edit, .name = "edtType", .tag = 368, .field = dtString, .text = "Type",
+    {.kind = TCtl::Edit, .name = "edtType", .tag = SalaryWageExpensesCodeField, .field = dtString, .text = "Type",
      .validChars = " ,C,A,B,O,c,a,b,o", .maxLength = 1,
      .hint = "Enter the code that matches your treatment of salary and wages: C – all included in 'Cost of sales'; "
              "A – all included in 'All other expenses'; B – included in both 'Cost of sales' and 'All other "
@@ -39,7 +40,7 @@ const TControlDef Controls[] = {
     {.kind = TCtl::Edit, .name = "P15Edit", .tag = 1345, .field = dtCurrency,
      .text = "P15 – Intangible depreciating assets first deducted", .validChars = Amount, .maxLength = 8,
      .numeric = ntCurrency},
-    {.kind = TCtl::Edit, .name = "P16Edit", .tag = 370, .field = dtCurrency,
+    {.kind = TCtl::Edit, .name = "P16Edit", .tag = OtherDepreciatingAssetsFirstDeductedField, .field = dtCurrency,
      .text = "P16 – Other depreciating assets first deducted", .validChars = Amount, .maxLength = 8,
      .numeric = ntCurrency},
     {.kind = TCtl::Edit, .name = "P17Edit", .tag = 1346, .field = dtCurrency,

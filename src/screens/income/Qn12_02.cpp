@@ -1,5 +1,6 @@
 // Page 1902: farm management deposits and repayments. The net amount is worked out
 // whenever the page is left, whichever way.
+#include "core/FieldCatalogue.h"
 #include "screens/common/BoundGrid.h"
 #include "screens/common/QuestionScreen.h"
 
@@ -18,7 +19,7 @@ constexpr int DisasterRepaymentsField = 2876;
 constexpr int OtherRepaymentsField = 2877;
 constexpr int DepositsCopyField = 2276;
 constexpr int RepaymentsField = 2054;
-constexpr int NetField = 167;
+constexpr int NetField = NetFarmManagementDepositsField;
 constexpr double MaximumDeposits = 400000;
 // The table has this many rows and grows by none.
 constexpr int FixedRows = 7;

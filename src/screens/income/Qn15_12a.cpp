@@ -1,6 +1,7 @@
 // Page 2305: foreign pensions and annuities with a deductible amount of an undeducted purchase price.
 #include "screens/income/ForeignIncomeGrid.h"
 
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "shell/ScreenClasses.h"
 
@@ -47,7 +48,7 @@ protected:
         SetFieldVal(835, Sum(2));
         SetFieldVal(836, Sum(4));
         SetFieldVal(837, Sum(3));
-        SetFieldVal(211, Sum(5));
+        SetFieldVal(ForeignPensionDeductibleUppField, Sum(5));
     }
 };
 

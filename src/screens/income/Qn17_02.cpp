@@ -1,5 +1,6 @@
 // Page 1402: the dividends grid of item 11. Downloaded rows sit beside typed rows, as
 // on the gross interest grid; a help section follows the focused column.
+#include "core/FieldCatalogue.h"
 #include "screens/common/DownloadedRowsGrid.h"
 #include "screens/common/PrefilledGridScreen.h"
 
@@ -11,9 +12,8 @@
 namespace Qn17_02Unit {
 
 constexpr int GridField = 508;
-constexpr int UnfrankedField = 75;
-constexpr int FrankedField = 76;
-constexpr int FrankingCreditField = 77;
+constexpr int UnfrankedField = UnfrankedDividendsField;
+constexpr int FrankedField = FrankedDividendsField;
 constexpr int TFNWithheldField = 78;
 constexpr int ForeignResidentPage = 1403;
 

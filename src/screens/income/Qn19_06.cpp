@@ -1,5 +1,6 @@
 // Page 2602: special professional income. The professional taxable income and the
 // taxable professional income for averaging follow every key the user releases.
+#include "core/FieldCatalogue.h"
 #include "screens/common/QuestionScreen.h"
 #include "screens/income/OtherIncome.h"
 
@@ -11,7 +12,7 @@
 namespace Qn19_06Unit {
 
 constexpr int EligibleIncomeField = 543;
-constexpr int DescriptionField = 204;
+constexpr int DescriptionField = OtherIncomeCategory2LabelField;
 constexpr int ProfessionalIncomeTag = 70377;
 constexpr int AveragingIncomeTag = 80377;
 const char* const EditNames[] = {"edtNewProfessionalIncome", "edtNewProfessionalDeductions", "edtShownProfessionalIncome", "edtShownProfessionalDeductions"};

@@ -1,5 +1,6 @@
 // Page 2609: category 2 income, typed or downloaded. Every row needs its description,
 // income type and amount.
+#include "core/FieldCatalogue.h"
 #include "screens/common/PrefilledGridScreen.h"
 #include "screens/income/OtherIncome.h"
 
@@ -13,7 +14,7 @@ namespace Qn19_10Unit {
 
 constexpr int GridField = 847;
 constexpr int AmountField = 542;
-constexpr int DescriptionField = 204;
+constexpr int DescriptionField = OtherIncomeCategory2LabelField;
 
 constexpr int ColDescription = 0;
 constexpr int ColType = 1;

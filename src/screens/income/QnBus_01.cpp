@@ -34,7 +34,7 @@ public:
 
     void FormCreate(QObject*)
     {
-        AnswerScreenTag(1, FormatCurr(GetFieldVal(338, true)));
+        AnswerScreenTag(1, FormatCurr(GetFieldVal(DepreciationExpensesField, true)));
         for (const char* name : {"edtLowCostAsset", "edtGeneral"}) {
             Control<TTaxEdit>(name)->setReadOnly(true);
             Control<TTaxEdit>(name)->setEnabled(VisionImpairedActive);

@@ -23,7 +23,7 @@ constexpr int DeductionsPage = 3501;
 // Tags that are no single field.
 constexpr int DividendCreditsTag = 78;
 constexpr int TotalCreditsTag = 1352;
-constexpr int RentField = 199;
+constexpr int RentField = RentalNetRentField;
 constexpr double Small = 0.001;
 
 struct TSummaryRow {
@@ -187,7 +187,7 @@ private:
     {
         using namespace QnIncSumUnit;
         if (tag == DividendCreditsTag)
-            return Amount(GetFieldVal(77, true) + GetFieldVal(78, true));
+            return Amount(GetFieldVal(FrankingCreditField, true) + GetFieldVal(78, true));
         if (tag == TotalCreditsTag)
             return Amount(GetFieldVal(1352, true) - GetFieldVal(226, true));
         if (tag == ForeignIncomeTaxOffsetField || std::find(std::begin(Credits), std::end(Credits), tag) != std::end(Credits))

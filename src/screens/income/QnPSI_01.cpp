@@ -63,7 +63,7 @@ private:
     void AfterItemCleared()
     {
         using namespace QnPSI_01Unit;
-        if (IsNULL(364))
+        if (IsNULL(NetBusinessIncomeField))
             ClearField(BusinessActivityCountField);
         if (StoredWorksheetCount(BusinessActivityWorksheetKind) > 0
             && MessageDlg(DeferredLossQuestion, mtWarning, mbYesNo, 0) == mrYes) {

@@ -1,6 +1,7 @@
 // Pages 1753, 2406 and 4005: the totals of every asset of the worksheet kind, for a
 // rental property also the taxpayer's share, and whether there is another asset. No
 // hands the totals to the part of the return that opened the worksheets.
+#include "core/FieldCatalogue.h"
 #include "screens/common/QuestionScreen.h"
 #include "screens/income/DepreciationPages.h"
 
@@ -22,8 +23,8 @@
 namespace Qndpr_03Unit {
 
 constexpr int AssessableField = 927;
-constexpr int DeductibleField = 928;
-constexpr int DeclineField = 929;
+constexpr int DeductibleField = DepreciationDeductibleTotalField;
+constexpr int DeclineField = DepreciationDeclineTotalField;
 
 constexpr int D5Kind = 10;
 constexpr int PrimaryProductionKind = 11;
@@ -139,7 +140,7 @@ public:
         } else if (fKind == 0) {
             SetTarget(NoKindPage);
         } else if (fKind == D5Kind) {
-            SetFieldVal(951, GetFieldVal(DeductibleField) + GetFieldVal(DeclineField));
+            SetFieldVal(WorkDeclineInValueField, GetFieldVal(DeductibleField) + GetFieldVal(DeclineField));
             SetFieldVal(549, GetFieldVal(AssessableField));
             CalculateOtherIncome();
             SetTarget(D5Page);

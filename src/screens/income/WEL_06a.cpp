@@ -69,7 +69,7 @@ const TControlDef Controls[] = {
      .maxLength = 10,
      .numeric = ntDate},
     {.kind = TCtl::Combo, .name = "cbxResident", .text = "Are you an Australian resident for tax purposes?"},
-    {.kind = TCtl::Check, .name = "chbResidentYes", .tag = 2, .field = dtCheckBox, .text = "Yes I am an Australian resident"},
+    {.kind = TCtl::Check, .name = "chbResidentYes", .tag = AustralianResidentField, .field = dtCheckBox, .text = "Yes I am an Australian resident"},
     {.kind = TCtl::Check,
      .name = "chbResidentNo",
      .tag = 3,

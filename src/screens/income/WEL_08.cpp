@@ -29,7 +29,7 @@ const TControlDef Crn[] = {
              "your spouse's permission to quote their CRN."},
     {.kind = TCtl::Edit,
      .name = "edtCRN",
-     .tag = 249,
+     .tag = SpouseCrnField,
      .field = dtString,
      .text = "Spouse's CRN",
      .validChars = "A..Z,a..z,0..9",

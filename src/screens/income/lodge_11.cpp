@@ -1,6 +1,7 @@
 // Page 207: eligibility for the seniors and pensioners tax offset; the answer is kept for later items.
 #include "screens/common/QuestionScreen.h"
 
+#include "core/FieldCatalogue.h"
 #include "shell/ScreenClasses.h"
 
 namespace lodge_11Unit {
@@ -8,7 +9,7 @@ namespace lodge_11Unit {
 constexpr int YesPage = 208;
 constexpr int NoPage = 209;
 // 1 eligible, 2 not.
-constexpr int SeniorOffsetField = 922;
+constexpr int SeniorOffsetField = SeniorAustralianTestField;
 
 const TControlDef Controls[] = {
     {.kind = TCtl::Text,

@@ -1,5 +1,6 @@
 // Page 1102: the attributed personal services income grid of item 9. Every user column
 // of a downloaded row can be changed; only its information columns are protected.
+#include "core/FieldCatalogue.h"
 #include "screens/common/DownloadedRowsGrid.h"
 #include "screens/common/PrefilledGridScreen.h"
 
@@ -12,7 +13,7 @@ namespace qn08_12Unit {
 
 constexpr int GridField = 102;
 constexpr int TaxWithheldField = 385;
-constexpr int AttributedPSIField = 386;
+constexpr int AttributedPSIField = AttributedPsiField;
 constexpr int GrossInterestPage = 1301;
 
 constexpr int ColABN = 0;

@@ -1,5 +1,6 @@
 // Page 1816: every business activity as one row, largest loss first, the deferred
 // totals, and the first three activities in the lodged activity slots.
+#include "core/FieldCatalogue.h"
 #include "screens/common/BoundGrid.h"
 #include "screens/common/QuestionScreen.h"
 #include "screens/income/DeferredLoss.h"
@@ -14,7 +15,7 @@
 namespace qnDNCBL_15Unit {
 constexpr int GridField = 582;
 constexpr int PartnershipTotal = 383;
-constexpr int SoleTraderTotal = 391;
+constexpr int SoleTraderTotal = SoleTraderDeferredLossesField;
 constexpr int PartnershipSplitPage = 1817;
 const int PartnershipSplit[] = {2934, 2935, 2936};
 const int SoleTraderSplit[] = {2937, 2938, 2939};

@@ -1,6 +1,7 @@
 #include "screens/online/EstimateTexts.h"
 
 #include "QarnFramework/Common/RunTime.h"
+#include "core/FieldCatalogue.h"
 
 #include <cmath>
 
@@ -11,7 +12,7 @@ namespace EstimateTextsUnit {
 constexpr int TaxableIncome = 695;
 constexpr int GrossTaxPayable = 664;
 constexpr int OffsetsSubtracted = 671;
-constexpr int Result = 675;
+constexpr int Result = EstimateResultAmountField;
 constexpr int OffsetsAvailable = 692;
 
 QString ValueText(int tag, double value, bool withDollar, const QString& negative, bool isTotal)

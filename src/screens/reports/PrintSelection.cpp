@@ -156,7 +156,7 @@ bool ListHasCellAt(int field, int step, int after)
 
 bool OtherIncomeCategory2Exists()
 {
-    if (!GetFieldAll(204).startsWith(QLatin1String("See Attachments")))
+    if (!GetFieldAll(OtherIncomeCategory2LabelField).startsWith(QLatin1String("See Attachments")))
         return false;
     return FieldsHaveData({543, 550, 551}) || ListHasCellAt(846, 4, 3) || ListHasCellAt(847, 8, 2);
 }
@@ -214,7 +214,7 @@ bool PreSelected(const QString& name)
         return IsNotNULL(406);
     if (name == QLatin1String("CGTSchedule"))
         return IsNotNULL(1220) && (FieldChecked(2427) || FieldChecked(2769) || GetFieldVal(TotalCurrentYearCapitalGainsField) >= 10001 ||
-                                   GetFieldVal(983) >= 10001);
+                                   GetFieldVal(TotalCurrentYearCapitalLossesField) >= 10001);
     if (name == QLatin1String("AdditionalInformation"))
         return (IsNotNULL(2475) && ListNotEmpty(2475)) || FieldsHaveData(AdditionalInfoFields) ||
                FieldChecked(135) || ListNotEmpty(2179) || ListSize(574) > 7 || OtherIncomeCategory2Exists() ||

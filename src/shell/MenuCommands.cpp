@@ -2,6 +2,7 @@
 
 #include "QarnFramework/Common/TFNValidation.h"
 #include "core/CalcHooks.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/Globals.h"
 #include "core/HelpMapping.h"
@@ -278,7 +279,7 @@ void TMenuCommands::MostRecentFilesExecute(int n)
     const int question = CurrentQuestion;
     const int screen = CurrentScreen;
     const QString previousFile = CurrentFileName;
-    const QString previousTFN = GetFieldStr(1);
+    const QString previousTFN = GetFieldStr(TaxFileNumberField);
 
     const QStringList recentFiles = TQarnRegistry::GetRecentFiles();
     if (OpenTaxFile(recentFiles.value(n)))

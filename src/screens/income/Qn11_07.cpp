@@ -1,6 +1,7 @@
 // Page 1728: the other business and professional items P11 to P18. P15 to P18 are
 // locked when the depreciation worksheets fill them, and emptied when the simplified
 // depreciation rules were used.
+#include "core/FieldCatalogue.h"
 #include "screens/common/QuestionScreen.h"
 #include "screens/income/BusinessItem.h"
 
@@ -36,7 +37,7 @@ const TControlDef Controls[] = {
              "expenses'; O – other than 'Cost of sales' and/or 'All other expenses'."},
     {.kind = TCtl::Edit, .name = "P14Edit", .tag = 369, .field = dtCurrency,
      .text = "P14 – Payments to associated persons", .validChars = Amount, .maxLength = 8, .numeric = ntCurrency},
-    {.kind = TCtl::Edit, .name = "P15Edit", .tag = 1345, .field = dtCurrency,
+    {.kind = TCtl::Edit, .name = "P15Edit", .tag = IntangibleAssetsFirstDeductedField, .field = dtCurrency,
      .text = "P15 – Intangible depreciating assets first deducted", .validChars = Amount, .maxLength = 8,
      .numeric = ntCurrency},
     {.kind = TCtl::Edit, .name = "P16Edit", .tag = 370, .field = dtCurrency,

@@ -40,9 +40,9 @@ bool CascadeTFN_Changes(QLineEdit* tfnEdit, QLineEdit* dobEdit, bool& proceed)
     namespace U = CommonControlHelpersUnit;
     const QString oldTFN = U::WithoutBlanks(GetFieldStr(TaxFileNumberField));
     const QString newTFN = U::WithoutBlanks(Trim(tfnEdit->text()));
-    if (CGTModuleActive || !proceed || oldTFN.isEmpty() || IsNULL(27))
+    if (CGTModuleActive || !proceed || oldTFN.isEmpty() || IsNULL(DateOfBirthField))
         return proceed;
-    if (newTFN == oldTFN && (!dobEdit || Trim(dobEdit->text()) == GetFieldStr(27)))
+    if (newTFN == oldTFN && (!dobEdit || Trim(dobEdit->text()) == GetFieldStr(DateOfBirthField)))
         return proceed;
     if (IsNULL(2013))
         return proceed;
@@ -59,7 +59,7 @@ bool CascadeTFN_Changes(QLineEdit* tfnEdit, QLineEdit* dobEdit, bool& proceed)
     }
     proceed = false;
     if (dobEdit)
-        dobEdit->setText(GetFieldStr(27));
+        dobEdit->setText(GetFieldStr(DateOfBirthField));
     if (!dobEdit || newTFN != oldTFN)
         tfnEdit->setFocus(Qt::OtherFocusReason);
     else

@@ -134,7 +134,8 @@ void WriteNames()
     const QChar space = QLatin1Char(' ');
     SetFieldStr(EstimateDateField, DateToStr(Date()));
     SetFieldStr(PrintNameField, GetFieldStr(GivenAndOtherNamesField) + space + GetFieldStr(FamilyNameField));
-    SetFieldStr(2295, GetFieldStr(TitleField) + space + GetFieldStr(GivenAndOtherNamesField) + space + GetFieldStr(FamilyNameField));
+    SetFieldStr(FullNameField, GetFieldStr(TitleField) + space + GetFieldStr(GivenAndOtherNamesField) + space +
+                                   GetFieldStr(FamilyNameField));
 }
 
 void SetFlags()
@@ -360,7 +361,7 @@ void CalculateEstimatedTotalIncome()
             U::AddTerm(total, U::V(field));
     if (U::Raw(126) >= U::FringeBenefitsMinimum)
         U::AddTerm(total, U::Raw(126));
-    const bool noAmountAt2677 = IsNULL(2677);
+    const bool noAmountAt2677 = IsNULL(SuperCoInvestmentIncomeField);
     if (U::Raw(PrimaryProductionPartnershipsField) + U::Raw(151) > 0 && noAmountAt2677)
         U::AddTerm(total, U::Raw(PrimaryProductionPartnershipsField) + U::Raw(151));
     if (U::Raw(296) + U::Raw(297) > 0)
@@ -389,7 +390,7 @@ void CalculateEstimatedEligibleIncome()
     const auto lifeBenefit = [](QChar code) { return code == QLatin1Char('O') || code == QLatin1Char('R'); };
     const QChar paymentType = GetFieldChr(EtpPaymentTypeField);
     if (lifeBenefit(paymentType))
-        U::AddTerm(total, U::V(2415));
+        U::AddTerm(total, U::V(EtpTaxableComponentField));
     if (paymentType == QLatin1Char('M')) {
         const int records = WorkSheetRecCount(ETPWorksheetKind);
         for (int number = 1; number <= records; ++number) {

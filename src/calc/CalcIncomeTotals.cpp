@@ -398,30 +398,31 @@ void CalculateETPTotals()
     A::TAmount withheld = 0;
     A::TAmount taxable = 0;
     if (count == 0) {
-        for (int field : {2414, 2412, 2413, 2415, 2416})
+        for (int field : {EtpPayerAbnField, EtpPaymentDateField, EtpTaxWithheldField, EtpTaxableComponentField,
+                          EtpPaymentTypeField})
             ClearField(field);
     } else if (count == 1) {
         CreateWorksheet(U::ETPKind, 1);
-        SetFieldStr(2414, GetFieldStr(720));
-        SetFieldStr(2412, GetFieldStr(717));
+        SetFieldStr(EtpPayerAbnField, GetFieldStr(720));
+        SetFieldStr(EtpPaymentDateField, GetFieldStr(717));
         withheld = A::V(711);
         taxable = A::V(712);
-        A::SetAmountOrEnteredZero(2413, withheld);
-        A::SetAmountOrEnteredZero(2415, taxable);
+        A::SetAmountOrEnteredZero(EtpTaxWithheldField, withheld);
+        A::SetAmountOrEnteredZero(EtpTaxableComponentField, taxable);
         SetFieldStr(EtpPaymentTypeField, GetFieldStr(722));
         FreeWorksheet(U::ETPKind, 1);
     } else {
         SetFieldStr(EtpPaymentTypeField, QStringLiteral("M"));
-        ClearField(2412);
-        ClearField(2414);
+        ClearField(EtpPaymentDateField);
+        ClearField(EtpPayerAbnField);
         for (int number = 1; number <= count; ++number) {
             CreateWorksheet(U::ETPKind, number);
             withheld += A::V(711);
             taxable += A::V(712);
             FreeWorksheet(U::ETPKind, number);
         }
-        A::SetAmountOrEnteredZero(2413, withheld);
-        A::SetAmountOrEnteredZero(2415, taxable);
+        A::SetAmountOrEnteredZero(EtpTaxWithheldField, withheld);
+        A::SetAmountOrEnteredZero(EtpTaxableComponentField, taxable);
     }
     A::SetAmount(63, withheld);
     A::SetAmount(599, taxable);
@@ -438,21 +439,22 @@ void CalculateSuperLumpSumTotals()
     bool counted = false;
 
     const auto writeTotals = [&] {
-        A::SetAmountOrEnteredZero(2420, withheld);
+        A::SetAmountOrEnteredZero(SuperLumpSumTaxWithheldField, withheld);
         if (counted)
-            A::SetAmountOrEnteredZero(2421, taxed);
+            A::SetAmountOrEnteredZero(SuperLumpSumTaxedElementField, taxed);
         else
-            ClearField(2421);
-        U::SetWholeOrEnteredZero(2422, untaxed);
+            ClearField(SuperLumpSumTaxedElementField);
+        U::SetWholeOrEnteredZero(SuperLumpSumUntaxedElementField, untaxed);
     };
 
     if (count == 0) {
-        for (int field : {2425, 2419, 2420, 2421, 2422, 2423})
+        for (int field : {SuperLumpSumPayerAbnField, SuperLumpSumPaymentDateField, SuperLumpSumTaxWithheldField,
+                          SuperLumpSumTaxedElementField, SuperLumpSumUntaxedElementField, SuperLumpSumCodeField})
             ClearField(field);
     } else if (count == 1) {
         CreateWorksheet(U::SuperLumpSumKind, 1);
-        SetFieldStr(2425, GetFieldStr(715));
-        SetFieldStr(2419, GetFieldStr(716));
+        SetFieldStr(SuperLumpSumPayerAbnField, GetFieldStr(715));
+        SetFieldStr(SuperLumpSumPaymentDateField, GetFieldStr(716));
         withheld += A::V(711);
         untaxed += A::Raw(713);
         if (U::TaxedElementCounts()) {
@@ -460,12 +462,12 @@ void CalculateSuperLumpSumTotals()
             counted = true;
         }
         writeTotals();
-        U::SetOrClearText(2423, FieldChecked(714) && FieldChecked(719), QStringLiteral("N"));
+        U::SetOrClearText(SuperLumpSumCodeField, FieldChecked(714) && FieldChecked(719), QStringLiteral("N"));
         FreeWorksheet(U::SuperLumpSumKind, 1);
     } else {
-        SetFieldStr(2423, QStringLiteral("M"));
-        ClearField(2419);
-        ClearField(2425);
+        SetFieldStr(SuperLumpSumCodeField, QStringLiteral("M"));
+        ClearField(SuperLumpSumPaymentDateField);
+        ClearField(SuperLumpSumPayerAbnField);
         for (int number = 1; number <= count; ++number) {
             CreateWorksheet(U::SuperLumpSumKind, number);
             withheld += A::V(711);

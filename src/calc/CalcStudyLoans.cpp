@@ -2,6 +2,7 @@
 
 #include "QarnFramework/Common/RunTime.h"
 #include "calc/Calculat.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 
@@ -93,7 +94,8 @@ bool RepaymentExcusedByMedicare(bool withinReductionRange, bool atOrBelowFamilyT
 double CalculateHELPRepayment()
 {
     namespace U = CalcStudyLoansUnit;
-    int64_t debt = U::ToUnits(U::V(3022)) + U::ToUnits(U::V(2117)) - U::ToUnits(U::V(546)) - U::ToUnits(U::V(547));
+    int64_t debt = U::ToUnits(U::V(HelpRepayableAmountField)) + U::ToUnits(U::V(2117)) - U::ToUnits(U::V(546)) -
+                   U::ToUnits(U::V(547));
     if (debt < 0)
         debt = 0;
     if (debt > U::Scale / 100) {
@@ -115,8 +117,8 @@ double CalculateSFSSRepayment(bool withinReductionRange, bool atOrBelowFamilyThr
                               double medicareLevy, double taxableIncome)
 {
     namespace U = CalcStudyLoansUnit;
-    const int64_t debt =
-        U::ToUnits(U::V(3023)) + U::ToUnits(U::V(825)) - U::ToUnits(U::V(976)) - U::ToUnits(U::V(971));
+    const int64_t debt = U::ToUnits(U::V(FinancialSupplementRepayableAmountField)) + U::ToUnits(U::V(825)) -
+                         U::ToUnits(U::V(976)) - U::ToUnits(U::V(971));
     if (debt <= 0)
         return 0;
     const int64_t income = U::ToUnits(RepaymentIncome(taxableIncome));

@@ -415,8 +415,8 @@ void TotalTaxWithheld()
     if (WorkSheetRecCount(ETPWorksheetKind) < 2) {
         if (IsNotNULL(63))
             withheld += A::V(63);
-        else if (IsNotNULL(2413))
-            withheld += A::V(2413);
+        else if (IsNotNULL(EtpTaxWithheldField))
+            withheld += A::V(EtpTaxWithheldField);
     }
     Set(72, withheld);
     bool salary = false;
@@ -449,7 +449,7 @@ void Totals()
     CalculatePriorYearLosses(false);
     Set(378, Sum({208, 209}));
     SetOrZeroMark(96, A::Raw(127) - A::Raw(208) - A::Raw(209), CalculatedZeroAmount);
-    SetOrZeroMark(2903, A::Raw(96) - A::Raw(2578), CalculatedZeroAmount);
+    SetOrZeroMark(2903, A::Raw(96) - A::Raw(EmployeeShareDiscountTotalField), CalculatedZeroAmount);
 }
 
 // The income tests' amounts and the employee share schemes: they read the totals and

@@ -2,6 +2,7 @@
 
 #include "calc/CalcAmounts.h"
 #include "calc/uCalcForeignIncome.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/XMLInterfaceToGridConfig.h"
 
@@ -31,7 +32,7 @@ const TColumnTotal ColumnTotals[] = {
 // Compared in ten-thousandths, so that 180,000.01 is above the limit and 180,000 is not.
 TAmount IncomeForTest()
 {
-    TAmount income = A::V(2903) + A::V(2693) + A::V(2694) + A::V(2695) + A::V(2696);
+    TAmount income = A::V(2903) + A::V(EmployeeShareEligibleForReductionField) + A::V(2694) + A::V(2695) + A::V(2696);
     if (income < 0)
         income = 0;
     if (A::V(126) >= FringeBenefitsThreshold)
@@ -48,7 +49,7 @@ double CalculateESSIncomeTest()
 
 bool IsScenario1()
 {
-    return IsNULL(2693) || GetFieldVal(2693) == 0;
+    return IsNULL(EmployeeShareEligibleForReductionField) || GetFieldVal(EmployeeShareEligibleForReductionField) == 0;
 }
 
 bool IsScenario2()
@@ -60,13 +61,15 @@ bool IsScenario2()
 bool IsScenario3()
 {
     namespace U = uCalcEmployeeShareSchemeUnit;
-    return U::IncomeForTest() <= U::IncomeLimit && CalcAmounts::Raw(2693) < U::ReductionCap;
+    return U::IncomeForTest() <= U::IncomeLimit &&
+           CalcAmounts::Raw(EmployeeShareEligibleForReductionField) < U::ReductionCap;
 }
 
 bool IsScenario4()
 {
     namespace U = uCalcEmployeeShareSchemeUnit;
-    return U::IncomeForTest() <= U::IncomeLimit && CalcAmounts::Raw(2693) >= U::ReductionCap;
+    return U::IncomeForTest() <= U::IncomeLimit &&
+           CalcAmounts::Raw(EmployeeShareEligibleForReductionField) >= U::ReductionCap;
 }
 
 void CalculateESSDiscount()
@@ -82,7 +85,7 @@ void CalculateESSDiscount()
     for (size_t i = 0; i < std::size(U::ColumnTotals); ++i)
         A::SetAmount(U::ColumnTotals[i].Field, A::ToAmount(totals[i]));
 
-    const A::TAmount eligible = A::Raw(2693);
+    const A::TAmount eligible = A::Raw(EmployeeShareEligibleForReductionField);
     const A::TAmount others = A::Raw(2694) + A::Raw(2695) + A::Raw(2696);
     A::TAmount discount = 0;
     if (IsScenario1())
@@ -93,7 +96,7 @@ void CalculateESSDiscount()
         discount = others;
     else if (IsScenario4())
         discount = eligible + others - U::ReductionCap;
-    A::SetAmount(2578, discount);
+    A::SetAmount(EmployeeShareDiscountTotalField, discount);
 
     TCalcForeignIncome::SetAmountsIntoFieldsArray();
 }

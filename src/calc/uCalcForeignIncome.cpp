@@ -74,24 +74,25 @@ void TCalcForeignIncome::SetAmountsIntoFieldsArray()
     using U::Whole;
     using G = TGridId;
 
-    SetFieldVal(2699, Amount4(Total(G::ForeignEmploymentGrid2308, "Income") -
-                              Total(G::ForeignEmploymentGrid2308, "Deductions")));
-    SetFieldVal(2705, Amount4(Total(G::ForeignPensionGrid2303, "BeforeTax") -
-                              Total(G::ForeignPensionGrid2303, "Deductions")));
+    SetFieldVal(OtherNetForeignEmploymentIncomeField, Amount4(Total(G::ForeignEmploymentGrid2308, "Income") -
+                                                              Total(G::ForeignEmploymentGrid2308, "Deductions")));
+    SetFieldVal(NetForeignPensionIncomeField, Amount4(Total(G::ForeignPensionGrid2303, "BeforeTax") -
+                                                      Total(G::ForeignPensionGrid2303, "Deductions")));
     SetFieldVal(NetForeignPensionWithUppField, Amount4(Total(G::ForeignPensionGrid2305, "BeforeTax") -
                              Total(G::ForeignPensionGrid2305, "Deductions")));
     SetFieldVal(190, Whole(Amount4(Total(G::ForeignLumpSumSuperGrid2312, "GrossAmount") -
                                    Total(G::ForeignLumpSumSuperGrid2312, "AllowableDeductions") +
                                    Total(G::ForeignOtherIncomeGrid2314, "AmountReceived") -
                                    Total(G::ForeignOtherIncomeGrid2314, "AllowableDeductions") + V(1560))));
-    SetFieldVal(2608, Amount4(Whole(GetWorksheetColumnSum(ManagedFundWorksheetKind, 742)) +
-                              Total(G::ForeignRentalIncomeGrid2313, "GrossAmount") -
-                              Total(G::ForeignRentalIncomeGrid2313, "Deductible")));
+    SetFieldVal(NetForeignRentField, Amount4(Whole(GetWorksheetColumnSum(ManagedFundWorksheetKind, 742)) +
+                                             Total(G::ForeignRentalIncomeGrid2313, "GrossAmount") -
+                                             Total(G::ForeignRentalIncomeGrid2313, "Deductible")));
     SetFieldVal(191, Amount4(Total(G::ForeignEmploymentGrid2307, "Income") -
                              Total(G::ForeignEmploymentGrid2307, "Deductions")));
     SetFieldVal(2006, Amount4(Total(G::ForeignOtherIncomeGrid2314, "FrankingCredits") + V(2070)));
     // The offset reads these two, so they are written before it.
-    SetFieldVal(2700, Amount4(Total(G::ForeignGrid2310, "Income") - Total(G::ForeignGrid2310, "Deductions")));
+    SetFieldVal(NetForeignEmploymentIncomePaymentSummaryField,
+                Amount4(Total(G::ForeignGrid2310, "Income") - Total(G::ForeignGrid2310, "Deductions")));
     SetFieldVal(970, Whole(Amount4(Total(G::ForeignPensionGrid2303, "BeforeTax") +
                                    Total(G::ForeignPensionGrid2305, "BeforeTax") +
                                    Total(G::ForeignEmploymentGrid2308, "Income") +
@@ -170,8 +171,10 @@ double TCalcForeignIncome::GetForeignIncomeExclForeignCGT() const
 {
     namespace U = uCalcForeignIncomeUnit;
     using U::V;
-    return U::Amount4(V(2707) + U::DeferredForeignBusinessLosses() + V(180) + V(183) + V(2699) + V(2705) + V(2700) +
-                      (V(NetForeignPensionWithUppField) - V(ForeignPensionDeductibleUppField)) + V(2608) + V(190) + V(2006));
+    return U::Amount4(V(2707) + U::DeferredForeignBusinessLosses() + V(180) + V(183) +
+                      V(OtherNetForeignEmploymentIncomeField) + V(NetForeignPensionIncomeField) +
+                      V(NetForeignEmploymentIncomePaymentSummaryField) + (V(NetForeignPensionWithUppField) - V(ForeignPensionDeductibleUppField)) + V(NetForeignRentField) +
+                      V(190) + V(2006));
 }
 
 double TCalcForeignIncome::GetUpperLimit() const

@@ -146,7 +146,10 @@ void CalculateDaysLiableBaseOnInc(double income, TLiableDays& liable)
     SetFieldVal(812, single);
 }
 
-bool IndexIsLessOrEqualDaysCoveredByPPHC(int dayIndex) { return dayIndex < GetFieldVal(3021, true); }
+bool IndexIsLessOrEqualDaysCoveredByPPHC(int dayIndex)
+{
+    return dayIndex < GetFieldVal(PrivateHospitalCoverDaysField, true);
+}
 
 int CalculateDaysNotLiable() { return CalculateDaysNotLiable(CalculateTaxPayerTotalIncomeForSurcharge(true)); }
 

@@ -3,6 +3,7 @@
 #include "calc/CalcFieldQueries.h"
 #include "calc/CalcMedicare.h"
 #include "calc/CalcStudyLoans.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 
 namespace uCalcTSLRepaymentUnit {
@@ -16,7 +17,7 @@ double CalculateTSLRepaymentIncome() { return RepaymentIncome(GetFieldVal(96, tr
 
 bool IsEligibleForTSL()
 {
-    return GetFieldVal(3024, true) > 0 && !IsEligibleForM1ReductionOrExeption() &&
+    return GetFieldVal(TradeSupportLoanRepayableAmountField, true) > 0 && !IsEligibleForM1ReductionOrExeption() &&
            CalculateTSLRepaymentIncome() > uCalcTSLRepaymentUnit::RepaymentThreshold;
 }
 
@@ -27,9 +28,10 @@ double CalculateTSLRepayment()
     if (IsEligibleForTSL() && income > uCalcTSLRepaymentUnit::RepaymentThreshold)
         rate = double(HELPRepaymentRate(income)) / 10000;
     // The compulsory repayment goes to the HELP debt first.
-    double repayment = CalcFieldQueries::RoundDownToDecimal(2, income * rate) - GetFieldVal(3022, false);
+    double repayment =
+        CalcFieldQueries::RoundDownToDecimal(2, income * rate) - GetFieldVal(HelpRepayableAmountField, false);
     if (repayment < 0)
         repayment = 0;
-    const double loan = GetFieldVal(3024, false);
+    const double loan = GetFieldVal(TradeSupportLoanRepayableAmountField, false);
     return repayment < loan ? repayment : loan;
 }

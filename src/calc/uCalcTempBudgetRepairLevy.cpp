@@ -21,19 +21,22 @@ bool TaxIncGreaterOrEqualToTBRLMinTaxInc()
     return uCalcTempBudgetRepairLevyUnit::Raw(96) >= uCalcTempBudgetRepairLevyUnit::LevyThreshold;
 }
 
-bool HasReceivedEarlyTerminationPayment() { return uCalcTempBudgetRepairLevyUnit::Raw(2415) > EnteredZero; }
+bool HasReceivedEarlyTerminationPayment()
+{
+    return uCalcTempBudgetRepairLevyUnit::Raw(EtpTaxableComponentField) > EnteredZero;
+}
 
 bool ETPAboveTBRLMinTaxableIncome()
 {
     namespace U = uCalcTempBudgetRepairLevyUnit;
-    return U::Raw(2415) <= U::Raw(96) - U::LevyThreshold;
+    return U::Raw(EtpTaxableComponentField) <= U::Raw(96) - U::LevyThreshold;
 }
 
 double CalculateTempBudgetRepairLevyETPOffset()
 {
     namespace U = uCalcTempBudgetRepairLevyUnit;
     if (ETPAboveTBRLMinTaxableIncome())
-        return U::LevyRate * GetFieldVal(2415, true);
+        return U::LevyRate * GetFieldVal(EtpTaxableComponentField, true);
     return U::LevyRate * (GetFieldVal(96, true) - U::LevyThreshold);
 }
 

@@ -1,6 +1,7 @@
 #include "calc/uFMIS.h"
 
 #include "QarnFramework/Common/RunTime.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 #include "core/WorksheetStore.h"
@@ -92,5 +93,5 @@ void FMISTotalSubsequentParticipant()
 
 void FMISTotalIncome()
 {
-    SetFieldVal(2465, uFMISUnit::Positive(2463) + uFMISUnit::Positive(2464));
+    SetFieldVal(ForestryMisIncomeField, uFMISUnit::Positive(2463) + uFMISUnit::Positive(2464));
 }

@@ -162,14 +162,14 @@ constexpr int LastSharesPaymentsAnswer = 2612;
 constexpr int LastTrustPaymentsAnswer = 2615;
 constexpr int LossesToApply = 2617;
 constexpr int EventsNavigated = 2618;
-constexpr int Method = 2624;
+constexpr int Method = CGTMethodField;
 constexpr int WorksheetMethodUnfinished = 2668;
 constexpr int ChoicePageNeeded = 2659;
 constexpr int HedgingPresent = 2769;
 constexpr int EarnoutTable = 2873;
 constexpr int ExemptionAppliedYes = 2952;
 constexpr int ExemptionAppliedNo = 2981;
-constexpr int DirectExemptionCode = 2953;
+constexpr int DirectExemptionCode = CGTExemptionCodeField;
 constexpr int ManagedFundsNotPreviewed = 3032;
 constexpr int ReviewAfterFundDeleted = 3038;
 

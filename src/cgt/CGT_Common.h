@@ -5,6 +5,7 @@
 #pragma once
 
 #include "cgt/BWScheduleRequired.h"
+#include "core/FieldCatalogue.h"
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -38,7 +39,6 @@ constexpr int CGTEventCount = 15;
 // Fields of the module's navigation and labels.
 constexpr int CGTEventsSelectedField = 2611;
 constexpr int CGTEventsNavigatedField = 2618;
-constexpr int CGTMethodField = 2624;
 
 // What the section screens show when no asset is chosen.
 extern const QString NoAssetSelected;

@@ -308,7 +308,7 @@ std::optional<QStringList> GetHelpCode(int code, const QString& key)
 
 std::optional<QStringList> GetHelpCode()
 {
-    const QString key = GetFieldStr(OccupationNameField) + QLatin1Char('|') + GetFieldStr(2299);
+    const QString key = GetFieldStr(OccupationNameField) + QLatin1Char('|') + GetFieldStr(ParticularOccupationField);
     return GetHelpCode(IsNULL(OccupationCodeField) ? 0 : static_cast<int>(GetFieldNum(OccupationCodeField)), key);
 }
 

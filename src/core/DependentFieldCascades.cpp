@@ -14,7 +14,9 @@
 
 namespace DependentFieldCascadesUnit {
 
-constexpr std::array<int, 10> VerificationFields = {1472, 2169, 1474, 1475, 1483, 1476, 1477, 1487, 1488, 1489};
+constexpr std::array<int, 10> VerificationFields = {
+    VerificationGivenNameField, VerificationGivenNameOnlyField, 1474, 1475, 1483, 1476,
+    VerificationNoticeIssueDateField, VerificationAreaCodeField, VerificationPhoneField, EmailField};
 
 std::array<QString, 10>& VerificationSlots()
 {
@@ -88,8 +90,12 @@ void ClearSavedVerificationData()
 
 void ClearServerCommunicationData() { SetFieldStr(PasswordField, QString()); }
 
-bool VerificationDataExists() { return AnyFieldIsNotNull({1472, 1483, 1476, 1477, 1487, 1488}); }
+bool VerificationDataExists()
+{
+    return AnyFieldIsNotNull({VerificationGivenNameField, 1483, 1476, VerificationNoticeIssueDateField,
+                              VerificationAreaCodeField, VerificationPhoneField});
+}
 
-bool TaxpayerHasVerifiedIdentity() { return IsNotNULL(1481); }
+bool TaxpayerHasVerifiedIdentity() { return IsNotNULL(RegistrationIdField); }
 
 bool HasVerifiedWithLegacyAuth() { return TaxpayerHasVerifiedIdentity() && FieldChecked(3016); }

@@ -75,6 +75,93 @@ constexpr int PrintedLodgmentReferenceField = 1715;
 // Holds the lodged marker once the receipt fields are all set.
 constexpr int LodgedMarkerField = 1453;
 
+// The lodgment service's receipt token, and the text of the last error it reported.
+constexpr int LodgmentReceiptTokenField = 1480;
+constexpr int LodgmentErrorMessageField = 1491;
+
+// Verifying identity: the given name alone (the verification given name field holds the
+// whole name from a notice), the notice of assessment's date of issue ("dd/mm/yyyy") and
+// the first of the four fields holding the groups of its reference number.
+constexpr int VerificationGivenNameOnlyField = 2169;
+constexpr int VerificationNoticeIssueDateField = 1477;
+constexpr int VerificationNoticeReferenceFirstField = 2332;
+// Checked when a verification step answered that the identity cannot be verified.
+constexpr int IdentityCannotBeVerifiedField = 2892;
+
+// Sign-in: the registration id (not empty once the identity was verified), and the method
+// ("myGov" or "legacy") of the latest and of the first sign-in.
+constexpr int RegistrationIdField = 1481;
+constexpr int LatestSignInField = 3007;
+constexpr int FirstSignInField = 3008;
+
+// The Medicare card number and the primary individual reference number, sent for pre-fill.
+constexpr int MedicareNumberField = 3003;
+constexpr int MedicareIrnField = 3004;
+
+// Days the taxpayer and all dependants had private patient hospital cover.
+constexpr int PrivateHospitalCoverDaysField = 3021;
+
+// Study and training loans repayable: HELP, Financial Supplement, Trade Support Loan.
+constexpr int HelpRepayableAmountField = 3022;
+constexpr int FinancialSupplementRepayableAmountField = 3023;
+constexpr int TradeSupportLoanRepayableAmountField = 3024;
+
+// The taxpayer's full name: title, given and other names, family name.
+constexpr int FullNameField = 2295;
+// The particular occupation: the second-level name chosen under the main occupation.
+constexpr int ParticularOccupationField = 2299;
+
+// Employment termination payment: date of payment, tax withheld, payer's ABN, taxable
+// component.
+constexpr int EtpPaymentDateField = 2412;
+constexpr int EtpTaxWithheldField = 2413;
+constexpr int EtpPayerAbnField = 2414;
+constexpr int EtpTaxableComponentField = 2415;
+
+// Superannuation lump sum: date of payment, tax withheld, taxed and untaxed elements of
+// the taxable component, code ("M" for several payments) and payer's ABN.
+constexpr int SuperLumpSumPaymentDateField = 2419;
+constexpr int SuperLumpSumTaxWithheldField = 2420;
+constexpr int SuperLumpSumTaxedElementField = 2421;
+constexpr int SuperLumpSumUntaxedElementField = 2422;
+constexpr int SuperLumpSumCodeField = 2423;
+constexpr int SuperLumpSumPayerAbnField = 2425;
+
+// Employee share schemes: the total of the discounts, and the discount from taxed upfront
+// schemes eligible for the reduction.
+constexpr int EmployeeShareDiscountTotalField = 2578;
+constexpr int EmployeeShareEligibleForReductionField = 2693;
+
+// Business: gross payments subject to foreign resident withholding (not from a payment
+// summary), and intangible depreciating assets first deducted (P15).
+constexpr int NppForeignResidentWithholdingField = 2039;
+constexpr int IntangibleAssetsFirstDeductedField = 1345;
+
+// Forestry managed investment schemes: the income and the deduction.
+constexpr int ForestryMisIncomeField = 2465;
+constexpr int ForestryMisDeductionField = 2428;
+
+// Foreign income: net foreign rent, other net foreign employment income, net foreign
+// employment income from payment summaries, and net foreign pension or annuity income
+// without an undeducted purchase price.
+constexpr int NetForeignRentField = 2608;
+constexpr int OtherNetForeignEmploymentIncomeField = 2699;
+constexpr int NetForeignEmploymentIncomePaymentSummaryField = 2700;
+constexpr int NetForeignPensionIncomeField = 2705;
+
+// Capital gains: the method letter ("D" Method 1, "E" Method 2, "N" none) and the
+// Method 1 exemption or rollover code (one letter).
+constexpr int CGTMethodField = 2624;
+constexpr int CGTExemptionCodeField = 2953;
+
+// Super co-contribution income: label F (investment, partnership and other sources),
+// label G (employment and business), label H (other deductions from business income),
+// and "C" when label F is an entered zero.
+constexpr int SuperCoInvestmentIncomeField = 2677;
+constexpr int SuperCoEmploymentIncomeField = 2678;
+constexpr int SuperCoBusinessDeductionsField = 2679;
+constexpr int SuperCoInvestmentIncomeNilField = 2761;
+
 // The spouse: family name (a spouse is present when it is not null), date of birth and
 // the dates the taxpayer had a spouse from and to.
 constexpr int SpouseFamilyNameField = 262;

@@ -109,7 +109,7 @@ void CheckAndPopulateAutoFillDataAtIT6()
     namespace U = IncomeTestHelpersUnit;
     const double net = U::V(RentalGrossRentField) - (U::V(RentalInterestDeductionsField) + U::V(RentalCapitalWorksField) + U::V(RentalOtherDeductionsField));
     SetFieldVal(2745, net);
-    SetFieldVal(2744, GetFieldVal(2608, false));
+    SetFieldVal(2744, GetFieldVal(NetForeignRentField, false));
     const double income = U::Sum({2913, 2922, 2935, 2938, 2608, 2943}) + net;
     SetFieldVal(2982, income);
     const double deductions = U::Sum({2926, 2917, 2948});

@@ -88,8 +88,8 @@ bool ScheduleBLReqd()
     // Small business entity depreciation (an entered zero counts) makes the schedule unnecessary.
     if (GetFieldVal(LowCostAssetPoolDeductionField) != 0.0 || GetFieldVal(GeneralPoolDeductionField) != 0.0)
         return false;
-    return GetFieldVal(DepreciationExpensesField) > 15000 || GetFieldVal(1345) > 75000 || GetFieldVal(OtherDepreciatingAssetsFirstDeductedField) > 75000 ||
-           GetFieldVal(1235) > 1000;
+    return GetFieldVal(DepreciationExpensesField) > 15000 || GetFieldVal(IntangibleAssetsFirstDeductedField) > 75000 ||
+           GetFieldVal(OtherDepreciatingAssetsFirstDeductedField) > 75000 || GetFieldVal(1235) > 1000;
 }
 
 void SetDeprLabel(double intangibleFirstDeducted, double otherFirstDeducted, double intangibleTermination,
@@ -117,8 +117,8 @@ bool FormLodged()
     // Accepted by the KVO but not yet on disk: not refused as lodged until it is saved.
     if (ItemPredicatesUnit::LodgedAwaitingSave)
         return false;
-    if (GetFieldAll(1491) == LodgedMarker) {
-        ClearField(1491);
+    if (GetFieldAll(LodgmentErrorMessageField) == LodgedMarker) {
+        ClearField(LodgmentErrorMessageField);
         SetFieldStr(LodgedMarkerField, LodgedMarker);
     }
     return IsNotNULL(LodgmentReferenceField) && IsNotNULL(LodgmentDateField) && IsNotNULL(LodgmentTimeField) && GetFieldAll(LodgedMarkerField) == LodgedMarker;

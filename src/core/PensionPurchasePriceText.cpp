@@ -219,7 +219,7 @@ void ProcessUPPAusPensionWorksheet()
                 auto lines = std::make_unique<QStringList>();
                 *lines << QStringLiteral("ADDITIONAL INFORMATION FOR D9 NAT 16544 - ")
                        << QStringLiteral("1:  ") + GetFieldAll(TaxFileNumberField) + U::End
-                       << QStringLiteral("2:  ") + GetFieldAll(2295) + U::End
+                       << QStringLiteral("2:  ") + GetFieldAll(FullNameField) + U::End
                        << QStringLiteral("3:  ") + GetFieldAll(DateOfBirthField) + U::End
                        << QStringLiteral("4:  ") + GetFieldAll(583) + QStringLiteral(", ") + GetFieldAll(584) + U::End
                        << QStringLiteral("5:  ") + GetFieldAll(DaytimePhoneAreaCodeField) + QLatin1Char(' ') + GetFieldAll(DaytimePhoneNumberField) + U::End

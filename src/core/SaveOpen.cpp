@@ -421,7 +421,7 @@ bool GetTaxFile(const QString& fileName, bool showScreen)
         host.UnloadChild(false);
 
         if (!TypedTFN.isEmpty() && TypedTFN == KeyTFN && result == LoadResultOK) {
-            ClearField(3007);
+            ClearField(LatestSignInField);
             CalcHooks().CalcTotals();
             host.SetFirstScreen(false);
             CurrentFileName = fileName;

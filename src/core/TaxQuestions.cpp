@@ -173,7 +173,7 @@ bool TaxQuestionHasData(TTaxQuestion question)
                                   2631, 2772, 2773, 2825, 2826, 2827, 2633, 2634, 2635, 2179, 1397, 2632, 418});
     case Q::rent: return HasText(RentalNetRentField);
     case Q::bonuses: return HasText(200);
-    case Q::fmis: return IsNotNULL(2465);
+    case Q::fmis: return IsNotNULL(ForestryMisIncomeField);
     case Q::spi: return AnyHasText({412, 413, 414, 415});
     case Q::other: return TaxQuestionHasData(Q::spi) || AnyHasText({447, 448, 847}) || IsNotNULL(432);
     case Q::car: return AnyFieldIsNotNull({554, 556, 558, 560});
@@ -190,7 +190,7 @@ bool TaxQuestionHasData(TTaxQuestion question)
     case Q::deductibleuppforeign: return IsNotNULL(ForeignPensionDeductibleUppField);
     case Q::supercontribution: return IsNotNULL(574);
     case Q::projectpool: return IsNotNULL(767);
-    case Q::forestry: return IsNotNULL(2428);
+    case Q::forestry: return IsNotNULL(ForestryMisDeductionField);
     case Q::otherdeducts: return IsNotNULL(462) || IsNotNULL(ElectionExpensesField);
     case Q::losses: return IsNotNULL(516) || LossesCarriedForwardHasData();
     case Q::senior: return AnyFieldIsNotNull({103, 853});
@@ -218,7 +218,9 @@ bool TaxQuestionHasData(TTaxQuestion question)
     case Q::y22Category1: return HasText(447);
     case Q::partnershipsAndTrusts:
         return TaxQuestionHasData(Q::partnerships) || TaxQuestionHasData(Q::trusts) || HasText(2586);
-    case Q::SuperCoContribution: return AnyFieldIsNotNull({2677, 2678, 2679});
+    case Q::SuperCoContribution:
+        return AnyFieldIsNotNull(
+            {SuperCoInvestmentIncomeField, SuperCoEmploymentIncomeField, SuperCoBusinessDeductionsField});
     case Q::fringebenefits: return IsNotNULL(126);
     case Q::employersupercontributions: return IsNotNULL(2680);
     case Q::taxfreegovtpensions: return IsNotNULL(2681);

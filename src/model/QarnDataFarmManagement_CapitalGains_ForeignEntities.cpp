@@ -1,5 +1,6 @@
 // Farm management deposits, the capital gains totals, the foreign entities answers and
 // the capital gains exemption or rollover answer with its code.
+#include "core/FieldCatalogue.h"
 #include "model/QarnSection.h"
 
 #include "core/FieldStore.h"
@@ -69,8 +70,8 @@ const TRolloverField RolloverFields[] = {
 
 QString RolloverCode()
 {
-    const QString method = GetFieldStr(2624);
-    const QString entered = GetFieldStr(2953);
+    const QString method = GetFieldStr(CGTMethodField);
+    const QString entered = GetFieldStr(CGTExemptionCodeField);
     if (method == QLatin1String("D"))
         return entered;
     if (method != QLatin1String("E"))
@@ -78,7 +79,7 @@ QString RolloverCode()
     for (const TRolloverField& rollover : RolloverFields)
         if (GetFieldStr(rollover.Field) == QLatin1String(rollover.Letter))
             return QString::fromLatin1(rollover.Letter);
-    return IsNotNULL(2953) ? entered : QString();
+    return IsNotNULL(CGTExemptionCodeField) ? entered : QString();
 }
 
 void ExemptionOrRolloverCode(TQarnSection&, TQarnField& value, const TZltTagMap*)

@@ -1,5 +1,6 @@
 // The free-text notes, one item per non-empty line, and the forestry managed investment
 // scheme deduction's total.
+#include "core/FieldCatalogue.h"
 #include "model/QarnSection.h"
 #include "model/SectionLoad.h"
 
@@ -26,7 +27,7 @@ void FMISDeductionTotal(TQarnSection&, TQarnField& value, const TZltTagMap*)
     const qsizetype rows = list->size() / 2;
     for (qsizetype row = 0; row < rows; ++row) {
         if (!list->at(2 * row + 1).isEmpty()) {
-            static_cast<TQarnStringField&>(value).SetValue(GetFieldAll(2428));
+            static_cast<TQarnStringField&>(value).SetValue(GetFieldAll(ForestryMisDeductionField));
             return;
         }
     }

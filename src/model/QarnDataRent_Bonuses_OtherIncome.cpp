@@ -1,5 +1,6 @@
 // Rent and life insurance bonuses, and other income with the employee share scheme
 // answer and the total of the supplementary income.
+#include "core/FieldCatalogue.h"
 #include "model/QarnSection.h"
 #include "model/SectionLoad.h"
 
@@ -10,7 +11,7 @@ namespace QarnDataRent_Bonuses_OtherIncomeUnit {
 // Discounts entered in the employee share scheme total; an entered zero is none.
 bool IsEmployeeShareSelected()
 {
-    return IsNotNULL(2578) && GetFieldVal(2578) != EnteredZero;
+    return IsNotNULL(EmployeeShareDiscountTotalField) && GetFieldVal(EmployeeShareDiscountTotalField) != EnteredZero;
 }
 
 const TValueDesc RentBonusesValues[] = {

@@ -177,9 +177,9 @@ void SetTotals(TQarnSection& self, const TZltTagMap* map, const TSums& sums)
 
     TQarnStringField& totalPages = self.StringValue("IncInvPartOtrTotal4TRPages");
     SetStringValue(nullptr, totalPages, 2677, true);
-    totalPages.SetZLTTag(map ? map->Tag(2677) : QString());
+    totalPages.SetZLTTag(map ? map->Tag(SuperCoInvestmentIncomeField) : QString());
     TQarnStringField& eligiblePages = self.StringValue("IncEmpBusTotal4TRPages");
-    eligiblePages.SetValue(GetFieldAll(2678));
+    eligiblePages.SetValue(GetFieldAll(SuperCoEmploymentIncomeField));
     if (!eligibleTotal.Value().isEmpty()) {
         TQarnStringField& loss = self.StringValue("IncEmpBusTotalLoss");
         if (StrToFloatDef(eligibleTotal.Value(), 0) >= 0) {
@@ -193,10 +193,10 @@ void SetTotals(TQarnSection& self, const TZltTagMap* map, const TSums& sums)
     }
     TQarnStringField& deductionsPages = self.StringValue("DedBusIncTotal4TRPages");
     SetStringValue(nullptr, deductionsPages, 2679, true);
-    deductionsPages.SetZLTTag(map ? map->Tag(2679) : QString());
+    deductionsPages.SetZLTTag(map ? map->Tag(SuperCoBusinessDeductionsField) : QString());
 
-    const bool completed = GetFieldAll(2677) == Zero;
-    SetFieldStr(2761, completed ? QStringLiteral("C") : QString());
+    const bool completed = GetFieldAll(SuperCoInvestmentIncomeField) == Zero;
+    SetFieldStr(SuperCoInvestmentIncomeNilField, completed ? QStringLiteral("C") : QString());
     self.StringValue("SCC_Completionflag4TRPages").SetValue(completed ? QStringLiteral("C") : QString());
     for (TQarnStringField* pages : {&eligiblePages, &totalPages, &deductionsPages})
         pages->SetValue(BlankZero(pages->Value()));

@@ -224,8 +224,8 @@ TLodgementResult RunLodgement(const QString& password, const TLodgementHooks& ho
         Log(ErrorText(QStringLiteral("Lodgment error "), second->ErrorCode(), second->ErrorMessage()));
         // The tax file number and previous-lodgment pages have their own wording.
         if (second->ErrorCode() < 3001 || second->ErrorCode() > 3004) {
-            ClearField(1491);
-            SetFieldStr(1491, second->ErrorMessage());
+            ClearField(LodgmentErrorMessageField);
+            SetFieldStr(LodgmentErrorMessageField, second->ErrorMessage());
         }
         return result;
     }
@@ -250,7 +250,7 @@ TLodgementResult RunLodgement(const QString& password, const TLodgementHooks& ho
     result.Date = second->Date();
     result.Time = second->Time();
     SetFieldStr(LodgmentReferenceField, result.LodgementId);
-    SetFieldStr(1480, result.ReceiptToken);
+    SetFieldStr(LodgmentReceiptTokenField, result.ReceiptToken);
     SetFieldStr(LodgmentDateField, result.Date);
     SetFieldStr(LodgmentTimeField, result.Time);
     ClearField(LodgedMarkerField);

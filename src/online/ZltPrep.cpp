@@ -239,13 +239,14 @@ void TWalk::Scalar(TExpRecord& record)
     case 'T':
         if (field == 4 || field == 250) {
             value = SexCode(field);
-        } else if (field == 2953 || (field >= 2959 && field <= 2974)) {
-            const QString method = GetFieldStr(2624).trimmed();
+        } else if (field == CGTExemptionCodeField || (field >= 2959 && field <= 2974)) {
+            const QString method = GetFieldStr(CGTMethodField).trimmed();
             value = raw.trimmed();
-            if ((method == QLatin1String("D") && field != 2953) || (method == QLatin1String("E") && field == 2953))
+            if ((method == QLatin1String("D") && field != CGTExemptionCodeField) ||
+                (method == QLatin1String("E") && field == CGTExemptionCodeField))
                 value.clear();
-            if (value.isEmpty() && method == QLatin1String("E") && !IsNULL(2953) && field == 2974)
-                value = GetFieldStr(2953).trimmed();
+            if (value.isEmpty() && method == QLatin1String("E") && !IsNULL(CGTExemptionCodeField) && field == 2974)
+                value = GetFieldStr(CGTExemptionCodeField).trimmed();
         } else {
             value = raw.trimmed();
         }

@@ -1,5 +1,6 @@
 // Study and trade support loan balances: the three balances, the day they came down and
 // the mark that they were applied.
+#include "core/FieldCatalogue.h"
 #include "prefill/PrefillApplier.h"
 #include "prefill/PrefillTypes.h"
 
@@ -19,7 +20,9 @@ struct TBalance {
     int Field;
 };
 
-const TBalance Balances[] = {{"HECSBalance", 3022}, {"HESLBalance", 3023}, {"TSLBalance", 3024}};
+const TBalance Balances[] = {{"HECSBalance", HelpRepayableAmountField},
+                             {"HESLBalance", FinancialSupplementRepayableAmountField},
+                             {"TSLBalance", TradeSupportLoanRepayableAmountField}};
 
 const TSoapObject* Loans(const TSoapObject* payload) { return payload ? payload->GetObject(Segment) : nullptr; }
 

@@ -1,5 +1,6 @@
 #include "prefill/LodgeAction.h"
 
+#include "core/FieldCatalogue.h"
 #include "prefill/PrefillApplier.h"
 #include "prefill/PrefillSection.h"
 
@@ -29,7 +30,7 @@ namespace LodgeActionUnit {
 
 const QString Caption = QStringLiteral("Qarn 2015");
 const QString LodgmentProcess = QStringLiteral("security / lodgment");
-constexpr int ErrorMessageField = 1491;
+constexpr int ErrorMessageField = LodgmentErrorMessageField;
 
 QString Flag(bool value) { return value ? QStringLiteral("1|") : QStringLiteral("0|"); }
 

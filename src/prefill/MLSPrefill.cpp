@@ -1,5 +1,6 @@
 // Periods of private patient hospital cover for the surcharge question: five cells a
 // policy in the list the surcharge screens read; the days covered are worked out again.
+#include "core/FieldCatalogue.h"
 #include "prefill/PrefillApplier.h"
 #include "prefill/PrefillTypes.h"
 
@@ -14,7 +15,7 @@ const QString SegmentDate = QStringLiteral("MLSPoliciesLastUpdatedDate");
 constexpr int SegmentField = 2399;
 constexpr int CoverList = 972;
 constexpr int CoverCells = 5;
-constexpr int DaysCoveredField = 3021;
+constexpr int DaysCoveredField = PrivateHospitalCoverDaysField;
 
 QString DateText(const TSoapObject& policy, const char* member)
 {

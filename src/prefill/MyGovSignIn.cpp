@@ -21,9 +21,6 @@
 
 namespace MyGovSignInUnit {
 
-constexpr int RegistrationIdField = 1481;
-constexpr int LatestSignInField = 3007;
-constexpr int FirstSignInField = 3008;
 constexpr int CheckTFNBoxField = 3009;
 constexpr int SignInCodeField = 3013;
 const QString Caption = QStringLiteral("Qarn 2015");

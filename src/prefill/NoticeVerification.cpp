@@ -86,11 +86,11 @@ std::optional<TVerificationProblem> CheckPhonePair(const QString& areaCode, cons
 void StorePassword(const QString& password, const QString& registrationId)
 {
     SetFieldStr(PasswordField, password);
-    SetFieldStr(1481, registrationId);
+    SetFieldStr(RegistrationIdField, registrationId);
     SetFieldChecked(3016);
-    SetFieldStr(3007, QStringLiteral("legacy"));
-    if (GetFieldStr(3008).isEmpty())
-        SetFieldStr(3008, QStringLiteral("legacy"));
+    SetFieldStr(LatestSignInField, QStringLiteral("legacy"));
+    if (GetFieldStr(FirstSignInField).isEmpty())
+        SetFieldStr(FirstSignInField, QStringLiteral("legacy"));
 }
 
 std::optional<TVerificationProblem> CheckFirstTime(const TFirstTimeDetails& d)
@@ -142,7 +142,7 @@ std::optional<TVerificationProblem> CheckPrior(const TPriorDetails& d, const QDa
 
 void ApplyFirstTime(const TFirstTimeDetails& d)
 {
-    SetFieldStr(2169, d.Given);
+    SetFieldStr(VerificationGivenNameOnlyField, d.Given);
     SetFieldStr(1485, d.TitleCode);
     SetFieldStr(VerificationFamilyNameField, d.Family);
     SetFieldStr(VerificationGivenNameField, d.Given);
@@ -158,12 +158,12 @@ void ApplyFirstTime(const TFirstTimeDetails& d)
 void ApplyPrior(const TPriorDetails& d)
 {
     SetFieldStr(VerificationGivenNameField, d.FullName);
-    SetFieldStr(2169, d.GivenName);
+    SetFieldStr(VerificationGivenNameOnlyField, d.GivenName);
     SetFieldStr(1474, d.DOB);
     SetFieldStr(1475, d.TFN);
     for (int i = 0; i < 4; ++i)
-        SetFieldStr(2332 + i, d.Ref[i]);
-    SetFieldStr(1477, d.DateOfIssue());
+        SetFieldStr(VerificationNoticeReferenceFirstField + i, d.Ref[i]);
+    SetFieldStr(VerificationNoticeIssueDateField, d.DateOfIssue());
     SetFieldStr(VerificationAreaCodeField, d.AreaCode);
     SetFieldStr(VerificationPhoneField, d.Phone);
     SetFieldStr(EmailField, d.Email);

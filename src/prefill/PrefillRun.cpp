@@ -1,5 +1,6 @@
 #include "prefill/PrefillRun.h"
 
+#include "core/FieldCatalogue.h"
 #include "prefill/PrefillApplier.h"
 #include "prefill/PrefillTypes.h"
 #include "prefill/QarnPrefill.h"
@@ -236,8 +237,8 @@ void RunPrefillRequest(const TPrefillRequestScreen& screen)
             host.IncreaseProgress(10);
             client = std::make_unique<TQarnPrefill>();
             host.IncreaseProgress(20);
-            client->SetMedicare(GetFieldStr(3003));
-            client->SetMedicareIRN(GetFieldAll(3004));
+            client->SetMedicare(GetFieldStr(MedicareNumberField));
+            client->SetMedicareIRN(GetFieldAll(MedicareIrnField));
             client->SetMedicareOtherIRNs(GetFieldStr(3005));
             client->SetIsMedicarePrefilled(FieldChecked(3006));
             client->SetPIC(screen.Password);

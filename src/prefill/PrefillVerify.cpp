@@ -1,6 +1,7 @@
 #include "prefill/PrefillVerify.h"
 
 #include "core/DependentFieldCascades.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/InterviewHost.h"
 #include "core/InterviewPosition.h"
@@ -22,9 +23,6 @@ constexpr int AuthServiceEnabledField = 3001;
 constexpr int ManyRegistrationsField = 3002;
 constexpr int AuthServiceUnavailableField = 2667;
 constexpr int FirstTimeLodgerTextField = 1484;
-constexpr int RegistrationIdField = 1481;
-constexpr int LatestSignInField = 3007;
-constexpr int FirstSignInField = 3008;
 const QString Caption = QStringLiteral("Qarn 2015");
 
 bool IsLegacy(int field)

@@ -190,7 +190,7 @@ TSecretOutcome MatchRecordOwnership(int formPage, const TRegistrationInput& requ
             step.Report = false;
             Global::SetPageIndex(attention);
         } else if (verify->IsProcessMessageReturned(QStringLiteral("APE023"))) {
-            SetFieldChecked(2892);
+            SetFieldChecked(IdentityCannotBeVerifiedField);
             outcome.Keep = true;
             step.Report = false;
             Global::SetPageIndex(attention);
@@ -371,7 +371,7 @@ TSecretOutcome MatchSecretAnswers(int formPage, const TSecretAnswers& answers)
             StorePassword(verify->PIC(), verify->RegistrationId());
             Global::SetPageIndex(prefill ? 317 : 8211);
         } else if (verify->IsProcessMessageReturned(QStringLiteral("APE023"))) {
-            SetFieldChecked(2892);
+            SetFieldChecked(IdentityCannotBeVerifiedField);
             outcome.Redirect = true;
             step.Report = false;
             Global::SetPageIndex(attention);

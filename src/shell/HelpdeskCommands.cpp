@@ -1,6 +1,7 @@
 #include "shell/HelpdeskCommands.h"
 
 #include "Morvik/RQMInputBox.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/Globals.h"
 #include "core/HistList.h"
@@ -32,7 +33,8 @@ constexpr int DefaultHeight = 768;
 // Kept free round the window on a smaller screen.
 constexpr int ResetMargin = 50;
 // Lodgment reference, receipt token, date, time and the lodged mark.
-constexpr int LodgmentFields[] = {1479, 1480, 1478, 1490, 1453};
+constexpr int LodgmentFields[] = {LodgmentReferenceField, LodgmentReceiptTokenField, LodgmentDateField,
+                                  LodgmentTimeField, LodgedMarkerField};
 
 void ShowCurrentPage()
 {

@@ -1,4 +1,5 @@
 #include "shell/MainWindow.h"
+#include "core/FieldCatalogue.h"
 #include "shell/VariableDisplay.h"
 
 #include "Morvik/MorvikAccessibility.h"
@@ -727,9 +728,9 @@ void TfrmMain::UpdateCaption()
     if (!CurrentFileName.isEmpty())
         caption += QStringLiteral(" - ") + CurrentFileName;
     if (FormLodged()) {
-        caption += QStringLiteral(" (Lodged on ") + Trim(GetFieldStr(1478)) + QStringLiteral(" at ")
-                   + Trim(GetFieldStr(1490)) + QStringLiteral(".  Ref: Qarn ") + Trim(GetFieldStr(1479))
-                   + QStringLiteral(")");
+        caption += QStringLiteral(" (Lodged on ") + Trim(GetFieldStr(LodgmentDateField)) + QStringLiteral(" at ")
+                   + Trim(GetFieldStr(LodgmentTimeField)) + QStringLiteral(".  Ref: Qarn ")
+                   + Trim(GetFieldStr(LodgmentReferenceField)) + QStringLiteral(")");
     }
     setWindowTitle(caption);
 }

@@ -89,7 +89,8 @@ void PersonalServicesIncome()
         AddErrStr(6338, PsiPage, HelpContextOfMessage(6338));
     if (FieldChecked(1338) && AnyChecked({826, 827, 828}) && AnyFieldIsNotNull({131, 157, 261, 264, 284, 372}))
         AddErrStr(6339, PsiPage, HelpContextOfMessage(6339));
-    if (FieldChecked(1337) && !AnyChecked({826, 827, 828}) && AllFieldsNull({131, 157, 261, 264}) && Empty(2039))
+    if (FieldChecked(1337) && !AnyChecked({826, 827, 828}) && AllFieldsNull({131, 157, 261, 264}) &&
+        Empty(NppForeignResidentWithholdingField))
         AddErrStr(6340, PsiPage, HelpContextOfMessage(6340));
 }
 

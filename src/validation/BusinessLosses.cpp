@@ -1,3 +1,4 @@
+#include "core/FieldCatalogue.h"
 #include "validation/BusinessItems.h"
 
 #include "QarnFramework/Common/RunTime.h"
@@ -200,7 +201,7 @@ void OtherBusinessItems()
         Fail(5395, Page);
     if (Present(SalaryWageExpensesCodeField) && IsLessEqualZero(SalaryWageExpensesField))
         Fail(5396, Page);
-    if (Present(2700) && Empty(2708))
+    if (Present(NetForeignEmploymentIncomePaymentSummaryField) && Empty(2708))
         Fail(6893, 2301, 1308);
     for (int f : {369, 1345, 370, 1346, 371})
         AmountThenFormat(f);

@@ -126,8 +126,8 @@ void TotalTaxWithheld()
     }
     if (Present(63) && WorkSheetRecCount(ETPWorksheetKind) < 2)
         items += Z(63);
-    else if (Present(2413))
-        items += Z(2413);
+    else if (Present(EtpTaxWithheldField))
+        items += Z(EtpTaxWithheldField);
     for (int f : {2420, 2436}) {
         if (Present(f))
             items += Z(f);
@@ -259,11 +259,12 @@ void Dividends()
 void EmployeeShareSchemes()
 {
     constexpr int page = 3201;
-    if (V(2693) > 1000 && Empty(2578))
+    if (V(EmployeeShareEligibleForReductionField) > 1000 && Empty(EmployeeShareDiscountTotalField))
         AddErrStr(6881, page, 1095);
-    if (V(2578) > 0 && AllFieldsNull({2693, 2694, 2695, 2696}))
+    if (V(EmployeeShareDiscountTotalField) > 0 && AllFieldsNull({2693, 2694, 2695, 2696}))
         AddErrStr(6882, page, 1105);
-    if (Empty(2693) && Differs(V(2578), SumOfFields({2694, 2695, 2696})))
+    if (Empty(EmployeeShareEligibleForReductionField) &&
+        Differs(V(EmployeeShareDiscountTotalField), SumOfFields({2694, 2695, 2696})))
         AddErrStr(6883, page, 1106);
     const struct {
         const char* Rule;
@@ -631,11 +632,13 @@ void ForeignSourceIncome()
         foreignIncome += V(f);
     if (V(ForeignIncomeTaxOffsetField) > 1000 && V(ForeignIncomeTaxOffsetField) >= foreignIncome)
         AddErrStr(5277, page, 99014400);
-    if (Z(970) < Z(2699) + Z(2705) + Z(NetForeignPensionWithUppField) + Z(2608) + Z(190))
+    if (Z(970) < Z(OtherNetForeignEmploymentIncomeField) + Z(NetForeignPensionIncomeField) + Z(NetForeignPensionWithUppField) +
+                     Z(NetForeignRentField) + Z(190))
         AddErrStr(5907, page, 99100500);
-    if (Present(ForeignIncomeTaxOffsetField) && !IsLessEqualZero(ForeignIncomeTaxOffsetField) && V(2700) > V(2708) + V(58) + V(206))
+    if (Present(ForeignIncomeTaxOffsetField) && !IsLessEqualZero(ForeignIncomeTaxOffsetField) &&
+        V(NetForeignEmploymentIncomePaymentSummaryField) > V(2708) + V(58) + V(206))
         AddErrStr(6888, page, 1219);
-    if (V(2578) < V(2707))
+    if (V(EmployeeShareDiscountTotalField) < V(2707))
         AddErrStr(6889, page, 1220);
     Rule("V2740", page, 1581);
 }

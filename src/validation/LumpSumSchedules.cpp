@@ -114,9 +114,10 @@ void LumpSums()
         outsideYear = outsideYear || OutsideYear(716);
         after60 = after60 || (!DateIsBefore60Birthday(GetFieldDateDefault(716, 0)) && V(723) > 0 && !FieldChecked(714));
     });
-    if (IsM(2423) && Differs(Z(2420), taxWithheld))
+    if (IsM(SuperLumpSumCodeField) && Differs(Z(SuperLumpSumTaxWithheldField), taxWithheld))
         Edit("V2132", Page, 476);
-    if (IsM(2423) && (Differs(Z(2421), taxedElement) || Differs(Z(2422), untaxedElement)))
+    if (IsM(SuperLumpSumCodeField) && (Differs(Z(SuperLumpSumTaxedElementField), taxedElement) ||
+                                       Differs(Z(SuperLumpSumUntaxedElementField), untaxedElement)))
         Edit("V2134", Page, 612);
     if (outsideYear)
         Edit("V2147", Page, 1112);
@@ -149,7 +150,7 @@ void ReturnTotals()
 void TerminationPayments()
 {
     constexpr int Page = TerminationPage;
-    if (NotADate(2412) || NotADate(2419))
+    if (NotADate(EtpPaymentDateField) || NotADate(SuperLumpSumPaymentDateField))
         Edit("V11", Page, HelpV11);
     for (int f : {2411, 2415, 2417, 2418, 2421, 2422, 2424}) {
         if (V23Fail(Display(f)))
@@ -157,15 +158,15 @@ void TerminationPayments()
     }
     if (!Trim(GetFieldStr(EtpPaymentTypeField)).isEmpty() && !L("BDMNOPRST").contains(GetFieldChr(EtpPaymentTypeField)))
         Edit("V35", Page, HelpV35);
-    if (!Trim(GetFieldStr(2423)).isEmpty() && !L("MN").contains(GetFieldChr(2423)))
+    if (!Trim(GetFieldStr(SuperLumpSumCodeField)).isEmpty() && !L("MN").contains(GetFieldChr(SuperLumpSumCodeField)))
         Edit("V35", Page, HelpV35);
-    for (int f : {2414, 2425}) {
+    for (int f : {EtpPayerAbnField, SuperLumpSumPayerAbnField}) {
         if (Present(f) && !IsNumeric(Display(f)))
             Edit("V44", Page, HelpV44);
     }
-    if (ABNFails(2414))
+    if (ABNFails(EtpPayerAbnField))
         Edit("V1200", Page, HelpV1200);
-    if (TestABNNo(Display(2414)))
+    if (TestABNNo(Display(EtpPayerAbnField)))
         Edit("V1204", Page, HelpTestABN);
     PassNotation::Rules(Page, TerminationRules);
     ReturnTotals();
@@ -189,9 +190,9 @@ void TerminationPayments()
         box715Alone = box715Alone || (FieldChecked(715) && !FieldChecked(714));
         outsideYear = outsideYear || OutsideYear(717);
     });
-    if (IsM(EtpPaymentTypeField) && Differs(Z(2413), taxWithheld))
+    if (IsM(EtpPaymentTypeField) && Differs(Z(EtpTaxWithheldField), taxWithheld))
         Edit("V2131", Page, 475);
-    if (IsM(EtpPaymentTypeField) && Differs(Z(2415), taxable))
+    if (IsM(EtpPaymentTypeField) && Differs(Z(EtpTaxableComponentField), taxable))
         Edit("V2133", Page, 579);
     if (allThreeBoxes)
         Edit("V2139", Page, 999999);
@@ -199,11 +200,11 @@ void TerminationPayments()
         Edit("V2140", Page, 999999);
     if (outsideYear)
         Edit("V2148", Page, 1113);
-    if (Empty(EtpPaymentTypeField) && (Present(2413) || Present(2415)))
+    if (Empty(EtpPaymentTypeField) && (Present(EtpTaxWithheldField) || Present(EtpTaxableComponentField)))
         AddErrStr(7018, Page, 1550);
-    if (IsM(EtpPaymentTypeField) && (Present(2412) || Present(2414)))
+    if (IsM(EtpPaymentTypeField) && (Present(EtpPaymentDateField) || Present(EtpPayerAbnField)))
         AddErrStr(7019, Page, 1551);
-    if (Present(EtpPaymentTypeField) && (Empty(2413) || Empty(2415)))
+    if (Present(EtpPaymentTypeField) && (Empty(EtpTaxWithheldField) || Empty(EtpTaxableComponentField)))
         AddErrStr(7031, Page, 1562);
 }
 

@@ -115,8 +115,8 @@ void PartYearThreshold()
 void SuperCoContribution()
 {
     constexpr int page = 7801;
-    const bool indicated = GetFieldStr(2761) == QLatin1String("C");
-    const bool enteredZero = GetFieldVal(2677) == EnteredZero;
+    const bool indicated = GetFieldStr(SuperCoInvestmentIncomeNilField) == QLatin1String("C");
+    const bool enteredZero = GetFieldVal(SuperCoInvestmentIncomeField) == EnteredZero;
     if (indicated && !enteredZero)
         AddErrStr(6891, page, 424);
     // The program sets the indicator with the entered zero: a return where the two
@@ -132,11 +132,11 @@ void SuperCoContribution()
         AddErrStr(6997, page, 1531);
     if (FieldChecked(4) && FieldChecked(5))
         AddErrStr(7000, 201, 1609);
-    if (V7Fail(2677, 8))
+    if (V7Fail(SuperCoInvestmentIncomeField, 8))
         AddErrStr(5107, page, HelpV7, 0, L("Amount to include in total income"));
-    if (V7Fail(2678, 10))
+    if (V7Fail(SuperCoEmploymentIncomeField, 10))
         AddErrStr(5107, page, HelpV7, 0, L("Amount to include in eligible income"));
-    if (V7Fail(2679, 8))
+    if (V7Fail(SuperCoBusinessDeductionsField, 8))
         AddErrStr(5107, page, HelpV7, 0, L("Amount to include in business deductions"));
     AmountTests(7201, {{T::D, 107, "A3 - Family trust distribution tax"},
                        {T::V23, 107, "A3 - Family trust distribution tax"}});

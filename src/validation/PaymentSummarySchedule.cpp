@@ -170,7 +170,7 @@ void CompareTotals(const TTotals& t)
         Fail(6378);
     if (Differs(V(593) + V(594), t.Gross[nB][ptS]))
         Fail(6379);
-    if (Differs(V(2039), t.ForeignGross))
+    if (Differs(V(NppForeignResidentWithholdingField), t.ForeignGross))
         AddVError(L("V1560E"), Page, 333370);
     if (Differs(V(165), t.Tax[nB][ptN]))
         Fail(6382, Amounts(t.Tax[nB][ptN], V(165)));

@@ -162,8 +162,8 @@ bool V408A(R& r)
     p += R::Sum({2683, 2684, 2680, 214});
     TCurrency income = p;
     const bool lumpSum = LumpSumConditionHolds();
-    if (lumpSum && R::Null(2423)) {
-        const TCurrency a = R::CZ(2421);
+    if (lumpSum && R::Null(SuperLumpSumCodeField)) {
+        const TCurrency a = R::CZ(SuperLumpSumTaxedElementField);
         if (a != 0)
             income = p - a;
     }
@@ -193,7 +193,7 @@ bool V1214(R&)
 
 bool V1691(R&)
 {
-    return R::Checked(1337) && R::Null(387) && R::Null(2039);
+    return R::Checked(1337) && R::Null(387) && R::Null(NppForeignResidentWithholdingField);
 }
 
 bool V1802(R& r)
@@ -271,9 +271,9 @@ bool V2517(R&)
     TCurrency x = 0;
     const QString etpCode = R::S(2416);
     if (!etpCode.isEmpty() && QStringLiteral("BDN").contains(etpCode.at(0)))
-        x = R::C(2415);
-    if (R::S(2423) == QLatin1String("N"))
-        x += R::C(2421) + R::C(2422);
+        x = R::C(EtpTaxableComponentField);
+    if (R::S(SuperLumpSumCodeField) == QLatin1String("N"))
+        x += R::C(SuperLumpSumTaxedElementField) + R::C(SuperLumpSumUntaxedElementField);
     const TCurrency t = R::C(96) - (PrimaryProductionIncome(false) + R::CZ(167)) - x - R::C(174) + R::C(208) + R::C(209);
     return R::C(2874) > 0 && t > Dollars(100000);
 }
@@ -467,24 +467,26 @@ TEssAmounts EssAmounts()
 {
     TEssAmounts s;
     s.E = R::SumStored({2693, 2694, 2695, 2696});
-    s.D = R::C(2578) + s.E;
+    s.D = R::C(EmployeeShareDiscountTotalField) + s.E;
     s.J = R::SumStored({2680, 2683, 2684, 214});
     s.F = OverThreshold126();
     s.Aty = R::C(96);
-    s.Jam = R::C(2578);
+    s.Jam = R::C(EmployeeShareDiscountTotalField);
     return s;
 }
 
 bool V2376(R&)
 {
     const TEssAmounts s = EssAmounts();
-    return !R::Null(2693) && R::Pos(s.Aty - s.D) + s.F + s.J <= Dollars(180000) && s.Jam < s.E - Dollars(1000);
+    return !R::Null(EmployeeShareEligibleForReductionField) && R::Pos(s.Aty - s.D) + s.F + s.J <= Dollars(180000)
+           && s.Jam < s.E - Dollars(1000);
 }
 
 bool V2377(R&)
 {
     const TEssAmounts s = EssAmounts();
-    return R::Pos(s.Aty) + s.F + s.J + s.E - s.Jam <= Dollars(180000) && R::C(2693) <= Dollars(1000)
+    return R::Pos(s.Aty) + s.F + s.J + s.E - s.Jam <= Dollars(180000)
+           && R::C(EmployeeShareEligibleForReductionField) <= Dollars(1000)
            && R::SumStored({2694, 2695, 2696}) > s.Jam;
 }
 
@@ -508,26 +510,26 @@ bool EtpCodeM()
 
 bool LumpSumCodeM()
 {
-    return R::S(2423) == QLatin1String("M");
+    return R::S(SuperLumpSumCodeField) == QLatin1String("M");
 }
 
 bool LumpSumAmounts()
 {
-    return IsGreaterThanZero(2421) || IsGreaterThanZero(2422);
+    return IsGreaterThanZero(SuperLumpSumTaxedElementField) || IsGreaterThanZero(SuperLumpSumUntaxedElementField);
 }
 
 bool V2145(R& r)
 {
     // A payment date that is no date, or no date of birth, cannot place the payment.
     TDateTime paid = 0;
-    if (!TryStrToDate(R::S(2419), paid))
+    if (!TryStrToDate(R::S(SuperLumpSumPaymentDateField), paid))
         return false;
     const TDateTime birth = r.TagDate("ABQ");
     if (birth == 0)
         return false;
-    const QString code = R::S(2423);
+    const QString code = R::S(SuperLumpSumCodeField);
     return paid >= IncMonth(birth, 720) && code != QLatin1String("N") && code != QLatin1String("M")
-           && IsGreaterThanZero(2421);
+           && IsGreaterThanZero(SuperLumpSumTaxedElementField);
 }
 
 bool V2356(R&)
@@ -535,7 +537,7 @@ bool V2356(R&)
     const bool noIncome = R::AllNullOrZero({73, 75, 76, 77})
                           || (R::AllNullOrZero({285, 286, 2039, 288, 289, 593, 594, 291, 293})
                               && R::AllNullOrZero({350, 297, 163, 164}));
-    return noIncome && GetFieldVal(2678, true) > 0 && R::AllNull({146, 151, 2465, 203, 205});
+    return noIncome && GetFieldVal(SuperCoEmploymentIncomeField, true) > 0 && R::AllNull({146, 151, 2465, 203, 205});
 }
 
 // Spouse details of the unlisted family rules ----------------------------------------------
@@ -572,12 +574,13 @@ bool V2069B(R&)
 
 bool V2120(R&)
 {
-    return !EtpCodeM() && WorkSheetRecCount(EtpWorksheetKind) > 1 && WorksheetExist(EtpWorksheetKind) && !R::Null(2412);
+    return !EtpCodeM() && WorkSheetRecCount(EtpWorksheetKind) > 1 && WorksheetExist(EtpWorksheetKind)
+           && !R::Null(EtpPaymentDateField);
 }
 
 bool V2128(R&)
 {
-    return EtpCodeM() && WorksheetExist(EtpWorksheetKind) && !R::Null(2414);
+    return EtpCodeM() && WorksheetExist(EtpWorksheetKind) && !R::Null(EtpPayerAbnField);
 }
 
 bool V1987(R& r)
@@ -805,7 +808,7 @@ bool V2627(R&)
 
 bool V2628(R&)
 {
-    return FieldNotChecked(2952) && !R::S(2953).isEmpty();
+    return FieldNotChecked(2952) && !R::S(CGTExemptionCodeField).isEmpty();
 }
 
 TCurrency NetBeforeConcessions()
@@ -894,7 +897,7 @@ bool V2663(R&) { return ScheduleRuleE([] { return R::NullOrZero(742) && !R::Null
 bool CodeChosen(const char* letter, int ownField)
 {
     const QLatin1String code(letter);
-    return R::S(2953) == code || (ownField != 0 && R::S(ownField) == code);
+    return R::S(CGTExemptionCodeField) == code || (ownField != 0 && R::S(ownField) == code);
 }
 
 bool V2664(R&) { return ScheduleRuleR([] { return CodeChosen("A", 2959) && R::Null(737); }); }
@@ -918,7 +921,7 @@ bool V2677(R&)
 
 bool V2681(R&)
 {
-    const QString first = R::S(2953);
+    const QString first = R::S(CGTExemptionCodeField);
     if (first.isEmpty())
         return false;
     const QChar letter = first.at(0);
@@ -981,16 +984,18 @@ const TZLTMethod RuleMethods[] = {
     QARN_ZLT_FAMILY(V2118, EtpCodeM() && !WorksheetExist(EtpWorksheetKind)),
     QARN_ZLT_FAMILY(V2119, WorksheetExist(EtpWorksheetKind) && WorkSheetRecCount(EtpWorksheetKind) > 1 && !EtpCodeM()),
     QARN_ZLT_RULE(V2120),
-    QARN_ZLT_FAMILY(V2121, IsGreaterThanZero(2415) && !EtpCodeM() && IsNULL(2412)),
+    QARN_ZLT_FAMILY(V2121, IsGreaterThanZero(EtpTaxableComponentField) && !EtpCodeM() && IsNULL(EtpPaymentDateField)),
     QARN_ZLT_FAMILY(V2122, LumpSumCodeM() && !WorksheetExist(SuperLumpSumWorksheetKind)),
     QARN_ZLT_FAMILY(V2123, WorksheetExist(SuperLumpSumWorksheetKind)
                                && WorkSheetRecCount(SuperLumpSumWorksheetKind) > 1 && !LumpSumCodeM()),
-    QARN_ZLT_FAMILY(V2124, LumpSumCodeM() && WorksheetExist(SuperLumpSumWorksheetKind) && !IsNULL(2419)),
-    QARN_ZLT_FAMILY(V2125, LumpSumAmounts() && !LumpSumCodeM() && IsNULL(2419)),
-    QARN_ZLT_FAMILY(V2126, IsGreaterThanZero(2415) && !EtpCodeM() && IsNULL(2414)),
-    QARN_ZLT_FAMILY(V2127, LumpSumAmounts() && !LumpSumCodeM() && IsNULL(2425)),
+    QARN_ZLT_FAMILY(V2124, LumpSumCodeM() && WorksheetExist(SuperLumpSumWorksheetKind)
+                               && !IsNULL(SuperLumpSumPaymentDateField)),
+    QARN_ZLT_FAMILY(V2125, LumpSumAmounts() && !LumpSumCodeM() && IsNULL(SuperLumpSumPaymentDateField)),
+    QARN_ZLT_FAMILY(V2126, IsGreaterThanZero(EtpTaxableComponentField) && !EtpCodeM() && IsNULL(EtpPayerAbnField)),
+    QARN_ZLT_FAMILY(V2127, LumpSumAmounts() && !LumpSumCodeM() && IsNULL(SuperLumpSumPayerAbnField)),
     QARN_ZLT_RULE(V2128),
-    QARN_ZLT_FAMILY(V2129, LumpSumCodeM() && WorksheetExist(SuperLumpSumWorksheetKind) && !IsNULL(2425)),
+    QARN_ZLT_FAMILY(V2129, LumpSumCodeM() && WorksheetExist(SuperLumpSumWorksheetKind)
+                               && !IsNULL(SuperLumpSumPayerAbnField)),
     QARN_ZLT_RULE(V2145), QARN_ZLT_RULE(V2356), QARN_ZLT_RULE(V2357),
     QARN_ZLT_FAMILY(V2372A, NclIncomeMet(true, true)),
     QARN_ZLT_FAMILY(V2372B, NclIncomeMet(true, false)),

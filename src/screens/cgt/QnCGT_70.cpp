@@ -1,6 +1,7 @@
 // Page 2123: the capital gains labels typed in directly, or worked out on a small
 // worksheet that applies the losses and the 50% discount to three kinds of gains. Only
 // one tab is meant to hold data; leaving the page stores the labels of the tab shown.
+#include "core/FieldCatalogue.h"
 #include "screens/common/QuestionScreen.h"
 
 #include "Morvik/QarnComboBox.h"
@@ -36,7 +37,7 @@ constexpr int WorksheetTab = 1;
 constexpr int SummaryPage = 2140;
 constexpr int AppliedYesField = 2952;
 constexpr int AppliedNoField = 2981;
-constexpr int ExemptionCodeField = 2953;
+constexpr int ExemptionCodeField = CGTExemptionCodeField;
 constexpr int NetGainField = 1578;
 constexpr int CurrentGainsField = 1579;
 constexpr int LossesCarriedField = 175;

@@ -1,5 +1,6 @@
 // Page 5902: the forestry scheme payments. The table takes only the characters the
 // lodgment accepts, and a description without an amount holds the page on Back too.
+#include "core/FieldCatalogue.h"
 #include "screens/deductions/WorkExpenseTable.h"
 
 #include "core/ReviewLabels.h"
@@ -11,7 +12,7 @@
 namespace QnFMISDeductionsDetailsUnit {
 
 constexpr int TableField = 2430;
-constexpr int AmountField = 2428;
+constexpr int AmountField = ForestryMisDeductionField;
 constexpr int AmountCol = 1;
 constexpr int OtherDeductionsPage = 5001;
 

@@ -25,7 +25,7 @@ const TControlDef Controls[] = {
              "private patient hospital cover."},
     {.kind = TCtl::Edit,
      .name = "txtDaysCovered",
-     .tag = 3021,
+     .tag = PrivateHospitalCoverDaysField,
      .field = dtNumeric,
      .text = "Number of days covered",
      .validChars = "0..9",

@@ -15,7 +15,7 @@ constexpr int CoveredNoField = 119;
 constexpr int CoveredYesField = 120;
 constexpr int DaysFromIncomeField = 860;
 constexpr int FromCoveredDaysField = 2660;
-constexpr int DaysCoveredField = 3021;
+constexpr int DaysCoveredField = PrivateHospitalCoverDaysField;
 constexpr int ResultPage = 7508;
 
 const TControlDef Controls[] = {

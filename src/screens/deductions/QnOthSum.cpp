@@ -2,6 +2,7 @@
 // link to the item's first page, and the government super contributions amounts. The
 // tax estimate runs first, so that A2 shows the threshold it used. Next goes on to the
 // income tests.
+#include "core/FieldCatalogue.h"
 #include "screens/common/QuestionScreen.h"
 #include "screens/common/SummaryLabels.h"
 
@@ -14,8 +15,8 @@
 namespace QnOthSumUnit {
 
 constexpr int InterestField = 226;
-constexpr int FirstSuperField = 2677;
-constexpr int LastSuperField = 2679;
+constexpr int FirstSuperField = SuperCoInvestmentIncomeField;
+constexpr int LastSuperField = SuperCoBusinessDeductionsField;
 constexpr int SuperCoLine = 2;
 // The fixed text of A3 starts left of the amounts, so that it keeps to one line.
 constexpr int SuperCoTextX = 440;
@@ -29,9 +30,9 @@ const TSummaryRow Rows[] = {
     {"C1.", "Credit for interest on early payments", "Earlypayments", 39, 6901, InterestField},
     {},
     {.caption = "Government super contributions", .bold = true},
-    {.caption = "Income from investment, partnership and other sources", .field = 2677},
-    {.caption = "Other income from employment and business", .field = 2678},
-    {.caption = "Other deductions from business income", .field = 2679},
+    {.caption = "Income from investment, partnership and other sources", .field = SuperCoInvestmentIncomeField},
+    {.caption = "Other income from employment and business", .field = SuperCoEmploymentIncomeField},
+    {.caption = "Other deductions from business income", .field = SuperCoBusinessDeductionsField},
 };
 
 QStringList Lines()

@@ -1,5 +1,6 @@
 // Page 7816: A3, whether any income or deductions must be adjusted. No removes the
 // adjustments (asking first) and the labels they fed.
+#include "core/FieldCatalogue.h"
 #include "screens/common/QuestionScreen.h"
 
 #include "core/FieldStore.h"
@@ -9,7 +10,8 @@
 namespace QnSuperCoContribution_17Unit {
 
 const QList<int> AdjustmentFields = {2817, 2824};
-const QList<int> LabelFields = {2677, 2678, 2679};
+const QList<int> LabelFields = {SuperCoInvestmentIncomeField, SuperCoEmploymentIncomeField,
+                                SuperCoBusinessDeductionsField};
 
 const TControlDef Controls[] = {
     {.kind = TCtl::Text,

@@ -1,5 +1,6 @@
 // Page 7818: A3, any other adjustments. No removes them (asking first) and the labels;
 // with nothing left for the summary to list the item ends here.
+#include "core/FieldCatalogue.h"
 #include "screens/common/QuestionScreen.h"
 
 #include "core/FieldStore.h"
@@ -10,7 +11,8 @@
 namespace QnSuperCoContribution_19Unit {
 
 const QList<int> AdjustmentFields = {2818, 2822, 2823};
-const QList<int> LabelFields = {2677, 2678, 2679, 2761};
+const QList<int> LabelFields = {SuperCoInvestmentIncomeField, SuperCoEmploymentIncomeField,
+                                SuperCoBusinessDeductionsField, SuperCoInvestmentIncomeNilField};
 
 const TControlDef Controls[] = {
     {.kind = TCtl::Text, .name = "lblQuestion", .text = "<T1>Did you have any other adjustments?<.>"},

@@ -1,6 +1,7 @@
 // Page 7820: A3, the summary of every worksheet and adjustment, whose column totals
 // become labels F, G and H of the return. A column with no amount at all, or a summary
 // with no line, clears its labels: amounts of an earlier visit must not be lodged.
+#include "core/FieldCatalogue.h"
 #include "screens/common/BoundGrid.h"
 #include "screens/common/QuestionScreen.h"
 
@@ -17,10 +18,10 @@ namespace QnSuperCoContribution_21Unit {
 
 constexpr int SummaryListField = 2814;
 constexpr int ShownField = 2870;
-constexpr int LabelF = 2677;
-constexpr int LabelG = 2678;
-constexpr int LabelH = 2679;
-constexpr int CompletedField = 2761;
+constexpr int LabelF = SuperCoInvestmentIncomeField;
+constexpr int LabelG = SuperCoEmploymentIncomeField;
+constexpr int LabelH = SuperCoBusinessDeductionsField;
+constexpr int CompletedField = SuperCoInvestmentIncomeNilField;
 constexpr int NameLength = 44;
 constexpr int TotalCol = 1;
 constexpr int EligibleCol = 2;

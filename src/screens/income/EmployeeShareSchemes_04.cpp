@@ -1,5 +1,6 @@
 // Page 3204: another employer's scheme goes on a worksheet of its own; otherwise the
 // summary, through the income test review while a taxed-upfront discount needs it.
+#include "core/FieldCatalogue.h"
 #include "screens/common/QuestionScreen.h"
 
 #include "core/FieldStore.h"
@@ -11,7 +12,7 @@ namespace EmployeeShareSchemes_04Unit {
 constexpr int WorksheetPage = 3202;
 constexpr int IncomeTestReviewPage = 3203;
 constexpr int SummaryPage = 3205;
-constexpr int EligibleDiscountField = 2693;
+constexpr int EligibleDiscountField = EmployeeShareEligibleForReductionField;
 
 const TControlDef Controls[] = {
     {.kind = TCtl::Text, .name = "lblQuestion", .text = "<bold>Do you have another employee share scheme?</bold>"},

@@ -1,5 +1,6 @@
 // Page 3205: the summary of every employee share scheme worksheet, read-only, with the
 // total assessable discount worked out afresh on each show.
+#include "core/FieldCatalogue.h"
 #include "screens/common/DownloadedRowsGrid.h"
 #include "screens/common/GridColumns.h"
 #include "screens/common/QuestionScreen.h"
@@ -13,7 +14,7 @@
 namespace EmployeeShareSchemes_05Unit {
 
 constexpr int SummaryField = 2737;
-constexpr int TotalDiscountField = 2578;
+constexpr int TotalDiscountField = EmployeeShareDiscountTotalField;
 constexpr int ManagedFundsPage = 301;
 
 const TGridColumnDef Columns[] = {

@@ -1,4 +1,5 @@
 // Page 3005: another interest, with the item's totals so far.
+#include "core/FieldCatalogue.h"
 #include "screens/common/QuestionScreen.h"
 #include "screens/income/FMISScreens.h"
 
@@ -34,7 +35,7 @@ public:
         FMISTotalIncome();
         AnswerScreenTag(722, QLatin1Char('$') + FMISWholeDollars(2463));
         AnswerScreenTag(723, QLatin1Char('$') + FMISWholeDollars(2464));
-        AnswerScreenTag(724, QLatin1Char('$') + FMISWholeDollars(2465));
+        AnswerScreenTag(724, QLatin1Char('$') + FMISWholeDollars(ForestryMisIncomeField));
     }
 
     void UserYesNo(QObject* sender) { RouteYesNo(sender, FMISIncomeAnotherInterestUnit::InterestPage, FMISIncomeAnotherInterestUnit::Question26); }

@@ -2,6 +2,7 @@
 // Foreign tax is queried once (the reminder kept in field 2856 holds the page until
 // Next is pressed again), and the income needs salary or wages at item 1 or a lump sum
 // in arrears at item 24.
+#include "core/FieldCatalogue.h"
 #include "screens/income/ForeignIncomeGrid.h"
 
 #include "Morvik/XGrid.h"
@@ -132,7 +133,7 @@ private:
         Save([this] {
             SetFieldVal(2772, Sum(ColIncome));
             SetFieldVal(2773, Sum(ColExpenses));
-            SetFieldVal(2700, GetFieldVal(2772) - GetFieldVal(2773));
+            SetFieldVal(NetForeignEmploymentIncomePaymentSummaryField, GetFieldVal(2772) - GetFieldVal(2773));
         });
     }
 };

@@ -1,5 +1,6 @@
 // Page 2313: foreign rent and the expenses of earning it. The sums are written when the
 // rows pass their check; the labels follow with the next recomputation.
+#include "core/FieldCatalogue.h"
 #include "screens/income/ForeignIncomeGrid.h"
 
 #include "QarnFramework/Common/RunTime.h"
@@ -63,7 +64,7 @@ public:
             return;
         const double fundRent =
             double(Trunc(GetWorksheetColumnSum(ManagedFundWorksheetKind, ForeignRentalProperty_01Unit::FundRentField)));
-        SetFieldVal(2608, Sum(1) - Sum(2) + fundRent);
+        SetFieldVal(NetForeignRentField, Sum(1) - Sum(2) + fundRent);
         SetFieldVal(2633, Sum(1));
         SetFieldVal(2826, Sum(2));
     }

@@ -19,7 +19,7 @@
 
 namespace Qn03_03aUnit {
 
-constexpr int ParticularField = 2299;
+constexpr int ParticularField = ParticularOccupationField;
 constexpr int DescriptionLength = 100;
 constexpr int FocusDelay = 100;
 // The questions of the deduction items that open the picker.

@@ -37,7 +37,7 @@ const TControlDef Controls[] = {
              "expenses'; O – other than 'Cost of sales' and/or 'All other expenses'."},
     {.kind = TCtl::Edit, .name = "P14Edit", .tag = 369, .field = dtCurrency,
      .text = "P14 – Payments to associated persons", .validChars = Amount, .maxLength = 8, .numeric = ntCurrency},
-    {.kind = TCtl::Edit, .name = "P15Edit", .tag = 1345, .field = dtCurrency,
+    {.kind = TCtl::Edit, .name = "P15Edit", .tag = IntangibleAssetsFirstDeductedField, .field = dtCurrency,
      .text = "P15 – Intangible depreciating assets first deducted", .validChars = Amount, .maxLength = 8,
      .numeric = ntCurrency},
     {.kind = TCtl::Edit, .name = "P16Edit", .tag = OtherDepreciatingAssetsFirstDeductedField, .field = dtCurrency,

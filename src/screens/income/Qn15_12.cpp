@@ -1,4 +1,5 @@
 // Page 2303: foreign pensions and annuities that never had an undeducted purchase price.
+#include "core/FieldCatalogue.h"
 #include "screens/income/ForeignIncomeGrid.h"
 
 #include "core/FieldStore.h"
@@ -42,7 +43,7 @@ public:
 protected:
     void WriteSums() override
     {
-        SetFieldVal(2705, Sum(2) - Sum(3));
+        SetFieldVal(NetForeignPensionIncomeField, Sum(2) - Sum(3));
         SetFieldVal(434, Sum(2));
         SetFieldVal(435, Sum(4));
         SetFieldVal(436, Sum(3));

@@ -1,4 +1,5 @@
 // Page 2308: foreign employment income that is neither exempt nor on a payment summary.
+#include "core/FieldCatalogue.h"
 #include "screens/income/ForeignIncomeGrid.h"
 
 #include "core/FieldStore.h"
@@ -75,7 +76,7 @@ private:
     void SaveData()
     {
         Save([this] {
-            SetFieldVal(2699, Sum(1) - Sum(2));
+            SetFieldVal(OtherNetForeignEmploymentIncomeField, Sum(1) - Sum(2));
             SetFieldVal(437, Sum(1));
             SetFieldVal(439, Sum(3));
             SetFieldVal(964, Sum(2));

@@ -1,6 +1,7 @@
 // Page 1706: the business payments from which tax was withheld, one row a payment
 // summary. Leaving checks each row; Next adds the rows into the fields of their payment
 // type.
+#include "core/FieldCatalogue.h"
 #include "screens/common/BoundGrid.h"
 #include "screens/common/QuestionScreen.h"
 #include "screens/income/BusinessItem.h"
@@ -169,9 +170,9 @@ public:
         store(288, 289, 166, v);
         store(285, 286, 165, n);
         store(593, 594, 168, s);
-        SetFieldVal(2039, f.npp);
+        SetFieldVal(NppForeignResidentWithholdingField, f.npp);
         SetFieldVal(2043, f.tax);
-        SetFieldVal(2047, GetFieldVal(2039));
+        SetFieldVal(2047, GetFieldVal(NppForeignResidentWithholdingField));
         CalculateForeignResidentWithholdingCredit();
         SetTarget(NextScreen);
     }

@@ -1,5 +1,6 @@
 // Pages 330 and 8225: the identity could not be verified. The outcome mark the
 // verification step left chooses the text; leaving the page clears the marks.
+#include "core/FieldCatalogue.h"
 #include "screens/online/VerificationFlow.h"
 
 #include "Morvik/TaxButton.h"
@@ -14,7 +15,7 @@ namespace IdentityNotMatchedUnit {
 constexpr int FirstTimeLodgerField = 2663;
 constexpr int PersonalDetailsCompleteField = 2349;
 // The outcome marks in the order they are looked for.
-const int Marks[] = {2664, 2665, 2667, 2666, 2892};
+const int Marks[] = {2664, 2665, 2667, 2666, IdentityCannotBeVerifiedField};
 
 // What one mark shows for one kind of lodger; 0 keeps the designed section.
 struct TMarkView {
@@ -189,7 +190,7 @@ public:
         for (const int mark : {2664, 2665, 2666, 2667})
             SetFieldUnchecked(mark);
         if (IsPrefill())
-            SetFieldUnchecked(2892);
+            SetFieldUnchecked(IdentityCannotBeVerifiedField);
     }
 
 private:

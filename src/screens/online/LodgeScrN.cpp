@@ -1,5 +1,6 @@
 // Page 8217: the lodgment failed; the service's message is shown, and Next tries again
 // from the Qarn-password lodge page.
+#include "core/FieldCatalogue.h"
 #include "screens/common/QuestionScreen.h"
 
 #include "Morvik/TaxButton.h"
@@ -10,7 +11,7 @@
 
 namespace LodgeScrNUnit {
 
-constexpr int ServiceMessage = 1491;
+constexpr int ServiceMessage = LodgmentErrorMessageField;
 constexpr int PasswordLodgePage = 8213;
 
 const TControlDef Controls[] = {

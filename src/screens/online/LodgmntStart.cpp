@@ -1,5 +1,6 @@
 // Page 8230: the start of lodging online. Yes tests the tax file number with the
 // verification service and chooses the way of signing in; No goes back to printing.
+#include "core/FieldCatalogue.h"
 #include "screens/common/QuestionScreen.h"
 #include "online/RequiredInstaller.h"
 #include "screens/online/ConnectToInternet.h"
@@ -38,8 +39,6 @@ constexpr int FirstTimeLodgerTextField = 1484;
 constexpr int AuthServiceUnavailableField = 2667;
 constexpr int AuthServiceEnabledField = 3001;
 constexpr int ManyRegistrationsField = 3002;
-constexpr int LatestSignInField = 3007;
-constexpr int FirstSignInField = 3008;
 constexpr int ManyRegistrations = 5;
 
 const TControlDef Controls[] = {

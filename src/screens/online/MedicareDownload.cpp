@@ -1,5 +1,6 @@
 // Page 322: the Medicare benefit tax statement wanted with the pre-fill download, and the
 // check of the tax file number that decides how the taxpayer signs in.
+#include "core/FieldCatalogue.h"
 #include "screens/common/QuestionScreen.h"
 #include "screens/online/ConnectToInternet.h"
 
@@ -32,14 +33,14 @@ const TControlDef Controls[] = {
      .text = "I also wish to download my Medicare benefit tax statement from the Department of Human Services."},
     {.kind = TCtl::Edit,
      .name = "edtMedicare",
-     .tag = 3003,
+     .tag = MedicareNumberField,
      .field = dtString,
      .text = "Medicare card number",
      .validChars = "0..9, ",
      .maxLength = 12},
     {.kind = TCtl::Edit,
      .name = "edtPrimaryIRN",
-     .tag = 3004,
+     .tag = MedicareIrnField,
      .field = dtString,
      .text = "Individual reference number",
      .validChars = "0..9",

@@ -104,8 +104,8 @@ public:
         } else {
             // An earlier attempt that was not verified: its details again.
             SetText("edName", GetFieldStr(VerificationGivenNameField));
-            fGivenName = GetFieldStr(2169);
-            const QString issued = GetFieldStr(1477);
+            fGivenName = GetFieldStr(VerificationGivenNameOnlyField);
+            const QString issued = GetFieldStr(VerificationNoticeIssueDateField);
             const QDate date = QDate::fromString(issued, QStringLiteral("dd/MM/yyyy"));
             if (!IsDateNull(issued) && date.isValid()) {
                 List(0)->SetItemIndex(date.day() - 1);
@@ -113,7 +113,7 @@ public:
                 List(2)->SetItemIndex(date.year() - 2010);
             }
             for (int i = 0; i < 4; ++i)
-                SetText(NOA_PriorUnit::RefEdits[i], GetFieldStr(2332 + i));
+                SetText(NOA_PriorUnit::RefEdits[i], GetFieldStr(VerificationNoticeReferenceFirstField + i));
             SetText("edContactCode", GetFieldStr(VerificationAreaCodeField));
             SetText("edContactPhone", GetFieldStr(VerificationPhoneField));
         }

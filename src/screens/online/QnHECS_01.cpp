@@ -1,5 +1,6 @@
 // Page 7901: whether the taxpayer has a HELP, Financial Supplement or Trade Support
 // Loan debt. No clears the repayable amounts (asking first when there are any).
+#include "core/FieldCatalogue.h"
 #include "screens/common/QuestionScreen.h"
 
 #include "core/FieldStore.h"
@@ -9,7 +10,8 @@
 namespace QnHECS_01Unit {
 
 constexpr int EndOfInterviewPage = 8001;
-const QList<int> RepayableAmounts = {3022, 3023, 3024};
+const QList<int> RepayableAmounts = {HelpRepayableAmountField, FinancialSupplementRepayableAmountField,
+                                     TradeSupportLoanRepayableAmountField};
 
 const TControlDef Controls[] = {
     {.kind = TCtl::Text,

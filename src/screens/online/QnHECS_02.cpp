@@ -1,6 +1,7 @@
 // Page 7902: the repayable amounts of the HELP, Financial Supplement and Trade Support
 // Loan debts. With an amount and the income tests still open, the income-test review
 // of the section follows.
+#include "core/FieldCatalogue.h"
 #include "screens/common/QuestionScreen.h"
 
 #include "QarnFramework/Common/RunTime.h"
@@ -19,11 +20,14 @@ const TControlDef Controls[] = {
     {.kind = TCtl::Text,
      .name = "lblIntro",
      .text = "Enter the amounts you must repay. Do not include first or second half-year debts of <@TaxYear>."},
-    {.kind = TCtl::Edit, .name = "edt3", .tag = 3022, .field = dtCurrency, .text = "HELP repayable amount",
+    {.kind = TCtl::Edit, .name = "edt3", .tag = HelpRepayableAmountField, .field = dtCurrency,
+     .text = "HELP repayable amount",
      .validChars = "0..9,.,,", .maxLength = 9, .numeric = ntCurrency},
-    {.kind = TCtl::Edit, .name = "edt2", .tag = 3023, .field = dtCurrency, .text = "Financial Supplement repayable amount",
+    {.kind = TCtl::Edit, .name = "edt2", .tag = FinancialSupplementRepayableAmountField, .field = dtCurrency,
+     .text = "Financial Supplement repayable amount",
      .validChars = "0..9,.,,", .maxLength = 9, .numeric = ntCurrency},
-    {.kind = TCtl::Edit, .name = "edt1", .tag = 3024, .field = dtCurrency, .text = "Trade Support Loan repayable amount",
+    {.kind = TCtl::Edit, .name = "edt1", .tag = TradeSupportLoanRepayableAmountField, .field = dtCurrency,
+     .text = "Trade Support Loan repayable amount",
      .validChars = "0..9,.,,", .maxLength = 9, .numeric = ntCurrency},
     {.kind = TCtl::Text,
      .name = "AttentionTextLblK",

@@ -439,7 +439,8 @@ void TALPTaxReturnSummary::DoDeductionsSpecial(QTreeWidgetItem* item)
         NewTreeItem(item, QStringLiteral("Prior year deductions related information"), false, false, PriorYearPage);
     if (!GetFieldAll(OccupationCodeField).isEmpty() && !Y1Completed())
         NewTreeItem(item,
-                    Format(QStringLiteral("Occupation %s %s %s"), {QString(EnDash), GetFieldAll(OccupationNameField), GetFieldAll(2299)}),
+                    Format(QStringLiteral("Occupation %s %s %s"),
+                           {QString(EnDash), GetFieldAll(OccupationNameField), GetFieldAll(ParticularOccupationField)}),
                     false, false, OccupationPage);
 }
 
@@ -479,8 +480,9 @@ void TALPTaxReturnSummary::DoMedicareItems(QTreeWidgetItem* item)
 void TALPTaxReturnSummary::DoHelpSfss(QTreeWidgetItem* item)
 {
     const bool mark = DisplayReviewLabel(QStringLiteral("TQHECS_01"));
-    const std::pair<const char*, int> balances[] = {
-        {"HELP", 3022}, {"Financial Supplement", 3023}, {"Trade Support Loan", 3024}};
+    const std::pair<const char*, int> balances[] = {{"HELP", HelpRepayableAmountField},
+                                                    {"Financial Supplement", FinancialSupplementRepayableAmountField},
+                                                    {"Trade Support Loan", TradeSupportLoanRepayableAmountField}};
     for (const auto& [text, field] : balances) {
         const double balance = ALPTaxReturnSummaryUnit::Value(field);
         if (balance <= 0)

@@ -222,7 +222,7 @@ private:
         for (QGroupBox* panel : {Panel2, Panel1})
             for (TTaxCheckBox* box : ItemBoxes(*panel))
                 SetItemState(*box, PrintItemPreSelected(box->objectName()), true);
-        Box("CGTSchedule")->setEnabled(GetFieldAll(2624) != QLatin1String("D"));
+        Box("CGTSchedule")->setEnabled(GetFieldAll(CGTMethodField) != QLatin1String("D"));
     }
 
     void CreatePreFillItems()

@@ -184,9 +184,9 @@ bool WorksheetsToPrint()
     return FieldsHaveData(WorksheetFieldsA) || WorksheetExist(799) ||
            std::any_of(listedKinds.begin(), listedKinds.end(), [](int kind) { return WorksheetHasData(kind); }) ||
            FieldsHaveData(WorksheetFieldsB) || LossesExist() || FieldsHaveData(WorksheetFieldsC) ||
-           (IsNotNULL(500) && FieldChecked(2)) || AnyWorksheetExists({16, 602, 605, 5}) || EnteredAmount(2578) ||
-           FieldsHaveData(WorksheetFieldsD) || WorksheetExist(1710) || ListNotEmpty(2430) ||
-           FieldsHaveData(WorksheetFieldsE) || ShowNetFinancialInvestmentLossWorksheet() ||
+           (IsNotNULL(500) && FieldChecked(2)) || AnyWorksheetExists({16, 602, 605, 5}) ||
+           EnteredAmount(EmployeeShareDiscountTotalField) || FieldsHaveData(WorksheetFieldsD) || WorksheetExist(1710) ||
+           ListNotEmpty(2430) || FieldsHaveData(WorksheetFieldsE) || ShowNetFinancialInvestmentLossWorksheet() ||
            ShowNetRentalPropertyLossWorksheet();
 }
 
@@ -403,7 +403,7 @@ void TPrintRun::PrintWorksheets()
         }
         firstReport = false;
     }
-    if (U::EnteredAmount(2578))
+    if (U::EnteredAmount(EmployeeShareDiscountTotalField))
         PrintReport(QStringLiteral("EmployeeShareScheme"));
     if (WorksheetExist(16))
         PrintReport(QStringLiteral("DeductionForProjectPool"));

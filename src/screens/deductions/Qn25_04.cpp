@@ -8,6 +8,7 @@
 #include "Morvik/Textlbl.h"
 #include "QarnFramework/Common/RunTime.h"
 #include "calc/CalcWorksheetTotals.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 #include "core/Globals.h"
@@ -23,7 +24,7 @@
 
 namespace Qn25_04Unit {
 
-constexpr int TableField = 453;
+constexpr int TableField = OtherWorkExpensesGrid::Field;
 constexpr int TableAndDeclineField = 591;
 constexpr int ItemField = 88;
 constexpr int DeclineField = 951;

@@ -7,6 +7,7 @@
 
 #include "QarnFramework/Common/RunTime.h"
 #include "core/CalcHooks.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 #include "core/WorksheetStore.h"
@@ -162,9 +163,9 @@ struct TPendingHeader {
 void SetTotals(const TPendingHeader& pending)
 {
     CalcHooks().ProcessWorksheet(pending.Kind);
-    const double assessable = GetFieldVal(927);
-    const double deductible = GetFieldVal(928);
-    const double total = GetFieldVal(929);
+    const double assessable = GetFieldVal(DepreciationAssessableTotalField);
+    const double deductible = GetFieldVal(DepreciationDeductibleTotalField);
+    const double total = GetFieldVal(DepreciationDeclineTotalField);
     const double p = pending.Percentage;
     TQarnSection& header = *pending.Header;
     header.DoubleValue("PercentageShare").SetValue(p);

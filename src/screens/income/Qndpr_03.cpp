@@ -10,6 +10,7 @@
 #include "calc/CalcIncomeTotals.h"
 #include "calc/CalcTotals.h"
 #include "calc/CalcWorksheetTotals.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 #include "core/InterviewPosition.h"
@@ -21,9 +22,9 @@
 
 namespace Qndpr_03Unit {
 
-constexpr int AssessableField = 927;
-constexpr int DeductibleField = 928;
-constexpr int DeclineField = 929;
+constexpr int AssessableField = DepreciationAssessableTotalField;
+constexpr int DeductibleField = DepreciationDeductibleTotalField;
+constexpr int DeclineField = DepreciationDeclineTotalField;
 
 constexpr int D5Kind = 10;
 constexpr int PrimaryProductionKind = 11;

@@ -251,10 +251,12 @@ void BuildSchedulePS()
 {
     namespace U = CalcDepreciationUnit;
     auto schedule = std::make_unique<QStringList>();
-    if (const QStringList* list = GetFieldLst(102); list && GetFieldVal(AttributedPsiField) > 0)
-        U::AddPayers(*schedule, list, 8, 3, false, [](const auto& cell) {
-            return QStringList{QStringLiteral("P"), U::ABNText(cell(0)), cell(3).trimmed(), cell(2).trimmed(),
-                               QStringLiteral("A"), cell(1).trimmed().left(U::AttributedPayerNameLength)};
+    using PSI = AttributedPersonalServicesIncomeGrid;
+    if (const QStringList* list = GetFieldLst(PSI::Field); list && GetFieldVal(AttributedPsiField) > 0)
+        U::AddPayers(*schedule, list, PSI::Cells, PSI::TaxWithheld, false, [](const auto& cell) {
+            return QStringList{QStringLiteral("P"), U::ABNText(cell(PSI::PayerABN)), cell(PSI::TaxWithheld).trimmed(),
+                               cell(PSI::AttributedPSI).trimmed(), QStringLiteral("A"),
+                               cell(PSI::PayerName).trimmed().left(U::AttributedPayerNameLength)};
         });
     if (const QStringList* list = GetFieldLst(466); list && GetFieldVal(NetPsiField) != 0)
         U::AddPayers(*schedule, list, 5, 4, true, [](const auto& cell) {

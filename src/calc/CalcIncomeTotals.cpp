@@ -61,15 +61,15 @@ void SetWholeOrEnteredZero(int field, TAmount x)
     A::SetAmount(field, x > 0 && whole == 0 ? A::EnteredZeroAmount : whole);
 }
 
-// A grid's reportable total: nothing is written without the list; with it, the total
+// A grid's reportable total, the sum of its amount column: nothing is written without the list; with it, the total
 // replaces the field when the field held more than the entered zero or the total is
 // above 0.
-void SetReportableTotal(int listField, int cellsPerRow, int field)
+void SetReportableTotal(int listField, int cellsPerRow, int amountColumn, int field)
 {
     const QStringList* list = GetFieldLst(listField);
     if (!list)
         return;
-    const TAmount sum = A::ColumnTotal(list, cellsPerRow, 1);
+    const TAmount sum = A::ColumnTotal(list, cellsPerRow, amountColumn);
     if (A::Raw(field) > A::EnteredZeroAmount || sum > 0)
         A::SetAmountOrEnteredZero(field, sum);
 }
@@ -241,35 +241,39 @@ void CalculateSalaryandWagesTotals()
 void CalculateAPSI()
 {
     namespace A = CalcAmounts;
-    const QStringList* list = GetFieldLst(102);
+    using G = AttributedPersonalServicesIncomeGrid;
+    const QStringList* list = GetFieldLst(G::Field);
     if (!list)
         return;
-    A::SetAmount(385, A::ColumnTotal(list, 8, 3));
-    A::SetAmount(AttributedPsiField, A::ColumnTotal(list, 8, 2));
+    A::SetAmount(385, A::ColumnTotal(list, G::Cells, G::TaxWithheld));
+    A::SetAmount(AttributedPsiField, A::ColumnTotal(list, G::Cells, G::AttributedPSI));
 }
 
 void CalculateFringeBenefit()
 {
-    CalcIncomeTotalsUnit::SetReportableTotal(TotalReportableFringeBenefitsGrid::Field, TotalReportableFringeBenefitsGrid::Cells, 126);
+    using FB = TotalReportableFringeBenefitsGrid;
+    CalcIncomeTotalsUnit::SetReportableTotal(FB::Field, FB::Cells, FB::FringeBenefitsAmount, 126);
 }
 
 void CalculateTaxFreeGovtPensions()
 {
     namespace A = CalcAmounts;
-    const QStringList* list = GetFieldLst(2713);
+    using G = TaxFreeGovernmentPensionsGrid;
+    const QStringList* list = GetFieldLst(G::Field);
     if (!list)
         return;
-    A::SetAmountOrEnteredZero(2681, A::ColumnTotal(list, 6, 1));
+    A::SetAmountOrEnteredZero(2681, A::ColumnTotal(list, G::Cells, G::PensionAmount));
 }
 
 void CalculateSuperContributions()
 {
-    CalcIncomeTotalsUnit::SetReportableTotal(2712, 7, 2680);
+    using G = ReportableEmployerSuperGrid;
+    CalcIncomeTotalsUnit::SetReportableTotal(G::Field, G::Cells, G::ContributionAmount, 2680);
 }
 
 namespace CalcIncomeTotalsUnit {
 
-// The dividends grid (list 508, 13 cells a row) summed by column. A credit cell counts
+// The dividends grid summed by column. A credit cell counts
 // only when it reads as something other than emptyCredit: the two routines differ on
 // whether an empty cell is a typed 0.
 struct TDividendSums {
@@ -283,14 +287,14 @@ struct TDividendSums {
 TDividendSums SumDividends(const QStringList* list, double emptyCredit)
 {
     namespace A = CalcAmounts;
-    constexpr int Cells = 13;
+    using G = DividendsGrid;
     TDividendSums sums;
-    const int rows = A::RowCount(list, Cells);
+    const int rows = A::RowCount(list, G::Cells);
     for (int row = 0; row < rows; ++row) {
-        sums.unfranked += A::CellAmount(A::Cell(list, row, 1, Cells));
-        sums.franked += A::CellAmount(A::Cell(list, row, 2, Cells));
-        sums.withheld += A::CellAmount(A::Cell(list, row, 4, Cells));
-        const QString credit = A::Cell(list, row, 3, Cells);
+        sums.unfranked += A::CellAmount(A::Cell(list, row, G::UnfrankedAmt, G::Cells));
+        sums.franked += A::CellAmount(A::Cell(list, row, G::FrankedAmt, G::Cells));
+        sums.withheld += A::CellAmount(A::Cell(list, row, G::TFNWithheld, G::Cells));
+        const QString credit = A::Cell(list, row, G::FrankingCrdt, G::Cells);
         if (StrToFloatDef(credit, emptyCredit) != EnteredZero) {
             sums.credits += A::CellAmount(credit);
             sums.creditSeen = true;
@@ -310,7 +314,7 @@ void CalculateDividends()
 {
     namespace A = CalcAmounts;
     namespace U = CalcIncomeTotalsUnit;
-    if (const QStringList* list = GetFieldLst(508)) {
+    if (const QStringList* list = GetFieldLst(DividendsGrid::Field)) {
         // An empty credit cell is no credit; a typed 0 is one.
         const U::TDividendSums sums = U::SumDividends(list, EnteredZero);
         A::SetAmount(UnfrankedDividendsField, A::WholeDollars(sums.unfranked));
@@ -325,7 +329,7 @@ void CalculateDividendTotals()
 {
     namespace A = CalcAmounts;
     namespace U = CalcIncomeTotalsUnit;
-    const U::TDividendSums sums = U::SumDividends(GetFieldLst(508), 0);
+    const U::TDividendSums sums = U::SumDividends(GetFieldLst(DividendsGrid::Field), 0);
     A::SetAmount(UnfrankedDividendsField, sums.unfranked);
     A::SetAmount(FrankedDividendsField, sums.franked);
     A::SetAmount(FrankingCreditField, U::CreditsField(sums, sums.credits));
@@ -519,9 +523,10 @@ void CalculateOtherIncome()
     namespace U = CalcIncomeTotalsUnit;
     namespace A = CalcAmounts;
 
-    const QStringList* payments = GetFieldLst(447);
-    A::SetAmount(849, A::ColumnTotal(payments, 8, 1));
-    A::SetAmount(848, A::ColumnTotal(payments, 8, 2));
+    using LS = LumpSumInArrearsGrid;
+    const QStringList* payments = GetFieldLst(LS::Field);
+    A::SetAmount(849, A::ColumnTotal(payments, LS::Cells, LS::PaymentAmount));
+    A::SetAmount(848, A::ColumnTotal(payments, LS::Cells, LS::TaxWithheld));
     A::SetAmount(852, A::ColumnTotal(GetFieldLst(448), 3, 1));
     const QStringList* arrears = GetFieldLst(846);
     A::SetAmount(851, A::ColumnTotal(arrears, 4, 1));
@@ -529,13 +534,14 @@ void CalculateOtherIncome()
 
     A::TAmount category2 = 0;
     A::TAmount notOther = 0;
-    if (IsNotNULL(847)) {
-        const QStringList* list = GetFieldLst(847);
-        const int rows = A::RowCount(list, 8);
+    using C2 = Category2OtherIncomeGrid;
+    if (IsNotNULL(C2::Field)) {
+        const QStringList* list = GetFieldLst(C2::Field);
+        const int rows = A::RowCount(list, C2::Cells);
         for (int row = 0; row < rows; ++row) {
-            const A::TAmount amount = A::CellAmount(A::Cell(list, row, 2, 8));
+            const A::TAmount amount = A::CellAmount(A::Cell(list, row, C2::Amount, C2::Cells));
             category2 += amount;
-            if (A::Cell(list, row, 1, 8).trimmed() != QLatin1String("O"))
+            if (A::Cell(list, row, C2::IncomeType, C2::Cells).trimmed() != QLatin1String("O"))
                 notOther += amount;
         }
     }

@@ -112,10 +112,15 @@ void ProcessRentalProperties()
     }
 }
 
-// Running totals of one depreciation record into 927, 928 and 929.
+void ClearDepreciationTotals()
+{
+    SetZero({DepreciationAssessableTotalField, DepreciationDeductibleTotalField, DepreciationDeclineTotalField});
+}
+
+// Running totals of one depreciation record into the depreciation total fields.
 void AddDepreciationTotals(TAmount& deductible)
 {
-    AddRaw(927, 719);
+    AddRaw(DepreciationAssessableTotalField, 719);
     AddRaw(DepreciationDeductibleTotalField, 720);
     deductible += A::Raw(725);
     A::SetAmount(DepreciationDeclineTotalField, deductible);
@@ -124,13 +129,13 @@ void AddDepreciationTotals(TAmount& deductible)
 void ProcessWorkDepreciation()
 {
     WorkDepreciationEntered = false;
-    SetZero({927, 928, 929});
+    ClearDepreciationTotals();
     TAmount deductible = 0;
     const int count = WorkSheetRecCount(WorkDepreciationWorksheetKind);
     for (int number = 1; number <= count; ++number) {
         Load(WorkDepreciationWorksheetKind, number);
         AddDepreciationTotals(deductible);
-        A::SetAmount(549, A::Raw(927));
+        A::SetAmount(549, A::Raw(DepreciationAssessableTotalField));
         CalculateOtherIncome();
         if (!WorkDepreciationEntered)
             for (int field : DepreciationEntries)
@@ -148,7 +153,7 @@ void ProcessBusinessDepreciation()
         FreeWorksheet(LowValuePoolWorksheetKind, 1);
     }
     BusinessAssetsEntered = false;
-    SetZero({927, 928, 929});
+    ClearDepreciationTotals();
     if (WorksheetExist(BusinessDepreciationWorksheetKind))
         SetZero({952, 953, 1363, 1364, 1365, 1366});
     TAmount deductible = 0;
@@ -191,7 +196,8 @@ void ProcessDeductionWorksheets(int kind, int deductionField, int incomeField)
 void ProcessRentalDepreciation(int kind)
 {
     RentalDepreciationEntered = false;
-    SetZero({927, 928, 929, 2173, 2174});
+    ClearDepreciationTotals();
+    SetZero({2173, 2174});
     TAmount deductible = 0;
     TAmount others = 0;
     TAmount buildings = 0;

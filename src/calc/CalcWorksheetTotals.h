@@ -5,14 +5,7 @@
 // pension (1486).
 #pragma once
 
-constexpr int RentalPropertyWorksheetKind = 4;
-constexpr int LowValuePoolWorksheetKind = 5;
-constexpr int WorkDepreciationWorksheetKind = 10;
-constexpr int BusinessDepreciationWorksheetKind = 12;
-constexpr int CapitalAllowancesWorksheetKind = 13;
-constexpr int ProjectPoolWorksheetKind = 16;
-constexpr int FirstRentalDepreciationWorksheetKind = 1725;
-constexpr int LastRentalDepreciationWorksheetKind = 1824;
+#include "core/WorksheetKinds.h"
 
 // A work-related depreciation worksheet holds an amount above 0 (kind 10): the work
 // items' depreciation amount is then read-only.

@@ -1,5 +1,6 @@
 #include "cgt/CGTEarnout.h"
 
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/WorksheetStore.h"
 
@@ -66,18 +67,19 @@ std::optional<TEarnoutProblem> CheckEarnoutRows(const QList<TEarnoutRow>& rows)
             continue;
         const int number = index + 1;
         if (row.party.trimmed().isEmpty())
-            return TEarnoutProblem{number, 1, PartyFirst};
+            return TEarnoutProblem{number, EarnoutGrid::Party, PartyFirst};
         if (EmptyOrZero(row.years))
-            return TEarnoutProblem{number, 2, YearsMessage};
+            return TEarnoutProblem{number, EarnoutGrid::Years, YearsMessage};
         if (EmptyOrZero(row.year))
-            return TEarnoutProblem{number, 3, YearMessage};
+            return TEarnoutProblem{number, EarnoutGrid::CurrentYear, YearMessage};
         if (row.party == EarnoutSeller && (row.proceeds.isEmpty() || row.amount.isEmpty()))
-            return TEarnoutProblem{number, row.proceeds.isEmpty() ? 4 : 5, SellerMessage};
+            return TEarnoutProblem{number, row.proceeds.isEmpty() ? EarnoutGrid::CapitalProceeds : EarnoutGrid::GainOrLoss,
+                                   SellerMessage};
         if (Number(row.years) < Number(row.year))
-            return TEarnoutProblem{number, 2, OrderMessage};
+            return TEarnoutProblem{number, EarnoutGrid::Years, OrderMessage};
         // The amount is read as a whole number below: "12-3" is refused here.
         if (!row.amount.isEmpty() && !IsEarnoutAmount(row.amount))
-            return TEarnoutProblem{number, 5, AmountMessage};
+            return TEarnoutProblem{number, EarnoutGrid::GainOrLoss, AmountMessage};
     }
     return std::nullopt;
 }

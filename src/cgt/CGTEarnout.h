@@ -7,7 +7,7 @@
 
 #include <optional>
 
-// One row of the earnout grid, as typed (columns 1 to 5).
+// One row of the earnout grid (EarnoutGrid), as typed: the columns after Role.
 struct TEarnoutRow {
     QString party;    // "Yes, as a buyer" or "Yes, as a seller"
     QString years;    // years of the arrangement
@@ -20,7 +20,7 @@ struct TEarnoutRow {
 extern const QString EarnoutBuyer;
 extern const QString EarnoutSeller;
 
-// A refused row: its message and the column (1 to 5) to focus; row counts from 1.
+// A refused row: its message and the EarnoutGrid column to focus; row counts from 1.
 struct TEarnoutProblem {
     int row = 0;
     int column = 0;

@@ -1,12 +1,12 @@
 #include "cgt/CGTEventData.h"
 
 #include "cgt/CGT_Common.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/WorksheetStore.h"
 
 namespace CGTEventDataUnit {
 
-constexpr int EarnoutGridField = 2873;
 constexpr int EarnoutKind = 469;
 constexpr int ScheduleKind = 2224;
 constexpr int ScheduleTrustGainsField = 717;
@@ -80,7 +80,7 @@ void ClearEventdata(int kind)
 void ClearEarnoutSchedule()
 {
     using namespace CGTEventDataUnit;
-    ClearField(EarnoutGridField);
+    ClearField(EarnoutGrid::Field);
     ClearRecordFields(EarnoutKind, 1180, 1187);
     ClearRecordFields(ScheduleKind, 1101, 1108);
 }

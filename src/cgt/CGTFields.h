@@ -166,7 +166,6 @@ constexpr int Method = CGTMethodField;
 constexpr int WorksheetMethodUnfinished = 2668;
 constexpr int ChoicePageNeeded = 2659;
 constexpr int HedgingPresent = 2769;
-constexpr int EarnoutTable = 2873;
 constexpr int ExemptionAppliedYes = 2952;
 constexpr int ExemptionAppliedNo = 2981;
 constexpr int DirectExemptionCode = CGTExemptionCodeField;

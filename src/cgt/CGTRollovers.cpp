@@ -19,7 +19,6 @@ constexpr int OriginalCostBase = 1137;
 constexpr int ReplacementValue = 1138;
 constexpr int CashConsideration = 1139;
 constexpr int GainsDisregarded = 745;
-constexpr int EarnoutList = 2873;
 constexpr int DemergerRollover = 1164;
 
 using namespace CGTWorksheetReads;
@@ -124,7 +123,7 @@ void CreateScripSchedule(const QList<QStringList>& rows)
 void ClearEarnoutFields()
 {
     using namespace CGTRolloversUnit;
-    ClearField(EarnoutList);
+    ClearField(EarnoutGrid::Field);
     CreateWorksheet(S::CalculationKind, 1);
     for (int field = 1180; field <= 1187; ++field)
         ClearField(field);

@@ -304,9 +304,7 @@ constexpr int ForeignPensionDeductibleUppField = 211;
 constexpr int ElectionExpensesField = 216;
 
 // Work-related depreciation: the deductible balancing adjustments and the decline in
-// value totalled over the records, and their sum, claimed with other work expenses.
-constexpr int DepreciationDeductibleTotalField = 928;
-constexpr int DepreciationDeclineTotalField = 929;
+// value summed (the depreciation totals below), claimed with other work expenses.
 constexpr int WorkDeclineInValueField = 951;
 
 // Tax offsets: T1 dependant (spouse, child-housekeeper, housekeeper, invalid and carer),
@@ -431,3 +429,120 @@ struct SuperIncomeStreamGrid {
     enum Column : int { Description, TaxedElement, UntaxedElement, DeathOrDisability, TaxOffset };
     static constexpr int Cells = TaxOffset + 1;
 };
+
+// Item 9 attributed personal services income (page 1102), one row per personal services
+// entity.
+struct AttributedPersonalServicesIncomeGrid {
+    static constexpr int Field = 102;
+    enum Column : int { PayerABN, PayerName, AttributedPSI, TaxWithheld, Downloaded, Source, ID, Delete };
+    static constexpr int Cells = Delete + 1;
+};
+
+// Item 24 category 1 lump sum payments in arrears (page 2606).
+struct LumpSumInArrearsGrid {
+    static constexpr int Field = 447;
+    enum Column : int { Description, PaymentAmount, TaxWithheld, Downloaded, Source, Delete, PrefilledFrom, ID };
+    static constexpr int Cells = ID + 1;
+};
+
+// Item 24 category 2 other income (page 2609). The income type is "IT5" (income from a
+// financial investment) or "O" (other income); the two amount columns after Source are
+// hidden and kept empty.
+struct Category2OtherIncomeGrid {
+    static constexpr int Field = 847;
+    enum Column : int {
+        Description,
+        IncomeType,
+        Amount,
+        Downloaded,
+        Source,
+        FinancialInvestmentIncome,
+        OtherIncome,
+        Delete,
+    };
+    static constexpr int Cells = Delete + 1;
+};
+
+// D5 other work-related expenses (page 4002), one row per expense.
+struct OtherWorkExpensesGrid {
+    static constexpr int Field = 453;
+    enum Column : int { Description, AmountClaimed, Downloaded, Source, Delete, ID };
+    static constexpr int Cells = ID + 1;
+};
+
+// D9 gifts or donations, one row per gift.
+struct GiftsGrid {
+    static constexpr int Field = 459;
+    enum Column : int { Description, AmountClaimed, Downloaded, Source, Delete, ID };
+    static constexpr int Cells = ID + 1;
+};
+
+// Dividends, one row per company or trust. The columns from NumAccountHolders to
+// TotalTFNWithheld are information columns, "N/A" once rolled over.
+struct DividendsGrid {
+    static constexpr int Field = 508;
+    enum Column : int {
+        CompanyOrTrust,
+        UnfrankedAmt,
+        FrankedAmt,
+        FrankingCrdt,
+        TFNWithheld,
+        Downloaded,
+        NumAccountHolders,
+        TotalUnfrankedAmt,
+        TotalFrankedAmount,
+        TotalFrankingCrdt,
+        TotalTFNWithheld,
+        Source,
+        Delete,
+    };
+    static constexpr int Cells = Delete + 1;
+};
+
+// Item 20 exempt foreign employment income (page 2307), one row per employer. The grid
+// definitions name column 6 Id and column 7 Delete; the stored row has them the other
+// way round.
+struct ExemptForeignEmploymentGrid {
+    static constexpr int Field = 1394;
+    enum Column : int { Name, Income, Deductions, TaxWithheld, Downloaded, Source, Delete, ID };
+    static constexpr int Cells = ID + 1;
+};
+
+// IT2 reportable employer superannuation contributions, one row per employer.
+struct ReportableEmployerSuperGrid {
+    static constexpr int Field = 2712;
+    enum Column : int { EmployerName, ContributionAmount, Downloaded, Source, Delete, PrefilledFrom, ID };
+    static constexpr int Cells = ID + 1;
+};
+
+// IT3 tax-free government pensions, one row per pension.
+struct TaxFreeGovernmentPensionsGrid {
+    static constexpr int Field = 2713;
+    enum Column : int { Description, PensionAmount, Downloaded, Source, Delete, ID };
+    static constexpr int Cells = ID + 1;
+};
+
+// Item 20 other foreign employment income with a payment summary (page 2310), one row
+// per employer. The grid definitions list the markers in another order (Source, delete,
+// Downloaded); the stored row keeps Downloaded, Source, Delete.
+struct ForeignEmploymentIncomeGrid {
+    static constexpr int Field = 2747;
+    enum Column : int { Name, Income, Deductions, TaxPaid, Downloaded, Source, Delete, PrefilledFrom, ID };
+    static constexpr int Cells = ID + 1;
+};
+
+// The CGT earnout arrangements, one row per arrangement. Role is "B" or "S" after the
+// party ("Yes, as a buyer" or "Yes, as a seller"); a loss is written with a leading minus.
+struct EarnoutGrid {
+    static constexpr int Field = 2873;
+    enum Column : int { Role, Party, Years, CurrentYear, CapitalProceeds, GainOrLoss };
+    static constexpr int Cells = GainOrLoss + 1;
+};
+
+// The totals of the open kind's depreciation worksheets (work-related, business or one
+// rental property's assets): the assessable balancing amounts, the deductible balancing
+// amounts and the decline in value. ProcessWorksheet writes them; the summary pages, the
+// rental rollover and the model read them.
+constexpr int DepreciationAssessableTotalField = 927;
+constexpr int DepreciationDeductibleTotalField = 928;
+constexpr int DepreciationDeclineTotalField = 929;

@@ -17,10 +17,10 @@ constexpr int TargetForeignIncomeField = 2714;
 constexpr int TargetForeignIncomeCells = 5;
 constexpr int TargetForeignIncomeAmount = 2682;
 constexpr int ExemptForeignEmploymentIncome = 191;
-constexpr int OtherIncomeField = 847;
-constexpr int OtherIncomeCells = 8;
 constexpr int OtherDeductionsField = 462;
 constexpr int OtherDeductionsCells = 6;
+constexpr int OtherDeductionsCategory = 1;
+constexpr int OtherDeductionsAmount = 2;
 
 const QString CRLF = QStringLiteral("\r\n");
 // The confirmation's line breaks are written line feed first.
@@ -52,14 +52,14 @@ QString Cell(int listField, int cellsPerRow, int row, int column)
     return list->at(qsizetype(row) * cellsPerRow + column);
 }
 
-// The amount (cell 2) of a row whose category (cell 1) is the one the tag stands for.
-double CategoryAmount(int listField, int cellsPerRow, int row, const QString& tag,
+// The amount of a row whose category is the one the tag stands for.
+double CategoryAmount(int listField, int cellsPerRow, int categoryColumn, int amountColumn, int row, const QString& tag,
                       std::initializer_list<std::pair<const char*, const char*>> tagCategories)
 {
-    const QString category = Cell(listField, cellsPerRow, row, 1);
+    const QString category = Cell(listField, cellsPerRow, row, categoryColumn);
     for (const auto& [t, c] : tagCategories)
         if (tag == QLatin1String(t) && category == QLatin1String(c))
-            return StrToFloatDef(Cell(listField, cellsPerRow, row, 2), 0);
+            return StrToFloatDef(Cell(listField, cellsPerRow, row, amountColumn), 0);
     return 0;
 }
 
@@ -173,13 +173,15 @@ bool IncomeTestsReviewed()
 double GetCategory2IncomeOther(int row, const QString& tag)
 {
     namespace U = IncomeTestHelpersUnit;
-    return U::CategoryAmount(U::OtherIncomeField, U::OtherIncomeCells, row, tag, {{"KFN", "IT5"}, {"KFO", "O"}});
+    using G = Category2OtherIncomeGrid;
+    return U::CategoryAmount(G::Field, G::Cells, G::IncomeType, G::Amount, row, tag, {{"KFN", "IT5"}, {"KFO", "O"}});
 }
 
 double GetOtherDeduction(int row, const QString& tag)
 {
     namespace U = IncomeTestHelpersUnit;
-    return U::CategoryAmount(U::OtherDeductionsField, U::OtherDeductionsCells, row, tag,
+    return U::CategoryAmount(U::OtherDeductionsField, U::OtherDeductionsCells, U::OtherDeductionsCategory,
+                             U::OtherDeductionsAmount, row, tag,
                              {{"KFP", "IT5"}, {"KFQ", "IT6"}, {"KFR", "O"}});
 }
 

@@ -145,7 +145,7 @@ int SaveRollover(const QString& targetName)
     RolloverWorksheet(1675);
     RolloverWorksheet(1680);
     ClearField(753);
-    RolloverWorksheet(LowValuePoolKind);
+    RolloverWorksheet(LowValuePoolWorksheetKind);
     RolloverWorksheet(6);
     // 8. Depreciating assets.
     RolloverDepreciation(10);
@@ -157,9 +157,9 @@ int SaveRollover(const QString& targetName)
     ClearRange(195, 199);
     // 9. Rental properties with their assets.
     RentalKindList().clear();
-    RolloverRental(RentalPropertyKind);
+    RolloverRental(RentalPropertyWorksheetKind);
     UpdateRentalDepreciation();
-    Recompute(RentalPropertyKind);
+    Recompute(RentalPropertyWorksheetKind);
     ClearUnreferencedLegacyRentalKinds();
     // 10.
     ClearRange(WorksheetBaseField + 451, WorksheetBaseField + 462);

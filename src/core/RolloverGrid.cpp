@@ -54,8 +54,18 @@ const std::vector<TRule>& Rules()
     using A = TAction;
     using FB = TotalReportableFringeBenefitsGrid;
     using GI = GrossInterestGrid;
+    using PSI = AttributedPersonalServicesIncomeGrid;
+    using LS = LumpSumInArrearsGrid;
+    using C2 = Category2OtherIncomeGrid;
+    using D5 = OtherWorkExpensesGrid;
+    using D9 = GiftsGrid;
+    using DV = DividendsGrid;
+    using FE = ExemptForeignEmploymentGrid;
+    using FI = ForeignEmploymentIncomeGrid;
+    using IT2 = ReportableEmployerSuperGrid;
     static const std::vector<TRule> rules = {
-        {102, 8, {0, 1, 4, 5, 6}, A::MarkAll, 4, 5, false, false, {{u"TQ08_12", 102}}},
+        {PSI::Field, PSI::Cells, {PSI::PayerABN, PSI::PayerName, PSI::Downloaded, PSI::Source, PSI::ID}, A::MarkAll,
+         PSI::Downloaded, PSI::Source, false, false, {{u"TQ08_12", PSI::Field}}},
         {380, 3, {0, 1}, A::None, -1, -1, false, false, {{u"TQPSI_13", 380}}},
         {399, 1, {0}},
         {Y5Grid::Field, Y5Grid::Cells, {Y5Grid::Description, Y5Grid::Downloaded, Y5Grid::Source, Y5Grid::ID}, A::NewIds,
@@ -80,9 +90,12 @@ const std::vector<TRule>& Rules()
         {442, 6, {0}, A::None, -1, -1, false, false,
          {{u"TQ15_10a", 442}, {u"TQ15_12a", 442}, {u"TQForeignIncome_02", 442}}},
         {444, 4, {0}, A::None, -1, -1, false, false, {{u"TQ15_13", 444}, {u"TQ15_16", 444}}},
-        {447, 8, {0, 3, 4, 7}, A::MarkFirst, 3, 4, false, false, {{u"TQ19_04", 0}}},
+        {LS::Field, LS::Cells, {LS::Description, LS::Downloaded, LS::Source, LS::ID}, A::MarkFirst, LS::Downloaded, LS::Source,
+         false, false, {{u"TQ19_04", 0}}},
         {448, 3, {0}, A::None, -1, -1, false, false, {{u"TQ19_08", 448}}},
-        {847, 8, {0, 4, 5}, A::Insert847, 4, 5, true, false, {{u"TQ19_10", 847}}},
+        // Marked in Source and the first hidden amount, one column right of Downloaded and Source.
+        {C2::Field, C2::Cells, {C2::Description, C2::Source, C2::FinancialInvestmentIncome}, A::Insert847, C2::Source,
+         C2::FinancialInvestmentIncome, true, false, {{u"TQ19_10", C2::Field}}},
         {449, 2, {0}, A::None, -1, -1, false, false, {{u"TQ22_03", 449}}},
         {461, 2, {0}, A::None, -1, -1, false, false, {{u"TQ32_02", 461}}},
         {564, 2, {0}, A::None, -1, -1, false, false, {{u"TQ24_05", 564}}},
@@ -92,15 +105,17 @@ const std::vector<TRule>& Rules()
         {572, 2, {0}, A::None, -1, -1, false, false, {{u"TQ24_09", 572}}},
         {450, 3, {0}, A::SourceOnly, -1, 2, true, false, {{u"TQ23_03", 450}}},
         {452, 3, {0}, A::Move452, -1, 2, true, false, {}},
-        {453, 6, {0, 2, 3, 5}, A::MarkFirst, 2, 3, true, false, {{u"TQ25_04", 453}}},
-        {459, 6, {0, 2, 3, 5}, A::MarkFirst, 2, 3, true, false, {{u"TQ30_02", 459}}},
+        {D5::Field, D5::Cells, {D5::Description, D5::Downloaded, D5::Source, D5::ID}, A::MarkFirst, D5::Downloaded, D5::Source,
+         true, false, {{u"TQ25_04", D5::Field}}},
+        {D9::Field, D9::Cells, {D9::Description, D9::Downloaded, D9::Source, D9::ID}, A::MarkFirst, D9::Downloaded, D9::Source,
+         true, false, {{u"TQ30_02", D9::Field}}},
         {462, 6, {0}, A::None, -1, -1, false, false, {{u"TQ33_02", 462}}},
         {466, 5, {0, 1, 2}, A::None, -1, -1, false, false, {{u"TQPSI_11", 466}}},
         {474, 2, {0}, A::None, -1, -1, false, false, {{u"TQPSI_12", 474}}},
         {480, 4, {0}, A::Relatives480, -1, -1, false, false, {{u"TQ42_02", 480}}},
         {481, 3, {0}, A::None, -1, -1, false, false, {{u"TQ42_04", 481}}},
         {492, 7, {0}, A::None, -1, -1, false, false, {{u"TQ38_05", 492}}},
-        {508, 13, {0}, A::Dividends, -1, -1, false, true, {{u"TQ17_02", 508}}},
+        {DV::Field, DV::Cells, {DV::CompanyOrTrust}, A::Dividends, -1, -1, false, true, {{u"TQ17_02", DV::Field}}},
         {554, 4, {0, 2, 3}, A::CheckField, 831, -1, false, false, {{u"TQ21_03", 554}}},
         {556, 4, {0, 1}, A::CheckField, 832, -1, false, false, {{u"TQ21_05", 556}}},
         {558, 6, {0}, A::CheckField, 833, -1, false, false, {{u"TQ21_07", 558}}},
@@ -114,13 +129,16 @@ const std::vector<TRule>& Rules()
         {844, 4, {0}, A::None, -1, -1, false, false, {{u"TQ15_24", 844}}},
         {894, 23, {0}, A::None, -1, -1, false, false, {{u"TQ10_03", 894}}},
         {895, 22, {0}, A::None, -1, -1, false, false, {{u"TQ10_10", 895}}},
-        {1394, 8, {0, 4, 5, 7}, A::MarkFirst, 4, 5, false, false, {{u"TQ15_13", 1394}, {u"TQ15_14", 1394}}},
+        {FE::Field, FE::Cells, {FE::Name, FE::Downloaded, FE::Source, FE::ID}, A::MarkFirst, FE::Downloaded, FE::Source, false,
+         false, {{u"TQ15_13", FE::Field}, {u"TQ15_14", FE::Field}}},
         {2430, 2, {0}, A::None, -1, -1, false, false, {{u"TQFMISDeductionsDetails", 0}}},
         {2630, 4, {0}, A::None, -1, -1, false, false, {{u"TQForeignRentalProperty_01", 0}}},
         {2631, 8, {0}, A::None, -1, -1, false, false, {{u"TQForeignIncome_01", 0}}},
         {2711, 2, {0}, A::None, -1, -1, true, false, {{u"TQDividendsDeduction_03", 2711}}},
-        {2712, 7, {0, 2, 3}, A::MarkFirst, 2, 3, false, false, {{u"TQEmployerSuperContributions_02", 0}}},
-        {2747, 9, {0, 4, 5}, A::MarkFirst, 4, 5, true, false, {{u"TQForeignIncome_03", 2747}}},
+        {IT2::Field, IT2::Cells, {IT2::EmployerName, IT2::Downloaded, IT2::Source}, A::MarkFirst, IT2::Downloaded, IT2::Source,
+         false, false, {{u"TQEmployerSuperContributions_02", 0}}},
+        {FI::Field, FI::Cells, {FI::Name, FI::Downloaded, FI::Source}, A::MarkFirst, FI::Downloaded, FI::Source, true, false,
+         {{u"TQForeignIncome_03", FI::Field}}},
         {2899, 3, {0, 1}, A::Offsets2899, -1, -1, false, true, {{u"TRefundableTaxOffsets_02", 2899}}},
         {2906, 12, {0, 1, 6, 7}, A::Insurance2906, 6, 7, false, false, {{u"TQPrivateHealthInsurance_03", 2906}}},
         {1390, 0, {}, A::Leave},
@@ -203,13 +221,13 @@ int RunAction(const TRule& rule, bool hasData)
         FillColumns(field, cells, GrossInterestGrid::Source, GrossInterestGrid::Source, QStringLiteral("1"));
         break;
     case TAction::Dividends:
-        FillColumns(field, cells, 5, 5, QStringLiteral("N"));
-        FillColumns(field, cells, 6, 10, QStringLiteral("N/A"));
-        FillColumns(field, cells, 11, 11, QStringLiteral("1"));
+        FillColumns(field, cells, DividendsGrid::Downloaded, DividendsGrid::Downloaded, QStringLiteral("N"));
+        FillColumns(field, cells, DividendsGrid::NumAccountHolders, DividendsGrid::TotalTFNWithheld, QStringLiteral("N/A"));
+        FillColumns(field, cells, DividendsGrid::Source, DividendsGrid::Source, QStringLiteral("1"));
         break;
     case TAction::Insert847: {
-        // Last year's rows had seven cells.
-        InsertColumnInGrid(field, 7, 7);
+        // Last year's rows had seven cells: the delete column is new.
+        InsertColumnInGrid(field, Category2OtherIncomeGrid::Cells - 1, Category2OtherIncomeGrid::Delete);
         MarkRolloverDataAsNotDownloaded(field, cells, rule.Downloaded, false, true, rule.Source);
         break;
     }
@@ -217,12 +235,12 @@ int RunAction(const TRule& rule, bool hasData)
         MarkRolloverDataAsNotDownloaded(field, cells, -1, false, false, rule.Source);
         const QStringList* own = GetFieldLst(field);
         QStringList merged = own ? *own : QStringList();
-        if (const QStringList* next = GetFieldLst(453))
+        if (const QStringList* next = GetFieldLst(OtherWorkExpensesGrid::Field))
             merged += *next;
-        if (FieldType(453) != dtList && FieldType(453) != dtNone)
+        if (FieldType(OtherWorkExpensesGrid::Field) != dtList && FieldType(OtherWorkExpensesGrid::Field) != dtNone)
             break;
         auto list = std::make_unique<QStringList>(merged);
-        if (SetFieldLst(453, list.get()))
+        if (SetFieldLst(OtherWorkExpensesGrid::Field, list.get()))
             list.release();
         ClearField(field);
         break;

@@ -221,18 +221,19 @@ bool RollRentalProperty(int number)
     ClearField(1130);
     ClearRange(1100, 1103);
 
-    FreeWorksheet(RentalPropertyKind, number);
-    ClearRange(927, 929);
+    FreeWorksheet(RentalPropertyWorksheetKind, number);
+    ClearRange(DepreciationAssessableTotalField, DepreciationDeclineTotalField);
     // Only a kind that holds a property's assets: any other number read from the file
     // (the property kind itself among them) would roll what is no asset, or recurse.
-    const bool assetKindOfProperty = (assetKind >= RentalAssetKindFirst && assetKind <= RentalAssetKindLast)
-        || (assetKind >= LegacyRentalAssetKindFirst && assetKind <= LegacyRentalAssetKindLast);
+    const bool assetKindOfProperty =
+        (assetKind >= FirstRentalDepreciationWorksheetKind && assetKind <= LastRentalDepreciationWorksheetKind)
+        || (assetKind >= FirstLegacyRentalDepreciationWorksheetKind && assetKind <= LastLegacyRentalDepreciationWorksheetKind);
     if (hasAssets && assetKindOfProperty) {
         RolloverDepreciation(int(assetKind));
         CalcHooks().ProcessWorksheet(int(assetKind));
     }
 
-    CreateWorksheet(RentalPropertyKind, number);
+    CreateWorksheet(RentalPropertyWorksheetKind, number);
     QString title = GetFieldStr(WorksheetTitleField);
     auto trimLeft = [](QString& text) {
         qsizetype blanks = 0;
@@ -248,7 +249,7 @@ bool RollRentalProperty(int number)
     SetFieldStr(WorksheetTitleField, RolloverTitlePrefix + title);
     SetFieldStr(747, RolloverMark);
     SetFieldVal(725, GetFieldVal(DepreciationDeclineTotalField) + GetFieldVal(DepreciationDeductibleTotalField));
-    SetFieldVal(742, GetFieldVal(927));
+    SetFieldVal(742, GetFieldVal(DepreciationAssessableTotalField));
 
     const QString label = QStringLiteral("Q20|2403|") + GetFieldAll(WorksheetTitleField);
     TReviewManager::AddDataLookupItem(label + QStringLiteral("|depr"), label + QStringLiteral("|depr"));
@@ -427,12 +428,13 @@ bool RolloverWorksheet(int kind)
 
 bool ClearWorksheetFields(int kind, int number)
 {
-    if (kind == 10 || kind == 11 || kind == 12 || (kind >= RentalAssetKindFirst && kind <= RentalAssetKindLast))
+    if (kind == 10 || kind == 11 || kind == 12
+        || (kind >= FirstRentalDepreciationWorksheetKind && kind <= LastRentalDepreciationWorksheetKind))
         return RollDepreciation(kind, number);
     const QString title = GetFieldAll(WorksheetTitleField);
     switch (kind) {
-    case RentalPropertyKind: return RollRentalProperty(number);
-    case LowValuePoolKind: RolloverLowValuePool(); break;
+    case RentalPropertyWorksheetKind: return RollRentalProperty(number);
+    case LowValuePoolWorksheetKind: RolloverLowValuePool(); break;
     case 1675: RollIncomeStream(number, 719, QStringLiteral("TQ06_02"), QStringLiteral("TQ06_03")); break;
     case 1680: RollIncomeStream(number, 715, QStringLiteral("TQ06_05"), QStringLiteral("TQ06_06")); break;
     case 6:
@@ -504,9 +506,11 @@ bool RollDepreciation(int kind, int number)
         }
     }
 
-    SetFieldVal(927, GetFieldVal(927, true) + GetFieldVal(719, true) + GetFieldVal(1121, true) -
-                         GetFieldVal(1123, true) - GetFieldVal(728, true));
-    SetFieldVal(DepreciationDeductibleTotalField, GetFieldVal(DepreciationDeductibleTotalField, true) + GetFieldVal(1122, true) + GetFieldVal(720, true));
+    SetFieldVal(DepreciationAssessableTotalField, GetFieldVal(DepreciationAssessableTotalField, true) +
+                                                      GetFieldVal(719, true) + GetFieldVal(1121, true) -
+                                                      GetFieldVal(1123, true) - GetFieldVal(728, true));
+    SetFieldVal(DepreciationDeductibleTotalField,
+                GetFieldVal(DepreciationDeductibleTotalField, true) + GetFieldVal(1122, true) + GetFieldVal(720, true));
     SetFieldVal(DepreciationDeclineTotalField, GetFieldVal(725, true));
 
     const QString title = GetFieldStr(WorksheetTitleField);
@@ -677,17 +681,18 @@ bool RolloverRental(int kind)
 
 void UpdateRentalDepreciation()
 {
-    const int count = WorkSheetRecCount(RentalPropertyKind);
+    const int count = WorkSheetRecCount(RentalPropertyWorksheetKind);
     for (int i = 1; i <= count; ++i) {
-        CreateWorksheet(RentalPropertyKind, i);
+        CreateWorksheet(RentalPropertyWorksheetKind, i);
         const int64_t assetKind = GetFieldNum(744);
-        const bool legacy = assetKind >= LegacyRentalAssetKindFirst && assetKind <= LegacyRentalAssetKindLast;
+        const bool legacy =
+            assetKind >= FirstLegacyRentalDepreciationWorksheetKind && assetKind <= LastLegacyRentalDepreciationWorksheetKind;
         if (legacy)
             SetFieldVal(744, double(assetKind + 1545));
-        FreeWorksheet(RentalPropertyKind, i);
+        FreeWorksheet(RentalPropertyWorksheetKind, i);
         if (legacy) {
             CopyWorksheet(int(assetKind), int(assetKind) + 1545);
-            SetDataEntryMethodInWorksheet(RentalPropertyKind, i, itRollover);
+            SetDataEntryMethodInWorksheet(RentalPropertyWorksheetKind, i, itRollover);
         }
     }
 }
@@ -696,7 +701,7 @@ void ClearUnreferencedLegacyRentalKinds()
 {
     QStringList& kinds = RentalKindList();
     if (!kinds.isEmpty()) {
-        for (int kind = LegacyRentalAssetKindFirst; kind <= LegacyRentalAssetKindLast; ++kind) {
+        for (int kind = FirstLegacyRentalDepreciationWorksheetKind; kind <= LastLegacyRentalDepreciationWorksheetKind; ++kind) {
             const bool named = std::any_of(kinds.cbegin(), kinds.cend(),
                                            [kind](const QString& text) { return StrToFloatDef(text, -1) == kind; });
             if (!named)

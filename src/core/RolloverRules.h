@@ -5,19 +5,14 @@
 // (RolloverDriver.h) runs them in its order; recomputations go through CalcHooks().
 #pragma once
 
+#include "core/WorksheetKinds.h"
+
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
 #include <cstdint>
 #include <functional>
 
-// The worksheet kinds the rules know.
-constexpr int RentalPropertyKind = 4;
-constexpr int LowValuePoolKind = 5;
-constexpr int RentalAssetKindFirst = 1725;
-constexpr int RentalAssetKindLast = 1824;
-constexpr int LegacyRentalAssetKindFirst = 180;
-constexpr int LegacyRentalAssetKindLast = 199;
 // What RolloverDepreciation puts in front of a rolled asset's title (every year again).
 extern const QString RolloverTitlePrefix; // "(ROLLOVER) "
 extern const QString RolloverMark;        // "(ROLLOVER)"
@@ -59,7 +54,7 @@ bool RollDepreciation(int kind, int number);
 // The open asset's decline in value for the year and its closing values.
 void DepCalculate();
 // Rolls every rental property with its assets; false when kind 4 has none.
-bool RolloverRental(int kind = RentalPropertyKind);
+bool RolloverRental(int kind = RentalPropertyWorksheetKind);
 // Moves the properties' asset kinds 180-199 to 1725-1744 (the old kinds stay).
 void UpdateRentalDepreciation();
 // The asset kinds of the properties rolled since the list was last freed.

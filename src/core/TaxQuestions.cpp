@@ -154,9 +154,9 @@ bool TaxQuestionHasData(TTaxQuestion question)
     case Q::pensions: return HasText(Y6Grid::Field);
     case Q::otherpensions: return WorksheetHasData(1675) || WorksheetHasData(1680);
     case Q::superlumpsum: return WorksheetExist(1682);
-    case Q::attributedpsi: return HasText(102);
+    case Q::attributedpsi: return HasText(AttributedPersonalServicesIncomeGrid::Field);
     case Q::interest: return HasText(GrossInterestField);
-    case Q::dividends: return HasText(508);
+    case Q::dividends: return HasText(DividendsGrid::Field);
     case Q::employeesharescheme: return WorksheetExist(1985);
     case Q::funds: return WorksheetExist(799);
     case Q::partnerships: return IsNotNULL(410) || IsNotNULL(894);
@@ -175,16 +175,18 @@ bool TaxQuestionHasData(TTaxQuestion question)
     case Q::bonuses: return HasText(200);
     case Q::fmis: return IsNotNULL(ForestryMisIncomeField);
     case Q::spi: return AnyHasText({412, 413, 414, 415});
-    case Q::other: return TaxQuestionHasData(Q::spi) || AnyHasText({447, 448, 847}) || IsNotNULL(432);
+    case Q::other:
+        return TaxQuestionHasData(Q::spi) || AnyHasText({LumpSumInArrearsGrid::Field, 448, Category2OtherIncomeGrid::Field}) ||
+               IsNotNULL(432);
     case Q::car: return AnyFieldIsNotNull({554, 556, 558, 560});
     case Q::travel: return IsNotNULL(449);
     case Q::clothing: return IsNotNULL(450);
     case Q::selfeducation: return AnyFieldIsNotNull({564, 566, 568, 570, 572});
-    case Q::otherexpenses: return AnyFieldIsNotNull({452, 453, 761});
+    case Q::otherexpenses: return AnyFieldIsNotNull({452, OtherWorkExpensesGrid::Field, 761});
     case Q::pool: return WorksheetExist(5) && !LPDBusinessOnly();
     case Q::intdeducts: return IsNotNULL(830);
     case Q::divdeducts: return IsNotNULL(2711);
-    case Q::donations: return IsNotNULL(459);
+    case Q::donations: return IsNotNULL(GiftsGrid::Field);
     case Q::deductibleupp: return IsNotNULL(DeductibleUppField);
     case Q::managingtax: return IsNotNULL(461);
     case Q::deductibleuppforeign: return IsNotNULL(ForeignPensionDeductibleUppField);
@@ -214,8 +216,8 @@ bool TaxQuestionHasData(TTaxQuestion question)
     case Q::m1: return HasText(M1DependentChildrenField);
     case Q::m2: return AnyFieldIsNotNull({120, 119, 972});
     case Q::phi: return AnyFieldIsNotNull({2906, 2907});
-    case Q::y22Category2: return HasText(847);
-    case Q::y22Category1: return HasText(447);
+    case Q::y22Category2: return HasText(Category2OtherIncomeGrid::Field);
+    case Q::y22Category1: return HasText(LumpSumInArrearsGrid::Field);
     case Q::partnershipsAndTrusts:
         return TaxQuestionHasData(Q::partnerships) || TaxQuestionHasData(Q::trusts) || HasText(2586);
     case Q::SuperCoContribution:

@@ -31,22 +31,20 @@ const TValueDesc CGTEarnoutArrangementWSValues[] = {
 };
 
 const TValueDesc CGTEarnoutArrangementWSItemValues[] = {
-    cCell(TValueKind::String, "PartyToEarnout", 2),
-    cCell(TValueKind::String, "YearsOfEarnout", 3),
-    cCell(TValueKind::String, "CurrentYearOfEarnout", 4),
-    cCell(TValueKind::String, "CapitalProceeds", 5),
-    cCell(TValueKind::String, "CapitalGainOrLoss", 6),
+    // cCell counts columns from 1.
+    cCell(TValueKind::String, "PartyToEarnout", EarnoutGrid::Party + 1),
+    cCell(TValueKind::String, "YearsOfEarnout", EarnoutGrid::Years + 1),
+    cCell(TValueKind::String, "CurrentYearOfEarnout", EarnoutGrid::CurrentYear + 1),
+    cCell(TValueKind::String, "CapitalProceeds", EarnoutGrid::CapitalProceeds + 1),
+    cCell(TValueKind::String, "CapitalGainOrLoss", EarnoutGrid::GainOrLoss + 1),
 };
 const TClassDesc CGTEarnoutArrangementWS = {"TCGTEarnoutArrangementWS", TShape::Item,
                                             CGTEarnoutArrangementWSItemValues,
                                             CountOf(CGTEarnoutArrangementWSItemValues), nullptr, {}, {}, nullptr};
 
-constexpr int EarnoutList = 2873;
-constexpr int EarnoutLines = 6;
-
 void Load(TQarnSection& self, const TZltTagMap*, bool)
 {
-    LoadCGTModuleCollection(self, EarnoutList, EarnoutLines, TCGTRowCount::WholeRows);
+    LoadCGTModuleCollection(self, EarnoutGrid::Field, EarnoutGrid::Cells, TCGTRowCount::WholeRows);
 }
 
 const TClassDesc CGTEarnoutArrangementWSCollection = {

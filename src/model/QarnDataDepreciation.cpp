@@ -8,6 +8,7 @@
 
 #include "QarnFramework/Common/RunTime.h"
 #include "core/CalcHooks.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 #include "core/WorksheetStore.h"
@@ -163,7 +164,7 @@ struct TPendingHeader {
 void SetTotals(const TPendingHeader& pending)
 {
     CalcHooks().ProcessWorksheet(pending.Kind);
-    const double assessable = GetFieldVal(927);
+    const double assessable = GetFieldVal(DepreciationAssessableTotalField);
     const double deductible = GetFieldVal(DepreciationDeductibleTotalField);
     const double total = GetFieldVal(DepreciationDeclineTotalField);
     const double p = pending.Percentage;

@@ -267,7 +267,7 @@ size_t TWalk::Grid(size_t index)
         return end;
     if (grid.FieldNumber == 540 && GetFieldChr(BonusesCodeField) != QLatin1Char('C'))
         return end;
-    if (grid.FieldNumber == 2873 && !FCgtScheduleWritten)
+    if (grid.FieldNumber == EarnoutGrid::Field && !FCgtScheduleWritten)
         return end;
     const bool xxa = grid.TagStr == QLatin1String("XXA");
     if (grid.TagStr == QLatin1String("XPS"))
@@ -555,12 +555,12 @@ void FormatGridData(const TExpList& spec, size_t& index, bool withDisplayTexts, 
             const int cell = row * columns + column.FieldNumber - 1;
             QString value;
             try {
-                if (grid.FieldNumber == 847 && (tag == QLatin1String("KFN") || tag == QLatin1String("KFO")))
+                if (grid.FieldNumber == Category2OtherIncomeGrid::Field && (tag == QLatin1String("KFN") || tag == QLatin1String("KFO")))
                     value = FloatToStr(GetCategory2IncomeOther(row, tag));
                 else if (grid.FieldNumber == 462
                          && (tag == QLatin1String("KFP") || tag == QLatin1String("KFQ") || tag == QLatin1String("KFR")))
                     value = FloatToStr(GetOtherDeduction(row, tag));
-                else if ((grid.FieldNumber == 447 || grid.FieldNumber == 448)
+                else if ((grid.FieldNumber == LumpSumInArrearsGrid::Field || grid.FieldNumber == 448)
                          && (tag == QLatin1String("KFS") || tag == QLatin1String("KFL")))
                     value = QStringLiteral("0");
                 else if (column.FieldNumber > 0 && cell < lineCount)

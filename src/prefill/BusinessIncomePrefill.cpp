@@ -8,6 +8,7 @@
 #include "QarnFramework/Common/RunTime.h"
 #include "QarnFramework/Common/StrProc.h"
 #include "core/CalcHooks.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/ReviewLabels.h"
 
@@ -18,8 +19,8 @@ constexpr int DVLPField = 2726;
 constexpr int DAIPField = 2404;
 constexpr int DBUSField = 2439;
 constexpr int DLHOField = 2440;
-constexpr int Y9Grid = 102;
-constexpr int IT2Grid = 2712;
+using Y9 = AttributedPersonalServicesIncomeGrid;
+using IT2 = ReportableEmployerSuperGrid;
 constexpr int IT2Mark = 2836;
 constexpr int DAIPLastRowId = 2453;
 const QString Y9Label = QStringLiteral("TQ08_12");
@@ -61,19 +62,23 @@ QStringList RowDAIP(const TSoapObject& e) { return Y9Cells(e); }
 const QStringList Mandatory = {QStringLiteral("PaymentSummaryType"), QStringLiteral("PayerABN"),
                                QStringLiteral("PayerName"), QStringLiteral("TotalAmtTaxPaid"),
                                QStringLiteral("PaymentType")};
-const TPrefillItemKind Y9 = {{Y9Grid, 8, 5, -1, "", 6}, RowY9, {0}, {1, 2, 3}, FormatABN};
+const TPrefillItemKind Y9Kind = {
+    {Y9::Field, Y9::Cells, Y9::Source, -1, "", Y9::ID}, RowY9, {Y9::PayerABN}, {Y9::PayerName, Y9::AttributedPSI, Y9::TaxWithheld}, FormatABN};
 
 const TPrefillApplierTable DVLPTable = {"BusinessAndPersonalServiceIncomePaymentSummary",
                                         "BusinessAndPersonalServiceIncomeLastUpdatedDate",
                                         DVLPField,
                                         Mandatory,
-                                        {Y9, {{IT2Grid, 7, 3, 5, "DVLP", 6}, RowIT2, {0}, {1}}}};
+                                        {Y9Kind,
+                                         {{IT2::Field, IT2::Cells, IT2::Source, IT2::PrefilledFrom, "DVLP", IT2::ID}, RowIT2,
+                                          {IT2::EmployerName}, {IT2::ContributionAmount}}}};
 const TPrefillApplierTable DAIPTable = {
     "BusinessAndPersonalServiceIncomePaymentSummary",
     "BusinessAndPersonalServiceIncomeLastUpdatedDate",
     DAIPField,
     {QStringLiteral("PayerABN"), QStringLiteral("PayerName"), QStringLiteral("TotalAmtTaxPaid")},
-    {{{Y9Grid, 8, 5, -1, "", 6}, RowDAIP, {0}, {1, 2, 3}, FormatABN}}};
+    {{{Y9::Field, Y9::Cells, Y9::Source, -1, "", Y9::ID}, RowDAIP, {Y9::PayerABN}, {Y9::PayerName, Y9::AttributedPSI, Y9::TaxWithheld},
+      FormatABN}}};
 const TPrefillApplierTable DBUSTable = {"BusinessAndPersonalServiceIncomePaymentSummary",
                                         "BusinessAndPersonalServiceIncomeLastUpdatedDate", DBUSField, {}, {}};
 const TPrefillApplierTable DLHOTable = {"BusinessAndPersonalServiceIncomePaymentSummary",
@@ -99,8 +104,8 @@ public:
     void RemovePrefilledData() override
     {
         TPrefillApplier::RemovePrefilledData();
-        const QStringList* it2 = GetFieldLst(BusinessIncomePrefillUnit::IT2Grid);
-        if (!it2 || it2->size() < 7)
+        const QStringList* it2 = GetFieldLst(BusinessIncomePrefillUnit::IT2::Field);
+        if (!it2 || it2->size() < BusinessIncomePrefillUnit::IT2::Cells)
             RemoveReviewLabelVisibleForPrefill(BusinessIncomePrefillUnit::IT2Label);
     }
 
@@ -108,7 +113,7 @@ protected:
     void AfterSection(const TPrefillItemKind& kind, bool placed) override
     {
         using namespace BusinessIncomePrefillUnit;
-        if (kind.Grid.Field == Y9Grid) {
+        if (kind.Grid.Field == Y9::Field) {
             if (placed)
                 MakeReviewLabelVisible(Y9Label);
             else
@@ -148,10 +153,10 @@ public:
         SaveITRDataSegment(Segment, DAIPField);
         RemovePrefilledData();
         prefillEachSection(FTable.Kinds.first());
-        const QStringList* grid = GetFieldLst(Y9Grid);
+        const QStringList* grid = GetFieldLst(Y9::Field);
         int placed = 0;
-        for (qsizetype base = 0; grid && base + 8 <= grid->size(); base += 8)
-            placed += grid->at(base + 5) == QLatin1String("0") ? 1 : 0;
+        for (qsizetype base = 0; grid && base + Y9::Cells <= grid->size(); base += Y9::Cells)
+            placed += grid->at(base + Y9::Source) == QLatin1String("0") ? 1 : 0;
         SetFieldVal(DAIPLastRowId, placed);
         CalcHooks().CalcTotals();
         MakeReviewLabelVisible(Y9Label);

@@ -17,8 +17,10 @@ namespace CLPrefillUnit {
 
 const QString Segment = QStringLiteral("GovtPaymentSummary");
 constexpr int SegmentField = 2405;
-constexpr int Y24Grid = 847;
-constexpr int IT3Grid = 2713;
+using Y24 = Category2OtherIncomeGrid;
+constexpr int Y24Grid = Y24::Field;
+using IT3 = TaxFreeGovernmentPensionsGrid;
+constexpr int IT3Grid = IT3::Field;
 constexpr int ParentalLeaveMark = 2848;
 constexpr int ParentalLeaveAbn = 2849;
 constexpr int DadAndPartnerMark = 2904;
@@ -41,9 +43,9 @@ struct TKind {
 const TKind Kinds[] = {
     {"5", Y5Grid::Field, Y5Grid::Cells, Y5Grid::Source, Y5Grid::ID, {Y5Grid::GrossAmt, Y5Grid::TaxWithheld}},
     {"6", Y6Grid::Field, Y6Grid::Cells, Y6Grid::Source, -1, {Y6Grid::GrossAmt, Y6Grid::TaxWithheld}},
-    {"24", Y24Grid, 8, 4, -1, {2}},
+    {"24", Y24Grid, Y24::Cells, Y24::Source, -1, {Y24::Amount}},
     {"1", Y1Grid::Field, Y1Grid::Cells, Y1Grid::Source, Y1Grid::ID, {Y1Grid::GrossSalary, Y1Grid::TaxWithheld}},
-    {"IT3", IT3Grid, 6, 3, 5, {1}},
+    {"IT3", IT3Grid, IT3::Cells, IT3::Source, IT3::ID, {IT3::PensionAmount}},
 };
 
 const QStringList Mandatory = {QStringLiteral("BenefitTypeCode"), QStringLiteral("BenefitTypeDescription"),
@@ -140,8 +142,8 @@ public:
                 cells.remove(r * Y5Grid::Cells, Y5Grid::Cells);
         StoreFieldList(Y5Grid::Field, cells);
         RemoveEachPrefillSection({Y6Grid::Field, Y6Grid::Cells, Y6Grid::Source});
-        RemoveEachPrefillSection({Y24Grid, 8, 4});
-        RemoveEachPrefillSection({IT3Grid, 6, 3});
+        RemoveEachPrefillSection({Y24Grid, Y24::Cells, Y24::Source});
+        RemoveEachPrefillSection({IT3Grid, IT3::Cells, IT3::Source});
     }
 
     QString Compare() override

@@ -22,13 +22,18 @@ namespace DINBPrefillUnit {
 
 const QString Segment = QStringLiteral("IndividualNonBusinessPaymentSummary");
 constexpr int SegmentField = 2406;
-constexpr int Y20Grid = 1394;
-constexpr int D5Grid = 453;
-constexpr int D9Grid = 459;
-constexpr int Y22Grid = 447;
+using Y20 = ExemptForeignEmploymentGrid;
+constexpr int Y20Grid = Y20::Field;
+using D5 = OtherWorkExpensesGrid;
+constexpr int D5Grid = D5::Field;
+using D9 = GiftsGrid;
+constexpr int D9Grid = D9::Field;
+using Y22 = LumpSumInArrearsGrid;
+constexpr int Y22Grid = Y22::Field;
 using IT1 = TotalReportableFringeBenefitsGrid;
 constexpr int IT1Grid = IT1::Field;
-constexpr int IT2Grid = 2712;
+using IT2 = ReportableEmployerSuperGrid;
+constexpr int IT2Grid = IT2::Field;
 constexpr int IT2Mark = 2835;
 constexpr int IT1Mark = 2837;
 constexpr int LumpSumEMark = 2446;
@@ -164,18 +169,20 @@ const TPrefillApplierTable Table = {
     {QStringLiteral("PaymentSummaryType"), QStringLiteral("PayerABN"), QStringLiteral("PayerName"),
      QStringLiteral("TotalAmtTaxPaid"), QStringLiteral("IncomeType")},
     {
-        {{Y20Grid, 8, 5, -1, "", 7}, RowY20, {0}, {1}},
-        {{D5Grid, 6, 3, -1, "", 5}, RowD5, {0}, {1}},
-        {{D9Grid, 6, 3, -1, "", 5}, RowD9, {0}, {1}},
+        {{Y20Grid, Y20::Cells, Y20::Source, -1, "", Y20::ID}, RowY20, {Y20::Name}, {Y20::Income}},
+        {{D5Grid, D5::Cells, D5::Source, -1, "", D5::ID}, RowD5, {D5::Description}, {D5::AmountClaimed}},
+        {{D9Grid, D9::Cells, D9::Source, -1, "", D9::ID}, RowD9, {D9::Description}, {D9::AmountClaimed}},
         {{Y1Grid::Field, Y1Grid::Cells, Y1Grid::Source, Y1Grid::PrefilledFrom, "Y1DINB", Y1Grid::ID}, RowY1,
          {Y1Grid::PayerABN}, {Y1Grid::GrossSalary, Y1Grid::LumpSumA, Y1Grid::LumpSumB}, CleanText},
         {{Y2Grid::Field, Y2Grid::Cells, Y2Grid::Source, -1, "", Y2Grid::ID}, RowY2, {Y2Grid::Description}, {Y2Grid::GrossAmt}},
         {{Y5Grid::Field, Y5Grid::Cells, Y5Grid::Source, Y5Grid::PAYG, "PAYG", Y5Grid::ID}, RowY5, {Y5Grid::Description},
          {Y5Grid::GrossAmt}},
-        {{Y22Grid, 8, 4, 6, "Y22DINB", 7}, RowY22, {0}, {1}},
+        {{Y22Grid, Y22::Cells, Y22::Source, Y22::PrefilledFrom, "Y22DINB", Y22::ID}, RowY22, {Y22::Description},
+         {Y22::PaymentAmount}},
         {{IT1Grid, IT1::Cells, IT1::Source, IT1::PrefilledFrom, "IT1DINB", IT1::ID}, RowIT1, {IT1::EmployerName},
          {IT1::FringeBenefitsAmount}},
-        {{IT2Grid, 7, 3, 5, "IT2DINB", 6}, RowIT2, {0}, {1}},
+        {{IT2Grid, IT2::Cells, IT2::Source, IT2::PrefilledFrom, "IT2DINB", IT2::ID}, RowIT2, {IT2::EmployerName},
+         {IT2::ContributionAmount}},
     }};
 
 QStringList ReviewLabels(int grid)
@@ -398,7 +405,7 @@ void TDINBPrefill::RemovePrefilledData()
     using namespace DINBPrefillUnit;
     TPrefillApplier::RemovePrefilledData();
     const QStringList* it2 = GetFieldLst(IT2Grid);
-    if (!it2 || it2->size() < 7)
+    if (!it2 || it2->size() < IT2::Cells)
         RemoveReviewLabelVisibleForPrefill(QStringLiteral("TQEmployerSuperContributions_02"));
     if (DisplayReviewLabel(QLatin1String(Annuities.QuestionScreenClass))) {
         const QString before = PrefilledBeforeLabel(QLatin1String(Annuities.ScreenClass));

@@ -5,6 +5,7 @@
 #include "prefill/PrefillTypes.h"
 
 #include "QarnFramework/Common/RunTime.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 #include "core/TaxQuestions.h"
@@ -23,11 +24,13 @@ constexpr int ClothingCodeField = 85;
 constexpr int OtherWorkField = 591;
 constexpr int GiftsField = 90;
 constexpr int ClothingGrid = 450;
-constexpr int OtherWorkGrid = 453;
-constexpr int GiftsGrid = 459;
-constexpr int SharedCells = 6;
-constexpr int SharedSourceCell = 3;
-constexpr int SharedIdCell = 5;
+// The D5 and D9 grids share one layout.
+using Shared = OtherWorkExpensesGrid;
+static_assert(int(Shared::Cells) == GiftsGrid::Cells && int(Shared::AmountClaimed) == GiftsGrid::AmountClaimed &&
+              int(Shared::Source) == GiftsGrid::Source && int(Shared::ID) == GiftsGrid::ID);
+constexpr int SharedCells = Shared::Cells;
+constexpr int SharedSourceCell = Shared::Source;
+constexpr int SharedIdCell = Shared::ID;
 
 const char* const Clothing = "WorkRelatedClothingCleaningExpenses";
 const char* const ClothingCode = "WorkRelatedClothingCleaningExpenseActionCode";
@@ -70,8 +73,8 @@ struct TShared {
     bool WholeDollars;
 };
 
-const TShared OtherWorkRow = {OtherWorkGrid, OtherWorkField, OtherWork, false};
-const TShared GiftsRow = {GiftsGrid, GiftsField, Gifts, true};
+const TShared OtherWorkRow = {OtherWorkExpensesGrid::Field, OtherWorkField, OtherWork, false};
+const TShared GiftsRow = {GiftsGrid::Field, GiftsField, Gifts, true};
 
 QString SharedAmountText(const TShared& s, double amount)
 {
@@ -96,13 +99,14 @@ void RemoveSharedRow(const TShared& s)
         if (OwnRow(grid, base))
             grid.remove(base, SharedCells);
         else
-            sum += grid.at(base + 1).trimmed().toDouble();
+            sum += grid.at(base + Shared::AmountClaimed).trimmed().toDouble();
     }
     StoreFieldList(s.Grid, grid);
     SetFieldVal(s.Field, sum);
 }
 
-// Counts the saved amount against this applier's row of the grid.
+// Counts the saved amount (cell 1 in the clothing, D5 and D9 grids) against this
+// applier's row of the grid.
 void CountRow(const QStringList* grid, int cells, const std::function<bool(const QStringList&, qsizetype)>& own,
               const QString& expected, int& unchanged, int& modified, int& deleted)
 {

@@ -14,11 +14,14 @@ namespace FEIPrefillUnit {
 
 const QString Segment = QStringLiteral("ForeignEmploymentIncomePaymentSummary");
 constexpr int SegmentField = 2855;
-constexpr int Y20Grid = 2747;
-constexpr int Y24Grid = 447;
+using Y20 = ForeignEmploymentIncomeGrid;
+constexpr int Y20Grid = Y20::Field;
+using Y24 = LumpSumInArrearsGrid;
+constexpr int Y24Grid = Y24::Field;
 using IT1 = TotalReportableFringeBenefitsGrid;
 constexpr int IT1Grid = IT1::Field;
-constexpr int IT2Grid = 2712;
+using IT2 = ReportableEmployerSuperGrid;
+constexpr int IT2Grid = IT2::Field;
 constexpr int LumpSumEMark = 2446;
 constexpr int Y24NameCut = 36;
 
@@ -103,11 +106,14 @@ const TPrefillApplierTable Table = {
     {
         {{Y1Grid::Field, Y1Grid::Cells, Y1Grid::Source, Y1Grid::PrefilledFrom, "Y1FEI", Y1Grid::ID}, RowY1,
          {Y1Grid::PayerABN}, {Y1Grid::GrossSalary, Y1Grid::LumpSumA}, CleanText},
-        {{Y20Grid, 9, 5, 7, "Y20FEI", 8}, RowY20, {0}, {1, 3}},
-        {{Y24Grid, 8, 4, 6, "Y24FEI", 7}, RowY24, {0}, {1}},
+        {{Y20Grid, Y20::Cells, Y20::Source, Y20::PrefilledFrom, "Y20FEI", Y20::ID}, RowY20, {Y20::Name},
+         {Y20::Income, Y20::TaxPaid}},
+        {{Y24Grid, Y24::Cells, Y24::Source, Y24::PrefilledFrom, "Y24FEI", Y24::ID}, RowY24, {Y24::Description},
+         {Y24::PaymentAmount}},
         {{IT1Grid, IT1::Cells, IT1::Source, IT1::PrefilledFrom, "IT1FEI", IT1::ID}, RowIT1, {IT1::EmployerName},
          {IT1::FringeBenefitsAmount}},
-        {{IT2Grid, 7, 3, 5, "IT2FEI", 6}, RowIT2, {0}, {1}},
+        {{IT2Grid, IT2::Cells, IT2::Source, IT2::PrefilledFrom, "IT2FEI", IT2::ID}, RowIT2, {IT2::EmployerName},
+         {IT2::ContributionAmount}},
     }};
 
 QStringList ReviewLabels(int grid)
@@ -145,7 +151,7 @@ public:
     {
         TPrefillApplier::RemovePrefilledData();
         const QStringList* it2 = GetFieldLst(FEIPrefillUnit::IT2Grid);
-        if (!it2 || it2->size() < 7)
+        if (!it2 || it2->size() < FEIPrefillUnit::IT2::Cells)
             RemoveReviewLabelVisibleForPrefill(QStringLiteral("TQEmployerSuperContributions_02"));
     }
 

@@ -26,13 +26,16 @@ struct TAccountGrid {
     QList<std::pair<int, const char*>> Compared;
 };
 
-const TAccountGrid Interest = {InterestGridField, InterestGridCells, 7, 3, 2282, "TQ09_02",
-                               {{1, "ApportionedInterestAmt"}, {2, "ApportionedTFNWithheldCreditAmt"}}};
-const TAccountGrid Dividends = {508, 13, 11, 5, 2288, "TQ17_02",
-                                {{2, "ApportFrankedDividend"},
-                                 {1, "ApportUnfrankedDividend"},
-                                 {9, "TotalFranking"},
-                                 {10, "TFNWithheldCreditAmt"}}};
+using GI = GrossInterestGrid;
+const TAccountGrid Interest = {InterestGridField, InterestGridCells, GI::Source, GI::Downloaded, 2282, "TQ09_02",
+                               {{GI::GrossInterestAmt, "ApportionedInterestAmt"},
+                                {GI::TFNAmountWithheld, "ApportionedTFNWithheldCreditAmt"}}};
+using DV = DividendsGrid;
+const TAccountGrid Dividends = {DV::Field, DV::Cells, DV::Source, DV::Downloaded, 2288, "TQ17_02",
+                                {{DV::FrankedAmt, "ApportFrankedDividend"},
+                                 {DV::UnfrankedAmt, "ApportUnfrankedDividend"},
+                                 {DV::TotalFrankingCrdt, "TotalFranking"},
+                                 {DV::TotalTFNWithheld, "TFNWithheldCreditAmt"}}};
 
 const TPrefillApplierTable BankInterest = {"BankInterest", "BankInterestLastUpdatedDate", 2394, {}, {}};
 const TPrefillApplierTable ShareDividend = {"ShareDividend", "ShareDividendLastUpdatedDate", 2397, {}, {}};
@@ -225,7 +228,9 @@ class TBankInterestPrefill : public TAccountGridPrefill {
 public:
     TBankInterestPrefill()
         : TAccountGridPrefill(InterestDividendPrefillUnit::BankInterest, InterestDividendPrefillUnit::Interest,
-                              {InterestGridField, InterestGridCells, 3, 7, 8, "BI", false},
+                              {InterestGridField, InterestGridCells, InterestDividendPrefillUnit::GI::Downloaded,
+                               InterestDividendPrefillUnit::GI::Source, InterestDividendPrefillUnit::GI::PrefillItem, "BI",
+                               false},
                               InterestDividendPrefillUnit::InterestRow, false, true)
     {
     }
@@ -245,7 +250,9 @@ class TSDPrefill : public TAccountGridPrefill {
 public:
     TSDPrefill()
         : TAccountGridPrefill(InterestDividendPrefillUnit::ShareDividend, InterestDividendPrefillUnit::Dividends,
-                              {508, 13, 5, 11, -1, "", true}, InterestDividendPrefillUnit::DividendRow, true, false)
+                              {DividendsGrid::Field, DividendsGrid::Cells, DividendsGrid::Downloaded,
+                               DividendsGrid::Source, -1, "", true},
+                              InterestDividendPrefillUnit::DividendRow, true, false)
     {
     }
 

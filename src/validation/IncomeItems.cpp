@@ -537,8 +537,9 @@ void FarmManagementDeposits()
 
 void Earnouts()
 {
-    constexpr int cells = 6;
-    const QStringList* list = GetFieldLst(2873);
+    using G = EarnoutGrid;
+    constexpr int cells = G::Cells;
+    const QStringList* list = GetFieldLst(G::Field);
     if (!list)
         return;
     const int rows = GridRows(list, cells);
@@ -549,13 +550,13 @@ void Earnouts()
     double c4 = 0;
     double c5 = 0;
     for (int row = 0; row < rows; ++row) {
-        const QString party = GridCell(list, cells, row, 0);
-        buyer = buyer || party == QLatin1String("B");
-        seller = seller || party == QLatin1String("S");
-        n += CellNumber(GridCell(list, cells, row, 2));
-        r += CellNumber(GridCell(list, cells, row, 3));
-        c4 += CellNumber(GridCell(list, cells, row, 4));
-        c5 += CellNumber(GridCell(list, cells, row, 5));
+        const QString role = GridCell(list, cells, row, G::Role);
+        buyer = buyer || role == QLatin1String("B");
+        seller = seller || role == QLatin1String("S");
+        n += CellNumber(GridCell(list, cells, row, G::Years));
+        r += CellNumber(GridCell(list, cells, row, G::CurrentYear));
+        c4 += CellNumber(GridCell(list, cells, row, G::CapitalProceeds));
+        c5 += CellNumber(GridCell(list, cells, row, G::GainOrLoss));
     }
     if (rows > 20)
         AddErrStr(5165, 2110, 99005500);
@@ -713,17 +714,19 @@ void OtherIncome()
                        {T::V23, 207, "Item 24 - Taxable professional income"},
                        {T::V38, 206, "Item 24 - Tax withheld LSPIA"}});
     const TOtherIncomeGrid grids[] = {
-        {447, 8, 1, "Item 24 - Cat 1 LSPA - ", "Item 24 - Cat 1 - ", "Item 24 - Category 1 - Lump Sum in Arrears", 5434,
+        {LumpSumInArrearsGrid::Field, LumpSumInArrearsGrid::Cells, LumpSumInArrearsGrid::PaymentAmount,
+         "Item 24 - Cat 1 LSPA - ", "Item 24 - Cat 1 - ", "Item 24 - Category 1 - Lump Sum in Arrears", 5434,
          99029000, true},
         {448, 3, 1, "Item 24 - Cat 1 other - ", "Item 24 - Cat 1 other - ", "Item 24 - Category 1 - Other income", 5434,
          99029000, true},
         {846, 4, 1, "Item 24 - Cat 2 LSPA - ", "Item 24 - Cat 2 LSPA - ", "Item 24 - Category 2 - LSPA", 5433, 99028900,
          true},
-        {847, 8, 2, "Item 24 - Cat 2 Other - ", "Item 24 - Cat 2 Other - ", "Item 24 - Category 2 - other", 5433,
+        {Category2OtherIncomeGrid::Field, Category2OtherIncomeGrid::Cells, Category2OtherIncomeGrid::Amount,
+         "Item 24 - Cat 2 Other - ", "Item 24 - Cat 2 Other - ", "Item 24 - Category 2 - other", 5433,
          99028900, false},
     };
     for (const TOtherIncomeGrid& g : grids) {
-        if (g.Field == 847 && Empty(847))
+        if (g.Field == Category2OtherIncomeGrid::Field && Empty(Category2OtherIncomeGrid::Field))
             continue;
         OtherIncomeGrid(g, page);
     }

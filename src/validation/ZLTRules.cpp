@@ -768,7 +768,8 @@ double SumWhereCategory(int listField, int cellsPerRow, int column, int category
 bool V2741(R&)
 {
     // KFS and KFL have no cells in these grids: both sides are the same sums.
-    const double g1 = SumListColumn(447, 1, 8) + SumListColumn(448, 1, 3);
+    using LS = LumpSumInArrearsGrid;
+    const double g1 = SumListColumn(LS::Field, LS::PaymentAmount, LS::Cells) + SumListColumn(448, 1, 3);
     const double kfs = 0;
     const double kfl = 0;
     return g1 != g1 + kfs + kfl;
@@ -777,9 +778,13 @@ bool V2741(R&)
 bool V2742(R&)
 {
     const auto isO = [](const QString& cell) { return cell == QLatin1String("O"); };
-    const double total = SumListColumn(847, 2, 7);
-    const double others = SumWhereCategory(847, 7, 2, 1, [&](const QString& c) { return !isO(c); });
-    const double typeO = SumWhereCategory(847, 7, 2, 1, isO);
+    using C2 = Category2OtherIncomeGrid;
+    // Read seven cells a row, as the grid was before its delete column.
+    constexpr int cells = C2::Cells - 1;
+    const double total = SumListColumn(C2::Field, C2::Amount, cells);
+    const auto notO = [&](const QString& c) { return !isO(c); };
+    const double others = SumWhereCategory(C2::Field, cells, C2::Amount, C2::IncomeType, notO);
+    const double typeO = SumWhereCategory(C2::Field, cells, C2::Amount, C2::IncomeType, isO);
     return total != others + typeO;
 }
 
@@ -849,11 +854,11 @@ bool V2656(R&)
 bool V2657(R&) { return ScheduleRuleR([] { return R::CZ(741) != R::CZ(174); }); }
 bool V2658(R&) { return ScheduleRuleE([] { return R::C(735) > 0 && R::C(741) > 0; }); }
 
-// The earnout grid: list field 2873, six cells a row.
+// Any row of the earnout grid passes the test (given the list and the row's first index).
 bool AnyEarnoutRow(const std::function<bool(const QStringList&, qsizetype)>& test)
 {
-    const QStringList* grid = GetFieldLst(2873);
-    constexpr int cells = 6;
+    const QStringList* grid = GetFieldLst(EarnoutGrid::Field);
+    constexpr int cells = EarnoutGrid::Cells;
     if (!grid || grid->size() < cells)
         return false;
     for (qsizetype row = 0; row < grid->size() / cells; ++row) {
@@ -866,16 +871,17 @@ bool AnyEarnoutRow(const std::function<bool(const QStringList&, qsizetype)>& tes
 bool V2659(R&)
 {
     return AnyEarnoutRow([](const QStringList& g, qsizetype at) {
-        return g.at(at) == QLatin1String("B") && (g.at(at + 2).trimmed().isEmpty() || g.at(at + 3).trimmed().isEmpty());
+        const auto empty = [&](int column) { return g.at(at + column).trimmed().isEmpty(); };
+        return g.at(at + EarnoutGrid::Role) == QLatin1String("B") && (empty(EarnoutGrid::Years) || empty(EarnoutGrid::CurrentYear));
     });
 }
 
 bool V2660(R&)
 {
     return AnyEarnoutRow([](const QStringList& g, qsizetype at) {
-        if (g.at(at) != QLatin1String("S"))
+        if (g.at(at + EarnoutGrid::Role) != QLatin1String("S"))
             return false;
-        for (int c = 2; c <= 5; ++c) {
+        for (int c = EarnoutGrid::Years; c <= EarnoutGrid::GainOrLoss; ++c) {
             if (g.at(at + c).trimmed().isEmpty())
                 return true;
         }
@@ -886,7 +892,7 @@ bool V2660(R&)
 bool V2661(R&)
 {
     return AnyEarnoutRow([](const QStringList& g, qsizetype at) {
-        return StrToFloatDef(g.at(at + 3), 0) > StrToFloatDef(g.at(at + 2), 0);
+        return StrToFloatDef(g.at(at + EarnoutGrid::CurrentYear), 0) > StrToFloatDef(g.at(at + EarnoutGrid::Years), 0);
     });
 }
 

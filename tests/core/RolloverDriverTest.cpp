@@ -394,13 +394,13 @@ TEST_F(RolloverDriverTest, LastYearsFileIsTakenOnlyForWhatItHolds)
             }},
         {"a rental property naming itself as its asset kind",
             [] {
-                Sheet(RentalPropertyKind, 1, [] {
+                Sheet(RentalPropertyWorksheetKind, 1, [] {
                     SetFieldStr(WorksheetTitleField, "House");
                     SetFieldChecked(741);
-                    SetFieldVal(744, RentalPropertyKind);
+                    SetFieldVal(744, RentalPropertyWorksheetKind);
                 });
             },
-            Tfn, [] { EXPECT_EQ(WorkSheetRecCount(RentalPropertyKind), 1); }},
+            Tfn, [] { EXPECT_EQ(WorkSheetRecCount(RentalPropertyWorksheetKind), 1); }},
         {"another tax file number inside than the one that opened it", [] {}, QStringLiteral("876543210"), nullptr},
     };
     for (const auto& c : cases) {

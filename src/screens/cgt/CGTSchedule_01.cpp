@@ -4,6 +4,7 @@
 #include "screens/common/ReportPrinting.h"
 
 #include "Morvik/TaxButton.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/Globals.h"
 #include "core/HistList.h"
@@ -17,7 +18,6 @@
 
 namespace CGTSchedule_01Unit {
 
-constexpr int EarnoutList = 2873;
 constexpr int WorksheetMethodField = 2668;
 constexpr int NextItemPage = 2201;
 constexpr double Zoom = 0.95;
@@ -52,7 +52,7 @@ public:
 
     void FormShow(QObject*)
     {
-        const QStringList* earnouts = GetFieldLst(CGTSchedule_01Unit::EarnoutList);
+        const QStringList* earnouts = GetFieldLst(EarnoutGrid::Field);
         Control<QWidget>("lblEarnout")->setVisible(earnouts && !earnouts->isEmpty());
     }
 

@@ -10,6 +10,7 @@
 #include "Morvik/Textlbl.h"
 #include "Morvik/XGrid.h"
 #include "cgt/CGTEarnout.h"
+#include "core/FieldCatalogue.h"
 #include "shell/ScreenClasses.h"
 
 #include <QtWidgets/QGridLayout>
@@ -17,12 +18,7 @@
 namespace QnCGTEarnoutAgreementsUnit {
 
 constexpr int ExemptionOrRolloverPage = 2112;
-constexpr int EarnoutGridField = 2873;
 constexpr int RowsOffered = 20;
-constexpr int RoleCol = 0;
-constexpr int PartyCol = 1;
-constexpr int ProceedsCol = 4;
-constexpr int AmountCol = 5;
 
 const char* const Headings[] = {"",
                                 "Are you a party to an earnout\r\narrangement?",
@@ -63,10 +59,10 @@ public:
     {
         using namespace QnCGTEarnoutAgreementsUnit;
         BuildForm(Controls);
-        fGrid = NewBoundGrid(this, "grdEarnout", {}, EarnoutGridField, 0);
+        fGrid = NewBoundGrid(this, "grdEarnout", {}, EarnoutGrid::Field, 0);
         for (int column = 0; column < 6; ++column) {
             TGridColumn* item = nullptr;
-            if (column == PartyCol) {
+            if (column == EarnoutGrid::Party) {
                 auto* pick = new TTaxPickListColumn(fGrid);
                 pick->SetItems({EarnoutBuyer, EarnoutSeller});
                 item = pick;
@@ -75,7 +71,7 @@ public:
                 item = text;
             }
             item->SetHeader(QLatin1String(Headings[column]));
-            item->SetWidth(column == RoleCol ? 0 : column == PartyCol ? 170 : 130);
+            item->SetWidth(column == EarnoutGrid::Role ? 0 : column == EarnoutGrid::Party ? 170 : 130);
         }
         fGrid->SetRowCount(RowsOffered);
         fGrid->setMinimumHeight(260);
@@ -85,7 +81,7 @@ public:
             grid->setRowStretch(--row, 0);
         grid->addWidget(fGrid, row, 0, 1, 3);
         BuildForm(Attention);
-        ShowColumnText(PartyCol);
+        ShowColumnText(EarnoutGrid::Party);
 
         fGrid->OnEnterCell = [this](QObject*, int column, int r) { grdEarnoutEnterCell(column, r); };
         fGrid->OnCanSelectCell = [this](QObject*, int column, int platformRow, int& destColumn, int&) {
@@ -125,7 +121,8 @@ private:
     {
         QList<TEarnoutRow> rows;
         for (int row = 1; row <= fGrid->RowCount(); ++row)
-            rows.append({Cell(1, row), Cell(2, row), Cell(3, row), Cell(4, row), Cell(5, row)});
+            rows.append({Cell(EarnoutGrid::Party, row), Cell(EarnoutGrid::Years, row), Cell(EarnoutGrid::CurrentYear, row),
+                         Cell(EarnoutGrid::CapitalProceeds, row), Cell(EarnoutGrid::GainOrLoss, row)});
         return rows;
     }
 
@@ -151,21 +148,22 @@ private:
     void grdEarnoutEnterCell(int column, int row)
     {
         using namespace QnCGTEarnoutAgreementsUnit;
-        if (column != PartyCol && Cell(PartyCol, row).isEmpty() && !Cell(column, row).isEmpty()) {
+        if (column != EarnoutGrid::Party && Cell(EarnoutGrid::Party, row).isEmpty() && !Cell(column, row).isEmpty()) {
             MessageDlg(PartyFirst, mtInformation, mbOK, 0);
             fGrid->SetCell(column, row, QString());
-            fGrid->FocusCell(PartyCol, row);
-        } else if (column == ProceedsCol && Cell(PartyCol, row) == EarnoutBuyer) {
+            fGrid->FocusCell(EarnoutGrid::Party, row);
+        } else if (column == EarnoutGrid::CapitalProceeds && Cell(EarnoutGrid::Party, row) == EarnoutBuyer) {
             MessageDlg(BuyerNoProceeds, mtInformation, mbOK, 0);
-            fGrid->FocusCell(AmountCol, row);
+            fGrid->FocusCell(EarnoutGrid::GainOrLoss, row);
         }
     }
 
     bool grdEarnoutCanSelectCell(int column, int platformRow, int& destColumn)
     {
         using namespace QnCGTEarnoutAgreementsUnit;
-        if (column != PartyCol && destColumn == ProceedsCol && Cell(PartyCol, platformRow + 1) == EarnoutBuyer) {
-            destColumn = AmountCol;
+        if (column != EarnoutGrid::Party && destColumn == EarnoutGrid::CapitalProceeds &&
+            Cell(EarnoutGrid::Party, platformRow + 1) == EarnoutBuyer) {
+            destColumn = EarnoutGrid::GainOrLoss;
             MessageDlg(BuyerNoProceeds, mtInformation, mbOK, 0);
             return false;
         }
@@ -179,15 +177,15 @@ private:
         using namespace QnCGTEarnoutAgreementsUnit;
         if (!fArmed)
             return;
-        if (column == PartyCol) {
-            const QString party = Cell(PartyCol, row);
+        if (column == EarnoutGrid::Party) {
+            const QString party = Cell(EarnoutGrid::Party, row);
             if (!party.isEmpty()) {
                 const bool buyer = party == EarnoutBuyer;
-                fGrid->SetCell(RoleCol, row, buyer ? QStringLiteral("B") : QStringLiteral("S"));
+                fGrid->SetCell(EarnoutGrid::Role, row, buyer ? QStringLiteral("B") : QStringLiteral("S"));
                 if (buyer)
-                    fGrid->SetCell(ProceedsCol, row, QString());
+                    fGrid->SetCell(EarnoutGrid::CapitalProceeds, row, QString());
             }
-        } else if (Cell(PartyCol, row).isEmpty()) {
+        } else if (Cell(EarnoutGrid::Party, row).isEmpty()) {
             fGrid->SetCell(column, row, QString());
         }
         fGrid->viewport()->update();
@@ -196,8 +194,8 @@ private:
     void grdEarnoutExitCell(int column, int row)
     {
         using namespace QnCGTEarnoutAgreementsUnit;
-        if (column == PartyCol && Cell(PartyCol, row).isEmpty())
-            fGrid->SetCell(RoleCol, row, QString());
+        if (column == EarnoutGrid::Party && Cell(EarnoutGrid::Party, row).isEmpty())
+            fGrid->SetCell(EarnoutGrid::Role, row, QString());
     }
 
     QarnGrid* fGrid = nullptr;

@@ -11,6 +11,7 @@
 #include "calc/CalcHelpers.h"
 #include "cgt/CGTLabelWorksheet.h"
 #include "cgt/CGT_Common.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/Globals.h"
 #include "core/InterviewShortcuts.h"
@@ -40,7 +41,6 @@ constexpr int AppliedNoField = 2981;
 constexpr int ExemptionCodeField = CGTExemptionCodeField;
 constexpr int NetGainField = 1578;
 constexpr int CurrentGainsField = 1579;
-constexpr int LossesCarriedField = 175;
 constexpr int FundDeletedReviewField = 3038;
 constexpr QRgb CalculatedGrey = 0xFFD3D3D3;
 
@@ -684,7 +684,7 @@ private:
         const bool labels = OnLabelTab();
         SetFieldVal(NetGainField, Value(labels ? "Label17ATaxEdit" : "edLabelNetCapital"));
         SetFieldVal(CurrentGainsField, Value(labels ? "Label17HTaxEdit" : "edLabelTotalCapital"));
-        SetFieldVal(LossesCarriedField, Value(labels ? "Label17VTaxEdit" : "edLabelCapitalLosses"));
+        SetFieldVal(NetCapitalLossesCarriedForwardField, Value(labels ? "Label17VTaxEdit" : "edLabelCapitalLosses"));
         TTaxCheckBox* yes = Box(labels ? "CheckBoxYes" : "ExemptionRolloverYes");
         TTaxCheckBox* no = Box(labels ? "CheckBoxNo" : "ExemptionRolloverNo");
         if (yes->isChecked()) {

@@ -7,6 +7,7 @@
 #include "Morvik/TaxCheckColumn.h"
 #include "Morvik/TaxStringColumn.h"
 #include "calc/CalcHelpers.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/Globals.h"
 #include "screens/common/ScreenConventions.h"
@@ -18,9 +19,10 @@
 namespace IncomeTestItems {
 
 const TIncomeTestItem FringeBenefits{"IT1 – Total reportable fringe benefits amounts", 126, 403, 2728, &GoToIT2};
-const TIncomeTestItem EmployerSuper{"IT2 – Reportable employer superannuation contributions", 2680, 2712, 2729,
-                                    &GoToIT3};
-const TIncomeTestItem GovernmentPensions{"IT3 – Tax-free government pensions", 2681, 2713, 2730, &GoToIT4};
+const TIncomeTestItem EmployerSuper{"IT2 – Reportable employer superannuation contributions", 2680,
+                                    ReportableEmployerSuperGrid::Field, 2729, &GoToIT3};
+const TIncomeTestItem GovernmentPensions{"IT3 – Tax-free government pensions", 2681, TaxFreeGovernmentPensionsGrid::Field,
+                                         2730, &GoToIT4};
 const TIncomeTestItem TargetForeignIncome{"IT4 – Target foreign income", 2682, 2714, 2731, &GoToIT5};
 const TIncomeTestItem ChildSupport{"IT7 – Child support you paid", 2685, 2715, 2734, nullptr};
 

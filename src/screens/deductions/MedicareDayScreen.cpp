@@ -13,6 +13,8 @@
 
 namespace MedicareDayScreenUnit {
 
+// The day counts the pages show (<V927>, <V928>): display only, in two depreciation
+// total fields that no depreciation worksheet holds open here.
 constexpr int CategoryDaysField = 927;
 constexpr int OtherDaysField = 928;
 

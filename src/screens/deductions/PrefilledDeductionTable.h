@@ -3,6 +3,7 @@
 // "Select to delete" box and the hidden ID, wired as every pre-filled grid.
 #pragma once
 
+#include "core/FieldCatalogue.h"
 #include "screens/common/PrefillGrid.h"
 #include "screens/deductions/WorkExpenseTable.h"
 #include "shell/ScreenClasses.h"
@@ -39,7 +40,10 @@ private:
 
 // The columns of such a table; the amount column takes these characters.
 std::array<TGridColumnDef, 6> PrefilledDeductionColumns(const char* amountChars);
-constexpr int PrefilledFlagColumn = 2;
-constexpr int PrefilledSourceColumn = 3;
-constexpr int PrefilledDeleteColumn = 4;
+// The D5 and D9 grids share one layout.
+static_assert(int(OtherWorkExpensesGrid::Downloaded) == GiftsGrid::Downloaded &&
+              int(OtherWorkExpensesGrid::Source) == GiftsGrid::Source && int(OtherWorkExpensesGrid::Delete) == GiftsGrid::Delete);
+constexpr int PrefilledFlagColumn = OtherWorkExpensesGrid::Downloaded;
+constexpr int PrefilledSourceColumn = OtherWorkExpensesGrid::Source;
+constexpr int PrefilledDeleteColumn = OtherWorkExpensesGrid::Delete;
 extern const TControlDef DownloadedRowsNote;

@@ -24,7 +24,7 @@
 
 namespace Qn25_04Unit {
 
-constexpr int TableField = 453;
+constexpr int TableField = OtherWorkExpensesGrid::Field;
 constexpr int TableAndDeclineField = 591;
 constexpr int ItemField = 88;
 constexpr int DeclineField = WorkDeclineInValueField;

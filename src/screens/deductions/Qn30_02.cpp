@@ -3,14 +3,15 @@
 #include "screens/deductions/PrefilledDeductionTable.h"
 
 #include "Morvik/Textlbl.h"
+#include "core/FieldCatalogue.h"
 #include "core/ReviewLabels.h"
 #include "shell/ScreenClasses.h"
 
 namespace Qn30_02Unit {
 
-constexpr int TableField = 459;
+constexpr int TableField = GiftsGrid::Field;
 constexpr int AmountField = 90;
-constexpr int AmountColumn = 1;
+constexpr int AmountColumn = GiftsGrid::AmountClaimed;
 
 const auto Columns = PrefilledDeductionColumns("0..9");
 

@@ -6,6 +6,10 @@
 
 namespace Qn48_05Unit {
 
+// The category 2 days the page shows (<V927>): display only, in a depreciation total
+// field that no depreciation worksheet holds open here.
+constexpr int Category2DaysField = 927;
+
 const TControlDef Controls[] = {
     {.kind = TCtl::Text,
      .name = "txtlbl3and4",
@@ -21,10 +25,11 @@ public:
 
     void FormShow(QObject*)
     {
-        SetFieldVal(927, GetFieldVal(519) + GetFieldVal(520));
+        using Qn48_05Unit::Category2DaysField;
+        SetFieldVal(Category2DaysField, GetFieldVal(519) + GetFieldVal(520));
         ClearField(879);
         ClearField(880);
-        AnswerScreenTag(927, GetFieldAll(927));
+        AnswerScreenTag(Category2DaysField, GetFieldAll(Category2DaysField));
     }
 
     void UserYesNo(QObject*) { Apply(MedicareExemption::RouteFullYearForeign()); }

@@ -5,6 +5,10 @@
 
 namespace Qn48_05aUnit {
 
+// The category 2 days the page shows (<V928>; <V927> the category 3 days): display only,
+// in depreciation total fields that no depreciation worksheet holds open here.
+constexpr int Category2DaysField = 928;
+
 const TControlDef Controls[] = {
     {.kind = TCtl::Text,
      .name = "txtlbl1",
@@ -20,7 +24,7 @@ const TControlDef Controls[] = {
 
 class TQ48_05a : public TCategory23DayScreen {
 public:
-    explicit TQ48_05a(QWidget* owner) : TCategory23DayScreen(owner, Qn48_05aUnit::Controls, 928) {}
+    explicit TQ48_05a(QWidget* owner) : TCategory23DayScreen(owner, Qn48_05aUnit::Controls, Qn48_05aUnit::Category2DaysField) {}
 };
 
 QARN_REGISTER_SCREEN(Qn48_05a, TQ48_05a, QARN_SCREEN_HANDLER(TQ48_05a, ChildFormCreate),

@@ -5,6 +5,10 @@
 
 namespace Qn48_05bUnit {
 
+// The category 2 days the page shows (<V927>; <V928> the category 3 days): display only,
+// in depreciation total fields that no depreciation worksheet holds open here.
+constexpr int Category2DaysField = 927;
+
 const TControlDef Controls[] = {
     {.kind = TCtl::Text,
      .name = "txtlbl1",
@@ -20,7 +24,7 @@ const TControlDef Controls[] = {
 
 class TQ48_05b : public TCategory23DayScreen {
 public:
-    explicit TQ48_05b(QWidget* owner) : TCategory23DayScreen(owner, Qn48_05bUnit::Controls, 927) {}
+    explicit TQ48_05b(QWidget* owner) : TCategory23DayScreen(owner, Qn48_05bUnit::Controls, Qn48_05bUnit::Category2DaysField) {}
 };
 
 QARN_REGISTER_SCREEN(Qn48_05b, TQ48_05b, QARN_SCREEN_HANDLER(TQ48_05b, ChildFormCreate),

@@ -39,6 +39,8 @@ constexpr int InvalidSummaryPage = 6273;
 constexpr int ResultPage = 6241;
 
 constexpr int ClaimField = 1461;
+// The days the page shows as required: display only, in a depreciation total field that
+// no depreciation worksheet holds open here.
 constexpr int RequiredDaysField = 927;
 constexpr int DependantsField = 2444;
 constexpr int DependantsTableField = 492;

@@ -4,6 +4,7 @@
 // the foreign income recomputed).
 #pragma once
 
+#include "core/FieldCatalogue.h"
 #include "screens/common/GridColumns.h"
 #include "screens/common/PrefilledGridScreen.h"
 #include "screens/income/ForeignIncome.h"
@@ -88,15 +89,23 @@ private:
 // The two employment grids that may hold downloaded rows (pages 2310 and 2307): name,
 // income, deductible expenses, foreign tax, then the downloaded flag, the source and
 // the "Select to delete" box.
+// Both grids keep these columns in the same places.
+static_assert(int(ExemptForeignEmploymentGrid::Name) == ForeignEmploymentIncomeGrid::Name &&
+              int(ExemptForeignEmploymentGrid::Income) == ForeignEmploymentIncomeGrid::Income &&
+              int(ExemptForeignEmploymentGrid::Deductions) == ForeignEmploymentIncomeGrid::Deductions &&
+              int(ExemptForeignEmploymentGrid::TaxWithheld) == ForeignEmploymentIncomeGrid::TaxPaid &&
+              int(ExemptForeignEmploymentGrid::Downloaded) == ForeignEmploymentIncomeGrid::Downloaded &&
+              int(ExemptForeignEmploymentGrid::Source) == ForeignEmploymentIncomeGrid::Source &&
+              int(ExemptForeignEmploymentGrid::Delete) == ForeignEmploymentIncomeGrid::Delete);
 class TForeignEmploymentScreen : public TForeignGridScreen {
 public:
-    static constexpr int ColName = 0;
-    static constexpr int ColIncome = 1;
-    static constexpr int ColExpenses = 2;
-    static constexpr int ColTax = 3;
-    static constexpr int ColDownloaded = 4;
-    static constexpr int ColSource = 5;
-    static constexpr int ColDelete = 6;
+    static constexpr int ColName = ExemptForeignEmploymentGrid::Name;
+    static constexpr int ColIncome = ExemptForeignEmploymentGrid::Income;
+    static constexpr int ColExpenses = ExemptForeignEmploymentGrid::Deductions;
+    static constexpr int ColTax = ExemptForeignEmploymentGrid::TaxWithheld;
+    static constexpr int ColDownloaded = ExemptForeignEmploymentGrid::Downloaded;
+    static constexpr int ColSource = ExemptForeignEmploymentGrid::Source;
+    static constexpr int ColDelete = ExemptForeignEmploymentGrid::Delete;
 
     TForeignEmploymentScreen(QWidget* owner, std::span<const TControlDef> intro,
                              std::span<const TGridColumnDef> columns, int listField);

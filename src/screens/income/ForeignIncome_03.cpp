@@ -65,7 +65,8 @@ const char* const NoSalary =
 class TQForeignIncome_03 : public TForeignEmploymentScreen {
 public:
     explicit TQForeignIncome_03(QWidget* owner)
-        : TForeignEmploymentScreen(owner, ForeignIncome_03Unit::Intro, ForeignIncome_03Unit::Columns, 2747)
+        : TForeignEmploymentScreen(owner, ForeignIncome_03Unit::Intro, ForeignIncome_03Unit::Columns,
+                                   ForeignEmploymentIncomeGrid::Field)
     {
         const TXGridCellEvent entered = fGrid->OnEnterCell;
         fGrid->OnEnterCell = [this, entered](QObject* sender, int column, int row) {

@@ -2,6 +2,7 @@
 
 #include "calc/CalcIncomeTotals.h"
 #include "core/CalcHooks.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/ReviewLabels.h"
 
@@ -37,7 +38,7 @@ void ClearOtherIncomeCategory(int flag)
 {
     switch (flag) {
     case 1:
-        for (const int field : {447, 848, 849})
+        for (const int field : {LumpSumInArrearsGrid::Field, 848, 849})
             ClearField(field);
         RemoveReviewLabelVisible(QStringLiteral("TQ19_04"));
         break;
@@ -52,7 +53,7 @@ void ClearOtherIncomeCategory(int flag)
         break;
     case 8:
         RemoveReviewLabelVisible(QStringLiteral("TQ19_10"));
-        ClearField(847);
+        ClearField(Category2OtherIncomeGrid::Field);
         ClearField(542);
         break;
     default:

@@ -18,7 +18,6 @@
 namespace Qn03_07Unit {
 
 constexpr int GridField = Y1Grid::Field;
-constexpr int OccupationField = 587;
 constexpr int ParentalLeaveField = 2848;
 constexpr int ParentalLeaveABNField = 2849;
 constexpr int DadPartnerField = 2904;
@@ -112,7 +111,7 @@ QString NoTaxMessage(const TGridRow& row)
 const TGridRowRule Rules[] = {
     {.fails = MiskeyedUntold, .focusColumn = ColGross, .warns = true, .messageOf = MiskeyedMessage},
     {.fails = [](const TGridRow& r) {
-         return (r.Has(ColABN) || r.Has(ColGross)) && GetFieldStr(OccupationField).isEmpty();
+         return (r.Has(ColABN) || r.Has(ColGross)) && GetFieldStr(OccupationNameField).isEmpty();
      },
      .message = "Main salary or wage occupation is required. Return to the previous screen and select from the "
                 "drop-down list.",

@@ -41,7 +41,7 @@ const TControlDef Intro[] = {
 class TQ15_14 : public TForeignEmploymentScreen {
 public:
     explicit TQ15_14(QWidget* owner)
-        : TForeignEmploymentScreen(owner, Qn15_14Unit::Intro, Qn15_14Unit::Columns, 1394)
+        : TForeignEmploymentScreen(owner, Qn15_14Unit::Intro, Qn15_14Unit::Columns, ExemptForeignEmploymentGrid::Field)
     {
         fGrid->SetColMaxValue(ColExpenses, 99999999);
         fGrid->OnKeyPress = nullptr;

@@ -50,7 +50,6 @@ constexpr int ExpensesField = 739;
 constexpr int NetRentField = 740;
 constexpr int PlantDepreciationField = 2173;
 constexpr int CapitalWorksField = 2174;
-constexpr int ProfitOnSaleField = 927;
 constexpr int BorrowingLimit = 10000;
 constexpr int LegalLimit = 1000;
 constexpr int RentHelpTopic = 58;
@@ -247,7 +246,7 @@ public:
             const char* edit;
         } results[] = {{725, PlantDepreciationField, "edtI"},
                        {734, CapitalWorksField, "edtR"},
-                       {742, ProfitOnSaleField, "edtProfit"}};
+                       {742, DepreciationAssessableTotalField, "edtProfit"}};
         for (const auto& result : results) {
             SetFieldVal(result.field, GetFieldVal(result.from));
             Ed(result.edit)->SetNumValue(GetFieldVal(result.from));

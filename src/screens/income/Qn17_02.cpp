@@ -4,6 +4,7 @@
 #include "screens/common/DownloadedRowsGrid.h"
 #include "screens/common/PrefilledGridScreen.h"
 
+#include "core/FieldCatalogue.h"
 #include "core/Globals.h"
 #include "core/ReviewLabels.h"
 #include "shell/InterviewForm.h"
@@ -11,22 +12,23 @@
 
 namespace Qn17_02Unit {
 
-constexpr int GridField = 508;
+using G = DividendsGrid;
+constexpr int GridField = G::Field;
 constexpr int UnfrankedField = UnfrankedDividendsField;
 constexpr int FrankedField = FrankedDividendsField;
 constexpr int TFNWithheldField = 78;
 constexpr int ForeignResidentPage = 1403;
 
-constexpr int ColCompany = 0;
-constexpr int ColUnfranked = 1;
-constexpr int ColFranked = 2;
-constexpr int ColFrankingCredit = 3;
-constexpr int ColTFN = 4;
-constexpr int ColDownloaded = 5;
-constexpr int ColFirstInfo = 6;
-constexpr int ColLastInfo = 10;
-constexpr int ColSource = 11;
-constexpr int ColDelete = 12;
+constexpr int ColCompany = G::CompanyOrTrust;
+constexpr int ColUnfranked = G::UnfrankedAmt;
+constexpr int ColFranked = G::FrankedAmt;
+constexpr int ColFrankingCredit = G::FrankingCrdt;
+constexpr int ColTFN = G::TFNWithheld;
+constexpr int ColDownloaded = G::Downloaded;
+constexpr int ColFirstInfo = G::NumAccountHolders;
+constexpr int ColLastInfo = G::TotalTFNWithheld;
+constexpr int ColSource = G::Source;
+constexpr int ColDelete = G::Delete;
 constexpr int PrefillSection = 6;
 
 const TPrefillGridColumns Wiring{

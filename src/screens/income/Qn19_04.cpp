@@ -4,6 +4,7 @@
 #include "screens/common/PrefilledGridScreen.h"
 #include "screens/income/OtherIncome.h"
 
+#include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/Globals.h"
 #include "core/ReviewLabels.h"
@@ -12,18 +13,19 @@
 
 namespace Qn19_04Unit {
 
-constexpr int GridField = 447;
+using G = LumpSumInArrearsGrid;
+constexpr int GridField = G::Field;
 constexpr int PaymentField = 849;
 constexpr int TaxField = 848;
 constexpr int DescriptionField = 202;
 constexpr int AdditionalInformationField = 926;
 
-constexpr int ColDescription = 0;
-constexpr int ColPayment = 1;
-constexpr int ColTax = 2;
-constexpr int ColDownloaded = 3;
-constexpr int ColSource = 4;
-constexpr int ColDelete = 5;
+constexpr int ColDescription = G::Description;
+constexpr int ColPayment = G::PaymentAmount;
+constexpr int ColTax = G::TaxWithheld;
+constexpr int ColDownloaded = G::Downloaded;
+constexpr int ColSource = G::Source;
+constexpr int ColDelete = G::Delete;
 
 const TPrefillGridColumns Wiring{.first = ColDescription,
                                  .lastData = ColTax,

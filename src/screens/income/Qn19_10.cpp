@@ -4,6 +4,7 @@
 #include "screens/common/PrefilledGridScreen.h"
 #include "screens/income/OtherIncome.h"
 
+#include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/Globals.h"
 #include "core/ReviewLabels.h"
@@ -12,16 +13,17 @@
 
 namespace Qn19_10Unit {
 
-constexpr int GridField = 847;
+using G = Category2OtherIncomeGrid;
+constexpr int GridField = G::Field;
 constexpr int AmountField = 542;
 constexpr int DescriptionField = OtherIncomeCategory2LabelField;
 
-constexpr int ColDescription = 0;
-constexpr int ColType = 1;
-constexpr int ColAmount = 2;
-constexpr int ColDownloaded = 3;
-constexpr int ColSource = 4;
-constexpr int ColDelete = 7;
+constexpr int ColDescription = G::Description;
+constexpr int ColType = G::IncomeType;
+constexpr int ColAmount = G::Amount;
+constexpr int ColDownloaded = G::Downloaded;
+constexpr int ColSource = G::Source;
+constexpr int ColDelete = G::Delete;
 
 const TPrefillGridColumns Wiring{.first = ColDescription,
                                  .lastData = ColAmount,

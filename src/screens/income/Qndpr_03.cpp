@@ -11,6 +11,7 @@
 #include "calc/CalcIncomeTotals.h"
 #include "calc/CalcTotals.h"
 #include "calc/CalcWorksheetTotals.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 #include "core/InterviewPosition.h"
@@ -22,7 +23,7 @@
 
 namespace Qndpr_03Unit {
 
-constexpr int AssessableField = 927;
+constexpr int AssessableField = DepreciationAssessableTotalField;
 constexpr int DeductibleField = DepreciationDeductibleTotalField;
 constexpr int DeclineField = DepreciationDeclineTotalField;
 

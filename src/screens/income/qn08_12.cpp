@@ -4,6 +4,7 @@
 #include "screens/common/DownloadedRowsGrid.h"
 #include "screens/common/PrefilledGridScreen.h"
 
+#include "core/FieldCatalogue.h"
 #include "core/Globals.h"
 #include "core/ReviewLabels.h"
 #include "shell/InterviewForm.h"
@@ -11,18 +12,19 @@
 
 namespace qn08_12Unit {
 
-constexpr int GridField = 102;
+using G = AttributedPersonalServicesIncomeGrid;
+constexpr int GridField = G::Field;
 constexpr int TaxWithheldField = 385;
 constexpr int AttributedPSIField = AttributedPsiField;
 constexpr int GrossInterestPage = 1301;
 
-constexpr int ColABN = 0;
-constexpr int ColName = 1;
-constexpr int ColPSI = 2;
-constexpr int ColTax = 3;
-constexpr int ColDownloaded = 4;
-constexpr int ColSource = 5;
-constexpr int ColDelete = 7;
+constexpr int ColABN = G::PayerABN;
+constexpr int ColName = G::PayerName;
+constexpr int ColPSI = G::AttributedPSI;
+constexpr int ColTax = G::TaxWithheld;
+constexpr int ColDownloaded = G::Downloaded;
+constexpr int ColSource = G::Source;
+constexpr int ColDelete = G::Delete;
 
 const TPrefillGridColumns Wiring{
     .first = ColABN, .lastData = ColTax, .flag = ColDownloaded, .source = ColSource, .deleteCheck = ColDelete};

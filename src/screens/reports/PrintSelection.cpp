@@ -158,7 +158,8 @@ bool OtherIncomeCategory2Exists()
 {
     if (!GetFieldAll(OtherIncomeCategory2LabelField).startsWith(QLatin1String("See Attachments")))
         return false;
-    return FieldsHaveData({543, 550, 551}) || ListHasCellAt(846, 4, 3) || ListHasCellAt(847, 8, 2);
+    using C2 = Category2OtherIncomeGrid;
+    return FieldsHaveData({543, 550, 551}) || ListHasCellAt(846, 4, 3) || ListHasCellAt(C2::Field, C2::Cells, C2::Amount);
 }
 
 bool ShowNetFinancialInvestmentLossWorksheet()

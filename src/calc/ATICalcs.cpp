@@ -8,7 +8,10 @@
 #include "core/WorksheetStore.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <map>
+#include <numeric>
 
 namespace ATICalcsUnit {
 
@@ -188,53 +191,12 @@ bool CellDate(const TDataRecord* cell, TDateTime& date)
     return !Blank(text) && ReadDate(text, date);
 }
 
-// The event texts the day tests look for; Other for any other text.
-enum class TEventKind : uint8_t {
-    Other,
-    Deceased,
-    ChangeOfSharedCare,
-    WentAbsent,
-    EndOfAbsence,
-    CommencedEducation,
-    CeasedEducation,
-    CommencedScheme,
-    CeasedScheme,
-    CommencedLabourMarket,
-    CeasedLabourMarket,
-    GainedResidency,
-    CeasedResidency,
-};
-
-TEventKind EventKind(const QString& text)
-{
-    static const std::pair<const QString*, TEventKind> kinds[] = {
-        {&Deceased, TEventKind::Deceased},
-        {&ChangeOfSharedCare, TEventKind::ChangeOfSharedCare},
-        {&WentAbsent, TEventKind::WentAbsent},
-        {&EndOfAbsence, TEventKind::EndOfAbsence},
-        {&CommencedEducation, TEventKind::CommencedEducation},
-        {&CeasedEducation, TEventKind::CeasedEducation},
-        {&CommencedScheme, TEventKind::CommencedScheme},
-        {&CeasedScheme, TEventKind::CeasedScheme},
-        {&CommencedLabourMarket, TEventKind::CommencedLabourMarket},
-        {&CeasedLabourMarket, TEventKind::CeasedLabourMarket},
-        {&GainedResidency, TEventKind::GainedResidency},
-        {&CeasedResidency, TEventKind::CeasedResidency},
-    };
-    for (const auto& [name, kind] : kinds)
-        if (text == *name)
-            return kind;
-    return TEventKind::Other;
-}
-
-// An event of field 732 with its text read once: as form type 1 reads it, as the other
-// form types read theirs, and the shared-care percentage its value gives.
+// An event of field 732 whose date could be read.
 struct TEvent {
     TDateTime Date = 0;
-    TEventKind Kind = TEventKind::Other;
-    TEventKind Type1Kind = TEventKind::Other;
-    bool HasShare = false;
-    int Share = 0;
+    QString Text;
+    QString Type1Text; // the text as form type 1 reads it
+    QString Value;
 };
 
 // The event texts of other form types, read as those of form type 1.
@@ -253,26 +215,82 @@ QString FormType1EventText(const QString& text)
     return text;
 }
 
-// The first day on which CalcAge gives the age, counted from an estimate with CalcAge
-// itself so that a birthday of 29 February falls as it does there.
+// The first day on which CalcAge gives the age: the birthday in that year, or 1 March
+// for 29 February in a common year; beyond the calendar, counted with CalcAge itself.
 TDateTime FirstDayOfAge(TDateTime birth, int age)
 {
-    TDateTime day = birth + std::floor(age * 365.2425);
-    while (CalcAge(birth, day) >= age)
-        day -= 1;
-    while (CalcAge(birth, day) < age)
-        day += 1;
-    return day;
+    int year = 0, month = 0, day = 0;
+    DecodeDate(birth, year, month, day);
+    TDateTime first = 0;
+    if (TryEncodeDate(year + age, month, day, first) ||
+        (month == 2 && day == 29 && TryEncodeDate(year + age, 3, 1, first)))
+        return first;
+    first = birth + std::floor(age * 365.2425);
+    while (CalcAge(birth, first) >= age)
+        first -= 1;
+    while (CalcAge(birth, first) < age)
+        first += 1;
+    return first;
 }
+
+// A state that events switch on and off (the binary state tests), read once for one
+// reading of the event texts: the state its start field gives (1: not in it) and the
+// events that switch it, in list order. Without a number in the start field it is
+// never on.
+class TSwitchedState {
+public:
+    TSwitchedState() = default;
+    TSwitchedState(bool known, double start, const std::vector<TEvent>& events, const QString& startEvent,
+                   const QString& endEvent, uint8_t formType)
+        : FKnown(known), FInitial(start != 1)
+    {
+        for (const TEvent& e : events) {
+            const QString& text = formType == 1 ? e.Text : e.Type1Text;
+            const bool starts = text == startEvent;
+            const bool ends = text == endEvent;
+            if (starts || ends)
+                FSwitches.push_back({e.Date, starts, ends});
+        }
+    }
+    // endOnDay: an end event applies on its own day too.
+    bool On(TDateTime day, bool endOnDay) const
+    {
+        if (!FKnown)
+            return false;
+        bool state = FInitial;
+        TDateTime last = FarPast();
+        for (const TSwitch& s : FSwitches) {
+            if (s.Start && s.Date > last && s.Date <= day) {
+                state = true;
+                last = s.Date;
+            } else if (s.End && s.Date > last && (endOnDay ? s.Date <= day : s.Date < day)) {
+                state = false;
+                last = s.Date;
+            }
+        }
+        return state;
+    }
+
+private:
+    struct TSwitch {
+        TDateTime Date;
+        bool Start;
+        bool End;
+    };
+    bool FKnown = false;
+    bool FInitial = false;
+    std::vector<TSwitch> FSwitches;
+};
 
 constexpr double DependantIncomeLimit = 11929;
 
 // One dependant's stored fields (the last record of a field wins) and its events of
-// field 732 in list order, with everything the day tests derive from them that does not
-// depend on the day, read once: the tests of a pass share it.
+// field 732, with everything the day tests take from them that does not depend on the
+// day, read once: the tests of a pass share it. The states read the event texts as the
+// return's form type does at the time of reading.
 class TDependant {
 public:
-    explicit TDependant(int dep)
+    explicit TDependant(int dep) : Name(RecordText(ATICalcs::DependantKind, dep, WorksheetTitleField))
     {
         if (const TWorksheetList* list = WorksheetList(ATICalcs::DependantKind))
             list->ForEachOf(dep + 1, [this](const TWorksheetRec& rec) {
@@ -302,8 +320,15 @@ public:
                 break;
             }
         HasAWOLStart = CellDate(Cell(1137), AWOLStart);
+        HasCare = Number(727, InitialCare);
         ATI = ATICalcs::CalcATI(ATIField(718), ATIField(725), ATIField(720), ATIField(723), ATIField(719),
                                 ATIField(724));
+        FullTimeEducation = State(728, CommencedEducation, CeasedEducation, 1);
+        Education = State(728, CommencedEducation, CeasedEducation, ReturnFormType);
+        Scheme = State(1104, CommencedScheme, CeasedScheme, ReturnFormType);
+        LabourMarket = State(730, CommencedLabourMarket, CeasedLabourMarket, ReturnFormType);
+        Absent = State(731, WentAbsent, EndOfAbsence, ReturnFormType);
+        Living = State(715, GainedResidency, CeasedResidency, ReturnFormType);
     }
     const TDataRecord* Cell(int field) const
     {
@@ -330,8 +355,19 @@ public:
         double value = 0;
         return Number(field, value) ? double(Round(value * 100)) / 100 : 0;
     }
+    TSwitchedState State(int startField, const QString& startEvent, const QString& endEvent, uint8_t formType) const
+    {
+        double start = 0;
+        const bool known = Number(startField, start);
+        return TSwitchedState(known, start, FEvents, startEvent, endEvent, formType);
+    }
 
-    std::vector<TEvent> Events;
+    struct TCareChange {
+        TDateTime Date;
+        int Share;
+    };
+
+    QString Name;
     bool HasBirth = false;
     TDateTime Birth = 0; // field 713
     // The first days at the ages where the day tests change.
@@ -345,8 +381,18 @@ public:
     bool HasDied = false;
     TDateTime EarliestDeath = 0; // of all "Deceased" events
     bool HasAWOLStart = false;
-    TDateTime AWOLStart = 0; // field 1137
+    TDateTime AWOLStart = 0;            // field 1137
+    std::vector<TDateTime> WentAbsentOn; // the "went absent" events
+    bool HasCare = false;
+    double InitialCare = 0; // field 727
+    std::vector<TCareChange> CareChanges;
     double ATI = 0;
+    TSwitchedState FullTimeEducation; // as form type 1 reads it
+    TSwitchedState Education;
+    TSwitchedState Scheme;
+    TSwitchedState LabourMarket;
+    TSwitchedState Absent;
+    TSwitchedState Living;
 
 private:
     struct TCell {
@@ -366,77 +412,47 @@ private:
     void ReadEvents(const QStringList* events)
     {
         const int count = EntryCount(events, 3);
-        Events.reserve(size_t(count));
+        FEvents.reserve(size_t(count));
         for (int i = 0; i < count; ++i) {
             TEvent e;
             if (!ReadDate(Text(*events, i, 3, 0), e.Date))
                 continue;
-            const QString& text = Text(*events, i, 3, 1);
-            e.Kind = EventKind(text);
-            e.Type1Kind = EventKind(FormType1EventText(text));
-            double share = 0;
-            e.HasShare = TryStrToFloat(Text(*events, i, 3, 2), share);
-            e.Share = e.HasShare ? int(Round(share)) : 0;
-            Events.push_back(e);
-            if (e.Kind != TEventKind::Deceased)
-                continue;
-            if (!HasDied)
-                Death = e.Date;
-            EarliestDeath = HasDied ? std::min(EarliestDeath, e.Date) : e.Date;
-            HasDied = true;
+            e.Text = Text(*events, i, 3, 1);
+            e.Type1Text = FormType1EventText(e.Text);
+            e.Value = Text(*events, i, 3, 2);
+            if (e.Text == Deceased) {
+                if (!HasDied)
+                    Death = e.Date;
+                EarliestDeath = HasDied ? std::min(EarliestDeath, e.Date) : e.Date;
+                HasDied = true;
+            } else if (e.Text == WentAbsent) {
+                WentAbsentOn.push_back(e.Date);
+            } else if (double share = 0; e.Text == ChangeOfSharedCare && TryStrToFloat(e.Value, share)) {
+                CareChanges.push_back({e.Date, int(Round(share))});
+            }
+            FEvents.push_back(std::move(e));
         }
     }
 
     std::vector<TCell> FCells;
+    std::vector<TEvent> FEvents; // in list order
 };
 
-// The state scan of the binary state tests; endOnDay: an end event applies on its own
-// day too. Other form types' texts are read as form type 1's; the stored list is never
-// changed.
-bool StateOnDay(const TDependant& d, int startField, TEventKind startEvent, TEventKind endEvent, TDateTime day,
-                bool endOnDay, uint8_t formType)
-{
-    double start = 0;
-    if (!d.Number(startField, start))
-        return false;
-    bool state = start != 1;
-    TDateTime last = FarPast();
-    for (const TEvent& e : d.Events) {
-        const TEventKind kind = formType == 1 ? e.Kind : e.Type1Kind;
-        if (kind == TEventKind::Other)
-            continue;
-        if (kind == startEvent && e.Date > last && e.Date <= day) {
-            state = true;
-            last = e.Date;
-        } else if (kind == endEvent && e.Date > last && (endOnDay ? e.Date <= day : e.Date < day)) {
-            state = false;
-            last = e.Date;
-        }
-    }
-    return state;
-}
-
-bool FullTimeEdOf(const TDependant& d, TDateTime day)
-{
-    return d.Has(734) ||
-           StateOnDay(d, 728, TEventKind::CommencedEducation, TEventKind::CeasedEducation, day, true, 1);
-}
+bool FullTimeEdOf(const TDependant& d, TDateTime day) { return d.Has(734) || d.FullTimeEducation.On(day, true); }
 
 bool DeadYetOf(const TDependant& d, TDateTime day) { return d.HasDied && d.EarliestDeath < day; }
 
 int SharedCareOf(const TDependant& d, TDateTime day)
 {
-    double start = 0;
-    if (!d.Number(727, start))
+    if (!d.HasCare)
         return -1;
-    int percentage = int(Round(start));
+    int percentage = int(Round(d.InitialCare));
     TDateTime last = 0;
     bool applied = false;
-    for (const TEvent& e : d.Events) {
-        if (e.Kind == TEventKind::ChangeOfSharedCare && e.Date <= day && (!applied || e.Date > last) &&
-            e.HasShare) {
-            percentage = e.Share;
-            last = e.Date;
+    for (const TDependant::TCareChange& change : d.CareChanges) {
+        if (change.Date <= day && (!applied || change.Date > last)) {
+            percentage = change.Share;
+            last = change.Date;
             applied = true;
         }
     }
@@ -446,9 +462,9 @@ int SharedCareOf(const TDependant& d, TDateTime day)
 TDateTime LastAWOLDateOf(const TDependant& d, TDateTime day)
 {
     TDateTime last = d.HasAWOLStart ? d.AWOLStart : FarPast();
-    for (const TEvent& e : d.Events)
-        if (e.Kind == TEventKind::WentAbsent && e.Date > last && e.Date <= day)
-            last = e.Date;
+    for (TDateTime date : d.WentAbsentOn)
+        if (date > last && date <= day)
+            last = date;
     return last == FarPast() ? FarFuture() : last;
 }
 
@@ -480,22 +496,19 @@ bool IsDependantOf(const TDependant& d, int mode, TDateTime day)
         return false;
     if (DepartedOSOf(d, day))
         return false;
-    if (sixteen && StateOnDay(d, 1104, TEventKind::CommencedScheme, TEventKind::CeasedScheme, day, false,
-                              ReturnFormType))
+    if (sixteen && d.Scheme.On(day, false))
         return false;
-    if (StateOnDay(d, 730, TEventKind::CommencedLabourMarket, TEventKind::CeasedLabourMarket, day, false,
-                   ReturnFormType))
+    if (d.LabourMarket.On(day, false))
         return false;
     if (SharedCareOf(d, day) <= 9)
         return false;
-    if (StateOnDay(d, 731, TEventKind::WentAbsent, TEventKind::EndOfAbsence, day, false, ReturnFormType) &&
-        LastAWOLDateOf(d, day) <= day - 98)
+    if (d.Absent.On(day, false) && LastAWOLDateOf(d, day) <= day - 98)
         return false;
     if ((mode == 1 || mode == 2) && AwayWithin26Weeks(d.Away, day))
         return false;
     if (AwayThreeYears(d.Away, day))
         return false;
-    if (!StateOnDay(d, 715, TEventKind::GainedResidency, TEventKind::CeasedResidency, day, false, ReturnFormType))
+    if (!d.Living.On(day, false))
         return false;
     if (DeadYetOf(d, day)) {
         // Maintenance still counts a child for 98 days after the death.
@@ -503,6 +516,15 @@ bool IsDependantOf(const TDependant& d, int mode, TDateTime day)
             return false;
     }
     return KidUnderOf(d, day);
+}
+
+// Every dependant record, read once.
+std::vector<TDependant> ReadDependants()
+{
+    std::vector<TDependant> dependants;
+    for (int dep = 0, count = WorkSheetRecCount(ATICalcs::DependantKind); dep < count; ++dep)
+        dependants.emplace_back(dep);
+    return dependants;
 }
 
 // The titles of the spouse records by index (from 0); empty for a number without one.
@@ -742,64 +764,107 @@ void ReadEntries(std::vector<TMaintenanceEntry>& entries, const QStringList* lis
     }
 }
 
-// Everything the maintenance pass adds up, read once: what the claimant and the spouses
-// receive, each child's support, and the claimant's day tests.
-struct TMaintenanceSources {
-    struct TChild {
-        int Index = 0;
-        TDependant Dependant;
-        std::vector<TMaintenanceEntry> Support;     // field 744
-        std::vector<TMaintenanceEntry> Capitalised; // field 743
-    };
-    std::vector<TMaintenanceEntry> Adults;
-    std::vector<TChild> Children;
-    TClaimant Claimant;
+// Maintenance entries in list order with those that cover the day, kept as the days of
+// a pass go by in order, so that a day looks only at its own entries.
+class TCoveringEntries {
+public:
+    TCoveringEntries() = default;
+    explicit TCoveringEntries(std::vector<TMaintenanceEntry> entries)
+        : FEntries(std::move(entries)), FByStart(FEntries.size())
+    {
+        std::iota(FByStart.begin(), FByStart.end(), size_t(0));
+        std::stable_sort(FByStart.begin(), FByStart.end(),
+                         [this](size_t x, size_t y) { return FEntries[x].From < FEntries[y].From; });
+    }
+    bool Empty() const { return FEntries.empty(); }
+    // Days must not go back.
+    void MoveTo(TDateTime day)
+    {
+        std::erase_if(FCovering, [this, day](size_t i) { return FEntries[i].To < day; });
+        for (; FNext < FByStart.size() && FEntries[FByStart[FNext]].From <= day; ++FNext) {
+            const size_t i = FByStart[FNext];
+            if (FEntries[i].To >= day)
+                FCovering.insert(std::upper_bound(FCovering.begin(), FCovering.end(), i), i);
+        }
+    }
+    // add(payer, recipient, day, daily amount) for each entry covering the day, in list order.
+    template <typename TAdd>
+    void AddDay(TDateTime day, TAdd& add) const
+    {
+        for (size_t i : FCovering)
+            add(FEntries[i].Payer, FEntries[i].Recipient, day, FEntries[i].Daily);
+    }
+
+private:
+    std::vector<TMaintenanceEntry> FEntries;
+    std::vector<size_t> FByStart; // entry indexes by start
+    size_t FNext = 0;             // the next of them to start
+    std::vector<size_t> FCovering; // entry indexes in list order
 };
 
-TMaintenanceSources ReadMaintenance(const std::vector<ATICalcs::TFamilyMember>& spouses,
+// Everything the maintenance pass adds up, read once: what the claimant and the spouses
+// receive and each child's support, beside the claimant's and the children's day tests.
+struct TMaintenanceSources {
+    struct TChild {
+        const TDependant* Dependant = nullptr;
+        TCoveringEntries Support;     // field 744
+        TCoveringEntries Capitalised; // field 743
+    };
+    const TClaimant* Claimant = nullptr;
+    TCoveringEntries Adults;
+    std::vector<TChild> Children;
+
+    void MoveTo(TDateTime day)
+    {
+        Adults.MoveTo(day);
+        for (TChild& child : Children) {
+            child.Support.MoveTo(day);
+            child.Capitalised.MoveTo(day);
+        }
+    }
+};
+
+TMaintenanceSources ReadMaintenance(const TClaimant& claimant, const std::vector<TDependant>& dependants,
+                                    const std::vector<ATICalcs::TFamilyMember>& spouses,
                                     const std::vector<ATICalcs::TFamilyMember>& children)
 {
     using ATICalcs::SpouseKind;
     TMaintenanceSources sources;
-    ReadEntries(sources.Adults, GetFieldLst(1261), false, false, 0);
-    ReadEntries(sources.Adults, GetFieldLst(1260), false, true, 0);
+    sources.Claimant = &claimant;
+    std::vector<TMaintenanceEntry> adults;
+    ReadEntries(adults, GetFieldLst(1261), false, false, 0);
+    ReadEntries(adults, GetFieldLst(1260), false, true, 0);
     for (const ATICalcs::TFamilyMember& spouse : spouses) {
         if (!ATICalcs::SpouseMaintenanceYes(spouse.Index))
             continue;
-        ReadEntries(sources.Adults, RecordList(SpouseKind, spouse.Index, 729), false, false, spouse.Index + 1);
-        ReadEntries(sources.Adults, RecordList(SpouseKind, spouse.Index, 728), false, true, spouse.Index + 1);
+        ReadEntries(adults, RecordList(SpouseKind, spouse.Index, 729), false, false, spouse.Index + 1);
+        ReadEntries(adults, RecordList(SpouseKind, spouse.Index, 728), false, true, spouse.Index + 1);
     }
+    sources.Adults = TCoveringEntries(std::move(adults));
     for (const ATICalcs::TFamilyMember& child : children) {
-        TMaintenanceSources::TChild c{child.Index, TDependant(child.Index), {}, {}};
-        ReadEntries(c.Support, RecordList(ATICalcs::DependantKind, child.Index, 744), true, false, 0);
-        ReadEntries(c.Capitalised, RecordList(ATICalcs::DependantKind, child.Index, 743), true, true, 0);
-        sources.Children.push_back(std::move(c));
+        std::vector<TMaintenanceEntry> support, capitalised;
+        ReadEntries(support, RecordList(ATICalcs::DependantKind, child.Index, 744), true, false, 0);
+        ReadEntries(capitalised, RecordList(ATICalcs::DependantKind, child.Index, 743), true, true, 0);
+        sources.Children.push_back({&dependants.at(size_t(child.Index)), TCoveringEntries(std::move(support)),
+                                    TCoveringEntries(std::move(capitalised))});
     }
     return sources;
 }
 
-// add(payer, recipient, day, daily amount) for each entry covering the day.
 template <typename TAdd>
-void AddDay(const std::vector<TMaintenanceEntry>& entries, TDateTime day, TAdd& add)
+void AddMaintenanceDay(TMaintenanceSources& sources, TDateTime day, TAdd& add)
 {
-    for (const TMaintenanceEntry& e : entries)
-        if (e.From <= day && day <= e.To)
-            add(e.Payer, e.Recipient, day, e.Daily);
-}
-
-template <typename TAdd>
-void AddMaintenanceDay(const TMaintenanceSources& sources, TDateTime day, TAdd& add)
-{
-    if (BlindOf(sources.Claimant, day))
+    sources.MoveTo(day);
+    if (BlindOf(*sources.Claimant, day))
         return;
-    AddDay(sources.Adults, day, add);
+    sources.Adults.AddDay(day, add);
     // Child support counts only while the claimant could claim for the child.
-    if (!ClaimantCanOf(sources.Claimant, 1, day))
+    if (!ClaimantCanOf(*sources.Claimant, 1, day))
         return;
     for (const TMaintenanceSources::TChild& child : sources.Children) {
-        AddDay(child.Support, day, add);
-        if (!child.Capitalised.empty() && IsDependantOf(child.Dependant, 1, day))
-            AddDay(child.Capitalised, day, add);
+        child.Support.AddDay(day, add);
+        if (!child.Capitalised.Empty() && IsDependantOf(*child.Dependant, 1, day))
+            child.Capitalised.AddDay(day, add);
     }
 }
 
@@ -837,6 +902,18 @@ private:
     ATICalcs::TPayersArray& FPayers;
     std::vector<TLatest> FLatest;
 };
+
+void MaintenancePass(ATICalcs::TPayersArray& payers, const TClaimant& claimant,
+                     const std::vector<TDependant>& dependants)
+{
+    payers.clear();
+    TMaintenanceSources sources = ReadMaintenance(claimant, dependants, ATICalcs::MaintenanceRelevantSpouses(),
+                                                  ATICalcs::MaintenanceRelevantChildren());
+    TPayerBook book(payers);
+    for (TDateTime day = TaxYearStart(), end = YearEnd(); day <= end; day += 1)
+        AddMaintenanceDay(sources, day, book);
+    ATICalcs::RenumberPayers(payers);
+}
 
 std::vector<ATICalcs::TFamilyMember> Members(int kind, const std::vector<int>& indexes)
 {
@@ -970,8 +1047,7 @@ int GetSharedCare(int dep, TDateTime day) { return SharedCareOf(TDependant(dep),
 bool DependantBinaryStateOnDay(int dep, int startField, const QString& startEvent, const QString& endEvent,
                                TDateTime day, uint8_t formType)
 {
-    return StateOnDay(TDependant(dep), startField, EventKind(startEvent), EventKind(endEvent), day, false,
-                      formType);
+    return TDependant(dep).State(startField, startEvent, endEvent, formType).On(day, false);
 }
 
 bool checkFullTimeEd(int dep, TDateTime day) { return FullTimeEdOf(TDependant(dep), day); }
@@ -1006,8 +1082,9 @@ void KidsUnder16()
     kids.clear();
     const TDateTime yearStart = TaxYearStart();
     for (int dep = 0, count = WorkSheetRecCount(DependantKind); dep < count; ++dep) {
-        const TDependant d(dep);
-        if (d.HasBirth && CalcAge(d.Birth, yearStart) < 16)
+        TDateTime birth = 0;
+        if (CellDate(CalcFieldQueries::WorksheetCell(DependantKind, dep + 1, 713), birth) &&
+            CalcAge(birth, yearStart) < 16)
             kids.push_back(dep);
     }
 }
@@ -1065,10 +1142,13 @@ void RefreshMArrayTodate(TPayersArray& payers, int payer, int recipient, TDateTi
 void UpdateMaintenanceArray(TPayersArray& payers, const std::vector<TFamilyMember>& spouses,
                             const std::vector<TFamilyMember>& children, TDateTime day)
 {
+    const TClaimant claimant;
+    const std::vector<TDependant> dependants = ReadDependants();
+    TMaintenanceSources sources = ReadMaintenance(claimant, dependants, spouses, children);
     const auto add = [&payers](int payer, int recipient, TDateTime on, double dailyAmount) {
         RefreshMArrayTodate(payers, payer, recipient, on, dailyAmount);
     };
-    AddMaintenanceDay(ReadMaintenance(spouses, children), day, add);
+    AddMaintenanceDay(sources, day, add);
 }
 
 void RenumberPayers(TPayersArray& payers)
@@ -1090,15 +1170,9 @@ void RenumberPayers(TPayersArray& payers)
 
 void CalculateTotalMaintenance(TPayersArray& payers)
 {
-    payers.clear();
-    const std::vector<TFamilyMember> spouses = MaintenanceRelevantSpouses();
-    const std::vector<TFamilyMember> children = MaintenanceRelevantChildren();
     // The inputs do not change during the pass: read them once, not every day.
-    const TMaintenanceSources sources = ReadMaintenance(spouses, children);
-    TPayerBook book(payers);
-    for (TDateTime day = TaxYearStart(), end = YearEnd(); day <= end; day += 1)
-        AddMaintenanceDay(sources, day, book);
-    RenumberPayers(payers);
+    const TClaimant claimant;
+    MaintenancePass(payers, claimant, ReadDependants());
 }
 
 // Family profiles -----------------------------------------------------------------------
@@ -1134,44 +1208,22 @@ bool CompareCodes(QString& existing, const QString& added)
 
 namespace ATICalcsUnit {
 
-// A dependant as the profile pass reads it, once for every day of the pass.
-struct TProfileDependant {
-    explicit TProfileDependant(int dep)
-        : Record(dep), Name(RecordText(ATICalcs::DependantKind, dep, WorksheetTitleField))
-    {
-    }
-    TDependant Record;
-    QString Name;
-};
-
-std::vector<TProfileDependant> ProfileDependants()
-{
-    std::vector<TProfileDependant> dependants;
-    for (int dep = 0, count = WorkSheetRecCount(ATICalcs::DependantKind); dep < count; ++dep)
-        dependants.emplace_back(dep);
-    return dependants;
-}
-
-void AddDependantsDay(ATICalcs::TFamilyProfile& profile, const std::vector<TProfileDependant>& dependants,
-                      TDateTime day)
+void AddDependantsDay(ATICalcs::TFamilyProfile& profile, const std::vector<TDependant>& dependants, TDateTime day)
 {
     using namespace ATICalcs;
     for (int dep = 0, count = int(dependants.size()); dep < count; ++dep) {
-        const TDependant& d = dependants[size_t(dep)].Record;
-        const TDateTime death = d.Death;
-        if (day > death || !IsDependantOf(d, 3, day))
+        const TDependant& d = dependants[size_t(dep)];
+        if (day > d.Death || !IsDependantOf(d, 3, day))
             continue;
         QString codes;
-        if (d.Has(734) ||
-            StateOnDay(d, 728, TEventKind::CommencedEducation, TEventKind::CeasedEducation, day, false, ReturnFormType))
+        if (d.Has(734) || d.Education.On(day, false))
             codes = QStringLiteral("S");
-        if (day == death)
+        if (day == d.Death)
             codes += QLatin1Char('B');
         const int sharedCare = SharedCareOf(d, day);
-        const QString& name = dependants[size_t(dep)].Name;
         bool extended = false;
         for (TDependantPeriod& period : profile.DependantPeriods) {
-            if (period.DepName != name || period.SharedCarePer != sharedCare || period.ToDate < day - 1)
+            if (period.ToDate < day - 1 || period.SharedCarePer != sharedCare || period.DepName != d.Name)
                 continue;
             // Only the period that takes the day takes the merged codes.
             QString merged = period.StatusCodes;
@@ -1185,7 +1237,7 @@ void AddDependantsDay(ATICalcs::TFamilyProfile& profile, const std::vector<TProf
         if (!extended) {
             TDependantPeriod period;
             period.DepNo = dep + 1;
-            period.DepName = name;
+            period.DepName = d.Name;
             period.FromDate = day;
             period.ToDate = day;
             period.StatusCodes = codes;
@@ -1195,25 +1247,41 @@ void AddDependantsDay(ATICalcs::TFamilyProfile& profile, const std::vector<TProf
     }
 }
 
+void ProfilePass(ATICalcs::TAllFamilyProfiles& profiles, const TClaimant& claimant,
+                 const std::vector<TDependant>& dependants)
+{
+    profiles.clear();
+    AddProfileDays(profiles, claimant);
+    for (ATICalcs::TFamilyProfile& profile : profiles)
+        for (TDateTime day = profile.FromDate; day <= profile.ToDate; day += 1)
+            AddDependantsDay(profile, dependants, day);
+    std::erase_if(profiles, [](const ATICalcs::TFamilyProfile& p) { return p.DependantPeriods.empty(); });
+}
+
 } // namespace ATICalcsUnit
 
 namespace ATICalcs {
 
 void UpdateWithDependants(TFamilyProfile& profile, TDateTime day)
 {
-    AddDependantsDay(profile, ProfileDependants(), day);
+    AddDependantsDay(profile, ReadDependants(), day);
 }
 
 void GetFamilyProfiles(TAllFamilyProfiles& profiles)
 {
-    profiles.clear();
-    BuildFamilyProfileHeader(profiles);
-    // The records do not change during the pass: read each dependant once, not every day.
-    const std::vector<TProfileDependant> dependants = ProfileDependants();
-    for (TFamilyProfile& profile : profiles)
-        for (TDateTime day = profile.FromDate; day <= profile.ToDate; day += 1)
-            AddDependantsDay(profile, dependants, day);
-    std::erase_if(profiles, [](const TFamilyProfile& p) { return p.DependantPeriods.empty(); });
+    // The records do not change during the pass: read them once, not every day.
+    const TClaimant claimant;
+    ProfilePass(profiles, claimant, ReadDependants());
+}
+
+TFamilySchedule GetFamilySchedule()
+{
+    const TClaimant claimant;
+    const std::vector<TDependant> dependants = ReadDependants();
+    TFamilySchedule schedule;
+    ProfilePass(schedule.Profiles, claimant, dependants);
+    MaintenancePass(schedule.Payers, claimant, dependants);
+    return schedule;
 }
 
 } // namespace ATICalcs

@@ -35,31 +35,17 @@ const QString CeasedResidency =
     QStringLiteral("Ceased being an Australian resident / ceased living with the claimant");
 
 // The fixed dates of the day tests, made once rather than on every day of a pass.
-TDateTime FarFuture()
-{
-    static const TDateTime date = EncodeDate(3000, 1, 1);
-    return date;
-}
-TDateTime FarPast()
-{
-    static const TDateTime date = EncodeDate(1900, 1, 1);
-    return date;
-}
-TDateTime AbsenceCountStart()
-{
-    static const TDateTime date = EncodeDate(1997, 7, 1);
-    return date;
-}
-TDateTime YearEnd()
-{
-    static const TDateTime date = TaxYearEnd();
-    return date;
-}
-TDateTime DayAfterYearEnd()
-{
-    static const TDateTime date = EncodeDate(2015, 7, 1);
-    return date;
-}
+const TDateTime FarFutureDate = EncodeDate(3000, 1, 1);
+const TDateTime FarPastDate = EncodeDate(1900, 1, 1);
+const TDateTime AbsenceCountStartDate = EncodeDate(1997, 7, 1);
+const TDateTime YearEndDate = TaxYearEnd();
+const TDateTime DayAfterYearEndDate = EncodeDate(2015, 7, 1);
+
+TDateTime FarFuture() { return FarFutureDate; }
+TDateTime FarPast() { return FarPastDate; }
+TDateTime AbsenceCountStart() { return AbsenceCountStartDate; }
+TDateTime YearEnd() { return YearEndDate; }
+TDateTime DayAfterYearEnd() { return DayAfterYearEndDate; }
 
 bool Blank(const QString& text) { return Trim(text).isEmpty(); }
 
@@ -320,6 +306,8 @@ public:
                 break;
             }
         HasAWOLStart = CellDate(Cell(1137), AWOLStart);
+        InEducation = Has(734);
+        LeftForGood = Has(1101);
         HasCare = Number(727, InitialCare);
         ATI = ATICalcs::CalcATI(ATIField(718), ATIField(725), ATIField(720), ATIField(723), ATIField(719),
                                 ATIField(724));
@@ -375,6 +363,8 @@ public:
     TDateTime Aged16 = 0;
     TDateTime Aged21 = 0;
     TDateTime Aged25 = 0;
+    bool InEducation = false; // field 734
+    bool LeftForGood = false; // field 1101
     TAway Away;                        // field 747
     TDateTime Departure = FarFuture(); // the first absence without an end
     TDateTime Death = FarFuture();     // the first "Deceased" event
@@ -438,7 +428,7 @@ private:
     std::vector<TEvent> FEvents; // in list order
 };
 
-bool FullTimeEdOf(const TDependant& d, TDateTime day) { return d.Has(734) || d.FullTimeEducation.On(day, true); }
+bool FullTimeEdOf(const TDependant& d, TDateTime day) { return d.InEducation || d.FullTimeEducation.On(day, true); }
 
 bool DeadYetOf(const TDependant& d, TDateTime day) { return d.HasDied && d.EarliestDeath < day; }
 
@@ -468,7 +458,7 @@ TDateTime LastAWOLDateOf(const TDependant& d, TDateTime day)
     return last == FarPast() ? FarFuture() : last;
 }
 
-bool DepartedOSOf(const TDependant& d, TDateTime day) { return d.Has(1101) && d.Departure < day; }
+bool DepartedOSOf(const TDependant& d, TDateTime day) { return d.LeftForGood && d.Departure < day; }
 
 // The age and income test.
 bool KidUnderOf(const TDependant& d, TDateTime day)
@@ -738,6 +728,7 @@ struct TMaintenanceEntry {
     TDateTime From = 0;
     TDateTime To = 0;
     double Daily = 0;
+    int Key = 0; // the payer and recipient as one number of the pass, from 0
 };
 
 // The entries of one list: [recipient name,] payer name, from, to, amount[,
@@ -787,12 +778,12 @@ public:
                 FCovering.insert(std::upper_bound(FCovering.begin(), FCovering.end(), i), i);
         }
     }
-    // add(payer, recipient, day, daily amount) for each entry covering the day, in list order.
+    // add(entry, day) for each entry covering the day, in list order.
     template <typename TAdd>
     void AddDay(TDateTime day, TAdd& add) const
     {
         for (size_t i : FCovering)
-            add(FEntries[i].Payer, FEntries[i].Recipient, day, FEntries[i].Daily);
+            add(FEntries[i], day);
     }
 
 private:
@@ -813,6 +804,7 @@ struct TMaintenanceSources {
     const TClaimant* Claimant = nullptr;
     TCoveringEntries Adults;
     std::vector<TChild> Children;
+    size_t KeyCount = 0;
 
     void MoveTo(TDateTime day)
     {
@@ -831,6 +823,16 @@ TMaintenanceSources ReadMaintenance(const TClaimant& claimant, const std::vector
     using ATICalcs::SpouseKind;
     TMaintenanceSources sources;
     sources.Claimant = &claimant;
+    std::vector<std::pair<int, int>> keys;
+    const auto keyed = [&keys](std::vector<TMaintenanceEntry> entries) {
+        for (TMaintenanceEntry& e : entries) {
+            const auto found = std::find(keys.begin(), keys.end(), std::pair(e.Payer, e.Recipient));
+            e.Key = int(found - keys.begin());
+            if (found == keys.end())
+                keys.emplace_back(e.Payer, e.Recipient);
+        }
+        return TCoveringEntries(std::move(entries));
+    };
     std::vector<TMaintenanceEntry> adults;
     ReadEntries(adults, GetFieldLst(1261), false, false, 0);
     ReadEntries(adults, GetFieldLst(1260), false, true, 0);
@@ -840,14 +842,15 @@ TMaintenanceSources ReadMaintenance(const TClaimant& claimant, const std::vector
         ReadEntries(adults, RecordList(SpouseKind, spouse.Index, 729), false, false, spouse.Index + 1);
         ReadEntries(adults, RecordList(SpouseKind, spouse.Index, 728), false, true, spouse.Index + 1);
     }
-    sources.Adults = TCoveringEntries(std::move(adults));
+    sources.Adults = keyed(std::move(adults));
     for (const ATICalcs::TFamilyMember& child : children) {
         std::vector<TMaintenanceEntry> support, capitalised;
         ReadEntries(support, RecordList(ATICalcs::DependantKind, child.Index, 744), true, false, 0);
         ReadEntries(capitalised, RecordList(ATICalcs::DependantKind, child.Index, 743), true, true, 0);
-        sources.Children.push_back({&dependants.at(size_t(child.Index)), TCoveringEntries(std::move(support)),
-                                    TCoveringEntries(std::move(capitalised))});
+        sources.Children.push_back(
+            {&dependants.at(size_t(child.Index)), keyed(std::move(support)), keyed(std::move(capitalised))});
     }
+    sources.KeyCount = keys.size();
     return sources;
 }
 
@@ -873,34 +876,23 @@ void AddMaintenanceDay(TMaintenanceSources& sources, TDateTime day, TAdd& add)
 // reach the day before.
 class TPayerBook {
 public:
-    explicit TPayerBook(ATICalcs::TPayersArray& payers) : FPayers(payers) {}
-    void operator()(int payer, int recipient, TDateTime day, double dailyAmount)
+    TPayerBook(ATICalcs::TPayersArray& payers, size_t keyCount) : FPayers(payers), FLatest(keyCount, None) {}
+    void operator()(const TMaintenanceEntry& e, TDateTime day)
     {
-        const auto latest = std::find_if(FLatest.begin(), FLatest.end(), [payer, recipient](const TLatest& l) {
-            return l.Payer == payer && l.Recipient == recipient;
-        });
-        if (latest != FLatest.end()) {
-            ATICalcs::TMPayers& record = FPayers[latest->Index];
-            if (record.PeriodEnd >= day - 1) {
-                record.PeriodEnd = day;
-                record.Amount += dailyAmount;
-                return;
-            }
-            latest->Index = FPayers.size();
-        } else {
-            FLatest.push_back({payer, recipient, FPayers.size()});
+        size_t& latest = FLatest[size_t(e.Key)];
+        if (latest != None && FPayers[latest].PeriodEnd >= day - 1) {
+            FPayers[latest].PeriodEnd = day;
+            FPayers[latest].Amount += e.Daily;
+            return;
         }
-        FPayers.push_back({payer, recipient, day, day, dailyAmount});
+        latest = FPayers.size();
+        FPayers.push_back({e.Payer, e.Recipient, day, day, e.Daily});
     }
 
 private:
-    struct TLatest {
-        int Payer;
-        int Recipient;
-        size_t Index;
-    };
+    static constexpr size_t None = size_t(-1);
     ATICalcs::TPayersArray& FPayers;
-    std::vector<TLatest> FLatest;
+    std::vector<size_t> FLatest; // by key
 };
 
 void MaintenancePass(ATICalcs::TPayersArray& payers, const TClaimant& claimant,
@@ -909,7 +901,7 @@ void MaintenancePass(ATICalcs::TPayersArray& payers, const TClaimant& claimant,
     payers.clear();
     TMaintenanceSources sources = ReadMaintenance(claimant, dependants, ATICalcs::MaintenanceRelevantSpouses(),
                                                   ATICalcs::MaintenanceRelevantChildren());
-    TPayerBook book(payers);
+    TPayerBook book(payers, sources.KeyCount);
     for (TDateTime day = TaxYearStart(), end = YearEnd(); day <= end; day += 1)
         AddMaintenanceDay(sources, day, book);
     ATICalcs::RenumberPayers(payers);
@@ -1145,8 +1137,8 @@ void UpdateMaintenanceArray(TPayersArray& payers, const std::vector<TFamilyMembe
     const TClaimant claimant;
     const std::vector<TDependant> dependants = ReadDependants();
     TMaintenanceSources sources = ReadMaintenance(claimant, dependants, spouses, children);
-    const auto add = [&payers](int payer, int recipient, TDateTime on, double dailyAmount) {
-        RefreshMArrayTodate(payers, payer, recipient, on, dailyAmount);
+    const auto add = [&payers](const TMaintenanceEntry& e, TDateTime on) {
+        RefreshMArrayTodate(payers, e.Payer, e.Recipient, on, e.Daily);
     };
     AddMaintenanceDay(sources, day, add);
 }
@@ -1208,53 +1200,96 @@ bool CompareCodes(QString& existing, const QString& added)
 
 namespace ATICalcsUnit {
 
-void AddDependantsDay(ATICalcs::TFamilyProfile& profile, const std::vector<TDependant>& dependants, TDateTime day)
-{
-    using namespace ATICalcs;
-    for (int dep = 0, count = int(dependants.size()); dep < count; ++dep) {
-        const TDependant& d = dependants[size_t(dep)];
-        if (day > d.Death || !IsDependantOf(d, 3, day))
-            continue;
-        QString codes;
-        if (d.Has(734) || d.Education.On(day, false))
-            codes = QStringLiteral("S");
-        if (day == d.Death)
-            codes += QLatin1Char('B');
-        const int sharedCare = SharedCareOf(d, day);
-        bool extended = false;
-        for (TDependantPeriod& period : profile.DependantPeriods) {
-            if (period.ToDate < day - 1 || period.SharedCarePer != sharedCare || period.DepName != d.Name)
+// A profile's dependant periods as the days of a pass go by in order: each period's name
+// as the number of the first dependant of that name (-1 for none), and the periods that
+// reached the day before, the only ones a day can extend.
+class TPeriodBook {
+public:
+    TPeriodBook(ATICalcs::TFamilyProfile& profile, const std::vector<TDependant>& dependants)
+        : FProfile(profile), FDependants(dependants)
+    {
+        for (const TDependant& d : dependants)
+            FDependantNames.push_back(NameNumber(d.Name));
+        for (const ATICalcs::TDependantPeriod& period : profile.DependantPeriods) {
+            FOpen.push_back(FNames.size());
+            FNames.push_back(NameNumber(period.DepName));
+        }
+    }
+    // Days must not go back.
+    void AddDay(TDateTime day)
+    {
+        std::vector<ATICalcs::TDependantPeriod>& periods = FProfile.DependantPeriods;
+        std::erase_if(FOpen, [&periods, day](size_t i) { return periods[i].ToDate < day - 1; });
+        for (int dep = 0, count = int(FDependants.size()); dep < count; ++dep) {
+            const TDependant& d = FDependants[size_t(dep)];
+            if (day > d.Death || !IsDependantOf(d, 3, day))
+                continue;
+            QString codes;
+            if (d.InEducation || d.Education.On(day, false))
+                codes = QStringLiteral("S");
+            if (day == d.Death)
+                codes += QLatin1Char('B');
+            const int sharedCare = SharedCareOf(d, day);
+            const int name = FDependantNames[size_t(dep)];
+            if (!Extend(day, name, sharedCare, codes)) {
+                ATICalcs::TDependantPeriod period;
+                period.DepNo = dep + 1;
+                period.DepName = d.Name;
+                period.FromDate = day;
+                period.ToDate = day;
+                period.StatusCodes = codes;
+                period.SharedCarePer = sharedCare;
+                FOpen.push_back(periods.size());
+                FNames.push_back(name);
+                periods.push_back(std::move(period));
+            }
+        }
+    }
+
+private:
+    int NameNumber(const QString& name) const
+    {
+        for (size_t dep = 0; dep < FDependants.size(); ++dep)
+            if (FDependants[dep].Name == name)
+                return int(dep);
+        return -1;
+    }
+    // The first period of the name and shared care that reached the day before and whose
+    // codes may take the day's takes the day.
+    bool Extend(TDateTime day, int name, int sharedCare, const QString& codes)
+    {
+        for (size_t i : FOpen) {
+            ATICalcs::TDependantPeriod& period = FProfile.DependantPeriods[i];
+            if (period.ToDate < day - 1 || period.SharedCarePer != sharedCare || FNames[i] != name)
                 continue;
             // Only the period that takes the day takes the merged codes.
             QString merged = period.StatusCodes;
-            if (!CompareCodes(merged, codes))
+            if (!ATICalcs::CompareCodes(merged, codes))
                 continue;
             period.StatusCodes = merged;
             period.ToDate = day;
-            extended = true;
-            break;
+            return true;
         }
-        if (!extended) {
-            TDependantPeriod period;
-            period.DepNo = dep + 1;
-            period.DepName = d.Name;
-            period.FromDate = day;
-            period.ToDate = day;
-            period.StatusCodes = codes;
-            period.SharedCarePer = sharedCare;
-            profile.DependantPeriods.push_back(std::move(period));
-        }
+        return false;
     }
-}
+
+    ATICalcs::TFamilyProfile& FProfile;
+    const std::vector<TDependant>& FDependants;
+    std::vector<int> FDependantNames;
+    std::vector<int> FNames;  // by period
+    std::vector<size_t> FOpen; // period indexes in order
+};
 
 void ProfilePass(ATICalcs::TAllFamilyProfiles& profiles, const TClaimant& claimant,
                  const std::vector<TDependant>& dependants)
 {
     profiles.clear();
     AddProfileDays(profiles, claimant);
-    for (ATICalcs::TFamilyProfile& profile : profiles)
+    for (ATICalcs::TFamilyProfile& profile : profiles) {
+        TPeriodBook book(profile, dependants);
         for (TDateTime day = profile.FromDate; day <= profile.ToDate; day += 1)
-            AddDependantsDay(profile, dependants, day);
+            book.AddDay(day);
+    }
     std::erase_if(profiles, [](const ATICalcs::TFamilyProfile& p) { return p.DependantPeriods.empty(); });
 }
 
@@ -1264,7 +1299,8 @@ namespace ATICalcs {
 
 void UpdateWithDependants(TFamilyProfile& profile, TDateTime day)
 {
-    AddDependantsDay(profile, ReadDependants(), day);
+    const std::vector<TDependant> dependants = ReadDependants();
+    TPeriodBook(profile, dependants).AddDay(day);
 }
 
 void GetFamilyProfiles(TAllFamilyProfiles& profiles)

@@ -104,10 +104,14 @@ struct TAway {
                 Ranges.push_back({std::max(a.From, AbsenceCountStart()), a.HasTo ? a.To : DayAfterYearEnd()});
         std::stable_sort(Ranges.begin(), Ranges.end(),
                          [](const TRange& x, const TRange& y) { return x.Date1 < y.Date1; });
+        AnyThreeYearsLong = std::any_of(Ranges.begin(), Ranges.end(), [](const TRange& r) {
+            return ATICalcs::ThreeYearsOrMoreBetweenDates(r.Date1, r.Date2);
+        });
     }
     std::vector<TAbsence> All;
     std::vector<TAbsence> Chainable;
     std::vector<TRange> Ranges;
+    bool AnyThreeYearsLong = false; // a span of three years or more is possible
 };
 
 bool AwayWithin26Weeks(const TAway& away, TDateTime day);
@@ -512,7 +516,9 @@ bool IsDependantOf(const TDependant& d, int mode, TDateTime day)
 std::vector<TDependant> ReadDependants()
 {
     std::vector<TDependant> dependants;
-    for (int dep = 0, count = WorkSheetRecCount(ATICalcs::DependantKind); dep < count; ++dep)
+    const int count = WorkSheetRecCount(ATICalcs::DependantKind);
+    dependants.reserve(size_t(count));
+    for (int dep = 0; dep < count; ++dep)
         dependants.emplace_back(dep);
     return dependants;
 }
@@ -533,6 +539,17 @@ int SpouseIndex(const std::vector<QString>& names, const QString& name)
         if (names[i] == name)
             return int(i);
     return -1;
+}
+
+// The spouse record a child's support names as its recipient: the first of that title;
+// -1 for the claimant or none.
+int RecipientIndex(const std::vector<QString>& names, const QString& name)
+{
+    const QString lower = name.toLower();
+    if (lower == QLatin1String("you") || lower == QLatin1String("the taxpayer"))
+        return -1;
+    const auto found = std::find(names.begin(), names.end(), name);
+    return found == names.end() ? -1 : int(found - names.begin());
 }
 
 // The claimant's lists and boxes that the day tests read, read once for a whole pass.
@@ -630,11 +647,13 @@ int SpouseOf(const TClaimant& c, TDateTime day)
 }
 
 // The title of a spouse record; "No Spouse" for none.
-QString SpouseName(const TClaimant& c, int spouse)
+const QString& SpouseName(const TClaimant& c, int spouse)
 {
+    static const QString none = QStringLiteral("No Spouse");
+    static const QString untitled;
     if (spouse < 0)
-        return QStringLiteral("No Spouse");
-    return size_t(spouse) < c.SpouseNames.size() ? c.SpouseNames[size_t(spouse)] : QString();
+        return none;
+    return size_t(spouse) < c.SpouseNames.size() ? c.SpouseNames[size_t(spouse)] : untitled;
 }
 
 bool BlindOf(const TClaimant& c, TDateTime day)
@@ -691,7 +710,7 @@ int SplitOf(const TClaimant& c, TDateTime day)
 // before, or starts one.
 void AddProfileDay(ATICalcs::TAllFamilyProfiles& profiles, const TClaimant& c, int spouse, TDateTime day)
 {
-    const QString name = SpouseName(c, spouse);
+    const QString& name = SpouseName(c, spouse);
     const int split = SplitOf(c, day);
     for (ATICalcs::TFamilyProfile& profile : profiles)
         if (profile.SpouseName == name && profile.FTBSplitPer == split && profile.ToDate >= day - 1) {
@@ -732,9 +751,10 @@ struct TMaintenanceEntry {
 };
 
 // The entries of one list: [recipient name,] payer name, from, to, amount[,
-// percentage]; a named entry gives its own recipient, the others go to recipient.
+// percentage]; a named entry gives its own recipient among the spouses, the others go
+// to recipient.
 void ReadEntries(std::vector<TMaintenanceEntry>& entries, const QStringList* list, bool named, bool capitalised,
-                 int recipient)
+                 int recipient, const std::vector<QString>& spouseNames)
 {
     const int first = named ? 1 : 0;
     const int width = first + (capitalised ? 5 : 4);
@@ -750,7 +770,7 @@ void ReadEntries(std::vector<TMaintenanceEntry>& entries, const QStringList* lis
             amount = amount * percentage / 100;
         entry.Daily = amount / days;
         entry.Payer = ATICalcs::PayerLookUp(text(0));
-        entry.Recipient = named ? ATICalcs::RecepientLookUp(list->at(i * width)) + 1 : recipient;
+        entry.Recipient = named ? RecipientIndex(spouseNames, list->at(i * width)) + 1 : recipient;
         entries.push_back(entry);
     }
 }
@@ -834,19 +854,23 @@ TMaintenanceSources ReadMaintenance(const TClaimant& claimant, const std::vector
         return TCoveringEntries(std::move(entries));
     };
     std::vector<TMaintenanceEntry> adults;
-    ReadEntries(adults, GetFieldLst(1261), false, false, 0);
-    ReadEntries(adults, GetFieldLst(1260), false, true, 0);
+    ReadEntries(adults, GetFieldLst(1261), false, false, 0, claimant.SpouseNames);
+    ReadEntries(adults, GetFieldLst(1260), false, true, 0, claimant.SpouseNames);
     for (const ATICalcs::TFamilyMember& spouse : spouses) {
         if (!ATICalcs::SpouseMaintenanceYes(spouse.Index))
             continue;
-        ReadEntries(adults, RecordList(SpouseKind, spouse.Index, 729), false, false, spouse.Index + 1);
-        ReadEntries(adults, RecordList(SpouseKind, spouse.Index, 728), false, true, spouse.Index + 1);
+        ReadEntries(adults, RecordList(SpouseKind, spouse.Index, 729), false, false, spouse.Index + 1,
+                    claimant.SpouseNames);
+        ReadEntries(adults, RecordList(SpouseKind, spouse.Index, 728), false, true, spouse.Index + 1,
+                    claimant.SpouseNames);
     }
     sources.Adults = keyed(std::move(adults));
     for (const ATICalcs::TFamilyMember& child : children) {
         std::vector<TMaintenanceEntry> support, capitalised;
-        ReadEntries(support, RecordList(ATICalcs::DependantKind, child.Index, 744), true, false, 0);
-        ReadEntries(capitalised, RecordList(ATICalcs::DependantKind, child.Index, 743), true, true, 0);
+        ReadEntries(support, RecordList(ATICalcs::DependantKind, child.Index, 744), true, false, 0,
+                    claimant.SpouseNames);
+        ReadEntries(capitalised, RecordList(ATICalcs::DependantKind, child.Index, 743), true, true, 0,
+                    claimant.SpouseNames);
         sources.Children.push_back(
             {&dependants.at(size_t(child.Index)), keyed(std::move(support)), keyed(std::move(capitalised))});
     }
@@ -990,6 +1014,9 @@ bool AwayThreeYears(const TAway& away, TDateTime day)
 {
     using ATICalcs::ThirteenWeeksOrMoreBetweenDates;
     using ATICalcs::ThreeYearsOrMoreBetweenDates;
+    // No day is three years into a span shorter than that.
+    if (!away.AnyThreeYearsLong)
+        return false;
     const std::vector<TAway::TRange>& ranges = away.Ranges;
     int r = int(ranges.size()) - 1;
     while (r >= 0 && !ThreeYearsOrMoreBetweenDates(ranges[size_t(r)].Date1, std::min(day, ranges[size_t(r)].Date2)))
@@ -1091,16 +1118,7 @@ int PayerLookUp(const QString& name)
     return payers ? int(payers->indexOf(name)) + 1 : 0;
 }
 
-int RecepientLookUp(const QString& name)
-{
-    const QString lower = name.toLower();
-    if (lower == QLatin1String("you") || lower == QLatin1String("the taxpayer"))
-        return -1;
-    for (int i = 0, count = WorkSheetRecCount(SpouseKind); i < count; ++i)
-        if (RecordText(SpouseKind, i, WorksheetTitleField) == name)
-            return i;
-    return -1;
-}
+int RecepientLookUp(const QString& name) { return RecipientIndex(SpouseNames(), name); }
 
 bool SpouseMaintenanceYes(int spouse) { return RecordText(SpouseKind, spouse, 1106) == QLatin1String("1"); }
 

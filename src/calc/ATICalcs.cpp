@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <numeric>
 
@@ -49,7 +50,27 @@ TDateTime DayAfterYearEnd() { return DayAfterYearEndDate; }
 
 bool Blank(const QString& text) { return Trim(text).isEmpty(); }
 
-bool ReadDate(const QString& text, TDateTime& date) { return TryStrToDate(Trim(text), date, DatePattern); }
+// A date as the lists keep it, "dd/mm/yyyy", read straight (the passes read hundreds);
+// any other form through the general reader.
+bool ReadDate(const QString& text, TDateTime& date)
+{
+    const QChar separator = FormatSettings().DateSeparator;
+    const auto digits = [&text](int from, int count, int& value) {
+        value = 0;
+        for (int i = from; i < from + count; ++i) {
+            const char16_t c = text.at(i).unicode();
+            if (c < u'0' || c > u'9')
+                return false;
+            value = value * 10 + (c - u'0');
+        }
+        return true;
+    };
+    int day = 0, month = 0, year = 0;
+    if (text.size() == 10 && text.at(2) == separator && text.at(5) == separator && digits(0, 2, day) &&
+        digits(3, 2, month) && digits(6, 4, year))
+        return TryEncodeDate(year, month, day, date);
+    return TryStrToDate(Trim(text), date, DatePattern);
+}
 
 // The whole entries of a list of that width; a trailing partial entry is left out.
 int EntryCount(const QStringList* list, int width) { return list ? int(list->size()) / width : 0; }
@@ -791,12 +812,19 @@ public:
     // Days must not go back.
     void MoveTo(TDateTime day)
     {
+        // Nothing ends before the day and nothing more starts on it.
+        if (FMoved && day <= FEarliestEnd && (FNext == FByStart.size() || day < FEntries[FByStart[FNext]].From))
+            return;
+        FMoved = true;
         std::erase_if(FCovering, [this, day](size_t i) { return FEntries[i].To < day; });
         for (; FNext < FByStart.size() && FEntries[FByStart[FNext]].From <= day; ++FNext) {
             const size_t i = FByStart[FNext];
             if (FEntries[i].To >= day)
                 FCovering.insert(std::upper_bound(FCovering.begin(), FCovering.end(), i), i);
         }
+        FEarliestEnd = std::numeric_limits<TDateTime>::infinity();
+        for (size_t i : FCovering)
+            FEarliestEnd = std::min(FEarliestEnd, FEntries[i].To);
     }
     // add(entry, day) for each entry covering the day, in list order.
     template <typename TAdd>
@@ -811,6 +839,8 @@ private:
     std::vector<size_t> FByStart; // entry indexes by start
     size_t FNext = 0;             // the next of them to start
     std::vector<size_t> FCovering; // entry indexes in list order
+    bool FMoved = false;
+    TDateTime FEarliestEnd = 0; // of the covering entries
 };
 
 // Everything the maintenance pass adds up, read once: what the claimant and the spouses

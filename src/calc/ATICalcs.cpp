@@ -576,9 +576,11 @@ int RecipientIndex(const std::vector<QString>& names, const QString& name)
 // The claimant's lists and boxes that the day tests read, read once for a whole pass.
 struct TClaimant {
     TClaimant()
-        : SpouseNames(ATICalcsUnit::SpouseNames()), AlwaysResident(GetFieldVal(1268, true) == 1 || !GetFieldLst(1266)),
-          BlindBox(FieldChecked(1290) && GetFieldLst(1291)), UnlistedSpouse(FieldChecked(1255) && FieldChecked(1275) ? 0 : -1),
-          Away(GetFieldLst(1249)), DepartureBox(FieldChecked(1289))
+        : SpouseNames(ATICalcsUnit::SpouseNames()),
+          AlwaysResident(GetFieldVal(1268, true) == 1 || !GetFieldLst(1266)),
+          BlindBox(FieldChecked(1290) && GetFieldLst(1291)),
+          UnlistedSpouse(FieldChecked(1255) && FieldChecked(1275) ? 0 : -1), Away(GetFieldLst(1249)),
+          DepartureBox(FieldChecked(1289))
     {
         const QStringList* residence = GetFieldLst(1266);
         ForEachSpan(residence, 3, 1, [&](int i, const TSpan& span) {

@@ -9,7 +9,6 @@
 #include "core/FieldStore.h"
 #include "core/WorksheetStore.h"
 
-#include <QtCore/QDir>
 #include <QtCore/QFile>
 
 #include <gtest/gtest.h>
@@ -185,8 +184,9 @@ TEST_F(LodgmentPreProcessClaim, ASecondRunGivesTheSameFields)
 // A family whose dates fall awkwardly in a year without 29 February: a spouse for part
 // of the year, then none, then another whose split changes at the month's end; a child
 // turning 16, one leaving, one absent too long then gone overseas, one dying, a student
-// turning 21, a baby born in March; the claimant away, blind, with a claim period of
-// the office and a spell as a foreign resident. Every record written is pinned.
+// turning 21, a baby born in March, two children of one name; the claimant away, blind,
+// with a claim period of the office and a spell as a foreign resident. Every record
+// written is pinned.
 TEST_F(LodgmentPreProcessClaim, AnAwkwardYearComesOutAsPinned)
 {
     SetList(1264, {"Peter", "Paul", "Mary"});
@@ -200,7 +200,8 @@ TEST_F(LodgmentPreProcessClaim, AnAwkwardYearComesOutAsPinned)
     SetList(1261, {"Peter", "01/07/2014", "30/06/2015", "3650.00", "Paul", "15/10/2014", "28/02/2015", "1000",
                    "Mary", "29/02/2015", "31/03/2015", "310", "Mary", "01/03/2015", "31/03/2015", "310"});
     SetList(1260, {"Paul", "01/01/2015", "30/06/2015", "5000", "50"});
-    AddSpouse("Ann", {{712, "x"}, {1109, "Y"}, {1106, "1"}, {729, QStringList{"Mary", "01/07/2014", "14/10/2014", "1060"}}});
+    AddSpouse("Ann", {{712, "x"}, {1109, "Y"}, {1106, "1"},
+                      {729, QStringList{"Mary", "01/07/2014", "14/10/2014", "1060"}}});
     AddSpouse("Bea", {{712, "x"}, {1109, "N"}, {1106, "1"},
                       {728, QStringList{"Peter", "01/01/2015", "30/06/2015", "2000", "25"}}});
     AddDependant("Leap", "29/02/2000", {{744, QStringList{"You", "Peter", "01/07/2014", "30/06/2015", "1825"}}});
@@ -221,21 +222,18 @@ TEST_F(LodgmentPreProcessClaim, AnAwkwardYearComesOutAsPinned)
     AddDependant("Student", "01/03/1994",
                  {{728, 2.0}, {732, QStringList{"30/04/2015", "Ceased full time education", ""}}});
     AddDependant("Baby", "15/03/2015");
+    // Two children of one name share their periods once their care is the same.
+    AddDependant("Sam", "01/08/2009");
+    AddDependant("Sam", "20/11/2011",
+                 {{727, 60.0}, {732, QStringList{"01/01/2015", "Change of shared care percentage", "100"}}});
     EXPECT_TRUE(LodgmentPreProcess());
 
     QStringList lines;
     for (int kind : {19, 20, 22, 26})
         lines << Snapshot(kind);
-    const QString actual = lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
-    const QString name = QStringLiteral("awkward-family.txt");
-    QFile file(QStringLiteral(":/qarn/tests/calcgolden/") + name);
-    const QString golden = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    if (golden != actual) {
-        QFile out(QDir::temp().filePath(name));
-        if (out.open(QIODevice::WriteOnly))
-            out.write(actual.toUtf8());
-    }
-    EXPECT_EQ(actual.toStdString(), golden.toStdString()) << "the actual records are in the temporary folder";
+    QFile golden(QStringLiteral(":/qarn/tests/calcgolden/awkward-family.txt"));
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    EXPECT_EQ((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toStdString(), golden.readAll().toStdString());
 }
 
 } // namespace LodgmentPreProcessTestUnit

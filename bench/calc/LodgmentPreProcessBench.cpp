@@ -1,8 +1,9 @@
 // The lodgment pre-processing over a large family (3 spouses, 6 dependants with events,
 // 10 maintenance entries in every list), beside the item totals over the same return:
 // the host's totals pass runs both whenever a page with the navigation tree is shown.
-// Its floor is the same record traffic without the day-by-day passes: every record the
-// pre-processing rewrites opened and stored back as often as it does.
+// Its floor is the same pre-processing with the spouse at the year's end and the passes'
+// schedule worked out beforehand: the gate, and every record cleared, opened, written
+// and stored back as it does, without the day tests.
 #include "../../tests/calc/CalcTotalsFixture.h"
 #include "../../tests/calc/FamilyFixture.h"
 #include "QarnFramework/Common/TaxConstants.h"
@@ -90,31 +91,19 @@ void BM_LodgmentPreProcessLargeFamily(benchmark::State& state)
 }
 BENCHMARK(BM_LodgmentPreProcessLargeFamily)->Unit(benchmark::kMillisecond);
 
-// The floor: the spouse records twice (the mark at the year's end, then the
-// maintenance), the claimant, family-profile and dependant records once.
-void BM_SameRecordsOpenedAndStored(benchmark::State& state)
+// The floor: the pre-processing given what its day tests give.
+void BM_SamePreProcessingWithoutTheDayTests(benchmark::State& state)
 {
-    constexpr int ClaimantKind = 20;
-    constexpr int ProfileKind = 26;
     SetUpReturn();
     LodgmentPreProcess();
-    const std::pair<int, int> passes[] = {
-        {ATICalcs::SpouseKind, 2}, {ClaimantKind, 1}, {ProfileKind, 1}, {ATICalcs::DependantKind, 1}};
-    for (auto _ : state) {
-        for (const auto& [kind, times] : passes) {
-            for (int pass = 0; pass < times; ++pass) {
-                for (int number = 1, count = WorkSheetRecCount(kind); number <= count; ++number) {
-                    CreateWorksheet(kind, number);
-                    FreeWorksheet(kind, number);
-                }
-            }
-        }
-        benchmark::DoNotOptimize(GetFieldVal(1107));
-    }
+    const int spouse = ATICalcs::GetSpouse(TaxYearEnd());
+    const ATICalcs::TFamilySchedule schedule = ATICalcs::GetFamilySchedule();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LodgmentPreProcess(spouse, schedule));
     state.SetItemsProcessed(state.iterations());
     DestroyFields();
 }
-BENCHMARK(BM_SameRecordsOpenedAndStored)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SamePreProcessingWithoutTheDayTests)->Unit(benchmark::kMillisecond);
 
 void BM_CalcTotalsSameReturn(benchmark::State& state)
 {

@@ -4,9 +4,9 @@
 // family profiles. Inputs are the claimant fields and the records of worksheet kinds
 // 19 (spouses) and 22 (dependants); dates are day numbers.
 //
-// List fields are read once per call into entries of their fixed width; an entry whose
-// date cannot be read is skipped and a trailing partial entry is ignored, so that no
-// test raises on a return that carries odd input.
+// List fields are read into entries of their fixed width once per call, or once per
+// pass for the passes; an entry whose date cannot be read is skipped and a trailing
+// partial entry is ignored, so that no test raises on a return that carries odd input.
 #pragma once
 
 #include "QarnFramework/Common/RunTime.h"
@@ -134,5 +134,12 @@ int GetFTBSplit(TDateTime day);
 void UpdateWithDependants(TFamilyProfile& profile, TDateTime day);
 // Whether a period's codes may take a day's codes; existing becomes the merged codes.
 bool CompareCodes(QString& existing, const QString& added);
+
+// Both passes over one reading of the claimant's fields and the dependant records.
+struct TFamilySchedule {
+    TAllFamilyProfiles Profiles;
+    TPayersArray Payers;
+};
+TFamilySchedule GetFamilySchedule();
 
 } // namespace ATICalcs

@@ -105,13 +105,50 @@ void UpdateDependants()
     }
 }
 
+// The claimant record and the spouse and dependant records from the passes' schedule.
+void WriteSchedule(const ATICalcs::TFamilySchedule& schedule)
+{
+    FamilyWSProfileSetUp(schedule.Profiles);
+    constexpr int claimantListField = WorksheetBaseField + ClaimantKind;
+    ClearField(claimantListField);
+    CorrectInitField(claimantListField, dtWorksheet);
+    CreateWorksheet(ClaimantKind, 1);
+    UpdateClaimantZLTTags();
+    WriteMaintenance(schedule.Payers, 0, 720, 719);
+    FreeWorksheet(ClaimantKind, 1);
+
+    for (int number = 1, count = WorkSheetRecCount(ATICalcs::SpouseKind); number <= count; ++number) {
+        CreateWorksheet(ATICalcs::SpouseKind, number);
+        SetNumber(1110, number);
+        WriteMaintenance(schedule.Payers, number, 1108, 1107);
+        FreeWorksheet(ATICalcs::SpouseKind, number);
+    }
+    UpdateDependants();
+}
+
+// Without a family-assistance claim only the scratch fields and the claimant record go;
+// with one, the spouse marks are set before the passes read the records.
+template <typename TSpouse, typename TSchedule>
+bool PreProcess(TSpouse&& yearEndSpouse, TSchedule&& schedule)
+{
+    ClearFieldMaps();
+    if (AllFieldsNull({1246, 1247, 1248})) {
+        ClearField(WorksheetBaseField + ClaimantKind);
+        return true;
+    }
+    UpdateSpouseAtEndYear(yearEndSpouse());
+    WriteSchedule(schedule());
+    return true;
+}
+
 } // namespace LodgmentPreProcessUnit
 
 using namespace LodgmentPreProcessUnit;
 
-void UpdateSpouseAtEndYear()
+void UpdateSpouseAtEndYear() { UpdateSpouseAtEndYear(ATICalcs::GetSpouse(TaxYearEnd())); }
+
+void UpdateSpouseAtEndYear(int spouse)
 {
-    const int spouse = ATICalcs::GetSpouse(TaxYearEnd());
     for (int number = 1, count = WorkSheetRecCount(ATICalcs::SpouseKind); number <= count; ++number) {
         QString text;
         GetWorksheetStringField(ATICalcs::SpouseKind, number - 1, 712, text);
@@ -134,6 +171,11 @@ void FamilyWSProfileSetUp()
 {
     ATICalcs::TAllFamilyProfiles profiles;
     ATICalcs::GetFamilyProfiles(profiles);
+    FamilyWSProfileSetUp(profiles);
+}
+
+void FamilyWSProfileSetUp(const ATICalcs::TAllFamilyProfiles& profiles)
+{
     constexpr int listField = WorksheetBaseField + ProfileKind;
     ClearField(listField);
     CorrectInitField(listField, dtWorksheet);
@@ -167,30 +209,11 @@ void UpdateClaimantZLTTags()
 
 bool LodgmentPreProcess()
 {
-    ClearFieldMaps();
-    constexpr int claimantListField = WorksheetBaseField + ClaimantKind;
-    if (AllFieldsNull({1246, 1247, 1248})) {
-        ClearField(claimantListField);
-        return true;
-    }
-    UpdateSpouseAtEndYear();
-    FamilyWSProfileSetUp();
-    TPayersArray payers;
-    ATICalcs::CalculateTotalMaintenance(payers);
+    return PreProcess([] { return ATICalcs::GetSpouse(TaxYearEnd()); }, [] { return ATICalcs::GetFamilySchedule(); });
+}
 
-    ClearField(claimantListField);
-    CorrectInitField(claimantListField, dtWorksheet);
-    CreateWorksheet(ClaimantKind, 1);
-    UpdateClaimantZLTTags();
-    WriteMaintenance(payers, 0, 720, 719);
-    FreeWorksheet(ClaimantKind, 1);
-
-    for (int number = 1, count = WorkSheetRecCount(ATICalcs::SpouseKind); number <= count; ++number) {
-        CreateWorksheet(ATICalcs::SpouseKind, number);
-        SetNumber(1110, number);
-        WriteMaintenance(payers, number, 1108, 1107);
-        FreeWorksheet(ATICalcs::SpouseKind, number);
-    }
-    UpdateDependants();
-    return true;
+bool LodgmentPreProcess(int yearEndSpouse, const ATICalcs::TFamilySchedule& schedule)
+{
+    return PreProcess([yearEndSpouse] { return yearEndSpouse; },
+                      [&schedule]() -> const ATICalcs::TFamilySchedule& { return schedule; });
 }

@@ -222,6 +222,30 @@ TEST(FamilyDependants, AgeAndIncomeTest)
     }
 }
 
+TEST(FamilyDependants, ABirthdayOn29FebruaryFallsOn1MarchInACommonYear)
+{
+    // Neither in education: earning, the age and income test passes only under 5; without
+    // income, maintenance ends at 16 and the family profiles at 21.
+    const int earning = AddDependant("Earning", "29/02/2000", {{728, 1.0}, {719, 20000.0}});
+    const int idle = AddDependant("Idle", "29/02/2000", {{728, 1.0}});
+    struct TCase {
+        const char* day;
+        bool under;
+        bool maintenance;
+        bool profile;
+    };
+    const TCase cases[] = {
+        {"28/02/2000", false, false, false}, {"29/02/2000", true, true, true},   {"28/02/2005", true, true, true},
+        {"01/03/2005", false, true, true},   {"28/02/2016", false, true, true},  {"29/02/2016", false, false, true},
+        {"28/02/2021", false, false, true},  {"01/03/2021", false, false, false},
+    };
+    for (const TCase& c : cases) {
+        EXPECT_EQ(ThisKIDUnder(earning, D(c.day)), c.under) << c.day;
+        EXPECT_EQ(IsDependant(idle, 1, D(c.day)), c.maintenance) << c.day;
+        EXPECT_EQ(IsDependant(idle, 3, D(c.day)), c.profile) << c.day;
+    }
+}
+
 TEST(FamilyDependants, OtherFormTypesReadTheirEventTextsAsFormTypeOne)
 {
     const QStringList form1{"01/10/2014", "Went absent without claimant's consent", "",

@@ -9,6 +9,8 @@
 #include "core/FieldStore.h"
 #include "core/WorksheetStore.h"
 
+#include <QtCore/QFile>
+
 #include <gtest/gtest.h>
 
 namespace LodgmentPreProcessTestUnit {
@@ -177,6 +179,61 @@ TEST_F(LodgmentPreProcessClaim, ASecondRunGivesTheSameFields)
         second << Snapshot(kind);
     EXPECT_EQ(first, second);
     EXPECT_EQ(List(20, 1, 719), QStringList({"1", "830"}));
+}
+
+// A family whose dates fall awkwardly in a year without 29 February: a spouse for part
+// of the year, then none, then another whose split changes at the month's end; a child
+// turning 16, one leaving, one absent too long then gone overseas, one dying, a student
+// turning 21, a baby born in March, two children of one name; the claimant away, blind,
+// with a claim period of the office and a spell as a foreign resident. Every record
+// written is pinned.
+TEST_F(LodgmentPreProcessClaim, AnAwkwardYearComesOutAsPinned)
+{
+    SetList(1264, {"Peter", "Paul", "Mary"});
+    SetList(1249, {"01/11/2013", "20/05/2014", "01/08/2014", "15/03/2015"});
+    SetList(1252, {"01/09/2014", "14/09/2014"});
+    SetList(1266, {"Australian resident", "01/07/2014", "30/06/2015", "Foreign resident", "20/04/2015", "05/05/2015"});
+    SetFieldChecked(1290);
+    SetList(1291, {"You", "01/12/2014", "05/12/2014", "Bea", "27/02/2015", "02/03/2015"});
+    SetList(1250, {"Ann", "01/07/2014", "14/10/2014", "", "Single", "15/10/2014", "31/12/2014", "", "Bea",
+                   "01/01/2015", "28/02/2015", "60", "Bea", "01/03/2015", "30/06/2015", "40"});
+    SetList(1261, {"Peter", "01/07/2014", "30/06/2015", "3650.00", "Paul", "15/10/2014", "28/02/2015", "1000",
+                   "Mary", "29/02/2015", "31/03/2015", "310", "Mary", "01/03/2015", "31/03/2015", "310"});
+    SetList(1260, {"Paul", "01/01/2015", "30/06/2015", "5000", "50"});
+    AddSpouse("Ann", {{712, "x"}, {1109, "Y"}, {1106, "1"},
+                      {729, QStringList{"Mary", "01/07/2014", "14/10/2014", "1060"}}});
+    AddSpouse("Bea", {{712, "x"}, {1109, "N"}, {1106, "1"},
+                      {728, QStringList{"Peter", "01/01/2015", "30/06/2015", "2000", "25"}}});
+    AddDependant("Leap", "29/02/2000", {{744, QStringList{"You", "Peter", "01/07/2014", "30/06/2015", "1825"}}});
+    AddDependant("Sixteen", "15/01/1999",
+                 {{719, 20000.0}, {743, QStringList{"You", "Mary", "01/07/2014", "31/03/2015", "2000", "50"}}});
+    AddDependant("Goes", "10/10/2008",
+                 {{732, QStringList{"01/11/2014", "Change of shared care percentage", "35", "31/01/2015",
+                                    "Ceased being an Australian resident / ceased living with the claimant", ""}}});
+    AddDependant("Absent", "01/05/2006",
+                 {{731, 1.0},
+                  {1101, "1"},
+                  {747, QStringList{"01/04/2015", ""}},
+                  {732, QStringList{"01/09/2014", "Went absent without claimant's consent", "", "01/12/2014",
+                                    "End of period of absence without consent", ""}}});
+    AddDependant("Dies", "05/06/2012",
+                 {{732, QStringList{"28/02/2015", "Deceased", ""}},
+                  {744, QStringList{"Bea", "Paul", "01/01/2015", "30/06/2015", "900"}}});
+    AddDependant("Student", "01/03/1994",
+                 {{728, 2.0}, {732, QStringList{"30/04/2015", "Ceased full time education", ""}}});
+    AddDependant("Baby", "15/03/2015");
+    // Two children of one name share their periods once their care is the same.
+    AddDependant("Sam", "01/08/2009");
+    AddDependant("Sam", "20/11/2011",
+                 {{727, 60.0}, {732, QStringList{"01/01/2015", "Change of shared care percentage", "100"}}});
+    EXPECT_TRUE(LodgmentPreProcess());
+
+    QStringList lines;
+    for (int kind : {19, 20, 22, 26})
+        lines << Snapshot(kind);
+    QFile golden(QStringLiteral(":/qarn/tests/calcgolden/awkward-family.txt"));
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    EXPECT_EQ((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toStdString(), golden.readAll().toStdString());
 }
 
 } // namespace LodgmentPreProcessTestUnit

@@ -458,6 +458,20 @@ std::shared_ptr<TSoapObject> ReadSegment(int field)
 
 } // namespace PrefillSectionUnit
 
+void SaveAnswerPayload(const TSoapObject& payload)
+{
+    using namespace PrefillSectionUnit;
+    const QString text = ObjToXML(payload);
+    StoreFieldText(StoredPayloadField, text);
+    // The stored text is read as a payload, and never beyond the reader's size limit.
+    const QStringList* lines = GetFieldLst(StoredPayloadField);
+    if (!lines || text.trimmed().isEmpty() || &payload.Type() != FindPrefillType(QStringLiteral("ITRDataType"))
+        || text.size() > MaxSoapResponseSize / 3)
+        return;
+    if (std::shared_ptr<TSoapObject> read = CopyAsReadBack(payload))
+        ReadSegments[StoredPayloadField] = {*lines, std::move(read)};
+}
+
 std::shared_ptr<const TSoapObject> ReadMessageSegment(int field)
 {
     return PrefillSectionUnit::ReadSegment(field);

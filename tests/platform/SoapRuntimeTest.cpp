@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace SoapRuntimeTestUnit {
 
 const char* const colours[] = {"Red", "Green", "Blue"};
@@ -300,4 +302,93 @@ TEST(SoapRuntime, TextsAreEscapedAsTheirPlaceNeeds)
                          "<Flag>false</Flag><Colour>Red</Colour><Child><Name></Name></Child><Wrapped><Item><Name></Name>"
                          "</Item></Wrapped></TestMessage></Root>"),
               xml);
+}
+
+namespace SoapRuntimeTestUnit {
+
+// Every slot of both objects, nested objects and items included, is the same.
+void ExpectSame(const TSoapObject& copy, const TSoapObject& read, const std::string& where)
+{
+    ASSERT_EQ(&copy.Type(), &read.Type()) << where;
+    for (int i = 0; i < copy.Type().ElementCount(); ++i) {
+        const TSoapValue& a = copy.Value(i);
+        const TSoapValue& b = read.Value(i);
+        const std::string at = where + "/" + copy.Type().ElementAt(i).Name;
+        EXPECT_EQ(a.Specified, b.Specified) << at;
+        EXPECT_EQ(a.Nil, b.Nil) << at;
+        EXPECT_EQ(a.Text, b.Text) << at;
+        EXPECT_EQ(a.Number, b.Number) << at;
+        EXPECT_EQ(a.When, b.When) << at;
+        EXPECT_EQ(a.When.timeSpec(), b.When.timeSpec()) << at;
+        EXPECT_EQ(a.TextItems, b.TextItems) << at;
+        ASSERT_EQ(bool(a.Object), bool(b.Object)) << at;
+        if (a.Object)
+            ExpectSame(*a.Object, *b.Object, at);
+        ASSERT_EQ(a.Items.size(), b.Items.size()) << at;
+        for (size_t k = 0; k < a.Items.size(); ++k)
+            ExpectSame(*a.Items[k], *b.Items[k], at + "[" + std::to_string(k) + "]");
+    }
+}
+
+} // namespace SoapRuntimeTestUnit
+
+TEST(SoapRuntime, ACopyAsReadBackIsWhatReadingTheWrittenDocumentGivesOrNone)
+{
+    using namespace SoapRuntimeTestUnit;
+    using TChange = std::function<void(TSoapObject&)>;
+    const auto text = [](const char* name, const QString& value) {
+        return TChange([=](TSoapObject& m) { m.SetText(name, value); });
+    };
+    const auto number = [](const char* name, int64_t value) {
+        return TChange([=](TSoapObject& m) { m.SetNumber(name, value); });
+    };
+    const auto itemName = [](const QString& value) {
+        return TChange([=](TSoapObject& m) { m.AppendItem("Wrapped").SetText("Name", value); });
+    };
+    struct TCase {
+        const char* Name;
+        TChange Change;
+        bool Copied;
+    };
+    const TCase cases[] = {
+        {"required values left unset", [](TSoapObject&) {}, true},
+        {"plain and escaped text", text("Req", QStringLiteral("a & <b> \t\n \u00e9 \U0001F600")), true},
+        {"padded amount", text("Amount", " 12.50 "), true},
+        {"empty amount", text("Amount", ""), true},
+        {"date with an offset", [](TSoapObject& m) {
+             m.SetDateTime("When", QDateTime(QDate(2014, 7, 1), QTime(9, 8, 7, 6), Qt::OffsetFromUTC, 36000));
+         }, true},
+        {"flag other than one", number("Flag", 5), true},
+        {"colour out of range", number("Colour", 7), true},
+        {"nil", [](TSoapObject& m) { m.SetNil("Maybe"); }, true},
+        {"items and text items", [](TSoapObject& m) {
+             m.AppendItem("Wrapped").SetText("Name", "w");
+             m.AppendItem("Repeat").SetText("Name", "r");
+             m.AppendTextItem("Texts", "t");
+             m.SetObject("Child", NewItem());
+         }, true},
+        {"CR", text("Req", "a\r\nb"), false},
+        {"blanks alone", text("Opt", " \t "), false},
+        {"lone surrogate", text("Req", QString(QChar(0xD800))), false},
+        {"non-character", text("Req", QString(QChar(0xFFFE))), false},
+        {"count beyond 32 bits", number("Count", int64_t(1) << 40), false},
+        {"amount the reader refuses", text("Amount", "1e5"), false},
+        {"date beyond 9999", [](TSoapObject& m) { m.SetDateTime("When", QDateTime(QDate(10000, 1, 1), QTime(0, 0), Qt::UTC)); }, false},
+        {"attribute", text("version", "3"), false},
+        {"nested attribute", [](TSoapObject& m) { m.AppendItem("Repeat").SetNumber("code", 1); }, false},
+        {"CR in an item", itemName("x\ry"), false},
+        {"CR in a text item", [](TSoapObject& m) { m.AppendTextItem("Texts", "x\r"); }, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TSoapObject message(MessageType());
+        c.Change(message);
+        const std::unique_ptr<TSoapObject> copy = CopyAsReadBack(message);
+        EXPECT_EQ(bool(copy), c.Copied);
+        if (!copy)
+            continue;
+        TSoapObject read(MessageType());
+        ReadSoapDocument(WriteSoapDocument(message, "Root", "urn:TestNamespace", "urn:svc/"), read);
+        ExpectSame(*copy, read, "TestMessage");
+    }
 }

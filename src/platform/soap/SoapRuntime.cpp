@@ -696,6 +696,173 @@ void AppendStartTag(QByteArray& out, std::string_view name, std::initializer_lis
     out.append('>');
 }
 
+// Whether a text written as element content reads back as itself: no CR (the parser
+// makes LF of it), no blanks alone (the parser drops them), only characters the writer
+// keeps and the screen lets through.
+bool TextReadsBack(const QString& text)
+{
+    const char16_t* const p = reinterpret_cast<const char16_t*>(text.utf16());
+    const qsizetype n = text.size();
+    bool blank = true;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = p[i];
+        if (c == u' ' || c == u'\t' || c == u'\n')
+            continue;
+        blank = false;
+        if ((c > 0x20 && c < 0xD800) || (c >= 0xE000 && c <= 0xFFFD))
+            continue;
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < n && p[i + 1] >= 0xDC00 && p[i + 1] <= 0xDFFF) {
+            ++i;
+            continue;
+        }
+        return false;
+    }
+    return n == 0 || !blank;
+}
+
+// Follows the writer and then the reader over one object, building what the reader
+// would build; false where it cannot be sure.
+class TReadBack {
+public:
+    bool Copy(const TSoapObject& from, TSoapObject& to)
+    {
+        const TSoapType& type = from.Type();
+        if (!Known(type))
+            return false;
+        const int count = type.ElementCount();
+        for (int index = 0; index < count; ++index) {
+            const TSoapElement& element = type.ElementAt(index);
+            const TSoapValue& value = from.Value(index);
+            if (element.Attribute) {
+                if (value.Specified || !element.Optional)
+                    return false;
+                continue;
+            }
+            if (!CopyValue(element, value, to.Value(index)))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    // A type the reader finds every element of by its name.
+    bool Known(const TSoapType& type)
+    {
+        if (&type == FLastType)
+            return true;
+        for (const TSoapType* known : FTypes)
+            if (known == &type)
+                return FLastType = &type, true;
+        const int count = type.ElementCount();
+        for (int i = 0; i < count; ++i) {
+            const char* name = type.ElementAt(i).Name;
+            if (std::strchr(name, ':') || IndexOfName(type, name) != i)
+                return false;
+        }
+        FTypes.push_back(&type);
+        FLastType = &type;
+        return true;
+    }
+
+    bool CopyItem(const TSoapType* itemType, const TSoapObject* item, std::unique_ptr<TSoapObject>& to)
+    {
+        if (!item || &item->Type() != itemType)
+            return false;
+        to = itemType->Create();
+        return Copy(*item, *to);
+    }
+
+    bool CopyValue(const TSoapElement& element, const TSoapValue& value, TSoapValue& to)
+    {
+        switch (element.Kind) {
+        case TSoapKind::Object:
+            if (value.Object && !value.Nil) {
+                // The reader passes over an object it cannot make.
+                if (!element.ItemType || !element.ItemType->Create)
+                    return true;
+                to.Specified = true;
+                return CopyItem(element.ItemType, value.Object.get(), to.Object);
+            }
+            if (element.Nillable && (value.Nil || !element.Optional || value.Specified))
+                to.Specified = to.Nil = true;
+            return true;
+        case TSoapKind::List: {
+            const bool wrapped = element.ItemName && *element.ItemName;
+            const size_t count = element.ItemType ? value.Items.size() : size_t(value.TextItems.size());
+            if (count == 0 && (!wrapped || (element.Optional && !value.Specified)))
+                return true;
+            if (AnyItemName(element) && !element.ItemType)
+                return false;
+            to.Specified = true;
+            if (!element.ItemType) {
+                for (const QString& text : value.TextItems) {
+                    if (!TextReadsBack(text))
+                        return false;
+                    to.TextItems.append(text);
+                }
+                return true;
+            }
+            if (!element.ItemType->Create)
+                return true;
+            to.Items.resize(count);
+            for (size_t i = 0; i < count; ++i)
+                if (!CopyItem(element.ItemType, value.Items[i].get(), to.Items[i]))
+                    return false;
+            return true;
+        }
+        default:
+            break;
+        }
+        if (!value.Specified && element.Optional)
+            return true;
+        to.Specified = true;
+        if (value.Nil && element.Nillable) {
+            to.Nil = true;
+            return true;
+        }
+        switch (element.Kind) {
+        case TSoapKind::Text:
+            to.Text = value.Text;
+            return TextReadsBack(value.Text);
+        case TSoapKind::Decimal:
+            to.Text = value.Text.trimmed();
+            return TextReadsBack(value.Text) && (to.Text.isEmpty() || IsDecimalText(to.Text));
+        case TSoapKind::Int:
+            to.Number = value.Number;
+            return value.Number >= INT32_MIN && value.Number <= INT32_MAX;
+        case TSoapKind::Unsigned:
+            to.Number = value.Number;
+            return value.Number >= 0 && value.Number <= int64_t(UINT32_MAX);
+        case TSoapKind::Boolean:
+            to.Number = value.Number ? 1 : 0;
+            return true;
+        case TSoapKind::DateTime:
+            if (!value.When.isValid()) {
+                to.When = QDateTime::fromString(QString(), Qt::ISODateWithMs).toUTC();
+                return true;
+            }
+            to.When = value.When.toUTC();
+            return to.When.date().year() >= 1 && to.When.date().year() <= 9999;
+        case TSoapKind::Enum: {
+            if (element.EnumCount <= 0)
+                return false;
+            const QString name = ScalarText(element, value);
+            if (name != name.trimmed() || !TextReadsBack(name))
+                return false;
+            for (int i = element.EnumCount - 1; i >= 0; --i)
+                if (name == Q(element.EnumNames[i]))
+                    return to.Number = i, true;
+            return false;
+        }
+        default:
+            return false;
+        }
+    }
+
+    std::vector<const TSoapType*> FTypes;
+    const TSoapType* FLastType = nullptr;
+};
+
 QMutex registryLock;
 QMap<QString, const TSoapType*>& Registry()
 {
@@ -961,4 +1128,14 @@ const TSoapType* FindSoapType(const QString& name)
 {
     QMutexLocker locker(&SoapRuntimeUnit::registryLock);
     return SoapRuntimeUnit::Registry().value(name, nullptr);
+}
+
+std::unique_ptr<TSoapObject> CopyAsReadBack(const TSoapObject& object)
+{
+    if (!object.Type().Create)
+        return nullptr;
+    std::unique_ptr<TSoapObject> copy = object.Type().Create();
+    if (&copy->Type() != &object.Type() || !SoapRuntimeUnit::TReadBack().Copy(object, *copy))
+        return nullptr;
+    return copy;
 }

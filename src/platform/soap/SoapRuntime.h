@@ -163,6 +163,12 @@ void ReadSoapDocument(const QByteArray& text, TSoapObject& object);
 // A new object of the type that names root's first child, when the registry holds that
 // type; nullptr otherwise. Raises ESoapError as ReadSoapDocument.
 std::unique_ptr<TSoapObject> ReadRegisteredSoapDocument(const QByteArray& text);
+// What ReadSoapDocument gives for the document WriteSoapDocument writes of the object,
+// into an object of the same type, made without writing or reading; nullptr where that
+// reading might give anything else or fail (the document must then be read), e.g. for a
+// text with CR or blanks alone, a value the reader refuses, an attribute. The document's
+// size against MaxSoapResponseSize is the caller's to check.
+std::unique_ptr<TSoapObject> CopyAsReadBack(const TSoapObject& object);
 
 // The closed registry of message types by name (filled by explicit registration at
 // start-up, never from a name found in a document).

@@ -383,12 +383,54 @@ TEST(SoapRuntime, ACopyAsReadBackIsWhatReadingTheWrittenDocumentGivesOrNone)
         SCOPED_TRACE(c.Name);
         TSoapObject message(MessageType());
         c.Change(message);
-        const std::unique_ptr<TSoapObject> copy = CopyAsReadBack(message);
+        bool alike = false;
+        const std::unique_ptr<TSoapObject> copy = CopyAsReadBack(message, &alike);
         EXPECT_EQ(bool(copy), c.Copied);
         if (!copy)
             continue;
+        const QByteArray written = WriteSoapDocument(message, "Root", "urn:TestNamespace", "urn:svc/");
         TSoapObject read(MessageType());
-        ReadSoapDocument(WriteSoapDocument(message, "Root", "urn:TestNamespace", "urn:svc/"), read);
+        ReadSoapDocument(written, read);
         ExpectSame(*copy, read, "TestMessage");
+        EXPECT_EQ(alike, WriteSoapDocument(*copy, "Root", "urn:TestNamespace", "urn:svc/") == written);
     }
+}
+
+TEST(SoapRuntime, AnElementWrittenInOneDocumentIsWrittenAsItStandsInAnother)
+{
+    using namespace SoapRuntimeTestUnit;
+    const auto full = [] {
+        auto message = NewMessage();
+        message->SetText("B1", "base");
+        message->SetText("Req", "r & <s>");
+        message->SetNumber("Colour", 1);
+        message->SetNil("Maybe");
+        message->SetObject("Child", NewItem());
+        message->AppendItem("Wrapped").SetText("Name", "w");
+        message->AppendItem("Repeat").SetText("Name", "r");
+        message->AppendTextItem("Texts", "t");
+        message->SetText("Foreign", "f");
+        return message;
+    };
+    const auto document = [](const TSoapObject& message, std::vector<TSoapSpan>& spans, int substitute = -1,
+                             QByteArrayView text = {}) {
+        return WriteSoapDocument(message, "Root", "urn:TestNamespace", "urn:svc/", spans, substitute, text);
+    };
+    std::vector<TSoapSpan> spans;
+    const QByteArray written = document(*full(), spans);
+    EXPECT_EQ(written, WriteSoapDocument(*full(), "Root", "urn:TestNamespace", "urn:svc/"));
+    ASSERT_EQ(spans.size(), size_t(MessageType().ElementCount()));
+    for (int i = 0; i < MessageType().ElementCount(); ++i) {
+        if (MessageType().ElementAt(i).Attribute)
+            continue;
+        SCOPED_TRACE(MessageType().ElementAt(i).Name);
+        TSoapObject one(MessageType());
+        one.Value(i) = std::move(full()->Value(i));
+        std::vector<TSoapSpan> unused;
+        const QByteArray element = written.mid(spans[size_t(i)].Begin, spans[size_t(i)].End - spans[size_t(i)].Begin);
+        EXPECT_EQ(document(TSoapObject(MessageType()), unused, i, element), document(one, unused));
+    }
+    // An unset optional element stands nowhere; the others where they are written.
+    EXPECT_EQ(spans[1].Begin, spans[1].End);
+    EXPECT_EQ(written.mid(spans[2].Begin, spans[2].End - spans[2].Begin), "<Req>r &amp; &lt;s&gt;</Req>");
 }

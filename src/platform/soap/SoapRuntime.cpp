@@ -276,6 +276,13 @@ class TWriter {
 public:
     TWriter(const QString& serviceNamespace, QByteArray& out) : FServiceNamespace(Std(serviceNamespace)), FOut(out) {}
 
+    // The elements of one object (the document's): where each is written goes to spans,
+    // and the element at substitute is the text given rather than its value.
+    const TSoapObject* Root = nullptr;
+    std::vector<TSoapSpan>* Spans = nullptr;
+    int Substitute = -1;
+    QByteArrayView SubstituteText;
+
     // The element of an object: its start tag (with xmlns when declareNs), the object's
     // attributes, its elements and the end tag.
     void WriteObjectElement(std::string_view name, std::string_view ns, bool declareNs, const TSoapObject& object)
@@ -313,10 +320,24 @@ private:
     // The object's elements, inside an element whose default namespace is currentNs.
     void WriteObject(const TSoapObject& object, std::string_view currentNs)
     {
+        const bool root = &object == Root;
         ForEachElement(object.Type(), [&](const TSoapElement& element, int index, const TSoapType& declaring) {
             if (element.Attribute)
                 return;
-            const TSoapValue& value = object.Value(index);
+            const qsizetype begin = FOut.size();
+            if (root && index == Substitute)
+                FOut.append(SubstituteText);
+            else
+                WriteElement(object.Value(index), element, declaring, currentNs);
+            if (root && Spans)
+                (*Spans)[size_t(index)] = {begin, FOut.size()};
+        });
+    }
+
+    void WriteElement(const TSoapValue& value, const TSoapElement& element, const TSoapType& declaring,
+                      std::string_view currentNs)
+    {
+        {
             // An element's namespace: its own, else that of the type that declares it.
             std::string_view ns = element.Namespace;
             if (ns.empty())
@@ -347,7 +368,7 @@ private:
                 CloseTag(element.Name);
                 break;
             }
-        });
+        }
     }
 
     void WriteList(const TSoapElement& element, const TSoapValue& value, std::string_view ns, std::string_view currentNs)
@@ -724,6 +745,9 @@ bool TextReadsBack(const QString& text)
 // would build; false where it cannot be sure.
 class TReadBack {
 public:
+    // Whether the copy so far is written as the object is.
+    bool Alike = true;
+
     bool Copy(const TSoapObject& from, TSoapObject& to)
     {
         const TSoapType& type = from.Type();
@@ -779,7 +803,7 @@ private:
             if (value.Object && !value.Nil) {
                 // The reader passes over an object it cannot make.
                 if (!element.ItemType || !element.ItemType->Create)
-                    return true;
+                    return Alike = false, true;
                 to.Specified = true;
                 return CopyItem(element.ItemType, value.Object.get(), to.Object);
             }
@@ -803,7 +827,7 @@ private:
                 return true;
             }
             if (!element.ItemType->Create)
-                return true;
+                return Alike = count == 0 && Alike, true;
             to.Items.resize(count);
             for (size_t i = 0; i < count; ++i)
                 if (!CopyItem(element.ItemType, value.Items[i].get(), to.Items[i]))
@@ -826,6 +850,7 @@ private:
             return TextReadsBack(value.Text);
         case TSoapKind::Decimal:
             to.Text = value.Text.trimmed();
+            Alike = Alike && to.Text.size() == value.Text.size();
             return TextReadsBack(value.Text) && (to.Text.isEmpty() || IsDecimalText(to.Text));
         case TSoapKind::Int:
             to.Number = value.Number;
@@ -887,29 +912,56 @@ const TSoapElement& TSoapType::ElementAt(int index) const
 
 namespace SoapRuntimeUnit {
 
+template <typename Name>
+bool SameName(const char* elementName, const Name& name)
+{
+    qsizetype i = 0;
+    for (; i < name.size(); ++i)
+        if (elementName[i] == '\0' || uint32_t(name[i].unicode()) != uchar(elementName[i]))
+            return false;
+    return elementName[i] == '\0';
+}
+
 // Handlers look names up by the hundred thousand: compared where they stand, and left at
 // the first character that differs.
 template <typename Name>
-int IndexOfChars(const TSoapType& type, const Name& name)
+int ScanForName(const TSoapType& type, const Name& name)
 {
-    const auto same = [&](const char* elementName) {
-        qsizetype i = 0;
-        for (; i < name.size(); ++i)
-            if (elementName[i] == '\0' || uint32_t(name[i].unicode()) != uchar(elementName[i]))
-                return false;
-        return elementName[i] == '\0';
-    };
     int offset = 0;
     if (type.Base) {
-        const int inBase = IndexOfChars(*type.Base, name);
+        const int inBase = ScanForName(*type.Base, name);
         if (inBase >= 0)
             return inBase;
         offset = type.Base->ElementCount();
     }
     for (size_t j = 0; j < type.Elements.size(); ++j)
-        if (same(type.Elements[j].Name))
+        if (SameName(type.Elements[j].Name, name))
             return offset + int(j);
     return -1;
+}
+
+// Mostly the same few names, held in the same strings, in the same types: where a name
+// was found last is tried first, and taken when the element there has that name (a
+// scan finds the first element of a name, so that is still the first).
+template <typename Name>
+int IndexOfChars(const TSoapType& type, const Name& name)
+{
+    struct THint {
+        const TSoapType* Type = nullptr;
+        const void* Text = nullptr;
+        qsizetype Size = 0;
+        int Index = 0;
+    };
+    thread_local THint hints[64];
+    const uintptr_t key = (reinterpret_cast<uintptr_t>(&type) >> 3) ^ (reinterpret_cast<uintptr_t>(name.data()) >> 1);
+    THint& hint = hints[(key ^ (key >> 6) ^ (key >> 12)) & 63];
+    if (hint.Type == &type && hint.Text == name.data() && hint.Size == name.size()
+        && SameName(type.ElementAt(hint.Index).Name, name))
+        return hint.Index;
+    const int index = ScanForName(type, name);
+    if (index >= 0)
+        hint = {&type, name.data(), name.size(), index};
+    return index;
 }
 
 } // namespace SoapRuntimeUnit
@@ -1087,12 +1139,25 @@ void ReadSoapResponse(const QByteArray& envelope, TSoapObject& message, bool wra
 QByteArray WriteSoapDocument(const TSoapObject& object, const QString& root, const QString& rootNamespace,
                              const QString& serviceNamespace)
 {
+    std::vector<TSoapSpan> spans;
+    return WriteSoapDocument(object, root, rootNamespace, serviceNamespace, spans, -1, {});
+}
+
+QByteArray WriteSoapDocument(const TSoapObject& object, const QString& root, const QString& rootNamespace,
+                             const QString& serviceNamespace, std::vector<TSoapSpan>& spans, int substitute,
+                             QByteArrayView substituteText)
+{
     using namespace SoapRuntimeUnit;
     const std::string rootName = Std(root);
     const std::string rootNs = Std(rootNamespace);
     QByteArray out(Declaration);
     AppendStartTag(out, rootName.c_str(), {{"xmlns", rootNs}, {"xmlns:xsd", XsdNs}, {"xmlns:xsi", XsiNs}});
     TWriter writer(serviceNamespace, out);
+    spans.assign(size_t(object.Type().ElementCount()), TSoapSpan());
+    writer.Root = &object;
+    writer.Spans = &spans;
+    writer.Substitute = substitute;
+    writer.SubstituteText = substituteText;
     const std::string ns = writer.ObjectNamespace(object, Std(serviceNamespace));
     writer.WriteObjectElement(object.Type().Name, ns, ns != rootNs, object);
     out.append("</" + QByteArray(rootName.c_str()) + ">");
@@ -1130,12 +1195,15 @@ const TSoapType* FindSoapType(const QString& name)
     return SoapRuntimeUnit::Registry().value(name, nullptr);
 }
 
-std::unique_ptr<TSoapObject> CopyAsReadBack(const TSoapObject& object)
+std::unique_ptr<TSoapObject> CopyAsReadBack(const TSoapObject& object, bool* writtenAlike)
 {
     if (!object.Type().Create)
         return nullptr;
     std::unique_ptr<TSoapObject> copy = object.Type().Create();
-    if (&copy->Type() != &object.Type() || !SoapRuntimeUnit::TReadBack().Copy(object, *copy))
+    SoapRuntimeUnit::TReadBack readBack;
+    if (&copy->Type() != &object.Type() || !readBack.Copy(object, *copy))
         return nullptr;
+    if (writtenAlike)
+        *writtenAlike = readBack.Alike;
     return copy;
 }

@@ -434,3 +434,26 @@ TEST(SoapRuntime, AnElementWrittenInOneDocumentIsWrittenAsItStandsInAnother)
     EXPECT_EQ(spans[1].Begin, spans[1].End);
     EXPECT_EQ(written.mid(spans[2].Begin, spans[2].End - spans[2].Begin), "<Req>r &amp; &lt;s&gt;</Req>");
 }
+
+TEST(SoapRuntime, DatesAreWrittenAsTheirInstantInUtc)
+{
+    using namespace SoapRuntimeTestUnit;
+    const QDateTime dates[] = {
+        QDateTime(QDate(1970, 1, 1), QTime(0, 0), Qt::UTC),
+        QDateTime(QDate(1969, 12, 31), QTime(23, 59, 59, 999), Qt::UTC),
+        QDateTime(QDate(2000, 2, 29), QTime(12, 0, 0, 5), Qt::OffsetFromUTC, 36000),
+        QDateTime(QDate(2100, 3, 1), QTime(0, 0, 0, 1), Qt::OffsetFromUTC, -3600),
+        QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC),
+        QDateTime(QDate(1600, 2, 29), QTime(1, 2, 3, 4), Qt::UTC),
+        QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999), Qt::UTC),
+        QDateTime(QDate(10000, 1, 1), QTime(0, 0), Qt::UTC),
+        QDateTime(QDate(-1, 12, 31), QTime(0, 0), Qt::UTC),
+    };
+    for (const QDateTime& when : dates) {
+        SCOPED_TRACE(when.toString(Qt::ISODateWithMs).toStdString());
+        TSoapObject message(MessageType());
+        message.SetDateTime("When", when);
+        const QString text = QString::fromUtf8(WriteSoapDocument(message, "Root", "urn:TestNamespace", "urn:svc/"));
+        EXPECT_TRUE(text.contains("<When>" + when.toUTC().toString(Qt::ISODateWithMs) + "</When>")) << text.toStdString();
+    }
+}

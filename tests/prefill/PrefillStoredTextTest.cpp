@@ -3,6 +3,8 @@
 // first run and after a second over the first. The answers carry what reads back
 // differently from how it was downloaded (CR, whitespace-only CDATA, a required value
 // left out, padded amounts) and what must survive (references, tabs, wide characters).
+#include "PrefillResponses.h"
+
 #include "prefill/PrefillRun.h"
 #include "prefill/PrefillSection.h"
 #include "prefill/PrefillTypes.h"
@@ -18,48 +20,38 @@
 
 namespace PrefillStoredTextTestUnit {
 
-QString Item(const char* name, const QString& value)
-{
-    return QStringLiteral("<%1><Value>%2</Value></%1>").arg(QLatin1String(name), value);
-}
-
 // Summaries as the service sends them; with awkward, every seventh carries one oddity.
-QByteArray Answer(int count, bool awkward)
+QString Answer(int count, bool awkward)
 {
     const QStringList names = {QStringLiteral("Payer &amp; Sons &lt;Pty&gt;"), QStringLiteral("Zo\u00eb \u5317\u4eac \U0001F600"),
                                QStringLiteral("Line&#13;&#10;Break"), QStringLiteral("Lone&#13;CR"),
                                QStringLiteral("<![CDATA[   ]]>"), QStringLiteral("  padded\tname  "),
                                QStringLiteral("ctl&#1;char")};
-    QString text = QStringLiteral("<R><ITRData><IndividualNonBusinessPaymentSummary>");
+    QString text = QStringLiteral("<IndividualNonBusinessPaymentSummary>");
     for (int i = 0; i < count; ++i) {
         const bool odd = awkward && i % 7 == 3;
         const QString name = odd ? names.at((i / 7) % names.size()) : QStringLiteral("Payer %1").arg(i);
         const QString gross = odd && i % 2 ? QStringLiteral(" %1.50 ").arg(2000 + i) : QStringLiteral("%1.50").arg(2000 + i);
-        text += QStringLiteral("<IndividualNonBusinessPaymentSummaryType>") + Item("PaymentSummaryType", "I")
-            + Item("PayerABN", QStringLiteral("5100000%1").arg(i)) + Item("PayerName", name)
-            + (odd ? QStringLiteral("<PaymentPeriodStartDate/>") : Item("PaymentPeriodStartDate", "2014-07-01T00:00:00.000Z"))
-            + Item("PaymentPeriodEndDate", "2015-06-30T10:00:00+10:00") + Item("TotalAmtTaxPaid", QStringLiteral("%1.25").arg(300 + i))
-            + Item("LumpSumA", QStringLiteral("%1").arg(i % 3 ? 0 : 100 + i)) + Item("TotalAllowancesAmt", QStringLiteral("%1.10").arg(i % 5))
-            + Item("GrossPaymentAmt", gross) + Item("IncomeType", i % 4 ? "S" : "P")
-            + Item("OtherIncome", QStringLiteral("%1").arg(i % 6)) + Item("ReportedFringeBenefits", QStringLiteral("%1").arg(i % 9))
-            + Item("ReportableEmployerSuperContributionsAmt", QStringLiteral("%1").arg(i % 11))
-            + Item("UnionAndProfessionalFees", QStringLiteral("%1.5").arg(i % 13)) + Item("LumpSumE", QStringLiteral("%1").arg(i % 17))
-            + Item("CDEPPaymentAmt", QStringLiteral("%1").arg(i % 19)) + Item("DeductibleUPPAmt", QStringLiteral("%1.75").arg(i % 4))
+        text += QStringLiteral("<IndividualNonBusinessPaymentSummaryType>") + PrefillItem("PaymentSummaryType", "I")
+            + PrefillItem("PayerABN", QStringLiteral("5100000%1").arg(i)) + PrefillItem("PayerName", name)
+            + (odd ? QStringLiteral("<PaymentPeriodStartDate/>") : PrefillItem("PaymentPeriodStartDate", "2014-07-01T00:00:00.000Z"))
+            + PrefillItem("PaymentPeriodEndDate", "2015-06-30T10:00:00+10:00") + PrefillItem("TotalAmtTaxPaid", QStringLiteral("%1.25").arg(300 + i))
+            + PrefillItem("LumpSumA", QStringLiteral("%1").arg(i % 3 ? 0 : 100 + i)) + PrefillItem("TotalAllowancesAmt", QStringLiteral("%1.10").arg(i % 5))
+            + PrefillItem("GrossPaymentAmt", gross) + PrefillItem("IncomeType", i % 4 ? "S" : "P")
+            + PrefillItem("OtherIncome", QStringLiteral("%1").arg(i % 6)) + PrefillItem("ReportedFringeBenefits", QStringLiteral("%1").arg(i % 9))
+            + PrefillItem("ReportableEmployerSuperContributionsAmt", QStringLiteral("%1").arg(i % 11))
+            + PrefillItem("UnionAndProfessionalFees", QStringLiteral("%1.5").arg(i % 13)) + PrefillItem("LumpSumE", QStringLiteral("%1").arg(i % 17))
+            + PrefillItem("CDEPPaymentAmt", QStringLiteral("%1").arg(i % 19)) + PrefillItem("DeductibleUPPAmt", QStringLiteral("%1.75").arg(i % 4))
             + QStringLiteral("</IndividualNonBusinessPaymentSummaryType>");
     }
     text += QStringLiteral("</IndividualNonBusinessPaymentSummary><IndividualNonBusinessLastUpdatedDate><Value>"
-                           "2015-07-02T00:00:00Z</Value></IndividualNonBusinessLastUpdatedDate></ITRData></R>");
-    return text.toUtf8();
+                           "2015-07-02T00:00:00Z</Value></IndividualNonBusinessLastUpdatedDate>");
+    return text;
 }
 
-std::unique_ptr<X52000> Response(const QByteArray& answer)
+std::unique_ptr<X52000> Response(const QString& answer)
 {
-    std::unique_ptr<TSoapObject> payload = NewPrefillObject(QStringLiteral("ITRDataType"));
-    ReadSoapDocument(answer, *payload);
-    auto response = std::make_unique<X52000>();
-    std::unique_ptr<TSoapObject> advice = NewPrefillObject(QStringLiteral("GetPreFillAdviceResponse"));
-    advice->SetObject(QStringLiteral("ITRData"), std::move(payload));
-    response->SetObject(QStringLiteral("X52002"), std::move(advice));
+    std::unique_ptr<X52000> response = PrefillResponseOf(answer);
     response->SetNumber(QStringLiteral("X02002"), 0);
     return response;
 }

@@ -8,6 +8,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 namespace SoapRuntimeUnit {
@@ -47,31 +48,54 @@ pugi::xml_node FirstElement(const pugi::xml_node& parent)
     return {};
 }
 
-QString DateTimeText(const QDateTime& when)
+// A valid date-time in UTC as "yyyy-MM-ddTHH:mm:ss.zzzZ"; false for a year outside 1 to
+// 9999. Written by hand from the instant: large answers hold thousands of dates, and the
+// general formatter costs many times this.
+bool DateTimeDigits(const QDateTime& when, char (&text)[24])
 {
-    // Written by hand: large answers hold thousands of dates, and the general formatter
-    // costs many times this.
-    const QDateTime utc = when.toUTC();
-    const QDate date = utc.date();
-    const QTime time = utc.time();
-    if (date.year() < 1 || date.year() > 9999)
-        return utc.toString(Qt::ISODateWithMs);
-    char16_t text[24];
-    char16_t* at = text;
-    const auto put = [&](int value, int digits, char16_t after) {
+    constexpr int64_t DayMs = 86400000;
+    const int64_t ms = when.toMSecsSinceEpoch();
+    int64_t days = ms / DayMs;
+    int64_t rest = ms % DayMs;
+    if (rest < 0) {
+        rest += DayMs;
+        --days;
+    }
+    // The civil (proleptic Gregorian) date of the day count from 1970-01-01.
+    days += 719468;
+    const int64_t era = (days >= 0 ? days : days - 146096) / 146097;
+    const int64_t dayOfEra = days - era * 146097;
+    const int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const int64_t shifted = (5 * dayOfYear + 2) / 153;
+    const int day = int(dayOfYear - (153 * shifted + 2) / 5 + 1);
+    const int month = int(shifted < 10 ? shifted + 3 : shifted - 9);
+    const int64_t year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
+    if (year < 1 || year > 9999)
+        return false;
+    char* at = text;
+    const auto put = [&](int64_t value, int digits, char after) {
         for (int i = digits - 1; i >= 0; --i, value /= 10)
-            at[i] = char16_t(u'0' + value % 10);
+            at[i] = char('0' + value % 10);
         at += digits;
         *at++ = after;
     };
-    put(date.year(), 4, u'-');
-    put(date.month(), 2, u'-');
-    put(date.day(), 2, u'T');
-    put(time.hour(), 2, u':');
-    put(time.minute(), 2, u':');
-    put(time.second(), 2, u'.');
-    put(time.msec(), 3, u'Z');
-    return QString(reinterpret_cast<const QChar*>(text), at - text);
+    put(year, 4, '-');
+    put(month, 2, '-');
+    put(day, 2, 'T');
+    put(rest / 3600000, 2, ':');
+    put(rest / 60000 % 60, 2, ':');
+    put(rest / 1000 % 60, 2, '.');
+    put(rest % 1000, 3, 'Z');
+    return true;
+}
+
+QString DateTimeText(const QDateTime& when)
+{
+    char text[24];
+    if (!DateTimeDigits(when, text))
+        return when.toUTC().toString(Qt::ISODateWithMs);
+    return QString::fromLatin1(text, sizeof text);
 }
 
 QString ScalarText(const TSoapElement& element, const TSoapValue& value)
@@ -195,16 +219,16 @@ bool NeedsEscape(uint32_t c, bool attribute)
     }
 }
 
-void AppendRun(QByteArray& out, const char* text, qsizetype size)
+void AppendRun(std::string& out, const char* text, qsizetype size)
 {
-    out.append(text, size);
+    out.append(text, size_t(size));
 }
 
 // ASCII characters only.
-void AppendRun(QByteArray& out, const char16_t* text, qsizetype size)
+void AppendRun(std::string& out, const char16_t* text, qsizetype size)
 {
-    const qsizetype at = out.size();
-    out.resize(at + size);
+    const size_t at = out.size();
+    out.resize(at + size_t(size));
     char* target = out.data() + at;
     for (qsizetype i = 0; i < size; ++i)
         target[i] = char(text[i]);
@@ -215,7 +239,7 @@ void AppendRun(QByteArray& out, const char16_t* text, qsizetype size)
 // attribute value also '"', tab, LF and CR, but not ">". The text ends at its first NUL.
 // UTF-16 text is taken as ASCII up to its first wider character and as UTF-8 from there.
 template <typename Char>
-void AppendEscaped(QByteArray& out, const Char* text, qsizetype size, bool attribute)
+void AppendEscaped(std::string& out, const Char* text, qsizetype size, bool attribute)
 {
     qsizetype i = 0;
     while (i < size) {
@@ -259,12 +283,12 @@ void AppendEscaped(QByteArray& out, const Char* text, qsizetype size, bool attri
     }
 }
 
-void AppendEscaped(QByteArray& out, const QString& text, bool attribute)
+void AppendEscaped(std::string& out, const QString& text, bool attribute)
 {
     AppendEscaped(out, reinterpret_cast<const char16_t*>(text.utf16()), text.size(), attribute);
 }
 
-void AppendEscaped(QByteArray& out, std::string_view text, bool attribute)
+void AppendEscaped(std::string& out, std::string_view text, bool attribute)
 {
     AppendEscaped(out, text.data(), qsizetype(text.size()), attribute);
 }
@@ -274,7 +298,7 @@ void AppendEscaped(QByteArray& out, std::string_view text, bool attribute)
 // elements closed as "<name/>", text elements never).
 class TWriter {
 public:
-    TWriter(const QString& serviceNamespace, QByteArray& out) : FServiceNamespace(Std(serviceNamespace)), FOut(out) {}
+    TWriter(const QString& serviceNamespace, std::string& out) : FServiceNamespace(Std(serviceNamespace)), FOut(out) {}
 
     // The elements of one object (the document's): where each is written goes to spans,
     // and the element at substitute is the text given rather than its value.
@@ -294,8 +318,8 @@ public:
             if (element.Attribute && (value.Specified || !element.Optional))
                 Attribute(element.Name, ScalarText(element, value));
         });
-        const qsizetype open = FOut.size();
-        FOut.append('>');
+        const size_t open = FOut.size();
+        FOut.push_back('>');
         WriteObject(object, ns);
         EndTag(name, open);
     }
@@ -307,6 +331,12 @@ public:
     }
 
 private:
+    // Namespaces mostly come from the same strings: compared by where they stand first.
+    static bool OtherNs(std::string_view ns, std::string_view other)
+    {
+        return (ns.data() != other.data() || ns.size() != other.size()) && ns != other;
+    }
+
     // Calls fn(element, index, declaring type) for the type's elements, its bases' first.
     template <typename Fn>
     static int ForEachElement(const TSoapType& type, Fn&& fn)
@@ -324,13 +354,13 @@ private:
         ForEachElement(object.Type(), [&](const TSoapElement& element, int index, const TSoapType& declaring) {
             if (element.Attribute)
                 return;
-            const qsizetype begin = FOut.size();
+            const qsizetype begin = qsizetype(FOut.size());
             if (root && index == Substitute)
-                FOut.append(SubstituteText);
+                FOut.append(SubstituteText.data(), size_t(SubstituteText.size()));
             else
                 WriteElement(object.Value(index), element, declaring, currentNs);
             if (root && Spans)
-                (*Spans)[size_t(index)] = {begin, FOut.size()};
+                (*Spans)[size_t(index)] = {begin, qsizetype(FOut.size())};
         });
     }
 
@@ -345,7 +375,7 @@ private:
             switch (element.Kind) {
             case TSoapKind::Object:
                 if (value.Object && !value.Nil)
-                    WriteObjectElement(element.Name, ns, ns != currentNs, *value.Object);
+                    WriteObjectElement(element.Name, ns, OtherNs(ns, currentNs), *value.Object);
                 else if (element.Nillable && (value.Nil || !element.Optional || value.Specified))
                     Nil(element.Name, ns, currentNs);
                 break;
@@ -359,10 +389,13 @@ private:
                     Nil(element.Name, ns, currentNs);
                     break;
                 }
-                StartTag(element.Name, ns, ns != currentNs);
-                FOut.append('>');
+                StartTag(element.Name, ns, OtherNs(ns, currentNs));
+                FOut.push_back('>');
+                char date[24];
                 if (element.Kind == TSoapKind::Text || element.Kind == TSoapKind::Decimal)
                     AppendEscaped(FOut, value.Text, false);
+                else if (element.Kind == TSoapKind::DateTime && value.When.isValid() && DateTimeDigits(value.When, date))
+                    FOut.append(date, sizeof date);
                 else
                     AppendEscaped(FOut, ScalarText(element, value), false);
                 CloseTag(element.Name);
@@ -380,11 +413,11 @@ private:
         if (wrapped && count == 0 && element.Optional && !value.Specified)
             return;
         std::string_view parentNs = currentNs;
-        qsizetype open = 0;
+        size_t open = 0;
         if (wrapped) {
-            StartTag(element.Name, ns, ns != currentNs);
+            StartTag(element.Name, ns, OtherNs(ns, currentNs));
             open = FOut.size();
-            FOut.append('>');
+            FOut.push_back('>');
             parentNs = ns;
         }
         std::string_view itemName = wrapped ? element.ItemName : element.Name;
@@ -392,10 +425,10 @@ private:
             itemName = element.ItemType->Name;
         for (int i = 0; i < count; ++i) {
             if (element.ItemType) {
-                WriteObjectElement(itemName, ns, ns != parentNs, *value.Items[size_t(i)]);
+                WriteObjectElement(itemName, ns, OtherNs(ns, parentNs), *value.Items[size_t(i)]);
             } else {
-                StartTag(itemName, ns, ns != parentNs);
-                FOut.append('>');
+                StartTag(itemName, ns, OtherNs(ns, parentNs));
+                FOut.push_back('>');
                 AppendEscaped(FOut, value.TextItems[i], false);
                 CloseTag(itemName);
             }
@@ -406,18 +439,18 @@ private:
 
     void StartTag(std::string_view name, std::string_view ns, bool declareNs)
     {
-        FOut.append('<');
-        FOut.append(name.data(), qsizetype(name.size()));
+        FOut.push_back('<');
+        FOut.append(name.data(), name.size());
         if (declareNs)
             Attribute("xmlns", ns);
     }
 
     // Closes an element whose start tag ends with the ">" at open: "/>" when nothing
     // followed it.
-    void EndTag(std::string_view name, qsizetype open)
+    void EndTag(std::string_view name, size_t open)
     {
         if (FOut.size() == open + 1) {
-            FOut.chop(1);
+            FOut.pop_back();
             FOut.append("/>");
         } else {
             CloseTag(name);
@@ -427,40 +460,40 @@ private:
     void CloseTag(std::string_view name)
     {
         FOut.append("</");
-        FOut.append(name.data(), qsizetype(name.size()));
-        FOut.append('>');
+        FOut.append(name.data(), name.size());
+        FOut.push_back('>');
     }
 
     void Attribute(std::string_view name, std::string_view value)
     {
         AppendAttributeName(name);
         AppendEscaped(FOut, value, true);
-        FOut.append('"');
+        FOut.push_back('"');
     }
 
     void Attribute(std::string_view name, const QString& value)
     {
         AppendAttributeName(name);
         AppendEscaped(FOut, value, true);
-        FOut.append('"');
+        FOut.push_back('"');
     }
 
     void AppendAttributeName(std::string_view name)
     {
-        FOut.append(' ');
-        FOut.append(name.data(), qsizetype(name.size()));
+        FOut.push_back(' ');
+        FOut.append(name.data(), name.size());
         FOut.append("=\"");
     }
 
     void Nil(std::string_view name, std::string_view ns, std::string_view currentNs)
     {
-        StartTag(name, ns, ns != currentNs);
+        StartTag(name, ns, OtherNs(ns, currentNs));
         Attribute("xsi:nil", std::string_view("true"));
         FOut.append("/>");
     }
 
     std::string FServiceNamespace;
-    QByteArray& FOut;
+    std::string& FOut;
 };
 
 // The part of a node name after its prefix.
@@ -703,18 +736,23 @@ pugi::xml_node DocumentObject(const QByteArray& text, pugi::xml_document& doc)
 const char* const Declaration = "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
 
 // The start tag of a document's outer element with its namespace declarations.
-void AppendStartTag(QByteArray& out, std::string_view name, std::initializer_list<std::pair<const char*, std::string_view>> attributes)
+void AppendStartTag(std::string& out, std::string_view name, std::initializer_list<std::pair<const char*, std::string_view>> attributes)
 {
-    out.append('<');
-    out.append(name.data(), qsizetype(name.size()));
+    out.push_back('<');
+    out.append(name.data(), name.size());
     for (const auto& [attribute, value] : attributes) {
-        out.append(' ');
+        out.push_back(' ');
         out.append(attribute);
         out.append("=\"");
         AppendEscaped(out, value, true);
-        out.append('"');
+        out.push_back('"');
     }
-    out.append('>');
+    out.push_back('>');
+}
+
+QByteArray Bytes(const std::string& out)
+{
+    return QByteArray(out.data(), qsizetype(out.size()));
 }
 
 // Whether a text written as element content reads back as itself: no CR (the parser
@@ -1097,7 +1135,7 @@ QString SoapAction(const QString& serviceNamespace, const QString& operation)
 QByteArray WriteSoapRequest(const TSoapObject& message, const QString& serviceNamespace, const QString& wrapper)
 {
     using namespace SoapRuntimeUnit;
-    QByteArray out(Declaration);
+    std::string out(Declaration);
     AppendStartTag(out, "soap:Envelope", {{"xmlns:soap", EnvelopeNs}, {"xmlns:xsi", XsiNs}, {"xmlns:xsd", XsdNs}});
     out.append("<soap:Body>");
     TWriter writer(serviceNamespace, out);
@@ -1108,9 +1146,9 @@ QByteArray WriteSoapRequest(const TSoapObject& message, const QString& serviceNa
         AppendStartTag(out, wrapperName.c_str(), {{"xmlns", service}});
     writer.WriteObjectElement(message.Type().Name, messageNs, wrapper.isEmpty() || messageNs != service, message);
     if (!wrapper.isEmpty())
-        out.append("</" + QByteArray(wrapperName.c_str()) + ">");
+        out += "</" + wrapperName + ">";
     out.append("</soap:Body></soap:Envelope>");
-    return out;
+    return Bytes(out);
 }
 
 void ReadSoapResponse(const QByteArray& envelope, TSoapObject& message, bool wrapped)
@@ -1150,7 +1188,7 @@ QByteArray WriteSoapDocument(const TSoapObject& object, const QString& root, con
     using namespace SoapRuntimeUnit;
     const std::string rootName = Std(root);
     const std::string rootNs = Std(rootNamespace);
-    QByteArray out(Declaration);
+    std::string out(Declaration);
     AppendStartTag(out, rootName.c_str(), {{"xmlns", rootNs}, {"xmlns:xsd", XsdNs}, {"xmlns:xsi", XsiNs}});
     TWriter writer(serviceNamespace, out);
     spans.assign(size_t(object.Type().ElementCount()), TSoapSpan());
@@ -1160,8 +1198,8 @@ QByteArray WriteSoapDocument(const TSoapObject& object, const QString& root, con
     writer.SubstituteText = substituteText;
     const std::string ns = writer.ObjectNamespace(object, Std(serviceNamespace));
     writer.WriteObjectElement(object.Type().Name, ns, ns != rootNs, object);
-    out.append("</" + QByteArray(rootName.c_str()) + ">");
-    return out;
+    out += "</" + rootName + ">";
+    return Bytes(out);
 }
 
 void ReadSoapDocument(const QByteArray& text, TSoapObject& object)

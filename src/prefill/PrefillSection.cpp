@@ -402,7 +402,8 @@ double TPrefillSection::GetDouble(const QString& decimal, bool roundDown)
 
 void StoreFieldText(int field, const QString& text)
 {
-    StoreFieldList(field, text.split(QLatin1Char('\n')));
+    // Stored texts are mostly one line: kept whole rather than copied.
+    StoreFieldList(field, text.contains(QLatin1Char('\n')) ? text.split(QLatin1Char('\n')) : QStringList{text});
 }
 
 void StoreFieldList(int field, const QStringList& lines)

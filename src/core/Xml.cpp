@@ -270,6 +270,18 @@ QString ObjToXML(const TSoapObject& object)
     }
 }
 
+QByteArray ObjToXMLBytes(const TSoapObject& object, std::vector<TSoapSpan>& spans, int substitute,
+                         QByteArrayView substituteText)
+{
+    try {
+        const QString ns = QString::fromLatin1(XmlUnit::RootNamespace);
+        return WriteSoapDocument(object, QString::fromLatin1(XmlUnit::RootElement), ns, ns, spans, substitute,
+                                 substituteText);
+    } catch (...) {
+        return QByteArray();
+    }
+}
+
 void XMLToObj(const QString& text, TSoapObject& object)
 {
     const QString body = text.startsWith(QLatin1Char('?')) ? text.mid(1) : text;

@@ -9,6 +9,8 @@
 
 #include "QarnFramework/Common/RunTime.h"
 
+#include <QtCore/QByteArray>
+#include <QtCore/QByteArrayView>
 #include <QtCore/QString>
 
 #include <cstdint>
@@ -22,6 +24,7 @@ class xml_node;
 }
 class TRemotable;
 class TSoapObject;
+struct TSoapSpan;
 
 // An element or attribute name without its prefix.
 std::string_view XmlLocalName(const char* name);
@@ -116,6 +119,10 @@ void XMLToObj(const QString& text, TRemotable*& object);
 // The same document forms for the SOAP run time's message objects (element names as
 // their types declare them).
 QString ObjToXML(const TSoapObject& object);
+// ObjToXML's text in UTF-8, with where each element of the object stands in it, the
+// element at substitute (-1: none) written as the text given (as WriteSoapDocument).
+QByteArray ObjToXMLBytes(const TSoapObject& object, std::vector<TSoapSpan>& spans, int substitute = -1,
+                         QByteArrayView substituteText = {});
 // Raises EXMLError for a text that is no document or does not fit the object.
 void XMLToObj(const QString& text, TSoapObject& object);
 // A new object of the type that Root's first child names, made only when the run time's

@@ -276,8 +276,9 @@ void TDINBPrefill::Prefill()
     SetFieldUnchecked(IT1Mark);
     RemovePrefilledData();
     CalcHooks().CalcTotals();
+    const QList<const TSoapObject*> placeable = PlaceableEntries();
     for (const TPrefillItemKind& kind : FTable.Kinds) {
-        const bool placed = prefillEachSection(kind);
+        const bool placed = prefillEachSection(kind, &placeable);
         if (kind.Grid.Field == Y5Grid::Field)
             NumberY5Rows();
         AfterSection(kind, placed);

@@ -236,22 +236,30 @@ void TPrefillApplier::Prefill()
 {
     SaveITRDataSegment(QLatin1String(FTable.Segment), FTable.SegmentField);
     RemovePrefilledData();
+    const QList<const TSoapObject*> placeable = PlaceableEntries();
     for (const TPrefillItemKind& kind : FTable.Kinds)
-        AfterSection(kind, prefillEachSection(kind));
+        AfterSection(kind, prefillEachSection(kind, &placeable));
+}
+
+QList<const TSoapObject*> TPrefillApplier::PlaceableEntries() const
+{
+    QList<const TSoapObject*> placeable;
+    for (const TSoapObject* entry : Entries(ResponsePayload(FPrefillResponse)))
+        if (HasMandatoryMembers(*entry))
+            placeable.append(entry);
+    return placeable;
 }
 
 void TPrefillApplier::AfterSection(const TPrefillItemKind&, bool) {}
 
-bool TPrefillApplier::prefillEachSection(const TPrefillItemKind& kind)
+bool TPrefillApplier::prefillEachSection(const TPrefillItemKind& kind, const QList<const TSoapObject*>* placeable)
 {
     const TPrefillGrid& g = kind.Grid;
     const QStringList* existing = GetFieldLst(g.Field);
     QStringList grid = existing ? *existing : QStringList();
     const qsizetype rowCells = g.CellsPerRow - (g.RowIdCell >= 0 ? 1 : 0);
     int placed = 0;
-    for (const TSoapObject* entry : Entries(ResponsePayload(FPrefillResponse))) {
-        if (!HasMandatoryMembers(*entry))
-            continue;
+    for (const TSoapObject* entry : placeable ? *placeable : PlaceableEntries()) {
         QStringList cells = kind.Row(*entry);
         if (cells.isEmpty())
             continue;

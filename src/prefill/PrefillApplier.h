@@ -113,8 +113,12 @@ public:
 protected:
     // Adds the stored segment's entries, kind by kind, compared with the grids' rows.
     void CountGridRows(int& total, int& modified, int& deleted);
-    // Places the kind's rows from the current segment; true when a row was placed.
-    bool prefillEachSection(const TPrefillItemKind& kind);
+    // Places the kind's rows from the current segment; true when a row was placed. A
+    // caller placing several kinds from an unchanging segment passes its placeable
+    // entries, found once.
+    bool prefillEachSection(const TPrefillItemKind& kind, const QList<const TSoapObject*>* placeable = nullptr);
+    // The entries of the current segment that hold every mandatory member.
+    QList<const TSoapObject*> PlaceableEntries() const;
     // After a kind's rows are placed (or none were): review labels and marks.
     virtual void AfterSection(const TPrefillItemKind& kind, bool placed);
     // The entries of the segment in the payload (a list's items, or the one object).

@@ -147,7 +147,7 @@ void PrefillData(X52000& response)
         Log(TLogMessageType::ERROR, ExceptionText(e));
     }
     if (const TSoapObject* payload = ResponsePayload(&response))
-        SaveMessageSegment(*payload, StoredPayloadField);
+        SaveAnswerPayload(*payload);
     const int code = ServiceCode(response);
     const QString serviceMessage = response.GetText(QStringLiteral("X02003"));
     for (const TQarnXMLNode& item : prefill.Children(QStringLiteral("DataItem"))) {

@@ -235,6 +235,16 @@ struct TCutSection {
 };
 std::map<int, TCutSection> CutSections;
 
+// The stored payload's text as written, while the payload read back from it writes its
+// elements the same: where each element stands, so that a section is written from it.
+struct TWrittenPayload {
+    QStringList Lines;
+    std::shared_ptr<TSoapObject> Payload;
+    QByteArray Text;
+    std::vector<TSoapSpan> Spans;
+};
+TWrittenPayload WrittenPayload;
+
 } // namespace PrefillSectionUnit
 
 void TPrefillSection::SetResponseData(X52000* response)
@@ -353,21 +363,30 @@ void TPrefillSection::SaveITRDataSegment(const QString& property, int fieldTag)
     const std::shared_ptr<TSoapObject> payload = ReadSegment(StoredPayloadField);
     if (!payload)
         return;
-    // The property's values are lent to an otherwise empty payload for the writing, so
-    // that only they are written, and taken back whatever happens.
     const TSoapType& type = payload->Type();
     std::unique_ptr<TSoapObject> segment = NewPrefillObject(QStringLiteral("ITRDataType"));
     QList<int> lent;
     for (int i = 0; i < type.ElementCount(); ++i)
         if (QLatin1String(type.ElementAt(i).Name) == property)
             lent.append(i);
-    const auto giveBack = qScopeGuard([&] {
+    const QStringList* stored = GetFieldLst(StoredPayloadField);
+    if (lent.size() == 1 && stored && stored->isSharedWith(WrittenPayload.Lines) && payload == WrittenPayload.Payload) {
+        // The element is written as the stored payload's text holds it.
+        const TSoapSpan span = WrittenPayload.Spans.at(size_t(lent.front()));
+        const QByteArrayView element = QByteArrayView(WrittenPayload.Text).sliced(span.Begin, span.End - span.Begin);
+        std::vector<TSoapSpan> spans;
+        StoreFieldText(fieldTag, QString::fromUtf8(ObjToXMLBytes(*segment, spans, lent.front(), element)));
+    } else {
+        // The property's values are lent to an otherwise empty payload for the writing,
+        // so that only they are written, and taken back whatever happens.
+        const auto giveBack = qScopeGuard([&] {
+            for (int i : lent)
+                payload->Value(i) = std::move(segment->Value(i));
+        });
         for (int i : lent)
-            payload->Value(i) = std::move(segment->Value(i));
-    });
-    for (int i : lent)
-        segment->Value(i) = std::move(payload->Value(i));
-    SaveMessageSegment(*segment, fieldTag);
+            segment->Value(i) = std::move(payload->Value(i));
+        SaveMessageSegment(*segment, fieldTag);
+    }
     if (const QStringList* lines = GetFieldLst(fieldTag))
         CutSections[fieldTag] = {*lines, payload, property};
 }
@@ -383,7 +402,8 @@ double TPrefillSection::GetDouble(const QString& decimal, bool roundDown)
 
 void StoreFieldText(int field, const QString& text)
 {
-    StoreFieldList(field, text.split(QLatin1Char('\n')));
+    // Stored texts are mostly one line: kept whole rather than copied.
+    StoreFieldList(field, text.contains(QLatin1Char('\n')) ? text.split(QLatin1Char('\n')) : QStringList{text});
 }
 
 void StoreFieldList(int field, const QStringList& lines)
@@ -457,6 +477,28 @@ std::shared_ptr<TSoapObject> ReadSegment(int field)
 }
 
 } // namespace PrefillSectionUnit
+
+void SaveAnswerPayload(const TSoapObject& payload)
+{
+    using namespace PrefillSectionUnit;
+    WrittenPayload = {};
+    std::vector<TSoapSpan> spans;
+    QByteArray bytes = ObjToXMLBytes(payload, spans);
+    const QString text = QString::fromUtf8(bytes);
+    StoreFieldText(StoredPayloadField, text);
+    // The stored text is read as a payload, and never beyond the reader's size limit.
+    const QStringList* lines = GetFieldLst(StoredPayloadField);
+    if (!lines || text.trimmed().isEmpty() || &payload.Type() != FindPrefillType(QStringLiteral("ITRDataType"))
+        || bytes.size() > MaxSoapResponseSize)
+        return;
+    bool alike = false;
+    std::shared_ptr<TSoapObject> read = CopyAsReadBack(payload, &alike);
+    if (!read)
+        return;
+    ReadSegments[StoredPayloadField] = {*lines, read};
+    if (alike)
+        WrittenPayload = {*lines, std::move(read), std::move(bytes), std::move(spans)};
+}
 
 std::shared_ptr<const TSoapObject> ReadMessageSegment(int field)
 {

@@ -91,6 +91,9 @@ void SavePrefillDataToFieldsArray(const X52000& response);
 std::unique_ptr<X52000> LoadPrefillDataFromFieldsArray();
 void SaveMessageSegment(const TSoapObject& payload, int field);
 std::unique_ptr<TSoapObject> LoadMessageSegment(int field);
+// Stores the answer's payload in its field as SaveMessageSegment does, and keeps for the
+// field's readers what reading that text gives, made without reading it where it can be.
+void SaveAnswerPayload(const TSoapObject& payload);
 // The same segment for reading only: read once while the field keeps the same text.
 std::shared_ptr<const TSoapObject> ReadMessageSegment(int field);
 // One element of a stored segment for reading only, with what holds it; no value when

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace SoapRuntimeTestUnit {
 
 const char* const colours[] = {"Red", "Green", "Blue"};
@@ -300,4 +302,158 @@ TEST(SoapRuntime, TextsAreEscapedAsTheirPlaceNeeds)
                          "<Flag>false</Flag><Colour>Red</Colour><Child><Name></Name></Child><Wrapped><Item><Name></Name>"
                          "</Item></Wrapped></TestMessage></Root>"),
               xml);
+}
+
+namespace SoapRuntimeTestUnit {
+
+// Every slot of both objects, nested objects and items included, is the same.
+void ExpectSame(const TSoapObject& copy, const TSoapObject& read, const std::string& where)
+{
+    ASSERT_EQ(&copy.Type(), &read.Type()) << where;
+    for (int i = 0; i < copy.Type().ElementCount(); ++i) {
+        const TSoapValue& a = copy.Value(i);
+        const TSoapValue& b = read.Value(i);
+        const std::string at = where + "/" + copy.Type().ElementAt(i).Name;
+        EXPECT_EQ(a.Specified, b.Specified) << at;
+        EXPECT_EQ(a.Nil, b.Nil) << at;
+        EXPECT_EQ(a.Text, b.Text) << at;
+        EXPECT_EQ(a.Number, b.Number) << at;
+        EXPECT_EQ(a.When, b.When) << at;
+        EXPECT_EQ(a.When.timeSpec(), b.When.timeSpec()) << at;
+        EXPECT_EQ(a.TextItems, b.TextItems) << at;
+        ASSERT_EQ(bool(a.Object), bool(b.Object)) << at;
+        if (a.Object)
+            ExpectSame(*a.Object, *b.Object, at);
+        ASSERT_EQ(a.Items.size(), b.Items.size()) << at;
+        for (size_t k = 0; k < a.Items.size(); ++k)
+            ExpectSame(*a.Items[k], *b.Items[k], at + "[" + std::to_string(k) + "]");
+    }
+}
+
+} // namespace SoapRuntimeTestUnit
+
+TEST(SoapRuntime, ACopyAsReadBackIsWhatReadingTheWrittenDocumentGivesOrNone)
+{
+    using namespace SoapRuntimeTestUnit;
+    using TChange = std::function<void(TSoapObject&)>;
+    const auto text = [](const char* name, const QString& value) {
+        return TChange([=](TSoapObject& m) { m.SetText(name, value); });
+    };
+    const auto number = [](const char* name, int64_t value) {
+        return TChange([=](TSoapObject& m) { m.SetNumber(name, value); });
+    };
+    const auto itemName = [](const QString& value) {
+        return TChange([=](TSoapObject& m) { m.AppendItem("Wrapped").SetText("Name", value); });
+    };
+    struct TCase {
+        const char* Name;
+        TChange Change;
+        bool Copied;
+    };
+    const TCase cases[] = {
+        {"required values left unset", [](TSoapObject&) {}, true},
+        {"plain and escaped text", text("Req", QStringLiteral("a & <b> \t\n \u00e9 \U0001F600")), true},
+        {"padded amount", text("Amount", " 12.50 "), true},
+        {"empty amount", text("Amount", ""), true},
+        {"date with an offset", [](TSoapObject& m) {
+             m.SetDateTime("When", QDateTime(QDate(2014, 7, 1), QTime(9, 8, 7, 6), Qt::OffsetFromUTC, 36000));
+         }, true},
+        {"flag other than one", number("Flag", 5), true},
+        {"colour out of range", number("Colour", 7), true},
+        {"nil", [](TSoapObject& m) { m.SetNil("Maybe"); }, true},
+        {"items and text items", [](TSoapObject& m) {
+             m.AppendItem("Wrapped").SetText("Name", "w");
+             m.AppendItem("Repeat").SetText("Name", "r");
+             m.AppendTextItem("Texts", "t");
+             m.SetObject("Child", NewItem());
+         }, true},
+        {"CR", text("Req", "a\r\nb"), false},
+        {"blanks alone", text("Opt", " \t "), false},
+        {"lone surrogate", text("Req", QString(QChar(0xD800))), false},
+        {"non-character", text("Req", QString(QChar(0xFFFE))), false},
+        {"count beyond 32 bits", number("Count", int64_t(1) << 40), false},
+        {"amount the reader refuses", text("Amount", "1e5"), false},
+        {"date beyond 9999", [](TSoapObject& m) { m.SetDateTime("When", QDateTime(QDate(10000, 1, 1), QTime(0, 0), Qt::UTC)); }, false},
+        {"attribute", text("version", "3"), false},
+        {"nested attribute", [](TSoapObject& m) { m.AppendItem("Repeat").SetNumber("code", 1); }, false},
+        {"CR in an item", itemName("x\ry"), false},
+        {"CR in a text item", [](TSoapObject& m) { m.AppendTextItem("Texts", "x\r"); }, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TSoapObject message(MessageType());
+        c.Change(message);
+        bool alike = false;
+        const std::unique_ptr<TSoapObject> copy = CopyAsReadBack(message, &alike);
+        EXPECT_EQ(bool(copy), c.Copied);
+        if (!copy)
+            continue;
+        const QByteArray written = WriteSoapDocument(message, "Root", "urn:TestNamespace", "urn:svc/");
+        TSoapObject read(MessageType());
+        ReadSoapDocument(written, read);
+        ExpectSame(*copy, read, "TestMessage");
+        EXPECT_EQ(alike, WriteSoapDocument(*copy, "Root", "urn:TestNamespace", "urn:svc/") == written);
+    }
+}
+
+TEST(SoapRuntime, AnElementWrittenInOneDocumentIsWrittenAsItStandsInAnother)
+{
+    using namespace SoapRuntimeTestUnit;
+    const auto full = [] {
+        auto message = NewMessage();
+        message->SetText("B1", "base");
+        message->SetText("Req", "r & <s>");
+        message->SetNumber("Colour", 1);
+        message->SetNil("Maybe");
+        message->SetObject("Child", NewItem());
+        message->AppendItem("Wrapped").SetText("Name", "w");
+        message->AppendItem("Repeat").SetText("Name", "r");
+        message->AppendTextItem("Texts", "t");
+        message->SetText("Foreign", "f");
+        return message;
+    };
+    const auto document = [](const TSoapObject& message, std::vector<TSoapSpan>& spans, int substitute = -1,
+                             QByteArrayView text = {}) {
+        return WriteSoapDocument(message, "Root", "urn:TestNamespace", "urn:svc/", spans, substitute, text);
+    };
+    std::vector<TSoapSpan> spans;
+    const QByteArray written = document(*full(), spans);
+    EXPECT_EQ(written, WriteSoapDocument(*full(), "Root", "urn:TestNamespace", "urn:svc/"));
+    ASSERT_EQ(spans.size(), size_t(MessageType().ElementCount()));
+    for (int i = 0; i < MessageType().ElementCount(); ++i) {
+        if (MessageType().ElementAt(i).Attribute)
+            continue;
+        SCOPED_TRACE(MessageType().ElementAt(i).Name);
+        TSoapObject one(MessageType());
+        one.Value(i) = std::move(full()->Value(i));
+        std::vector<TSoapSpan> unused;
+        const QByteArray element = written.mid(spans[size_t(i)].Begin, spans[size_t(i)].End - spans[size_t(i)].Begin);
+        EXPECT_EQ(document(TSoapObject(MessageType()), unused, i, element), document(one, unused));
+    }
+    // An unset optional element stands nowhere; the others where they are written.
+    EXPECT_EQ(spans[1].Begin, spans[1].End);
+    EXPECT_EQ(written.mid(spans[2].Begin, spans[2].End - spans[2].Begin), "<Req>r &amp; &lt;s&gt;</Req>");
+}
+
+TEST(SoapRuntime, DatesAreWrittenAsTheirInstantInUtc)
+{
+    using namespace SoapRuntimeTestUnit;
+    const QDateTime dates[] = {
+        QDateTime(QDate(1970, 1, 1), QTime(0, 0), Qt::UTC),
+        QDateTime(QDate(1969, 12, 31), QTime(23, 59, 59, 999), Qt::UTC),
+        QDateTime(QDate(2000, 2, 29), QTime(12, 0, 0, 5), Qt::OffsetFromUTC, 36000),
+        QDateTime(QDate(2100, 3, 1), QTime(0, 0, 0, 1), Qt::OffsetFromUTC, -3600),
+        QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC),
+        QDateTime(QDate(1600, 2, 29), QTime(1, 2, 3, 4), Qt::UTC),
+        QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999), Qt::UTC),
+        QDateTime(QDate(10000, 1, 1), QTime(0, 0), Qt::UTC),
+        QDateTime(QDate(-1, 12, 31), QTime(0, 0), Qt::UTC),
+    };
+    for (const QDateTime& when : dates) {
+        SCOPED_TRACE(when.toString(Qt::ISODateWithMs).toStdString());
+        TSoapObject message(MessageType());
+        message.SetDateTime("When", when);
+        const QString text = QString::fromUtf8(WriteSoapDocument(message, "Root", "urn:TestNamespace", "urn:svc/"));
+        EXPECT_TRUE(text.contains("<When>" + when.toUTC().toString(Qt::ISODateWithMs) + "</When>")) << text.toStdString();
+    }
 }

@@ -8,6 +8,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 namespace SoapRuntimeUnit {
@@ -47,31 +48,54 @@ pugi::xml_node FirstElement(const pugi::xml_node& parent)
     return {};
 }
 
-QString DateTimeText(const QDateTime& when)
+// A valid date-time in UTC as "yyyy-MM-ddTHH:mm:ss.zzzZ"; false for a year outside 1 to
+// 9999. Written by hand from the instant: large answers hold thousands of dates, and the
+// general formatter costs many times this.
+bool DateTimeDigits(const QDateTime& when, char (&text)[24])
 {
-    // Written by hand: large answers hold thousands of dates, and the general formatter
-    // costs many times this.
-    const QDateTime utc = when.toUTC();
-    const QDate date = utc.date();
-    const QTime time = utc.time();
-    if (date.year() < 1 || date.year() > 9999)
-        return utc.toString(Qt::ISODateWithMs);
-    char16_t text[24];
-    char16_t* at = text;
-    const auto put = [&](int value, int digits, char16_t after) {
+    constexpr int64_t DayMs = 86400000;
+    const int64_t ms = when.toMSecsSinceEpoch();
+    int64_t days = ms / DayMs;
+    int64_t rest = ms % DayMs;
+    if (rest < 0) {
+        rest += DayMs;
+        --days;
+    }
+    // The civil (proleptic Gregorian) date of the day count from 1970-01-01.
+    days += 719468;
+    const int64_t era = (days >= 0 ? days : days - 146096) / 146097;
+    const int64_t dayOfEra = days - era * 146097;
+    const int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const int64_t shifted = (5 * dayOfYear + 2) / 153;
+    const int day = int(dayOfYear - (153 * shifted + 2) / 5 + 1);
+    const int month = int(shifted < 10 ? shifted + 3 : shifted - 9);
+    const int64_t year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
+    if (year < 1 || year > 9999)
+        return false;
+    char* at = text;
+    const auto put = [&](int64_t value, int digits, char after) {
         for (int i = digits - 1; i >= 0; --i, value /= 10)
-            at[i] = char16_t(u'0' + value % 10);
+            at[i] = char('0' + value % 10);
         at += digits;
         *at++ = after;
     };
-    put(date.year(), 4, u'-');
-    put(date.month(), 2, u'-');
-    put(date.day(), 2, u'T');
-    put(time.hour(), 2, u':');
-    put(time.minute(), 2, u':');
-    put(time.second(), 2, u'.');
-    put(time.msec(), 3, u'Z');
-    return QString(reinterpret_cast<const QChar*>(text), at - text);
+    put(year, 4, '-');
+    put(month, 2, '-');
+    put(day, 2, 'T');
+    put(rest / 3600000, 2, ':');
+    put(rest / 60000 % 60, 2, ':');
+    put(rest / 1000 % 60, 2, '.');
+    put(rest % 1000, 3, 'Z');
+    return true;
+}
+
+QString DateTimeText(const QDateTime& when)
+{
+    char text[24];
+    if (!DateTimeDigits(when, text))
+        return when.toUTC().toString(Qt::ISODateWithMs);
+    return QString::fromLatin1(text, sizeof text);
 }
 
 QString ScalarText(const TSoapElement& element, const TSoapValue& value)
@@ -195,16 +219,16 @@ bool NeedsEscape(uint32_t c, bool attribute)
     }
 }
 
-void AppendRun(QByteArray& out, const char* text, qsizetype size)
+void AppendRun(std::string& out, const char* text, qsizetype size)
 {
-    out.append(text, size);
+    out.append(text, size_t(size));
 }
 
 // ASCII characters only.
-void AppendRun(QByteArray& out, const char16_t* text, qsizetype size)
+void AppendRun(std::string& out, const char16_t* text, qsizetype size)
 {
-    const qsizetype at = out.size();
-    out.resize(at + size);
+    const size_t at = out.size();
+    out.resize(at + size_t(size));
     char* target = out.data() + at;
     for (qsizetype i = 0; i < size; ++i)
         target[i] = char(text[i]);
@@ -215,7 +239,7 @@ void AppendRun(QByteArray& out, const char16_t* text, qsizetype size)
 // attribute value also '"', tab, LF and CR, but not ">". The text ends at its first NUL.
 // UTF-16 text is taken as ASCII up to its first wider character and as UTF-8 from there.
 template <typename Char>
-void AppendEscaped(QByteArray& out, const Char* text, qsizetype size, bool attribute)
+void AppendEscaped(std::string& out, const Char* text, qsizetype size, bool attribute)
 {
     qsizetype i = 0;
     while (i < size) {
@@ -259,12 +283,12 @@ void AppendEscaped(QByteArray& out, const Char* text, qsizetype size, bool attri
     }
 }
 
-void AppendEscaped(QByteArray& out, const QString& text, bool attribute)
+void AppendEscaped(std::string& out, const QString& text, bool attribute)
 {
     AppendEscaped(out, reinterpret_cast<const char16_t*>(text.utf16()), text.size(), attribute);
 }
 
-void AppendEscaped(QByteArray& out, std::string_view text, bool attribute)
+void AppendEscaped(std::string& out, std::string_view text, bool attribute)
 {
     AppendEscaped(out, text.data(), qsizetype(text.size()), attribute);
 }
@@ -274,7 +298,14 @@ void AppendEscaped(QByteArray& out, std::string_view text, bool attribute)
 // elements closed as "<name/>", text elements never).
 class TWriter {
 public:
-    TWriter(const QString& serviceNamespace, QByteArray& out) : FServiceNamespace(Std(serviceNamespace)), FOut(out) {}
+    TWriter(const QString& serviceNamespace, std::string& out) : FServiceNamespace(Std(serviceNamespace)), FOut(out) {}
+
+    // The elements of one object (the document's): where each is written goes to spans,
+    // and the element at substitute is the text given rather than its value.
+    const TSoapObject* Root = nullptr;
+    std::vector<TSoapSpan>* Spans = nullptr;
+    int Substitute = -1;
+    QByteArrayView SubstituteText;
 
     // The element of an object: its start tag (with xmlns when declareNs), the object's
     // attributes, its elements and the end tag.
@@ -287,8 +318,8 @@ public:
             if (element.Attribute && (value.Specified || !element.Optional))
                 Attribute(element.Name, ScalarText(element, value));
         });
-        const qsizetype open = FOut.size();
-        FOut.append('>');
+        const size_t open = FOut.size();
+        FOut.push_back('>');
         WriteObject(object, ns);
         EndTag(name, open);
     }
@@ -300,6 +331,12 @@ public:
     }
 
 private:
+    // Namespaces mostly come from the same strings: compared by where they stand first.
+    static bool OtherNs(std::string_view ns, std::string_view other)
+    {
+        return (ns.data() != other.data() || ns.size() != other.size()) && ns != other;
+    }
+
     // Calls fn(element, index, declaring type) for the type's elements, its bases' first.
     template <typename Fn>
     static int ForEachElement(const TSoapType& type, Fn&& fn)
@@ -313,10 +350,24 @@ private:
     // The object's elements, inside an element whose default namespace is currentNs.
     void WriteObject(const TSoapObject& object, std::string_view currentNs)
     {
+        const bool root = &object == Root;
         ForEachElement(object.Type(), [&](const TSoapElement& element, int index, const TSoapType& declaring) {
             if (element.Attribute)
                 return;
-            const TSoapValue& value = object.Value(index);
+            const qsizetype begin = qsizetype(FOut.size());
+            if (root && index == Substitute)
+                FOut.append(SubstituteText.data(), size_t(SubstituteText.size()));
+            else
+                WriteElement(object.Value(index), element, declaring, currentNs);
+            if (root && Spans)
+                (*Spans)[size_t(index)] = {begin, qsizetype(FOut.size())};
+        });
+    }
+
+    void WriteElement(const TSoapValue& value, const TSoapElement& element, const TSoapType& declaring,
+                      std::string_view currentNs)
+    {
+        {
             // An element's namespace: its own, else that of the type that declares it.
             std::string_view ns = element.Namespace;
             if (ns.empty())
@@ -324,7 +375,7 @@ private:
             switch (element.Kind) {
             case TSoapKind::Object:
                 if (value.Object && !value.Nil)
-                    WriteObjectElement(element.Name, ns, ns != currentNs, *value.Object);
+                    WriteObjectElement(element.Name, ns, OtherNs(ns, currentNs), *value.Object);
                 else if (element.Nillable && (value.Nil || !element.Optional || value.Specified))
                     Nil(element.Name, ns, currentNs);
                 break;
@@ -338,16 +389,19 @@ private:
                     Nil(element.Name, ns, currentNs);
                     break;
                 }
-                StartTag(element.Name, ns, ns != currentNs);
-                FOut.append('>');
+                StartTag(element.Name, ns, OtherNs(ns, currentNs));
+                FOut.push_back('>');
+                char date[24];
                 if (element.Kind == TSoapKind::Text || element.Kind == TSoapKind::Decimal)
                     AppendEscaped(FOut, value.Text, false);
+                else if (element.Kind == TSoapKind::DateTime && value.When.isValid() && DateTimeDigits(value.When, date))
+                    FOut.append(date, sizeof date);
                 else
                     AppendEscaped(FOut, ScalarText(element, value), false);
                 CloseTag(element.Name);
                 break;
             }
-        });
+        }
     }
 
     void WriteList(const TSoapElement& element, const TSoapValue& value, std::string_view ns, std::string_view currentNs)
@@ -359,11 +413,11 @@ private:
         if (wrapped && count == 0 && element.Optional && !value.Specified)
             return;
         std::string_view parentNs = currentNs;
-        qsizetype open = 0;
+        size_t open = 0;
         if (wrapped) {
-            StartTag(element.Name, ns, ns != currentNs);
+            StartTag(element.Name, ns, OtherNs(ns, currentNs));
             open = FOut.size();
-            FOut.append('>');
+            FOut.push_back('>');
             parentNs = ns;
         }
         std::string_view itemName = wrapped ? element.ItemName : element.Name;
@@ -371,10 +425,10 @@ private:
             itemName = element.ItemType->Name;
         for (int i = 0; i < count; ++i) {
             if (element.ItemType) {
-                WriteObjectElement(itemName, ns, ns != parentNs, *value.Items[size_t(i)]);
+                WriteObjectElement(itemName, ns, OtherNs(ns, parentNs), *value.Items[size_t(i)]);
             } else {
-                StartTag(itemName, ns, ns != parentNs);
-                FOut.append('>');
+                StartTag(itemName, ns, OtherNs(ns, parentNs));
+                FOut.push_back('>');
                 AppendEscaped(FOut, value.TextItems[i], false);
                 CloseTag(itemName);
             }
@@ -385,18 +439,18 @@ private:
 
     void StartTag(std::string_view name, std::string_view ns, bool declareNs)
     {
-        FOut.append('<');
-        FOut.append(name.data(), qsizetype(name.size()));
+        FOut.push_back('<');
+        FOut.append(name.data(), name.size());
         if (declareNs)
             Attribute("xmlns", ns);
     }
 
     // Closes an element whose start tag ends with the ">" at open: "/>" when nothing
     // followed it.
-    void EndTag(std::string_view name, qsizetype open)
+    void EndTag(std::string_view name, size_t open)
     {
         if (FOut.size() == open + 1) {
-            FOut.chop(1);
+            FOut.pop_back();
             FOut.append("/>");
         } else {
             CloseTag(name);
@@ -406,40 +460,40 @@ private:
     void CloseTag(std::string_view name)
     {
         FOut.append("</");
-        FOut.append(name.data(), qsizetype(name.size()));
-        FOut.append('>');
+        FOut.append(name.data(), name.size());
+        FOut.push_back('>');
     }
 
     void Attribute(std::string_view name, std::string_view value)
     {
         AppendAttributeName(name);
         AppendEscaped(FOut, value, true);
-        FOut.append('"');
+        FOut.push_back('"');
     }
 
     void Attribute(std::string_view name, const QString& value)
     {
         AppendAttributeName(name);
         AppendEscaped(FOut, value, true);
-        FOut.append('"');
+        FOut.push_back('"');
     }
 
     void AppendAttributeName(std::string_view name)
     {
-        FOut.append(' ');
-        FOut.append(name.data(), qsizetype(name.size()));
+        FOut.push_back(' ');
+        FOut.append(name.data(), name.size());
         FOut.append("=\"");
     }
 
     void Nil(std::string_view name, std::string_view ns, std::string_view currentNs)
     {
-        StartTag(name, ns, ns != currentNs);
+        StartTag(name, ns, OtherNs(ns, currentNs));
         Attribute("xsi:nil", std::string_view("true"));
         FOut.append("/>");
     }
 
     std::string FServiceNamespace;
-    QByteArray& FOut;
+    std::string& FOut;
 };
 
 // The part of a node name after its prefix.
@@ -682,19 +736,195 @@ pugi::xml_node DocumentObject(const QByteArray& text, pugi::xml_document& doc)
 const char* const Declaration = "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
 
 // The start tag of a document's outer element with its namespace declarations.
-void AppendStartTag(QByteArray& out, std::string_view name, std::initializer_list<std::pair<const char*, std::string_view>> attributes)
+void AppendStartTag(std::string& out, std::string_view name, std::initializer_list<std::pair<const char*, std::string_view>> attributes)
 {
-    out.append('<');
-    out.append(name.data(), qsizetype(name.size()));
+    out.push_back('<');
+    out.append(name.data(), name.size());
     for (const auto& [attribute, value] : attributes) {
-        out.append(' ');
+        out.push_back(' ');
         out.append(attribute);
         out.append("=\"");
         AppendEscaped(out, value, true);
-        out.append('"');
+        out.push_back('"');
     }
-    out.append('>');
+    out.push_back('>');
 }
+
+QByteArray Bytes(const std::string& out)
+{
+    return QByteArray(out.data(), qsizetype(out.size()));
+}
+
+// Whether a text written as element content reads back as itself: no CR (the parser
+// makes LF of it), no blanks alone (the parser drops them), only characters the writer
+// keeps and the screen lets through.
+bool TextReadsBack(const QString& text)
+{
+    const char16_t* const p = reinterpret_cast<const char16_t*>(text.utf16());
+    const qsizetype n = text.size();
+    bool blank = true;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = p[i];
+        if (c == u' ' || c == u'\t' || c == u'\n')
+            continue;
+        blank = false;
+        if ((c > 0x20 && c < 0xD800) || (c >= 0xE000 && c <= 0xFFFD))
+            continue;
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < n && p[i + 1] >= 0xDC00 && p[i + 1] <= 0xDFFF) {
+            ++i;
+            continue;
+        }
+        return false;
+    }
+    return n == 0 || !blank;
+}
+
+// Follows the writer and then the reader over one object, building what the reader
+// would build; false where it cannot be sure.
+class TReadBack {
+public:
+    // Whether the copy so far is written as the object is.
+    bool Alike = true;
+
+    bool Copy(const TSoapObject& from, TSoapObject& to)
+    {
+        const TSoapType& type = from.Type();
+        if (!Known(type))
+            return false;
+        const int count = type.ElementCount();
+        for (int index = 0; index < count; ++index) {
+            const TSoapElement& element = type.ElementAt(index);
+            const TSoapValue& value = from.Value(index);
+            if (element.Attribute) {
+                if (value.Specified || !element.Optional)
+                    return false;
+                continue;
+            }
+            if (!CopyValue(element, value, to.Value(index)))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    // A type the reader finds every element of by its name.
+    bool Known(const TSoapType& type)
+    {
+        if (&type == FLastType)
+            return true;
+        for (const TSoapType* known : FTypes)
+            if (known == &type)
+                return FLastType = &type, true;
+        const int count = type.ElementCount();
+        for (int i = 0; i < count; ++i) {
+            const char* name = type.ElementAt(i).Name;
+            if (std::strchr(name, ':') || IndexOfName(type, name) != i)
+                return false;
+        }
+        FTypes.push_back(&type);
+        FLastType = &type;
+        return true;
+    }
+
+    bool CopyItem(const TSoapType* itemType, const TSoapObject* item, std::unique_ptr<TSoapObject>& to)
+    {
+        if (!item || &item->Type() != itemType)
+            return false;
+        to = itemType->Create();
+        return Copy(*item, *to);
+    }
+
+    bool CopyValue(const TSoapElement& element, const TSoapValue& value, TSoapValue& to)
+    {
+        switch (element.Kind) {
+        case TSoapKind::Object:
+            if (value.Object && !value.Nil) {
+                // The reader passes over an object it cannot make.
+                if (!element.ItemType || !element.ItemType->Create)
+                    return Alike = false, true;
+                to.Specified = true;
+                return CopyItem(element.ItemType, value.Object.get(), to.Object);
+            }
+            if (element.Nillable && (value.Nil || !element.Optional || value.Specified))
+                to.Specified = to.Nil = true;
+            return true;
+        case TSoapKind::List: {
+            const bool wrapped = element.ItemName && *element.ItemName;
+            const size_t count = element.ItemType ? value.Items.size() : size_t(value.TextItems.size());
+            if (count == 0 && (!wrapped || (element.Optional && !value.Specified)))
+                return true;
+            if (AnyItemName(element) && !element.ItemType)
+                return false;
+            to.Specified = true;
+            if (!element.ItemType) {
+                for (const QString& text : value.TextItems) {
+                    if (!TextReadsBack(text))
+                        return false;
+                    to.TextItems.append(text);
+                }
+                return true;
+            }
+            if (!element.ItemType->Create)
+                return Alike = count == 0 && Alike, true;
+            to.Items.resize(count);
+            for (size_t i = 0; i < count; ++i)
+                if (!CopyItem(element.ItemType, value.Items[i].get(), to.Items[i]))
+                    return false;
+            return true;
+        }
+        default:
+            break;
+        }
+        if (!value.Specified && element.Optional)
+            return true;
+        to.Specified = true;
+        if (value.Nil && element.Nillable) {
+            to.Nil = true;
+            return true;
+        }
+        switch (element.Kind) {
+        case TSoapKind::Text:
+            to.Text = value.Text;
+            return TextReadsBack(value.Text);
+        case TSoapKind::Decimal:
+            to.Text = value.Text.trimmed();
+            Alike = Alike && to.Text.size() == value.Text.size();
+            return TextReadsBack(value.Text) && (to.Text.isEmpty() || IsDecimalText(to.Text));
+        case TSoapKind::Int:
+            to.Number = value.Number;
+            return value.Number >= INT32_MIN && value.Number <= INT32_MAX;
+        case TSoapKind::Unsigned:
+            to.Number = value.Number;
+            return value.Number >= 0 && value.Number <= int64_t(UINT32_MAX);
+        case TSoapKind::Boolean:
+            to.Number = value.Number ? 1 : 0;
+            return true;
+        case TSoapKind::DateTime:
+            if (!value.When.isValid()) {
+                to.When = QDateTime::fromString(QString(), Qt::ISODateWithMs).toUTC();
+                return true;
+            }
+            to.When = value.When.toUTC();
+            return to.When.date().year() >= 1 && to.When.date().year() <= 9999;
+        case TSoapKind::Enum: {
+            if (element.EnumCount <= 0)
+                return false;
+            const QString name = ScalarText(element, value);
+            if (name != name.trimmed() || !TextReadsBack(name))
+                return false;
+            for (int i = element.EnumCount - 1; i >= 0; --i)
+                if (name == Q(element.EnumNames[i]))
+                    return to.Number = i, true;
+            return false;
+        }
+        default:
+            return false;
+        }
+    }
+
+    std::vector<const TSoapType*> FTypes;
+    const TSoapType* FLastType = nullptr;
+};
 
 QMutex registryLock;
 QMap<QString, const TSoapType*>& Registry()
@@ -720,29 +950,56 @@ const TSoapElement& TSoapType::ElementAt(int index) const
 
 namespace SoapRuntimeUnit {
 
+template <typename Name>
+bool SameName(const char* elementName, const Name& name)
+{
+    qsizetype i = 0;
+    for (; i < name.size(); ++i)
+        if (elementName[i] == '\0' || uint32_t(name[i].unicode()) != uchar(elementName[i]))
+            return false;
+    return elementName[i] == '\0';
+}
+
 // Handlers look names up by the hundred thousand: compared where they stand, and left at
 // the first character that differs.
 template <typename Name>
-int IndexOfChars(const TSoapType& type, const Name& name)
+int ScanForName(const TSoapType& type, const Name& name)
 {
-    const auto same = [&](const char* elementName) {
-        qsizetype i = 0;
-        for (; i < name.size(); ++i)
-            if (elementName[i] == '\0' || uint32_t(name[i].unicode()) != uchar(elementName[i]))
-                return false;
-        return elementName[i] == '\0';
-    };
     int offset = 0;
     if (type.Base) {
-        const int inBase = IndexOfChars(*type.Base, name);
+        const int inBase = ScanForName(*type.Base, name);
         if (inBase >= 0)
             return inBase;
         offset = type.Base->ElementCount();
     }
     for (size_t j = 0; j < type.Elements.size(); ++j)
-        if (same(type.Elements[j].Name))
+        if (SameName(type.Elements[j].Name, name))
             return offset + int(j);
     return -1;
+}
+
+// Mostly the same few names, held in the same strings, in the same types: where a name
+// was found last is tried first, and taken when the element there has that name (a
+// scan finds the first element of a name, so that is still the first).
+template <typename Name>
+int IndexOfChars(const TSoapType& type, const Name& name)
+{
+    struct THint {
+        const TSoapType* Type = nullptr;
+        const void* Text = nullptr;
+        qsizetype Size = 0;
+        int Index = 0;
+    };
+    thread_local THint hints[64];
+    const uintptr_t key = (reinterpret_cast<uintptr_t>(&type) >> 3) ^ (reinterpret_cast<uintptr_t>(name.data()) >> 1);
+    THint& hint = hints[(key ^ (key >> 6) ^ (key >> 12)) & 63];
+    if (hint.Type == &type && hint.Text == name.data() && hint.Size == name.size()
+        && SameName(type.ElementAt(hint.Index).Name, name))
+        return hint.Index;
+    const int index = ScanForName(type, name);
+    if (index >= 0)
+        hint = {&type, name.data(), name.size(), index};
+    return index;
 }
 
 } // namespace SoapRuntimeUnit
@@ -878,7 +1135,7 @@ QString SoapAction(const QString& serviceNamespace, const QString& operation)
 QByteArray WriteSoapRequest(const TSoapObject& message, const QString& serviceNamespace, const QString& wrapper)
 {
     using namespace SoapRuntimeUnit;
-    QByteArray out(Declaration);
+    std::string out(Declaration);
     AppendStartTag(out, "soap:Envelope", {{"xmlns:soap", EnvelopeNs}, {"xmlns:xsi", XsiNs}, {"xmlns:xsd", XsdNs}});
     out.append("<soap:Body>");
     TWriter writer(serviceNamespace, out);
@@ -889,9 +1146,9 @@ QByteArray WriteSoapRequest(const TSoapObject& message, const QString& serviceNa
         AppendStartTag(out, wrapperName.c_str(), {{"xmlns", service}});
     writer.WriteObjectElement(message.Type().Name, messageNs, wrapper.isEmpty() || messageNs != service, message);
     if (!wrapper.isEmpty())
-        out.append("</" + QByteArray(wrapperName.c_str()) + ">");
+        out += "</" + wrapperName + ">";
     out.append("</soap:Body></soap:Envelope>");
-    return out;
+    return Bytes(out);
 }
 
 void ReadSoapResponse(const QByteArray& envelope, TSoapObject& message, bool wrapped)
@@ -920,16 +1177,29 @@ void ReadSoapResponse(const QByteArray& envelope, TSoapObject& message, bool wra
 QByteArray WriteSoapDocument(const TSoapObject& object, const QString& root, const QString& rootNamespace,
                              const QString& serviceNamespace)
 {
+    std::vector<TSoapSpan> spans;
+    return WriteSoapDocument(object, root, rootNamespace, serviceNamespace, spans, -1, {});
+}
+
+QByteArray WriteSoapDocument(const TSoapObject& object, const QString& root, const QString& rootNamespace,
+                             const QString& serviceNamespace, std::vector<TSoapSpan>& spans, int substitute,
+                             QByteArrayView substituteText)
+{
     using namespace SoapRuntimeUnit;
     const std::string rootName = Std(root);
     const std::string rootNs = Std(rootNamespace);
-    QByteArray out(Declaration);
+    std::string out(Declaration);
     AppendStartTag(out, rootName.c_str(), {{"xmlns", rootNs}, {"xmlns:xsd", XsdNs}, {"xmlns:xsi", XsiNs}});
     TWriter writer(serviceNamespace, out);
+    spans.assign(size_t(object.Type().ElementCount()), TSoapSpan());
+    writer.Root = &object;
+    writer.Spans = &spans;
+    writer.Substitute = substitute;
+    writer.SubstituteText = substituteText;
     const std::string ns = writer.ObjectNamespace(object, Std(serviceNamespace));
     writer.WriteObjectElement(object.Type().Name, ns, ns != rootNs, object);
-    out.append("</" + QByteArray(rootName.c_str()) + ">");
-    return out;
+    out += "</" + rootName + ">";
+    return Bytes(out);
 }
 
 void ReadSoapDocument(const QByteArray& text, TSoapObject& object)
@@ -961,4 +1231,17 @@ const TSoapType* FindSoapType(const QString& name)
 {
     QMutexLocker locker(&SoapRuntimeUnit::registryLock);
     return SoapRuntimeUnit::Registry().value(name, nullptr);
+}
+
+std::unique_ptr<TSoapObject> CopyAsReadBack(const TSoapObject& object, bool* writtenAlike)
+{
+    if (!object.Type().Create)
+        return nullptr;
+    std::unique_ptr<TSoapObject> copy = object.Type().Create();
+    SoapRuntimeUnit::TReadBack readBack;
+    if (&copy->Type() != &object.Type() || !readBack.Copy(object, *copy))
+        return nullptr;
+    if (writtenAlike)
+        *writtenAlike = readBack.Alike;
+    return copy;
 }

@@ -10,6 +10,7 @@
 #include "platform/TextError.h"
 
 #include <QtCore/QByteArray>
+#include <QtCore/QByteArrayView>
 #include <QtCore/QDateTime>
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -160,9 +161,27 @@ void ReadSoapResponse(const QByteArray& envelope, TSoapObject& message, bool wra
 QByteArray WriteSoapDocument(const TSoapObject& object, const QString& root, const QString& rootNamespace,
                              const QString& serviceNamespace);
 void ReadSoapDocument(const QByteArray& text, TSoapObject& object);
+// Where an element of a document's object stands in the document (empty when unwritten).
+struct TSoapSpan {
+    qsizetype Begin = 0;
+    qsizetype End = 0;
+};
+// The same document, with where each element of the object stands in it (one span per
+// element, by index); the element at substitute (-1: none) is written as the text given:
+// that element as another document of the same type and namespaces holds it.
+QByteArray WriteSoapDocument(const TSoapObject& object, const QString& root, const QString& rootNamespace,
+                             const QString& serviceNamespace, std::vector<TSoapSpan>& spans, int substitute,
+                             QByteArrayView substituteText);
 // A new object of the type that names root's first child, when the registry holds that
 // type; nullptr otherwise. Raises ESoapError as ReadSoapDocument.
 std::unique_ptr<TSoapObject> ReadRegisteredSoapDocument(const QByteArray& text);
+// What ReadSoapDocument gives for the document WriteSoapDocument writes of the object,
+// into an object of the same type, made without writing or reading; nullptr where that
+// reading might give anything else or fail (the document must then be read), e.g. for a
+// text with CR or blanks alone, a value the reader refuses, an attribute. The document's
+// size against MaxSoapResponseSize is the caller's to check.
+// With writtenAlike, also whether writing the copy gives the same text as the object.
+std::unique_ptr<TSoapObject> CopyAsReadBack(const TSoapObject& object, bool* writtenAlike = nullptr);
 
 // The closed registry of message types by name (filled by explicit registration at
 // start-up, never from a name found in a document).

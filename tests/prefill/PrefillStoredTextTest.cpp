@@ -1,0 +1,126 @@
+// What a pre-fill run stores for a large answer, held byte for byte: the stored answer,
+// its payload, the payment summaries section and every field of the return, after a
+// first run and after a second over the first. The answers carry what reads back
+// differently from how it was downloaded (CR, whitespace-only CDATA, a required value
+// left out, padded amounts) and what must survive (references, tabs, wide characters).
+#include "PrefillResponses.h"
+
+#include "prefill/PrefillRun.h"
+#include "prefill/PrefillSection.h"
+#include "prefill/PrefillTypes.h"
+
+#include "core/FieldStore.h"
+#include "core/ReviewLabels.h"
+#include "core/XMLInterfaceToFieldsArray.h"
+#include "core/XMLResource.h"
+
+#include <QtCore/QCryptographicHash>
+
+#include <gtest/gtest.h>
+
+namespace PrefillStoredTextTestUnit {
+
+// Summaries as the service sends them; with awkward, every seventh carries one oddity.
+QString Answer(int count, bool awkward)
+{
+    const QStringList names = {QStringLiteral("Payer &amp; Sons &lt;Pty&gt;"), QStringLiteral("Zo\u00eb \u5317\u4eac \U0001F600"),
+                               QStringLiteral("Line&#13;&#10;Break"), QStringLiteral("Lone&#13;CR"),
+                               QStringLiteral("<![CDATA[   ]]>"), QStringLiteral("  padded\tname  "),
+                               QStringLiteral("ctl&#1;char")};
+    QString text = QStringLiteral("<IndividualNonBusinessPaymentSummary>");
+    for (int i = 0; i < count; ++i) {
+        const bool odd = awkward && i % 7 == 3;
+        const QString name = odd ? names.at((i / 7) % names.size()) : QStringLiteral("Payer %1").arg(i);
+        const QString gross = odd && i % 2 ? QStringLiteral(" %1.50 ").arg(2000 + i) : QStringLiteral("%1.50").arg(2000 + i);
+        text += QStringLiteral("<IndividualNonBusinessPaymentSummaryType>") + PrefillItem("PaymentSummaryType", "I")
+            + PrefillItem("PayerABN", QStringLiteral("5100000%1").arg(i)) + PrefillItem("PayerName", name)
+            + (odd ? QStringLiteral("<PaymentPeriodStartDate/>") : PrefillItem("PaymentPeriodStartDate", "2014-07-01T00:00:00.000Z"))
+            + PrefillItem("PaymentPeriodEndDate", "2015-06-30T10:00:00+10:00") + PrefillItem("TotalAmtTaxPaid", QStringLiteral("%1.25").arg(300 + i))
+            + PrefillItem("LumpSumA", QStringLiteral("%1").arg(i % 3 ? 0 : 100 + i)) + PrefillItem("TotalAllowancesAmt", QStringLiteral("%1.10").arg(i % 5))
+            + PrefillItem("GrossPaymentAmt", gross) + PrefillItem("IncomeType", i % 4 ? "S" : "P")
+            + PrefillItem("OtherIncome", QStringLiteral("%1").arg(i % 6)) + PrefillItem("ReportedFringeBenefits", QStringLiteral("%1").arg(i % 9))
+            + PrefillItem("ReportableEmployerSuperContributionsAmt", QStringLiteral("%1").arg(i % 11))
+            + PrefillItem("UnionAndProfessionalFees", QStringLiteral("%1.5").arg(i % 13)) + PrefillItem("LumpSumE", QStringLiteral("%1").arg(i % 17))
+            + PrefillItem("CDEPPaymentAmt", QStringLiteral("%1").arg(i % 19)) + PrefillItem("DeductibleUPPAmt", QStringLiteral("%1.75").arg(i % 4))
+            + QStringLiteral("</IndividualNonBusinessPaymentSummaryType>");
+    }
+    text += QStringLiteral("</IndividualNonBusinessPaymentSummary><IndividualNonBusinessLastUpdatedDate><Value>"
+                           "2015-07-02T00:00:00Z</Value></IndividualNonBusinessLastUpdatedDate>");
+    return text;
+}
+
+std::unique_ptr<X52000> Response(const QString& answer)
+{
+    std::unique_ptr<X52000> response = PrefillResponseOf(answer);
+    response->SetNumber(QStringLiteral("X02002"), 0);
+    return response;
+}
+
+std::string Hash(const QString& text)
+{
+    return QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex().left(16).toStdString();
+}
+
+QString FieldText(int field)
+{
+    const QStringList* lines = GetFieldLst(field);
+    return lines ? lines->join(QLatin1Char('\n')) : GetFieldAll(field);
+}
+
+QString AllFields()
+{
+    QString all;
+    for (int field = 1; field <= MaxFieldNumber; ++field)
+        if (ValidFieldTag(field) && FieldType(field) != dtNone)
+            all += QString::number(field) + QLatin1Char('=') + FieldText(field) + QChar(0x1F);
+    return all;
+}
+
+// The hashes of the payload, answer and section fields and of every field.
+std::vector<std::string> Stored()
+{
+    return {Hash(FieldText(StoredPayloadField)), Hash(FieldText(StoredResponseField)), Hash(FieldText(2406)),
+            Hash(AllFields())};
+}
+
+class PrefillStoredTextTest : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override
+    {
+        RegisterPrefillTypes();
+        InstallPrefillSegmentStore();
+        InitialiseReviewLabels();
+        CreateFields();
+        FreeFields(true);
+        InitFields();
+        SetFieldStr(1, QStringLiteral("123456782"));
+        saveXMLScreenConfig(TQarnXMLResource(QStringLiteral("PREFILLCONFIG"), true));
+    }
+};
+
+} // namespace PrefillStoredTextTestUnit
+
+using namespace PrefillStoredTextTestUnit;
+
+TEST_P(PrefillStoredTextTest, ALargeAnswerIsStoredByteForByte)
+{
+    const bool awkward = GetParam();
+    const std::unique_ptr<X52000> first = Response(Answer(600, awkward));
+    PrefillData(*first);
+    std::vector<std::string> stored = Stored();
+    const std::unique_ptr<X52000> second = Response(Answer(650, awkward));
+    PrefillData(*second);
+    for (const std::string& hash : Stored())
+        stored.push_back(hash);
+    const std::vector<std::string> expected =
+        awkward ? std::vector<std::string>{"7352fde0e01322d1", "86d962497ae30ae9", "4824f8c9197aaf2d", "d23dfe17b8497a26",
+                                           "05177aaeabd370fb", "67306e038de7c09a", "32b024f1f7a69e1d", "2d3c057149ae56be"}
+                : std::vector<std::string>{"599846989c06ea04", "053822c269537341", "ec663a141b1969b0", "0d6b1587a85c642c",
+                                           "95b29ccb74622d38", "121e640127dcb055", "25654cb415f3241f", "adbbab575a7d806d"};
+    EXPECT_EQ(stored, expected);
+    // The section is written from the stored payload as it reads back, not as downloaded.
+    EXPECT_EQ(FieldText(StoredPayloadField).contains(QLatin1String("Lone\rCR")), awkward);
+    EXPECT_FALSE(FieldText(2406).contains(QLatin1Char('\r')));
+}
+
+INSTANTIATE_TEST_SUITE_P(CleanAndAwkward, PrefillStoredTextTest, ::testing::Bool());

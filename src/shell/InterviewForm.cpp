@@ -73,15 +73,6 @@ QPointer<TInterviewForm>& Host()
     return host;
 }
 
-// Lets pending paints and input run in the middle of a page change. The first page is
-// built while the host is made and not on screen yet: the window would only be painted
-// once without it, and again with it.
-void RunPendingEvents(const QWidget* host)
-{
-    if (host->isVisible())
-        QCoreApplication::processEvents();
-}
-
 // Logs what a handler let through; a silent abort is swallowed without a line.
 void LogException(std::exception_ptr error)
 {
@@ -448,7 +439,7 @@ bool TInterviewForm::ShowNewScreen(bool)
     CreateInterviewForm();
     // The screen area is painted while the pending events run.
     lytForm->update();
-    U::RunPendingEvents(this);
+    QCoreApplication::processEvents();
     return true;
 }
 
@@ -526,7 +517,7 @@ TInterviewForm::TBuildEnd TInterviewForm::BuildPage()
     UnloadChild(true);
     lytForm->setCursor(Qt::WaitCursor);
     const auto normalCursor = qScopeGuard([this] { lytForm->unsetCursor(); });
-    U::RunPendingEvents(this);
+    QCoreApplication::processEvents();
 
     QString banner = entry->BannerText();
     if (banner.contains(QLatin1String("[@"))) {
@@ -847,7 +838,7 @@ void TInterviewForm::tAfterChildShowTimerTimer()
 
 void TInterviewForm::UnloadChild(bool doUpdateTaxFieldsFromForm)
 {
-    InterviewFormUnit::RunPendingEvents(this);
+    QCoreApplication::processEvents();
     TChildForm* screen = fCurrentInterviewForm;
     if (!screen)
         return;

@@ -136,7 +136,7 @@ int main(int argc, char* argv[])
     InstallValidation();
     InstallReportPrinting();
     AppMainUnit::InstallBrevoExport();
-    ZLTEdit();
+    // The edit rules are read at the first check, not before the first page.
     const int result = RunQarn(app);
     FreeZLTEdit();
     return result;

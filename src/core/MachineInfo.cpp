@@ -9,13 +9,12 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QMessageAuthenticationCode>
 #include <QtCore/QMutex>
 #include <QtCore/QMutexLocker>
 #include <QtCore/QRegularExpression>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
-
-#include <openssl/evp.h>
 
 #include <mutex>
 
@@ -148,14 +147,12 @@ QString MachineUuid(const QString& machineId)
     if (key.isEmpty())
         return QString();
     static const QByteArray applicationId = QByteArrayLiteral("qarn-hardware-uuid");
-    unsigned char mac[EVP_MAX_MD_SIZE];
-    size_t size = 0;
-    if (!EVP_Q_mac(nullptr, "HMAC", nullptr, "SHA256", nullptr, key.constData(), static_cast<size_t>(key.size()),
-                   reinterpret_cast<const unsigned char*>(applicationId.constData()),
-                   static_cast<size_t>(applicationId.size()), mac, sizeof mac, &size)
-        || size < 16)
+    // Qt's own HMAC: the cryptographic library's first use reads its configuration and
+    // loads its providers, work the start-up thread need not do for one digest.
+    const QByteArray mac = QMessageAuthenticationCode::hash(applicationId, key, QCryptographicHash::Sha256);
+    if (mac.size() < 16)
         return QString();
-    const QString hex = MemoryStreamToHex(QByteArray(reinterpret_cast<const char*>(mac), 16));
+    const QString hex = MemoryStreamToHex(mac.left(16));
     return hex.mid(0, 8) + QLatin1Char('-') + hex.mid(8, 4) + QLatin1Char('-') + hex.mid(12, 4) + QLatin1Char('-')
         + hex.mid(16, 4) + QLatin1Char('-') + hex.mid(20, 12);
 }

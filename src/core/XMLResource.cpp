@@ -3,6 +3,7 @@
 #include "core/Resources.h"
 
 #include <QtCore/QByteArray>
+#include <QtCore/QResource>
 #include <QtCore/QStringConverter>
 
 namespace XMLResourceUnit {
@@ -12,16 +13,60 @@ std::string Utf8(const QString& text)
     return text.toStdString();
 }
 
+// An element or attribute name for the parser. Names are short and plain ASCII: those
+// are converted on the stack, since lookups by name run for every node of a definition.
+class TName {
+public:
+    explicit TName(const QString& name)
+    {
+        const qsizetype size = name.size();
+        if (size < qsizetype(sizeof fShort)) {
+            qsizetype i = 0;
+            for (; i < size && name.at(i).unicode() < 0x80; ++i)
+                fShort[i] = char(name.at(i).unicode());
+            if (i == size) {
+                fShort[size] = '\0';
+                fText = fShort;
+                return;
+            }
+        }
+        fLong = Utf8(name);
+        fText = fLong.c_str();
+    }
+    TName(const TName&) = delete;
+    TName& operator=(const TName&) = delete;
+
+    const char* c_str() const { return fText; }
+
+private:
+    char fShort[64];
+    std::string fLong;
+    const char* fText = nullptr;
+};
+
 QString FromUtf8(const char* text)
 {
     return QString::fromUtf8(text);
+}
+
+// The named resource's bytes. One stored uncompressed is read where it lies in the
+// program, not copied: the parser copies what it keeps anyway.
+QByteArray StoredBytes(const QString& name)
+{
+    const QString path = FindResourcePath(name);
+    if (!path.isEmpty()) {
+        const QResource resource(path);
+        if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
+            return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size());
+    }
+    return ReadResourceBytes(name);
 }
 
 // The named resource as UTF-8: the bytes themselves unless a byte-order mark names
 // another encoding (the text of ReadResourceText, without a trip through QString).
 QByteArray ResourceUtf8(const QString& name)
 {
-    QByteArray bytes = ReadResourceBytes(name);
+    QByteArray bytes = StoredBytes(name);
     if (name != QLatin1String("Screens")) {
         const auto bom = QStringConverter::encodingForData(bytes);
         if (bom && *bom != QStringConverter::Utf8) {
@@ -57,12 +102,12 @@ QString TQarnXMLNode::Text() const
 
 bool TQarnXMLNode::HasAttribute(const QString& name) const
 {
-    return static_cast<bool>(FNode.attribute(XMLResourceUnit::Utf8(name).c_str()));
+    return static_cast<bool>(FNode.attribute(XMLResourceUnit::TName(name).c_str()));
 }
 
 QString TQarnXMLNode::Attribute(const QString& name) const
 {
-    return XMLResourceUnit::FromUtf8(FNode.attribute(XMLResourceUnit::Utf8(name).c_str()).value());
+    return XMLResourceUnit::FromUtf8(FNode.attribute(XMLResourceUnit::TName(name).c_str()).value());
 }
 
 int TQarnXMLNode::ChildCount() const
@@ -84,7 +129,7 @@ std::vector<TQarnXMLNode> TQarnXMLNode::ChildNodes() const
 std::vector<TQarnXMLNode> TQarnXMLNode::Children(const QString& name) const
 {
     std::vector<TQarnXMLNode> nodes;
-    const std::string wanted = XMLResourceUnit::Utf8(name);
+    const XMLResourceUnit::TName wanted(name);
     for (pugi::xml_node child = FNode.child(wanted.c_str()); child; child = child.next_sibling(wanted.c_str()))
         nodes.push_back(Wrap(child));
     return nodes;
@@ -122,7 +167,7 @@ TQarnXMLNode TQarnXMLResource::FindNode(const QString& nodeName) const
     const pugi::xml_node root = FXMLContent->document_element();
     if (!root || nodeName.isEmpty())
         return TQarnXMLNode(FXMLContent, root);
-    return TQarnXMLNode(FXMLContent, root.child(XMLResourceUnit::Utf8(nodeName).c_str()));
+    return TQarnXMLNode(FXMLContent, root.child(XMLResourceUnit::TName(nodeName).c_str()));
 }
 
 TQarnXMLNode TQarnXMLResource::SelectNode(const QString& xPath, const TXPathVariables& variables) const

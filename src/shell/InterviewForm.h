@@ -264,6 +264,7 @@ public:
     QTimer* tChildNewScreenTimer = nullptr;
     TNavBlankForm* fNavFormBlank = nullptr;
     QPointer<TNavNEWStyleWSForm> fNavFormNewWS;
+    // The list and the delete panes are made the first time a page asks for them.
     TNavMultiDeleteForm* fNavFormMultiDel = nullptr;
 
 protected:
@@ -319,6 +320,7 @@ private:
     QMetaObject::Connection fPrevConnection;
     // (InterviewWorksheets.cpp)
     void InitWorksheetAndGridPanes();
+    TNavMultiDeleteForm* MultiDeletePane();
     void FocusWorksheetListAfterSelect();
 
     QPointer<TChildForm> fCurrentInterviewForm;

@@ -33,8 +33,12 @@ void TInterviewForm::InitWorksheetAndGridPanes()
 {
     fNavFormBlank = new TNavBlankForm(this);
     fNavFormBlank->hide();
-    fNavFormNewWS = new TNavNEWStyleWSForm(this);
-    fNavFormNewWS->hide();
+}
+
+TNavMultiDeleteForm* TInterviewForm::MultiDeletePane()
+{
+    if (fNavFormMultiDel)
+        return fNavFormMultiDel;
     fNavFormMultiDel = new TNavMultiDeleteForm(this);
     fNavFormMultiDel->hide();
     const QPointer<TInterviewForm> self(this);
@@ -54,6 +58,7 @@ void TInterviewForm::InitWorksheetAndGridPanes()
             WriteLog(TLogMessageType::ERROR, TLogFunctionalArea::GENERAL, QStringLiteral("Unknown exception"));
         }
     });
+    return fNavFormMultiDel;
 }
 
 void TInterviewForm::PutUpWorksheetOrPlainPane(int navigatorType)
@@ -83,11 +88,13 @@ void TInterviewForm::PutUpWorksheetOrPlainPane(int navigatorType)
         break;
     }
     case 4:
-        if (fNavFormNewWS)
-            PutIntoNavigatorPanel(fNavFormNewWS);
+        // A page that continues a list before any list was made shows a plain one.
+        if (!fNavFormNewWS)
+            fNavFormNewWS = new TNavNEWStyleWSForm(this);
+        PutIntoNavigatorPanel(fNavFormNewWS);
         break;
     case 5:
-        PutIntoNavigatorPanel(fNavFormMultiDel);
+        PutIntoNavigatorPanel(MultiDeletePane());
         break;
     default:
         break;

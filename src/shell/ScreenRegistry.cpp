@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <memory>
 
 namespace ScreenRegistryUnit {
@@ -74,32 +75,34 @@ void DeriveBounds(TRegistry& registry)
     }
 }
 
-// Builds one entry from a Screen element and the DefaultBanner of its section.
+// Builds one entry from a Screen element and the DefaultBanner of its section. Straight
+// on the parser's nodes: the definition has over six hundred screens and is read before
+// the first page shows.
 struct TScreenItemBuilder {
-    static std::unique_ptr<TScreenItem> Build(const TQarnXMLNode& screen, const TQarnXMLNode& defaultBanner)
+    static std::unique_ptr<TScreenItem> Build(pugi::xml_node screen, pugi::xml_node defaultBanner)
     {
         auto item = std::make_unique<TScreenItem>();
-        item->FPageIndex = ToIntOrZero(screen.Attribute(QStringLiteral("pageIndex")));
-        item->FScreenType = Child(screen, "ClassName").Text();
-        item->FHelpTopicId = ToIntOrZero(Child(screen, "HelpTopicId").Text());
+        item->FPageIndex = ToIntOrZero(Utf8(screen.attribute("pageIndex").value()));
+        item->FScreenType = Text(screen.child("ClassName"));
+        item->FHelpTopicId = ToIntOrZero(Text(screen.child("HelpTopicId")));
 
-        const TQarnXMLNode ui = Child(screen, "UI");
-        const TQarnXMLNode bannerText = Child(ui, "BannerText");
-        item->FBannerText = bannerText ? bannerText.Text() : Child(defaultBanner, "Text").Text();
-        const TQarnXMLNode bannerColour = Child(ui, "BannerColour");
-        item->FBannerColour = bannerColour ? bannerColour.Text() : Child(defaultBanner, "Colour").Text();
+        const pugi::xml_node ui = screen.child("UI");
+        const pugi::xml_node bannerText = ui.child("BannerText");
+        item->FBannerText = Text(bannerText ? bannerText : defaultBanner.child("Text"));
+        const pugi::xml_node bannerColour = ui.child("BannerColour");
+        item->FBannerColour = Text(bannerColour ? bannerColour : defaultBanner.child("Colour"));
 
-        const TQarnXMLNode navigator = Child(ui, "NavigatorPane");
+        const pugi::xml_node navigator = ui.child("NavigatorPane");
         item->FNavigatorVisible = static_cast<bool>(navigator);
-        item->FNavigatorType = navigator ? ToIntOrZero(navigator.Text()) : 0;
-        item->FPrevValidate = static_cast<bool>(Child(ui, "ValidateOnBack"));
-        item->FIncludeInHistoryList = !Child(ui, "DontAddToHistoryList");
+        item->FNavigatorType = navigator ? ToIntOrZero(Text(navigator)) : 0;
+        item->FPrevValidate = static_cast<bool>(ui.child("ValidateOnBack"));
+        item->FIncludeInHistoryList = !ui.child("DontAddToHistoryList");
 
-        const TQarnXMLNode menu = Child(ui, "Menu");
-        item->FShowPellinorVolunteer = static_cast<bool>(Child(menu, "ShowPellinorVolunteer"));
-        item->FEnableAdditionalInfoMenu = static_cast<bool>(Child(menu, "EnableAdditionalInformation"));
+        const pugi::xml_node menu = ui.child("Menu");
+        item->FShowPellinorVolunteer = static_cast<bool>(menu.child("ShowPellinorVolunteer"));
+        item->FEnableAdditionalInfoMenu = static_cast<bool>(menu.child("EnableAdditionalInformation"));
 
-        const TQarnXMLNode buttons = Child(ui, "Buttons");
+        const pugi::xml_node buttons = ui.child("Buttons");
         item->FHelpButtonVisible = HasButton(buttons, "Help");
         item->FPrevButtonVisible = HasButton(buttons, "Back");
         item->FNextButtonVisible = HasButton(buttons, "Next");
@@ -109,22 +112,16 @@ struct TScreenItemBuilder {
     }
 
 private:
-    // The first child element of that name; nil for a nil parent.
-    static TQarnXMLNode Child(const TQarnXMLNode& parent, const char* name)
-    {
-        if (!parent)
-            return TQarnXMLNode();
-        const std::vector<TQarnXMLNode> children = parent.Children(QLatin1String(name));
-        return children.empty() ? TQarnXMLNode() : children.front();
-    }
+    static QString Utf8(const char* text) { return QString::fromUtf8(text); }
+
+    // The text held directly by the element; empty for a nil node.
+    static QString Text(pugi::xml_node element) { return Utf8(element.child_value()); }
 
     // Custom buttons set no flag: only the kind's exact name counts.
-    static bool HasButton(const TQarnXMLNode& buttons, const char* kind)
+    static bool HasButton(pugi::xml_node buttons, const char* kind)
     {
-        if (!buttons)
-            return false;
-        for (TQarnXMLNode button = buttons.FirstChild(); button; button = button.NextSibling()) {
-            if (button.IsElement() && button.Attribute(QStringLiteral("kind")) == QLatin1String(kind))
+        for (pugi::xml_node button = buttons.first_child(); button; button = button.next_sibling()) {
+            if (button.type() == pugi::node_element && std::strcmp(button.attribute("kind").value(), kind) == 0)
                 return true;
         }
         return false;
@@ -177,19 +174,16 @@ void TScreenItem::LoadDefinition(const TQarnXMLResource& definition)
     ScreenRegistryUnit::Clear(registry);
     registry.Loaded = true;
 
-    const TQarnXMLNode sections = definition.FindNode(QStringLiteral("Sections"));
-    if (sections) {
-        for (const TQarnXMLNode& section : sections.Children(QStringLiteral("Section"))) {
-            const std::vector<TQarnXMLNode> banners = section.Children(QStringLiteral("DefaultBanner"));
-            const TQarnXMLNode defaultBanner = banners.empty() ? TQarnXMLNode() : banners.front();
-            for (const TQarnXMLNode& screen : section.Children(QStringLiteral("Screen"))) {
-                std::unique_ptr<TScreenItem> item = ScreenRegistryUnit::TScreenItemBuilder::Build(screen, defaultBanner);
-                const int page = item->PageIndex();
-                if (page < 0 || page > MaxPageIndex)
-                    continue;
-                // A later screen of the same page replaces the earlier one.
-                registry.Slots[page] = std::move(item);
-            }
+    const pugi::xml_node sections = definition.FindNode(QStringLiteral("Sections")).Raw();
+    for (pugi::xml_node section = sections.child("Section"); section; section = section.next_sibling("Section")) {
+        const pugi::xml_node defaultBanner = section.child("DefaultBanner");
+        for (pugi::xml_node screen = section.child("Screen"); screen; screen = screen.next_sibling("Screen")) {
+            std::unique_ptr<TScreenItem> item = ScreenRegistryUnit::TScreenItemBuilder::Build(screen, defaultBanner);
+            const int page = item->PageIndex();
+            if (page < 0 || page > MaxPageIndex)
+                continue;
+            // A later screen of the same page replaces the earlier one.
+            registry.Slots[page] = std::move(item);
         }
     }
     ScreenRegistryUnit::DeriveBounds(registry);

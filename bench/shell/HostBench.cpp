@@ -299,9 +299,18 @@ void BM_BarePageChange_ManualTable(benchmark::State& state)
     BarePageChange(state, create, ManualTableCells(), HostScreenSize(2101));
 }
 
+// The screen with its own create and show handlers run, as the host runs them; without
+// a host they leave the host's part out.
 QWidget* CreateByName(const char* className, QWidget* owner)
 {
-    return TScreenClasses::CreateScreen(QLatin1String(className), owner);
+    const TScreenClass* screenClass = TScreenClasses::Find(QLatin1String(className));
+    TChildForm* screen = screenClass->Create(owner);
+    for (const char* name : {"FormCreate", "FormShow"}) {
+        const TScreenHandler* handler = screenClass->FindHandler(QLatin1String(name));
+        if (const TNotifyEvent run = handler ? handler->BindNotify(screen) : TNotifyEvent())
+            run(screen);
+    }
+    return screen;
 }
 
 // The return view's first page, which its own timer shows.

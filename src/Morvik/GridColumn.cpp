@@ -91,6 +91,7 @@ QWidget* TGridColumn::CellControl()
             fCellControl->setParent(fGrid->viewport());
             fCellControl->hide();
             fEditorRow = -1;
+            fGrid->SetUpEditor(this);
         }
     }
     return fCellControl;
@@ -106,11 +107,14 @@ bool TGridColumn::CanShowEditor() const
 
 void TGridColumn::UpdateEditor()
 {
-    QWidget* editor = fCellControl;
-    if (!fGrid || !editor)
+    if (!fGrid)
         return;
     const int row = fGrid->Selected();
     bool show = row >= 0 && fVisible && fWidth > 0 && CanShowEditor();
+    // The editor is built when it first stands on a cell.
+    QWidget* editor = show ? CellControl() : fCellControl.data();
+    if (!editor)
+        return;
     if (show) {
         const QRect rect = fGrid->CellRect(Index(), row);
         show = rect.isValid();
@@ -127,6 +131,8 @@ void TGridColumn::UpdateEditor()
 }
 
 void TGridColumn::LoadEditorValue(const QVariant&) {}
+
+void TGridColumn::EditorBuilt() {}
 
 void TGridColumn::DrawCell(QPainter& painter, const QRect& rect, int, const QVariant& value)
 {

@@ -59,7 +59,8 @@ public:
     bool TabStop() const { return fTabStop; }
     void SetTabStop(bool value) { fTabStop = value; }
 
-    // The editor, created on first use; nullptr for a column without one.
+    // The editor, created on first use (when it first stands on a cell, or when asked
+    // for); nullptr for a column without one.
     QWidget* CellControl();
     QWidget* CellControlIfCreated() const { return fCellControl; }
     // The platform row the editor stands on; -1 before it is placed.
@@ -82,6 +83,8 @@ public:
     virtual void DoTextExit(QWidget* editor);
     // The column's own handling when its editor is entered.
     virtual void DoEnter(QWidget* editor);
+    // The column's own set-up of its editor once built (its alignment).
+    virtual void EditorBuilt();
 
 protected:
     virtual QWidget* CreateCellControl();

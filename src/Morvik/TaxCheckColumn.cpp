@@ -55,7 +55,7 @@ TTaxCheckColumn::TTaxCheckColumn(QarnGrid* grid) : TGridColumn(grid)
 void TTaxCheckColumn::SetColumnEvents()
 {
     if (Grid())
-        QarnGrid::CommonSetColumnEvents(Grid(), CellControl());
+        QarnGrid::CommonSetColumnEvents(Grid(), CellControlIfCreated());
     FRealReadOnlyValue = ReadOnly();
     SetColumnAlignment();
 }

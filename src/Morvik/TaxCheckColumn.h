@@ -16,6 +16,7 @@ public:
 
     // IQarnColumn
     void SetColumnEvents() override;
+    void EditorBuilt() override { SetColumnAlignment(); }
     // "True" or "False" for a boolean.
     QString InternalStoreToDisplay(const TCellValue& value) const override;
     // True when the text starts with "1", "T" or "t".

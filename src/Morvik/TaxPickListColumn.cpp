@@ -61,7 +61,7 @@ TTaxPickListColumn::~TTaxPickListColumn() = default;
 void TTaxPickListColumn::SetColumnEvents()
 {
     if (Grid())
-        QarnGrid::CommonSetColumnEvents(Grid(), CellControl());
+        QarnGrid::CommonSetColumnEvents(Grid(), CellControlIfCreated());
     if (auto* cell = qobject_cast<TqarnLookUpComboCell*>(CellControlIfCreated()))
         cell->OnChange = OnCellValueChange;
     FRealReadOnlyValue = ReadOnly();
@@ -116,7 +116,8 @@ void TTaxPickListColumn::SetDropdownItems(const QStringList& items)
 
 void TTaxPickListColumn::FinalizeDropdownItems()
 {
-    auto* cell = qobject_cast<TqarnLookUpComboCell*>(CellControl());
+    // An editor built later takes the items then.
+    auto* cell = qobject_cast<TqarnLookUpComboCell*>(CellControlIfCreated());
     if (!cell)
         return;
     fLoadingEditor = true;

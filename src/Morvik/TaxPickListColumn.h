@@ -20,6 +20,7 @@ public:
 
     // IQarnColumn: the text is kept as it is.
     void SetColumnEvents() override;
+    void EditorBuilt() override { SetColumnAlignment(); }
     QString InternalStoreToDisplay(const TCellValue& value) const override;
     TCellValue DisplayToInternalStore(const QString& text) const override;
     bool GetRealReadOnlyValue() const override { return FRealReadOnlyValue; }

@@ -36,7 +36,7 @@ TCustomStringColumn::TCustomStringColumn(QarnGrid* grid) : TGridColumn(grid) {}
 void TCustomStringColumn::SetColumnEvents()
 {
     if (Grid())
-        QarnGrid::CommonSetColumnEvents(Grid(), CellControl());
+        QarnGrid::CommonSetColumnEvents(Grid(), CellControlIfCreated());
     fHeaderColumnNo = Index();
     ResetSortImage();
     FRealReadOnlyValue = ReadOnly();

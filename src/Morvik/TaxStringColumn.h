@@ -137,6 +137,7 @@ public:
     Qt::Alignment TextAlignment() const { return GetTextAlignment(); }
 
     void SetColumnAlignment() override;
+    void EditorBuilt() override { SetColumnAlignment(); }
 
     // The key filter of the column's cells; a refused key comes back with key and
     // character cleared.

@@ -5,6 +5,7 @@
 #include "QarnFramework/Common/RunTime.h"
 #include "core/VariableManager.h"
 
+#include <QtCore/QHash>
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
 #include <QtGui/QPen>
@@ -34,9 +35,25 @@ constexpr double AttentionTextStart = 32;
 constexpr double IconExtraWidth = 15;
 constexpr int AlwaysShownSection = 999;
 
+// Every layout pass and every paint of a label measures the same words again, and
+// shaping them is the dearest part of a page's labels: each font's words are measured once.
 double TextWidth(const QFont& font, const QString& text)
 {
-    return QFontMetricsF(font).horizontalAdvance(text);
+    constexpr qsizetype MaxWidths = 20000;
+    static QHash<QString, QHash<QString, double>> widthsOfFont;
+    static qsizetype count = 0;
+    QHash<QString, double>& widths = widthsOfFont[font.key()];
+    if (const auto found = widths.constFind(text); found != widths.cend())
+        return found.value();
+    if (count >= MaxWidths) {
+        widthsOfFont.clear();
+        count = 0;
+        return TextWidth(font, text);
+    }
+    const double width = QFontMetricsF(font).horizontalAdvance(text);
+    widths.insert(text, width);
+    ++count;
+    return width;
 }
 
 double LineHeight(const QFont& font)

@@ -583,6 +583,8 @@ void QarnGrid::LoadGrid(const QStringList* list)
         bar->setValue(0);
     }
 
+    // An editor not built yet is set up as it is built (SetUpEditor).
+    fEditorsOnDemand = true;
     for (TGridColumn* column : fColumns) {
         if (auto* qarnColumn = dynamic_cast<IQarnColumn*>(column))
             qarnColumn->SetColumnEvents();
@@ -891,24 +893,48 @@ void QarnGrid::UpdateCanSelect()
 {
     RepaintTotals();
     for (TGridColumn* column : fColumns) {
-        QWidget* editor = column->CellControlIfCreated();
-        if (!editor)
+        // Once loaded, a column whose editor is not built yet counts as having it.
+        if (!column->CellControlIfCreated() && !fEditorsOnDemand)
             continue;
-        const int index = column->Index();
-        bool focusable = column->Visible() && column->Width() > 0;
-        if (focusable && !FVisionImpairedMode)
-            focusable = !column->ReadOnly() && !ColCalculated(index);
-        // Only the current cell's editor is in the window's focus chain: the grid moves
-        // the focus between its cells itself.
-        editor->setFocusPolicy(focusable && index == Col() ? Qt::StrongFocus : Qt::NoFocus);
-        if (index == Col() && dynamic_cast<TTaxStringColumn*>(column))
-            column->SetCanFocus(focusable);
-        // A read-only cell that takes the focus (vision-impaired mode) is read, not changed.
-        if (auto* edit = qobject_cast<QLineEdit*>(editor))
-            edit->setReadOnly(column->ReadOnly() || ColCalculated(index));
-        else if (auto* combo = qobject_cast<QComboBox*>(editor); combo && combo->lineEdit())
-            combo->lineEdit()->setReadOnly(column->ReadOnly());
+        if (column->Index() == Col() && dynamic_cast<TTaxStringColumn*>(column))
+            column->SetCanFocus(EditorFocusable(column));
+        ApplyEditorState(column);
     }
+}
+
+bool QarnGrid::EditorFocusable(const TGridColumn* column) const
+{
+    bool focusable = column->Visible() && column->Width() > 0;
+    if (focusable && !FVisionImpairedMode)
+        focusable = !column->ReadOnly() && !ColCalculated(column->Index());
+    return focusable;
+}
+
+void QarnGrid::ApplyEditorState(TGridColumn* column)
+{
+    QWidget* editor = column->CellControlIfCreated();
+    if (!editor)
+        return;
+    const int index = column->Index();
+    // Only the current cell's editor is in the window's focus chain: the grid moves
+    // the focus between its cells itself.
+    editor->setFocusPolicy(EditorFocusable(column) && index == Col() ? Qt::StrongFocus : Qt::NoFocus);
+    // A read-only cell that takes the focus (vision-impaired mode) is read, not changed.
+    if (auto* edit = qobject_cast<QLineEdit*>(editor))
+        edit->setReadOnly(column->ReadOnly() || ColCalculated(index));
+    else if (auto* combo = qobject_cast<QComboBox*>(editor); combo && combo->lineEdit())
+        combo->lineEdit()->setReadOnly(column->ReadOnly());
+}
+
+void QarnGrid::SetUpEditor(TGridColumn* column)
+{
+    // One built before the first load is set up by the load.
+    if (!fEditorsOnDemand)
+        return;
+    CommonSetColumnEvents(this, column->CellControlIfCreated());
+    column->EditorBuilt();
+    HookCellEditor(column);
+    ApplyEditorState(column);
 }
 
 void QarnGrid::ApplyStyle()

@@ -388,6 +388,12 @@ private:
     bool FirstColumnEmptied(int platformRow);
     // Links a column's editor to the grid's key, mouse and dialog-key handling.
     void HookCellEditor(TGridColumn* column);
+    // A column's editor just built after the first load: it takes the grid's events and
+    // the focus and read-only state the grid gives it, as if it had been there from the load.
+    void SetUpEditor(TGridColumn* column);
+    // Whether the column's editor may take the focus; and that state given to a built editor.
+    bool EditorFocusable(const TGridColumn* column) const;
+    void ApplyEditorState(TGridColumn* column);
     TGridColumn* ColumnOfEditor(const QObject* editor) const;
     // The focus a cell editor of this grid received; sets the table-entry announcement.
     void FocusChanged(QWidget* previous, QWidget* now);
@@ -457,6 +463,8 @@ private:
     bool fAllowEditing = true;
     // The column the grid wants current while it has no current cell.
     int fWantedCol = -1;
+    // Loaded once: the columns' editors are built as they are first needed.
+    bool fEditorsOnDemand = false;
 
     // The modified counter of the store right after the last load.
     int fModifiedBaseline = 0;

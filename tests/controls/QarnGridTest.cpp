@@ -343,6 +343,36 @@ TEST_F(QarnGridTest, TypingIntoAShownGridIsStoredIntoItsField)
     EXPECT_TRUE(DataChanged);
 }
 
+// A load builds no editor for a column the user has not reached; one built later is
+// hooked as the load would have hooked it: Tab reaches it, its key filter holds, the
+// typing reaches the cell.
+TEST_F(QarnGridTest, AColumnsEditorIsBuiltWhenFirstReachedAndBehavesAsOneBuiltAtLoad)
+{
+    SetFieldList({"Smith", "100.00", "2", "Jones", "200.00", "0"});
+    LoadGridFromField(*grid);
+    form.Show();
+    qarn::test::ShownForm::FocusOn(grid);
+    ASSERT_EQ(grid->Col(), 0);
+    EXPECT_EQ(amount->CellControlIfCreated(), nullptr);
+    EXPECT_EQ(source->CellControlIfCreated(), nullptr);
+
+    QWidget* first = name->CellControlIfCreated();
+    ASSERT_NE(first, nullptr);
+    QTest::keyClick(first, Qt::Key_Tab);
+    qarn::test::ShownForm::Spin();
+    EXPECT_EQ(grid->Col(), 1);
+    QWidget* editor = amount->CellControlIfCreated();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->hasFocus());
+    EXPECT_EQ(editor->geometry(), grid->CellRect(1, 0));
+    QTest::keyClicks(editor, "3x5");
+    EXPECT_EQ(grid->GetCell(1, 1), "35") << "the amount column refuses a letter";
+    QTest::keyClick(editor, Qt::Key_Tab, Qt::ShiftModifier);
+    qarn::test::ShownForm::Spin();
+    EXPECT_EQ(grid->Col(), 0);
+    EXPECT_EQ(grid->GetCell(1, 1), "35.00") << "formatted as it was left";
+}
+
 TEST_F(QarnGridTest, AVisitWithoutTypingChangesNothing)
 {
     const QStringList stored = {"Smith", "100.00", "2", "Jones", "200.00", "0"};

@@ -25,9 +25,9 @@ extern const QString BeforeCGTMessage;
 enum class TRegistrationFocus { Description, Date, Type, ListedYes, AustraliaYes };
 
 struct TAssetRegistrationInput {
-    QString description;
-    QString assetType;
-    QString acquired;
+    QString description{};
+    QString assetType{};
+    QString acquired{};
     bool dateShown = true;
     bool askListed = false; // the shares screen asks whether the company is listed
     bool listedAnswered = false;
@@ -53,10 +53,10 @@ enum class TCostBaseFocus { IndexedOrNot, NonIndexed, YesBox, Original, Reduced,
 
 // Amounts follow the entered-zero convention: blank 0, a typed zero 0.0011.
 struct TCostBaseInput {
-    QString assetType; // 714
-    QString acquired;  // 726
-    QString effective; // 729
-    QString original;  // 730
+    QString assetType{}; // 714
+    QString acquired{};  // 726
+    QString effective{}; // 729
+    QString original{};  // 730
     bool after1145 = false;    // the 11.45am Yes box
     bool notAfter1145 = false; // its No box
     double indexed = 0;    // 1A

@@ -23,10 +23,10 @@ struct TPatchDetails {
     // The call succeeded and no information text stopped the flow.
     bool Proceed = false;
     int ErrorCode = 0;
-    QString ErrorMessage;
+    QString ErrorMessage{};
     bool Available = false;
-    QString Location;
-    QString Checksum;
+    QString Location{};
+    QString Checksum{};
 };
 
 // One call of the client-patch service with the progress of the host; an information

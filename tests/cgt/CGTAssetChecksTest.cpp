@@ -107,10 +107,11 @@ TEST(CGTRegistrationRules, EachRuleStopsWithItsMessage)
     for (const auto& row : cases) {
         SCOPED_TRACE(row.message);
         const auto problem = CheckRegistration(row.input);
-        if (!*row.message)
+        if (!*row.message) {
             EXPECT_FALSE(problem.has_value());
-        else
+        } else {
             EXPECT_TRUE(problem && problem->message.startsWith(row.message));
+        }
     }
     EXPECT_TRUE(RegistrationNeedsDescription({.description = "  ", .assetType = "SA"}));
     EXPECT_FALSE(RegistrationNeedsDescription({.description = "  "}));

@@ -109,10 +109,12 @@ TEST(CGTNonAssessablePayments, IncomeYearAndAvailabilityOfTheMethods)
         const double earlierGain = row.noDiscount ? out.priorOtherGain : out.priorDiscountGain;
         EXPECT_EQ(thisYearGain, row.thisYear ? 500 : 0);
         EXPECT_EQ(earlierGain, row.thisYear ? 0 : 500);
-        if (row.noDiscount)
+        if (row.noDiscount) {
             EXPECT_EQ(out.discountGain + out.priorDiscountGain, 0);
-        if (row.noIndexation)
+        }
+        if (row.noIndexation) {
             EXPECT_EQ(out.indexedGain + out.priorIndexedGain, 0);
+        }
     }
 }
 

@@ -169,10 +169,11 @@ TEST_P(TypedAmounts, EveryMoneyControlKeepsWhatWasTypedOrSaysWhy)
             const QString kept = c <= EditCents ? ThroughEdit(control, Inputs[i]) : ThroughColumn(control, Inputs[i]);
             EXPECT_EQ(kept, expected) << label.toStdString();
             const qsizetype boxes = Dialogs().Shown().size();
-            if (expected == Refused || told)
+            if (expected == Refused || told) {
                 EXPECT_GE(boxes, 1) << label.toStdString() << ": refused without a word";
-            else
+            } else {
                 EXPECT_EQ(boxes, 0) << label.toStdString();
+            }
             Dialogs().Reset();
         }
     }

@@ -82,8 +82,9 @@ TEST(ResourceCaches, OccupationTablesAnswerAsTheDocumentDoes)
         SCOPED_TRACE((name + "|" + specialisation).toStdString());
         const QStringList expected = WalkHelpCode(occupations, name, specialisation);
         EXPECT_EQ(GetHelpCode(0, name + "|" + specialisation), expected);
-        if (!name.isEmpty())
+        if (!name.isEmpty()) {
             EXPECT_EQ(GetHelpCode(0, name), WalkHelpCode(occupations, name, QString()));
+        }
     }
 }
 

@@ -828,8 +828,9 @@ TEST(ReturnFile, ASaveStoppedAtAnyStepLeavesAReturnThatOpensWhole)
         SCOPED_TRACE(name.toStdString());
         EXPECT_EQ(FileBytes(backup), c.backupIsPrevious ? oldFile : oldestFile);
         EXPECT_EQ(OpenedSnapshot(path), c.opensAsNew ? newReturn : oldReturn);
-        if (!c.opensAsNew)
+        if (!c.opensAsNew) {
             EXPECT_EQ(FileBytes(path), oldFile);
+        }
         // What the stopped save left under temporary names is not the return, and a
         // later run removes it.
         const QStringList left = FilesLike(name + ".*");

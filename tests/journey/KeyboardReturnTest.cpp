@@ -148,7 +148,7 @@ protected:
         if (!QApplication::activeWindow() || !QApplication::activeWindow()->isVisible())
             QApplication::setActiveWindow(window);
         // The page's focus settles after its own show timers.
-        QTest::qWaitFor([] { return Focus() && Focus()->isVisible(); }, WaitMs);
+        static_cast<void>(QTest::qWaitFor([] { return Focus() && Focus()->isVisible(); }, WaitMs));
         QCoreApplication::processEvents();
         return shown;
     }
@@ -219,8 +219,9 @@ TEST_F(KeyboardReturn, ASalaryReturnIsMadeByKeysAloneAndReadAtEachStep)
     // On a 1024 x 768 screen every menu stands on the bar, none behind its overflow arrow.
     QMenuBar* bar = window->menuBar();
     for (QAction* menu : bar->actions())
-        if (menu->isVisible())
+        if (menu->isVisible()) {
             EXPECT_LE(bar->actionGeometry(menu).right(), bar->width()) << menu->text().toStdString();
+        }
 
     // A new file: Next from the updates page, then its name and the tax file number.
     Chord(Qt::Key_N);
@@ -405,8 +406,9 @@ TEST_F(KeyboardReturn, ASalaryReturnIsMadeByKeysAloneAndReadAtEachStep)
             return int(mrCancel);
         dialog.show();
         QApplication::setActiveWindow(&dialog);
-        if (QWidget* first = QApplication::focusWidget())
+        if (QWidget* first = QApplication::focusWidget()) {
             EXPECT_FALSE(Accessible(first)->text(QAccessible::Name).isEmpty()) << first->metaObject()->className();
+        }
         QWidget* exportButton = nullptr;
         for (auto* button : dialog.findChildren<QToolButton*>()) {
             QAction* action = button->defaultAction();
@@ -421,8 +423,9 @@ TEST_F(KeyboardReturn, ASalaryReturnIsMadeByKeysAloneAndReadAtEachStep)
         // Every stop of the Tab walk, the zoom and page fields too, says what it is.
         for (int i = 0; i < MaxTabs && QApplication::focusWidget() != exportButton; ++i) {
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &dialog, Qt::Key_Tab);
-            if (QWidget* stop = QApplication::focusWidget())
+            if (QWidget* stop = QApplication::focusWidget()) {
                 EXPECT_FALSE(Accessible(stop)->text(QAccessible::Name).isEmpty()) << stop->metaObject()->className();
+            }
         }
         EXPECT_EQ(QApplication::focusWidget(), exportButton);
         if (QApplication::focusWidget() == exportButton) {

@@ -136,10 +136,11 @@ TEST_F(CGTSections, TheNonTaxablePercentageOfEachMethodWithAGain)
         SetFieldVal(1141, 10);
         const auto worksheet = LoadedSection("TCGTWorksheetCollection");
         for (const char* name : {"NonTaxPercentageIG", "NonTaxPercentageDG", "NonTaxPercentageL"}) {
-            if (c.Expected)
+            if (c.Expected) {
                 EXPECT_EQ(Str(*worksheet, name), c.Expected) << name;
-            else
+            } else {
                 EXPECT_TRUE(worksheet->StringValue(name).IsNull()) << name;
+            }
         }
         // No gain under the other method.
         EXPECT_TRUE(worksheet->StringValue("NonTaxPercentageOG").IsNull());

@@ -138,10 +138,11 @@ void Probe(TQarnSection& section)
         if (line.Source != TSourceWord::Field || twice.contains(line.Field) || line.Field == 6)
             continue;
         const QString text = QString::fromUtf8(element.child(line.Name).text().get());
-        if (line.Kind == TValueKind::String)
+        if (line.Kind == TValueKind::String) {
             EXPECT_EQ(text, QStringLiteral("F%1").arg(line.Field)) << line.Name;
-        else if (line.Kind == TValueKind::Double)
+        } else if (line.Kind == TValueKind::Double) {
             EXPECT_EQ(text, QString::number(line.Field + 0.25)) << line.Name;
+        }
     }
 }
 

@@ -66,8 +66,9 @@ TEST_F(SuperLumpSums, ItemsReadTheirNameAndDeathBenefitAnswerFromTheRecords)
         const Record& record = Records[i];
         const TSuperLumpSum& item = *worksheet.Items(i);
         ASSERT_EQ(item.IsDeathBenefit() != nullptr, record.Answer.has_value()) << i;
-        if (record.Answer)
+        if (record.Answer) {
             EXPECT_EQ(item.IsDeathBenefit()->Value(), *record.Answer) << i;
+        }
         EXPECT_EQ(item.Values().StringValue("DeathBenefitType").Value(), record.Type) << i;
     }
 

@@ -185,8 +185,9 @@ TEST_F(OnlineAgencyTest, AnAnswerIsReadOnlyUpToTheLimit)
             EXPECT_EQ(ResponseTooLargeText(), error.Text()) << c.Name;
         }
         // The reading stopped at the limit: the agency could not send much more.
-        if (!c.Accepted)
+        if (!c.Accepted) {
             EXPECT_LT(Agency->OversizedBytesSent(), 2 * limit) << c.Name;
+        }
     }
 }
 

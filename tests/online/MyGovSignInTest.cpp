@@ -141,8 +141,9 @@ TEST_F(MyGovSignInTest, ServiceCodesAreRouted)
         EXPECT_EQ(FieldChecked(3009), c.Code == 5075);
         EXPECT_EQ(GetFieldStr(2862), c.Code == 3067 ? "abc123" : "");
         EXPECT_EQ(Focus, c.Code == 4999 ? "user" : "");
-        if (c.Code == 4999)
+        if (c.Code == 4999) {
             EXPECT_TRUE(Dialogs().Shown().first().text.contains("verification"));
+        }
     }
     EXPECT_TRUE(Agency->Requests(TAgencyOperation::GetITRData).isEmpty());
 }

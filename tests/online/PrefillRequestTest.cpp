@@ -80,8 +80,9 @@ TEST_F(PrefillRequestTest, ACleanRunWalksStoresAndLogsInOrder)
         const std::unique_ptr<TQarnXMLResource> config = getXMLScreenConfig();
         // Every item whose class is built carries a status.
         for (const TQarnXMLNode& item : config->FindNode("Prefill").Children("DataItem"))
-            if (CreatePrefillSection(item.Attribute("class")))
+            if (CreatePrefillSection(item.Attribute("class"))) {
                 EXPECT_FALSE(item.Attribute("prefillStatus").isEmpty()) << item.Attribute("class").toStdString();
+            }
         EXPECT_TRUE(PrePopAttemptedDownload());
         EXPECT_NE(LoadPrefillDataFromFieldsArray(), nullptr);
 
@@ -149,8 +150,9 @@ TEST_F(PrefillRequestTest, ServiceCodesAreRoutedByScreen)
         // configuration is untouched.
         const QStringList* config = GetFieldLst(PrefillConfigField);
         EXPECT_EQ(config && !config->isEmpty(), c.Walked);
-        if (c.Walked)
+        if (c.Walked) {
             EXPECT_EQ(GetPreFillAttribute("prefillStatus", "TPAR"), "4");
+        }
         EXPECT_EQ(GetFieldStr(2862), c.Code == 3067 ? "abc123" : "");
         EXPECT_EQ(GetFieldStr(2863), c.Code == 3067 ? "https://update.example/q.bin" : "");
     }

@@ -87,10 +87,11 @@ TEST(SecretChecks, StepTwoFirstFailureWins)
                                                     "for\n") &&
                         problem->Message.endsWith(", the amount you enter must be greater than 0."))
                 << problem->Message.toStdString();
-        else if (QString(c.Message) == "taxable")
+        else if (QString(c.Message) == "taxable") {
             EXPECT_TRUE(problem->Message.startsWith("If you enter an amount for Centrelink - Taxable amount for\n"));
-        else
+        } else {
             EXPECT_EQ(c.Message, problem->Message);
+        }
     }
 }
 

@@ -146,8 +146,9 @@ TEST(PrefillTypes, DescriptorsFollowTheirTables)
         listed.append(QString::fromLatin1(c.Type));
     for (const TSoapType* type : PrefillTypes()) {
         const QString name = QString::fromUtf8(type->Name);
-        if (!name.startsWith(QLatin1String("ArrayOf")) && !name.startsWith(QLatin1String("Array_Of_")))
+        if (!name.startsWith(QLatin1String("ArrayOf")) && !name.startsWith(QLatin1String("Array_Of_"))) {
             EXPECT_TRUE(listed.contains(name)) << type->Name;
+        }
     }
     for (const TCase& c : cases) {
         const TSoapType* type = FindPrefillType(QString::fromLatin1(c.Type));
@@ -343,10 +344,11 @@ TEST(PrefillTypes, FullPayloadRoundTripIsStable)
     for (int i = 0; i < type.ElementCount(); ++i) {
         const TSoapElement& element = type.ElementAt(i);
         EXPECT_TRUE(first->Value(i).Specified) << element.Name;
-        if (element.Kind == TSoapKind::List)
+        if (element.Kind == TSoapKind::List) {
             EXPECT_EQ(first->Value(i).Items.size(), 2u) << element.Name;
-        else
+        } else {
             EXPECT_NE(first->Value(i).Object, nullptr) << element.Name;
+        }
     }
     const QByteArray once = Write(*first);
     EXPECT_EQ(Children(once), Names(type));

@@ -617,8 +617,9 @@ TEST(ReportTemplates, ProjectPoolsPrintEachCostElementUnderItsOwnPool)
         at.append(dump.indexOf(QLatin1String(text)));
     for (qsizetype i = 0; i < at.size(); ++i) {
         EXPECT_GE(at[i], 0) << i;
-        if (i > 0)
+        if (i > 0) {
             EXPECT_GT(at[i], at[i - 1]) << i;
+        }
     }
     for (const char* text : {"\"Survey\"", "\"Design\"", "\"Gravel\""})
         EXPECT_EQ(dump.count(QLatin1String(text)), 1) << text;

@@ -297,8 +297,9 @@ TEST_F(CGTEntryTest, TheMethodChoiceRoutesAndRemembersTheLetter)
         driver->Press("btnNext");
         EXPECT_EQ(driver->Page(), row.expected);
         EXPECT_EQ(GetFieldStr(CGTMethodField), row.letter);
-        if (row.letter[0] == 'D')
+        if (row.letter[0] == 'D') {
             EXPECT_FALSE(FieldChecked(2668));
+        }
     }
     // Shown again, the stored method is ticked; the boxes exclude each other.
     driver->Show(2004);

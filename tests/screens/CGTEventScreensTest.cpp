@@ -312,7 +312,8 @@ TEST_F(CGTEventTest, TheAnotherEventQuestionsLoopOrGoOnToTheNextSelectedKind)
             qarn::test::SaveScreenshot(&window, "page_2017");
         driver->Press(row.button);
         EXPECT_EQ(driver->Page(), row.next);
-        if (row.page == 2017 && row.next == 2009)
+        if (row.page == 2017 && row.next == 2009) {
             EXPECT_FALSE(host->ReturnFromCGTWsheet);
+        }
     }
 }

@@ -107,8 +107,9 @@ TEST_F(CGTReceiptTest, RightsAndReceiptsShowTheGainOrLossAndCheckTheAmounts)
         Next();
         EXPECT_EQ(driver->Page(), row.next);
         EXPECT_FALSE(StoredChecked(row.kind, 1196));
-        if (row.kind == 462)
+        if (row.kind == 462) {
             EXPECT_EQ(Stored(row.kind, 714), "");
+        }
 
         Go(row.page);
         driver->Type(710, "Easement");
@@ -131,8 +132,9 @@ TEST_F(CGTReceiptTest, RightsAndReceiptsShowTheGainOrLossAndCheckTheAmounts)
         Next();
         EXPECT_EQ(driver->Page(), row.next);
         EXPECT_TRUE(StoredChecked(row.kind, 1196));
-        if (row.kind == 462)
+        if (row.kind == 462) {
             EXPECT_EQ(Stored(row.kind, 714), "ON");
+        }
     }
 }
 

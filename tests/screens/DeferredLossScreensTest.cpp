@@ -424,8 +424,9 @@ TEST_F(DeferredLossTest, TheSplitMustBeCompleteAndAddUpToTheTotal)
             if (*row.other)
                 EXPECT_TRUE(dialogs.Shown()[0].text.endsWith(
                     QString::fromUtf8("must equal \u2018Your share of net deferred losses from partnership activities\u2019.")));
-            else
+            else {
                 EXPECT_EQ(FocusName(), "edtOtherLossAmount");
+            }
         } else {
             EXPECT_EQ(driver->Page(), Question19);
         }

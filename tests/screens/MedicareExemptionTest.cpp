@@ -109,8 +109,9 @@ TEST_F(MedicareExemptionTest, TheCategoriesPageRoutesByCategoryAndSpouse)
         const bool sets871 = std::find(route.values.begin(), route.values.end(), std::pair<int, double>{871, 0}) !=
                              route.values.end();
         EXPECT_EQ(sets871, c.page == FullSpousePage) << c.name;
-        if (c.page == FullYearForeignPage || c.page == OneCategoryPage)
+        if (c.page == FullYearForeignPage || c.page == OneCategoryPage) {
             EXPECT_FALSE(Clears(route, {532})) << c.name;
+        }
     }
 }
 

@@ -80,8 +80,9 @@ TEST_F(OtherIncomeScreensTest, TheCategoryMaskRoutesThroughTheTickedGrids)
         Go(2604);
         driver->Press("btnNext");
         EXPECT_EQ(GetFieldNum(552), c.mask);
-        if (!(c.mask & 1))
+        if (!(c.mask & 1)) {
             EXPECT_TRUE(IsNULL(447) && IsNULL(849)) << "an unticked category is cleared without a question";
+        }
         for (int index = 0; index < c.pages.size(); ++index) {
             ASSERT_EQ(driver->Page(), c.pages[index]);
             if (index + 1 < c.pages.size())

@@ -87,10 +87,11 @@ TEST_F(OtherItemsScreensTest, PartYearMonthsDateAndThreshold)
         SetFieldStr(124, QStringLiteral("x"));
         Visit(7105);
         ASSERT_EQ(driver->Page(), 7105);
-        if (c.months)
+        if (c.months) {
             EXPECT_EQ(GetFieldNum(123), c.months);
-        else
+        } else {
             EXPECT_TRUE(IsNULL(123));
+        }
         EXPECT_EQ(GetFieldStr(124), QString::fromLatin1(c.date));
         EXPECT_TRUE(Label("lblThreshold").contains(QString::fromLatin1(c.threshold).remove(QLatin1Char(' '))));
     }

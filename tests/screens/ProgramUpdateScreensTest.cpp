@@ -256,8 +256,9 @@ TEST_F(ProgramUpdateScreensTest, ServiceAnswersAndDownloadFailure)
         ShowDownload();
         EXPECT_EQ(driver->Page(), c.Page) << c.Box.toStdString();
         ASSERT_EQ(Dialogs().Shown().size(), c.Box.isEmpty() ? 0 : 1);
-        if (!c.Box.isEmpty())
+        if (!c.Box.isEmpty()) {
             EXPECT_EQ(Dialogs().Shown().first().text, c.Box);
+        }
         EXPECT_TRUE(Fetched.isEmpty());
     }
 

@@ -415,8 +415,9 @@ TEST_F(RentalScheduleTest, ACareOfReferenceKeepsTheFocusInItsAddressLine)
             dialogs.Answer(mrOk);
         Enter(row.tag, QString::fromLatin1(row.typed));
         EXPECT_EQ(dialogs.Shown().size(), row.focus ? 1u : 0u);
-        if (row.focus)
+        if (row.focus) {
             EXPECT_EQ(FocusName(), row.focus);
+        }
     }
 }
 

@@ -115,15 +115,17 @@ TEST_F(SpouseDetailsScreensTest, Page225ChecksStopAtTheFirstFailureWithItsMessag
         if (message.isEmpty()) {
             EXPECT_NE(driver->Page(), 225);
             EXPECT_TRUE(dialogs.Shown().isEmpty());
-            if (!row.back)
+            if (!row.back) {
                 EXPECT_EQ(driver->Page(), 227);
+            }
         } else {
             ASSERT_EQ(driver->Page(), 225);
             EXPECT_EQ(Texts(), QStringList{message}) << Texts().join('|').toStdString();
             EXPECT_EQ(FocusName(), row.focus);
         }
-        if (message == QLatin1String("The Date To must be after the Date From."))
+        if (message == QLatin1String("The Date To must be after the Date From.")) {
             EXPECT_TRUE(Named<TTaxEdit>("tedTo")->text().isEmpty());
+        }
     }
 }
 

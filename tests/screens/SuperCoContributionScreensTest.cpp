@@ -288,10 +288,11 @@ TEST_F(SuperCoContributionScreensTest, SummaryLabelsFromTheColumnSums)
         EXPECT_TRUE(FieldChecked(2870));
         const double expected[] = {c.f, c.g, c.h};
         for (int i = 0; i < 3; ++i) {
-            if (expected[i] < 0 && expected[i] != -1234)
+            if (expected[i] < 0 && expected[i] != -1234) {
                 EXPECT_TRUE(IsNULL(2677 + i)) << 2677 + i;
-            else
+            } else {
                 EXPECT_DOUBLE_EQ(GetFieldVal(2677 + i), expected[i]) << 2677 + i;
+            }
         }
         EXPECT_EQ(GetFieldStr(2761), QString::fromLatin1(c.completed));
         const QStringList* stored = GetFieldLst(2814);

@@ -339,14 +339,16 @@ TEST_F(VerificationFlowScreensTest, IdentityNotMatchedTextsFollowTheFirstMark)
             driver->Show(page);
             const QString hidden = QString::fromLatin1(view.hidden);
             EXPECT_EQ(Named<TTextLbl>("MessageLabel")->CurrentSection(), view.message);
-            if (page == 8225)
+            if (page == 8225) {
                 EXPECT_EQ(Named<TTextLbl>("AttentionLabel")->CurrentSection(), view.attention);
+            }
             EXPECT_EQ(Named<TTextLbl>("lblDirection")->isHidden(), hidden.contains('L'));
             EXPECT_EQ(Named<TTaxButton>(page == 330 ? "NoABtn" : "NOABtn")->isHidden(), hidden.contains('L'));
             EXPECT_EQ(Named<TTextLbl>("AttentionLabel")->isHidden(), hidden.contains('A'));
             EXPECT_EQ(Named<TTextLbl>("lblNextLine")->isHidden(), hidden.contains('N'));
-            if (page == 8225)
+            if (page == 8225) {
                 EXPECT_EQ(Named<TTextLbl>("lblAlternatives")->isHidden(), !hidden.contains('+'));
+            }
         }
     }
 
@@ -509,8 +511,9 @@ TEST_F(VerificationFlowScreensTest, InterviewEntriesOfTheVerificationPages)
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(item->IncludeInHistoryList(), c.page == 311 || c.page == 8221);
         EXPECT_EQ(item->HelpTopicId(), c.help);
-        if (*c.banner)
+        if (*c.banner) {
             EXPECT_EQ(item->BannerText(), QString::fromUtf8(c.banner));
+        }
     }
     // The pre-fill twin of the password-error page is registered though no page names it.
     EXPECT_NE(TScreenClasses::Find("HICLodgeScrL.THICLodgeScrL"), nullptr);

@@ -519,8 +519,9 @@ TEST_F(VerificationScreensTest, ContactEditsCheckedWhenLeft)
         QTest::keyClick(Named<TTaxEdit>(c.Edit), Qt::Key_Tab);
         QCoreApplication::processEvents();
         EXPECT_EQ(c.Message.isEmpty() ? QStringList() : QStringList{c.Message}, Texts());
-        if (!c.Message.isEmpty())
+        if (!c.Message.isEmpty()) {
             EXPECT_EQ(c.Edit, FocusName());
+        }
         // The confirmation opens only for a valid address.
         EXPECT_EQ(QString(c.Typed) == "ann@example.com", confirm->isEnabled());
     }

@@ -267,8 +267,9 @@ TEST_F(AccessibilityCommands, AGridAloneOnItsPageIsLeftForTheHostsButtons)
         ASSERT_NE(focused, nullptr);
         EXPECT_FALSE(screen->grid->isAncestorOf(focused)) << forward;
         EXPECT_TRUE(focused->isVisible() && focused->isEnabled()) << focused->objectName().toStdString();
-        if (forward)
+        if (forward) {
             EXPECT_TRUE(host->pButton->isAncestorOf(focused)) << focused->objectName().toStdString();
+        }
     }
 }
 

@@ -189,8 +189,9 @@ TEST(CoverItems, BankDetailsAndPhones)
         RunPass();
         if (m.Fails)
             ExpectOnly(Msg(7037), 203, 1667, m.Mobile);
-        else
+        else {
             EXPECT_TRUE(ErrorList().isEmpty()) << m.Mobile << Dump().toStdString();
+        }
     }
 
     CleanCoverPage();

@@ -124,10 +124,12 @@ TEST(IncomeItems, TaxableIncomeWithinADollar)
         const std::vector<TLine> lines = Lines(2701);
         const bool off = form == 998.0 || form == 1002.0;
         ASSERT_EQ(lines.size(), off ? 1u : 0u) << form << "\n" << Dump().toStdString();
-        if (off)
+        if (off) {
             EXPECT_TRUE(lines[0].Text.startsWith(Msg(5215) + QStringLiteral(" (Calc = "))) << lines[0].Text.toStdString();
-        if (off)
+        }
+        if (off) {
             EXPECT_TRUE(lines[0].Text.endsWith(QStringLiteral("  Form = %1)").arg(form))) << lines[0].Text.toStdString();
+        }
     }
 }
 

@@ -129,10 +129,11 @@ TEST(ZLTRules, TagsTheRulesReadResolveInTheTagMap)
     for (const auto& t : tags) {
         int field = 0;
         EXPECT_NO_THROW(field = ZLTEdit().Tag2Field(QLatin1String(t.Tag))) << t.Tag;
-        if (t.Field > 0)
+        if (t.Field > 0) {
             EXPECT_EQ(field, t.Field) << t.Tag;
-        else
+        } else {
             EXPECT_GT(field, 0) << t.Tag;
+        }
     }
     // The return keeps these in no field, so they are never lodged: V1802 reads them as
     // nothing instead of failing every return.

@@ -101,7 +101,7 @@ struct TAgencyDownload {
     // Sends the first half, then waits for Release before the rest.
     bool Hold = false;
     TRedirect Redirect = TRedirect::None;
-    QString RedirectTarget; // the download redirected to (its Name)
+    QString RedirectTarget{}; // the download redirected to (its Name)
 };
 
 enum class TChecksumVerdict { Absent, Valid, Invalid };

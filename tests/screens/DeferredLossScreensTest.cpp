@@ -122,7 +122,7 @@ TEST_F(DeferredLossTest, TheActivityPageChecksWhatIsTyped)
 
     // A typed description the list does not hold, a type and a PP loss.
     Go(1805);
-    auto* description = Named<TQarnComboBox>("ComboBox1");
+    auto* description = Named<TQarnComboBox>("cbxBusinessActivity");
     description->setFocus(Qt::OtherFocusReason);
     QTest::keyClicks(description, "Zzqx not an industry");
     Choose("cmbType", "Sole trader");
@@ -136,7 +136,7 @@ TEST_F(DeferredLossTest, TheActivityPageChecksWhatIsTyped)
     // A chosen description, a partnership and no loss amount.
     dialogs.Reset();
     Go(1805);
-    Choose("ComboBox1", ListDescription(0));
+    Choose("cbxBusinessActivity", ListDescription(0));
     Choose("cmbType", "Partnership");
     TypeInto("edtPPLossAmt", "0");
     TypeInto("edtNPPLossAmt", "0");
@@ -152,7 +152,7 @@ TEST_F(DeferredLossTest, AForeignLossWithNothingAtItem20AsksOnceThenPassesAndSol
     auto& dialogs = qarn::test::Dialogs();
     Go(1805);
     SetFieldChecked(723);
-    Choose("ComboBox1", ListDescription(1));
+    Choose("cbxBusinessActivity", ListDescription(1));
     Choose("cmbType", "Sole trader");
     TypeInto("edtNPPLossAmt", "900");
     TypeInto("edtForeignLoss", "100");
@@ -173,7 +173,7 @@ TEST_F(DeferredLossTest, AForeignLossWithNothingAtItem20AsksOnceThenPassesAndSol
     // Yes on the first ask passes at once.
     dialogs.Reset();
     Go(1805);
-    Choose("ComboBox1", ListDescription(2));
+    Choose("cbxBusinessActivity", ListDescription(2));
     Choose("cmbType", "Partnership");
     TypeInto("edtPPLossAmt", "50");
     TypeInto("edtForeignLoss", "100");

@@ -34,7 +34,7 @@ const TControlDef Controls[] = {
              "A partnership loss can be used this year only if the activity passes one of the tests or an exception "
              "applies.\n"
              "The program checks whether your loss can be used when you select Next."},
-    {.kind = TCtl::Combo, .name = "ComboBox1", .tag = 710, .field = dtString, .text = "Business activity"},
+    {.kind = TCtl::Combo, .name = "cbxBusinessActivity", .tag = 710, .field = dtString, .text = "Business activity"},
     {.kind = TCtl::Combo, .name = "cmbType", .text = "Type of loss"},
     AmountRow("edtPPLossAmt", 728, "Primary production (PP) total amount of loss"),
     AmountRow("edtNPPLossAmt", 729, "Non-primary production (NPP) total amount of loss"),
@@ -194,7 +194,7 @@ public:
     }
 
 private:
-    TQarnComboBox* Description() const { return Control<TQarnComboBox>("ComboBox1"); }
+    TQarnComboBox* Description() const { return Control<TQarnComboBox>("cbxBusinessActivity"); }
     TQarnComboBox* Type() const { return Control<TQarnComboBox>("cmbType"); }
     TTaxEdit* AmountEdit(const char* name) const { return Control<TTaxEdit>(name); }
 

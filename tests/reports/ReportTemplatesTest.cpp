@@ -251,9 +251,10 @@ TEST(ReportTemplates, LoadByAnyCaseBindWrittenFieldsAndGiveTheirPages)
         for (const QString& spelling : Spellings(name))
             EXPECT_EQ(FindReportTemplate(spelling), FindReportTemplate(name)) << spelling.toStdString();
         const TReportTemplate t = LoadReportTemplate(name);
-        if (Bound(c))
+        if (Bound(c)) {
             for (const QString& dataSet : t.DataSets)
                 EXPECT_NE(form.DataSets().Find(dataSet), nullptr) << c.Name << " " << dataSet.toStdString();
+        }
         QList<std::pair<QString, QString>> expressions;
         for (const TReportPage& page : t.Pages)
             for (const TReportBand& band : page.Bands)

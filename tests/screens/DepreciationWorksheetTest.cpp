@@ -395,11 +395,12 @@ TEST_F(DepreciationWorksheetTest, TheOwnershipHintComesOnceForAPartShare)
         qarn::test::HeldTimers::RunThrough(timer);
         QCoreApplication::processEvents();
         ASSERT_EQ(dialogs.Shown().size(), part ? 1u : 0u);
-        if (part)
+        if (part) {
             EXPECT_EQ(dialogs.Shown()[0].text,
                       QStringLiteral("Enter the total cost of the asset into the 'Cost' field. Qarn will perform any "
                                      "apportionment calculation for you based on your ownership percentage and will "
                                      "display the results on the next screen."));
+        }
         driver->Show(1001);
     }
 }

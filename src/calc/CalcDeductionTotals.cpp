@@ -23,7 +23,7 @@ constexpr int MedicalNetColumn = 3;
 
 constexpr int StatementGrid = 2906;
 constexpr int StatementGridCells = 12;
-constexpr int StatementLineCells = 6;
+constexpr int StatementLineCells = HealthInsuranceStatementGrid::Cells;
 constexpr int OtherInsurersGrid = 2907;
 constexpr int OtherInsurersCells = 4;
 
@@ -99,16 +99,16 @@ void CalculateSelfEducationExpensesDeductionTotals()
 void CalculateOtherDeductionsTotals()
 {
     namespace A = CalcAmounts;
-    constexpr int Cells = 6;
-    const QStringList* list = GetFieldLst(462);
-    const int rows = A::RowCount(list, Cells);
+    using D15 = OtherDeductionsGrid;
+    const QStringList* list = GetFieldLst(D15::Field);
+    const int rows = A::RowCount(list, D15::Cells);
     A::TAmount total = 0;
     A::TAmount it5 = 0;
     A::TAmount it6 = 0;
     for (int row = 0; row < rows; ++row) {
-        const A::TAmount amount = A::CellAmount(A::Cell(list, row, 2, Cells));
+        const A::TAmount amount = A::CellAmount(A::Cell(list, row, D15::Amount, D15::Cells));
         total += amount;
-        const QString type = A::Cell(list, row, 1, Cells).trimmed();
+        const QString type = A::Cell(list, row, D15::ExpenseType, D15::Cells).trimmed();
         if (type == QLatin1String("IT5"))
             it5 += amount;
         else if (type == QLatin1String("IT6"))
@@ -154,7 +154,7 @@ void CalculatePHIISTable()
             for (int column = 0; column < U::StatementLineCells; ++column)
                 *statements << A::Cell(grid, row, column, U::StatementGridCells);
     }
-    A::StoreList(973, std::move(statements));
+    A::StoreList(HealthInsuranceStatementGrid::Field, std::move(statements));
 
     auto others = std::make_unique<QStringList>();
     if (const QStringList* grid = GetFieldLst(U::OtherInsurersGrid)) {

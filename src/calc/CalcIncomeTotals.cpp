@@ -527,7 +527,8 @@ void CalculateOtherIncome()
     const QStringList* payments = GetFieldLst(LS::Field);
     A::SetAmount(849, A::ColumnTotal(payments, LS::Cells, LS::PaymentAmount));
     A::SetAmount(848, A::ColumnTotal(payments, LS::Cells, LS::TaxWithheld));
-    A::SetAmount(852, A::ColumnTotal(GetFieldLst(448), 3, 1));
+    A::SetAmount(852, A::ColumnTotal(GetFieldLst(Category1OtherIncomeGrid::Field), Category1OtherIncomeGrid::Cells,
+                                      Category1OtherIncomeGrid::Amount));
     const QStringList* arrears = GetFieldLst(846);
     A::SetAmount(851, A::ColumnTotal(arrears, 4, 1));
     A::SetAmount(850, A::ColumnTotal(arrears, 4, 2));

@@ -17,8 +17,8 @@ namespace CalcItem13Unit {
 
 constexpr int PartnershipsList = 894;
 constexpr int PartnershipsCells = 23;
-constexpr int TrustsList = 895;
-constexpr int TrustsCells = 22;
+constexpr int TrustsList = TrustsGrid::Field;
+constexpr int TrustsCells = TrustsGrid::Cells;
 constexpr int PPAmountColumn = 1;
 constexpr int NPPAmountColumn = 2;
 constexpr int PartnershipTFNWithheldCloselyHeldTrustsColumn = 13;
@@ -116,7 +116,7 @@ void SetTrustsFields()
     double k = U::TrustTotal(*grid, "PPAmount");
     if (U::MagnitudeNearEnteredZero(k)) {
         k = EnteredZero;
-        if (!GridColumnContainsValue(U::TrustsList, U::PPAmountColumn, U::TrustsCells) &&
+        if (!GridColumnContainsValue(U::TrustsList, TrustsGrid::PPAmount, U::TrustsCells) &&
             U::NearEnteredZero(U::TrustTotal(*grid, "PPOther")))
             k = 0;
     }

@@ -265,9 +265,9 @@ TSuperCoContributionsCalc::TSuperCoContributionsCalc()
     U::Amount(HHH, HHHIsNull, {2465});
     U::Amount(JJJ, JJJIsNull, {203, 205});
     KKK = U::V(InterestDeductionsField);
-    // The interest deductions count as entered when the dividend deductions grid
-    // (list 830: description, amount claimed) has an amount.
-    KKKIsNull = CalcFieldQueries::GridColumnEmpty(830, 2, 1);
+    // The interest deductions count as entered when their grid has an amount.
+    KKKIsNull = CalcFieldQueries::GridColumnEmpty(InterestDeductionsGrid::Field, InterestDeductionsGrid::Cells,
+                                                  InterestDeductionsGrid::AmountClaimed);
     U::Amount(LLL, LLLIsNull, {2686});
 
     MMM = U::V(421) + U::V(1569) + ColumnSum(funds, 713) + ColumnSum(funds, 735);

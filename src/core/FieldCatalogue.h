@@ -75,6 +75,11 @@ constexpr int PrintedLodgmentReferenceField = 1715;
 // Holds the lodged marker once the receipt fields are all set.
 constexpr int LodgedMarkerField = 1453;
 
+// Plain lists saved with the return: the review manager's outstanding labels in the order
+// added, and its data lookups as key and label lines.
+constexpr int ReviewLabelsField = 2031;
+constexpr int ReviewLookupsField = 2049;
+
 // The lodgment service's receipt token, and the text of the last error it reported.
 constexpr int LodgmentReceiptTokenField = 1480;
 constexpr int LodgmentErrorMessageField = 1491;
@@ -546,3 +551,114 @@ struct EarnoutGrid {
 constexpr int DepreciationAssessableTotalField = 927;
 constexpr int DepreciationDeductibleTotalField = 928;
 constexpr int DepreciationDeclineTotalField = 929;
+
+// D15 other deductions (page 5002), one row per deduction. The expense type is "IT5",
+// "IT6" or "O"; the three hidden columns after Amount hold the row's amount under its
+// type for the income tests.
+struct OtherDeductionsGrid {
+    static constexpr int Field = 462;
+    enum Column : int { Description, ExpenseType, Amount, FinancialInvestment, ForeignRentalDebt, OtherDeductions };
+    static constexpr int Cells = OtherDeductions + 1;
+};
+
+// D7 interest deductions (page 4203), one row per expense. The grid definitions call it
+// DividendDeductionsGrid; it holds the interest deductions.
+struct InterestDeductionsGrid {
+    static constexpr int Field = 830;
+    enum Column : int { Description, AmountClaimed };
+    static constexpr int Cells = AmountClaimed + 1;
+};
+
+// Dividend deductions (page 4403), one row per expense.
+struct DividendDeductionsGrid {
+    static constexpr int Field = 2711;
+    enum Column : int { Description, AmountClaimed };
+    static constexpr int Cells = AmountClaimed + 1;
+};
+
+// The private health insurance statement lines, one row per policy, rebuilt by the
+// totals from the statement grid (2906).
+struct HealthInsuranceStatementGrid {
+    static constexpr int Field = 973;
+    enum Column : int { HealthFundID, MembershipNumber, PremiumsPaid, RebateReceived, BenefitCode, TaxClaimCode };
+    static constexpr int Cells = TaxClaimCode + 1;
+};
+
+// L1 tax losses of earlier income years (page 5102): the losses brought forward, one row
+// per loss, and the calculation rows below them (Label holds each row's caption).
+struct EarlierYearLossesGrid {
+    static constexpr int Field = 516;
+    enum Column : int { Description, PPAmount, NPPAmount };
+    static constexpr int Cells = NPPAmount + 1;
+};
+struct LossesCalculationGrid {
+    static constexpr int Field = 1313;
+    enum Column : int { Label, Maximum, PPAmount, NPPAmount };
+    static constexpr int Cells = NPPAmount + 1;
+};
+
+// Forestry managed investment scheme deductions (page 5902), one row per payment.
+struct ForestryDeductionsGrid {
+    static constexpr int Field = 2430;
+    enum Column : int { Description, Amount };
+    static constexpr int Cells = Amount + 1;
+};
+
+// Item 24 other category 1 income (page 2607), one row per amount; the third cell is
+// hidden and kept empty.
+struct Category1OtherIncomeGrid {
+    static constexpr int Field = 448;
+    enum Column : int { Description, Amount, Spare };
+    static constexpr int Cells = Spare + 1;
+};
+
+// D12 personal superannuation contributions (page 4804), one row per fund.
+struct SuperContributionsGrid {
+    static constexpr int Field = 574;
+    enum Column : int { DateOfLastContribution, FundName, AccountNo, FundABN, FundTFN, AmountPaid, DeductionClaimed };
+    static constexpr int Cells = DeductionClaimed + 1;
+};
+
+// The additional information schedule lines of the net foreign capital gain (page 2317):
+// two rows, a caption and its amount, the gain first and then the foreign tax paid.
+struct ForeignCapitalGainScheduleGrid {
+    static constexpr int Field = 2179;
+    enum Column : int { Caption, Amount };
+    static constexpr int Cells = Amount + 1;
+    enum Row : int { GainRow, TaxPaidRow };
+};
+
+// Item 13 trusts (pages 1507 to 1509, split on 1512 to 1516), one row per trust. The
+// columns from ManagedInvestment on are hidden and hold the splits the income tests use.
+struct TrustsGrid {
+    static constexpr int Field = 895;
+    enum Column : int {
+        Name,
+        PPAmount,
+        NPPAmount,
+        FrankedDistributionsFromTrusts,
+        PPLandcareExpenses,
+        PPOther,
+        NPPLandcareExpenses,
+        NPPOther,
+        ABNCredit,
+        NotUsed,
+        FrankingCredit,
+        TFNAmount,
+        TFNWithheldCloselyHeldTrusts,
+        TrusteeTaxCredit,
+        FRWCredit,
+        NRASTaxOffset,
+        ManagedInvestment,
+        OtherNPPTrust,
+        FrankedDistributionInvestments,
+        OtherFrankedDistributions,
+        ManagedInvestDeductions,
+        OtherTrustDeductions,
+    };
+    static constexpr int Cells = OtherTrustDeductions + 1;
+};
+
+// The worksheet list of the detailed CGT calculation (worksheet kind 469, one record),
+// the data of the capital gains tax schedule.
+constexpr int DetailedCgtCalculationListField = 1220;

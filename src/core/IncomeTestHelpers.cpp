@@ -17,10 +17,10 @@ constexpr int TargetForeignIncomeField = 2714;
 constexpr int TargetForeignIncomeCells = 5;
 constexpr int TargetForeignIncomeAmount = 2682;
 constexpr int ExemptForeignEmploymentIncome = 191;
-constexpr int OtherDeductionsField = 462;
-constexpr int OtherDeductionsCells = 6;
-constexpr int OtherDeductionsCategory = 1;
-constexpr int OtherDeductionsAmount = 2;
+constexpr int OtherDeductionsField = OtherDeductionsGrid::Field;
+constexpr int OtherDeductionsCells = OtherDeductionsGrid::Cells;
+constexpr int OtherDeductionsCategory = OtherDeductionsGrid::ExpenseType;
+constexpr int OtherDeductionsAmount = OtherDeductionsGrid::Amount;
 
 const QString CRLF = QStringLiteral("\r\n");
 // The confirmation's line breaks are written line feed first.

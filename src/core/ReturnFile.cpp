@@ -452,9 +452,9 @@ void TQarnFile::SaveReviewDataFlags()
             delete list;
     };
     if (hooks.GetReviewLabelListCopy)
-        keep(2031, hooks.GetReviewLabelListCopy());
+        keep(ReviewLabelsField, hooks.GetReviewLabelListCopy());
     if (hooks.GetReviewLookupListCopy)
-        keep(2049, hooks.GetReviewLookupListCopy());
+        keep(ReviewLookupsField, hooks.GetReviewLookupListCopy());
     const QString lodged = IntToStr(QarnFileUnit::LodgedMark);
     if (GetFieldAll(LodgedMarkerField) != lodged && IsNotNULL(LodgmentReferenceField) && IsNotNULL(LodgmentDateField) && IsNotNULL(LodgmentTimeField))
         SetFieldStr(LodgedMarkerField, lodged);
@@ -903,10 +903,10 @@ int TQarnFile::Load()
     if (RolloverMode || OpenInCorrectApplication()) {
         if (hooks.UpdateCaption)
             hooks.UpdateCaption();
-        if (const QStringList* lookups = GetFieldLst(2049); lookups && hooks.LoadReviewLookups)
+        if (const QStringList* lookups = GetFieldLst(ReviewLookupsField); lookups && hooks.LoadReviewLookups)
             hooks.LoadReviewLookups(*lookups);
         if (hooks.LoadReviewLabels) {
-            const QStringList* labels = GetFieldLst(2031);
+            const QStringList* labels = GetFieldLst(ReviewLabelsField);
             hooks.LoadReviewLabels(labels ? *labels : QStringList());
         }
         if (hooks.RemoveReviewLabelVisible)

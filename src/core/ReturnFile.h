@@ -59,7 +59,8 @@ enum class TSaveStep {
 // What the return file needs of the shell and the review-label store. Unset slots are
 // skipped (the review fields are then left as they are).
 struct TReturnFileHooks {
-    // Copies of the review manager's visible labels and data lookups (fields 2031, 2049).
+    // Copies of the review manager's visible labels and data lookups (ReviewLabelsField,
+    // ReviewLookupsField).
     std::function<QStringList()> GetReviewLabelListCopy;
     std::function<QStringList()> GetReviewLookupListCopy;
     // Puts them back after an open; then the label of one screen class is hidden.
@@ -113,7 +114,7 @@ public:
     // Reads the file into the field store; a load result. A failed read leaves the
     // store as it was.
     int Load();
-    // Fields 2031 and 2049 from the review manager; marks a lodged return in field 1453.
+    // Stores the review manager's labels and lookups; marks a lodged return in field 1453.
     void SaveReviewDataFlags();
     // Reads from the image; true when fewer bytes than asked were left.
     bool ReadFromStream(void* buffer, qint64 count);

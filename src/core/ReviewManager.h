@@ -47,11 +47,11 @@ public:
     static int RemoveReviewLabelVisible(const QString& key);
     static int RemoveDataReviewLabelVisible(const QString& dataName);
 
-    // The outstanding labels, in the order added (kept in list field 2031).
+    // The outstanding labels, in the order added (kept in ReviewLabelsField).
     static void GetReviewLabelListCopy(QStringList& target);
     // Replaces the outstanding labels; nullptr empties them.
     static void LoadReviewLabels(const QStringList* source);
-    // The data lookups as key and label lines (kept in list field 2049).
+    // The data lookups as key and label lines (kept in ReviewLookupsField).
     static void GetReviewLookupListCopy(QStringList& target);
     // Key and label lines back in; a last unpaired line is ignored. No validation data.
     static void LoadReviewLookups(const QStringList& source);

@@ -163,7 +163,7 @@ int SaveRollover(const QString& targetName)
     ClearUnreferencedLegacyRentalKinds();
     // 10.
     ClearRange(WorksheetBaseField + 451, WorksheetBaseField + 462);
-    ClearField(1220);
+    ClearField(DetailedCgtCalculationListField);
     Recompute(1906);
     ClearField(2657);
     Recompute(1907);
@@ -183,7 +183,7 @@ int SaveRollover(const QString& targetName)
     // 12.
     SetFieldVal(514, -1);
     CalcHooks().CalcTotals();
-    ClearEach({764, 1200, 1313});
+    ClearEach({764, 1200, LossesCalculationGrid::Field});
     // 13. Pools.
     for (int kind : {16, 602, 605}) {
         RolloverWorksheet(kind);

@@ -10,7 +10,7 @@
 //   3. CreateFieldsRollover + CopyFieldsArray ("Error merging data" when false);
 //   4. DoRollover(copy, this year's file name);
 //   5. MergeRolloverFields(store); when it merged something, reload the review
-//      labels and lookups from fields 2031 and 2049 and save again;
+//      labels and lookups from ReviewLabelsField and ReviewLookupsField and save again;
 //   6. DestroyTemoraryFieldsArray on every path; delete the copy and its ".BAK".
 // Nothing here deletes a file or changes a process-wide format setting.
 #pragma once

@@ -63,6 +63,13 @@ const std::vector<TRule>& Rules()
     using FE = ExemptForeignEmploymentGrid;
     using FI = ForeignEmploymentIncomeGrid;
     using IT2 = ReportableEmployerSuperGrid;
+    using C1 = Category1OtherIncomeGrid;
+    using D7 = InterestDeductionsGrid;
+    using D8 = DividendDeductionsGrid;
+    using D12 = SuperContributionsGrid;
+    using D14 = ForestryDeductionsGrid;
+    using D15 = OtherDeductionsGrid;
+    using TR = TrustsGrid;
     static const std::vector<TRule> rules = {
         {PSI::Field, PSI::Cells, {PSI::PayerABN, PSI::PayerName, PSI::Downloaded, PSI::Source, PSI::ID}, A::MarkAll,
          PSI::Downloaded, PSI::Source, false, false, {{u"TQ08_12", PSI::Field}}},
@@ -92,7 +99,7 @@ const std::vector<TRule>& Rules()
         {444, 4, {0}, A::None, -1, -1, false, false, {{u"TQ15_13", 444}, {u"TQ15_16", 444}}},
         {LS::Field, LS::Cells, {LS::Description, LS::Downloaded, LS::Source, LS::ID}, A::MarkFirst, LS::Downloaded, LS::Source,
          false, false, {{u"TQ19_04", 0}}},
-        {448, 3, {0}, A::None, -1, -1, false, false, {{u"TQ19_08", 448}}},
+        {C1::Field, C1::Cells, {C1::Description}, A::None, -1, -1, false, false, {{u"TQ19_08", C1::Field}}},
         // Marked in Source and the first hidden amount, one column right of Downloaded and Source.
         {C2::Field, C2::Cells, {C2::Description, C2::Source, C2::FinancialInvestmentIncome}, A::Insert847, C2::Source,
          C2::FinancialInvestmentIncome, true, false, {{u"TQ19_10", C2::Field}}},
@@ -109,7 +116,7 @@ const std::vector<TRule>& Rules()
          true, false, {{u"TQ25_04", D5::Field}}},
         {D9::Field, D9::Cells, {D9::Description, D9::Downloaded, D9::Source, D9::ID}, A::MarkFirst, D9::Downloaded, D9::Source,
          true, false, {{u"TQ30_02", D9::Field}}},
-        {462, 6, {0}, A::None, -1, -1, false, false, {{u"TQ33_02", 462}}},
+        {D15::Field, D15::Cells, {D15::Description}, A::None, -1, -1, false, false, {{u"TQ33_02", D15::Field}}},
         {466, 5, {0, 1, 2}, A::None, -1, -1, false, false, {{u"TQPSI_11", 466}}},
         {474, 2, {0}, A::None, -1, -1, false, false, {{u"TQPSI_12", 474}}},
         {480, 4, {0}, A::Relatives480, -1, -1, false, false, {{u"TQ42_02", 480}}},
@@ -120,21 +127,23 @@ const std::vector<TRule>& Rules()
         {556, 4, {0, 1}, A::CheckField, 832, -1, false, false, {{u"TQ21_05", 556}}},
         {558, 6, {0}, A::CheckField, 833, -1, false, false, {{u"TQ21_07", 558}}},
         {560, 3, {0, 2}, A::CheckField, 834, -1, false, false, {{u"TQ21_09", 560}}},
-        {574, 7, {1, 2}, A::None, -1, -1, false, true, {{u"TQ28_05", 574}}},
+        {D12::Field, D12::Cells, {D12::FundName, D12::AccountNo}, A::None, -1, -1, false, true,
+         {{u"TQ28_05", D12::Field}}},
         {592, 7, {0, 1, 2}, A::None, -1, -1, false, false, {{u"TQ11_09", 425}}},
         {807, 2, {0}},
-        {830, 2, {0}, A::None, -1, -1, true, false, {{u"TQ29_02", 830}}},
+        {D7::Field, D7::Cells, {D7::Description}, A::None, -1, -1, true, false, {{u"TQ29_02", D7::Field}}},
         {839, 2, {0}, A::None, -1, -1, false, false, {{u"TQ14_02", 839}, {u"TQ14_04", 839}}},
         {840, 3, {0, 1}, A::None, -1, -1, false, false, {{u"TQ14_03a", 840}, {u"TQ14_05", 840}}},
         {844, 4, {0}, A::None, -1, -1, false, false, {{u"TQ15_24", 844}}},
         {894, 23, {0}, A::None, -1, -1, false, false, {{u"TQ10_03", 894}}},
-        {895, 22, {0}, A::None, -1, -1, false, false, {{u"TQ10_10", 895}}},
+        {TR::Field, TR::Cells, {TR::Name}, A::None, -1, -1, false, false, {{u"TQ10_10", TR::Field}}},
         {FE::Field, FE::Cells, {FE::Name, FE::Downloaded, FE::Source, FE::ID}, A::MarkFirst, FE::Downloaded, FE::Source, false,
          false, {{u"TQ15_13", FE::Field}, {u"TQ15_14", FE::Field}}},
-        {2430, 2, {0}, A::None, -1, -1, false, false, {{u"TQFMISDeductionsDetails", 0}}},
+        {D14::Field, D14::Cells, {D14::Description}, A::None, -1, -1, false, false, {{u"TQFMISDeductionsDetails", 0}}},
         {2630, 4, {0}, A::None, -1, -1, false, false, {{u"TQForeignRentalProperty_01", 0}}},
         {2631, 8, {0}, A::None, -1, -1, false, false, {{u"TQForeignIncome_01", 0}}},
-        {2711, 2, {0}, A::None, -1, -1, true, false, {{u"TQDividendsDeduction_03", 2711}}},
+        {D8::Field, D8::Cells, {D8::Description}, A::None, -1, -1, true, false,
+         {{u"TQDividendsDeduction_03", D8::Field}}},
         {IT2::Field, IT2::Cells, {IT2::EmployerName, IT2::Downloaded, IT2::Source}, A::MarkFirst, IT2::Downloaded, IT2::Source,
          false, false, {{u"TQEmployerSuperContributions_02", 0}}},
         {FI::Field, FI::Cells, {FI::Name, FI::Downloaded, FI::Source}, A::MarkFirst, FI::Downloaded, FI::Source, true, false,

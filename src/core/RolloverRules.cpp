@@ -312,7 +312,7 @@ void RolloverFieldPass(const std::function<void(int listField)>& rollGrid)
             continue;
         if (IsNotNULL(field))
             MakeReviewLabelVisibleForRollover(classKey);
-        else if (field == 830)
+        else if (field == InterestDeductionsGrid::Field)
             RemoveReviewLabelVisible(classKey);
     }
 }

@@ -160,7 +160,7 @@ bool TaxQuestionHasData(TTaxQuestion question)
     case Q::employeesharescheme: return WorksheetExist(1985);
     case Q::funds: return WorksheetExist(799);
     case Q::partnerships: return IsNotNULL(410) || IsNotNULL(894);
-    case Q::trusts: return IsNotNULL(895) || IsTrustsDataEnteredAtManagedFunds();
+    case Q::trusts: return IsNotNULL(TrustsGrid::Field) || IsTrustsDataEnteredAtManagedFunds();
     case Q::psi: return HasText(NetPsiField);
     case Q::business: return HasText(NetBusinessIncomeField);
     case Q::businessloss: return IsNotNULL(757);
@@ -170,13 +170,15 @@ bool TaxQuestionHasData(TTaxQuestion question)
     case Q::foreignsource:
         return AnyFieldIsNotNull({434,  435,  436,  437,  439,  441,  442,  444,  835,  836,  837,  844,  865,  866,
                                   964,  211,  1314, 1315, 1316, 1317, 1394, 1395, 1396, 1398, 1399, 2639, 2747, 2630,
-                                  2631, 2772, 2773, 2825, 2826, 2827, 2633, 2634, 2635, 2179, 1397, 2632, 418});
+                                  2631, 2772, 2773, 2825, 2826, 2827, 2633, 2634, 2635, ForeignCapitalGainScheduleGrid::Field, 1397, 2632,
+                                  418});
     case Q::rent: return HasText(RentalNetRentField);
     case Q::bonuses: return HasText(200);
     case Q::fmis: return IsNotNULL(ForestryMisIncomeField);
     case Q::spi: return AnyHasText({412, 413, 414, 415});
     case Q::other:
-        return TaxQuestionHasData(Q::spi) || AnyHasText({LumpSumInArrearsGrid::Field, 448, Category2OtherIncomeGrid::Field}) ||
+        return TaxQuestionHasData(Q::spi) || AnyHasText({LumpSumInArrearsGrid::Field, Category1OtherIncomeGrid::Field,
+                                                                Category2OtherIncomeGrid::Field}) ||
                IsNotNULL(432);
     case Q::car: return AnyFieldIsNotNull({554, 556, 558, 560});
     case Q::travel: return IsNotNULL(449);
@@ -184,17 +186,17 @@ bool TaxQuestionHasData(TTaxQuestion question)
     case Q::selfeducation: return AnyFieldIsNotNull({564, 566, 568, 570, 572});
     case Q::otherexpenses: return AnyFieldIsNotNull({452, OtherWorkExpensesGrid::Field, 761});
     case Q::pool: return WorksheetExist(5) && !LPDBusinessOnly();
-    case Q::intdeducts: return IsNotNULL(830);
-    case Q::divdeducts: return IsNotNULL(2711);
+    case Q::intdeducts: return IsNotNULL(InterestDeductionsGrid::Field);
+    case Q::divdeducts: return IsNotNULL(DividendDeductionsGrid::Field);
     case Q::donations: return IsNotNULL(GiftsGrid::Field);
     case Q::deductibleupp: return IsNotNULL(DeductibleUppField);
     case Q::managingtax: return IsNotNULL(461);
     case Q::deductibleuppforeign: return IsNotNULL(ForeignPensionDeductibleUppField);
-    case Q::supercontribution: return IsNotNULL(574);
+    case Q::supercontribution: return IsNotNULL(SuperContributionsGrid::Field);
     case Q::projectpool: return IsNotNULL(767);
     case Q::forestry: return IsNotNULL(ForestryMisDeductionField);
-    case Q::otherdeducts: return IsNotNULL(462) || IsNotNULL(ElectionExpensesField);
-    case Q::losses: return IsNotNULL(516) || LossesCarriedForwardHasData();
+    case Q::otherdeducts: return IsNotNULL(OtherDeductionsGrid::Field) || IsNotNULL(ElectionExpensesField);
+    case Q::losses: return IsNotNULL(EarlierYearLossesGrid::Field) || LossesCarriedForwardHasData();
     case Q::senior: return AnyFieldIsNotNull({103, 853});
     case Q::annuity: return IsNotNULL(408);
     case Q::healthinsurance: return AnyFieldIsNotNull({106, 813, 962});
@@ -287,16 +289,17 @@ bool LPDBusinessOnly()
 
 bool LossesCarriedForwardHasData()
 {
-    if (IsNULL(1313))
+    using L1 = LossesCalculationGrid;
+    if (IsNULL(L1::Field))
         return false;
-    const QStringList* list = GetFieldLst(1313);
+    const QStringList* list = GetFieldLst(L1::Field);
     if (!list)
         return false;
-    const qsizetype rows = list->size() / 4;
+    const qsizetype rows = list->size() / L1::Cells;
     for (qsizetype row = 0; row < rows; ++row)
-        for (int column : {2, 3}) {
+        for (int column : {L1::PPAmount, L1::NPPAmount}) {
             // The calculation writes its zeros as "0.00": a zero is no loss.
-            const QString& cell = list->at(row * 4 + column);
+            const QString& cell = list->at(row * L1::Cells + column);
             double amount = 0;
             if (!cell.isEmpty() && !(TryStrToFloat(cell, amount) && amount == 0))
                 return true;

@@ -124,7 +124,8 @@ const TValueDesc ContributionValues[] = {
 const TClassDesc Contribution = {"TAINonEmployerSuperContribution", TShape::Item, ContributionValues,
     CountOf(ContributionValues), nullptr, {}, {}, nullptr};
 const TClassDesc Contributions = {"TAINonEmployerSuperContributionCollection", TShape::Collection, nullptr, 0,
-    "TAINonEmployerSuperContribution", GridOf(574, 7), {StandardLoad}, nullptr};
+    "TAINonEmployerSuperContribution", GridOf(SuperContributionsGrid::Field, SuperContributionsGrid::Cells),
+    {StandardLoad}, nullptr};
 
 const TValueDesc DeductionValues[] = {
     Text("Description", 1),
@@ -134,7 +135,7 @@ const TValueDesc DeductionValues[] = {
 const TClassDesc Deduction = {"TAIOtherDeductions", TShape::Item, DeductionValues, CountOf(DeductionValues), nullptr,
     {}, {}, nullptr};
 const TClassDesc Deductions = {"TAIOtherDeductionsCollection", TShape::Collection, nullptr, 0, "TAIOtherDeductions",
-    GridOf(462, 3), {StandardLoad}, nullptr};
+    GridOf(OtherDeductionsGrid::Field, 3), {StandardLoad}, nullptr};
 
 const TValueDesc LineValues[] = {
     Text("TextData", 1),
@@ -183,11 +184,13 @@ const TClassDesc StandAloneLines = {"TAIStandAloneCollection", TShape::Collectio
 // Fewer lines leave both amounts as they are.
 void LoadForeignTaxCredit(TQarnSection& self, const TZltTagMap*, bool)
 {
-    const QStringList* list = GetFieldLst(2179);
-    if (!list || list->size() < 4)
+    using FCG = ForeignCapitalGainScheduleGrid;
+    const QStringList* list = GetFieldLst(FCG::Field);
+    if (!list || list->size() < 2 * FCG::Cells)
         return;
-    self.DoubleValue("NetForeignCapitalGain").SetValue(StrToFloatDef(list->at(1), 0));
-    self.DoubleValue("ForeignTaxPaid").SetValue(StrToFloatDef(list->at(3), 0));
+    const auto amount = [list](int row) { return StrToFloatDef(list->at(row * FCG::Cells + FCG::Amount), 0); };
+    self.DoubleValue("NetForeignCapitalGain").SetValue(amount(FCG::GainRow));
+    self.DoubleValue("ForeignTaxPaid").SetValue(amount(FCG::TaxPaidRow));
 }
 const TValueDesc ForeignTaxCreditValues[] = {
     vComputed(TValueKind::Double, "NetForeignCapitalGain"),

@@ -69,8 +69,9 @@ const TValueDesc PolicyValues[] = {
 const TClassDesc Policy = {"TPrivateHealthInsurance", TShape::Item, PolicyValues, CountOf(PolicyValues), nullptr,
     {}, {}, nullptr};
 
-constexpr int StatementField = 973;
-constexpr int PolicyCells = 6;
+using PHI = HealthInsuranceStatementGrid;
+constexpr int StatementField = PHI::Field;
+constexpr int PolicyCells = PHI::Cells;
 
 // The levy items, then one item per policy of the insurance statement (one for a
 // statement shorter than a policy; a missing cell reads as empty).
@@ -87,8 +88,8 @@ void LoadMedicare(TQarnSection& self, const TZltTagMap* map, bool)
     const qsizetype count = std::max<qsizetype>(1, cells.size() / PolicyCells);
     for (qsizetype row = 0; row < count; ++row) {
         TQarnSection& policy = policies.Add();
-        policy.StringValue("PolicyIdentityCode").SetValue(Trim(cells.value(row * PolicyCells)).toUpper());
-        policy.StringValue("PolicyNumber").SetValue(Trim(cells.value(row * PolicyCells + 1)).toUpper());
+        policy.StringValue("PolicyIdentityCode").SetValue(Trim(cells.value(row * PolicyCells + PHI::HealthFundID)).toUpper());
+        policy.StringValue("PolicyNumber").SetValue(Trim(cells.value(row * PolicyCells + PHI::MembershipNumber)).toUpper());
     }
 }
 

@@ -17,16 +17,17 @@ const TValueDesc NotesCollectionValues[] = {
 const TClassDesc NotesCollection = {"TNotesCollection", TShape::Collection, NotesCollectionValues,
     CountOf(NotesCollectionValues), "TNotes", {TItemSourceKind::Memo, 399}, {StandardLoad}, nullptr};
 
-// Shown only when a row of the deductions grid (list field 2430, two columns) has an
-// amount; an odd last line is no row.
+// Shown only when a row of the forestry deductions grid has an amount; an odd last line
+// is no row.
 void FMISDeductionTotal(TQarnSection&, TQarnField& value, const TZltTagMap*)
 {
-    const QStringList* list = GetFieldLst(2430);
+    using D14 = ForestryDeductionsGrid;
+    const QStringList* list = GetFieldLst(D14::Field);
     if (!list)
         return;
-    const qsizetype rows = list->size() / 2;
+    const qsizetype rows = list->size() / D14::Cells;
     for (qsizetype row = 0; row < rows; ++row) {
-        if (!list->at(2 * row + 1).isEmpty()) {
+        if (!list->at(D14::Cells * row + D14::Amount).isEmpty()) {
             static_cast<TQarnStringField&>(value).SetValue(GetFieldAll(ForestryMisDeductionField));
             return;
         }

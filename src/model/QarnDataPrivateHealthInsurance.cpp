@@ -2,12 +2,14 @@
 // the statement grid, as the tax calculation wrote them.
 #include "model/QarnSection.h"
 
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 
 namespace QarnDataPrivateHealthInsuranceUnit {
 
-constexpr int StatementField = 973;
-constexpr int PolicyCells = 6;
+using PHI = HealthInsuranceStatementGrid;
+constexpr int StatementField = PHI::Field;
+constexpr int PolicyCells = PHI::Cells;
 constexpr int Policies = 4;
 
 // The grid's cells of a policy, in order; TypeOfCover is not in the grid.
@@ -24,7 +26,7 @@ void LoadStatement(TQarnSection& self, const TZltTagMap*, bool)
             const QByteArray name = QByteArray(CellNames[cell]) + QByteArray::number(policy + 1);
             QString text = list->value(policy * PolicyCells + cell);
             // The data store leaves a bare "0" out; the form prints the zero.
-            if (cell == 2 || cell == 3)
+            if (cell == PHI::PremiumsPaid || cell == PHI::RebateReceived)
                 text = text == QLatin1String("0") ? QStringLiteral("0 ") : text;
             self.StringValue(name.constData()).SetValue(text);
         }

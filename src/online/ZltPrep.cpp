@@ -557,10 +557,11 @@ void FormatGridData(const TExpList& spec, size_t& index, bool withDisplayTexts, 
             try {
                 if (grid.FieldNumber == Category2OtherIncomeGrid::Field && (tag == QLatin1String("KFN") || tag == QLatin1String("KFO")))
                     value = FloatToStr(GetCategory2IncomeOther(row, tag));
-                else if (grid.FieldNumber == 462
+                else if (grid.FieldNumber == OtherDeductionsGrid::Field
                          && (tag == QLatin1String("KFP") || tag == QLatin1String("KFQ") || tag == QLatin1String("KFR")))
                     value = FloatToStr(GetOtherDeduction(row, tag));
-                else if ((grid.FieldNumber == LumpSumInArrearsGrid::Field || grid.FieldNumber == 448)
+                else if ((grid.FieldNumber == LumpSumInArrearsGrid::Field
+                          || grid.FieldNumber == Category1OtherIncomeGrid::Field)
                          && (tag == QLatin1String("KFS") || tag == QLatin1String("KFL")))
                     value = QStringLiteral("0");
                 else if (column.FieldNumber > 0 && cell < lineCount)

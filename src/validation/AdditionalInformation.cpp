@@ -1,5 +1,6 @@
 #include "validation/SchedulePasses.h"
 
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "validation/ErrorMessages.h"
 #include "validation/FormatChecks.h"
@@ -26,9 +27,10 @@ const TTextList CheckedLists[] = {{410, 1502}, {840, 2201}, {841, 2201}, {540, 2
 // Lists emptied first when they hold nothing but empty lines.
 const TTextList EmptiedLists[] = {{541, 4401}, {553, 5501}, {926, 201}};
 
-// The additional-information grid: six cells a row.
-constexpr int OtherGridField = 973;
-constexpr int OtherGridCells = 6;
+// The health insurance statement lines.
+using OtherGrid = HealthInsuranceStatementGrid;
+constexpr int OtherGridField = OtherGrid::Field;
+constexpr int OtherGridCells = OtherGrid::Cells;
 
 void Fail(int page)
 {
@@ -50,10 +52,10 @@ void CheckOtherGrid()
 {
     const QStringList* grid = GetFieldLst(OtherGridField);
     for (int row = 0; row < GridRows(grid, OtherGridCells); ++row) {
-        if (GridCell(grid, OtherGridCells, row, 0) != QLatin1String("OTH"))
+        if (GridCell(grid, OtherGridCells, row, OtherGrid::HealthFundID) != QLatin1String("OTH"))
             continue;
-        const int page = GridCell(grid, OtherGridCells, row, 4) == QLatin1String("T5") ? 5801 : 7501;
-        if (InvalidText(GridCell(grid, OtherGridCells, row, 3))) {
+        const int page = GridCell(grid, OtherGridCells, row, OtherGrid::BenefitCode) == QLatin1String("T5") ? 5801 : 7501;
+        if (InvalidText(GridCell(grid, OtherGridCells, row, OtherGrid::RebateReceived))) {
             Fail(page);
             return;
         }

@@ -83,14 +83,15 @@ void ForeignPension()
 
 void SuperContributionGrid(int page)
 {
-    constexpr int cells = 7;
-    const QStringList* list = GetFieldLst(574);
+    using D12 = SuperContributionsGrid;
+    constexpr int cells = D12::Cells;
+    const QStringList* list = GetFieldLst(D12::Field);
     for (int r = 0; r < GridRows(list, cells); ++r) {
-        const QString fund = GridCell(list, cells, r, 1);
-        const QString account = GridCell(list, cells, r, 2);
-        const QString abn = GridCell(list, cells, r, 3);
-        const QString tfn = GridCell(list, cells, r, 4);
-        const QString claimed = GridCell(list, cells, r, 6);
+        const QString fund = GridCell(list, cells, r, D12::FundName);
+        const QString account = GridCell(list, cells, r, D12::AccountNo);
+        const QString abn = GridCell(list, cells, r, D12::FundABN);
+        const QString tfn = GridCell(list, cells, r, D12::FundTFN);
+        const QString claimed = GridCell(list, cells, r, D12::DeductionClaimed);
         const QString fundLabel = QStringLiteral("D12 - Name of fund - ") + fund;
         const QString accountLabel = QStringLiteral("D12 - Account no. - ") + account;
         if (fund.size() > 76)
@@ -136,11 +137,12 @@ void PersonalSuperContributions()
 
 void OtherDeductionsGrid(int page)
 {
-    constexpr int cells = 6;
-    const QStringList* list = GetFieldLst(462);
+    using D15 = ::OtherDeductionsGrid;
+    constexpr int cells = D15::Cells;
+    const QStringList* list = GetFieldLst(D15::Field);
     for (int r = 0; r < GridRows(list, cells); ++r) {
-        const QString d = GridCell(list, cells, r, 0);
-        const QString a = GridCell(list, cells, r, 2);
+        const QString d = GridCell(list, cells, r, D15::Description);
+        const QString a = GridCell(list, cells, r, D15::Amount);
         const QString nameLabel = QStringLiteral("D15 - Name - ") + d;
         const QString amountLabel = QStringLiteral("D15 - amount - ") + a;
         if (d.size() > 36)

@@ -525,7 +525,7 @@ void FarmManagementDeposits()
     constexpr int page = 1901;
     AmountTests(page, {{T::S, 167, "Item 17 amount"}, {T::V40, 167, "Item 17 amount"}});
     if (Differs(Z(NetFarmManagementDepositsField), V(2876) + V(2877) - V(2874)))
-        AddErrStr(6900, page, 448);
+        AddErrStr(6900, page, Category1OtherIncomeGrid::Field);
     Rule("V2517", page, 484);
     Rule("V2518", page, 503);
     if (V(2874) > 400000)
@@ -717,7 +717,8 @@ void OtherIncome()
         {LumpSumInArrearsGrid::Field, LumpSumInArrearsGrid::Cells, LumpSumInArrearsGrid::PaymentAmount,
          "Item 24 - Cat 1 LSPA - ", "Item 24 - Cat 1 - ", "Item 24 - Category 1 - Lump Sum in Arrears", 5434,
          99029000, true},
-        {448, 3, 1, "Item 24 - Cat 1 other - ", "Item 24 - Cat 1 other - ", "Item 24 - Category 1 - Other income", 5434,
+        {Category1OtherIncomeGrid::Field, Category1OtherIncomeGrid::Cells, Category1OtherIncomeGrid::Amount,
+         "Item 24 - Cat 1 other - ", "Item 24 - Cat 1 other - ", "Item 24 - Category 1 - Other income", 5434,
          99029000, true},
         {846, 4, 1, "Item 24 - Cat 2 LSPA - ", "Item 24 - Cat 2 LSPA - ", "Item 24 - Category 2 - LSPA", 5433, 99028900,
          true},

@@ -90,9 +90,10 @@ bool AllFilled(std::initializer_list<QString> texts)
 void PrivateHealthInsurance()
 {
     const int page = GetHealthScreenJump();
-    constexpr int cells = 6;
+    using PHI = HealthInsuranceStatementGrid;
+    constexpr int cells = PHI::Cells;
     const bool covered = FieldChecked(120);
-    const QStringList* list = GetFieldLst(973);
+    const QStringList* list = GetFieldLst(PHI::Field);
     if (!list) {
         if (covered)
             AddErrStr(5242, page, 99011706);
@@ -106,10 +107,10 @@ void PrivateHealthInsurance()
     bool otherFund = false;
     for (int r = 0; r < GridRows(list, cells); ++r) {
         auto cell = [&](int c) { return GridCell(list, cells, r, c); };
-        const QString fundId = cell(0);
-        const QString member = cell(1);
-        const QString b = cell(4);
-        const QString t = cell(5);
+        const QString fundId = cell(PHI::HealthFundID);
+        const QString member = cell(PHI::MembershipNumber);
+        const QString b = cell(PHI::BenefitCode);
+        const QString t = cell(PHI::TaxClaimCode);
         const QString fundIdTrimmed = Trim(fundId);
         const QString memberTrimmed = Trim(member);
         if (fundId == QLatin1String("OTH"))

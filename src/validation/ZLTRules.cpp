@@ -319,16 +319,17 @@ bool V2759(R& r)
 
 bool V2764(R&)
 {
-    const QStringList* grid = GetFieldLst(973);
+    using PHI = HealthInsuranceStatementGrid;
+    const QStringList* grid = GetFieldLst(PHI::Field);
     if (!grid)
         return false;
-    constexpr int cells = 6;
+    constexpr int cells = PHI::Cells;
     const qsizetype rows = grid->size() / cells;
     for (qsizetype row = 0; row < rows; ++row) {
         bool anyFilled = false;
-        for (int column = 0; column < 5; ++column)
+        for (int column = 0; column < PHI::TaxClaimCode; ++column)
             anyFilled = anyFilled || !grid->at(row * cells + column).trimmed().isEmpty();
-        if (anyFilled && grid->at(row * cells + 5).trimmed().isEmpty())
+        if (anyFilled && grid->at(row * cells + PHI::TaxClaimCode).trimmed().isEmpty())
             return true;
     }
     return false;
@@ -769,7 +770,8 @@ bool V2741(R&)
 {
     // KFS and KFL have no cells in these grids: both sides are the same sums.
     using LS = LumpSumInArrearsGrid;
-    const double g1 = SumListColumn(LS::Field, LS::PaymentAmount, LS::Cells) + SumListColumn(448, 1, 3);
+    using C1 = Category1OtherIncomeGrid;
+    const double g1 = SumListColumn(LS::Field, LS::PaymentAmount, LS::Cells) + SumListColumn(C1::Field, C1::Amount, C1::Cells);
     const double kfs = 0;
     const double kfl = 0;
     return g1 != g1 + kfs + kfl;
@@ -793,10 +795,11 @@ bool V2743(R&)
     const auto is = [](const char* code) {
         return [code](const QString& cell) { return cell == QLatin1String(code); };
     };
-    const double total = SumListColumn(462, 2, 6);
-    const double it5 = SumWhereCategory(462, 6, 2, 1, is("IT5"));
-    const double it6 = SumWhereCategory(462, 6, 2, 1, is("IT6"));
-    const double rest = SumWhereCategory(462, 6, 2, 1, [](const QString& c) {
+    using D15 = OtherDeductionsGrid;
+    const double total = SumListColumn(D15::Field, D15::Amount, D15::Cells);
+    const double it5 = SumWhereCategory(D15::Field, D15::Cells, D15::Amount, D15::ExpenseType, is("IT5"));
+    const double it6 = SumWhereCategory(D15::Field, D15::Cells, D15::Amount, D15::ExpenseType, is("IT6"));
+    const double rest = SumWhereCategory(D15::Field, D15::Cells, D15::Amount, D15::ExpenseType, [](const QString& c) {
         return c != QLatin1String("IT5") && c != QLatin1String("IT6");
     });
     return total != it5 + it6 + rest;

@@ -1,13 +1,14 @@
 // Page 5901: whether payments were made to a forestry managed investment scheme.
 #include "screens/common/QuestionScreen.h"
 
+#include "core/FieldCatalogue.h"
 #include "core/ReviewLabels.h"
 #include "shell/ScreenClasses.h"
 
 namespace FMISDeductionsCheckUnit {
 
 constexpr int OtherDeductionsPage = 5001;
-const QList<int> ItemFields = {2428, 2430};
+const QList<int> ItemFields = {2428, ForestryDeductionsGrid::Field};
 
 const TControlDef Controls[] = {
     {.kind = TCtl::Text,

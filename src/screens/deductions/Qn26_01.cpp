@@ -3,6 +3,7 @@
 // table the usual question looks at.
 #include "screens/common/QuestionScreen.h"
 
+#include "core/FieldCatalogue.h"
 #include "core/ReviewLabels.h"
 #include "calc/CalcNeighbourHooks.h"
 #include "shell/NavigationAction.h"
@@ -11,10 +12,11 @@
 namespace Qn26_01Unit {
 
 constexpr int LossesPage = 5102;
-constexpr int CalculationsField = 1313;
-constexpr int CalculationsCells = 4;
-const QList<int> TableFields = {516, 1393};
-const QList<int> ResultFields = {208, 209, 516, 1323, 1324, 1326, 1327, 1328, 1329, 2040, 2041, 1393};
+constexpr int CalculationsField = LossesCalculationGrid::Field;
+constexpr int CalculationsCells = LossesCalculationGrid::Cells;
+const QList<int> TableFields = {EarlierYearLossesGrid::Field, 1393};
+const QList<int> ResultFields = {208,  209,  EarlierYearLossesGrid::Field, 1323, 1324, 1326, 1327, 1328, 1329,
+                                 2040, 2041, 1393};
 
 const TControlDef Controls[] = {
     {.kind = TCtl::Text,
@@ -33,7 +35,7 @@ bool NetExemptIncomeEntered()
     const QStringList* cells = GetFieldLst(CalculationsField);
     if (!cells || cells->size() < 2 * CalculationsCells)
         return false;
-    for (int column = 2; column < CalculationsCells; ++column) {
+    for (int column = LossesCalculationGrid::PPAmount; column < CalculationsCells; ++column) {
         const QString text = cells->at(CalculationsCells + column).trimmed();
         if (!text.isEmpty() && StrToFloatDef(text, 0) != 0)
             return true;

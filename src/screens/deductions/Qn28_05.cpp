@@ -16,18 +16,18 @@
 
 namespace Qn28_05Unit {
 
-constexpr int TableField = 574;
+constexpr int TableField = SuperContributionsGrid::Field;
 constexpr int TotalField = 214;
 constexpr int FundNameField = 212;
 constexpr int AccountField = 213;
 constexpr int AbnField = 1437;
 constexpr int TfnField = 1467;
-constexpr int DateCol = 0;
-constexpr int NameCol = 1;
-constexpr int AccountCol = 2;
-constexpr int AbnCol = 3;
-constexpr int TfnCol = 4;
-constexpr int AmountCol = 5;
+constexpr int DateCol = SuperContributionsGrid::DateOfLastContribution;
+constexpr int NameCol = SuperContributionsGrid::FundName;
+constexpr int AccountCol = SuperContributionsGrid::AccountNo;
+constexpr int AbnCol = SuperContributionsGrid::FundABN;
+constexpr int TfnCol = SuperContributionsGrid::FundTFN;
+constexpr int AmountCol = SuperContributionsGrid::AmountPaid;
 constexpr int EmploymentWarningHelp = 9078;
 
 const TGridColumnDef Columns[] = {

@@ -7,7 +7,7 @@
 
 namespace Qn29_01Unit {
 
-const int ItemFields[] = {89, 830};
+const int ItemFields[] = {89, InterestDeductionsGrid::Field};
 
 const TControlDef Controls[] = {
     {.kind = TCtl::Text, .name = "lblQuestion", .text = "<bold>Did you have any expenses incurred in earning the interest you declared at item 10?</bold>"},

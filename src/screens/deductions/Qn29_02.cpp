@@ -7,7 +7,7 @@
 
 namespace Qn29_02Unit {
 
-constexpr int TableField = 830;
+constexpr int TableField = InterestDeductionsGrid::Field;
 constexpr int AmountField = InterestDeductionsField;
 
 const TGridColumnDef Columns[] = {

@@ -25,7 +25,7 @@ public:
                 SetFieldVal(GrossInterestField, EnteredZero);
             SetTarget(4203);
         } else {
-            ClearField(830);
+            ClearField(InterestDeductionsGrid::Field);
             ClearField(InterestDeductionsField);
             SetTarget(4401);
         }

@@ -12,16 +12,16 @@
 
 namespace Qn33_02Unit {
 
-constexpr int TableField = 462;
+constexpr int TableField = OtherDeductionsGrid::Field;
 constexpr int DescriptionField = 215;
 constexpr int TableTotalField = 217;
 constexpr int LossesPage = 5101;
-constexpr int DescriptionCol = 0;
-constexpr int TypeCol = 1;
-constexpr int AmountCol = 2;
-constexpr int VisibleCols = 3;
+constexpr int DescriptionCol = OtherDeductionsGrid::Description;
+constexpr int TypeCol = OtherDeductionsGrid::ExpenseType;
+constexpr int AmountCol = OtherDeductionsGrid::Amount;
+constexpr int VisibleCols = AmountCol + 1;
 // The hidden columns that hold each row's amount under its type.
-constexpr int FirstSplitCol = 3;
+constexpr int FirstSplitCol = OtherDeductionsGrid::FinancialInvestment;
 const char* const Types[] = {"IT5", "IT6", "O"};
 
 const TGridColumnDef Columns[] = {

@@ -7,7 +7,7 @@
 
 namespace QnDividendsDeduction_01Unit {
 
-const int ItemFields[] = {2686, 2711};
+const int ItemFields[] = {2686, DividendDeductionsGrid::Field};
 
 const TControlDef Controls[] = {
     {.kind = TCtl::Text, .name = "lblQuestion", .text = "<bold>Did you have any expenses incurred in earning the dividends you declared at item 11?</bold>"},

@@ -25,7 +25,7 @@ public:
                 SetFieldVal(UnfrankedDividendsField, EnteredZero);
             SetTarget(4403);
         } else {
-            ClearField(2711);
+            ClearField(DividendDeductionsGrid::Field);
             ClearField(2686);
             SetTarget(4301);
         }

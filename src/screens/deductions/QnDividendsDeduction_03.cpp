@@ -1,12 +1,13 @@
 // Page 4403: the dividend deductions table; Next makes the item's amount of its total.
 #include "screens/deductions/WorkExpenseTable.h"
 
+#include "core/FieldCatalogue.h"
 #include "core/ReviewLabels.h"
 #include "shell/ScreenClasses.h"
 
 namespace QnDividendsDeduction_03Unit {
 
-constexpr int TableField = 2711;
+constexpr int TableField = DividendDeductionsGrid::Field;
 constexpr int AmountField = 2686;
 
 const TGridColumnDef Columns[] = {

@@ -11,9 +11,10 @@
 
 namespace QnFMISDeductionsDetailsUnit {
 
-constexpr int TableField = 2430;
+constexpr int TableField = ForestryDeductionsGrid::Field;
 constexpr int AmountField = ForestryMisDeductionField;
-constexpr int AmountCol = 1;
+constexpr int DescriptionCol = ForestryDeductionsGrid::Description;
+constexpr int AmountCol = ForestryDeductionsGrid::Amount;
 constexpr int OtherDeductionsPage = 5001;
 
 const TGridColumnDef Columns[] = {
@@ -68,7 +69,7 @@ public:
     {
         using namespace QnFMISDeductionsDetailsUnit;
         for (int row = 1; row <= fGrid->RowCount(); ++row) {
-            if (!fGrid->GetCell(0, row).trimmed().isEmpty() && fGrid->GetCell(AmountCol, row).trimmed().isEmpty()) {
+            if (!fGrid->GetCell(DescriptionCol, row).trimmed().isEmpty() && fGrid->GetCell(AmountCol, row).trimmed().isEmpty()) {
                 RefuseLeave(QStringLiteral("You must enter an Amount claimed for each Description entered."), fGrid);
                 fGrid->FocusCell(AmountCol, row);
                 return;

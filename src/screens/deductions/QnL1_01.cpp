@@ -5,6 +5,7 @@
 
 #include "calc/CalcLosses.h"
 #include "calc/CalcTotals.h"
+#include "core/FieldCatalogue.h"
 #include "core/Globals.h"
 #include "core/VariableManager.h"
 #include "screens/common/BoundGrid.h"
@@ -15,13 +16,13 @@
 
 namespace QnL1_01Unit {
 
-constexpr int LossesField = 516;
-constexpr int CalculationsField = 1313;
-constexpr int LabelCol = 0;
-constexpr int MaximumCol = 1;
-constexpr int PPCol = 2;
-constexpr int NPPCol = 3;
-constexpr int Cells = 4;
+constexpr int LossesField = EarlierYearLossesGrid::Field;
+constexpr int CalculationsField = LossesCalculationGrid::Field;
+constexpr int LabelCol = LossesCalculationGrid::Label;
+constexpr int MaximumCol = LossesCalculationGrid::Maximum;
+constexpr int PPCol = LossesCalculationGrid::PPAmount;
+constexpr int NPPCol = LossesCalculationGrid::NPPAmount;
+constexpr int Cells = LossesCalculationGrid::Cells;
 // Rows of the calculations table, 1-based as the grid counts them.
 constexpr int NetExemptRow = 2;
 constexpr int HeadingRow = 4;

@@ -7,6 +7,7 @@
 #include "screens/common/GridColumns.h"
 #include "screens/common/QuestionScreen.h"
 
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/Globals.h"
 #include "screens/income/Item13Tables.h"
@@ -72,20 +73,20 @@ bool PartnershipDeductionTaken(const QStringList& cells, qsizetype first)
 }
 bool FrankedTaken(const QStringList& cells, qsizetype first)
 {
-    return Item13::HasAmount(Cell(cells, first + 3));
+    return Item13::HasAmount(Cell(cells, first + TrustsGrid::FrankedDistributionsFromTrusts));
 }
 bool TrustDeductionTaken(const QStringList& cells, qsizetype first)
 {
-    return Item13::HasAmount(Cell(cells, first + 7));
+    return Item13::HasAmount(Cell(cells, first + TrustsGrid::NPPOther));
 }
 
 int AfterPartnershipIncome() { return 1504; }
 int AfterPartnershipDeductions() { return 1505; }
 int AfterTrustIncome()
 {
-    const QStringList* rows = GetFieldLst(895);
+    const QStringList* rows = GetFieldLst(TrustsGrid::Field);
     if (rows)
-        for (qsizetype first = 0; first + 22 <= rows->size(); first += 22)
+        for (qsizetype first = 0; first + TrustsGrid::Cells <= rows->size(); first += TrustsGrid::Cells)
             if (FrankedTaken(*rows, first))
                 return 1515;
     return 1508;
@@ -161,8 +162,11 @@ const TMember PartnershipDeductions{
       "for %1."}},
     false, &AfterPartnershipDeductions};
 
+using TG = TrustsGrid;
+
 const TMember TrustIncome{
-    895, 22, &IncomeTaken, {0, 2, 16, 17}, {2}, 2,
+    TG::Field, TG::Cells, &IncomeTaken, {TG::Name, TG::NPPAmount, TG::ManagedInvestment, TG::OtherNPPTrust},
+    {TG::NPPAmount}, 2,
     {Name("Trust name\n(Not sent to the KVO)"), Amount("Trust  non-primary\nproduction amount"),
      Part("Managed investment\nscheme income", 11), Part("Remaining non-primary\nproduction trust\namount", 11, false),
      Position("colID")},
@@ -179,7 +183,9 @@ const TMember TrustIncome{
     {}, true, &AfterTrustIncome};
 
 const TMember TrustFranked{
-    895, 22, &FrankedTaken, {0, 3, 18, 19}, {3}, 2,
+    TG::Field, TG::Cells, &FrankedTaken,
+    {TG::Name, TG::FrankedDistributionsFromTrusts, TG::FrankedDistributionInvestments, TG::OtherFrankedDistributions},
+    {TG::FrankedDistributionsFromTrusts}, 2,
     {Name("Trust name\n(Not sent to the KVO)"), Amount("Franked distribution\nfrom trusts"),
      Part("Franked distribution\nrelated to investments", 9), Part("Remaining franked\ndistribution", 9, false),
      Position("colID")},
@@ -194,7 +200,8 @@ const TMember TrustFranked{
     {}, true, &AfterFranked};
 
 const TMember TrustDeductions{
-    895, 22, &TrustDeductionTaken, {0, 7, 20, 21}, {7}, 2,
+    TG::Field, TG::Cells, &TrustDeductionTaken,
+    {TG::Name, TG::NPPOther, TG::ManagedInvestDeductions, TG::OtherTrustDeductions}, {TG::NPPOther}, 2,
     {Name("Trust name\n(Not sent to the KVO)"), Amount("Non-primary\nproduction other"),
      Part("Managed investment\nscheme deductions", 9), Part("Remaining trust\ndeductions", 9, false), Position("colID")},
     "On the previous screen you provided an amount for non-primary production deductions relating to a trust. You "

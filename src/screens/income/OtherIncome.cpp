@@ -43,7 +43,7 @@ void ClearOtherIncomeCategory(int flag)
         RemoveReviewLabelVisible(QStringLiteral("TQ19_04"));
         break;
     case 2:
-        ClearField(448);
+        ClearField(Category1OtherIncomeGrid::Field);
         ClearField(852);
         RemoveReviewLabelVisible(QStringLiteral("TQ19_08"));
         break;

@@ -9,6 +9,7 @@
 #include "Morvik/GridColumn.h"
 #include "QarnFramework/Common/RunTime.h"
 #include "calc/CalcItem13.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 #include "core/Globals.h"
@@ -26,8 +27,8 @@ constexpr int ManagedFundsQuestion = 3;
 constexpr int PartnershipsPage = 1502;
 constexpr int NextItemPage = 1601;
 constexpr int StatementKind = 799;
-constexpr int TrustsTable = 895;
-constexpr int TrustCells = 22;
+constexpr int TrustsTable = TrustsGrid::Field;
+constexpr int TrustCells = TrustsGrid::Cells;
 constexpr int Cells = 4;
 constexpr int NameCol = 0;
 constexpr int SituationCol = 1;
@@ -119,9 +120,9 @@ std::vector<TEntry> TrustEntries()
     if (!rows)
         return entries;
     for (qsizetype first = 0; first + TrustCells <= rows->size(); first += TrustCells) {
-        QString credit = rows->at(first + 13).trimmed();
+        QString credit = rows->at(first + TrustsGrid::TrusteeTaxCredit).trimmed();
         credit.remove(QLatin1Char(','));
-        entries.push_back({rows->at(first).trimmed(), StrToFloatDef(credit, 0)});
+        entries.push_back({rows->at(first + TrustsGrid::Name).trimmed(), StrToFloatDef(credit, 0)});
     }
     return entries;
 }

@@ -9,6 +9,9 @@
 
 namespace Qn10_10Unit {
 
+using TG = TrustsGrid;
+constexpr std::initializer_list<int> Shown = {TG::Name, TG::PPAmount, TG::NPPAmount, TG::FrankedDistributionsFromTrusts};
+
 constexpr int IncomeBreakdownPage = 1514;
 constexpr int FrankedBreakdownPage = 1515;
 constexpr int DeductionsPage = 1508;
@@ -33,12 +36,13 @@ const char* const Note =
 class TQ10_10 : public Item13::TTablePage {
 public:
     explicit TQ10_10(QWidget* owner)
-        : TTablePage(owner, Qn10_10Unit::Above, Trusts::Columns({0, 1, 2, 3}), Trusts::TableField, "YellowLbl",
+        : TTablePage(owner, Qn10_10Unit::Above, Trusts::Columns(Qn10_10Unit::Shown), Trusts::TableField, "YellowLbl",
                      Qn10_10Unit::Note)
     {
         InstallNameGuard(Trusts::GuardColumns, Trusts::NameGuardQuestion);
         fGrid->OnSetEditText = [this](QObject*, int column, int row, const QString& text) {
-            if (column != 0 && !text.isEmpty() && fGrid->GetCell(0, row).isEmpty())
+            using Qn10_10Unit::TG;
+            if (column != TG::Name && !text.isEmpty() && fGrid->GetCell(TG::Name, row).isEmpty())
                 fGrid->SetCell(column, row, QString());
         };
         fGrid->OnSelectCell = [this](QObject*, int column, int, bool&) { ShowNote(column <= 3 ? column + 1 : 0); };
@@ -50,10 +54,13 @@ public:
     {
         using namespace Qn10_10Unit;
         RemoveReviewLabelVisible(CreateReviewLabelIdentifier());
-        const bool income = AnyRow({2}, &Item13::HasAmount);
-        const bool franked = AnyRow({3}, &Item13::HasAmount);
-        EmptyColumnsWhere({16, 17}, [this](int row) { return Item13::HasAmount(fGrid->GetCell(2, row)); });
-        EmptyColumnsWhere({18, 19}, [this](int row) { return Item13::HasAmount(fGrid->GetCell(3, row)); });
+        const bool income = AnyRow({TG::NPPAmount}, &Item13::HasAmount);
+        const bool franked = AnyRow({TG::FrankedDistributionsFromTrusts}, &Item13::HasAmount);
+        EmptyColumnsWhere({TG::ManagedInvestment, TG::OtherNPPTrust},
+                          [this](int row) { return Item13::HasAmount(fGrid->GetCell(TG::NPPAmount, row)); });
+        EmptyColumnsWhere({TG::FrankedDistributionInvestments, TG::OtherFrankedDistributions}, [this](int row) {
+            return Item13::HasAmount(fGrid->GetCell(TG::FrankedDistributionsFromTrusts, row));
+        });
         Trusts::WriteTable();
         SetTarget(income ? IncomeBreakdownPage : franked ? FrankedBreakdownPage : DeductionsPage);
     }

@@ -6,6 +6,8 @@
 
 namespace Qn10_12Unit {
 
+using TG = TrustsGrid;
+
 constexpr int BreakdownPage = 1516;
 constexpr int CreditsPage = 1509;
 
@@ -26,8 +28,8 @@ const char* const Note =
 // The names are shown, not typed, here.
 std::array<TGridColumnDef, Trusts::Cells> Columns()
 {
-    auto columns = Trusts::Columns({0, 5, 7});
-    columns[0].readOnly = true;
+    auto columns = Trusts::Columns({TG::Name, TG::PPOther, TG::NPPOther});
+    columns[TG::Name].readOnly = true;
     return columns;
 }
 
@@ -40,12 +42,12 @@ public:
                      Qn10_12Unit::Note)
     {
         fGrid->OnSetEditText = [this](QObject*, int, int row, const QString&) {
-            for (int column : {4, 6})
+            for (int column : {Qn10_12Unit::TG::PPLandcareExpenses, Qn10_12Unit::TG::NPPLandcareExpenses})
                 if (!fGrid->GetCell(column, row).isEmpty())
                     fGrid->SetCell(column, row, QString());
         };
         fGrid->OnSelectCell = [this](QObject*, int column, int, bool&) {
-            ShowNote(column == 5 || column == 7 ? column - 3 : 0);
+            ShowNote(column == Qn10_12Unit::TG::PPOther || column == Qn10_12Unit::TG::NPPOther ? column - 3 : 0);
         };
     }
 
@@ -55,8 +57,9 @@ public:
     {
         using namespace Qn10_12Unit;
         Trusts::WriteTable();
-        EmptyColumnsWhere({20, 21}, [this](int row) { return Item13::HasAmount(fGrid->GetCell(7, row)); });
-        SetTarget(AnyRow({7}, &Item13::HasAmount) ? BreakdownPage : CreditsPage);
+        EmptyColumnsWhere({TG::ManagedInvestDeductions, TG::OtherTrustDeductions},
+                          [this](int row) { return Item13::HasAmount(fGrid->GetCell(TG::NPPOther, row)); });
+        SetTarget(AnyRow({TG::NPPOther}, &Item13::HasAmount) ? BreakdownPage : CreditsPage);
     }
 };
 

@@ -8,6 +8,11 @@
 
 namespace Qn10_14Unit {
 
+using TG = TrustsGrid;
+// The credits, ABN credit to the rental affordability offset; column 9 is not used.
+constexpr std::initializer_list<int> Shown = {TG::Name, TG::ABNCredit, TG::FrankingCredit, TG::TFNAmount,
+    TG::TFNWithheldCloselyHeldTrusts, TG::TrusteeTaxCredit, TG::FRWCredit, TG::NRASTaxOffset};
+
 constexpr int AdditionalInfoPage = 1510;
 constexpr int NextItemPage = 1601;
 
@@ -33,16 +38,18 @@ const char* const Note =
 class TQ10_14 : public Item13::TTablePage {
 public:
     explicit TQ10_14(QWidget* owner)
-        : TTablePage(owner, Qn10_14Unit::Above, Trusts::Columns({0, 8, 10, 11, 12, 13, 14, 15}), Trusts::TableField,
+        : TTablePage(owner, Qn10_14Unit::Above, Trusts::Columns(Qn10_14Unit::Shown), Trusts::TableField,
                      "YellowLbl", Qn10_14Unit::Note)
     {
         InstallNameGuard(Trusts::GuardColumns, Trusts::NameGuardQuestion);
         fGrid->OnSetEditText = [this](QObject*, int column, int row, const QString& text) {
-            if (column != 0 && !text.isEmpty() && fGrid->GetCell(0, row).isEmpty())
+            using Qn10_14Unit::TG;
+            if (column != TG::Name && !text.isEmpty() && fGrid->GetCell(TG::Name, row).isEmpty())
                 fGrid->SetCell(column, row, QString());
         };
         fGrid->OnSelectCell = [this](QObject*, int column, int, bool&) {
-            ShowNote(column == 0 ? 9 : column >= 8 ? column - 7 : 0);
+            using Qn10_14Unit::TG;
+            ShowNote(column == TG::Name ? 9 : column >= TG::ABNCredit ? column - 7 : 0);
         };
     }
 

@@ -3,6 +3,7 @@
 #include "screens/common/QuestionScreen.h"
 #include "screens/income/ForeignIncome.h"
 
+#include "core/FieldCatalogue.h"
 #include "core/IncomeTestHelpers.h"
 #include "shell/InterviewForm.h"
 #include "core/ItemPredicates.h"
@@ -19,7 +20,8 @@ const QList<int> ItemFields = {
     187,  189,  191,  211,  417,  434,  435,  436,  437,  439,  441,  442,  443,  444,  493,  494,
     495,  807,  835,  836,  837,  843,  844,  845,  861,  862,  863,  864,  865,  866,  867,  868,
     964,  965,  966,  967,  968,  1394, 1398, 1395, 1396, 1397, 1314, 1315, 1316, 1317, 1399, 1324,
-    1325, 1326, 1327, 1328, 1329, 1421, 1422, 1423, 1425, 1426, 2006, 2022, 2747, 2635, 2179, 2636,
+    1325, 1326, 1327, 1328, 1329, 1421, 1422, 1423, 1425, 1426, 2006, 2022, 2747, 2635,
+    ForeignCapitalGainScheduleGrid::Field, 2636,
     2634, 2635, 2608, 2633, 2630, 2631, 2632, 2639, 2772, 2773, 2825, 2827, 2826, 2940, 2941};
 
 const TControlDef Controls[] = {

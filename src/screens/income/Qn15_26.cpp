@@ -8,6 +8,7 @@
 
 #include "Morvik/XGrid.h"
 #include "QarnFramework/Common/RunTime.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/ReviewLabels.h"
 #include "shell/InterviewForm.h"
@@ -18,7 +19,7 @@ namespace Qn15_26Unit {
 constexpr int GainField = 1396;
 constexpr int TaxField = 1397;
 constexpr int ScheduleField = 1398;
-constexpr int ScheduleTextField = 2179;
+constexpr int ScheduleTextField = ForeignCapitalGainScheduleGrid::Field;
 constexpr int ExemptIncomeField = 2639;
 constexpr int ExemptExpensesField = 3012;
 constexpr int GiftsPage = 2319;

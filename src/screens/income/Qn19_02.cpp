@@ -5,6 +5,7 @@
 #include "screens/income/OtherIncome.h"
 
 #include "Morvik/TaxCheckBox.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/ItemPredicates.h"
 #include "core/ReviewLabels.h"
@@ -31,7 +32,7 @@ struct TCategory {
 
 const TCategory Categories[] = {
     {"category1LSPACheckBox", 1, {447, 848, 849}, 2446, "TQ19_04", "Category 1 payment data"},
-    {"category1OtherCheckBox", 2, {448, 852}, 2381, "TQ19_08", "Category 1 payment data"},
+    {"category1OtherCheckBox", 2, {Category1OtherIncomeGrid::Field, 852}, 2381, "TQ19_08", "Category 1 payment data"},
     {"category2CheckBox", 8, {847, 542}, 2447, "TQ19_10", "Category 2 payment data"},
 };
 

@@ -4,16 +4,17 @@
 #include "screens/income/OtherIncome.h"
 
 #include "Morvik/XGrid.h"
+#include "core/FieldCatalogue.h"
 #include "core/ReviewLabels.h"
 #include "shell/ScreenClasses.h"
 
 namespace Qn19_08Unit {
 
-constexpr int GridField = 448;
+constexpr int GridField = Category1OtherIncomeGrid::Field;
 constexpr int AmountField = 852;
 constexpr int DescriptionField = 202;
-constexpr int ColDescription = 0;
-constexpr int ColAmount = 1;
+constexpr int ColDescription = Category1OtherIncomeGrid::Description;
+constexpr int ColAmount = Category1OtherIncomeGrid::Amount;
 
 const TGridColumnDef Columns[] = {
     {.header = "Description\n(Sent to the KVO)", .width = 260, .maxLength = 36},

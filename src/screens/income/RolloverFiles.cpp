@@ -255,9 +255,9 @@ int RunRollover(const QString& selected)
             if (merged) {
                 LogInfo(QStringLiteral("Rollover successful"));
                 ChangeAttributeValueInPrefillNode(QStringLiteral("hasRolloverData"), true);
-                if (const QStringList* lookups = GetFieldLst(2049))
+                if (const QStringList* lookups = GetFieldLst(ReviewLookupsField))
                     TReviewManager::LoadReviewLookups(*lookups);
-                TReviewManager::LoadReviewLabels(GetFieldLst(2031));
+                TReviewManager::LoadReviewLabels(GetFieldLst(ReviewLabelsField));
                 if (FieldChecked(3))
                     for (const char* name : NonResidentClasses)
                         TReviewManager::RemoveReviewLabelVisible(QString::fromLatin1(name));

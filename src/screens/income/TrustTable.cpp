@@ -52,7 +52,27 @@ namespace Trusts {
 const QString NameGuardQuestion = QStringLiteral(
     "You have deleted the 'Trust name' for a row that contains data. If you continue, all associated data with that "
     "row will be deleted. Are you sure you want to continue?");
-const std::vector<int> GuardColumns = {1, 2, 3, 4, 5, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21};
+using TG = TrustsGrid;
+// Every column but the name, the unused one and NPP landcare expenses.
+const std::vector<int> GuardColumns = {TG::PPAmount,
+                                       TG::NPPAmount,
+                                       TG::FrankedDistributionsFromTrusts,
+                                       TG::PPLandcareExpenses,
+                                       TG::PPOther,
+                                       TG::NPPOther,
+                                       TG::ABNCredit,
+                                       TG::FrankingCredit,
+                                       TG::TFNAmount,
+                                       TG::TFNWithheldCloselyHeldTrusts,
+                                       TG::TrusteeTaxCredit,
+                                       TG::FRWCredit,
+                                       TG::NRASTaxOffset,
+                                       TG::ManagedInvestment,
+                                       TG::OtherNPPTrust,
+                                       TG::FrankedDistributionInvestments,
+                                       TG::OtherFrankedDistributions,
+                                       TG::ManagedInvestDeductions,
+                                       TG::OtherTrustDeductions};
 
 std::array<TGridColumnDef, Cells> Columns(std::initializer_list<int> shown)
 {

@@ -1,15 +1,16 @@
-// The trusts table (list 895, 22 cells a row) as pages 1507 to 1509 show it, and the
-// clearing of the trustee credits' additional information that two of them share.
+// The trusts table (TrustsGrid) as pages 1507 to 1509 show it, and the clearing of the
+// trustee credits' additional information that two of them share.
 #pragma once
 
+#include "core/FieldCatalogue.h"
 #include "screens/income/Item13Tables.h"
 
 #include <array>
 
 namespace Trusts {
 
-constexpr int TableField = 895;
-constexpr int Cells = 22;
+constexpr int TableField = TrustsGrid::Field;
+constexpr int Cells = TrustsGrid::Cells;
 constexpr int TrusteeCreditTotal = 907;
 
 // Every column of the table, hidden but for the shown ones.

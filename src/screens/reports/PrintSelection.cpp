@@ -130,13 +130,13 @@ bool BusPSIHasData()
 
 bool LossesExist()
 {
-    if (IsNotNULL(516))
+    if (IsNotNULL(EarlierYearLossesGrid::Field))
         return true;
     const std::unique_ptr<TQarnGrid> grid = TQarnGridUtils::GenerateQarnGrid(TGridId::CalculationsGrid5102);
     if (!grid || grid->Rows.Count() < 2)
         return false;
     const TQarnGridCellCollection& cells = grid->Rows.GetItems(1)->Cells;
-    for (int column : {2, 3})
+    for (int column : {LossesCalculationGrid::PPAmount, LossesCalculationGrid::NPPAmount})
         if (column < cells.Count() && !cells.GetItems(column)->FValue.isEmpty())
             return true;
     return false;
@@ -187,7 +187,7 @@ bool WorksheetsToPrint()
            FieldsHaveData(WorksheetFieldsB) || LossesExist() || FieldsHaveData(WorksheetFieldsC) ||
            (IsNotNULL(500) && FieldChecked(2)) || AnyWorksheetExists({16, 602, 605, 5}) ||
            EnteredAmount(EmployeeShareDiscountTotalField) || FieldsHaveData(WorksheetFieldsD) || WorksheetExist(1710) ||
-           ListNotEmpty(2430) || FieldsHaveData(WorksheetFieldsE) || ShowNetFinancialInvestmentLossWorksheet() ||
+           ListNotEmpty(ForestryDeductionsGrid::Field) || FieldsHaveData(WorksheetFieldsE) || ShowNetFinancialInvestmentLossWorksheet() ||
            ShowNetRentalPropertyLossWorksheet();
 }
 
@@ -214,11 +214,13 @@ bool PreSelected(const QString& name)
     if (name == QLatin1String("FamilyAgreement"))
         return IsNotNULL(406);
     if (name == QLatin1String("CGTSchedule"))
-        return IsNotNULL(1220) && (FieldChecked(2427) || FieldChecked(2769) || GetFieldVal(TotalCurrentYearCapitalGainsField) >= 10001 ||
-                                   GetFieldVal(TotalCurrentYearCapitalLossesField) >= 10001);
+        return IsNotNULL(DetailedCgtCalculationListField) &&
+               (FieldChecked(2427) || FieldChecked(2769) || GetFieldVal(TotalCurrentYearCapitalGainsField) >= 10001 ||
+                GetFieldVal(TotalCurrentYearCapitalLossesField) >= 10001);
     if (name == QLatin1String("AdditionalInformation"))
         return (IsNotNULL(2475) && ListNotEmpty(2475)) || FieldsHaveData(AdditionalInfoFields) ||
-               FieldChecked(135) || ListNotEmpty(2179) || ListSize(574) > 7 || OtherIncomeCategory2Exists() ||
+               FieldChecked(135) || ListNotEmpty(ForeignCapitalGainScheduleGrid::Field) ||
+               ListSize(SuperContributionsGrid::Field) > 7 || OtherIncomeCategory2Exists() ||
                IsNotNULL(2764);
     if (name == QLatin1String("Worksheets"))
         return WorksheetsToPrint();
@@ -283,7 +285,7 @@ void SetForeignTaxData()
 
 void SetLossesData()
 {
-    const QStringList* losses = GetFieldLst(1313);
+    const QStringList* losses = GetFieldLst(LossesCalculationGrid::Field);
     StoreList(2662, LossesExist() && losses ? *losses : QStringList());
 }
 
@@ -394,7 +396,7 @@ void TPrintRun::PrintWorksheets()
         if (U::FieldsHaveData(U::WorksheetFieldsA) || U::FieldsHaveData(U::WorksheetFieldsB) ||
             U::FieldsHaveData(U::WorksheetFieldsC) || U::FieldsHaveData(U::WorksheetFieldsD) ||
             U::FieldsHaveData(U::WorksheetFieldsE) || U::LossesExist() || (IsNotNULL(500) && FieldChecked(2)) ||
-            U::ListNotEmpty(2430)) {
+            U::ListNotEmpty(ForestryDeductionsGrid::Field)) {
             QStringList grids = U::WorksheetGrids;
             if (GetFieldVal(2897) > 0)
                 grids << QStringLiteral("2899");

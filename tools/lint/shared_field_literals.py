@@ -7,6 +7,8 @@ first. The worksheet scratch fields (710..750, 1100..1199) are left out: each wo
 kind gives them its own meaning, named in that worksheet's field map.
 
     tools/lint/shared_field_literals.py [--min-libraries N] [src]
+
+Exits 1 when it lists any tag, so the test suite holds the catalogue rule.
 """
 import argparse
 import collections
@@ -55,7 +57,8 @@ def main():
     for tag, libs in shared:
         listed = ", ".join(f"{lib} {count}" for lib, count in sorted(libs.items()))
         print(f"{tag:5d}  {len(libs)} libraries  {listed}")
+    return 1 if shared else 0
 
 
 if __name__ == "__main__":
-    main()
+    raise SystemExit(main())

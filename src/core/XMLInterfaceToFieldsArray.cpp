@@ -9,6 +9,7 @@
 
 #include <pugixml.hpp>
 
+#include <mutex>
 #include <sstream>
 
 namespace XMLInterfaceToFieldsArrayUnit {
@@ -17,6 +18,59 @@ const QString DefaultResource = QStringLiteral("PREFILLCONFIG");
 const QString PrefillNode = QStringLiteral("Prefill");
 const QString InformationOnlyNode = QStringLiteral("InformationOnly");
 const QString DataItemNode = QStringLiteral("DataItem");
+
+// The embedded default never changes, so it is parsed once per process. A return's own
+// copy is parsed again only when its text differs from the one parsed last. Callers that
+// may change the document get a copy (getXMLScreenConfig); readers here share the parse.
+class TParsedConfigs {
+public:
+    std::shared_ptr<const TQarnXMLResource> Default()
+    {
+        const std::lock_guard<std::mutex> lock(FMutex);
+        if (!FDefault)
+            FDefault = std::make_shared<const TQarnXMLResource>(DefaultResource, true);
+        return FDefault;
+    }
+
+    std::shared_ptr<const TQarnXMLResource> Stored(const QString& text)
+    {
+        {
+            const std::lock_guard<std::mutex> lock(FMutex);
+            if (FStored && FStoredText == text)
+                return FStored;
+        }
+        // Parsed outside the lock; a text that is no XML raises here and is not kept.
+        auto parsed = std::make_shared<const TQarnXMLResource>(text, false);
+        const std::lock_guard<std::mutex> lock(FMutex);
+        FStoredText = text;
+        FStored = parsed;
+        return parsed;
+    }
+
+private:
+    std::mutex FMutex;
+    std::shared_ptr<const TQarnXMLResource> FDefault;
+    QString FStoredText;
+    std::shared_ptr<const TQarnXMLResource> FStored;
+};
+
+TParsedConfigs& ParsedConfigs()
+{
+    static TParsedConfigs configs;
+    return configs;
+}
+
+// The configuration in force, shared and never to be changed: see getXMLScreenConfig.
+std::shared_ptr<const TQarnXMLResource> ScreenConfig()
+{
+    // An empty list is no copy: only a stored document replaces the default.
+    if (GetFieldLst(PrefillConfigField)) {
+        const QString text = GetFieldLstAsStr(PrefillConfigField);
+        if (!text.trimmed().isEmpty())
+            return ParsedConfigs().Stored(text);
+    }
+    return ParsedConfigs().Default();
+}
 
 QString BoolText(bool value)
 {
@@ -43,8 +97,7 @@ void SetAttribute(const TQarnXMLNode& node, const QString& name, const QString& 
 
 QString PrefillAttribute(const QString& name)
 {
-    const std::unique_ptr<TQarnXMLResource> config = getXMLScreenConfig();
-    return config->FindNode(PrefillNode).Attribute(name);
+    return ScreenConfig()->FindNode(PrefillNode).Attribute(name);
 }
 
 void SetPrefillAttribute(const QString& name, const QString& value)
@@ -71,8 +124,7 @@ TQarnXMLNode FirstInformationOnlyItem(const TQarnXMLResource& config, const QStr
 
 bool InformationOnlyFlag(const QString& className, const QString& attribute)
 {
-    const std::unique_ptr<TQarnXMLResource> config = getXMLScreenConfig();
-    const TQarnXMLNode item = FirstInformationOnlyItem(*config, className);
+    const TQarnXMLNode item = FirstInformationOnlyItem(*ScreenConfig(), className);
     return item && ReadBoolean(item.Attribute(attribute));
 }
 
@@ -80,14 +132,7 @@ bool InformationOnlyFlag(const QString& className, const QString& attribute)
 
 std::unique_ptr<TQarnXMLResource> getXMLScreenConfig()
 {
-    namespace U = XMLInterfaceToFieldsArrayUnit;
-    // An empty list is no copy: only a stored document replaces the default.
-    if (GetFieldLst(PrefillConfigField)) {
-        const QString text = GetFieldLstAsStr(PrefillConfigField);
-        if (!text.trimmed().isEmpty())
-            return std::make_unique<TQarnXMLResource>(text, false);
-    }
-    return std::make_unique<TQarnXMLResource>(U::DefaultResource, true);
+    return XMLInterfaceToFieldsArrayUnit::ScreenConfig()->Clone();
 }
 
 void saveXMLScreenConfig(const TQarnXMLResource& config)
@@ -110,8 +155,8 @@ QString GetReportName(const TQarnXMLNode& node, const QString& className)
     if (node.HasAttribute(QStringLiteral("reportName")))
         return node.Attribute(QStringLiteral("reportName"));
     QString reportName;
-    const TQarnXMLResource defaults(QStringLiteral("PrefillConfig"), true);
-    for (const TQarnXMLNode& item : defaults.FindNode(U::PrefillNode).Children(U::DataItemNode))
+    const std::shared_ptr<const TQarnXMLResource> defaults = U::ParsedConfigs().Default();
+    for (const TQarnXMLNode& item : defaults->FindNode(U::PrefillNode).Children(U::DataItemNode))
         if (item.Attribute(QStringLiteral("class")) == className)
             reportName = item.Attribute(QStringLiteral("reportName"));
     return reportName;
@@ -177,7 +222,7 @@ void SetPrePoplastAttemptedDateTime(TDateTime when)
 QString GetPreFillAttribute(const QString& attributeName, const QString& id)
 {
     namespace U = XMLInterfaceToFieldsArrayUnit;
-    const std::unique_ptr<TQarnXMLResource> config = getXMLScreenConfig();
+    const std::shared_ptr<const TQarnXMLResource> config = U::ScreenConfig();
     QString value;
     for (const TQarnXMLNode& item : config->FindNode(U::PrefillNode).Children(U::DataItemNode))
         if (item.Attribute(QStringLiteral("id")) == id)
@@ -207,7 +252,7 @@ void SetInformationOnlyReviewed(const QString& className, bool value)
 bool InformationOnlyDataExists()
 {
     namespace U = XMLInterfaceToFieldsArrayUnit;
-    const std::unique_ptr<TQarnXMLResource> config = getXMLScreenConfig();
+    const std::shared_ptr<const TQarnXMLResource> config = U::ScreenConfig();
     for (const TQarnXMLNode& item : U::InformationOnlyItems(*config))
         if (U::ReadBoolean(item.Attribute(QStringLiteral("hasData"))))
             return true;
@@ -217,7 +262,7 @@ bool InformationOnlyDataExists()
 bool InformationOnlyDataNeedsReview()
 {
     namespace U = XMLInterfaceToFieldsArrayUnit;
-    const std::unique_ptr<TQarnXMLResource> config = getXMLScreenConfig();
+    const std::shared_ptr<const TQarnXMLResource> config = U::ScreenConfig();
     for (const TQarnXMLNode& item : U::InformationOnlyItems(*config))
         if (U::ReadBoolean(item.Attribute(QStringLiteral("hasData"))) &&
             !U::ReadBoolean(item.Attribute(QStringLiteral("reviewed"))))
@@ -228,7 +273,7 @@ bool InformationOnlyDataNeedsReview()
 bool InformationOnlyUpdatedDataExists()
 {
     namespace U = XMLInterfaceToFieldsArrayUnit;
-    const std::unique_ptr<TQarnXMLResource> config = getXMLScreenConfig();
+    const std::shared_ptr<const TQarnXMLResource> config = U::ScreenConfig();
     for (const TQarnXMLNode& item : U::InformationOnlyItems(*config))
         if (U::ReadBoolean(item.Attribute(QStringLiteral("hasData"))) &&
             U::ReadBoolean(item.Attribute(QStringLiteral("updated"))))

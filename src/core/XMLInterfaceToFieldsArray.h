@@ -1,7 +1,7 @@
 // The pre-fill configuration: which kinds of data the agency's pre-fill service can
 // deliver and what happened at the return's last download. Each return keeps its own
 // copy in list field 2330; until the first change the embedded "PREFILLCONFIG" serves.
-// Every routine below opens the configuration afresh and, when it changes something,
+// Every routine below reads the configuration in force and, when it changes something,
 // stores the whole document back.
 #pragma once
 

@@ -157,6 +157,14 @@ QString TQarnXMLResource::LoadFromResource(const QString& resName)
     return ReadResourceText(resName);
 }
 
+std::unique_ptr<TQarnXMLResource> TQarnXMLResource::Clone() const
+{
+    std::unique_ptr<TQarnXMLResource> copy(new TQarnXMLResource());
+    copy->FXMLContent = std::make_shared<pugi::xml_document>();
+    copy->FXMLContent->reset(*FXMLContent);
+    return copy;
+}
+
 TQarnXMLNode TQarnXMLResource::DocumentElement() const
 {
     return TQarnXMLNode(FXMLContent, FXMLContent->document_element());

@@ -75,6 +75,9 @@ public:
     // The text of the named embedded resource (ReadResourceText). Raises EResNotFound.
     static QString LoadFromResource(const QString& resName);
 
+    // A deep copy: changes made through the copy's nodes leave this document as it is.
+    std::unique_ptr<TQarnXMLResource> Clone() const;
+
     // An empty name: the document element; else the first child element of the document
     // element with that name. Only direct children are searched.
     TQarnXMLNode FindNode(const QString& nodeName) const;
@@ -88,5 +91,7 @@ public:
     TQarnXMLNode DocumentElement() const;
 
 private:
+    TQarnXMLResource() = default;
+
     std::shared_ptr<pugi::xml_document> FXMLContent;
 };

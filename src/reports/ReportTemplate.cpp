@@ -6,6 +6,9 @@
 
 #include <pugixml.hpp>
 
+#include <map>
+#include <mutex>
+
 namespace ReportTemplateUnit {
 
 const QString TemplateFolder = QStringLiteral(":/qarn/reports");
@@ -257,10 +260,37 @@ TReportTemplate ParseReportTemplate(const QByteArray& xml)
     return result;
 }
 
+namespace ReportTemplateUnit {
+
+// Templates are embedded and never change, so each is found and parsed once per process;
+// callers get their own copy, as they set pages visible or not.
+class TTemplateCache {
+public:
+    TReportTemplate Load(const QString& name)
+    {
+        {
+            const std::lock_guard<std::mutex> lock(FMutex);
+            const auto found = FTemplates.find(name);
+            if (found != FTemplates.end())
+                return found->second;
+        }
+        const QString path = FindReportTemplate(name);
+        if (path.isEmpty())
+            throw EReportTemplateError("Report template not found: " + name.toStdString());
+        TReportTemplate parsed = ParseReportTemplate(ReadResource(path));
+        const std::lock_guard<std::mutex> lock(FMutex);
+        return FTemplates.emplace(name, std::move(parsed)).first->second;
+    }
+
+private:
+    std::mutex FMutex;
+    std::map<QString, TReportTemplate> FTemplates;
+};
+
+} // namespace ReportTemplateUnit
+
 TReportTemplate LoadReportTemplate(const QString& name)
 {
-    const QString path = FindReportTemplate(name);
-    if (path.isEmpty())
-        throw EReportTemplateError("Report template not found: " + name.toStdString());
-    return ParseReportTemplate(ReportTemplateUnit::ReadResource(path));
+    static ReportTemplateUnit::TTemplateCache cache;
+    return cache.Load(name);
 }

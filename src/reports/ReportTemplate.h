@@ -116,5 +116,6 @@ QString FindReportTemplate(const QString& name);
 // Reads a template (no document type, no entities); shared fragments are included by
 // name from ":/qarn/reports/fragments/". Raises EReportTemplateError.
 TReportTemplate ParseReportTemplate(const QByteArray& xml);
-// The named template resource, read. Raises EReportTemplateError.
+// The named template resource, parsed once per process; each call returns its own copy.
+// Raises EReportTemplateError (a missing name is looked for again on the next call).
 TReportTemplate LoadReportTemplate(const QString& name);

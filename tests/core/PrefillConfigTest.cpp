@@ -93,6 +93,23 @@ TEST(PrefillConfig, TheFirstChangeStoresTheWholeConfigurationInTheReturn)
     EXPECT_TRUE(CheckRolloverPTRKAnswered()); // "0" is not the text "false"
 }
 
+TEST(PrefillConfig, AChangeToAnOpenedCopyThatIsNotStoredReachesNoLaterReader)
+{
+    // The embedded default, then a return's own copy.
+    for (const bool stored : {false, true}) {
+        if (stored)
+            StoreCopy(QStringLiteral("hasPrefillData=\"false\""));
+        const std::unique_ptr<TQarnXMLResource> changed = getXMLScreenConfig();
+        changed->FindNode("Prefill").Raw().attribute("hasPrefillData").set_value("true");
+        for (const TQarnXMLNode& item : changed->FindNode("Prefill").Children("DataItem"))
+            item.Raw().attribute("lastDownloaded").set_value("x");
+        EXPECT_FALSE(PrefillDataExists(pdkPrefill)) << stored;
+        EXPECT_NE(GetPreFillAttribute("lastDownloaded", "BI"), "x") << stored;
+        EXPECT_EQ(getXMLScreenConfig()->FindNode("Prefill").Attribute("hasPrefillData"), "false") << stored;
+    }
+    EXPECT_FALSE(DataChanged);
+}
+
 TEST(PrefillConfig, OnlyTheExactTextFalseMeansNoData)
 {
     const std::pair<QString, bool> cases[] = {{"-1", true}, {"true", true}, {"False", true}, {"", true}, {"false", false}};

@@ -103,6 +103,11 @@ TEST(FRHelper, SinglePageLeavesOnlyThatReportPageVisibleAndPreparesWhenAsked)
     ReportLoadSinglePage(report, QStringLiteral("fixturefourpages"), 3, true);
     ASSERT_EQ(report.PreparedPages().size(), 1u);
     EXPECT_TRUE(DumpPreparedPages(report.PreparedPages()).contains("\"Sheet 3\""));
+
+    // The pages hidden above are hidden in that report's copy only.
+    report.LoadFromResource(QStringLiteral("FixtureFourPages"));
+    for (const TReportPage& page : report.Template().Pages)
+        EXPECT_TRUE(page.Visible) << page.Name.toStdString();
 }
 
 TEST(FRHelper, ReportLoadPreparesAndNamesTheReport)

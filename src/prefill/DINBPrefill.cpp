@@ -115,6 +115,20 @@ TTaxShares SplitTax(const double (&amount)[AmountCount], bool taxPresent)
     return shares;
 }
 
+// Where the amounts stand in the summary's type, found once per type: every summary
+// of an answer shares one.
+const int* AmountIndexes(const TSoapType& type)
+{
+    static const TSoapType* known = nullptr;
+    static int indexes[AmountCount];
+    if (known != &type) {
+        for (int a = 0; a < AmountCount; ++a)
+            indexes[a] = type.IndexOf(QLatin1String(AmountMembers[a]));
+        known = &type;
+    }
+    return indexes;
+}
+
 // One summary read once for all the grids its rows go to.
 struct TSummary {
     bool Salary = false;
@@ -126,9 +140,11 @@ struct TSummary {
 
     explicit TSummary(const TSoapObject& e) : Salary(IsSalary(e))
     {
+        const int* at = AmountIndexes(e.Type());
+        const auto item = [&](int a) { return at[a] < 0 ? nullptr : e.Value(at[a]).Object.get(); };
         for (int a = 0; a < AmountCount; ++a)
-            Amount[a] = PrefillAmount(e, AmountMembers[a]);
-        TaxPresent = e.GetObject(QLatin1String(AmountMembers[TaxPaid])) != nullptr;
+            Amount[a] = PrefillItemAmount(item(a));
+        TaxPresent = item(TaxPaid) != nullptr;
         Tax = SplitTax(Amount, TaxPresent);
         if (Salary) {
             Name = DINBPrefillUnit::Name(e);

@@ -100,7 +100,11 @@ QString PrefillMemberText(const TSoapObject& entry, const char* member)
 
 double PrefillAmount(const TSoapObject& entry, const char* member)
 {
-    const TSoapObject* item = entry.GetObject(QLatin1String(member));
+    return PrefillItemAmount(entry.GetObject(QLatin1String(member)));
+}
+
+double PrefillItemAmount(const TSoapObject* item)
+{
     return item ? TPrefillSection::GetDouble(PrefillItemText(item), false) : EnteredZero;
 }
 

@@ -53,6 +53,8 @@ QString CleanText(const QString& text);
 QString PrefillMemberText(const TSoapObject& entry, const char* member);
 // The monetary member as GetDouble reads it; the entered zero when absent.
 double PrefillAmount(const TSoapObject& entry, const char* member);
+// PrefillAmount of a member already found; nullptr when absent.
+double PrefillItemAmount(const TSoapObject* item);
 // PrefillAmount in the "0" picture (whole dollars, halves away from zero).
 QString PrefillAmountText(const TSoapObject& entry, const char* member);
 

@@ -557,12 +557,13 @@ TPrefillStatus TDINBPrefill::PrefillStatus(const X52000* previous)
         !HoldsElement(*current, QLatin1String(FTable.SegmentDate)))
         return psNoData;
     const QList<const TSoapObject*> entries = Entries(current);
+    TElementsHeld required({QStringLiteral("PaymentSummaryType"), QStringLiteral("PayerABN"), QStringLiteral("PayerName"),
+                            QStringLiteral("TotalAmtTaxPaid")});
     for (const TSoapObject* entry : entries)
-        for (const char* member : {"PaymentSummaryType", "PayerABN", "PayerName", "TotalAmtTaxPaid"})
-            if (!HoldsElement(*entry, QLatin1String(member))) {
-                SaveITRDataSegment(Segment, SegmentField);
-                return psDataIntegrityError;
-            }
+        if (!required.In(*entry)) {
+            SaveITRDataSegment(Segment, SegmentField);
+            return psDataIntegrityError;
+        }
     if (entries.isEmpty())
         return previous ? psNoUpdatedDataAvailable : psNoData;
     return TPrefillApplier::PrefillStatus(previous);

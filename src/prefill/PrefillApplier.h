@@ -142,6 +142,19 @@ QList<const TSoapObject*> SegmentEntries(const TSoapValue* value);
 // Whether the object holds the element (set, with an object, or with entries).
 bool HoldsElement(const TSoapObject& object, const QString& name);
 
+// Whether objects hold every one of the named elements, found by name once for each type
+// of object met in a row (the entries of a segment share one).
+class TElementsHeld {
+public:
+    explicit TElementsHeld(const QStringList& names) : FNames(names) {}
+    bool In(const TSoapObject& object);
+
+private:
+    QStringList FNames;
+    const TSoapType* FType = nullptr;
+    QList<int> FAt;
+};
+
 // Information-only classes -------------------------------------------------------------
 
 class TInformationOnlySection : public TPrefillSection, public IInformationOnly {

@@ -138,8 +138,11 @@ struct TSummary {
     QString Abn;
     TTaxShares Tax;
 
-    explicit TSummary(const TSoapObject& e) : Salary(IsSalary(e))
+    // Built for rows, a summary other than salary places none and is read no further.
+    explicit TSummary(const TSoapObject& e, bool forRows = true) : Salary(IsSalary(e))
     {
+        if (forRows && !Salary)
+            return;
         const int* at = AmountIndexes(e.Type());
         const auto item = [&](int a) { return at[a] < 0 ? nullptr : e.Value(at[a]).Object.get(); };
         for (int a = 0; a < AmountCount; ++a)
@@ -340,7 +343,7 @@ TDINBPrefill::TDINBPrefill() : TPrefillApplier(DINBPrefillUnit::Table) {}
 int64_t TDINBPrefill::GetTaxWithheld(const TSoapObject& summary, int kind)
 {
     using namespace DINBPrefillUnit;
-    return kind >= 0 && kind < 5 ? TSummary(summary).Tax.Share[kind] : 0;
+    return kind >= 0 && kind < 5 ? TSummary(summary, false).Tax.Share[kind] : 0;
 }
 
 void TDINBPrefill::Prefill()

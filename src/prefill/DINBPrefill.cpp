@@ -15,8 +15,11 @@
 #include "core/TaxQuestions.h"
 #include "core/WorksheetStore.h"
 
+#include <QtCore/QScopeGuard>
+
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace DINBPrefillUnit {
 
@@ -63,18 +66,117 @@ bool IsSalary(const TSoapObject& entry)
     return PrefillItemText(entry.GetObject(QStringLiteral("IncomeType"))) == QLatin1String("S");
 }
 
-bool Above(const TSoapObject& entry, const char* member)
-{
-    return IsSalary(entry) && PrefillAmount(entry, member) > EnteredZero;
-}
-
 QString Name(const TSoapObject& entry) { return PrefillMemberText(entry, "PayerName"); }
 QString Abn(const TSoapObject& entry) { return PrefillMemberText(entry, "PayerABN"); }
-QString NameAbn(const TSoapObject& entry) { return Name(entry) + QLatin1Char(' ') + Abn(entry); }
 
-QString TaxText(const TSoapObject& entry, int kind)
+// The amounts a summary's rows are built from.
+enum TAmount { Gross, LumpA, LumpB, Allowances, Cdep, ExemptForeign, LumpE, FringeBenefits, EmployerSuper, UnionFees,
+               WorkplaceGiving, TaxPaid, AmountCount };
+const char* const AmountMembers[AmountCount] = {
+    "GrossPaymentAmt", "LumpSumA", "LumpSumB", "TotalAllowancesAmt", "CDEPPaymentAmt",
+    "ExemptForeignEmploymentIncomeAmt", "LumpSumE", "ReportedFringeBenefits",
+    "ReportableEmployerSuperContributionsAmt", "UnionAndProfessionalFees", "WorkplaceGivingAmt", "TotalAmtTaxPaid"};
+
+int64_t Currency(double dollars) { return int64_t(std::llround(dollars * 10000.0)); }
+
+// A share of the remaining tax: at most the cap, never below nothing.
+int64_t AllocateRemainingTax(int64_t& remaining, int64_t cap)
 {
-    return FormatFloat(QStringLiteral("0"), double(TDINBPrefill::GetTaxWithheld(entry, kind)) / 10000.0);
+    cap = std::max<int64_t>(0, cap);
+    if (cap >= remaining) {
+        const int64_t share = remaining;
+        remaining = 0;
+        return share;
+    }
+    remaining -= cap;
+    return cap;
+}
+
+// The tax withheld split among the salary, allowance, CDEP and lump-sum-E rows.
+struct TTaxShares {
+    int64_t Share[5] = {0, 0, 0, 0, 0};
+};
+
+TTaxShares SplitTax(const double (&amount)[AmountCount], bool taxPresent)
+{
+    TTaxShares shares;
+    int64_t remaining = taxPresent ? Currency(amount[TaxPaid]) : 11;
+    const double gross = amount[Gross];
+    const double lumpA = amount[LumpA];
+    const double lumpB = amount[LumpB];
+    if (gross > EnteredZero || lumpA > EnteredZero || lumpB > EnteredZero) {
+        shares.Share[0] = remaining;
+    } else if (gross == EnteredZero && lumpA == EnteredZero && lumpB == EnteredZero) {
+        const double allowances = amount[Allowances];
+        const double cdep = amount[Cdep];
+        const double lumpE = amount[LumpE];
+        if (allowances > EnteredZero)
+            shares.Share[1] = AllocateRemainingTax(remaining, Currency(allowances - 1));
+        if ((allowances == EnteredZero || remaining > 11) && cdep > EnteredZero)
+            shares.Share[2] = AllocateRemainingTax(remaining, Currency(cdep - 1));
+        if ((cdep == EnteredZero || remaining > 11) && lumpE > EnteredZero)
+            shares.Share[4] = AllocateRemainingTax(remaining, Currency(lumpE));
+    }
+    return shares;
+}
+
+// Where the amounts stand in the summary's type, found once per type: every summary
+// of an answer shares one.
+const int* AmountIndexes(const TSoapType& type)
+{
+    static const TSoapType* known = nullptr;
+    static int indexes[AmountCount];
+    if (known != &type) {
+        for (int a = 0; a < AmountCount; ++a)
+            indexes[a] = type.IndexOf(QLatin1String(AmountMembers[a]));
+        known = &type;
+    }
+    return indexes;
+}
+
+// One summary read once for all the grids its rows go to.
+struct TSummary {
+    bool Salary = false;
+    bool TaxPresent = false;
+    double Amount[AmountCount] = {};
+    QString Name;
+    QString Abn;
+    TTaxShares Tax;
+
+    // Built for rows, a summary other than salary places none and is read no further.
+    explicit TSummary(const TSoapObject& e, bool forRows = true) : Salary(IsSalary(e))
+    {
+        if (forRows && !Salary)
+            return;
+        const int* at = AmountIndexes(e.Type());
+        const auto item = [&](int a) { return at[a] < 0 ? nullptr : e.Value(at[a]).Object.get(); };
+        for (int a = 0; a < AmountCount; ++a)
+            Amount[a] = PrefillItemAmount(item(a));
+        TaxPresent = item(TaxPaid) != nullptr;
+        Tax = SplitTax(Amount, TaxPresent);
+        if (Salary) {
+            Name = DINBPrefillUnit::Name(e);
+            Abn = DINBPrefillUnit::Abn(e);
+        }
+    }
+    bool Above(TAmount a) const { return Salary && Amount[a] > EnteredZero; }
+    QString AmountText(TAmount a) const { return FormatFloat(QStringLiteral("0"), Amount[a]); }
+    QString TaxText(int kind) const { return FormatFloat(QStringLiteral("0"), double(Tax.Share[kind]) / 10000.0); }
+    QString NameAbn() const { return Name + QLatin1Char(' ') + Abn; }
+};
+
+// While the grids are filled, each summary is read once; otherwise afresh per row.
+std::unordered_map<const TSoapObject*, TSummary>* ReadSummaries = nullptr;
+
+template <typename TBuild>
+QStringList WithSummary(const TSoapObject& e, TBuild build)
+{
+    if (!ReadSummaries)
+        return build(TSummary(e));
+    auto known = ReadSummaries->find(&e);
+    if (known == ReadSummaries->end())
+        known = ReadSummaries->emplace(&e, TSummary(e)).first;
+    return build(known->second);
 }
 
 const QString Y = QStringLiteral("Y");
@@ -82,84 +184,100 @@ const QString Source = QStringLiteral("0");
 
 QStringList RowY1(const TSoapObject& e)
 {
-    if (!Above(e, "GrossPaymentAmt") && !Above(e, "LumpSumA") && !Above(e, "LumpSumB"))
-        return {};
-    return {Abn(e),
-            QString(),
-            PrefillAmountText(e, "GrossPaymentAmt"),
-            PrefillAmountText(e, "LumpSumA"),
-            PrefillMemberText(e, "LumpSumAType"),
-            PrefillAmountText(e, "LumpSumB"),
-            TaxText(e, 0),
-            QString(),
-            QString(),
-            Y,
-            Source,
-            QString(),
-            QStringLiteral("Y1DINB")};
+    return WithSummary(e, [&](const TSummary& s) -> QStringList {
+        if (!s.Above(Gross) && !s.Above(LumpA) && !s.Above(LumpB))
+            return {};
+        return {s.Abn,
+                QString(),
+                s.AmountText(Gross),
+                s.AmountText(LumpA),
+                PrefillMemberText(e, "LumpSumAType"),
+                s.AmountText(LumpB),
+                s.TaxText(0),
+                QString(),
+                QString(),
+                Y,
+                Source,
+                QString(),
+                QStringLiteral("Y1DINB")};
+    });
 }
 
 QStringList RowY2(const TSoapObject& e)
 {
-    if (!Above(e, "TotalAllowancesAmt"))
-        return {};
-    return {NameAbn(e), PrefillAmountText(e, "TotalAllowancesAmt"), TaxText(e, 1), Y, Source, QString()};
+    return WithSummary(e, [](const TSummary& s) -> QStringList {
+        if (!s.Above(Allowances))
+            return {};
+        return {s.NameAbn(), s.AmountText(Allowances), s.TaxText(1), Y, Source, QString()};
+    });
 }
 
 // Cell 6 takes the running index once the rows are in the grid.
 QStringList RowY5(const TSoapObject& e)
 {
-    if (!Above(e, "CDEPPaymentAmt"))
-        return {};
-    return {QStringLiteral("CDEP from ") + NameAbn(e), PrefillAmountText(e, "CDEPPaymentAmt"), TaxText(e, 2), Y, Source,
-            QStringLiteral("PAYG"), QStringLiteral("PAYG"), QString()};
+    return WithSummary(e, [](const TSummary& s) -> QStringList {
+        if (!s.Above(Cdep))
+            return {};
+        return {QStringLiteral("CDEP from ") + s.NameAbn(), s.AmountText(Cdep), s.TaxText(2), Y, Source,
+                QStringLiteral("PAYG"), QStringLiteral("PAYG"), QString()};
+    });
 }
 
 QStringList RowY20(const TSoapObject& e)
 {
-    if (!Above(e, "ExemptForeignEmploymentIncomeAmt"))
-        return {};
-    return {NameAbn(e), PrefillAmountText(e, "ExemptForeignEmploymentIncomeAmt"), QString(), QString(), Y, Source, QString()};
+    return WithSummary(e, [](const TSummary& s) -> QStringList {
+        if (!s.Above(ExemptForeign))
+            return {};
+        return {s.NameAbn(), s.AmountText(ExemptForeign), QString(), QString(), Y, Source, QString()};
+    });
 }
 
 QStringList RowY22(const TSoapObject& e)
 {
-    if (!Above(e, "LumpSumE"))
-        return {};
-    return {Name(e).left(Y22NameCut), PrefillAmountText(e, "LumpSumE"), TaxText(e, 4), Y, Source, QString(),
-            QStringLiteral("Y22DINB")};
+    return WithSummary(e, [](const TSummary& s) -> QStringList {
+        if (!s.Above(LumpE))
+            return {};
+        return {s.Name.left(Y22NameCut), s.AmountText(LumpE), s.TaxText(4), Y, Source, QString(),
+                QStringLiteral("Y22DINB")};
+    });
 }
 
 QStringList RowIT1(const TSoapObject& e)
 {
-    if (!Above(e, "ReportedFringeBenefits"))
-        return {};
-    return {NameAbn(e), PrefillAmountText(e, "ReportedFringeBenefits"), Y, Source, QString(), QStringLiteral("IT1DINB")};
+    return WithSummary(e, [](const TSummary& s) -> QStringList {
+        if (!s.Above(FringeBenefits))
+            return {};
+        return {s.NameAbn(), s.AmountText(FringeBenefits), Y, Source, QString(), QStringLiteral("IT1DINB")};
+    });
 }
 
 QStringList RowIT2(const TSoapObject& e)
 {
-    if (!Above(e, "ReportableEmployerSuperContributionsAmt"))
-        return {};
-    return {NameAbn(e), PrefillAmountText(e, "ReportableEmployerSuperContributionsAmt"), Y, Source, QString(),
-            QStringLiteral("IT2DINB")};
+    return WithSummary(e, [](const TSummary& s) -> QStringList {
+        if (!s.Above(EmployerSuper))
+            return {};
+        return {s.NameAbn(), s.AmountText(EmployerSuper), Y, Source, QString(), QStringLiteral("IT2DINB")};
+    });
 }
 
 // Union fees to the whole dollar, halves to the even dollar, unlike the "0" picture.
 QStringList RowD5(const TSoapObject& e)
 {
-    if (!Above(e, "UnionAndProfessionalFees"))
-        return {};
-    const double fees = std::nearbyint(PrefillAmount(e, "UnionAndProfessionalFees"));
-    return {NameAbn(e) + QStringLiteral(" Union/professional association fees"),
-            FormatFloat(QStringLiteral("0.00"), fees), Y, Source, QString()};
+    return WithSummary(e, [](const TSummary& s) -> QStringList {
+        if (!s.Above(UnionFees))
+            return {};
+        return {s.NameAbn() + QStringLiteral(" Union/professional association fees"),
+                FormatFloat(QStringLiteral("0.00"), std::nearbyint(s.Amount[UnionFees])), Y, Source, QString()};
+    });
 }
 
 QStringList RowD9(const TSoapObject& e)
 {
-    if (!Above(e, "WorkplaceGivingAmt"))
-        return {};
-    return {NameAbn(e) + QStringLiteral(" Workplace giving"), PrefillAmountText(e, "WorkplaceGivingAmt"), Y, Source, QString()};
+    return WithSummary(e, [](const TSummary& s) -> QStringList {
+        if (!s.Above(WorkplaceGiving))
+            return {};
+        return {s.NameAbn() + QStringLiteral(" Workplace giving"), s.AmountText(WorkplaceGiving), Y, Source, QString()};
+    });
 }
 
 const TPrefillApplierTable Table = {
@@ -203,21 +321,6 @@ QStringList ReviewLabels(int grid)
 
 const QStringList AnnuityLabels = {QStringLiteral("TQ06_01"), QStringLiteral("TQ06_05"), QStringLiteral("TQ06_06")};
 
-// A share of the remaining tax: at most the cap, never below nothing.
-int64_t AllocateRemainingTax(int64_t& remaining, int64_t cap)
-{
-    cap = std::max<int64_t>(0, cap);
-    if (cap >= remaining) {
-        const int64_t share = remaining;
-        remaining = 0;
-        return share;
-    }
-    remaining -= cap;
-    return cap;
-}
-
-int64_t Currency(double dollars) { return int64_t(std::llround(dollars * 10000.0)); }
-
 // The fields a moved annuity record takes along.
 const int MovedFields[] = {WorksheetTitleField, AnnuityName, AnnuityAbn, AnnuityGross, AnnuityDeductible,
                            AnnuityTax, AnnuityOrigin, AnnuityRecordId};
@@ -247,25 +350,7 @@ TDINBPrefill::TDINBPrefill() : TPrefillApplier(DINBPrefillUnit::Table) {}
 int64_t TDINBPrefill::GetTaxWithheld(const TSoapObject& summary, int kind)
 {
     using namespace DINBPrefillUnit;
-    int64_t remaining = Present(summary, "TotalAmtTaxPaid") ? Currency(PrefillAmount(summary, "TotalAmtTaxPaid")) : 11;
-    const double gross = PrefillAmount(summary, "GrossPaymentAmt");
-    const double lumpA = PrefillAmount(summary, "LumpSumA");
-    const double lumpB = PrefillAmount(summary, "LumpSumB");
-    int64_t shares[5] = {0, 0, 0, 0, 0};
-    if (gross > EnteredZero || lumpA > EnteredZero || lumpB > EnteredZero) {
-        shares[0] = remaining;
-    } else if (gross == EnteredZero && lumpA == EnteredZero && lumpB == EnteredZero) {
-        const double allowances = PrefillAmount(summary, "TotalAllowancesAmt");
-        const double cdep = PrefillAmount(summary, "CDEPPaymentAmt");
-        const double lumpE = PrefillAmount(summary, "LumpSumE");
-        if (allowances > EnteredZero)
-            shares[1] = AllocateRemainingTax(remaining, Currency(allowances - 1));
-        if ((allowances == EnteredZero || remaining > 11) && cdep > EnteredZero)
-            shares[2] = AllocateRemainingTax(remaining, Currency(cdep - 1));
-        if ((cdep == EnteredZero || remaining > 11) && lumpE > EnteredZero)
-            shares[4] = AllocateRemainingTax(remaining, Currency(lumpE));
-    }
-    return kind >= 0 && kind < 5 ? shares[kind] : 0;
+    return kind >= 0 && kind < 5 ? TSummary(summary, false).Tax.Share[kind] : 0;
 }
 
 void TDINBPrefill::Prefill()
@@ -277,6 +362,10 @@ void TDINBPrefill::Prefill()
     RemovePrefilledData();
     CalcHooks().CalcTotals();
     const QList<const TSoapObject*> placeable = PlaceableEntries();
+    std::unordered_map<const TSoapObject*, TSummary> summaries;
+    summaries.reserve(size_t(placeable.size()));
+    ReadSummaries = &summaries;
+    const auto forget = qScopeGuard([] { DINBPrefillUnit::ReadSummaries = nullptr; });
     for (const TPrefillItemKind& kind : FTable.Kinds) {
         const bool placed = prefillEachSection(kind, &placeable);
         if (kind.Grid.Field == Y5Grid::Field)
@@ -478,12 +567,13 @@ TPrefillStatus TDINBPrefill::PrefillStatus(const X52000* previous)
         !HoldsElement(*current, QLatin1String(FTable.SegmentDate)))
         return psNoData;
     const QList<const TSoapObject*> entries = Entries(current);
+    TElementsHeld required({QStringLiteral("PaymentSummaryType"), QStringLiteral("PayerABN"), QStringLiteral("PayerName"),
+                            QStringLiteral("TotalAmtTaxPaid")});
     for (const TSoapObject* entry : entries)
-        for (const char* member : {"PaymentSummaryType", "PayerABN", "PayerName", "TotalAmtTaxPaid"})
-            if (!HoldsElement(*entry, QLatin1String(member))) {
-                SaveITRDataSegment(Segment, SegmentField);
-                return psDataIntegrityError;
-            }
+        if (!required.In(*entry)) {
+            SaveITRDataSegment(Segment, SegmentField);
+            return psDataIntegrityError;
+        }
     if (entries.isEmpty())
         return previous ? psNoUpdatedDataAvailable : psNoData;
     return TPrefillApplier::PrefillStatus(previous);

@@ -100,7 +100,11 @@ QString PrefillMemberText(const TSoapObject& entry, const char* member)
 
 double PrefillAmount(const TSoapObject& entry, const char* member)
 {
-    const TSoapObject* item = entry.GetObject(QLatin1String(member));
+    return PrefillItemAmount(entry.GetObject(QLatin1String(member)));
+}
+
+double PrefillItemAmount(const TSoapObject* item)
+{
     return item ? TPrefillSection::GetDouble(PrefillItemText(item), false) : EnteredZero;
 }
 
@@ -157,13 +161,35 @@ QDateTime PrefillSegmentDate(const TSoapObject& payload, const QString& date)
     return item ? item->GetDateTime(QStringLiteral("Value")) : QDateTime();
 }
 
-bool HoldsElement(const TSoapObject& object, const QString& name)
+namespace PrefillApplierUnit {
+
+bool HoldsElementAt(const TSoapObject& object, int index)
 {
-    const int index = object.Type().IndexOf(name);
     if (index < 0)
         return false;
     const TSoapValue& value = object.Value(index);
     return value.Object || !value.Items.empty() || (value.Specified && object.Type().ElementAt(index).Kind != TSoapKind::Object);
+}
+
+} // namespace PrefillApplierUnit
+
+bool HoldsElement(const TSoapObject& object, const QString& name)
+{
+    return PrefillApplierUnit::HoldsElementAt(object, object.Type().IndexOf(name));
+}
+
+bool TElementsHeld::In(const TSoapObject& object)
+{
+    if (&object.Type() != FType) {
+        FType = &object.Type();
+        FAt.clear();
+        for (const QString& name : FNames)
+            FAt.append(FType->IndexOf(name));
+    }
+    for (const int at : FAt)
+        if (!PrefillApplierUnit::HoldsElementAt(object, at))
+            return false;
+    return true;
 }
 
 QList<const TSoapObject*> TPrefillApplier::Entries(const TSoapObject* payload) const
@@ -189,10 +215,7 @@ QList<const TSoapObject*> SegmentEntries(const TSoapValue* value)
 
 bool TPrefillApplier::HasMandatoryMembers(const TSoapObject& entry) const
 {
-    for (const QString& member : FTable.Mandatory)
-        if (!HoldsElement(entry, member))
-            return false;
-    return true;
+    return TElementsHeld(FTable.Mandatory).In(entry);
 }
 
 QString TPrefillApplier::Compare()
@@ -244,8 +267,9 @@ void TPrefillApplier::Prefill()
 QList<const TSoapObject*> TPrefillApplier::PlaceableEntries() const
 {
     QList<const TSoapObject*> placeable;
+    TElementsHeld mandatory(FTable.Mandatory);
     for (const TSoapObject* entry : Entries(ResponsePayload(FPrefillResponse)))
-        if (HasMandatoryMembers(*entry))
+        if (mandatory.In(*entry))
             placeable.append(entry);
     return placeable;
 }

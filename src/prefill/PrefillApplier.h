@@ -53,6 +53,8 @@ QString CleanText(const QString& text);
 QString PrefillMemberText(const TSoapObject& entry, const char* member);
 // The monetary member as GetDouble reads it; the entered zero when absent.
 double PrefillAmount(const TSoapObject& entry, const char* member);
+// PrefillAmount of a member already found; nullptr when absent.
+double PrefillItemAmount(const TSoapObject* item);
 // PrefillAmount in the "0" picture (whole dollars, halves away from zero).
 QString PrefillAmountText(const TSoapObject& entry, const char* member);
 
@@ -139,6 +141,19 @@ QDateTime PrefillSegmentDate(const TSoapObject& payload, const QString& date);
 QList<const TSoapObject*> SegmentEntries(const TSoapValue* value);
 // Whether the object holds the element (set, with an object, or with entries).
 bool HoldsElement(const TSoapObject& object, const QString& name);
+
+// Whether objects hold every one of the named elements, found by name once for each type
+// of object met in a row (the entries of a segment share one).
+class TElementsHeld {
+public:
+    explicit TElementsHeld(const QStringList& names) : FNames(names) {}
+    bool In(const TSoapObject& object);
+
+private:
+    QStringList FNames;
+    const TSoapType* FType = nullptr;
+    QList<int> FAt;
+};
 
 // Information-only classes -------------------------------------------------------------
 

@@ -6,10 +6,14 @@
 
 #include <pugixml.hpp>
 
+#include <atomic>
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace SoapRuntimeUnit {
 
@@ -1020,7 +1024,7 @@ TSoapObject::~TSoapObject() = default;
 
 TSoapObject::TSoapObject(TSoapObject&& other) noexcept : FType(other.FType), FValues(std::move(other.FValues))
 {
-    other.FValues = std::vector<TSoapValue>(size_t(other.FType->ElementCount()));
+    other.FValues = decltype(FValues)(size_t(other.FType->ElementCount()));
 }
 
 TSoapObject& TSoapObject::operator=(TSoapObject&& other) noexcept
@@ -1028,7 +1032,7 @@ TSoapObject& TSoapObject::operator=(TSoapObject&& other) noexcept
     if (this != &other) {
         FType = other.FType;
         FValues = std::move(other.FValues);
-        other.FValues = std::vector<TSoapValue>(size_t(other.FType->ElementCount()));
+        other.FValues = decltype(FValues)(size_t(other.FType->ElementCount()));
     }
     return *this;
 }
@@ -1233,10 +1237,104 @@ const TSoapType* FindSoapType(const QString& name)
     return SoapRuntimeUnit::Registry().value(name, nullptr);
 }
 
+namespace SoapRuntimeUnit {
+
+// A block pieces are cut from; Live counts the pieces not yet freed, plus one while a
+// copy is still being cut from it.
+struct TBlock {
+    std::atomic<size_t> Live{1};
+    char* Next = nullptr;
+    char* End = nullptr;
+};
+
+// Put before every piece: its block, or none for a piece from the heap.
+struct alignas(alignof(std::max_align_t)) THead {
+    TBlock* Block = nullptr;
+};
+
+constexpr size_t BlockSize = 256 * 1024;
+
+// The block of the copy being built on this thread.
+thread_local TBlock* building = nullptr;
+thread_local bool buildingActive = false;
+
+void Release(TBlock* block) noexcept
+{
+    if (block->Live.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        block->~TBlock();
+        std::free(block);
+    }
+}
+
+TBlock* NewBlock()
+{
+    void* memory = std::malloc(BlockSize);
+    if (!memory)
+        throw std::bad_alloc();
+    auto* block = new (memory) TBlock;
+    block->Next = static_cast<char*>(memory) + ((sizeof(TBlock) + alignof(THead) - 1) / alignof(THead)) * alignof(THead);
+    block->End = static_cast<char*>(memory) + BlockSize;
+    return block;
+}
+
+// Pieces come from blocks while it lives on this thread.
+class TBlockScope {
+public:
+    TBlockScope() { buildingActive = true; }
+    ~TBlockScope()
+    {
+        buildingActive = false;
+        if (building)
+            Release(std::exchange(building, nullptr));
+    }
+    TBlockScope(const TBlockScope&) = delete;
+    TBlockScope& operator=(const TBlockScope&) = delete;
+};
+
+} // namespace SoapRuntimeUnit
+
+void* SoapAllocate(std::size_t size)
+{
+    using namespace SoapRuntimeUnit;
+    const size_t need = sizeof(THead) + (size + alignof(THead) - 1) / alignof(THead) * alignof(THead);
+    THead* head;
+    if (buildingActive && need <= BlockSize / 8) {
+        if (!building || size_t(building->End - building->Next) < need) {
+            TBlock* block = NewBlock();
+            if (building)
+                Release(building);
+            building = block;
+        }
+        head = reinterpret_cast<THead*>(building->Next);
+        building->Next += need;
+        building->Live.fetch_add(1, std::memory_order_relaxed);
+        head->Block = building;
+    } else {
+        head = static_cast<THead*>(std::malloc(need));
+        if (!head)
+            throw std::bad_alloc();
+        head->Block = nullptr;
+    }
+    return head + 1;
+}
+
+void SoapFree(void* memory) noexcept
+{
+    using namespace SoapRuntimeUnit;
+    if (!memory)
+        return;
+    THead* head = static_cast<THead*>(memory) - 1;
+    if (head->Block)
+        Release(head->Block);
+    else
+        std::free(head);
+}
+
 std::unique_ptr<TSoapObject> CopyAsReadBack(const TSoapObject& object, bool* writtenAlike)
 {
     if (!object.Type().Create)
         return nullptr;
+    const SoapRuntimeUnit::TBlockScope blocks;
     std::unique_ptr<TSoapObject> copy = object.Type().Create();
     SoapRuntimeUnit::TReadBack readBack;
     if (&copy->Type() != &object.Type() || !readBack.Copy(object, *copy))

@@ -355,27 +355,33 @@ private:
     void WriteObject(const TSoapObject& object, std::string_view currentNs)
     {
         const bool root = &object == Root;
+        // The declaring type's namespace, measured once for its run of elements.
+        const TSoapType* nsType = nullptr;
+        std::string_view typeNs;
         ForEachElement(object.Type(), [&](const TSoapElement& element, int index, const TSoapType& declaring) {
             if (element.Attribute)
                 return;
             const qsizetype begin = qsizetype(FOut.size());
+            if (&declaring != nsType) {
+                nsType = &declaring;
+                typeNs = *declaring.Namespace ? std::string_view(declaring.Namespace) : std::string_view(FServiceNamespace);
+            }
             if (root && index == Substitute)
                 FOut.append(SubstituteText.data(), size_t(SubstituteText.size()));
             else
-                WriteElement(object.Value(index), element, declaring, currentNs);
+                WriteElement(object.Value(index), element, typeNs, currentNs);
             if (root && Spans)
                 (*Spans)[size_t(index)] = {begin, qsizetype(FOut.size())};
         });
     }
 
-    void WriteElement(const TSoapValue& value, const TSoapElement& element, const TSoapType& declaring,
+    // typeNs: the namespace of the type that declares the element.
+    void WriteElement(const TSoapValue& value, const TSoapElement& element, std::string_view typeNs,
                       std::string_view currentNs)
     {
         {
             // An element's namespace: its own, else that of the type that declares it.
-            std::string_view ns = element.Namespace;
-            if (ns.empty())
-                ns = *declaring.Namespace ? std::string_view(declaring.Namespace) : std::string_view(FServiceNamespace);
+            const std::string_view ns = *element.Namespace ? std::string_view(element.Namespace) : typeNs;
             switch (element.Kind) {
             case TSoapKind::Object:
                 if (value.Object && !value.Nil)
@@ -393,7 +399,8 @@ private:
                     Nil(element.Name, ns, currentNs);
                     break;
                 }
-                StartTag(element.Name, ns, OtherNs(ns, currentNs));
+                const std::string_view name = element.Name;
+                StartTag(name, ns, OtherNs(ns, currentNs));
                 FOut.push_back('>');
                 char date[24];
                 if (element.Kind == TSoapKind::Text || element.Kind == TSoapKind::Decimal)
@@ -402,7 +409,7 @@ private:
                     FOut.append(date, sizeof date);
                 else
                     AppendEscaped(FOut, ScalarText(element, value), false);
-                CloseTag(element.Name);
+                CloseTag(name);
                 break;
             }
         }
@@ -861,11 +868,10 @@ private:
                 return false;
             to.Specified = true;
             if (!element.ItemType) {
-                for (const QString& text : value.TextItems) {
+                for (const QString& text : value.TextItems)
                     if (!TextReadsBack(text))
                         return false;
-                    to.TextItems.append(text);
-                }
+                to.TextItems = value.TextItems;
                 return true;
             }
             if (!element.ItemType->Create)

@@ -6,10 +6,14 @@
 
 #include <pugixml.hpp>
 
+#include <atomic>
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace SoapRuntimeUnit {
 
@@ -351,27 +355,33 @@ private:
     void WriteObject(const TSoapObject& object, std::string_view currentNs)
     {
         const bool root = &object == Root;
+        // The declaring type's namespace, measured once for its run of elements.
+        const TSoapType* nsType = nullptr;
+        std::string_view typeNs;
         ForEachElement(object.Type(), [&](const TSoapElement& element, int index, const TSoapType& declaring) {
             if (element.Attribute)
                 return;
             const qsizetype begin = qsizetype(FOut.size());
+            if (&declaring != nsType) {
+                nsType = &declaring;
+                typeNs = *declaring.Namespace ? std::string_view(declaring.Namespace) : std::string_view(FServiceNamespace);
+            }
             if (root && index == Substitute)
                 FOut.append(SubstituteText.data(), size_t(SubstituteText.size()));
             else
-                WriteElement(object.Value(index), element, declaring, currentNs);
+                WriteElement(object.Value(index), element, typeNs, currentNs);
             if (root && Spans)
                 (*Spans)[size_t(index)] = {begin, qsizetype(FOut.size())};
         });
     }
 
-    void WriteElement(const TSoapValue& value, const TSoapElement& element, const TSoapType& declaring,
+    // typeNs: the namespace of the type that declares the element.
+    void WriteElement(const TSoapValue& value, const TSoapElement& element, std::string_view typeNs,
                       std::string_view currentNs)
     {
         {
             // An element's namespace: its own, else that of the type that declares it.
-            std::string_view ns = element.Namespace;
-            if (ns.empty())
-                ns = *declaring.Namespace ? std::string_view(declaring.Namespace) : std::string_view(FServiceNamespace);
+            const std::string_view ns = *element.Namespace ? std::string_view(element.Namespace) : typeNs;
             switch (element.Kind) {
             case TSoapKind::Object:
                 if (value.Object && !value.Nil)
@@ -389,7 +399,8 @@ private:
                     Nil(element.Name, ns, currentNs);
                     break;
                 }
-                StartTag(element.Name, ns, OtherNs(ns, currentNs));
+                const std::string_view name = element.Name;
+                StartTag(name, ns, OtherNs(ns, currentNs));
                 FOut.push_back('>');
                 char date[24];
                 if (element.Kind == TSoapKind::Text || element.Kind == TSoapKind::Decimal)
@@ -398,7 +409,7 @@ private:
                     FOut.append(date, sizeof date);
                 else
                     AppendEscaped(FOut, ScalarText(element, value), false);
-                CloseTag(element.Name);
+                CloseTag(name);
                 break;
             }
         }
@@ -857,11 +868,10 @@ private:
                 return false;
             to.Specified = true;
             if (!element.ItemType) {
-                for (const QString& text : value.TextItems) {
+                for (const QString& text : value.TextItems)
                     if (!TextReadsBack(text))
                         return false;
-                    to.TextItems.append(text);
-                }
+                to.TextItems = value.TextItems;
                 return true;
             }
             if (!element.ItemType->Create)
@@ -1020,7 +1030,7 @@ TSoapObject::~TSoapObject() = default;
 
 TSoapObject::TSoapObject(TSoapObject&& other) noexcept : FType(other.FType), FValues(std::move(other.FValues))
 {
-    other.FValues = std::vector<TSoapValue>(size_t(other.FType->ElementCount()));
+    other.FValues = decltype(FValues)(size_t(other.FType->ElementCount()));
 }
 
 TSoapObject& TSoapObject::operator=(TSoapObject&& other) noexcept
@@ -1028,7 +1038,7 @@ TSoapObject& TSoapObject::operator=(TSoapObject&& other) noexcept
     if (this != &other) {
         FType = other.FType;
         FValues = std::move(other.FValues);
-        other.FValues = std::vector<TSoapValue>(size_t(other.FType->ElementCount()));
+        other.FValues = decltype(FValues)(size_t(other.FType->ElementCount()));
     }
     return *this;
 }
@@ -1233,10 +1243,104 @@ const TSoapType* FindSoapType(const QString& name)
     return SoapRuntimeUnit::Registry().value(name, nullptr);
 }
 
+namespace SoapRuntimeUnit {
+
+// A block pieces are cut from; Live counts the pieces not yet freed, plus one while a
+// copy is still being cut from it.
+struct TBlock {
+    std::atomic<size_t> Live{1};
+    char* Next = nullptr;
+    char* End = nullptr;
+};
+
+// Put before every piece: its block, or none for a piece from the heap.
+struct alignas(alignof(std::max_align_t)) THead {
+    TBlock* Block = nullptr;
+};
+
+constexpr size_t BlockSize = 256 * 1024;
+
+// The block of the copy being built on this thread.
+thread_local TBlock* building = nullptr;
+thread_local bool buildingActive = false;
+
+void Release(TBlock* block) noexcept
+{
+    if (block->Live.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        block->~TBlock();
+        std::free(block);
+    }
+}
+
+TBlock* NewBlock()
+{
+    void* memory = std::malloc(BlockSize);
+    if (!memory)
+        throw std::bad_alloc();
+    auto* block = new (memory) TBlock;
+    block->Next = static_cast<char*>(memory) + ((sizeof(TBlock) + alignof(THead) - 1) / alignof(THead)) * alignof(THead);
+    block->End = static_cast<char*>(memory) + BlockSize;
+    return block;
+}
+
+// Pieces come from blocks while it lives on this thread.
+class TBlockScope {
+public:
+    TBlockScope() { buildingActive = true; }
+    ~TBlockScope()
+    {
+        buildingActive = false;
+        if (building)
+            Release(std::exchange(building, nullptr));
+    }
+    TBlockScope(const TBlockScope&) = delete;
+    TBlockScope& operator=(const TBlockScope&) = delete;
+};
+
+} // namespace SoapRuntimeUnit
+
+void* SoapAllocate(std::size_t size)
+{
+    using namespace SoapRuntimeUnit;
+    const size_t need = sizeof(THead) + (size + alignof(THead) - 1) / alignof(THead) * alignof(THead);
+    THead* head;
+    if (buildingActive && need <= BlockSize / 8) {
+        if (!building || size_t(building->End - building->Next) < need) {
+            TBlock* block = NewBlock();
+            if (building)
+                Release(building);
+            building = block;
+        }
+        head = reinterpret_cast<THead*>(building->Next);
+        building->Next += need;
+        building->Live.fetch_add(1, std::memory_order_relaxed);
+        head->Block = building;
+    } else {
+        head = static_cast<THead*>(std::malloc(need));
+        if (!head)
+            throw std::bad_alloc();
+        head->Block = nullptr;
+    }
+    return head + 1;
+}
+
+void SoapFree(void* memory) noexcept
+{
+    using namespace SoapRuntimeUnit;
+    if (!memory)
+        return;
+    THead* head = static_cast<THead*>(memory) - 1;
+    if (head->Block)
+        Release(head->Block);
+    else
+        std::free(head);
+}
+
 std::unique_ptr<TSoapObject> CopyAsReadBack(const TSoapObject& object, bool* writtenAlike)
 {
     if (!object.Type().Create)
         return nullptr;
+    const SoapRuntimeUnit::TBlockScope blocks;
     std::unique_ptr<TSoapObject> copy = object.Type().Create();
     SoapRuntimeUnit::TReadBack readBack;
     if (&copy->Type() != &object.Type() || !readBack.Copy(object, *copy))

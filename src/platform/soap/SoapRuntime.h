@@ -15,6 +15,7 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -99,8 +100,29 @@ public:
     QString FaultString;
 };
 
+// Memory for message objects and their slots: from the block of a copy being built on
+// this thread (see CopyAsReadBack), else from the heap. A block is freed with the last
+// piece taken from it, so a large copy is built from a few allocations and freed as few.
+void* SoapAllocate(std::size_t size);
+void SoapFree(void* memory) noexcept;
+
+template <class T>
+struct TSoapAllocator {
+    using value_type = T;
+    TSoapAllocator() = default;
+    template <class U>
+    TSoapAllocator(const TSoapAllocator<U>&) noexcept {}
+    T* allocate(std::size_t n) { return static_cast<T*>(SoapAllocate(n * sizeof(T))); }
+    void deallocate(T* p, std::size_t) noexcept { SoapFree(p); }
+    template <class U>
+    bool operator==(const TSoapAllocator<U>&) const noexcept { return true; }
+};
+
 class TSoapObject {
 public:
+    static void* operator new(std::size_t size) { return SoapAllocate(size); }
+    static void operator delete(void* memory) noexcept { SoapFree(memory); }
+
     explicit TSoapObject(const TSoapType& type);
     virtual ~TSoapObject();
     TSoapObject(TSoapObject&& other) noexcept;
@@ -140,7 +162,7 @@ protected:
 
 private:
     const TSoapType* FType;
-    std::vector<TSoapValue> FValues;
+    std::vector<TSoapValue, TSoapAllocator<TSoapValue>> FValues;
 };
 
 // The largest response the reader accepts.

@@ -30,7 +30,6 @@ namespace LodgeActionUnit {
 
 const QString Caption = QStringLiteral("Qarn 2015");
 const QString LodgmentProcess = QStringLiteral("security / lodgment");
-constexpr int ErrorMessageField = LodgmentErrorMessageField;
 
 QString Flag(bool value) { return value ? QStringLiteral("1|") : QStringLiteral("0|"); }
 

@@ -15,7 +15,6 @@ const QString SegmentDate = QStringLiteral("MLSPoliciesLastUpdatedDate");
 constexpr int SegmentField = 2399;
 constexpr int CoverList = 972;
 constexpr int CoverCells = 5;
-constexpr int DaysCoveredField = PrivateHospitalCoverDaysField;
 
 QString DateText(const TSoapObject& policy, const char* member)
 {
@@ -68,7 +67,7 @@ public:
                 throw EConvertError(QStringLiteral("Mandatory data not supplied"));
             list.append(Cells(*policy));
         }
-        ClearField(DaysCoveredField);
+        ClearField(PrivateHospitalCoverDaysField);
         StoreFieldList(CoverList, list);
         for (const char* screen : {"TQM2_02", "TQM2_11", "TQM2_13"})
             MakeReviewLabelVisible(QLatin1String(screen));

@@ -38,7 +38,6 @@ constexpr int WorksheetTab = 1;
 constexpr int SummaryPage = 2140;
 constexpr int AppliedYesField = 2952;
 constexpr int AppliedNoField = 2981;
-constexpr int ExemptionCodeField = CGTExemptionCodeField;
 constexpr int NetGainField = 1578;
 constexpr int CurrentGainsField = 1579;
 constexpr int FundDeletedReviewField = 3038;
@@ -271,7 +270,7 @@ public:
         const bool fundGains = IsCGTDataEnteredAtManagedFunds();
         for (const char* name : {"ManagedFundsTextLbl", "MAnagedFundsWorksheetLabel"})
             Control<QWidget>(name)->setVisible(fundGains);
-        const QString code = GetFieldStr(ExemptionCodeField);
+        const QString code = GetFieldStr(CGTExemptionCodeField);
         for (const char* name : {"CGTExemptionCombo", "CGTExemptionRolloverWkshtCombo"}) {
             TQarnComboBox* combo = Combo(name);
             const int index = code.isEmpty() ? -1 : combo->findText(code, Qt::MatchExactly);
@@ -699,9 +698,9 @@ private:
         }
         TQarnComboBox* combo = Combo(labels ? "CGTExemptionCombo" : "CGTExemptionRolloverWkshtCombo");
         if (combo->ItemIndex() < 0 || combo->Text().isEmpty())
-            ClearField(ExemptionCodeField);
+            ClearField(CGTExemptionCodeField);
         else
-            SetFieldStr(ExemptionCodeField, combo->itemText(combo->ItemIndex()));
+            SetFieldStr(CGTExemptionCodeField, combo->itemText(combo->ItemIndex()));
         CalculateCGTLabels();
         if (back)
             return;

@@ -27,7 +27,6 @@ namespace Qn25_04Unit {
 constexpr int TableField = OtherWorkExpensesGrid::Field;
 constexpr int TableAndDeclineField = 591;
 constexpr int ItemField = 88;
-constexpr int DeclineField = WorkDeclineInValueField;
 constexpr int BalancingDeductionField = 562;
 constexpr int DepreciationKind = 10;
 constexpr int WorksheetPage = 4003;
@@ -47,7 +46,7 @@ const TControlDef Above[] = {
 
 const TControlDef Below[] = {
     DownloadedRowsNote,
-    {.kind = TCtl::Edit, .name = "txdtDecline", .tag = DeclineField, .field = dtCurrency,
+    {.kind = TCtl::Edit, .name = "txdtDecline", .tag = WorkDeclineInValueField, .field = dtCurrency,
      .text = "Show any decline in value", .validChars = "0..9", .maxLength = 8, .numeric = ntCurrency},
     {.kind = TCtl::Button, .name = "btnDecline", .text = "Decline in value"},
     {.kind = TCtl::Edit, .name = "txdtBalancing", .tag = BalancingDeductionField, .field = dtCurrency,

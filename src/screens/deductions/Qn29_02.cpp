@@ -8,7 +8,6 @@
 namespace Qn29_02Unit {
 
 constexpr int TableField = InterestDeductionsGrid::Field;
-constexpr int AmountField = InterestDeductionsField;
 
 const TGridColumnDef Columns[] = {
     {.header = "Description\n(Not sent to the KVO)", .width = 260, .maxLength = 30},
@@ -31,7 +30,7 @@ public:
     void UserYesNo(QObject*)
     {
         RemoveReviewLabelVisible(CreateReviewLabelIdentifier());
-        SetFieldVal(Qn29_02Unit::AmountField, AmountColumnTotal(Rows()));
+        SetFieldVal(InterestDeductionsField, AmountColumnTotal(Rows()));
         SetTarget(4401);
     }
 };

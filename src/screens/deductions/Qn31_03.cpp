@@ -7,9 +7,6 @@
 #include "shell/ScreenClasses.h"
 
 namespace Qn31_03Unit {
-
-constexpr int NetForeignPensionField = NetForeignPensionWithUppField;
-constexpr int UppField = ForeignPensionDeductibleUppField;
 constexpr int PensionTableField = 442;
 constexpr int PensionColumns = 6;
 constexpr int UppColumn = 5;
@@ -35,15 +32,15 @@ public:
     {
         using namespace Qn31_03Unit;
         if (IsYes(sender)) {
-            if (GetFieldVal(NetForeignPensionField) < 0.01) {
-                ClearField(UppField);
+            if (GetFieldVal(NetForeignPensionWithUppField) < 0.01) {
+                ClearField(ForeignPensionDeductibleUppField);
                 SetTarget(4703);
             } else {
                 SetTarget(4702);
             }
         } else {
             // The item's review label stays: the table belongs to item 20.
-            if (ClearSectionFields({UppField}, true)) {
+            if (ClearSectionFields({ForeignPensionDeductibleUppField}, true)) {
                 if (QStringList* cells = GetFieldLst(PensionTableField))
                     for (int cell = UppColumn; cell < cells->size(); cell += PensionColumns)
                         (*cells)[cell].clear();

@@ -12,7 +12,6 @@
 namespace Qn31_04Unit {
 
 constexpr int TableField = 442;
-constexpr int UppField = ForeignPensionDeductibleUppField;
 constexpr int PensionColumns = 6;
 constexpr int MaxRows = 4;
 constexpr int ReceivedColumn = 2;
@@ -73,7 +72,7 @@ public:
         double total = 0;
         for (int row = 1; row <= fGrid->RowCount(); ++row)
             total += Number(fGrid->GetCell(UppColumn, row));
-        SetFieldVal(UppField, total);
+        SetFieldVal(ForeignPensionDeductibleUppField, total);
         SetTarget(NextQuestion);
     }
 

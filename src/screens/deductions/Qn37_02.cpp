@@ -7,7 +7,6 @@
 #include "shell/ScreenClasses.h"
 
 namespace Qn37_02Unit {
-constexpr int ChildIncomeField = SoleCareChildIncomeField;
 const TControlDef Controls[] = {
     {.kind = TCtl::Text,
      .name = "lblQuestion",

@@ -11,8 +11,6 @@
 #include "shell/ScreenClasses.h"
 
 namespace Qn41_03Unit {
-
-constexpr int PensionField = GovernmentPensionsField;
 constexpr int AnswerField = 815;
 constexpr int SuperStreamPage = 5701;
 const int ItemFields[] = {853, 103};
@@ -41,8 +39,8 @@ public:
         namespace U = Qn41_03Unit;
         if (!Host())
             return;
-        const bool pension = GetFieldVal(U::PensionField) > 0.005;
-        const bool amount = IsNotNULL(U::PensionField) && !IsZero(U::PensionField, false);
+        const bool pension = GetFieldVal(GovernmentPensionsField) > 0.005;
+        const bool amount = IsNotNULL(GovernmentPensionsField) && !IsZero(GovernmentPensionsField, false);
         Host()->btnNo->setEnabled(!pension);
         Host()->btnYes->setEnabled(IsTaxPayerSeniorAustVeteran() || amount);
     }

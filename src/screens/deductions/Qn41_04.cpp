@@ -12,8 +12,6 @@
 #include "shell/ScreenClasses.h"
 
 namespace Qn41_04Unit {
-
-constexpr int PensionField = GovernmentPensionsField;
 constexpr int AnswerField = 815;
 constexpr int SuperStreamPage = 5701;
 const int ItemFields[] = {853, 103};
@@ -57,7 +55,7 @@ public:
     {
         namespace U = Qn41_04Unit;
         // Read raw: an entered zero counts as a pension.
-        const bool pension = GetFieldVal(U::PensionField) > 0;
+        const bool pension = GetFieldVal(GovernmentPensionsField) > 0;
         bool goOn = IsYes(sender) || pension;
         if (!IsYes(sender) && pension)
             MessageDlg(QString::fromUtf8(U::PensionWarning), mtWarning, mbOK, 0);

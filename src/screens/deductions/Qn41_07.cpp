@@ -13,7 +13,6 @@
 namespace Qn41_07Unit {
 
 constexpr int Question = 56;
-constexpr int PensionField = GovernmentPensionsField;
 constexpr int VeteranCodeScreen = 8;
 constexpr int LettersScreen = 9;
 constexpr int WorkedOutScreen = 10;
@@ -46,7 +45,7 @@ public:
             }
         } else {
             ClearField(VeteranCodeField);
-            if (GetFieldVal(U::PensionField) <= 0.005 && !IsTaxPayerSenior()) {
+            if (GetFieldVal(GovernmentPensionsField) <= 0.005 && !IsTaxPayerSenior()) {
                 ClearField(SeniorsOffsetCodeField);
                 screen = U::NotEntitledScreen;
             } else if (spouse) {

@@ -12,7 +12,6 @@
 namespace QnFMISDeductionsDetailsUnit {
 
 constexpr int TableField = ForestryDeductionsGrid::Field;
-constexpr int AmountField = ForestryMisDeductionField;
 constexpr int DescriptionCol = ForestryDeductionsGrid::Description;
 constexpr int AmountCol = ForestryDeductionsGrid::Amount;
 constexpr int OtherDeductionsPage = 5001;
@@ -82,7 +81,7 @@ public:
         using namespace QnFMISDeductionsDetailsUnit;
         RemoveReviewLabelVisible(QStringLiteral("TFMISDeductionsCheck"));
         RemoveReviewLabelVisible(CreateReviewLabelIdentifier());
-        SetFieldVal(AmountField, std::round(fGrid->ColSum(AmountCol)));
+        SetFieldVal(ForestryMisDeductionField, std::round(fGrid->ColSum(AmountCol)));
         SetTarget(OtherDeductionsPage);
     }
 };

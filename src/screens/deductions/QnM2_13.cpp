@@ -15,7 +15,6 @@ constexpr int CoveredNoField = 119;
 constexpr int CoveredYesField = 120;
 constexpr int DaysFromIncomeField = 860;
 constexpr int FromCoveredDaysField = 2660;
-constexpr int DaysCoveredField = PrivateHospitalCoverDaysField;
 constexpr int ResultPage = 7508;
 
 const TControlDef Controls[] = {
@@ -26,7 +25,7 @@ const TControlDef Controls[] = {
              "level of private patient hospital cover."},
     {.kind = TCtl::Edit,
      .name = "txtDaysCovered",
-     .tag = DaysCoveredField,
+     .tag = PrivateHospitalCoverDaysField,
      .field = dtNumeric,
      .text = "Number of days covered",
      .validChars = "0..9",
@@ -77,7 +76,7 @@ public:
         } else {
             // The days covered as typed take part in the derivation.
             if (!text.isEmpty())
-                SetFieldVal(U::DaysCoveredField, typed);
+                SetFieldVal(PrivateHospitalCoverDaysField, typed);
             CalculateM2DaysCovered();
         }
     }

@@ -14,8 +14,6 @@
 #include <QtWidgets/QAbstractButton>
 
 namespace QnSen_03Unit {
-
-constexpr int LettersField = SeniorsOffsetLettersField;
 const char* const Boxes[] = {"cbxA", "cbxB", "cbxC", "cbxD", "cbxE"};
 
 const TControlDef Controls[] = {
@@ -58,7 +56,7 @@ public:
         const bool blocked = !spousePension && (!spouseAged60 || (!IsSpouseSenior() && !veteranCode));
         Letter(1)->setEnabled(!blocked);
         Letter(3)->setEnabled(!blocked);
-        BtnSet = int(GetFieldNum(U::LettersField));
+        BtnSet = int(GetFieldNum(SeniorsOffsetLettersField));
         for (int bit = 0; bit < 5; ++bit)
             Letter(bit)->setChecked((BtnSet & (1 << bit)) != 0 && Letter(bit)->isEnabled());
     }
@@ -84,7 +82,7 @@ public:
         }
         Code = SeniorsOffset::CodeOf(BtnSet, GetFieldVal(SpouseTaxableIncomeField, true),
                                      GetFieldVal(SpouseTrustIncomeField, true));
-        SetFieldNum(U::LettersField, BtnSet);
+        SetFieldNum(SeniorsOffsetLettersField, BtnSet);
         if (Code.isEmpty())
             ClearField(SeniorsOffsetCodeField);
         else

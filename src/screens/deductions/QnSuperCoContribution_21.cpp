@@ -18,10 +18,6 @@ namespace QnSuperCoContribution_21Unit {
 
 constexpr int SummaryListField = 2814;
 constexpr int ShownField = 2870;
-constexpr int LabelF = SuperCoInvestmentIncomeField;
-constexpr int LabelG = SuperCoEmploymentIncomeField;
-constexpr int LabelH = SuperCoBusinessDeductionsField;
-constexpr int CompletedField = SuperCoInvestmentIncomeNilField;
 constexpr int NameLength = 44;
 constexpr int TotalCol = 1;
 constexpr int EligibleCol = 2;
@@ -58,9 +54,9 @@ struct TLabelColumn {
     const char* name;
 };
 const TLabelColumn LabelColumns[] = {
-    {TotalCol, LabelF, "AmountTotalIncome"},
-    {EligibleCol, LabelG, "AmountEligibleIncome"},
-    {DeductionsCol, LabelH, "AmountBusinessDeductions"},
+    {TotalCol, SuperCoInvestmentIncomeField, "AmountTotalIncome"},
+    {EligibleCol, SuperCoEmploymentIncomeField, "AmountEligibleIncome"},
+    {DeductionsCol, SuperCoBusinessDeductionsField, "AmountBusinessDeductions"},
 };
 
 // A label's value as the page shows it: whole dollars; nothing for an empty label.
@@ -130,7 +126,8 @@ private:
     {
         namespace U = QnSuperCoContribution_21Unit;
         if (!fHasLines) {
-            for (const int field : {U::LabelF, U::LabelG, U::LabelH, U::CompletedField})
+            for (const int field : {SuperCoInvestmentIncomeField, SuperCoEmploymentIncomeField,
+                                    SuperCoBusinessDeductionsField, SuperCoInvestmentIncomeNilField})
                 ClearField(field);
             return;
         }
@@ -140,18 +137,19 @@ private:
                                                   QString::fromLatin1(label.name)))
                 continue;
             const double sum = fGrid->GetColumnSum(label.column);
-            SetFieldVal(label.field, label.field == U::LabelG ? SuperCoItem::LabelG(sum) : sum);
+            SetFieldVal(label.field, label.field == SuperCoEmploymentIncomeField ? SuperCoItem::LabelG(sum) : sum);
         }
-        if (GetFieldVal(U::LabelF) == EnteredZero)
-            SetFieldStr(U::CompletedField, QStringLiteral("C"));
+        if (GetFieldVal(SuperCoInvestmentIncomeField) == EnteredZero)
+            SetFieldStr(SuperCoInvestmentIncomeNilField, QStringLiteral("C"));
         else
-            ClearField(U::CompletedField);
+            ClearField(SuperCoInvestmentIncomeNilField);
     }
 
     void ReturnLabelsScreenTag()
     {
         namespace U = QnSuperCoContribution_21Unit;
-        for (const int field : {U::LabelF, U::LabelG, U::LabelH})
+        for (const int field :
+             {SuperCoInvestmentIncomeField, SuperCoEmploymentIncomeField, SuperCoBusinessDeductionsField})
             AnswerScreenTag(field, U::LabelText(field));
     }
 

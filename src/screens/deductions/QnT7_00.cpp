@@ -11,7 +11,6 @@
 
 namespace QnT7_00Unit {
 constexpr int SpouseIncomeField = 464;
-constexpr int SpouseCodeField = DependantKindField;
 const TControlDef Controls[] = {
     {.kind = TCtl::Text,
      .name = "lblQuestion",
@@ -31,7 +30,7 @@ public:
         } else {
             if (ClearSectionFields(ZoneOffset::ItemFields, true)) {
                 RemoveReviewLabelVisible(QStringLiteral("TQT7_00"));
-                const double code = GetFieldVal(U::SpouseCodeField);
+                const double code = GetFieldVal(DependantKindField);
                 if (code < 1 || code > 5)
                     ClearField(U::SpouseIncomeField);
                 CalculateR10Rebate();

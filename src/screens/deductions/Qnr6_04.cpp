@@ -9,9 +9,6 @@
 #include "shell/ScreenClasses.h"
 
 namespace Qnr6_04Unit {
-
-constexpr int OffsetField = SpouseSuperContributionsOffsetField;
-constexpr int ContributionsField = SpouseSuperContributionsField;
 const int SpouseIncomeFields[] = {856, 2716, 808};
 
 const TControlDef Controls[] = {
@@ -40,8 +37,8 @@ public:
         for (const int field : U::SpouseIncomeFields)
             income += GetFieldVal(field, true);
         const double offset =
-            DependantOffsets::SpouseContributionsOffset(income, double(GetFieldNum(U::ContributionsField)));
-        SetFieldVal(U::OffsetField, offset);
+            DependantOffsets::SpouseContributionsOffset(income, double(GetFieldNum(SpouseSuperContributionsField)));
+        SetFieldVal(SpouseSuperContributionsOffsetField, offset);
         strVal = RunTimeDecimal::CurrencyText(offset, 0);
         AnswerScreenTag(1, strVal);
     }

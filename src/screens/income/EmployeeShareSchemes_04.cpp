@@ -12,7 +12,6 @@ namespace EmployeeShareSchemes_04Unit {
 constexpr int WorksheetPage = 3202;
 constexpr int IncomeTestReviewPage = 3203;
 constexpr int SummaryPage = 3205;
-constexpr int EligibleDiscountField = EmployeeShareEligibleForReductionField;
 
 const TControlDef Controls[] = {
     {.kind = TCtl::Text, .name = "lblQuestion", .text = "<bold>Do you have another employee share scheme?</bold>"},
@@ -35,7 +34,7 @@ public:
         using namespace EmployeeShareSchemes_04Unit;
         if (IsYes(sender))
             SetTarget(WorksheetPage);
-        else if (GetFieldVal(EligibleDiscountField, true) > 0 && !IncomeTestsReviewed())
+        else if (GetFieldVal(EmployeeShareEligibleForReductionField, true) > 0 && !IncomeTestsReviewed())
             SetTarget(IncomeTestReviewPage);
         else
             SetTarget(SummaryPage);

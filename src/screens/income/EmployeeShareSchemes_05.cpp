@@ -14,7 +14,6 @@
 namespace EmployeeShareSchemes_05Unit {
 
 constexpr int SummaryField = 2737;
-constexpr int TotalDiscountField = EmployeeShareDiscountTotalField;
 constexpr int ManagedFundsPage = 301;
 
 const TGridColumnDef Columns[] = {
@@ -69,7 +68,8 @@ public:
         using namespace EmployeeShareSchemes_05Unit;
         CalcTotals();
         CalculateESSDiscount();
-        AnswerScreenTag(TotalDiscountField, FormatFloat(QStringLiteral("$#,##0"), GetFieldVal(TotalDiscountField, true)));
+        AnswerScreenTag(EmployeeShareDiscountTotalField,
+                        FormatFloat(QStringLiteral("$#,##0"), GetFieldVal(EmployeeShareDiscountTotalField, true)));
     }
 
     void UserYesNo(QObject* sender)

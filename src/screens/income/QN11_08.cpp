@@ -7,8 +7,6 @@
 
 namespace QN11_08Unit {
 
-constexpr int HoursField = PreparationHoursField;
-
 const TControlDef Controls[] = {
     {.kind = TCtl::Text,
      .name = "lblQuestion",
@@ -25,11 +23,10 @@ public:
 
     void FormCreate(QObject*)
     {
-        using QN11_08Unit::HoursField;
         // A value an older edition stored in another kind never reaches the number edit.
-        if (FieldType(HoursField) != dtNumeric) {
-            ClearField(HoursField);
-            InitField(HoursField, dtNumeric);
+        if (FieldType(PreparationHoursField) != dtNumeric) {
+            ClearField(PreparationHoursField);
+            InitField(PreparationHoursField, dtNumeric);
         }
     }
 

@@ -16,7 +16,6 @@ constexpr int GridField = 429;
 constexpr int InsuranceField = 428;
 constexpr int FriendlySocietyField = 431;
 constexpr int TotalField = 200;
-constexpr int CodeField = BonusesCodeField;
 constexpr int AdditionalInformationField = 540;
 
 constexpr int ColDescription = 0;
@@ -85,7 +84,7 @@ public:
         SetFieldVal(TotalField, insurance + friendly);
         const bool a = insurance > 0;
         const bool f = friendly > 0;
-        SetFieldStr(CodeField, a && f ? QStringLiteral("C") : a ? QStringLiteral("A") : f ? QStringLiteral("F")
+        SetFieldStr(BonusesCodeField, a && f ? QStringLiteral("C") : a ? QStringLiteral("A") : f ? QStringLiteral("F")
                                                                                        : QString());
         if (!a && !f)
             ClearField(AdditionalInformationField);

@@ -18,7 +18,6 @@ namespace Qn02_02Unit {
 
 constexpr int GridField = Y6Grid::Field;
 constexpr int TaxWithheldField = 66;
-constexpr int AmountField = GovernmentPensionsField;
 // More than any pension or allowance of this item could be.
 constexpr double MostReceived = 27000;
 
@@ -103,11 +102,11 @@ public:
         const double tax = fGrid->GetColumnSum(ColTax);
         const double gross = fGrid->GetColumnSum(ColGross);
         SetFieldVal(TaxWithheldField, tax);
-        SetFieldVal(AmountField, gross);
+        SetFieldVal(GovernmentPensionsField, gross);
         if (tax == 0 && gross == 0 && Host())
             Host()->ClearPETODetails();
         SetTarget(NextQuestion);
-        if (fGrid->Modified() && GetFieldVal(AmountField) == 0)
+        if (fGrid->Modified() && GetFieldVal(GovernmentPensionsField) == 0)
             ReEvaluateBNCAndGTQ();
     }
 

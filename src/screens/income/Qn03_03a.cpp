@@ -18,8 +18,6 @@
 #include <memory>
 
 namespace Qn03_03aUnit {
-
-constexpr int ParticularField = ParticularOccupationField;
 constexpr int DescriptionLength = 100;
 constexpr int FocusDelay = 100;
 // The questions of the deduction items that open the picker.
@@ -90,7 +88,7 @@ public:
         } else {
             EmptyLevel2();
         }
-        fLevel2->SetItemIndex(fLevel2->findText(GetFieldStr(ParticularField)));
+        fLevel2->SetItemIndex(fLevel2->findText(GetFieldStr(ParticularOccupationField)));
         fRememberedIndex = fLevel1->currentIndex();
     }
 
@@ -196,13 +194,13 @@ private:
     void SaveOccupation()
     {
         using namespace Qn03_03aUnit;
-        for (const int field : {OccupationNameField, ParticularField, OccupationDescriptionField})
+        for (const int field : {OccupationNameField, ParticularOccupationField, OccupationDescriptionField})
             ReinitialiseField(field, dtNone);
         const auto chosen = [](const TQarnComboBox* box) {
             return box->currentIndex() >= 0 && !box->Text().isEmpty() ? box->itemText(box->currentIndex()) : QString();
         };
         SetFieldStr(OccupationNameField, chosen(fLevel1));
-        SetFieldStr(ParticularField, chosen(fLevel2));
+        SetFieldStr(ParticularOccupationField, chosen(fLevel2));
         SetFieldStr(OccupationDescriptionField, Description(QLatin1Char(' ')).left(DescriptionLength));
         const int code = fList->Code(Description('|'));
         if (code >= 0)

@@ -18,7 +18,6 @@
 namespace Qn11_01Unit {
 
 constexpr int DetailsPage = 1702;
-constexpr int PersonalServicesNetField = NetPsiField;
 constexpr int DeferredLossesKind = 6;
 constexpr int LowValuePoolKind = 5;
 constexpr int PoolBusinessOnlyScratch = 726;
@@ -95,7 +94,7 @@ public:
             return;
         }
         if (ClearSectionFields(BusinessItemFields(), true)) {
-            if (GetFieldStr(PersonalServicesNetField).isEmpty())
+            if (GetFieldStr(NetPsiField).isEmpty())
                 ClearField(BusinessActivityCountField);
             RemoveReviewLabelVisible(CreateReviewLabelIdentifier());
             if (WorksheetExist(DeferredLossesKind)

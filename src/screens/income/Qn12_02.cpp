@@ -19,7 +19,6 @@ constexpr int DisasterRepaymentsField = 2876;
 constexpr int OtherRepaymentsField = 2877;
 constexpr int DepositsCopyField = 2276;
 constexpr int RepaymentsField = 2054;
-constexpr int NetField = NetFarmManagementDepositsField;
 constexpr double MaximumDeposits = 400000;
 // The table has this many rows and grows by none.
 constexpr int FixedRows = 7;
@@ -155,9 +154,9 @@ private:
         SetFieldVal(RepaymentsField, repayments);
         const double deposited = GetFieldVal(DepositsCopyField, true);
         if (deposited == repayments && repayments != 0)
-            SetFieldVal(NetField, EnteredZero);
+            SetFieldVal(NetFarmManagementDepositsField, EnteredZero);
         else
-            SetFieldVal(NetField, repayments - deposited);
+            SetFieldVal(NetFarmManagementDepositsField, repayments - deposited);
     }
 
     QarnGrid* fGrid = nullptr;

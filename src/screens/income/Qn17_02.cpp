@@ -14,8 +14,6 @@ namespace Qn17_02Unit {
 
 using G = DividendsGrid;
 constexpr int GridField = G::Field;
-constexpr int UnfrankedField = UnfrankedDividendsField;
-constexpr int FrankedField = FrankedDividendsField;
 constexpr int TFNWithheldField = 78;
 constexpr int ForeignResidentPage = 1403;
 
@@ -126,8 +124,8 @@ private:
     void StoreDividendsData()
     {
         using namespace Qn17_02Unit;
-        SetFieldVal(UnfrankedField, WholeDollarSum(*fGrid, ColUnfranked));
-        SetFieldVal(FrankedField, WholeDollarSum(*fGrid, ColFranked));
+        SetFieldVal(UnfrankedDividendsField, WholeDollarSum(*fGrid, ColUnfranked));
+        SetFieldVal(FrankedDividendsField, WholeDollarSum(*fGrid, ColFranked));
         SetFieldVal(FrankingCreditField, WholeDollarSum(*fGrid, ColFrankingCredit));
         SetFieldVal(TFNWithheldField, fGrid->GetColumnSum(ColTFN));
     }

@@ -12,7 +12,6 @@
 namespace Qn19_06Unit {
 
 constexpr int EligibleIncomeField = 543;
-constexpr int DescriptionField = OtherIncomeCategory2LabelField;
 constexpr int ProfessionalIncomeTag = 70377;
 constexpr int AveragingIncomeTag = 80377;
 const char* const EditNames[] = {"edtNewProfessionalIncome", "edtNewProfessionalDeductions", "edtShownProfessionalIncome", "edtShownProfessionalDeductions"};
@@ -102,7 +101,7 @@ private:
         const double d1 = Deduction(Value("edtNewProfessionalDeductions"));
         const double professional = std::max(0.0, Value("edtNewProfessionalIncome") - d1);
         SetFieldVal(EligibleIncomeField, professional);
-        SetFieldStr(DescriptionField, QStringLiteral("Eligible Income"));
+        SetFieldStr(OtherIncomeCategory2LabelField, QStringLiteral("Eligible Income"));
         const double d2 = Deduction(Value("edtShownProfessionalDeductions"));
         const double averaging = std::max(0.0, Value("edtNewProfessionalIncome") - d1 + Value("edtShownProfessionalIncome") - d2);
         CalcOtherIncomeReturn();

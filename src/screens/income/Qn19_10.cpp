@@ -16,7 +16,6 @@ namespace Qn19_10Unit {
 using G = Category2OtherIncomeGrid;
 constexpr int GridField = G::Field;
 constexpr int AmountField = 542;
-constexpr int DescriptionField = OtherIncomeCategory2LabelField;
 
 constexpr int ColDescription = G::Description;
 constexpr int ColType = G::IncomeType;
@@ -104,7 +103,7 @@ public:
             RemoveReviewLabelVisible(QStringLiteral("TQ19_02"));
         const QString description = fGrid->GetCell(ColDescription, 1).trimmed();
         if (!description.isEmpty())
-            SetFieldStr(DescriptionField, description);
+            SetFieldStr(OtherIncomeCategory2LabelField, description);
         SetFieldVal(AmountField, fGrid->GetColumnSum(ColAmount));
         CalcOtherIncomeReturn();
         SetTarget(NextQuestion);

@@ -23,7 +23,6 @@ constexpr int DeductionsPage = 3501;
 // Tags that are no single field.
 constexpr int DividendCreditsTag = 78;
 constexpr int TotalCreditsTag = 1352;
-constexpr int RentField = RentalNetRentField;
 constexpr double Small = 0.001;
 
 struct TSummaryRow {
@@ -59,7 +58,7 @@ const TSummaryRow Rows[] = {
     {"18.", "Cgt", 674, "Capital gains", 2001, 0, 0, 174},
     {"19.", "Foreignent", 1047, "Foreign entities", 2201, 0, 0, 416},
     {"20.", "Foreignsource", 271, "Foreign source income and foreign assets or property", 2301, 0, ForeignIncomeTaxOffsetField, 418},
-    {"21.", "Rent", 134, "Rent", 2401, 0, 0, RentField},
+    {"21.", "Rent", 134, "Rent", 2401, 0, 0, RentalNetRentField},
     {"22.", "Bonuses", 147, "Bonuses from life insurance companies and friendly societies", 2501, 0, 0, 200},
     {"23.", "fmis", 791, "Forestry managed investment scheme income", 3001, 0, 0, 2465},
     {"24.", "Other", 86, "Other income", 2601, 206, 0, 432},
@@ -192,7 +191,7 @@ private:
             return Amount(GetFieldVal(1352, true) - GetFieldVal(226, true));
         if (tag == ForeignIncomeTaxOffsetField || std::find(std::begin(Credits), std::end(Credits), tag) != std::end(Credits))
             return Amount(GetFieldVal(tag, true));
-        if (tag == RentField && State(QStringLiteral("Rent")) == tqdsUnreviewedData)
+        if (tag == RentalNetRentField && State(QStringLiteral("Rent")) == tqdsUnreviewedData)
             return QString();
         const double value = GetFieldVal(tag, true);
         return value != 0 ? FormatFloat(QStringLiteral("###,###,###.##"), value) : GetFieldStr(tag);

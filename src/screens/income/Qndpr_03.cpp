@@ -23,10 +23,6 @@
 
 namespace Qndpr_03Unit {
 
-constexpr int AssessableField = DepreciationAssessableTotalField;
-constexpr int DeductibleField = DepreciationDeductibleTotalField;
-constexpr int DeclineField = DepreciationDeclineTotalField;
-
 constexpr int D5Kind = 10;
 constexpr int PrimaryProductionKind = 11;
 constexpr int NonPrimaryProductionKind = 12;
@@ -112,20 +108,24 @@ public:
         if (fKind != 0) {
             ProcessWorksheet(fKind);
         } else {
-            for (const int field : {AssessableField, DeductibleField, DeclineField})
+            for (const int field :
+                 {DepreciationAssessableTotalField, DepreciationDeductibleTotalField, DepreciationDeclineTotalField})
                 SetFieldVal(field, 0);
         }
-        strAssesAmt = FormatCurr(GetFieldVal(AssessableField), 0);
-        strDeductAmt = FormatCurr(GetFieldVal(DeductibleField), 0);
-        strTotalDepn = FormatCurr(GetFieldVal(DeclineField), 0);
+        strAssesAmt = FormatCurr(GetFieldVal(DepreciationAssessableTotalField), 0);
+        strDeductAmt = FormatCurr(GetFieldVal(DepreciationDeductibleTotalField), 0);
+        strTotalDepn = FormatCurr(GetFieldVal(DepreciationDeclineTotalField), 0);
         Control<TTextLbl>("QuestionTextLbl")->SetCurrentSection(QuestionSection(fKind));
         const bool rental = IsRental();
         Control<TTextLbl>("SummaryLbl")->SetCurrentSection(rental ? 2 : 1);
         if (rental) {
             const double share = OwnershipShare();
-            strAssesAmtShare = FormatCurr(TQarnMath::RoundDown(share / 100 * GetFieldVal(AssessableField)), 0);
-            strDeductAmtShare = FormatCurr(TQarnMath::RoundUp(share / 100 * GetFieldVal(DeductibleField)), 0);
-            strTotalDepnShare = FormatCurr(TQarnMath::RoundUp(share / 100 * GetFieldVal(DeclineField)), 0);
+            strAssesAmtShare =
+                FormatCurr(TQarnMath::RoundDown(share / 100 * GetFieldVal(DepreciationAssessableTotalField)), 0);
+            strDeductAmtShare =
+                FormatCurr(TQarnMath::RoundUp(share / 100 * GetFieldVal(DepreciationDeductibleTotalField)), 0);
+            strTotalDepnShare =
+                FormatCurr(TQarnMath::RoundUp(share / 100 * GetFieldVal(DepreciationDeclineTotalField)), 0);
         }
         Control<TTextLbl>("SummaryLbl")->Refresh();
         if (Host())
@@ -141,17 +141,18 @@ public:
         } else if (fKind == 0) {
             SetTarget(NoKindPage);
         } else if (fKind == D5Kind) {
-            SetFieldVal(WorkDeclineInValueField, GetFieldVal(DeductibleField) + GetFieldVal(DeclineField));
-            SetFieldVal(549, GetFieldVal(AssessableField));
+            SetFieldVal(WorkDeclineInValueField,
+                        GetFieldVal(DepreciationDeductibleTotalField) + GetFieldVal(DepreciationDeclineTotalField));
+            SetFieldVal(549, GetFieldVal(DepreciationAssessableTotalField));
             CalculateOtherIncome();
             SetTarget(D5Page);
         } else if (fKind == PrimaryProductionKind || fKind == NonPrimaryProductionKind) {
             for (const int field : {1363, 1364})
-                SetFieldVal(field, GetFieldVal(DeclineField));
+                SetFieldVal(field, GetFieldVal(DepreciationDeclineTotalField));
             for (const int field : {1365, 1366})
-                SetFieldVal(field, GetFieldVal(DeductibleField));
+                SetFieldVal(field, GetFieldVal(DepreciationDeductibleTotalField));
             for (const int field : {952, 953})
-                SetFieldVal(field, GetFieldVal(AssessableField));
+                SetFieldVal(field, GetFieldVal(DepreciationAssessableTotalField));
             CalcTotals();
             SetTarget(BusinessSummaryPage);
         } else if (IsRental()) {

@@ -8,8 +8,6 @@ namespace lodge_11Unit {
 
 constexpr int YesPage = 208;
 constexpr int NoPage = 209;
-// 1 eligible, 2 not.
-constexpr int SeniorOffsetField = SeniorAustralianTestField;
 
 const TControlDef Controls[] = {
     {.kind = TCtl::Text,
@@ -27,7 +25,7 @@ public:
     void UserYesNo(QObject* sender)
     {
         using namespace lodge_11Unit;
-        SetFieldNum(SeniorOffsetField, IsYes(sender) ? 1 : 2);
+        SetFieldNum(SeniorAustralianTestField, IsYes(sender) ? 1 : 2);
         RouteYesNo(sender, YesPage, NoPage);
     }
 };

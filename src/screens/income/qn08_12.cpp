@@ -15,7 +15,6 @@ namespace qn08_12Unit {
 using G = AttributedPersonalServicesIncomeGrid;
 constexpr int GridField = G::Field;
 constexpr int TaxWithheldField = 385;
-constexpr int AttributedPSIField = AttributedPsiField;
 constexpr int GrossInterestPage = 1301;
 
 constexpr int ColABN = G::PayerABN;
@@ -131,7 +130,7 @@ public:
             InitField(TaxWithheldField, dtCurrency);
         }
         SetFieldVal(TaxWithheldField, fGrid->GetColumnSum(ColTax));
-        SetFieldVal(AttributedPSIField, fGrid->GetColumnSum(ColPSI));
+        SetFieldVal(AttributedPsiField, fGrid->GetColumnSum(ColPSI));
         SetTarget(GrossInterestPage);
     }
 

@@ -15,7 +15,6 @@
 namespace qnDNCBL_15Unit {
 constexpr int GridField = 582;
 constexpr int PartnershipTotal = 383;
-constexpr int SoleTraderTotal = SoleTraderDeferredLossesField;
 constexpr int PartnershipSplitPage = 1817;
 const int PartnershipSplit[] = {2934, 2935, 2936};
 const int SoleTraderSplit[] = {2937, 2938, 2939};
@@ -29,7 +28,7 @@ const TControlDef Intro[] = {
 const TControlDef Totals[] = {
     {.kind = TCtl::Edit, .name = "edtPartnershipLosses", .tag = PartnershipTotal, .field = dtCurrency,
      .text = "Your share of net deferred losses from partnership activities", .numeric = ntCurrency},
-    {.kind = TCtl::Edit, .name = "edtSoleTraderLosses", .tag = SoleTraderTotal, .field = dtCurrency,
+    {.kind = TCtl::Edit, .name = "edtSoleTraderLosses", .tag = SoleTraderDeferredLossesField, .field = dtCurrency,
      .text = "Net deferred losses from sole trader activities", .numeric = ntCurrency},
 };
 // In the order of the grid definition's columns.
@@ -119,7 +118,7 @@ public:
     {
         using namespace qnDNCBL_15Unit;
         MakeCurrency(PartnershipTotal);
-        MakeCurrency(SoleTraderTotal);
+        MakeCurrency(SoleTraderDeferredLossesField);
         for (int column = 0; column < ColumnCount; ++column)
             fColumn[column] = TQarnGridColumnDef::GetColumnNum(QLatin1String(Descriptors[column]), TGridId::DNCBLGrid);
     }
@@ -200,7 +199,7 @@ private:
             SetCell(cNPPLossAmount, row, loss->NPPLossAmount);
         }
         Control<TTaxEdit>("edtPartnershipLosses")->SetNumValue(GetFieldVal(PartnershipTotal));
-        Control<TTaxEdit>("edtSoleTraderLosses")->SetNumValue(GetFieldVal(SoleTraderTotal));
+        Control<TTaxEdit>("edtSoleTraderLosses")->SetNumValue(GetFieldVal(SoleTraderDeferredLossesField));
     }
 
     void FillSlot(const qnDNCBL_15Unit::TSlot& slot, int row)

@@ -12,7 +12,6 @@ namespace EstimateTextsUnit {
 constexpr int TaxableIncome = 695;
 constexpr int GrossTaxPayable = 664;
 constexpr int OffsetsSubtracted = 671;
-constexpr int Result = EstimateResultAmountField;
 constexpr int OffsetsAvailable = 692;
 
 QString ValueText(int tag, double value, bool withDollar, const QString& negative, bool isTotal)
@@ -35,7 +34,7 @@ QString ValueText(int tag, double value, bool withDollar, const QString& negativ
 QString AssessValueText(int tag, double value)
 {
     using namespace EstimateTextsUnit;
-    const bool total = tag == GrossTaxPayable || tag == OffsetsSubtracted || tag == Result;
+    const bool total = tag == GrossTaxPayable || tag == OffsetsSubtracted || tag == EstimateResultAmountField;
     return ValueText(tag, value, total || tag == TaxableIncome, QStringLiteral(" /L"), total);
 }
 
@@ -48,7 +47,8 @@ QString OffsetValueText(double value)
 QString CheckListValueText(int tag, double value)
 {
     using namespace EstimateTextsUnit;
-    return ValueText(tag, value, tag == TaxableIncome || tag == Result, QStringLiteral(" /l"), tag == Result);
+    return ValueText(tag, value, tag == TaxableIncome || tag == EstimateResultAmountField, QStringLiteral(" /l"),
+                     tag == EstimateResultAmountField);
 }
 
 int ErrorRowHeight(double textWidth, int listWidth)

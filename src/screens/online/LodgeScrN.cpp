@@ -10,8 +10,6 @@
 #include "shell/ScreenClasses.h"
 
 namespace LodgeScrNUnit {
-
-constexpr int ServiceMessage = LodgmentErrorMessageField;
 constexpr int PasswordLodgePage = 8213;
 
 const TControlDef Controls[] = {
@@ -39,7 +37,7 @@ public:
     void ChildFormCreate(QObject*)
     {
         auto* label = Control<TTextLbl>("lblServiceMessage");
-        label->FMSetText({QStringLiteral("<T1>") + TTextLbl::EscapeMarkup(GetFieldAll(LodgeScrNUnit::ServiceMessage)) +
+        label->FMSetText({QStringLiteral("<T1>") + TTextLbl::EscapeMarkup(GetFieldAll(LodgmentErrorMessageField)) +
                           QStringLiteral("<.>")});
     }
 

@@ -271,12 +271,13 @@ QString ObjToXML(const TSoapObject& object)
 }
 
 QByteArray ObjToXMLBytes(const TSoapObject& object, std::vector<TSoapSpan>& spans, int substitute,
-                         QByteArrayView substituteText)
+                         QByteArrayView substituteText, TSoapWrittenElements* own, const TSoapObject* reused,
+                         const TSoapWrittenElements* reusedElements, QByteArrayView reusedText)
 {
     try {
         const QString ns = QString::fromLatin1(XmlUnit::RootNamespace);
         return WriteSoapDocument(object, QString::fromLatin1(XmlUnit::RootElement), ns, ns, spans, substitute,
-                                 substituteText);
+                                 substituteText, own, reused, reusedElements, reusedText);
     } catch (...) {
         return QByteArray();
     }

@@ -25,6 +25,7 @@ class xml_node;
 class TRemotable;
 class TSoapObject;
 struct TSoapSpan;
+struct TSoapWrittenElements;
 
 // An element or attribute name without its prefix.
 std::string_view XmlLocalName(const char* name);
@@ -120,9 +121,12 @@ void XMLToObj(const QString& text, TRemotable*& object);
 // their types declare them).
 QString ObjToXML(const TSoapObject& object);
 // ObjToXML's text in UTF-8, with where each element of the object stands in it, the
-// element at substitute (-1: none) written as the text given (as WriteSoapDocument).
+// element at substitute (-1: none) written as the text given, and where the object's own
+// elements stand and an object's elements reused (as WriteSoapDocument).
 QByteArray ObjToXMLBytes(const TSoapObject& object, std::vector<TSoapSpan>& spans, int substitute = -1,
-                         QByteArrayView substituteText = {});
+                         QByteArrayView substituteText = {}, TSoapWrittenElements* own = nullptr,
+                         const TSoapObject* reused = nullptr, const TSoapWrittenElements* reusedElements = nullptr,
+                         QByteArrayView reusedText = {});
 // Raises EXMLError for a text that is no document or does not fit the object.
 void XMLToObj(const QString& text, TSoapObject& object);
 // A new object of the type that Root's first child names, made only when the run time's

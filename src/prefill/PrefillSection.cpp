@@ -242,6 +242,7 @@ struct TWrittenPayload {
     std::shared_ptr<TSoapObject> Payload;
     QByteArray Text;
     std::vector<TSoapSpan> Spans;
+    TSoapWrittenElements Elements;
 };
 TWrittenPayload WrittenPayload;
 
@@ -419,6 +420,19 @@ void StoreFieldList(int field, const QStringList& lines)
 
 void SavePrefillDataToFieldsArray(const X52000& response)
 {
+    using namespace PrefillSectionUnit;
+    // A payload still written as the stored one is taken as that text stands.
+    const TSoapObject* advice = Advice(&response);
+    const TSoapObject* payload = advice ? advice->GetObject(QStringLiteral("ITRData")) : nullptr;
+    const QStringList* stored = GetFieldLst(StoredPayloadField);
+    if (payload && WrittenPayload.Payload && stored && stored->isSharedWith(WrittenPayload.Lines)
+        && SoapWrittenAlike(*payload, *WrittenPayload.Payload)) {
+        std::vector<TSoapSpan> spans;
+        StoreFieldText(StoredResponseField, QString::fromUtf8(ObjToXMLBytes(response, spans, -1, {}, nullptr, payload,
+                                                                            &WrittenPayload.Elements,
+                                                                            WrittenPayload.Text)));
+        return;
+    }
     StoreFieldText(StoredResponseField, ObjToXML(response));
 }
 
@@ -483,7 +497,8 @@ void SaveAnswerPayload(const TSoapObject& payload)
     using namespace PrefillSectionUnit;
     WrittenPayload = {};
     std::vector<TSoapSpan> spans;
-    QByteArray bytes = ObjToXMLBytes(payload, spans);
+    TSoapWrittenElements elements;
+    QByteArray bytes = ObjToXMLBytes(payload, spans, -1, {}, &elements);
     const QString text = QString::fromUtf8(bytes);
     StoreFieldText(StoredPayloadField, text);
     // The stored text is read as a payload, and never beyond the reader's size limit.
@@ -497,7 +512,7 @@ void SaveAnswerPayload(const TSoapObject& payload)
         return;
     ReadSegments[StoredPayloadField] = {*lines, read};
     if (alike)
-        WrittenPayload = {*lines, std::move(read), std::move(bytes), std::move(spans)};
+        WrittenPayload = {*lines, std::move(read), std::move(bytes), std::move(spans), std::move(elements)};
 }
 
 std::shared_ptr<const TSoapObject> ReadMessageSegment(int field)

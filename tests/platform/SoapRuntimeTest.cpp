@@ -435,6 +435,79 @@ TEST(SoapRuntime, AnElementWrittenInOneDocumentIsWrittenAsItStandsInAnother)
     EXPECT_EQ(written.mid(spans[2].Begin, spans[2].End - spans[2].Begin), "<Req>r &amp; &lt;s&gt;</Req>");
 }
 
+TEST(SoapRuntime, AnObjectsElementsWrittenInOneDocumentAreReusedInAnotherOnlyUnderTheirNamespace)
+{
+    using namespace SoapRuntimeTestUnit;
+    auto message = NewMessage();
+    message->SetText("Req", "r");
+    message->SetObject("Child", NewItem());
+    TSoapObject& child = *message->GetObject(QStringLiteral("Child"));
+    child.SetText("Name", "a & b");
+    const QByteArray plain = WriteSoapDocument(*message, "Root", "urn:TestNamespace", "urn:svc/");
+
+    std::vector<TSoapSpan> spans;
+    TSoapWrittenElements own;
+    const QByteArray childDocument =
+        WriteSoapDocument(child, "Root", "urn:TestNamespace", "urn:svc/", spans, -1, {}, &own);
+    EXPECT_EQ(childDocument.mid(own.Span.Begin, own.Span.End - own.Span.Begin), "<Name>a &amp; b</Name>");
+    const auto reusing = [&](const TSoapWrittenElements& elements, const QByteArray& text) {
+        std::vector<TSoapSpan> unused;
+        return WriteSoapDocument(*message, "Root", "urn:TestNamespace", "urn:svc/", unused, -1, {}, nullptr, &child,
+                                 &elements, text);
+    };
+    EXPECT_EQ(reusing(own, childDocument), plain);
+    // The text given is what is written: the caller vouches for it.
+    QByteArray marked = childDocument;
+    marked.replace("a &amp; b", "a &amp; c");
+    EXPECT_EQ(reusing(own, marked), QByteArray(plain).replace("a &amp; b", "a &amp; c"));
+    // Under another namespace, or with a span outside the text, the object is written afresh.
+    TSoapWrittenElements other = own;
+    other.Namespace = "urn:other/";
+    EXPECT_EQ(reusing(other, marked), plain);
+    TSoapWrittenElements outside = own;
+    outside.Span.End = marked.size() + 1;
+    EXPECT_EQ(reusing(outside, marked), plain);
+}
+
+TEST(SoapRuntime, ObjectsAreWrittenAlikeOnlyValueForValue)
+{
+    using namespace SoapRuntimeTestUnit;
+    using TChange = std::function<void(TSoapObject&)>;
+    const auto filled = [] {
+        auto message = NewMessage();
+        message->SetText("Req", "r");
+        message->SetDateTime("When", QDateTime(QDate(2015, 7, 1), QTime(9, 0), Qt::UTC));
+        message->AppendItem("Repeat").SetText("Name", "x");
+        message->AppendTextItem("Texts", "t");
+        message->SetObject("Child", NewItem());
+        return message;
+    };
+    const struct {
+        const char* Name;
+        TChange Change;
+        bool Alike;
+    } cases[] = {
+        {"unchanged", [](TSoapObject&) {}, true},
+        {"text", [](TSoapObject& m) { m.SetText("Req", "s"); }, false},
+        {"number", [](TSoapObject& m) { m.SetNumber("Colour", 2); }, false},
+        {"date", [](TSoapObject& m) { m.SetDateTime("When", QDateTime(QDate(2015, 7, 2), QTime(9, 0), Qt::UTC)); }, false},
+        {"nil", [](TSoapObject& m) { m.SetNil("Maybe"); }, false},
+        {"item added", [](TSoapObject& m) { m.AppendItem("Repeat").SetText("Name", "y"); }, false},
+        {"item changed", [](TSoapObject& m) { m.ItemAt("Repeat", 0).SetText("Name", "z"); }, false},
+        {"text item", [](TSoapObject& m) { m.AppendTextItem("Texts", "u"); }, false},
+        {"nested", [](TSoapObject& m) { m.GetObject(QStringLiteral("Child"))->SetText("Name", "n"); }, false},
+        {"nested removed", [](TSoapObject& m) { m.SetObject("Child", nullptr); }, false},
+    };
+    const auto base = filled();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto changed = filled();
+        c.Change(*changed);
+        EXPECT_EQ(SoapWrittenAlike(*base, *changed), c.Alike);
+        EXPECT_EQ(SoapWrittenAlike(*changed, *base), c.Alike);
+    }
+}
+
 TEST(SoapRuntime, DatesAreWrittenAsTheirInstantInUtc)
 {
     using namespace SoapRuntimeTestUnit;

@@ -10,6 +10,7 @@
 #include "core/ReviewLabels.h"
 #include "core/XMLInterfaceToFieldsArray.h"
 #include "core/XMLResource.h"
+#include "core/Xml.h"
 
 #include <QtCore/QMap>
 
@@ -94,6 +95,24 @@ public:
     }
 };
 QARN_REGISTER_PREFILL_CLASS(TProbeInformation);
+
+// Adds a payment to the run's own response while it is applied, as kept previous data does.
+class TChangingPrefill : public TPrefillSection, public IPrefill {
+public:
+    TPrefillStatus ErrorExists(const QString&, QString&) const override { return psDataDownloaded; }
+    QString Compare() override { return QString(); }
+    void Prefill() override
+    {
+        TSoapObject& entry = ResponsePayload(FPrefillResponse)->AppendItem(QStringLiteral("TaxablePayments"));
+        std::unique_ptr<TSoapObject> name = NewPrefillObject(QStringLiteral("StringItemType"));
+        name->SetText(QStringLiteral("Value"), QStringLiteral("Added"));
+        entry.SetObject(QStringLiteral("PayerName"), std::move(name));
+    }
+    void RemovePrefilledData() override {}
+    TPrefillStatus PrefillStatus(const X52000*) override { return psDataDownloaded; }
+    void KeepPreviousData(X52000*) override {}
+};
+QARN_REGISTER_PREFILL_CLASS(TChangingPrefill);
 
 namespace PrefillRunTestUnit {
 
@@ -303,6 +322,20 @@ TEST_F(PrefillRunTest, AFailingItemIsMarkedAndTheWalkGoesOnAndStores)
     for (const char* line : {"|INFO|PREFILLING|Prefilling (Item A)", "|INFO|PREFILLING|Prefilling (Item D)",
                              "|INFO|PREFILLING|Prefilling (Item E)", "|ERROR|PREFILLING|ErrorExists failed"})
         EXPECT_TRUE(log.contains(QLatin1String(line))) << line;
+}
+
+TEST_F(PrefillRunTest, TheStoredResponseIsTheResponseAsItStandsAfterTheWalk)
+{
+    for (const bool changing : {false, true}) {
+        SCOPED_TRACE(changing ? "changed by an item" : "unchanged");
+        StoreConfig({ConfigEntry(changing ? "TChangingPrefill" : "TRecordingPrefill", "A")});
+        Scripts()["A"] = {1, 1, false, false};
+        auto response = Response(3);
+        PrefillData(*response);
+        EXPECT_EQ(GetFieldLstAsStr(StoredResponseField), ObjToXML(*response));
+        EXPECT_EQ(LoadPrefillDataFromFieldsArray()->GetObject("X52002")->GetObject("ITRData")->ItemCount("TaxablePayments"),
+                  changing ? 4 : 3);
+    }
 }
 
 TEST_F(PrefillRunTest, InformationOnlyFlags)

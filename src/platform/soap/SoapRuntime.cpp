@@ -310,6 +310,12 @@ public:
     std::vector<TSoapSpan>* Spans = nullptr;
     int Substitute = -1;
     QByteArrayView SubstituteText;
+    // Where the root's elements are written; an object whose elements are taken as
+    // written before, under that namespace.
+    TSoapSpan* RootElements = nullptr;
+    const TSoapObject* Reused = nullptr;
+    std::string_view ReusedNs;
+    QByteArrayView ReusedText;
 
     // The element of an object: its start tag (with xmlns when declareNs), the object's
     // attributes, its elements and the end tag.
@@ -324,7 +330,12 @@ public:
         });
         const size_t open = FOut.size();
         FOut.push_back('>');
-        WriteObject(object, ns);
+        if (&object == Reused && ns == ReusedNs)
+            FOut.append(ReusedText.data(), size_t(ReusedText.size()));
+        else
+            WriteObject(object, ns);
+        if (&object == Root && RootElements)
+            *RootElements = {qsizetype(open + 1), qsizetype(FOut.size())};
         EndTag(name, open);
     }
 
@@ -1193,12 +1204,15 @@ QByteArray WriteSoapDocument(const TSoapObject& object, const QString& root, con
 
 QByteArray WriteSoapDocument(const TSoapObject& object, const QString& root, const QString& rootNamespace,
                              const QString& serviceNamespace, std::vector<TSoapSpan>& spans, int substitute,
-                             QByteArrayView substituteText)
+                             QByteArrayView substituteText, TSoapWrittenElements* own, const TSoapObject* reused,
+                             const TSoapWrittenElements* reusedElements, QByteArrayView reusedText)
 {
     using namespace SoapRuntimeUnit;
     const std::string rootName = Std(root);
     const std::string rootNs = Std(rootNamespace);
     std::string out(Declaration);
+    // The text reused is most of a large document.
+    out.reserve(out.size() + size_t(reusedText.size()));
     AppendStartTag(out, rootName.c_str(), {{"xmlns", rootNs}, {"xmlns:xsd", XsdNs}, {"xmlns:xsi", XsiNs}});
     TWriter writer(serviceNamespace, out);
     spans.assign(size_t(object.Type().ElementCount()), TSoapSpan());
@@ -1207,6 +1221,17 @@ QByteArray WriteSoapDocument(const TSoapObject& object, const QString& root, con
     writer.Substitute = substitute;
     writer.SubstituteText = substituteText;
     const std::string ns = writer.ObjectNamespace(object, Std(serviceNamespace));
+    if (own) {
+        own->Namespace = ns;
+        writer.RootElements = &own->Span;
+    }
+    const TSoapSpan reusedSpan = reusedElements ? reusedElements->Span : TSoapSpan();
+    if (reused && reused != &object && reusedElements && reusedSpan.Begin >= 0 && reusedSpan.Begin <= reusedSpan.End
+        && reusedSpan.End <= reusedText.size()) {
+        writer.Reused = reused;
+        writer.ReusedNs = reusedElements->Namespace;
+        writer.ReusedText = reusedText.sliced(reusedSpan.Begin, reusedSpan.End - reusedSpan.Begin);
+    }
     writer.WriteObjectElement(object.Type().Name, ns, ns != rootNs, object);
     out += "</" + rootName + ">";
     return Bytes(out);
@@ -1334,6 +1359,66 @@ void SoapFree(void* memory) noexcept
         Release(head->Block);
     else
         std::free(head);
+}
+
+namespace SoapRuntimeUnit {
+
+bool SameText(const QString& a, const QString& b)
+{
+    // A copy mostly shares its texts with what it was copied from.
+    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}
+
+// Only what the writer reads of the element's kind is compared.
+bool ValuesWrittenAlike(const TSoapElement& element, const TSoapValue& a, const TSoapValue& b)
+{
+    if (a.Specified != b.Specified || a.Nil != b.Nil)
+        return false;
+    switch (element.Kind) {
+    case TSoapKind::Object:
+        return !a.Object == !b.Object && (!a.Object || SoapWrittenAlike(*a.Object, *b.Object));
+    case TSoapKind::List:
+        if (a.Items.size() != b.Items.size() || a.TextItems.size() != b.TextItems.size())
+            return false;
+        for (size_t i = 0; i < a.Items.size(); ++i)
+            if (!a.Items[i] != !b.Items[i] || (a.Items[i] && !SoapWrittenAlike(*a.Items[i], *b.Items[i])))
+                return false;
+        for (qsizetype i = 0; i < a.TextItems.size(); ++i)
+            if (!SameText(a.TextItems.at(i), b.TextItems.at(i)))
+                return false;
+        return true;
+    case TSoapKind::Text:
+    case TSoapKind::Decimal:
+        return SameText(a.Text, b.Text);
+    case TSoapKind::DateTime:
+        return a.When == b.When && a.When.isValid() == b.When.isValid() && a.When.timeSpec() == b.When.timeSpec();
+    default:
+        return a.Number == b.Number && SameText(a.Text, b.Text);
+    }
+}
+
+} // namespace SoapRuntimeUnit
+
+bool SoapWrittenAlike(const TSoapObject& a, const TSoapObject& b)
+{
+    if (&a == &b)
+        return true;
+    if (&a.Type() != &b.Type())
+        return false;
+    const TSoapType& type = a.Type();
+    int index = 0;
+    bool alike = true;
+    // The type's elements, its bases' first, as the writer walks them.
+    const auto walk = [&](const auto& self, const TSoapType& declaring) -> void {
+        if (declaring.Base)
+            self(self, *declaring.Base);
+        for (const TSoapElement& element : declaring.Elements) {
+            alike = alike && SoapRuntimeUnit::ValuesWrittenAlike(element, a.Value(index), b.Value(index));
+            ++index;
+        }
+    };
+    walk(walk, type);
+    return alike;
 }
 
 std::unique_ptr<TSoapObject> CopyAsReadBack(const TSoapObject& object, bool* writtenAlike)

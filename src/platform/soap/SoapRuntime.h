@@ -191,9 +191,24 @@ struct TSoapSpan {
 // The same document, with where each element of the object stands in it (one span per
 // element, by index); the element at substitute (-1: none) is written as the text given:
 // that element as another document of the same type and namespaces holds it.
+// One object's elements as a document holds them: the text between the object's tags,
+// written under the default namespace Namespace.
+struct TSoapWrittenElements {
+    std::string Namespace;
+    TSoapSpan Span;
+};
+// The same again; own (when given) learns where the object's own elements stand, and the
+// elements of reused (when given) are taken as reusedText holds them wherever that very
+// object's elements fall under the same namespace: the caller vouches that they are
+// still written so (see SoapWrittenAlike).
 QByteArray WriteSoapDocument(const TSoapObject& object, const QString& root, const QString& rootNamespace,
                              const QString& serviceNamespace, std::vector<TSoapSpan>& spans, int substitute,
-                             QByteArrayView substituteText);
+                             QByteArrayView substituteText, TSoapWrittenElements* own = nullptr,
+                             const TSoapObject* reused = nullptr, const TSoapWrittenElements* reusedElements = nullptr,
+                             QByteArrayView reusedText = {});
+// Whether the writer writes the two objects' elements alike, value for value (false
+// where it cannot tell cheaply).
+bool SoapWrittenAlike(const TSoapObject& a, const TSoapObject& b);
 // A new object of the type that names root's first child, when the registry holds that
 // type; nullptr otherwise. Raises ESoapError as ReadSoapDocument.
 std::unique_ptr<TSoapObject> ReadRegisteredSoapDocument(const QByteArray& text);

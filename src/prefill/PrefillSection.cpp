@@ -243,6 +243,10 @@ struct TWrittenPayload {
     QByteArray Text;
     std::vector<TSoapSpan> Spans;
     TSoapWrittenElements Elements;
+    // The payload written, and the change count once its copy was made: while the count
+    // stands, that very payload still writes as its text.
+    const TSoapObject* Source = nullptr;
+    uint64_t Changes = 0;
 };
 TWrittenPayload WrittenPayload;
 
@@ -425,8 +429,9 @@ void SavePrefillDataToFieldsArray(const X52000& response)
     const TSoapObject* advice = Advice(&response);
     const TSoapObject* payload = advice ? advice->GetObject(QStringLiteral("ITRData")) : nullptr;
     const QStringList* stored = GetFieldLst(StoredPayloadField);
+    const bool unchanged = payload == WrittenPayload.Source && SoapChangeCount() == WrittenPayload.Changes;
     if (payload && WrittenPayload.Payload && stored && stored->isSharedWith(WrittenPayload.Lines)
-        && SoapWrittenAlike(*payload, *WrittenPayload.Payload)) {
+        && (unchanged || SoapWrittenAlike(*payload, *WrittenPayload.Payload))) {
         std::vector<TSoapSpan> spans;
         StoreFieldText(StoredResponseField, QString::fromUtf8(ObjToXMLBytes(response, spans, -1, {}, nullptr, payload,
                                                                             &WrittenPayload.Elements,
@@ -512,7 +517,8 @@ void SaveAnswerPayload(const TSoapObject& payload)
         return;
     ReadSegments[StoredPayloadField] = {*lines, read};
     if (alike)
-        WrittenPayload = {*lines, std::move(read), std::move(bytes), std::move(spans), std::move(elements)};
+        WrittenPayload = {*lines,    std::move(read), std::move(bytes), std::move(spans), std::move(elements),
+                          &payload, SoapChangeCount()};
 }
 
 std::shared_ptr<const TSoapObject> ReadMessageSegment(int field)

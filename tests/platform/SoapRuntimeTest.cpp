@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 namespace SoapRuntimeTestUnit {
 
@@ -505,6 +506,38 @@ TEST(SoapRuntime, ObjectsAreWrittenAlikeOnlyValueForValue)
         c.Change(*changed);
         EXPECT_EQ(SoapWrittenAlike(*base, *changed), c.Alike);
         EXPECT_EQ(SoapWrittenAlike(*changed, *base), c.Alike);
+    }
+}
+
+TEST(SoapRuntime, EveryWayOfChangingAnObjectIsCountedAndReadingIsNot)
+{
+    using namespace SoapRuntimeTestUnit;
+    using TUse = std::function<void(TSoapObject&)>;
+    const struct {
+        const char* Name;
+        TUse Use;
+        bool Counted;
+    } cases[] = {
+        {"reading", [](TSoapObject& m) { (void)std::as_const(m).Value(2); (void)m.GetText("Req"); (void)m.GetObject(QStringLiteral("Child")); }, false},
+        {"writing", [](TSoapObject& m) { (void)WriteSoapDocument(m, "Root", "urn:TestNamespace", "urn:svc/"); }, false},
+        {"text", [](TSoapObject& m) { m.SetText("Req", "x"); }, true},
+        {"number", [](TSoapObject& m) { m.SetNumber("Colour", 1); }, true},
+        {"nil", [](TSoapObject& m) { m.SetNil("Maybe"); }, true},
+        {"item", [](TSoapObject& m) { m.AppendItem("Repeat"); }, true},
+        {"nested object", [](TSoapObject& m) { m.GetObject(QStringLiteral("Child"))->SetText("Name", "n"); }, true},
+        {"value slot", [](TSoapObject& m) { m.Value(2).Text = "y"; }, true},
+        {"moved from", [](TSoapObject& m) { TSoapObject taken(std::move(m)); }, true},
+        {"moved onto", [](TSoapObject& m) { m = TSoapObject(MessageType()); }, true},
+        {"read into", [](TSoapObject& m) { ReadSoapDocument(WriteSoapDocument(m, "Root", "urn:TestNamespace", "urn:svc/"), m); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto message = NewMessage();
+        message->SetObject("Child", NewItem());
+        message->GetObject(QStringLiteral("Child"))->SetText("Name", "c");
+        const uint64_t before = SoapChangeCount();
+        c.Use(*message);
+        EXPECT_EQ(SoapChangeCount() != before, c.Counted);
     }
 }
 

@@ -17,6 +17,13 @@
 
 namespace SoapRuntimeUnit {
 
+std::atomic<uint64_t> changeCount{0};
+
+struct TFill {
+    static TSoapValue& Value(TSoapObject& object, int index) { return object.FValues.at(size_t(index)); }
+};
+
+
 const char* const EnvelopeNs = "http://schemas.xmlsoap.org/soap/envelope/";
 const char* const XsiNs = "http://www.w3.org/2001/XMLSchema-instance";
 const char* const XsdNs = "http://www.w3.org/2001/XMLSchema";
@@ -576,7 +583,7 @@ void ReadObject(const pugi::xml_node& node, TSoapObject& object)
     for (pugi::xml_attribute attribute = node.first_attribute(); attribute; attribute = attribute.next_attribute()) {
         const int index = IndexOfName(type, attribute.name());
         if (index >= 0 && type.ElementAt(index).Attribute)
-            ReadScalar(type.ElementAt(index), Q(attribute.value()), object.Value(index));
+            ReadScalar(type.ElementAt(index), Q(attribute.value()), TFill::Value(object, index));
     }
     for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
         if (child.type() != pugi::node_element)
@@ -587,7 +594,7 @@ void ReadObject(const pugi::xml_node& node, TSoapObject& object)
         const TSoapElement& element = type.ElementAt(index);
         if (element.Attribute)
             continue;
-        TSoapValue& value = object.Value(index);
+        TSoapValue& value = TFill::Value(object, index);
         if (IsNilNode(child)) {
             value.Specified = true;
             value.Nil = true;
@@ -822,7 +829,7 @@ public:
                     return false;
                 continue;
             }
-            if (!CopyValue(element, value, to.Value(index)))
+            if (!CopyValue(element, value, TFill::Value(to, index)))
                 return false;
         }
         return true;
@@ -1039,13 +1046,25 @@ TSoapObject::TSoapObject(const TSoapType& type) : FType(&type), FValues(size_t(t
 
 TSoapObject::~TSoapObject() = default;
 
+uint64_t SoapChangeCount()
+{
+    return SoapRuntimeUnit::changeCount.load(std::memory_order_relaxed);
+}
+
+void NoteSoapChange() noexcept
+{
+    SoapRuntimeUnit::changeCount.fetch_add(1, std::memory_order_relaxed);
+}
+
 TSoapObject::TSoapObject(TSoapObject&& other) noexcept : FType(other.FType), FValues(std::move(other.FValues))
 {
+    NoteSoapChange();
     other.FValues = decltype(FValues)(size_t(other.FType->ElementCount()));
 }
 
 TSoapObject& TSoapObject::operator=(TSoapObject&& other) noexcept
 {
+    NoteSoapChange();
     if (this != &other) {
         FType = other.FType;
         FValues = std::move(other.FValues);
@@ -1192,6 +1211,7 @@ void ReadSoapResponse(const QByteArray& envelope, TSoapObject& message, bool wra
         node = FirstElement(node);
     if (!node)
         throw ESoapError(QStringLiteral("Invalid file format"));
+    NoteSoapChange();
     ReadObject(node, message);
 }
 
@@ -1240,7 +1260,9 @@ QByteArray WriteSoapDocument(const TSoapObject& object, const QString& root, con
 void ReadSoapDocument(const QByteArray& text, TSoapObject& object)
 {
     pugi::xml_document doc;
-    SoapRuntimeUnit::ReadObject(SoapRuntimeUnit::DocumentObject(text, doc), object);
+    const pugi::xml_node node = SoapRuntimeUnit::DocumentObject(text, doc);
+    NoteSoapChange();
+    SoapRuntimeUnit::ReadObject(node, object);
 }
 
 std::unique_ptr<TSoapObject> ReadRegisteredSoapDocument(const QByteArray& text)
@@ -1426,6 +1448,7 @@ std::unique_ptr<TSoapObject> CopyAsReadBack(const TSoapObject& object, bool* wri
     if (!object.Type().Create)
         return nullptr;
     const SoapRuntimeUnit::TBlockScope blocks;
+    NoteSoapChange();
     std::unique_ptr<TSoapObject> copy = object.Type().Create();
     SoapRuntimeUnit::TReadBack readBack;
     if (&copy->Type() != &object.Type() || !readBack.Copy(object, *copy))

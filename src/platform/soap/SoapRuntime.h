@@ -118,6 +118,15 @@ struct TSoapAllocator {
     bool operator==(const TSoapAllocator<U>&) const noexcept { return true; }
 };
 
+namespace SoapRuntimeUnit {
+struct TFill;
+}
+
+// Counts the changes made to message objects' values, on every thread: an object's text
+// written when the count stood at some figure still holds while the count stands there.
+uint64_t SoapChangeCount();
+void NoteSoapChange() noexcept;
+
 class TSoapObject {
 public:
     static void* operator new(std::size_t size) { return SoapAllocate(size); }
@@ -153,7 +162,11 @@ public:
     QList<QString> TextItems(const QString& name) const;
     void AppendTextItem(const QString& name, const QString& value);
 
-    TSoapValue& Value(int index) { return FValues.at(size_t(index)); }
+    TSoapValue& Value(int index)
+    {
+        NoteSoapChange();
+        return FValues.at(size_t(index));
+    }
     const TSoapValue& Value(int index) const { return FValues.at(size_t(index)); }
 
 protected:
@@ -161,6 +174,8 @@ protected:
     int IndexOf(QLatin1String name) const;
 
 private:
+    // The reader and the read-back copy fill new objects without counting each value.
+    friend struct SoapRuntimeUnit::TFill;
     const TSoapType* FType;
     std::vector<TSoapValue, TSoapAllocator<TSoapValue>> FValues;
 };

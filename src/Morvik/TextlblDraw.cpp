@@ -36,29 +36,65 @@ constexpr double IconExtraWidth = 15;
 constexpr int AlwaysShownSection = 999;
 
 // Every layout pass and every paint of a label measures the same words again, and
-// shaping them is the dearest part of a page's labels: each font's words are measured once.
+// shaping them is the dearest part of a page's labels: each font's words are measured
+// once, and its line height looked up once.
+struct TFontMeasures {
+    QHash<QString, double> widths;
+    double height = -1;
+};
+
+struct TMeasureCache {
+    QHash<QString, TFontMeasures> byFont; // by the font's key
+    // A label reads run after run in one font: comparing a font with the last one costs
+    // less than naming it.
+    QFont lastFont;
+    TFontMeasures* last = nullptr;
+    qsizetype widthCount = 0;
+};
+
+TMeasureCache& MeasureCache()
+{
+    // Never destroyed: it holds a font, which must not outlive the font database at exit.
+    static TMeasureCache* const cache = new TMeasureCache;
+    return *cache;
+}
+
+TFontMeasures& MeasuresOf(const QFont& font)
+{
+    TMeasureCache& cache = MeasureCache();
+    if (cache.last && font == cache.lastFont)
+        return *cache.last;
+    TFontMeasures& measures = cache.byFont[font.key()];
+    cache.lastFont = font;
+    cache.last = &measures;
+    return measures;
+}
+
 double TextWidth(const QFont& font, const QString& text)
 {
     constexpr qsizetype MaxWidths = 20000;
-    static QHash<QString, QHash<QString, double>> widthsOfFont;
-    static qsizetype count = 0;
-    QHash<QString, double>& widths = widthsOfFont[font.key()];
-    if (const auto found = widths.constFind(text); found != widths.cend())
+    TMeasureCache& cache = MeasureCache();
+    QHash<QString, double>* widths = &MeasuresOf(font).widths;
+    if (const auto found = widths->constFind(text); found != widths->cend())
         return found.value();
-    if (count >= MaxWidths) {
-        widthsOfFont.clear();
-        count = 0;
-        return TextWidth(font, text);
+    if (cache.widthCount >= MaxWidths) {
+        cache.byFont.clear();
+        cache.last = nullptr;
+        cache.widthCount = 0;
+        widths = &MeasuresOf(font).widths;
     }
     const double width = QFontMetricsF(font).horizontalAdvance(text);
-    widths.insert(text, width);
-    ++count;
+    widths->insert(text, width);
+    ++cache.widthCount;
     return width;
 }
 
 double LineHeight(const QFont& font)
 {
-    return QFontMetricsF(font).height();
+    TFontMeasures& measures = MeasuresOf(font);
+    if (measures.height < 0)
+        measures.height = QFontMetricsF(font).height();
+    return measures.height;
 }
 
 // Reads at most chars characters of the argument as a number.
@@ -574,8 +610,8 @@ void TTextLbl::TextOut(QPainter* painter, const QString& text, double x, double 
 {
     painter->setFont(font);
     painter->setPen(QColor::fromRgba(colour));
-    const QFontMetricsF metrics(font);
-    const QRectF box(x, y - TextlblDrawUnit::TextRaise, metrics.horizontalAdvance(text) + 2, metrics.height());
+    const QRectF box(x, y - TextlblDrawUnit::TextRaise, TextlblDrawUnit::TextWidth(font, text) + 2,
+                     TextlblDrawUnit::LineHeight(font));
     painter->drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, text);
 }
 

@@ -571,7 +571,9 @@ std::unique_ptr<TSoapObject> LoadMessageSegment(int field)
 void InstallPrefillSegmentStore()
 {
     using namespace PrefillSectionUnit;
-    RegisterPrefillTypes();
+    // The segments are read by their known types (NewPrefillObject builds the table at its
+    // first use); only a read by registered name needs RegisterPrefillTypes, and the
+    // pre-fill run registers them itself, so the program's start is spared it.
     TPrefillResponseHooks& hooks = PrefillResponseHooks();
     hooks.StoredClientFamilyName = StoredFamilyName;
     hooks.SegmentLoads = [](int field) {

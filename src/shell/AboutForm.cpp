@@ -163,8 +163,6 @@ void TAboutForm::CreateParts()
 void TAboutForm::FormCreate()
 {
     using namespace AboutFormUnit;
-    Image1->setPixmap(ResourceImage(QStringLiteral("KVOINLINE")));
-    Image2->setPixmap(ResourceImage(QStringLiteral("QARNICON")));
     if (!FShowAsSplash)
         return;
     SetVariables();
@@ -218,6 +216,11 @@ QString TAboutForm::KeptMemoryMB()
 
 void TAboutForm::showEvent(QShowEvent* event)
 {
+    // Decoded when first shown: a splash cut short before it appears never needs them.
+    if (Image1->pixmap().isNull())
+        Image1->setPixmap(AboutFormUnit::ResourceImage(QStringLiteral("KVOINLINE")));
+    if (Image2->pixmap().isNull())
+        Image2->setPixmap(AboutFormUnit::ResourceImage(QStringLiteral("QARNICON")));
     QDialog::showEvent(event);
     SetVariables();
 }

@@ -180,26 +180,26 @@ void AssignMnemonics(const QList<QAction*>& actions)
         if (action->isSeparator())
             continue;
         const QString caption = MenuItemCaption(action);
-        QList<QChar> candidates;
-        const QString preferred = action->property(preferredMnemonicProperty).toString();
-        if (preferred.size() == 1)
-            candidates << preferred.at(0).toLower();
-        for (int i = 0; i < caption.size(); ++i) {
-            if (caption.at(i).isLetterOrNumber() && (i == 0 || caption.at(i - 1).isSpace()))
-                candidates << caption.at(i).toLower();
-        }
-        for (const QChar c : caption) {
-            if (c.isLetterOrNumber())
-                candidates << c.toLower();
-        }
         QChar key;
-        for (const QChar c : candidates) {
+        // Candidates in order of preference; the first that is free is taken.
+        const auto take = [&](QChar c) {
             // An item whose caption comes at run time (the mode switch) keeps the model's key.
-            const bool inCaption = caption.isEmpty() || caption.contains(c, Qt::CaseInsensitive);
-            if (c.unicode() < 128 && !used.contains(c) && inCaption) {
-                key = c;
-                break;
-            }
+            if (c.unicode() >= 128 || used.contains(c))
+                return false;
+            if (!caption.isEmpty() && !caption.contains(c, Qt::CaseInsensitive))
+                return false;
+            key = c;
+            return true;
+        };
+        const QString preferred = action->property(preferredMnemonicProperty).toString();
+        bool taken = preferred.size() == 1 && take(preferred.at(0).toLower());
+        for (int i = 0; i < caption.size() && !taken; ++i) {
+            if (caption.at(i).isLetterOrNumber() && (i == 0 || caption.at(i - 1).isSpace()))
+                taken = take(caption.at(i).toLower());
+        }
+        for (int i = 0; i < caption.size() && !taken; ++i) {
+            if (caption.at(i).isLetterOrNumber())
+                taken = take(caption.at(i).toLower());
         }
         if (!key.isNull())
             used.append(key);

@@ -193,8 +193,10 @@ const TNavigationAction::TMethodEntry* TNavigationAction::GetMethodAddress(const
 {
     if (name.isEmpty())
         return nullptr;
+    // One lookup per menu item while the main window is made: names of another length
+    // cannot match, and are passed over without comparing them letter by letter.
     for (const TMethodEntry& entry : NavigationActionUnit::Methods()) {
-        if (entry.Name.compare(name, Qt::CaseInsensitive) == 0)
+        if (entry.Name.size() == name.size() && entry.Name.compare(name, Qt::CaseInsensitive) == 0)
             return &entry;
     }
     return nullptr;

@@ -2,8 +2,11 @@
 
 #include "core/XMLResource.h"
 
+#include <QtCore/QHash>
+
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <cstring>
 #include <memory>
 
@@ -13,8 +16,18 @@ constexpr int SlotCount = TScreenItem::MaxPageIndex + 1;
 constexpr int QuestionCount = 100;
 constexpr uint32_t Black = 0xFF000000u;
 
+// A page's Screen element and the DefaultBanner of its section, made into an entry the
+// first time the page is looked up: a start shows one page of over six hundred.
+struct TPendingScreen {
+    pugi::xml_node Screen;
+    pugi::xml_node DefaultBanner;
+};
+
 struct TRegistry {
-    std::array<std::unique_ptr<TScreenItem>, SlotCount> Slots;
+    std::array<std::unique_ptr<TScreenItem>, SlotCount> Slots; // the entries made so far
+    std::bitset<SlotCount> Occupied;
+    QHash<int, TPendingScreen> Pending;
+    TQarnXMLNode Definition; // keeps the pending elements' document
     int LowestPageIndex = -1;
     int HighestPageIndex = -1;
     int MaxQuestion = 0;
@@ -47,6 +60,9 @@ void Clear(TRegistry& registry)
 {
     for (auto& slot : registry.Slots)
         slot.reset();
+    registry.Occupied.reset();
+    registry.Pending.clear();
+    registry.Definition = TQarnXMLNode();
     registry.LowestPageIndex = -1;
     registry.HighestPageIndex = -1;
     registry.MaxQuestion = 0;
@@ -59,7 +75,7 @@ void DeriveBounds(TRegistry& registry)
 {
     int previous = -1;
     for (int page = 0; page < SlotCount; ++page) {
-        if (!registry.Slots[page])
+        if (!registry.Occupied[page])
             continue;
         if (registry.LowestPageIndex < 0)
             registry.LowestPageIndex = page;
@@ -77,12 +93,12 @@ void DeriveBounds(TRegistry& registry)
 
 // Builds one entry from a Screen element and the DefaultBanner of its section. Straight
 // on the parser's nodes: the definition has over six hundred screens and is read before
-// the first page shows.
+// the first page shows, and each page's entry is made at its first lookup.
 struct TScreenItemBuilder {
     static std::unique_ptr<TScreenItem> Build(pugi::xml_node screen, pugi::xml_node defaultBanner)
     {
         auto item = std::make_unique<TScreenItem>();
-        item->FPageIndex = ToIntOrZero(Utf8(screen.attribute("pageIndex").value()));
+        item->FPageIndex = PageIndexOf(screen);
         item->FScreenType = Text(screen.child("ClassName"));
         item->FHelpTopicId = ToIntOrZero(Text(screen.child("HelpTopicId")));
 
@@ -110,6 +126,8 @@ struct TScreenItemBuilder {
         item->FNoButtonVisible = HasButton(buttons, "No");
         return item;
     }
+
+    static int PageIndexOf(pugi::xml_node screen) { return ToIntOrZero(Utf8(screen.attribute("pageIndex").value())); }
 
 private:
     static QString Utf8(const char* text) { return QString::fromUtf8(text); }
@@ -174,16 +192,17 @@ void TScreenItem::LoadDefinition(const TQarnXMLResource& definition)
     ScreenRegistryUnit::Clear(registry);
     registry.Loaded = true;
 
-    const pugi::xml_node sections = definition.FindNode(QStringLiteral("Sections")).Raw();
+    registry.Definition = definition.FindNode(QStringLiteral("Sections"));
+    const pugi::xml_node sections = registry.Definition.Raw();
     for (pugi::xml_node section = sections.child("Section"); section; section = section.next_sibling("Section")) {
         const pugi::xml_node defaultBanner = section.child("DefaultBanner");
         for (pugi::xml_node screen = section.child("Screen"); screen; screen = screen.next_sibling("Screen")) {
-            std::unique_ptr<TScreenItem> item = ScreenRegistryUnit::TScreenItemBuilder::Build(screen, defaultBanner);
-            const int page = item->PageIndex();
+            const int page = ScreenRegistryUnit::TScreenItemBuilder::PageIndexOf(screen);
             if (page < 0 || page > MaxPageIndex)
                 continue;
             // A later screen of the same page replaces the earlier one.
-            registry.Slots[page] = std::move(item);
+            registry.Occupied.set(page);
+            registry.Pending.insert(page, {screen, defaultBanner});
         }
     }
     ScreenRegistryUnit::DeriveBounds(registry);
@@ -200,7 +219,14 @@ const TScreenItem* TScreenItem::FindByPageIndex(int pageIndex)
 {
     if (pageIndex < 0 || pageIndex > MaxPageIndex)
         return nullptr;
-    return ScreenRegistryUnit::LoadedRegistry().Slots[pageIndex].get();
+    ScreenRegistryUnit::TRegistry& registry = ScreenRegistryUnit::LoadedRegistry();
+    std::unique_ptr<TScreenItem>& slot = registry.Slots[pageIndex];
+    if (!slot && registry.Occupied[pageIndex]) {
+        const auto pending = registry.Pending.constFind(pageIndex);
+        slot = ScreenRegistryUnit::TScreenItemBuilder::Build(pending->Screen, pending->DefaultBanner);
+        registry.Pending.erase(pending);
+    }
+    return slot.get();
 }
 
 int TScreenItem::MaximumQuestionCount()
@@ -230,7 +256,7 @@ int TScreenItem::FindNextPageIndex(int pageIndex)
     const ScreenRegistryUnit::TRegistry& registry = ScreenRegistryUnit::LoadedRegistry();
     // Only slots of the table are looked at, whatever index the caller passes.
     for (int page = std::max(pageIndex + 1, 0); page <= registry.HighestPageIndex; ++page) {
-        if (registry.Slots[page])
+        if (registry.Occupied[page])
             return page;
     }
     return pageIndex;
@@ -247,7 +273,7 @@ int TScreenItem::FindPreviousPageIndex(int pageIndex)
     if (registry.LowestPageIndex < 0)
         return pageIndex;
     for (int page = std::min(pageIndex - 1, MaxPageIndex); page >= registry.LowestPageIndex; --page) {
-        if (registry.Slots[page])
+        if (registry.Occupied[page])
             return page;
     }
     return pageIndex;

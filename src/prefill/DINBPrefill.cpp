@@ -19,7 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
+#include <vector>
 
 namespace DINBPrefillUnit {
 
@@ -270,17 +270,27 @@ struct TSummary {
 };
 
 // While the grids are filled, each summary is read once; otherwise afresh per row.
-std::unordered_map<const TSoapObject*, TSummary>* ReadSummaries = nullptr;
+// The summaries read, in the order of their entries: each grid asks for them in that
+// order, so the next one asked for is found without a search.
+struct TReadSummaries {
+    const QList<const TSoapObject*>* Entries = nullptr;
+    std::vector<TSummary> Read;
+    qsizetype Next = 0;
+};
+TReadSummaries* ReadSummaries = nullptr;
 
 template <typename TBuild>
 QStringList WithSummary(const TSoapObject& e, TBuild build)
 {
-    if (!ReadSummaries)
-        return build(TSummary(e));
-    auto known = ReadSummaries->find(&e);
-    if (known == ReadSummaries->end())
-        known = ReadSummaries->emplace(&e, TSummary(e)).first;
-    return build(known->second);
+    if (ReadSummaries) {
+        TReadSummaries& read = *ReadSummaries;
+        const qsizetype count = qsizetype(read.Read.size());
+        if (read.Next >= count)
+            read.Next = 0;
+        if (read.Next < count && read.Entries->at(read.Next) == &e)
+            return build(read.Read[size_t(read.Next++)]);
+    }
+    return build(TSummary(e));
 }
 
 const QString Y = QStringLiteral("Y");
@@ -466,13 +476,14 @@ void TDINBPrefill::Prefill()
     RemovePrefilledData();
     CalcHooks().CalcTotals();
     const QList<const TSoapObject*> placeable = PlaceableEntries();
-    std::unordered_map<const TSoapObject*, TSummary> summaries;
-    summaries.reserve(size_t(placeable.size()));
+    TReadSummaries summaries;
+    summaries.Entries = &placeable;
+    summaries.Read.reserve(size_t(placeable.size()));
     // Every placed summary is read for the first grid's rows; read here, in the same
     // order, memory is fetched ahead.
     for (qsizetype i = 0; i < placeable.size(); ++i) {
         FetchAhead(placeable, i);
-        summaries.emplace(placeable.at(i), TSummary(*placeable.at(i)));
+        summaries.Read.emplace_back(*placeable.at(i));
     }
     ReadSummaries = &summaries;
     const auto forget = qScopeGuard([] { DINBPrefillUnit::ReadSummaries = nullptr; });

@@ -587,6 +587,7 @@ void TDINBPrefill::PrefillY7()
     // Nothing in the loop hides a label once shown.
     bool labelsShown = false;
     for (int j = 1; j <= n; ++j) {
+        FetchAhead(annuities, j - 1);
         const TSoapObject& summary = *annuities.at(j - 1);
         try {
             CreateWorksheet(AnnuityKind, j);

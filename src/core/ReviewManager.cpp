@@ -26,6 +26,22 @@ struct TLookup {
 // its own, so that two texts fold alike exactly when they compare alike.
 QString Folded(const QString& text)
 {
+    // ASCII folds to its lower case: labels and keys mostly are ASCII, often lower already.
+    qsizetype upper = 0;
+    bool ascii = true;
+    for (const QChar c : text) {
+        ascii = ascii && c.unicode() < 0x80;
+        upper += c.unicode() >= 'A' && c.unicode() <= 'Z';
+    }
+    if (ascii) {
+        if (upper == 0)
+            return text;
+        QString folded = text;
+        for (QChar& c : folded)
+            if (c.unicode() >= 'A' && c.unicode() <= 'Z')
+                c = QChar(char16_t(c.unicode() + ('a' - 'A')));
+        return folded;
+    }
     QString folded;
     folded.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -140,14 +156,16 @@ int RemoveOutstanding(const QString& label)
 void SetLookup(const QString& key, const QString& label, std::optional<TFormClassReviewValidation> validation,
                bool keepValidation)
 {
-    if (TLookup* lookup = FindLookup(key)) {
-        lookup->label = label;
+    TStore& store = Store();
+    const QString folded = Folded(key);
+    if (const auto found = store.lookupIndex.constFind(folded); found != store.lookupIndex.cend()) {
+        TLookup& lookup = store.lookups[*found];
+        lookup.label = label;
         if (!keepValidation)
-            lookup->validation = std::move(validation);
+            lookup.validation = std::move(validation);
         return;
     }
-    TStore& store = Store();
-    store.lookupIndex.insert(Folded(key), store.lookups.size());
+    store.lookupIndex.insert(folded, store.lookups.size());
     store.lookups.push_back({key, label, std::move(validation)});
 }
 

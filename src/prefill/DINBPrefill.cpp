@@ -19,7 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
+#include <vector>
 
 namespace DINBPrefillUnit {
 
@@ -61,21 +61,141 @@ bool Present(const TSoapObject& entry, const char* member)
     return entry.GetObject(QLatin1String(member)) != nullptr;
 }
 
-bool IsSalary(const TSoapObject& entry)
-{
-    return PrefillItemText(entry.GetObject(QStringLiteral("IncomeType"))) == QLatin1String("S");
-}
-
-QString Name(const TSoapObject& entry) { return PrefillMemberText(entry, "PayerName"); }
-QString Abn(const TSoapObject& entry) { return PrefillMemberText(entry, "PayerABN"); }
-
-// The amounts a summary's rows are built from.
+// The amounts a summary's rows are built from, then the other members read from it.
 enum TAmount { Gross, LumpA, LumpB, Allowances, Cdep, ExemptForeign, LumpE, FringeBenefits, EmployerSuper, UnionFees,
                WorkplaceGiving, TaxPaid, AmountCount };
-const char* const AmountMembers[AmountCount] = {
+enum TMember { IncomeType = AmountCount, PayerName, PayerAbn, LumpSumAType, DeductibleUpp, MemberCount };
+const char* const Members[MemberCount] = {
     "GrossPaymentAmt", "LumpSumA", "LumpSumB", "TotalAllowancesAmt", "CDEPPaymentAmt",
     "ExemptForeignEmploymentIncomeAmt", "LumpSumE", "ReportedFringeBenefits",
-    "ReportableEmployerSuperContributionsAmt", "UnionAndProfessionalFees", "WorkplaceGivingAmt", "TotalAmtTaxPaid"};
+    "ReportableEmployerSuperContributionsAmt", "UnionAndProfessionalFees", "WorkplaceGivingAmt", "TotalAmtTaxPaid",
+    "IncomeType", "PayerName", "PayerABN", "LumpSumAType", "DeductibleUPPAmt"};
+
+// Where the members stand in the summary's type, found once per type: every summary
+// of an answer shares one.
+const int* MemberIndexes(const TSoapType& type)
+{
+    static const TSoapType* known = nullptr;
+    static int indexes[MemberCount];
+    if (known != &type) {
+        for (int m = 0; m < MemberCount; ++m)
+            indexes[m] = type.IndexOf(QLatin1String(Members[m]));
+        known = &type;
+    }
+    return indexes;
+}
+
+// An amount the type lacks reads as absent; any other member is looked up by name, which
+// raises the error for a type without it.
+const TSoapObject* Member(const TSoapObject& entry, int member)
+{
+    const int at = MemberIndexes(entry.Type())[member];
+    if (at >= 0)
+        return entry.Value(at).Object.get();
+    return member < AmountCount ? nullptr : entry.GetObject(QLatin1String(Members[member]));
+}
+
+// Where a base item type holds its Value, and whether PrefillItemText gives that value's
+// text as it stands; found once per item type.
+struct TItemValue {
+    const TSoapType* Type = nullptr;
+    int At = -1;
+    bool Text = false;
+};
+
+const TItemValue& ItemValue(const TSoapType& type)
+{
+    static TItemValue known[4];
+    for (const TItemValue& k : known)
+        if (k.Type == &type)
+            return k;
+    std::move_backward(known, known + 3, known + 4);
+    TItemValue& made = known[0];
+    made.Type = &type;
+    made.At = type.IndexOf(QLatin1String("Value"));
+    const TSoapKind kind = made.At < 0 ? TSoapKind::Object : type.ElementAt(made.At).Kind;
+    made.Text = made.At >= 0 && kind != TSoapKind::Unsigned && kind != TSoapKind::Int && kind != TSoapKind::Boolean &&
+                kind != TSoapKind::DateTime;
+    return made;
+}
+
+// PrefillItemText, read in place when the item holds its value as text.
+const QString& ItemText(const TSoapObject* item, QString& spare)
+{
+    if (item) {
+        const TItemValue& value = ItemValue(item->Type());
+        if (value.Text)
+            return item->Value(value.At).Text;
+    }
+    spare = PrefillItemText(item);
+    return spare;
+}
+
+// Reading the summaries waits mostly on memory: an entry, its members' slots, their item
+// objects, the items' values and their texts lie apart. While one summary is read, those
+// of the next few are fetched, each a level deeper the nearer it is.
+void FetchAhead(const QList<const TSoapObject*>& entries, qsizetype i)
+{
+    constexpr qsizetype EntryAhead = 8;
+    constexpr qsizetype SlotsAhead = 6;
+    constexpr qsizetype ItemsAhead = 4;
+    constexpr qsizetype ValuesAhead = 2;
+    constexpr qsizetype TextsAhead = 1;
+    const qsizetype n = entries.size();
+    if (i + EntryAhead < n)
+        __builtin_prefetch(entries.at(i + EntryAhead));
+    const auto members = [&](qsizetype at, auto fn) {
+        if (at >= n)
+            return;
+        const TSoapObject& e = *entries.at(at);
+        const int* indexes = MemberIndexes(e.Type());
+        for (int m = 0; m < MemberCount; ++m)
+            if (indexes[m] >= 0)
+                fn(e.Value(indexes[m]));
+    };
+    members(i + SlotsAhead, [](const TSoapValue& slot) { __builtin_prefetch(&slot.Object); });
+    members(i + ItemsAhead, [](const TSoapValue& slot) {
+        if (slot.Object)
+            __builtin_prefetch(slot.Object.get());
+    });
+    members(i + ValuesAhead, [](const TSoapValue& slot) {
+        if (!slot.Object)
+            return;
+        const TItemValue& value = ItemValue(slot.Object->Type());
+        if (value.At >= 0)
+            __builtin_prefetch(&slot.Object->Value(value.At).Text);
+    });
+    members(i + TextsAhead, [](const TSoapValue& slot) {
+        if (!slot.Object)
+            return;
+        const TItemValue& value = ItemValue(slot.Object->Type());
+        if (value.Text)
+            __builtin_prefetch(slot.Object->Value(value.At).Text.constData());
+    });
+}
+
+double ItemAmount(const TSoapObject* item)
+{
+    QString spare;
+    return item ? TPrefillSection::GetDouble(ItemText(item, spare), false) : EnteredZero;
+}
+
+QString MemberText(const TSoapObject& entry, int member)
+{
+    QString spare;
+    return CleanDownloadedText(ItemText(Member(entry, member), spare));
+}
+
+bool IsIncomeType(const TSoapObject& entry, QLatin1String type)
+{
+    QString spare;
+    return ItemText(Member(entry, IncomeType), spare) == type;
+}
+
+bool IsSalary(const TSoapObject& entry) { return IsIncomeType(entry, QLatin1String("S")); }
+
+QString Name(const TSoapObject& entry) { return MemberText(entry, PayerName); }
+QString Abn(const TSoapObject& entry) { return MemberText(entry, PayerAbn); }
 
 int64_t Currency(double dollars) { return int64_t(std::llround(dollars * 10000.0)); }
 
@@ -120,20 +240,6 @@ TTaxShares SplitTax(const double (&amount)[AmountCount], bool taxPresent)
     return shares;
 }
 
-// Where the amounts stand in the summary's type, found once per type: every summary
-// of an answer shares one.
-const int* AmountIndexes(const TSoapType& type)
-{
-    static const TSoapType* known = nullptr;
-    static int indexes[AmountCount];
-    if (known != &type) {
-        for (int a = 0; a < AmountCount; ++a)
-            indexes[a] = type.IndexOf(QLatin1String(AmountMembers[a]));
-        known = &type;
-    }
-    return indexes;
-}
-
 // One summary read once for all the grids its rows go to.
 struct TSummary {
     bool Salary = false;
@@ -148,11 +254,9 @@ struct TSummary {
     {
         if (forRows && !Salary)
             return;
-        const int* at = AmountIndexes(e.Type());
-        const auto item = [&](int a) { return at[a] < 0 ? nullptr : e.Value(at[a]).Object.get(); };
         for (int a = 0; a < AmountCount; ++a)
-            Amount[a] = PrefillItemAmount(item(a));
-        TaxPresent = item(TaxPaid) != nullptr;
+            Amount[a] = ItemAmount(Member(e, a));
+        TaxPresent = Member(e, TaxPaid) != nullptr;
         Tax = SplitTax(Amount, TaxPresent);
         if (Salary) {
             Name = DINBPrefillUnit::Name(e);
@@ -166,17 +270,27 @@ struct TSummary {
 };
 
 // While the grids are filled, each summary is read once; otherwise afresh per row.
-std::unordered_map<const TSoapObject*, TSummary>* ReadSummaries = nullptr;
+// The summaries read, in the order of their entries: each grid asks for them in that
+// order, so the next one asked for is found without a search.
+struct TReadSummaries {
+    const QList<const TSoapObject*>* Entries = nullptr;
+    std::vector<TSummary> Read;
+    qsizetype Next = 0;
+};
+TReadSummaries* ReadSummaries = nullptr;
 
 template <typename TBuild>
 QStringList WithSummary(const TSoapObject& e, TBuild build)
 {
-    if (!ReadSummaries)
-        return build(TSummary(e));
-    auto known = ReadSummaries->find(&e);
-    if (known == ReadSummaries->end())
-        known = ReadSummaries->emplace(&e, TSummary(e)).first;
-    return build(known->second);
+    if (ReadSummaries) {
+        TReadSummaries& read = *ReadSummaries;
+        const qsizetype count = qsizetype(read.Read.size());
+        if (read.Next >= count)
+            read.Next = 0;
+        if (read.Next < count && read.Entries->at(read.Next) == &e)
+            return build(read.Read[size_t(read.Next++)]);
+    }
+    return build(TSummary(e));
 }
 
 const QString Y = QStringLiteral("Y");
@@ -191,7 +305,7 @@ QStringList RowY1(const TSoapObject& e)
                 QString(),
                 s.AmountText(Gross),
                 s.AmountText(LumpA),
-                PrefillMemberText(e, "LumpSumAType"),
+                MemberText(e, LumpSumAType),
                 s.AmountText(LumpB),
                 s.TaxText(0),
                 QString(),
@@ -338,7 +452,7 @@ QList<const TSoapObject*> AnnuitySummaries(const QList<const TSoapObject*>& entr
 {
     QList<const TSoapObject*> annuities;
     for (const TSoapObject* entry : entries)
-        if (PrefillItemText(entry->GetObject(QStringLiteral("IncomeType"))) == QLatin1String("P"))
+        if (IsIncomeType(*entry, QLatin1String("P")))
             annuities.append(entry);
     return annuities;
 }
@@ -362,8 +476,15 @@ void TDINBPrefill::Prefill()
     RemovePrefilledData();
     CalcHooks().CalcTotals();
     const QList<const TSoapObject*> placeable = PlaceableEntries();
-    std::unordered_map<const TSoapObject*, TSummary> summaries;
-    summaries.reserve(size_t(placeable.size()));
+    TReadSummaries summaries;
+    summaries.Entries = &placeable;
+    summaries.Read.reserve(size_t(placeable.size()));
+    // Every placed summary is read for the first grid's rows; read here, in the same
+    // order, memory is fetched ahead.
+    for (qsizetype i = 0; i < placeable.size(); ++i) {
+        FetchAhead(placeable, i);
+        summaries.Read.emplace_back(*placeable.at(i));
+    }
     ReadSummaries = &summaries;
     const auto forget = qScopeGuard([] { DINBPrefillUnit::ReadSummaries = nullptr; });
     for (const TPrefillItemKind& kind : FTable.Kinds) {
@@ -427,10 +548,25 @@ void TDINBPrefill::PrefillY7()
     const int m = WorkSheetRecCount(AnnuityKind);
     if (n == 0)
         return;
-    for (int r = m + 1; r <= m + n; ++r) {
-        CreateWorksheet(AnnuityKind, r);
-        SetFieldStr(WorksheetTitleField, QStringLiteral("temp"));
-        FreeWorksheet(AnnuityKind, r);
+    // The first new place is made as usual; the others are its records under their own
+    // numbers, as opening each empty and titling it alike would store them.
+    CreateWorksheet(AnnuityKind, m + 1);
+    SetFieldStr(WorksheetTitleField, QStringLiteral("temp"));
+    FreeWorksheet(AnnuityKind, m + 1);
+    if (TWorksheetList* list = WorksheetList(AnnuityKind)) {
+        std::vector<TWorksheetRec> made;
+        list->ForEachOf(m + 1, [&made](const TWorksheetRec& rec) { made.push_back(rec); });
+        for (int r = m + 2; r <= m + n; ++r) {
+            std::vector<TWorksheetRec> records;
+            records.reserve(made.size());
+            for (const TWorksheetRec& rec : made) {
+                TWorksheetRec& copy = records.emplace_back();
+                copy.Number = uint16_t(r);
+                copy.Field = rec.Field;
+                copy.Cell = CopyDataRecord(rec.Cell);
+            }
+            list->Replace(r, std::move(records));
+        }
     }
     for (int k = m; k >= 1; --k) {
         CreateWorksheet(AnnuityKind, k);
@@ -447,7 +583,11 @@ void TDINBPrefill::PrefillY7()
         FreeWorksheet(AnnuityKind, k + n);
     }
     const QString screen = QLatin1String(Annuities.ScreenClass);
+    const QString annuityLabel = QStringLiteral("TQ06_05");
+    // Nothing in the loop hides a label once shown.
+    bool labelsShown = false;
     for (int j = 1; j <= n; ++j) {
+        FetchAhead(annuities, j - 1);
         const TSoapObject& summary = *annuities.at(j - 1);
         try {
             CreateWorksheet(AnnuityKind, j);
@@ -456,29 +596,32 @@ void TDINBPrefill::PrefillY7()
             const QString name = Name(summary).left(TitleCut);
             SetFieldStr(WorksheetTitleField, PrefillRecordTitle(name));
             SetFieldStr(AnnuityAbn, Abn(summary).trimmed());
-            const bool gross = Present(summary, "GrossPaymentAmt");
-            const bool deductible = Present(summary, "DeductibleUPPAmt");
-            const auto floored = [&](const char* member) {
-                return GetDouble(PrefillItemText(summary.GetObject(QLatin1String(member))), true);
-            };
+            const TSoapObject* gross = Member(summary, Gross);
+            const TSoapObject* deductible = Member(summary, DeductibleUpp);
+            QString spare;
+            const auto floored = [&](const TSoapObject* item) { return GetDouble(ItemText(item, spare), true); };
+            double grossValue = 0;
+            double deductibleValue = 0;
             if (gross)
-                SetFieldVal(AnnuityGross, floored("GrossPaymentAmt"));
+                SetFieldVal(AnnuityGross, grossValue = floored(gross));
             if (deductible)
-                SetFieldVal(AnnuityDeductible, floored("DeductibleUPPAmt"));
-            if (Present(summary, "TotalAmtTaxPaid"))
-                SetFieldVal(AnnuityTax, floored("TotalAmtTaxPaid"));
+                SetFieldVal(AnnuityDeductible, deductibleValue = floored(deductible));
+            if (const TSoapObject* tax = Member(summary, TaxPaid))
+                SetFieldVal(AnnuityTax, floored(tax));
             if (gross && deductible)
-                SetFieldVal(AnnuityAssessable, floored("GrossPaymentAmt") - floored("DeductibleUPPAmt"));
+                SetFieldVal(AnnuityAssessable, grossValue - deductibleValue);
             SetFieldStr(AnnuityName, name);
             const int recordId = PrefillRecordId(AnnuityIdBase, j);
             SetFieldVal(AnnuityRecordId, recordId);
             SetFieldStr(AnnuityOrigin, QString());
             const QString label = PrefillDataReviewLabel(screen, recordId);
-            TReviewManager::AddDataLookupItem(label, PrefillDataReviewLabel(QStringLiteral("TQ06_05"), recordId));
+            TReviewManager::AddDataLookupItem(label, PrefillDataReviewLabel(annuityLabel, recordId));
             MakeDataReviewLabelVisible(label);
             FreeWorksheet(AnnuityKind, j);
-            for (const QString& l : AnnuityLabels)
-                MakeReviewLabelVisible(l);
+            if (!labelsShown)
+                for (const QString& l : AnnuityLabels)
+                    MakeReviewLabelVisible(l);
+            labelsShown = true;
         } catch (...) {
             FreeWorksheet(AnnuityKind, j);
             DeleteWorksheet2(AnnuityKind, j);

@@ -10,6 +10,7 @@
 
 #include <QtCore/QMap>
 
+#include <algorithm>
 #include <cmath>
 
 namespace PrefillApplierUnit {
@@ -80,6 +81,10 @@ std::unique_ptr<TPrefillSection> CreatePrefillSection(const QString& className)
 
 QString CleanDownloadedText(const QString& text)
 {
+    // Printable ASCII needs no change: most downloaded texts are shared, not copied.
+    const auto plain = [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7F; };
+    if (std::all_of(text.cbegin(), text.cend(), plain))
+        return text;
     // One blank for a CR LF pair: a stored segment reads it back as LF alone, and the
     // comparison must build the same key from it.
     QString clean = text;
@@ -192,6 +197,15 @@ bool TElementsHeld::In(const TSoapObject& object)
     return true;
 }
 
+void TElementsHeld::FetchAhead(const TSoapObject& object) const
+{
+    if (&object.Type() != FType)
+        return;
+    for (const int at : FAt)
+        if (at >= 0)
+            __builtin_prefetch(&object.Value(at));
+}
+
 QList<const TSoapObject*> TPrefillApplier::Entries(const TSoapObject* payload) const
 {
     if (!payload)
@@ -268,9 +282,18 @@ QList<const TSoapObject*> TPrefillApplier::PlaceableEntries() const
 {
     QList<const TSoapObject*> placeable;
     TElementsHeld mandatory(FTable.Mandatory);
-    for (const TSoapObject* entry : Entries(ResponsePayload(FPrefillResponse)))
-        if (mandatory.In(*entry))
-            placeable.append(entry);
+    const QList<const TSoapObject*> entries = Entries(ResponsePayload(FPrefillResponse));
+    // Large segments wait on memory: the entries a few places ahead are asked for early.
+    constexpr qsizetype ObjectAhead = 8;
+    constexpr qsizetype SlotsAhead = 4;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        if (i + ObjectAhead < entries.size())
+            __builtin_prefetch(entries.at(i + ObjectAhead));
+        if (i + SlotsAhead < entries.size())
+            mandatory.FetchAhead(*entries.at(i + SlotsAhead));
+        if (mandatory.In(*entries.at(i)))
+            placeable.append(entries.at(i));
+    }
     return placeable;
 }
 
@@ -293,9 +316,14 @@ bool TPrefillApplier::prefillEachSection(const TPrefillItemKind& kind, const QLi
                                     .arg(rowCells)
                                     .arg(cells.size()));
         ++placed;
-        if (g.RowIdCell >= 0)
-            cells.insert(g.RowIdCell, QString::number(placed));
-        grid.append(cells);
+        // The cells move into the grid, the row id in its place among them.
+        for (qsizetype c = 0; c < cells.size(); ++c) {
+            if (c == g.RowIdCell)
+                grid.append(QString::number(placed));
+            grid.append(std::move(cells[c]));
+        }
+        if (g.RowIdCell >= 0 && g.RowIdCell >= cells.size())
+            grid.append(QString::number(placed));
     }
     StoreFieldList(g.Field, grid);
     return placed > 0;

@@ -498,6 +498,23 @@ QString FormatFloat(const QString& picture, double value)
         return SpecialText(value);
     if (picture.isEmpty())
         return FloatToStr(value);
+    if (picture.size() == 1 && picture.at(0) == QLatin1Char('0')) {
+        // Whole amounts, the most common picture: its one placeholder shows every integer
+        // digit, "0" for none, and a minus only before digits.
+        const RunTimeDecimal::TDecimal dec = RunTimeDecimal::ToDecimal(value, 15, 0);
+        if (dec.exponent > 18)
+            return FloatToStr(value);
+        const int count = int(dec.digits.size());
+        char16_t out[24];
+        int n = 0;
+        if (dec.negative && count > 0)
+            out[n++] = u'-';
+        for (int i = 0; i < dec.exponent; ++i)
+            out[n++] = i < count ? char16_t(dec.digits[size_t(i)]) : u'0';
+        if (dec.exponent <= 0)
+            out[n++] = u'0';
+        return QString(reinterpret_cast<const QChar*>(out), n);
+    }
 
     // Callers format long runs of amounts with one picture: keep its scan per thread.
     thread_local QString lastPicture;

@@ -131,49 +131,6 @@ const QString& ItemText(const TSoapObject* item, QString& spare)
     return spare;
 }
 
-// Reading the summaries waits mostly on memory: an entry, its members' slots, their item
-// objects, the items' values and their texts lie apart. While one summary is read, those
-// of the next few are fetched, each a level deeper the nearer it is.
-void FetchAhead(const QList<const TSoapObject*>& entries, qsizetype i)
-{
-    constexpr qsizetype EntryAhead = 8;
-    constexpr qsizetype SlotsAhead = 6;
-    constexpr qsizetype ItemsAhead = 4;
-    constexpr qsizetype ValuesAhead = 2;
-    constexpr qsizetype TextsAhead = 1;
-    const qsizetype n = entries.size();
-    if (i + EntryAhead < n)
-        __builtin_prefetch(entries.at(i + EntryAhead));
-    const auto members = [&](qsizetype at, auto fn) {
-        if (at >= n)
-            return;
-        const TSoapObject& e = *entries.at(at);
-        const int* indexes = MemberIndexes(e.Type());
-        for (int m = 0; m < MemberCount; ++m)
-            if (indexes[m] >= 0)
-                fn(e.Value(indexes[m]));
-    };
-    members(i + SlotsAhead, [](const TSoapValue& slot) { __builtin_prefetch(&slot.Object); });
-    members(i + ItemsAhead, [](const TSoapValue& slot) {
-        if (slot.Object)
-            __builtin_prefetch(slot.Object.get());
-    });
-    members(i + ValuesAhead, [](const TSoapValue& slot) {
-        if (!slot.Object)
-            return;
-        const TItemValue& value = ItemValue(slot.Object->Type());
-        if (value.At >= 0)
-            __builtin_prefetch(&slot.Object->Value(value.At).Text);
-    });
-    members(i + TextsAhead, [](const TSoapValue& slot) {
-        if (!slot.Object)
-            return;
-        const TItemValue& value = ItemValue(slot.Object->Type());
-        if (value.Text)
-            __builtin_prefetch(slot.Object->Value(value.At).Text.constData());
-    });
-}
-
 double ItemAmount(const TSoapObject* item)
 {
     QString spare;
@@ -479,12 +436,9 @@ void TDINBPrefill::Prefill()
     TReadSummaries summaries;
     summaries.Entries = &placeable;
     summaries.Read.reserve(size_t(placeable.size()));
-    // Every placed summary is read for the first grid's rows; read here, in the same
-    // order, memory is fetched ahead.
-    for (qsizetype i = 0; i < placeable.size(); ++i) {
-        FetchAhead(placeable, i);
-        summaries.Read.emplace_back(*placeable.at(i));
-    }
+    // Every placed summary is read once, in the order the grids ask for them.
+    for (const TSoapObject* entry : placeable)
+        summaries.Read.emplace_back(*entry);
     ReadSummaries = &summaries;
     const auto forget = qScopeGuard([] { DINBPrefillUnit::ReadSummaries = nullptr; });
     for (const TPrefillItemKind& kind : FTable.Kinds) {
@@ -587,7 +541,6 @@ void TDINBPrefill::PrefillY7()
     // Nothing in the loop hides a label once shown.
     bool labelsShown = false;
     for (int j = 1; j <= n; ++j) {
-        FetchAhead(annuities, j - 1);
         const TSoapObject& summary = *annuities.at(j - 1);
         try {
             CreateWorksheet(AnnuityKind, j);

@@ -197,15 +197,6 @@ bool TElementsHeld::In(const TSoapObject& object)
     return true;
 }
 
-void TElementsHeld::FetchAhead(const TSoapObject& object) const
-{
-    if (&object.Type() != FType)
-        return;
-    for (const int at : FAt)
-        if (at >= 0)
-            __builtin_prefetch(&object.Value(at));
-}
-
 QList<const TSoapObject*> TPrefillApplier::Entries(const TSoapObject* payload) const
 {
     if (!payload)
@@ -282,18 +273,9 @@ QList<const TSoapObject*> TPrefillApplier::PlaceableEntries() const
 {
     QList<const TSoapObject*> placeable;
     TElementsHeld mandatory(FTable.Mandatory);
-    const QList<const TSoapObject*> entries = Entries(ResponsePayload(FPrefillResponse));
-    // Large segments wait on memory: the entries a few places ahead are asked for early.
-    constexpr qsizetype ObjectAhead = 8;
-    constexpr qsizetype SlotsAhead = 4;
-    for (qsizetype i = 0; i < entries.size(); ++i) {
-        if (i + ObjectAhead < entries.size())
-            __builtin_prefetch(entries.at(i + ObjectAhead));
-        if (i + SlotsAhead < entries.size())
-            mandatory.FetchAhead(*entries.at(i + SlotsAhead));
-        if (mandatory.In(*entries.at(i)))
-            placeable.append(entries.at(i));
-    }
+    for (const TSoapObject* entry : Entries(ResponsePayload(FPrefillResponse)))
+        if (mandatory.In(*entry))
+            placeable.append(entry);
     return placeable;
 }
 

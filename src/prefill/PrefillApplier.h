@@ -148,8 +148,6 @@ class TElementsHeld {
 public:
     explicit TElementsHeld(const QStringList& names) : FNames(names) {}
     bool In(const TSoapObject& object);
-    // Asks for the memory In will read of an object of the type last met.
-    void FetchAhead(const TSoapObject& object) const;
 
 private:
     QStringList FNames;

@@ -304,7 +304,7 @@ bool TPrefillApplier::prefillEachSection(const TPrefillItemKind& kind, const QLi
                 grid.append(QString::number(placed));
             grid.append(std::move(cells[c]));
         }
-        if (g.RowIdCell >= 0 && g.RowIdCell >= cells.size())
+        if (g.RowIdCell == cells.size())
             grid.append(QString::number(placed));
     }
     StoreFieldList(g.Field, grid);

@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
 
+#include <malloc.h>
 #include <sstream>
 
 namespace PrefillApplyBenchUnit {
@@ -65,6 +66,11 @@ struct TSetUp {
     QByteArray Text;
     TSetUp()
     {
+        // Freed memory stays with the process, for the program and the floor alike: a run
+        // is timed for its own work, not for pages the heap gave back after the last run
+        // (which depends on what that run left alive) and faults in again.
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
         RegisterPrefillTypes();
         InstallPrefillSegmentStore();
         InitialiseReviewLabels();

@@ -148,6 +148,7 @@ void PrefillData(X52000& response)
     }
     if (const TSoapObject* payload = ResponsePayload(&response))
         SaveAnswerPayload(*payload);
+    const auto release = qScopeGuard([] { ReleaseAnswerPayload(); });
     const int code = ServiceCode(response);
     const QString serviceMessage = response.GetText(QStringLiteral("X02003"));
     for (const TQarnXMLNode& item : prefill.Children(QStringLiteral("DataItem"))) {

@@ -225,6 +225,7 @@ QString StoredFamilyName()
 
 // Defined with the segment store below.
 std::shared_ptr<TSoapObject> ReadSegment(int field);
+std::shared_ptr<TSoapObject> KnownSegment(int field);
 
 // A section field written from the stored answer's own elements, with the lines it was
 // given and the answer those elements stayed in.
@@ -249,6 +250,10 @@ struct TWrittenPayload {
     uint64_t Changes = 0;
 };
 TWrittenPayload WrittenPayload;
+
+// The payload standing for what its stored text reads as, while no message value has
+// changed on this thread since it was stored: the copy is made before the first change.
+const TSoapObject* StandingPayload = nullptr;
 
 } // namespace PrefillSectionUnit
 
@@ -368,6 +373,7 @@ void TPrefillSection::SaveITRDataSegment(const QString& property, int fieldTag)
     const std::shared_ptr<TSoapObject> payload = ReadSegment(StoredPayloadField);
     if (!payload)
         return;
+    const bool standing = payload.get() == StandingPayload;
     const TSoapType& type = payload->Type();
     std::unique_ptr<TSoapObject> segment = NewPrefillObject(QStringLiteral("ITRDataType"));
     QList<int> lent;
@@ -392,8 +398,11 @@ void TPrefillSection::SaveITRDataSegment(const QString& property, int fieldTag)
             segment->Value(i) = std::move(payload->Value(i));
         SaveMessageSegment(*segment, fieldTag);
     }
+    // A standing payload copied meanwhile (see CopyStandingPayload) is held as its copy.
+    const std::shared_ptr<TSoapObject> answer =
+        standing && StandingPayload != payload.get() ? KnownSegment(StoredPayloadField) : payload;
     if (const QStringList* lines = GetFieldLst(fieldTag))
-        CutSections[fieldTag] = {*lines, payload, property};
+        CutSections[fieldTag] = {*lines, answer, property};
 }
 
 double TPrefillSection::GetDouble(const QString& decimal, bool roundDown)
@@ -495,11 +504,62 @@ std::shared_ptr<TSoapObject> ReadSegment(int field)
     return payload;
 }
 
+// What held the standing payload holds the copy instead, or (none made) is forgotten, so
+// that its readers read the stored text.
+void ReplaceStanding(const TSoapObject* standing, const std::shared_ptr<TSoapObject>& copy) noexcept
+{
+    for (auto it = ReadSegments.begin(); it != ReadSegments.end();) {
+        if (it->second.Payload.get() != standing)
+            ++it;
+        else if (copy)
+            (it++)->second.Payload = copy;
+        else
+            it = ReadSegments.erase(it);
+    }
+    for (auto it = CutSections.begin(); it != CutSections.end();) {
+        if (it->second.Answer.get() != standing)
+            ++it;
+        else if (copy)
+            (it++)->second.Answer = copy;
+        else
+            it = CutSections.erase(it);
+    }
+    if (WrittenPayload.Payload.get() == standing) {
+        if (copy)
+            WrittenPayload.Payload = copy;
+        else
+            WrittenPayload = {};
+    }
+}
+
+void CopyStandingPayload() noexcept
+{
+    const TSoapObject* standing = std::exchange(StandingPayload, nullptr);
+    if (!standing)
+        return;
+    std::shared_ptr<TSoapObject> copy;
+    try {
+        copy = CopyAsReadBack(*standing);
+    } catch (const std::exception&) {
+        copy = nullptr;
+    }
+    ReplaceStanding(standing, copy);
+}
+
 } // namespace PrefillSectionUnit
+
+void ReleaseAnswerPayload() noexcept
+{
+    using namespace PrefillSectionUnit;
+    CallBeforeNextSoapChange(nullptr);
+    if (const TSoapObject* standing = std::exchange(StandingPayload, nullptr))
+        ReplaceStanding(standing, nullptr);
+}
 
 void SaveAnswerPayload(const TSoapObject& payload)
 {
     using namespace PrefillSectionUnit;
+    ReleaseAnswerPayload();
     WrittenPayload = {};
     std::vector<TSoapSpan> spans;
     TSoapWrittenElements elements;
@@ -511,6 +571,16 @@ void SaveAnswerPayload(const TSoapObject& payload)
     if (!lines || text.trimmed().isEmpty() || &payload.Type() != FindPrefillType(QStringLiteral("ITRDataType"))
         || bytes.size() > MaxSoapResponseSize)
         return;
+    if (ReadsBackAsWritten(payload)) {
+        // Not owned: released before the payload changes hands or dies.
+        const std::shared_ptr<TSoapObject> standing(std::shared_ptr<TSoapObject>(), const_cast<TSoapObject*>(&payload));
+        ReadSegments[StoredPayloadField] = {*lines, standing};
+        WrittenPayload = {*lines,         standing, std::move(bytes), std::move(spans), std::move(elements),
+                          &payload, SoapChangeCount()};
+        StandingPayload = &payload;
+        CallBeforeNextSoapChange(CopyStandingPayload);
+        return;
+    }
     bool alike = false;
     std::shared_ptr<TSoapObject> read = CopyAsReadBack(payload, &alike);
     if (!read)

@@ -93,7 +93,11 @@ void SaveMessageSegment(const TSoapObject& payload, int field);
 std::unique_ptr<TSoapObject> LoadMessageSegment(int field);
 // Stores the answer's payload in its field as SaveMessageSegment does, and keeps for the
 // field's readers what reading that text gives, made without reading it where it can be.
+// Until ReleaseAnswerPayload, the payload itself may stand for that: it must then stay
+// alive and unmoved, and a change to it is made only through the message objects' own
+// counted ways (see NoteSoapChange).
 void SaveAnswerPayload(const TSoapObject& payload);
+void ReleaseAnswerPayload() noexcept;
 // The same segment for reading only: read once while the field keeps the same text.
 std::shared_ptr<const TSoapObject> ReadMessageSegment(int field);
 // One element of a stored segment for reading only, with what holds it; no value when

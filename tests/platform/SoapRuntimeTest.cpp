@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <thread>
 #include <utility>
 
 namespace SoapRuntimeTestUnit {
@@ -387,6 +388,7 @@ TEST(SoapRuntime, ACopyAsReadBackIsWhatReadingTheWrittenDocumentGivesOrNone)
         bool alike = false;
         const std::unique_ptr<TSoapObject> copy = CopyAsReadBack(message, &alike);
         EXPECT_EQ(bool(copy), c.Copied);
+        EXPECT_EQ(ReadsBackAsWritten(message), copy && alike);
         if (!copy)
             continue;
         const QByteArray written = WriteSoapDocument(message, "Root", "urn:TestNamespace", "urn:svc/");
@@ -539,6 +541,40 @@ TEST(SoapRuntime, EveryWayOfChangingAnObjectIsCountedAndReadingIsNot)
         c.Use(*message);
         EXPECT_EQ(SoapChangeCount() != before, c.Counted);
     }
+}
+
+// A copy kept only once something changes sees the object as it stood before.
+TEST(SoapRuntime, ACallWaitingForTheNextChangeIsMadeOnceBeforeItOnItsThread)
+{
+    using namespace SoapRuntimeTestUnit;
+    static TSoapObject* watched = nullptr;
+    static QStringList seen;
+    const TSoapChangeCall look = []() noexcept {
+        seen.append(watched->GetText("Req"));
+        watched->SetText("Opt", "made by the call"); // its own changes call nothing
+    };
+    auto message = NewMessage();
+    message->SetText("Req", "before");
+    watched = message.get();
+    seen.clear();
+
+    CallBeforeNextSoapChange(look);
+    (void)WriteSoapDocument(*message, "Root", "urn:TestNamespace", "urn:svc/");
+    std::thread([] { NewMessage()->SetText("Req", "another thread's"); }).join();
+    EXPECT_TRUE(seen.isEmpty());
+    message->SetText("Req", "after");
+    message->SetText("Req", "later");
+    EXPECT_EQ(seen, QStringList{"before"});
+
+    CallBeforeNextSoapChange(look);
+    TSoapObject taken(std::move(*message));
+    EXPECT_EQ(seen, (QStringList{"before", "later"}));
+
+    watched = &taken;
+    CallBeforeNextSoapChange(look);
+    CallBeforeNextSoapChange(nullptr);
+    taken.SetText("Req", "forgotten");
+    EXPECT_EQ(seen.size(), 2);
 }
 
 TEST(SoapRuntime, DatesAreWrittenAsTheirInstantInUtc)

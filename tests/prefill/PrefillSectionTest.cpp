@@ -248,6 +248,39 @@ TEST(PrefillSection, ACutSectionReadsAsItsText)
     EXPECT_EQ(items(2394, "BankInterest"), -1);
 }
 
+// The run's payload stands for its stored text only while it stays as stored: a change
+// made to it later, or its end, leaves the stored answer and its sections as stored.
+TEST(PrefillSection, TheStoredAnswerReadsAsStoredWhateverBecomesOfThePayload)
+{
+    const auto items = [](int field) {
+        const TSegmentElement element = ReadMessageSegmentElement(field, QStringLiteral("BankInterest"));
+        return element.Value ? int(SegmentEntries(element.Value).size()) : -1;
+    };
+    for (const bool changed : {false, true}) {
+        SCOPED_TRACE(changed ? "changed" : "unchanged");
+        auto payload = NewPrefillObject(QStringLiteral("ITRDataType"));
+        ReadSoapDocument(("<R>" + FixtureText() + "</R>").toUtf8(), *payload);
+        SaveAnswerPayload(*payload);
+        const QStringList stored = *GetFieldLst(StoredPayloadField);
+        TPrefillSection::SaveITRDataSegment(QStringLiteral("BankInterest"), 2394);
+        EXPECT_EQ(items(2394), 2);
+        if (changed) {
+            payload->Value(payload->Type().IndexOf(QStringLiteral("BankInterest"))).Items.pop_back();
+            EXPECT_EQ(items(2394), 2);
+            EXPECT_EQ(ReadMessageSegment(StoredPayloadField)->ItemCount(QStringLiteral("BankInterest")), 2);
+            TPrefillSection::SaveITRDataSegment(QStringLiteral("BankInterest"), 2395);
+            EXPECT_EQ(items(2395), 2);
+        }
+        ReleaseAnswerPayload();
+        payload.reset();
+        EXPECT_EQ(*GetFieldLst(StoredPayloadField), stored);
+        EXPECT_EQ(items(2394), 2);
+        EXPECT_EQ(ReadMessageSegment(StoredPayloadField)->ItemCount(QStringLiteral("BankInterest")), 2);
+        TPrefillSection::SaveITRDataSegment(QStringLiteral("BankInterest"), 2396);
+        EXPECT_EQ(items(2396), 2);
+    }
+}
+
 TEST(PrefillSection, StoredTextsFromAReturnFileAreReadSafely)
 {
     const QString entity = QStringLiteral(

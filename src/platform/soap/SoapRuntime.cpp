@@ -18,6 +18,7 @@
 namespace SoapRuntimeUnit {
 
 std::atomic<uint64_t> changeCount{0};
+thread_local TSoapChangeCall beforeNextChange = nullptr;
 
 struct TFill {
     static TSoapValue& Value(TSoapObject& object, int index) { return object.FValues.at(size_t(index)); }
@@ -809,13 +810,14 @@ bool TextReadsBack(const QString& text)
 }
 
 // Follows the writer and then the reader over one object, building what the reader
-// would build; false where it cannot be sure.
+// would build (only judging whether it can, without Build); false where it cannot be sure.
+template <bool Build>
 class TReadBack {
 public:
     // Whether the copy so far is written as the object is.
     bool Alike = true;
 
-    bool Copy(const TSoapObject& from, TSoapObject& to)
+    bool Copy(const TSoapObject& from, TSoapObject* to)
     {
         const TSoapType& type = from.Type();
         if (!Known(type))
@@ -829,7 +831,7 @@ public:
                     return false;
                 continue;
             }
-            if (!CopyValue(element, value, TFill::Value(to, index)))
+            if (!CopyValue(element, value, Build ? TFill::Value(*to, index) : FUnused))
                 return false;
         }
         return true;
@@ -859,8 +861,10 @@ private:
     {
         if (!item || &item->Type() != itemType)
             return false;
+        if constexpr (!Build)
+            return Copy(*item, nullptr);
         to = itemType->Create();
-        return Copy(*item, *to);
+        return Copy(*item, to.get());
     }
 
     bool CopyValue(const TSoapElement& element, const TSoapValue& value, TSoapValue& to)
@@ -889,14 +893,17 @@ private:
                 for (const QString& text : value.TextItems)
                     if (!TextReadsBack(text))
                         return false;
-                to.TextItems = value.TextItems;
+                if constexpr (Build)
+                    to.TextItems = value.TextItems;
                 return true;
             }
             if (!element.ItemType->Create)
                 return Alike = count == 0 && Alike, true;
-            to.Items.resize(count);
+            if constexpr (Build)
+                to.Items.resize(count);
+            std::unique_ptr<TSoapObject> none;
             for (size_t i = 0; i < count; ++i)
-                if (!CopyItem(element.ItemType, value.Items[i].get(), to.Items[i]))
+                if (!CopyItem(element.ItemType, value.Items[i].get(), Build ? to.Items[i] : none))
                     return false;
             return true;
         }
@@ -912,12 +919,16 @@ private:
         }
         switch (element.Kind) {
         case TSoapKind::Text:
-            to.Text = value.Text;
+            if constexpr (Build)
+                to.Text = value.Text;
             return TextReadsBack(value.Text);
-        case TSoapKind::Decimal:
-            to.Text = value.Text.trimmed();
-            Alike = Alike && to.Text.size() == value.Text.size();
-            return TextReadsBack(value.Text) && (to.Text.isEmpty() || IsDecimalText(to.Text));
+        case TSoapKind::Decimal: {
+            const QStringView trimmed = QStringView(value.Text).trimmed();
+            if constexpr (Build)
+                to.Text = trimmed.size() == value.Text.size() ? value.Text : trimmed.toString();
+            Alike = Alike && trimmed.size() == value.Text.size();
+            return TextReadsBack(value.Text) && (trimmed.isEmpty() || IsDecimalText(trimmed));
+        }
         case TSoapKind::Int:
             to.Number = value.Number;
             return value.Number >= INT32_MIN && value.Number <= INT32_MAX;
@@ -929,11 +940,17 @@ private:
             return true;
         case TSoapKind::DateTime:
             if (!value.When.isValid()) {
-                to.When = QDateTime::fromString(QString(), Qt::ISODateWithMs).toUTC();
+                if constexpr (Build)
+                    to.When = QDateTime::fromString(QString(), Qt::ISODateWithMs).toUTC();
                 return true;
             }
-            to.When = value.When.toUTC();
-            return to.When.date().year() >= 1 && to.When.date().year() <= 9999;
+            if constexpr (Build) {
+                to.When = value.When.toUTC();
+                return to.When.date().year() >= 1 && to.When.date().year() <= 9999;
+            } else {
+                const int year = value.When.toUTC().date().year();
+                return year >= 1 && year <= 9999;
+            }
         case TSoapKind::Enum: {
             if (element.EnumCount <= 0)
                 return false;
@@ -952,6 +969,8 @@ private:
 
     std::vector<const TSoapType*> FTypes;
     const TSoapType* FLastType = nullptr;
+    // Where a check writes what it does not keep.
+    TSoapValue FUnused;
 };
 
 QMutex registryLock;
@@ -1053,12 +1072,21 @@ uint64_t SoapChangeCount()
 
 void NoteSoapChange() noexcept
 {
-    SoapRuntimeUnit::changeCount.fetch_add(1, std::memory_order_relaxed);
+    using namespace SoapRuntimeUnit;
+    if (beforeNextChange) [[unlikely]]
+        std::exchange(beforeNextChange, nullptr)();
+    changeCount.fetch_add(1, std::memory_order_relaxed);
 }
 
-TSoapObject::TSoapObject(TSoapObject&& other) noexcept : FType(other.FType), FValues(std::move(other.FValues))
+void CallBeforeNextSoapChange(TSoapChangeCall call) noexcept
 {
-    NoteSoapChange();
+    SoapRuntimeUnit::beforeNextChange = call;
+}
+
+// Counted before the source is emptied.
+TSoapObject::TSoapObject(TSoapObject&& other) noexcept
+    : FType(other.FType), FValues((NoteSoapChange(), std::move(other.FValues)))
+{
     other.FValues = decltype(FValues)(size_t(other.FType->ElementCount()));
 }
 
@@ -1447,13 +1475,21 @@ std::unique_ptr<TSoapObject> CopyAsReadBack(const TSoapObject& object, bool* wri
 {
     if (!object.Type().Create)
         return nullptr;
-    const SoapRuntimeUnit::TBlockScope blocks;
+    // Counted before the copy's blocks are taken: a call waiting for the next change may
+    // make a copy of its own.
     NoteSoapChange();
+    const SoapRuntimeUnit::TBlockScope blocks;
     std::unique_ptr<TSoapObject> copy = object.Type().Create();
-    SoapRuntimeUnit::TReadBack readBack;
-    if (&copy->Type() != &object.Type() || !readBack.Copy(object, *copy))
+    SoapRuntimeUnit::TReadBack<true> readBack;
+    if (&copy->Type() != &object.Type() || !readBack.Copy(object, copy.get()))
         return nullptr;
     if (writtenAlike)
         *writtenAlike = readBack.Alike;
     return copy;
+}
+
+bool ReadsBackAsWritten(const TSoapObject& object)
+{
+    SoapRuntimeUnit::TReadBack<false> check;
+    return object.Type().Create && check.Copy(object, nullptr) && check.Alike;
 }

@@ -125,7 +125,12 @@ struct TFill;
 // Counts the changes made to message objects' values, on every thread: an object's text
 // written when the count stood at some figure still holds while the count stands there.
 uint64_t SoapChangeCount();
+// Counted before the change is made.
 void NoteSoapChange() noexcept;
+// The call is made once, at the next change noted on this thread, before that change is
+// made; then forgotten. A later call replaces it; nullptr forgets it.
+using TSoapChangeCall = void (*)() noexcept;
+void CallBeforeNextSoapChange(TSoapChangeCall call) noexcept;
 
 class TSoapObject {
 public:
@@ -234,6 +239,9 @@ std::unique_ptr<TSoapObject> ReadRegisteredSoapDocument(const QByteArray& text);
 // size against MaxSoapResponseSize is the caller's to check.
 // With writtenAlike, also whether writing the copy gives the same text as the object.
 std::unique_ptr<TSoapObject> CopyAsReadBack(const TSoapObject& object, bool* writtenAlike = nullptr);
+// Whether CopyAsReadBack gives a copy, written alike, without making it: the object then
+// stands for what its document reads as, while it does not change.
+bool ReadsBackAsWritten(const TSoapObject& object);
 
 // The closed registry of message types by name (filled by explicit registration at
 // start-up, never from a name found in a document).

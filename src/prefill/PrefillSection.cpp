@@ -571,7 +571,7 @@ void SaveAnswerPayload(const TSoapObject& payload)
     if (!lines || text.trimmed().isEmpty() || &payload.Type() != FindPrefillType(QStringLiteral("ITRDataType"))
         || bytes.size() > MaxSoapResponseSize)
         return;
-    if (ReadsBackAsWritten(payload)) {
+    if (elements.ReadsBack) {
         // Not owned: released before the payload changes hands or dies.
         const std::shared_ptr<TSoapObject> standing(std::shared_ptr<TSoapObject>(), const_cast<TSoapObject*>(&payload));
         ReadSegments[StoredPayloadField] = {*lines, standing};

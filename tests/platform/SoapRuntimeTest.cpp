@@ -388,7 +388,10 @@ TEST(SoapRuntime, ACopyAsReadBackIsWhatReadingTheWrittenDocumentGivesOrNone)
         bool alike = false;
         const std::unique_ptr<TSoapObject> copy = CopyAsReadBack(message, &alike);
         EXPECT_EQ(bool(copy), c.Copied);
-        EXPECT_EQ(ReadsBackAsWritten(message), copy && alike);
+        std::vector<TSoapSpan> spans;
+        TSoapWrittenElements own;
+        (void)WriteSoapDocument(message, "Root", "urn:TestNamespace", "urn:svc/", spans, -1, {}, &own);
+        EXPECT_EQ(own.ReadsBack, copy && alike);
         if (!copy)
             continue;
         const QByteArray written = WriteSoapDocument(message, "Root", "urn:TestNamespace", "urn:svc/");

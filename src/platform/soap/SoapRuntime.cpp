@@ -308,6 +308,10 @@ void AppendEscaped(std::string& out, std::string_view text, bool attribute)
 // Writes message objects straight as text, in the form the XML library gives a document
 // built from them and saved raw (every element and attribute in the same order, empty
 // elements closed as "<name/>", text elements never).
+// Defined with the read-back below.
+struct TReadBackJudge;
+bool JudgeObject(TReadBackJudge& judge, const TSoapObject& object);
+
 class TWriter {
 public:
     TWriter(const QString& serviceNamespace, std::string& out) : FServiceNamespace(Std(serviceNamespace)), FOut(out) {}
@@ -324,11 +328,16 @@ public:
     const TSoapObject* Reused = nullptr;
     std::string_view ReusedNs;
     QByteArrayView ReusedText;
+    // When given, judges each object met whether the document reads back as it.
+    TReadBackJudge* Judge = nullptr;
 
     // The element of an object: its start tag (with xmlns when declareNs), the object's
     // attributes, its elements and the end tag.
     void WriteObjectElement(std::string_view name, std::string_view ns, bool declareNs, const TSoapObject& object)
     {
+        // Judged here, while its values are about to be written; a refusal ends judging.
+        if (Judge && !JudgeObject(*Judge, object))
+            Judge = nullptr;
         StartTag(name, ns, declareNs);
         const TSoapType& type = object.Type();
         ForEachElement(type, [&](const TSoapElement& element, int index, const TSoapType&) {
@@ -338,9 +347,10 @@ public:
         });
         const size_t open = FOut.size();
         FOut.push_back('>');
-        if (&object == Reused && ns == ReusedNs)
+        if (&object == Reused && ns == ReusedNs) {
+            Refuse();
             FOut.append(ReusedText.data(), size_t(ReusedText.size()));
-        else
+        } else
             WriteObject(object, ns);
         if (&object == Root && RootElements)
             *RootElements = {qsizetype(open + 1), qsizetype(FOut.size())};
@@ -354,6 +364,31 @@ public:
     }
 
 private:
+    void Refuse();
+
+    // Objects the reader passes over (it cannot make them) are not judged inside: the
+    // judge has counted them already.
+    class TPassedOver {
+    public:
+        TPassedOver(TWriter& writer, const TSoapElement& element)
+            : FWriter(writer), FJudge(element.ItemType && element.ItemType->Create ? nullptr : writer.Judge)
+        {
+            if (FJudge)
+                FWriter.Judge = nullptr;
+        }
+        ~TPassedOver()
+        {
+            if (FJudge)
+                FWriter.Judge = FJudge;
+        }
+        TPassedOver(const TPassedOver&) = delete;
+        TPassedOver& operator=(const TPassedOver&) = delete;
+
+    private:
+        TWriter& FWriter;
+        TReadBackJudge* const FJudge;
+    };
+
     // Namespaces mostly come from the same strings: compared by where they stand first.
     static bool OtherNs(std::string_view ns, std::string_view other)
     {
@@ -385,9 +420,10 @@ private:
                 nsType = &declaring;
                 typeNs = *declaring.Namespace ? std::string_view(declaring.Namespace) : std::string_view(FServiceNamespace);
             }
-            if (root && index == Substitute)
+            if (root && index == Substitute) {
+                Refuse();
                 FOut.append(SubstituteText.data(), size_t(SubstituteText.size()));
-            else
+            } else
                 WriteElement(object.Value(index), element, typeNs, currentNs);
             if (root && Spans)
                 (*Spans)[size_t(index)] = {begin, qsizetype(FOut.size())};
@@ -403,9 +439,10 @@ private:
             const std::string_view ns = *element.Namespace ? std::string_view(element.Namespace) : typeNs;
             switch (element.Kind) {
             case TSoapKind::Object:
-                if (value.Object && !value.Nil)
+                if (value.Object && !value.Nil) {
+                    const TPassedOver passedOver(*this, element);
                     WriteObjectElement(element.Name, ns, OtherNs(ns, currentNs), *value.Object);
-                else if (element.Nillable && (value.Nil || !element.Optional || value.Specified))
+                } else if (element.Nillable && (value.Nil || !element.Optional || value.Specified))
                     Nil(element.Name, ns, currentNs);
                 break;
             case TSoapKind::List:
@@ -453,6 +490,7 @@ private:
         std::string_view itemName = wrapped ? element.ItemName : element.Name;
         if (AnyItemName(element) && element.ItemType)
             itemName = element.ItemType->Name;
+        const TPassedOver passedOver(*this, element);
         for (int i = 0; i < count; ++i) {
             if (element.ItemType) {
                 WriteObjectElement(itemName, ns, OtherNs(ns, parentNs), *value.Items[size_t(i)]);
@@ -816,6 +854,9 @@ class TReadBack {
 public:
     // Whether the copy so far is written as the object is.
     bool Alike = true;
+    // Without Build: nested objects judged by their type alone (their own elements are
+    // judged as they are met, see TReadBackJudge).
+    bool Shallow = false;
 
     bool Copy(const TSoapObject& from, TSoapObject* to)
     {
@@ -862,7 +903,7 @@ private:
         if (!item || &item->Type() != itemType)
             return false;
         if constexpr (!Build)
-            return Copy(*item, nullptr);
+            return Shallow || Copy(*item, nullptr);
         to = itemType->Create();
         return Copy(*item, to.get());
     }
@@ -972,6 +1013,25 @@ private:
     // Where a check writes what it does not keep.
     TSoapValue FUnused;
 };
+
+struct TReadBackJudge {
+    TReadBack<false> Check;
+    bool Fine = true;
+    TReadBackJudge() { Check.Shallow = true; }
+};
+
+bool JudgeObject(TReadBackJudge& judge, const TSoapObject& object)
+{
+    judge.Fine = judge.Fine && judge.Check.Copy(object, nullptr);
+    return judge.Fine;
+}
+
+void TWriter::Refuse()
+{
+    if (Judge)
+        Judge->Fine = false;
+    Judge = nullptr;
+}
 
 QMutex registryLock;
 QMap<QString, const TSoapType*>& Registry()
@@ -1269,9 +1329,11 @@ QByteArray WriteSoapDocument(const TSoapObject& object, const QString& root, con
     writer.Substitute = substitute;
     writer.SubstituteText = substituteText;
     const std::string ns = writer.ObjectNamespace(object, Std(serviceNamespace));
+    TReadBackJudge judge;
     if (own) {
         own->Namespace = ns;
         writer.RootElements = &own->Span;
+        writer.Judge = &judge;
     }
     const TSoapSpan reusedSpan = reusedElements ? reusedElements->Span : TSoapSpan();
     if (reused && reused != &object && reusedElements && reusedSpan.Begin >= 0 && reusedSpan.Begin <= reusedSpan.End
@@ -1281,6 +1343,8 @@ QByteArray WriteSoapDocument(const TSoapObject& object, const QString& root, con
         writer.ReusedText = reusedText.sliced(reusedSpan.Begin, reusedSpan.End - reusedSpan.Begin);
     }
     writer.WriteObjectElement(object.Type().Name, ns, ns != rootNs, object);
+    if (own)
+        own->ReadsBack = object.Type().Create && judge.Fine && judge.Check.Alike;
     out += "</" + rootName + ">";
     return Bytes(out);
 }
@@ -1488,8 +1552,3 @@ std::unique_ptr<TSoapObject> CopyAsReadBack(const TSoapObject& object, bool* wri
     return copy;
 }
 
-bool ReadsBackAsWritten(const TSoapObject& object)
-{
-    SoapRuntimeUnit::TReadBack<false> check;
-    return object.Type().Create && check.Copy(object, nullptr) && check.Alike;
-}

@@ -216,6 +216,10 @@ struct TSoapSpan {
 struct TSoapWrittenElements {
     std::string Namespace;
     TSoapSpan Span;
+    // Whether CopyAsReadBack gives a copy of the object written alike, judged on the way
+    // without making it: the object then stands for what the document reads as, while
+    // it does not change.
+    bool ReadsBack = false;
 };
 // The same again; own (when given) learns where the object's own elements stand, and the
 // elements of reused (when given) are taken as reusedText holds them wherever that very
@@ -239,9 +243,6 @@ std::unique_ptr<TSoapObject> ReadRegisteredSoapDocument(const QByteArray& text);
 // size against MaxSoapResponseSize is the caller's to check.
 // With writtenAlike, also whether writing the copy gives the same text as the object.
 std::unique_ptr<TSoapObject> CopyAsReadBack(const TSoapObject& object, bool* writtenAlike = nullptr);
-// Whether CopyAsReadBack gives a copy, written alike, without making it: the object then
-// stands for what its document reads as, while it does not change.
-bool ReadsBackAsWritten(const TSoapObject& object);
 
 // The closed registry of message types by name (filled by explicit registration at
 // start-up, never from a name found in a document).

@@ -223,6 +223,15 @@ QString StoredFamilyName()
     }
 }
 
+// A document as the writer gives it, stored as StoreFieldText stores its text; its line
+// breaks are looked for in the bytes, half the size of the text.
+QString StoreWrittenText(int field, const QByteArray& bytes)
+{
+    const QString text = QString::fromUtf8(bytes);
+    StoreFieldList(field, bytes.contains('\n') ? text.split(QLatin1Char('\n')) : QStringList{text});
+    return text;
+}
+
 // Defined with the segment store below.
 std::shared_ptr<TSoapObject> ReadSegment(int field);
 std::shared_ptr<TSoapObject> KnownSegment(int field);
@@ -386,7 +395,7 @@ void TPrefillSection::SaveITRDataSegment(const QString& property, int fieldTag)
         const TSoapSpan span = WrittenPayload.Spans.at(size_t(lent.front()));
         const QByteArrayView element = QByteArrayView(WrittenPayload.Text).sliced(span.Begin, span.End - span.Begin);
         std::vector<TSoapSpan> spans;
-        StoreFieldText(fieldTag, QString::fromUtf8(ObjToXMLBytes(*segment, spans, lent.front(), element)));
+        StoreWrittenText(fieldTag, ObjToXMLBytes(*segment, spans, lent.front(), element));
     } else {
         // The property's values are lent to an otherwise empty payload for the writing,
         // so that only they are written, and taken back whatever happens.
@@ -442,9 +451,8 @@ void SavePrefillDataToFieldsArray(const X52000& response)
     if (payload && WrittenPayload.Payload && stored && stored->isSharedWith(WrittenPayload.Lines)
         && (unchanged || SoapWrittenAlike(*payload, *WrittenPayload.Payload))) {
         std::vector<TSoapSpan> spans;
-        StoreFieldText(StoredResponseField, QString::fromUtf8(ObjToXMLBytes(response, spans, -1, {}, nullptr, payload,
-                                                                            &WrittenPayload.Elements,
-                                                                            WrittenPayload.Text)));
+        StoreWrittenText(StoredResponseField, ObjToXMLBytes(response, spans, -1, {}, nullptr, payload,
+                                                            &WrittenPayload.Elements, WrittenPayload.Text));
         return;
     }
     StoreFieldText(StoredResponseField, ObjToXML(response));
@@ -564,8 +572,7 @@ void SaveAnswerPayload(const TSoapObject& payload)
     std::vector<TSoapSpan> spans;
     TSoapWrittenElements elements;
     QByteArray bytes = ObjToXMLBytes(payload, spans, -1, {}, &elements);
-    const QString text = QString::fromUtf8(bytes);
-    StoreFieldText(StoredPayloadField, text);
+    const QString text = StoreWrittenText(StoredPayloadField, bytes);
     // The stored text is read as a payload, and never beyond the reader's size limit.
     const QStringList* lines = GetFieldLst(StoredPayloadField);
     if (!lines || text.trimmed().isEmpty() || &payload.Type() != FindPrefillType(QStringLiteral("ITRDataType"))

@@ -989,8 +989,9 @@ private:
                 to.When = value.When.toUTC();
                 return to.When.date().year() >= 1 && to.When.date().year() <= 9999;
             } else {
-                const int year = value.When.toUTC().date().year();
-                return year >= 1 && year <= 9999;
+                // Years 1 to 9999 of the instant in UTC, without making its date.
+                const int64_t ms = value.When.toMSecsSinceEpoch();
+                return ms >= -62135596800000 && ms < 253402300800000;
             }
         case TSoapKind::Enum: {
             if (element.EnumCount <= 0)

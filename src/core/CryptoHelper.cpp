@@ -1,7 +1,6 @@
 #include "core/CryptoHelper.h"
 
-#include <openssl/err.h>
-#include <openssl/evp.h>
+#include "platform/OpenSslLibrary.h"
 
 #include <algorithm>
 #include <array>
@@ -22,19 +21,20 @@ constexpr std::array<int32_t, 35> insertionTable1 = {
     67, 97, 36, 74, 118, 57, 76, 114, 37, 69, 103, 52, 75, 117, 38, 77, 122};
 
 struct CipherContextFree {
-    void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
+    void operator()(EVP_CIPHER_CTX* ctx) const { OpenSsl().EVP_CIPHER_CTX_free(ctx); }
 };
 
 QString OpenSslErrorText(const char* what)
 {
+    const TOpenSslLibrary& ssl = OpenSsl();
     QString text = QString::fromLatin1(what);
-    const unsigned long code = ERR_get_error();
+    const unsigned long code = ssl.ERR_get_error();
     if (code != 0) {
         char buffer[256];
-        ERR_error_string_n(code, buffer, sizeof buffer);
+        ssl.ERR_error_string_n(code, buffer, sizeof buffer);
         text += QStringLiteral(": ") + QString::fromLatin1(buffer);
     }
-    ERR_clear_error();
+    ssl.ERR_clear_error();
     return text;
 }
 
@@ -165,17 +165,19 @@ namespace QarnCryptoHelperUnit {
 // of it) with room for one more block; the length written.
 qsizetype CipherInto(const TKeyMaterial& key, const char* in, qsizetype size, char* out, bool encrypt)
 {
+    const TOpenSslLibrary& ssl = OpenSsl();
     const EVP_CIPHER* cipher =
-        key.Algorithm == TSymmetricAlgorithm::TripleDES ? EVP_des_ede3_cbc() : EVP_aes_256_cbc();
-    if (key.Key.size() != EVP_CIPHER_get_key_length(cipher) || key.IV.size() != EVP_CIPHER_get_iv_length(cipher))
+        key.Algorithm == TSymmetricAlgorithm::TripleDES ? ssl.EVP_des_ede3_cbc() : ssl.EVP_aes_256_cbc();
+    if (key.Key.size() != ssl.EVP_CIPHER_get_key_length(cipher)
+        || key.IV.size() != ssl.EVP_CIPHER_get_iv_length(cipher))
         throw ECryptoError(QStringLiteral("Invalid key material"));
 
-    std::unique_ptr<EVP_CIPHER_CTX, CipherContextFree> ctx(EVP_CIPHER_CTX_new());
+    std::unique_ptr<EVP_CIPHER_CTX, CipherContextFree> ctx(ssl.EVP_CIPHER_CTX_new());
     if (!ctx)
         throw ECryptoError(OpenSslErrorText("Cannot create the cipher"));
     const auto* keyBytes = reinterpret_cast<const unsigned char*>(key.Key.constData());
     const auto* ivBytes = reinterpret_cast<const unsigned char*>(key.IV.constData());
-    if (EVP_CipherInit_ex2(ctx.get(), cipher, keyBytes, ivBytes, encrypt ? 1 : 0, nullptr) != 1)
+    if (ssl.EVP_CipherInit_ex2(ctx.get(), cipher, keyBytes, ivBytes, encrypt ? 1 : 0, nullptr) != 1)
         throw ECryptoError(OpenSslErrorText("Cannot set up the cipher"));
 
     auto* outBytes = reinterpret_cast<unsigned char*>(out);
@@ -186,14 +188,14 @@ qsizetype CipherInto(const TKeyMaterial& key, const char* in, qsizetype size, ch
     for (qsizetype offset = 0; offset < size; offset += piece) {
         const int length = static_cast<int>(std::min(piece, size - offset));
         int step = 0;
-        if (EVP_CipherUpdate(ctx.get(), outBytes + written, &step, reinterpret_cast<const unsigned char*>(in) + offset,
-                             length)
+        if (ssl.EVP_CipherUpdate(ctx.get(), outBytes + written, &step,
+                                 reinterpret_cast<const unsigned char*>(in) + offset, length)
             != 1)
             throw ECryptoError(OpenSslErrorText("Cipher failed"));
         written += step;
     }
     int last = 0;
-    if (EVP_CipherFinal_ex(ctx.get(), outBytes + written, &last) != 1)
+    if (ssl.EVP_CipherFinal_ex(ctx.get(), outBytes + written, &last) != 1)
         throw ECryptoError(OpenSslErrorText(encrypt ? "Encryption failed" : "Decryption failed: wrong key or damaged data"));
     return written + last;
 }
@@ -265,8 +267,9 @@ QByteArray Sha256Digest(const QByteArray& data)
 {
     QByteArray digest(32, Qt::Uninitialized);
     unsigned int size = 0;
-    if (EVP_Digest(data.constData(), static_cast<size_t>(data.size()), reinterpret_cast<unsigned char*>(digest.data()),
-                   &size, EVP_sha256(), nullptr)
+    const TOpenSslLibrary& ssl = OpenSsl();
+    if (ssl.EVP_Digest(data.constData(), static_cast<size_t>(data.size()),
+                       reinterpret_cast<unsigned char*>(digest.data()), &size, ssl.EVP_sha256(), nullptr)
             != 1
         || size != 32)
         throw ECryptoError(QarnCryptoHelperUnit::OpenSslErrorText("SHA-256 failed"));

@@ -4,17 +4,13 @@
 #include "core/CryptoHelper.h"
 #include "core/FileAccess.h"
 #include "core/Resources.h"
+#include "platform/OpenSslLibrary.h"
 #include "platform/UserFiles.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QIODevice>
 #include <QtCore/QMutex>
 #include <QtCore/QMutexLocker>
-
-#include <openssl/decoder.h>
-#include <openssl/err.h>
-#include <openssl/evp.h>
-#include <openssl/rsa.h>
 
 #include <memory>
 #include <optional>
@@ -26,16 +22,16 @@ QMutex pinKeyLock;
 std::optional<QByteArray> pinKey;
 
 struct PKeyFree {
-    void operator()(EVP_PKEY* key) const { EVP_PKEY_free(key); }
+    void operator()(EVP_PKEY* key) const { OpenSsl().EVP_PKEY_free(key); }
 };
 struct PKeyContextFree {
-    void operator()(EVP_PKEY_CTX* ctx) const { EVP_PKEY_CTX_free(ctx); }
+    void operator()(EVP_PKEY_CTX* ctx) const { OpenSsl().EVP_PKEY_CTX_free(ctx); }
 };
 struct DecoderFree {
-    void operator()(OSSL_DECODER_CTX* ctx) const { OSSL_DECODER_CTX_free(ctx); }
+    void operator()(OSSL_DECODER_CTX* ctx) const { OpenSsl().OSSL_DECODER_CTX_free(ctx); }
 };
 struct DigestContextFree {
-    void operator()(EVP_MD_CTX* ctx) const { EVP_MD_CTX_free(ctx); }
+    void operator()(EVP_MD_CTX* ctx) const { OpenSsl().EVP_MD_CTX_free(ctx); }
 };
 using PKey = std::unique_ptr<EVP_PKEY, PKeyFree>;
 
@@ -43,16 +39,17 @@ using PKey = std::unique_ptr<EVP_PKEY, PKeyFree>;
 // the bytes hold none.
 PKey LoadRsaPublicKey(const QByteArray& keyBytes)
 {
+    const TOpenSslLibrary& ssl = OpenSsl();
     EVP_PKEY* key = nullptr;
     std::unique_ptr<OSSL_DECODER_CTX, DecoderFree> decoder(
-        OSSL_DECODER_CTX_new_for_pkey(&key, nullptr, nullptr, "RSA", EVP_PKEY_PUBLIC_KEY, nullptr, nullptr));
+        ssl.OSSL_DECODER_CTX_new_for_pkey(&key, nullptr, nullptr, "RSA", EVP_PKEY_PUBLIC_KEY, nullptr, nullptr));
     if (!decoder)
         return nullptr;
     const auto* data = reinterpret_cast<const unsigned char*>(keyBytes.constData());
     size_t length = static_cast<size_t>(keyBytes.size());
-    if (OSSL_DECODER_from_data(decoder.get(), &data, &length) != 1) {
-        EVP_PKEY_free(key);
-        ERR_clear_error();
+    if (ssl.OSSL_DECODER_from_data(decoder.get(), &data, &length) != 1) {
+        ssl.EVP_PKEY_free(key);
+        ssl.ERR_clear_error();
         return nullptr;
     }
     return PKey(key);
@@ -71,16 +68,18 @@ QByteArray DecodeBase64(const QString& text, bool& ok)
 
 bool VerifySha1Signature(EVP_PKEY* key, const QByteArray& data, const QByteArray& signature)
 {
-    std::unique_ptr<EVP_MD_CTX, DigestContextFree> ctx(EVP_MD_CTX_new());
+    const TOpenSslLibrary& ssl = OpenSsl();
+    std::unique_ptr<EVP_MD_CTX, DigestContextFree> ctx(ssl.EVP_MD_CTX_new());
     if (!ctx)
         return false;
     EVP_PKEY_CTX* keyContext = nullptr; // owned by ctx
-    if (EVP_DigestVerifyInit_ex(ctx.get(), &keyContext, "SHA1", nullptr, nullptr, key, nullptr) != 1
-        || EVP_PKEY_CTX_set_rsa_padding(keyContext, RSA_PKCS1_PADDING) != 1)
+    if (ssl.EVP_DigestVerifyInit_ex(ctx.get(), &keyContext, "SHA1", nullptr, nullptr, key, nullptr) != 1
+        || ssl.EVP_PKEY_CTX_set_rsa_padding(keyContext, RSA_PKCS1_PADDING) != 1)
         return false;
-    return EVP_DigestVerify(ctx.get(), reinterpret_cast<const unsigned char*>(signature.constData()),
-                            static_cast<size_t>(signature.size()),
-                            reinterpret_cast<const unsigned char*>(data.constData()), static_cast<size_t>(data.size()))
+    return ssl.EVP_DigestVerify(ctx.get(), reinterpret_cast<const unsigned char*>(signature.constData()),
+                                static_cast<size_t>(signature.size()),
+                                reinterpret_cast<const unsigned char*>(data.constData()),
+                                static_cast<size_t>(data.size()))
         == 1;
 }
 
@@ -139,23 +138,25 @@ QString EncryptLodgementKey(const QString& text, const QString& publicKeyHex)
 QString EncryptWithRSAPublic(const QString& text, const QByteArray& keyStream)
 {
     using namespace QarnEncryptUnit;
+    const TOpenSslLibrary& ssl = OpenSsl();
     const PKey key = LoadRsaPublicKey(keyStream);
     if (!key)
         throw ECryptoError(QStringLiteral("The public key cannot be read"));
-    std::unique_ptr<EVP_PKEY_CTX, PKeyContextFree> ctx(EVP_PKEY_CTX_new_from_pkey(nullptr, key.get(), nullptr));
+    std::unique_ptr<EVP_PKEY_CTX, PKeyContextFree> ctx(ssl.EVP_PKEY_CTX_new_from_pkey(nullptr, key.get(), nullptr));
     const QByteArray plain = StringToStringStream(text);
     const auto* in = reinterpret_cast<const unsigned char*>(plain.constData());
     size_t size = 0;
-    if (!ctx || EVP_PKEY_encrypt_init(ctx.get()) != 1 || EVP_PKEY_CTX_set_rsa_padding(ctx.get(), RSA_PKCS1_PADDING) != 1
-        || EVP_PKEY_encrypt(ctx.get(), nullptr, &size, in, static_cast<size_t>(plain.size())) != 1) {
-        ERR_clear_error();
+    if (!ctx || ssl.EVP_PKEY_encrypt_init(ctx.get()) != 1
+        || ssl.EVP_PKEY_CTX_set_rsa_padding(ctx.get(), RSA_PKCS1_PADDING) != 1
+        || ssl.EVP_PKEY_encrypt(ctx.get(), nullptr, &size, in, static_cast<size_t>(plain.size())) != 1) {
+        ssl.ERR_clear_error();
         throw ECryptoError(QStringLiteral("RSA encryption cannot be set up"));
     }
     QByteArray cipher(static_cast<qsizetype>(size), Qt::Uninitialized);
-    if (EVP_PKEY_encrypt(ctx.get(), reinterpret_cast<unsigned char*>(cipher.data()), &size, in,
-                         static_cast<size_t>(plain.size()))
+    if (ssl.EVP_PKEY_encrypt(ctx.get(), reinterpret_cast<unsigned char*>(cipher.data()), &size, in,
+                             static_cast<size_t>(plain.size()))
         != 1) {
-        ERR_clear_error();
+        ssl.ERR_clear_error();
         throw ECryptoError(QStringLiteral("RSA encryption failed (text too long for the key?)"));
     }
     cipher.resize(static_cast<qsizetype>(size));
@@ -181,8 +182,9 @@ QString GenerateFileChecksum(const QString& fileName)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw EFileAccessError(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString()));
-    std::unique_ptr<EVP_MD_CTX, DigestContextFree> ctx(EVP_MD_CTX_new());
-    if (!ctx || EVP_DigestInit_ex2(ctx.get(), EVP_sha256(), nullptr) != 1)
+    const TOpenSslLibrary& ssl = OpenSsl();
+    std::unique_ptr<EVP_MD_CTX, DigestContextFree> ctx(ssl.EVP_MD_CTX_new());
+    if (!ctx || ssl.EVP_DigestInit_ex2(ctx.get(), ssl.EVP_sha256(), nullptr) != 1)
         throw ECryptoError(QStringLiteral("SHA-256 cannot be set up"));
     char block[1024];
     for (;;) {
@@ -191,11 +193,11 @@ QString GenerateFileChecksum(const QString& fileName)
             throw EFileAccessError(QStringLiteral("Cannot read file \"%1\". %2").arg(fileName, file.errorString()));
         if (got == 0)
             break;
-        EVP_DigestUpdate(ctx.get(), block, static_cast<size_t>(got));
+        ssl.EVP_DigestUpdate(ctx.get(), block, static_cast<size_t>(got));
     }
     QByteArray digest(32, Qt::Uninitialized);
     unsigned int size = 0;
-    if (EVP_DigestFinal_ex(ctx.get(), reinterpret_cast<unsigned char*>(digest.data()), &size) != 1)
+    if (ssl.EVP_DigestFinal_ex(ctx.get(), reinterpret_cast<unsigned char*>(digest.data()), &size) != 1)
         throw ECryptoError(QStringLiteral("SHA-256 failed"));
     return DigestText(digest);
 }
@@ -237,10 +239,14 @@ bool VerifySignatureUnderKey(const QString& data, const QString& signatureBase64
             return false;
         // The system's 8-bit text of the data, which is UTF-8 here.
         const bool verified = VerifySha1Signature(key.get(), data.toUtf8(), signature);
-        ERR_clear_error();
+        OpenSsl().ERR_clear_error();
         return verified;
     } catch (...) {
-        ERR_clear_error();
+        // Nothing to clear when the library itself could not be loaded.
+        try {
+            OpenSsl().ERR_clear_error();
+        } catch (...) {
+        }
         return false;
     }
 }

@@ -21,9 +21,9 @@
 #include <QtCore/QFile>
 #include <QtCore/QScopeGuard>
 
-#include <openssl/crypto.h>
-#include <openssl/rand.h>
+#include "platform/OpenSslLibrary.h"
 
+#include <cstring>
 #include <stdexcept>
 
 #include <memory>
@@ -56,27 +56,29 @@ void CopyStatus(const TQarnCommunicator& client, TLodgementResult& result)
 QString RandomKeyText()
 {
     constexpr int Digits = 40;
+    const TOpenSslLibrary& ssl = OpenSsl();
     unsigned char bytes[Digits];
-    if (RAND_bytes(bytes, Digits) != 1)
+    if (ssl.RAND_bytes(bytes, Digits) != 1)
         throw std::runtime_error("No random session key could be made");
     QString text;
     text.reserve(Digits);
     for (unsigned char& byte : bytes) {
         // 250 is the largest multiple of 10 below 256: redraw above it to keep digits even.
         while (byte >= 250)
-            if (RAND_bytes(&byte, 1) != 1)
+            if (ssl.RAND_bytes(&byte, 1) != 1)
                 throw std::runtime_error("No random session key could be made");
         text += QLatin1Char(char('0' + byte % 10));
     }
-    OPENSSL_cleanse(bytes, sizeof bytes);
+    explicit_bzero(bytes, sizeof bytes);
     return text;
 }
 
-// Overwrites the key text in place before it is released.
+// Overwrites the key text in place before it is released (from a scope guard: the wipe
+// must not fail, so it needs no library).
 void Cleanse(QString& text)
 {
     if (!text.isEmpty())
-        OPENSSL_cleanse(text.data(), size_t(text.size()) * sizeof(QChar));
+        explicit_bzero(text.data(), size_t(text.size()) * sizeof(QChar));
     text.clear();
 }
 

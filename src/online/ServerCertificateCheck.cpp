@@ -5,9 +5,7 @@
 #include <QtCore/QMutexLocker>
 #include <QtCore/QTimeZone>
 
-#include <openssl/asn1.h>
-#include <openssl/evp.h>
-#include <openssl/x509.h>
+#include "platform/OpenSslLibrary.h"
 
 #include <ctime>
 
@@ -20,7 +18,7 @@ std::optional<TQarnConnectivityState> state;
 QDate LocalDateOf(const ASN1_TIME* time)
 {
     std::tm parts{};
-    if (!time || ASN1_TIME_to_tm(time, &parts) != 1)
+    if (!time || OpenSsl().ASN1_TIME_to_tm(time, &parts) != 1)
         return {};
     const QDateTime utc(QDate(parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday),
                         QTime(parts.tm_hour, parts.tm_min, parts.tm_sec), Qt::UTC);
@@ -55,18 +53,22 @@ bool DoesIssuerCertificateExist(const QString& storeName, const QString& issuer)
 
 QString IssuerCommonName(x509_st* certificate)
 {
-    X509_NAME* issuer = certificate ? X509_get_issuer_name(certificate) : nullptr;
+    if (!certificate)
+        return {};
+    const TOpenSslLibrary& ssl = OpenSsl();
+    X509_NAME* issuer = ssl.X509_get_issuer_name(certificate);
     if (!issuer)
         return {};
-    const int index = X509_NAME_get_index_by_NID(issuer, NID_commonName, -1);
+    const int index = ssl.X509_NAME_get_index_by_NID(issuer, NID_commonName, -1);
     if (index < 0)
         return {};
     unsigned char* utf8 = nullptr;
-    const int length = ASN1_STRING_to_UTF8(&utf8, X509_NAME_ENTRY_get_data(X509_NAME_get_entry(issuer, index)));
+    const int length =
+        ssl.ASN1_STRING_to_UTF8(&utf8, ssl.X509_NAME_ENTRY_get_data(ssl.X509_NAME_get_entry(issuer, index)));
     if (length < 0)
         return {};
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(utf8), length);
-    OPENSSL_free(utf8);
+    ssl.CRYPTO_free(utf8, OPENSSL_FILE, OPENSSL_LINE);
     return text;
 }
 
@@ -74,7 +76,10 @@ QString Sha1Fingerprint(x509_st* certificate)
 {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    if (!certificate || X509_digest(certificate, EVP_sha1(), digest, &length) != 1)
+    if (!certificate)
+        return {};
+    const TOpenSslLibrary& ssl = OpenSsl();
+    if (ssl.X509_digest(certificate, ssl.EVP_sha1(), digest, &length) != 1)
         return {};
     return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(digest), int(length)).toHex(':').toUpper());
 }
@@ -86,9 +91,10 @@ bool HttpSSLVerifyPeer(x509_st* certificate, int depth)
     const QString issuer = IssuerCommonName(certificate);
     if (issuer.isEmpty() || !DoesIssuerCertificateExist(QStringLiteral("ROOT"), issuer))
         return false;
-    if (X509_cmp_current_time(X509_get0_notAfter(certificate)) <= 0)
+    const TOpenSslLibrary& ssl = OpenSsl();
+    if (ssl.X509_cmp_current_time(ssl.X509_get0_notAfter(certificate)) <= 0)
         return false;
-    const QDate notBefore = ServerCertificateCheckUnit::LocalDateOf(X509_get0_notBefore(certificate));
+    const QDate notBefore = ServerCertificateCheckUnit::LocalDateOf(ssl.X509_get0_notBefore(certificate));
     if (!notBefore.isValid() || QDate::currentDate() < notBefore)
         return false;
     if (depth == 0) {

@@ -1,12 +1,9 @@
 #include "platform/net/HttpTransport.h"
 
+#include "platform/OpenSslLibrary.h"
 #include "platform/net/CurlLibrary.h"
 
 #include <QtCore/QUrl>
-
-#include <openssl/ssl.h>
-#include <openssl/x509.h>
-#include <openssl/x509_vfy.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -14,38 +11,55 @@
 
 namespace HttpTransportUnit {
 
-// Where the SSL context carries the check for the verify callback.
-int CheckIndex()
+// OpenSSL for the transport: its failure to load is a transport error.
+const TOpenSslLibrary& Ssl()
 {
-    static const int index = SSL_CTX_get_ex_new_index(0, nullptr, nullptr, nullptr, nullptr);
+    try {
+        return OpenSsl();
+    } catch (const EOpenSslUnavailable& error) {
+        throw ETransportError(error.Text());
+    }
+}
+
+// Where the SSL context carries the check for the verify callback.
+int CheckIndex(const TOpenSslLibrary& ssl)
+{
+    static const int index =
+        ssl.CRYPTO_get_ex_new_index(CRYPTO_EX_INDEX_SSL_CTX, 0, nullptr, nullptr, nullptr, nullptr);
     return index;
 }
 
+// The callbacks run inside a transfer that ApplySafeTls set up, so OpenSSL is loaded by
+// then; OpenSsl() cannot fail there.
 int VerifyCallback(int preverifyOk, X509_STORE_CTX* store)
 {
     // OpenSSL's verdict stands; the check can only refuse more.
     if (!preverifyOk)
         return 0;
-    auto* ssl = static_cast<SSL*>(X509_STORE_CTX_get_ex_data(store, SSL_get_ex_data_X509_STORE_CTX_idx()));
+    const TOpenSslLibrary& library = OpenSsl();
+    auto* ssl = static_cast<SSL*>(
+        library.X509_STORE_CTX_get_ex_data(store, library.SSL_get_ex_data_X509_STORE_CTX_idx()));
     if (!ssl)
         return 0;
-    const auto* check = static_cast<const TCertificateCheck*>(SSL_CTX_get_ex_data(SSL_get_SSL_CTX(ssl), CheckIndex()));
+    const auto* check = static_cast<const TCertificateCheck*>(
+        library.SSL_CTX_get_ex_data(library.SSL_get_SSL_CTX(ssl), CheckIndex(library)));
     if (!check || !*check)
         return 1;
     try {
-        if ((*check)(X509_STORE_CTX_get_current_cert(store), X509_STORE_CTX_get_error_depth(store)))
+        if ((*check)(library.X509_STORE_CTX_get_current_cert(store), library.X509_STORE_CTX_get_error_depth(store)))
             return 1;
     } catch (...) {
     }
-    X509_STORE_CTX_set_error(store, X509_V_ERR_APPLICATION_VERIFICATION);
+    library.X509_STORE_CTX_set_error(store, X509_V_ERR_APPLICATION_VERIFICATION);
     return 0;
 }
 
 CURLcode SslContextHook(CURL*, void* sslContext, void* check)
 {
+    const TOpenSslLibrary& library = OpenSsl();
     auto* context = static_cast<SSL_CTX*>(sslContext);
-    SSL_CTX_set_ex_data(context, CheckIndex(), check);
-    SSL_CTX_set_verify(context, SSL_VERIFY_PEER, VerifyCallback);
+    library.SSL_CTX_set_ex_data(context, CheckIndex(library), check);
+    library.SSL_CTX_set_verify(context, SSL_VERIFY_PEER, VerifyCallback);
     return CURLE_OK;
 }
 
@@ -96,14 +110,16 @@ struct TCall {
 
 QString TrustedRootFile()
 {
-    const QString file = HttpTransportUnit::Environment(X509_get_default_cert_file_env());
-    return file.isEmpty() ? QString::fromLocal8Bit(X509_get_default_cert_file()) : file;
+    const TOpenSslLibrary& ssl = HttpTransportUnit::Ssl();
+    const QString file = HttpTransportUnit::Environment(ssl.X509_get_default_cert_file_env());
+    return file.isEmpty() ? QString::fromLocal8Bit(ssl.X509_get_default_cert_file()) : file;
 }
 
 QString TrustedRootFolder()
 {
-    const QString folder = HttpTransportUnit::Environment(X509_get_default_cert_dir_env());
-    return folder.isEmpty() ? QString::fromLocal8Bit(X509_get_default_cert_dir()) : folder;
+    const TOpenSslLibrary& ssl = HttpTransportUnit::Ssl();
+    const QString folder = HttpTransportUnit::Environment(ssl.X509_get_default_cert_dir_env());
+    return folder.isEmpty() ? QString::fromLocal8Bit(ssl.X509_get_default_cert_dir()) : folder;
 }
 
 void ApplySafeTls(CURL* curl, const TCertificateCheck* check)

@@ -304,7 +304,12 @@ struct TSummary {
     bool Above(TAmount a) const { return Salary && Amount[a] > EnteredZero; }
     QString AmountText(TAmount a) const { return FormatFloat(QStringLiteral("0"), Amount[a]); }
     QString TaxText(int kind) const { return FormatFloat(QStringLiteral("0"), double(Tax.Share[kind]) / 10000.0); }
-    QString NameAbn() const { return Name + QLatin1Char(' ') + Abn; }
+    QString NameAbn() const
+    {
+        QString text;
+        text.reserve(Name.size() + 1 + Abn.size());
+        return text.append(Name).append(QLatin1Char(' ')).append(Abn);
+    }
 };
 
 // While the grids are filled, each summary is read once; otherwise afresh per row.

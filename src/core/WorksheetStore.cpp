@@ -76,17 +76,23 @@ std::span<TDataRecord> ScratchCells(const int (&range)[2])
     return ScratchCells(*FieldsArray(), range);
 }
 
+// A cell as clearing leaves it: no kind, no payloads, zero bytes.
+inline bool Untouched(const TDataRecord& cell)
+{
+    if (cell.DataType != dtNone || cell.Redundant != dtNone || cell.Text || cell.List || cell.Worksheet)
+        return false;
+    uint64_t head = 0;
+    uint16_t tail = 0;
+    std::memcpy(&head, cell.Payload.data(), sizeof head);
+    std::memcpy(&tail, cell.Payload.data() + sizeof head, sizeof tail);
+    return head == 0 && tail == 0;
+}
+
 void ClearCell(TDataRecord& cell)
 {
     static constexpr std::array<uint8_t, 10> Blank{};
-    if (cell.DataType == dtNone && cell.Redundant == dtNone && !cell.Text && !cell.List && !cell.Worksheet) {
-        uint64_t head = 0;
-        uint16_t tail = 0;
-        std::memcpy(&head, cell.Payload.data(), sizeof head);
-        std::memcpy(&tail, cell.Payload.data() + sizeof head, sizeof tail);
-        if (head == 0 && tail == 0)
-            return;
-    }
+    if (Untouched(cell))
+        return;
     // Only the cell's hold on its payloads goes; the records keep theirs.
     cell.DataType = dtNone;
     cell.Redundant = dtNone;
@@ -156,6 +162,9 @@ void StoreScratchFields(TDataArray& store, TWorksheetList& list, int number, boo
         const std::span<TDataRecord> cells = ScratchCells(store, range);
         for (int field = range[1]; field >= range[0]; --field) {
             TDataRecord& cell = cells[size_t(field - range[0])];
+            // Most scratch fields of a worksheet were never written: nothing to store or clear.
+            if (Untouched(cell))
+                continue;
             if (!DisplayEmpty(cell)) {
                 TWorksheetRec& rec = records.emplace_back();
                 rec.Number = uint16_t(number);

@@ -151,6 +151,50 @@ bool IsIncomeType(const TSoapObject& entry, QLatin1String type)
 
 bool IsSalary(const TSoapObject& entry) { return IsIncomeType(entry, QLatin1String("S")); }
 
+bool IsSalaryItem(const TSoapObject* incomeType)
+{
+    QString spare;
+    return ItemText(incomeType, spare) == QLatin1String("S");
+}
+
+// The members a summary's type holds, by where they stand in it; whole when it holds
+// every member other than the amounts (an amount it lacks reads as absent).
+struct TMemberOrder {
+    const TSoapType* Type = nullptr;
+    bool Whole = false;
+    int IncomeTypeAt = -1;
+    int Count = 0;
+    int At[MemberCount] = {};
+    int Member[MemberCount] = {};
+};
+
+const TMemberOrder& MemberOrder(const TSoapType& type)
+{
+    static TMemberOrder known;
+    if (known.Type == &type)
+        return known;
+    const int* indexes = MemberIndexes(type);
+    TMemberOrder made;
+    made.Type = &type;
+    made.Whole = true;
+    for (int m = 0; m < MemberCount; ++m) {
+        if (indexes[m] >= 0) {
+            made.At[made.Count] = indexes[m];
+            made.Member[made.Count++] = m;
+        } else if (m >= AmountCount) {
+            made.Whole = false;
+        }
+    }
+    for (int k = 1; k < made.Count; ++k)
+        for (int j = k; j > 0 && made.At[j - 1] > made.At[j]; --j) {
+            std::swap(made.At[j - 1], made.At[j]);
+            std::swap(made.Member[j - 1], made.Member[j]);
+        }
+    made.IncomeTypeAt = indexes[IncomeType];
+    known = made;
+    return known;
+}
+
 QString Name(const TSoapObject& entry) { return MemberText(entry, PayerName); }
 QString Abn(const TSoapObject& entry) { return MemberText(entry, PayerAbn); }
 
@@ -204,11 +248,48 @@ struct TSummary {
     double Amount[AmountCount] = {};
     QString Name;
     QString Abn;
+    QString LumpAType;
+    // Read by name: the lump sum A type is looked up when its row is built.
+    bool ByName = false;
     TTaxShares Tax;
 
     // Built for rows, a summary other than salary places none and is read no further.
-    explicit TSummary(const TSoapObject& e, bool forRows = true) : Salary(IsSalary(e))
+    explicit TSummary(const TSoapObject& e, bool forRows = true)
     {
+        const TMemberOrder& order = MemberOrder(e.Type());
+        if (!order.Whole) {
+            ReadByName(e, forRows);
+            return;
+        }
+        Salary = IsSalaryItem(e.Value(order.IncomeTypeAt).Object.get());
+        if (forRows && !Salary)
+            return;
+        // Every member's item first, in element order, then their texts: the reads lie
+        // apart in memory and none waits on the one before.
+        const TSoapObject* items[MemberCount] = {};
+        for (int k = 0; k < order.Count; ++k)
+            items[order.Member[k]] = e.Value(order.At[k]).Object.get();
+        const QString* texts[MemberCount] = {};
+        QString spares[MemberCount];
+        for (int m = 0; m < MemberCount; ++m)
+            if (items[m])
+                texts[m] = &ItemText(items[m], spares[m]);
+        for (int a = 0; a < AmountCount; ++a)
+            Amount[a] = texts[a] ? TPrefillSection::GetDouble(*texts[a], false) : EnteredZero;
+        TaxPresent = items[TaxPaid] != nullptr;
+        Tax = SplitTax(Amount, TaxPresent);
+        if (Salary) {
+            const QString none;
+            Name = CleanDownloadedText(texts[PayerName] ? *texts[PayerName] : none);
+            Abn = CleanDownloadedText(texts[PayerAbn] ? *texts[PayerAbn] : none);
+            LumpAType = CleanDownloadedText(texts[LumpSumAType] ? *texts[LumpSumAType] : none);
+        }
+    }
+    // A type without some member other than an amount: each read by name, as it raises.
+    void ReadByName(const TSoapObject& e, bool forRows)
+    {
+        ByName = true;
+        Salary = IsSalary(e);
         if (forRows && !Salary)
             return;
         for (int a = 0; a < AmountCount; ++a)
@@ -223,7 +304,12 @@ struct TSummary {
     bool Above(TAmount a) const { return Salary && Amount[a] > EnteredZero; }
     QString AmountText(TAmount a) const { return FormatFloat(QStringLiteral("0"), Amount[a]); }
     QString TaxText(int kind) const { return FormatFloat(QStringLiteral("0"), double(Tax.Share[kind]) / 10000.0); }
-    QString NameAbn() const { return Name + QLatin1Char(' ') + Abn; }
+    QString NameAbn() const
+    {
+        QString text;
+        text.reserve(Name.size() + 1 + Abn.size());
+        return text.append(Name).append(QLatin1Char(' ')).append(Abn);
+    }
 };
 
 // While the grids are filled, each summary is read once; otherwise afresh per row.
@@ -262,7 +348,7 @@ QStringList RowY1(const TSoapObject& e)
                 QString(),
                 s.AmountText(Gross),
                 s.AmountText(LumpA),
-                MemberText(e, LumpSumAType),
+                s.ByName ? MemberText(e, LumpSumAType) : s.LumpAType,
                 s.AmountText(LumpB),
                 s.TaxText(0),
                 QString(),

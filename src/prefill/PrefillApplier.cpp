@@ -288,8 +288,10 @@ bool TPrefillApplier::prefillEachSection(const TPrefillItemKind& kind, const QLi
     QStringList grid = existing ? *existing : QStringList();
     const qsizetype rowCells = g.CellsPerRow - (g.RowIdCell >= 0 ? 1 : 0);
     int placed = 0;
-    for (const TSoapObject* entry : placeable ? *placeable : PlaceableEntries()) {
-        QStringList cells = kind.Row(*entry);
+    const QList<const TSoapObject*> found = placeable ? QList<const TSoapObject*>() : PlaceableEntries();
+    const QList<const TSoapObject*>& entries = placeable ? *placeable : found;
+    for (qsizetype e = 0; e < entries.size(); ++e) {
+        QStringList cells = kind.Row(*entries.at(e));
         if (cells.isEmpty())
             continue;
         if (cells.size() != rowCells)
@@ -297,6 +299,10 @@ bool TPrefillApplier::prefillEachSection(const TPrefillItemKind& kind, const QLi
                                     .arg(g.Field)
                                     .arg(rowCells)
                                     .arg(cells.size()));
+        // Room for a row from every entry left, taken once: most entries of a kind
+        // that places one place one each.
+        if (placed == 0)
+            grid.reserve(grid.size() + (entries.size() - e) * g.CellsPerRow);
         ++placed;
         // The cells move into the grid, the row id in its place among them.
         for (qsizetype c = 0; c < cells.size(); ++c) {

@@ -143,6 +143,8 @@ TEST_F(RunTimeFormatting, RoundGoesToEvenWherePicturesGoAwayFromZero)
     const Case cases[] = {
         {0.5, 0, "1"},  {1.5, 2, "2"},    {2.5, 2, "3"},    {3.5, 4, "4"},   {-0.5, 0, "-1"},
         {-1.5, -2, "-2"}, {-2.5, -2, "-3"}, {2.4999, 2, "2"}, {0.0011, 0, "0"}, {0, 0, "0"},
+        // Just below a half the picture rounds the 15-digit text, which is the half.
+        {2.4999999999999996, 2, "3"}, {1000.4999999999999, 1000, "1001"}, {-0.49999999999999994, 0, "-1"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Round(c.value), c.round) << c.value;

@@ -6,8 +6,10 @@
 
 #include <QtCore/QVarLengthArray>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <system_error>
 
@@ -501,6 +503,33 @@ QString FormatFloat(const QString& picture, double value)
     if (picture.size() == 1 && picture.at(0) == QLatin1Char('0')) {
         // Whole amounts, the most common picture: its one placeholder shows every integer
         // digit, "0" for none, and a minus only before digits.
+        const double magnitude = std::fabs(value);
+        if (magnitude < 1e14) {
+            // The 15-digit text keeps at least 15 - (integer digits) decimals, so it rounds
+            // to the same whole number as the value itself unless the value lies within
+            // that text's last place of a half: those take the text's way below.
+            const double whole = std::floor(magnitude);
+            const double fraction = magnitude - whole;
+            uint64_t digits = uint64_t(whole);
+            int kept = 15;
+            for (uint64_t rest = digits; rest > 0; rest /= 10)
+                --kept;
+            static constexpr double Place[16] = {1,     1e-1,  1e-2,  1e-3,  1e-4,  1e-5,  1e-6,  1e-7,
+                                                 1e-8,  1e-9,  1e-10, 1e-11, 1e-12, 1e-13, 1e-14, 1e-15};
+            if (fraction >= 0.5 || fraction < 0.5 - Place[kept]) {
+                if (fraction >= 0.5)
+                    ++digits;
+                char text[24];
+                const auto end = std::to_chars(text, text + sizeof text, digits).ptr;
+                char16_t out[24];
+                int n = 0;
+                if (value < 0 && digits > 0)
+                    out[n++] = u'-';
+                for (const char* c = text; c < end; ++c)
+                    out[n++] = char16_t(*c);
+                return QString(reinterpret_cast<const QChar*>(out), n);
+            }
+        }
         const RunTimeDecimal::TDecimal dec = RunTimeDecimal::ToDecimal(value, 15, 0);
         if (dec.exponent > 18)
             return FloatToStr(value);
@@ -575,24 +604,25 @@ bool TryStrToFloat(const QString& text, double& value)
         ++i;
     while (n > i && IsBlank(text.at(n - 1)))
         --n;
-    std::string s;
-    s.reserve(size_t(n - i));
+    // The number's characters, most often a few: kept on the stack.
+    QVarLengthArray<char, 64> s;
+    s.reserve(n - i);
     if (i < n && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-'))) {
         if (text.at(i) == QLatin1Char('-'))
-            s += '-';
+            s.append('-');
         ++i;
     }
     int mantissaDigits = 0;
     while (i < n && text.at(i).unicode() >= '0' && text.at(i).unicode() <= '9') {
-        s += char(text.at(i).unicode());
+        s.append(char(text.at(i).unicode()));
         ++i;
         ++mantissaDigits;
     }
     if (i < n && text.at(i) == QLatin1Char('.')) {
-        s += '.';
+        s.append('.');
         ++i;
         while (i < n && text.at(i).unicode() >= '0' && text.at(i).unicode() <= '9') {
-            s += char(text.at(i).unicode());
+            s.append(char(text.at(i).unicode()));
             ++i;
             ++mantissaDigits;
         }
@@ -600,15 +630,15 @@ bool TryStrToFloat(const QString& text, double& value)
     if (mantissaDigits == 0)
         return false;
     if (i < n && (text.at(i) == QLatin1Char('e') || text.at(i) == QLatin1Char('E'))) {
-        s += 'e';
+        s.append('e');
         ++i;
         if (i < n && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-'))) {
-            s += char(text.at(i).unicode());
+            s.append(char(text.at(i).unicode()));
             ++i;
         }
         int expDigits = 0;
         while (i < n && text.at(i).unicode() >= '0' && text.at(i).unicode() <= '9') {
-            s += char(text.at(i).unicode());
+            s.append(char(text.at(i).unicode()));
             ++i;
             ++expDigits;
         }
@@ -621,8 +651,8 @@ bool TryStrToFloat(const QString& text, double& value)
     const auto res = std::from_chars(s.data(), s.data() + s.size(), result, std::chars_format::general);
     if (res.ec == std::errc::result_out_of_range) {
         // Too small to hold is zero; too large is no number.
-        const auto epos = s.find('e');
-        const bool tiny = epos != std::string::npos && epos + 1 < s.size() && s[epos + 1] == '-';
+        const char* const e = std::find(s.cbegin(), s.cend(), 'e');
+        const bool tiny = e != s.cend() && e + 1 != s.cend() && e[1] == '-';
         if (!tiny)
             return false;
         result = 0;

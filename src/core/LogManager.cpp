@@ -10,11 +10,17 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
-#include <QtCore/QFileInfo>
 #include <QtCore/QObject>
 #include <QtCore/QVariant>
 
+#include <QtCore/QScopeGuard>
+
 #include <algorithm>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace LogManagerUnit {
 
@@ -68,8 +74,6 @@ QString EscapeControls(const QString& text)
     }
     return escaped;
 }
-
-constexpr QFileDevice::Permissions privateFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 } // namespace LogManagerUnit
 
@@ -130,24 +134,31 @@ QString GetLogFilePathAndName()
 void WriteToFile(const QString& text, const QString& fileName)
 {
     try {
-        // Only a regular file is appended to: a FIFO in its place would block the program.
-        if (QFileInfo::exists(fileName) && !qarn::platform::IsRegularFile(fileName)) {
+        // One open, created private when missing; O_NONBLOCK so that a FIFO in the file's
+        // place never holds the program, and only a regular file is appended to.
+        const int fd = ::open(QFile::encodeName(fileName).constData(),
+                              O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (fd < 0) {
             ShowWarningToHelpDeskUserOnce(fileName);
             return;
         }
-        if (!QFileInfo::exists(fileName)) {
-            QFile create(fileName);
-            if (!create.open(QIODevice::WriteOnly | QIODevice::NewOnly, LogManagerUnit::privateFile))
-                ShowWarningToHelpDeskUserOnce(fileName);
+        const auto closeFile = qScopeGuard([fd] { ::close(fd); });
+        struct stat status {};
+        if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+            ShowWarningToHelpDeskUserOnce(fileName);
+            return;
         }
-        QFile file(fileName);
-        bool written = file.open(QIODevice::WriteOnly | QIODevice::Append, LogManagerUnit::privateFile);
-        if (written) {
-            const QByteArray bytes = text.toUtf8() + '\n';
-            written = file.write(bytes) == bytes.size();
-            written = file.flush() && written;
+        const QByteArray bytes = text.toUtf8() + '\n';
+        qsizetype written = 0;
+        while (written < bytes.size()) {
+            const ssize_t n = ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            written += n;
         }
-        if (!written)
+        if (written != bytes.size())
             ShowWarningToHelpDeskUserOnce(fileName);
     } catch (...) {
     }

@@ -11,6 +11,8 @@
 #include <QtWidgets/QPushButton>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using qarn::test::Dialogs;
 
 namespace LogManagerTestUnit {
@@ -135,6 +137,16 @@ TEST_F(LogManagerTest, UnwritableLogIsSkippedSilently)
     WriteGeneralInfoLog("lost again");
     EXPECT_TRUE(Dialogs().Shown().isEmpty());
     EXPECT_EQ(ReadLog(), "");
+}
+
+// Nobody reads the FIFO: opening it to write must neither wait nor write.
+TEST_F(LogManagerTest, AFifoInTheLogsPlaceIsPassedOver)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(LogFile()).path()));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(LogFile()).constData(), 0600), 0);
+    WriteGeneralInfoLog("lost");
+    EXPECT_TRUE(Dialogs().Shown().isEmpty());
+    EXPECT_FALSE(QFileInfo(LogFile()).isFile());
 }
 
 TEST_F(LogManagerTest, HelpDeskIsWarnedOncePerRun)

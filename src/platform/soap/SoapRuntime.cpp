@@ -6,6 +6,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <cstdlib>
@@ -216,7 +217,7 @@ void ReadScalar(const TSoapElement& element, const QString& text, TSoapValue& va
     value.Specified = true;
 }
 
-bool NeedsEscape(uint32_t c, bool attribute)
+constexpr bool NeedsEscape(uint32_t c, bool attribute)
 {
     switch (c) {
     case '&':
@@ -231,78 +232,166 @@ bool NeedsEscape(uint32_t c, bool attribute)
     }
 }
 
-void AppendRun(std::string& out, const char* text, qsizetype size)
-{
-    out.append(text, size_t(size));
-}
+// The bytes written as they stand, in text and in attribute values: not NUL (it ends the
+// text) and none that needs a reference. Bytes from 0x80 are parts of UTF-8 sequences.
+struct TPlainBytes {
+    bool Text[256] = {};
+    bool Attribute[256] = {};
+    constexpr TPlainBytes()
+    {
+        for (uint32_t c = 1; c < 256; ++c) {
+            Text[c] = !NeedsEscape(c, false);
+            Attribute[c] = !NeedsEscape(c, true);
+        }
+    }
+};
+constexpr TPlainBytes PlainBytes;
 
-// ASCII characters only.
-void AppendRun(std::string& out, const char16_t* text, qsizetype size)
+// The text being written, straight into the array handed back: grown by doubling, with
+// room made once for each piece rather than per character.
+class TOutText {
+public:
+    explicit TOutText(size_t reserve) { Grow(reserve); }
+
+    size_t size() const { return size_t(FAt - FBegin); }
+
+    // At least n bytes to write at the pointer returned, kept by Done.
+    char* Room(size_t n)
+    {
+        if (size_t(FEnd - FAt) < n)
+            Grow(n);
+        return FAt;
+    }
+    void Done(char* at) { FAt = at; }
+
+    void append(const char* text, size_t n)
+    {
+        char* at = Room(n);
+        std::memcpy(at, text, n);
+        FAt = at + n;
+    }
+    void append(std::string_view text) { append(text.data(), text.size()); }
+    void push_back(char c)
+    {
+        Room(1);
+        *FAt++ = c;
+    }
+    void pop_back() { --FAt; }
+
+    QByteArray Take()
+    {
+        FBytes.resize(qsizetype(size()));
+        // Shrinks in place: the array keeps no room beyond its text.
+        FBytes.squeeze();
+        FBegin = FAt = FEnd = nullptr;
+        return std::move(FBytes);
+    }
+
+private:
+    void Grow(size_t n)
+    {
+        const size_t used = size();
+        const size_t capacity = std::max({size_t(FEnd - FBegin) * 2, used + n, size_t(4096)});
+        FBytes.resize(qsizetype(capacity));
+        FBegin = FBytes.data();
+        FAt = FBegin + used;
+        FEnd = FBegin + FBytes.size();
+    }
+
+    QByteArray FBytes;
+    char* FBegin = nullptr;
+    char* FAt = nullptr;
+    char* FEnd = nullptr;
+};
+
+// at: room for 6 bytes.
+char* AppendReference(char* at, uint32_t c)
 {
-    const size_t at = out.size();
-    out.resize(at + size_t(size));
-    char* target = out.data() + at;
-    for (qsizetype i = 0; i < size; ++i)
-        target[i] = char(text[i]);
+    const auto put = [&](const char* reference, size_t n) {
+        std::memcpy(at, reference, n);
+        return at + n;
+    };
+    switch (c) {
+    case '&':
+        return put("&amp;", 5);
+    case '<':
+        return put("&lt;", 4);
+    case '>':
+        return put("&gt;", 4);
+    case '"':
+        return put("&quot;", 6);
+    default: {
+        const char reference[] = {'&', '#', char('0' + c / 10), char('0' + c % 10), ';'};
+        return put(reference, sizeof reference);
+    }
+    }
 }
 
 // Text as the XML library escapes it when it writes a document raw: in text "&", "<",
 // ">" and the control characters other than tab, LF and CR become references; in an
 // attribute value also '"', tab, LF and CR, but not ">". The text ends at its first NUL.
 // UTF-16 text is taken as ASCII up to its first wider character and as UTF-8 from there.
+// Runs of plain characters are copied with room made once for the rest of the text.
 template <typename Char>
-void AppendEscaped(std::string& out, const Char* text, qsizetype size, bool attribute)
+void AppendEscaped(TOutText& out, const Char* text, qsizetype size, bool attribute)
 {
+    const bool* const plain = attribute ? PlainBytes.Attribute : PlainBytes.Text;
     qsizetype i = 0;
     while (i < size) {
-        qsizetype end = i;
+        // Every character left as one byte, and one reference.
+        char* at = out.Room(size_t(size - i) + 6);
         uint32_t c = 0;
-        for (; end < size; ++end) {
-            c = uint32_t(std::make_unsigned_t<Char>(text[end]));
-            if (c == 0 || NeedsEscape(c, attribute) || (sizeof(Char) > 1 && c >= 0x80))
+        for (; i < size; ++i) {
+            c = uint32_t(std::make_unsigned_t<Char>(text[i]));
+            if ((sizeof(Char) > 1 && c >= 0x80) || !plain[c])
                 break;
+            *at++ = char(c);
         }
-        AppendRun(out, text + i, end - i);
-        if (end == size || c == 0)
+        if (i == size || c == 0) {
+            out.Done(at);
             return;
+        }
         if constexpr (sizeof(Char) > 1) {
             if (c >= 0x80) {
-                const QByteArray utf8 = QStringView(text + end, size - end).toUtf8();
+                out.Done(at);
+                const QByteArray utf8 = QStringView(text + i, size - i).toUtf8();
                 AppendEscaped(out, utf8.constData(), utf8.size(), attribute);
                 return;
             }
         }
-        switch (c) {
-        case '&':
-            out.append("&amp;");
-            break;
-        case '<':
-            out.append("&lt;");
-            break;
-        case '>':
-            out.append("&gt;");
-            break;
-        case '"':
-            out.append("&quot;");
-            break;
-        default: {
-            const char reference[] = {'&', '#', char('0' + c / 10), char('0' + c % 10), ';'};
-            out.append(reference, sizeof reference);
-            break;
-        }
-        }
-        i = end + 1;
+        out.Done(AppendReference(at, c));
+        ++i;
     }
 }
 
-void AppendEscaped(std::string& out, const QString& text, bool attribute)
+void AppendEscaped(TOutText& out, const QString& text, bool attribute)
 {
-    AppendEscaped(out, reinterpret_cast<const char16_t*>(text.utf16()), text.size(), attribute);
+    AppendEscaped(out, reinterpret_cast<const char16_t*>(text.constData()), text.size(), attribute);
 }
 
-void AppendEscaped(std::string& out, std::string_view text, bool attribute)
+void AppendEscaped(TOutText& out, std::string_view text, bool attribute)
 {
     AppendEscaped(out, text.data(), qsizetype(text.size()), attribute);
+}
+
+// A number as QString::number writes it.
+void AppendNumber(TOutText& out, int64_t value)
+{
+    char* at = out.Room(20);
+    uint64_t magnitude = uint64_t(value);
+    if (value < 0) {
+        *at++ = '-';
+        magnitude = 0 - magnitude;
+    }
+    char digits[20];
+    char* first = digits + sizeof digits;
+    do {
+        *--first = char('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude);
+    const size_t n = size_t(digits + sizeof digits - first);
+    std::memcpy(at, first, n);
+    out.Done(at + n);
 }
 
 // Writes message objects straight as text, in the form the XML library gives a document
@@ -314,7 +403,7 @@ bool JudgeObject(TReadBackJudge& judge, const TSoapObject& object);
 
 class TWriter {
 public:
-    TWriter(const QString& serviceNamespace, std::string& out) : FServiceNamespace(Std(serviceNamespace)), FOut(out) {}
+    TWriter(const QString& serviceNamespace, TOutText& out) : FServiceNamespace(Std(serviceNamespace)), FOut(out) {}
 
     // The elements of one object (the document's): where each is written goes to spans,
     // and the element at substitute is the text given rather than its value.
@@ -341,8 +430,10 @@ public:
         StartTag(name, ns, declareNs);
         const TSoapType& type = object.Type();
         ForEachElement(type, [&](const TSoapElement& element, int index, const TSoapType&) {
+            if (!element.Attribute)
+                return;
             const TSoapValue& value = object.Value(index);
-            if (element.Attribute && (value.Specified || !element.Optional))
+            if (value.Specified || !element.Optional)
                 Attribute(element.Name, ScalarText(element, value));
         });
         const size_t open = FOut.size();
@@ -434,41 +525,57 @@ private:
     void WriteElement(const TSoapValue& value, const TSoapElement& element, std::string_view typeNs,
                       std::string_view currentNs)
     {
-        {
-            // An element's namespace: its own, else that of the type that declares it.
-            const std::string_view ns = *element.Namespace ? std::string_view(element.Namespace) : typeNs;
-            switch (element.Kind) {
-            case TSoapKind::Object:
-                if (value.Object && !value.Nil) {
-                    const TPassedOver passedOver(*this, element);
-                    WriteObjectElement(element.Name, ns, OtherNs(ns, currentNs), *value.Object);
-                } else if (element.Nillable && (value.Nil || !element.Optional || value.Specified))
-                    Nil(element.Name, ns, currentNs);
-                break;
-            case TSoapKind::List:
-                WriteList(element, value, ns, currentNs);
-                break;
-            default:
-                if (!value.Specified && element.Optional)
-                    break;
-                if (value.Nil && element.Nillable) {
-                    Nil(element.Name, ns, currentNs);
-                    break;
-                }
-                const std::string_view name = element.Name;
-                StartTag(name, ns, OtherNs(ns, currentNs));
-                FOut.push_back('>');
-                char date[24];
-                if (element.Kind == TSoapKind::Text || element.Kind == TSoapKind::Decimal)
-                    AppendEscaped(FOut, value.Text, false);
-                else if (element.Kind == TSoapKind::DateTime && value.When.isValid() && DateTimeDigits(value.When, date))
-                    FOut.append(date, sizeof date);
-                else
-                    AppendEscaped(FOut, ScalarText(element, value), false);
-                CloseTag(name);
+        // An element's namespace: its own, else that of the type that declares it.
+        const std::string_view ns = *element.Namespace ? std::string_view(element.Namespace) : typeNs;
+        switch (element.Kind) {
+        case TSoapKind::Object:
+            if (value.Object && !value.Nil) {
+                const TPassedOver passedOver(*this, element);
+                WriteObjectElement(element.Name, ns, OtherNs(ns, currentNs), *value.Object);
+            } else if (element.Nillable && (value.Nil || !element.Optional || value.Specified))
+                Nil(element.Name, ns, currentNs);
+            return;
+        case TSoapKind::List:
+            WriteList(element, value, ns, currentNs);
+            return;
+        default:
+            break;
+        }
+        if (!value.Specified && element.Optional)
+            return;
+        if (value.Nil && element.Nillable) {
+            Nil(element.Name, ns, currentNs);
+            return;
+        }
+        const std::string_view name = element.Name;
+        OpenTag(name, ns, OtherNs(ns, currentNs));
+        char date[24];
+        switch (element.Kind) {
+        case TSoapKind::Text:
+        case TSoapKind::Decimal:
+            AppendEscaped(FOut, value.Text, false);
+            break;
+        case TSoapKind::Int:
+        case TSoapKind::Unsigned:
+            AppendNumber(FOut, value.Number);
+            break;
+        case TSoapKind::Boolean:
+            if (value.Number)
+                FOut.append("true", 4);
+            else
+                FOut.append("false", 5);
+            break;
+        case TSoapKind::DateTime:
+            if (value.When.isValid() && DateTimeDigits(value.When, date)) {
+                FOut.append(date, sizeof date);
                 break;
             }
+            [[fallthrough]];
+        default:
+            AppendEscaped(FOut, ScalarText(element, value), false);
+            break;
         }
+        CloseTag(name);
     }
 
     void WriteList(const TSoapElement& element, const TSoapValue& value, std::string_view ns, std::string_view currentNs)
@@ -481,36 +588,54 @@ private:
             return;
         std::string_view parentNs = currentNs;
         size_t open = 0;
+        const std::string_view name = element.Name;
         if (wrapped) {
-            StartTag(element.Name, ns, OtherNs(ns, currentNs));
+            StartTag(name, ns, OtherNs(ns, currentNs));
             open = FOut.size();
             FOut.push_back('>');
             parentNs = ns;
         }
-        std::string_view itemName = wrapped ? element.ItemName : element.Name;
+        std::string_view itemName = wrapped ? element.ItemName : name;
         if (AnyItemName(element) && element.ItemType)
             itemName = element.ItemType->Name;
+        const bool declareNs = OtherNs(ns, parentNs);
         const TPassedOver passedOver(*this, element);
         for (int i = 0; i < count; ++i) {
             if (element.ItemType) {
-                WriteObjectElement(itemName, ns, OtherNs(ns, parentNs), *value.Items[size_t(i)]);
+                WriteObjectElement(itemName, ns, declareNs, *value.Items[size_t(i)]);
             } else {
-                StartTag(itemName, ns, OtherNs(ns, parentNs));
-                FOut.push_back('>');
+                OpenTag(itemName, ns, declareNs);
                 AppendEscaped(FOut, value.TextItems[i], false);
                 CloseTag(itemName);
             }
         }
         if (wrapped)
-            EndTag(element.Name, open);
+            EndTag(name, open);
     }
 
     void StartTag(std::string_view name, std::string_view ns, bool declareNs)
     {
-        FOut.push_back('<');
-        FOut.append(name.data(), name.size());
+        char* at = FOut.Room(name.size() + 1);
+        *at = '<';
+        std::memcpy(at + 1, name.data(), name.size());
+        FOut.Done(at + 1 + name.size());
         if (declareNs)
             Attribute("xmlns", ns);
+    }
+
+    // A start tag without attributes of the object, closed.
+    void OpenTag(std::string_view name, std::string_view ns, bool declareNs)
+    {
+        if (declareNs) {
+            StartTag(name, ns, true);
+            FOut.push_back('>');
+            return;
+        }
+        char* at = FOut.Room(name.size() + 2);
+        *at = '<';
+        std::memcpy(at + 1, name.data(), name.size());
+        at[name.size() + 1] = '>';
+        FOut.Done(at + name.size() + 2);
     }
 
     // Closes an element whose start tag ends with the ">" at open: "/>" when nothing
@@ -519,7 +644,7 @@ private:
     {
         if (FOut.size() == open + 1) {
             FOut.pop_back();
-            FOut.append("/>");
+            FOut.append("/>", 2);
         } else {
             CloseTag(name);
         }
@@ -527,9 +652,12 @@ private:
 
     void CloseTag(std::string_view name)
     {
-        FOut.append("</");
-        FOut.append(name.data(), name.size());
-        FOut.push_back('>');
+        char* at = FOut.Room(name.size() + 3);
+        at[0] = '<';
+        at[1] = '/';
+        std::memcpy(at + 2, name.data(), name.size());
+        at[name.size() + 2] = '>';
+        FOut.Done(at + name.size() + 3);
     }
 
     void Attribute(std::string_view name, std::string_view value)
@@ -548,20 +676,23 @@ private:
 
     void AppendAttributeName(std::string_view name)
     {
-        FOut.push_back(' ');
-        FOut.append(name.data(), name.size());
-        FOut.append("=\"");
+        char* at = FOut.Room(name.size() + 3);
+        at[0] = ' ';
+        std::memcpy(at + 1, name.data(), name.size());
+        at[name.size() + 1] = '=';
+        at[name.size() + 2] = '"';
+        FOut.Done(at + name.size() + 3);
     }
 
     void Nil(std::string_view name, std::string_view ns, std::string_view currentNs)
     {
         StartTag(name, ns, OtherNs(ns, currentNs));
         Attribute("xsi:nil", std::string_view("true"));
-        FOut.append("/>");
+        FOut.append("/>", 2);
     }
 
     std::string FServiceNamespace;
-    std::string& FOut;
+    TOutText& FOut;
 };
 
 // The part of a node name after its prefix.
@@ -804,23 +935,18 @@ pugi::xml_node DocumentObject(const QByteArray& text, pugi::xml_document& doc)
 const char* const Declaration = "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
 
 // The start tag of a document's outer element with its namespace declarations.
-void AppendStartTag(std::string& out, std::string_view name, std::initializer_list<std::pair<const char*, std::string_view>> attributes)
+void AppendStartTag(TOutText& out, std::string_view name, std::initializer_list<std::pair<const char*, std::string_view>> attributes)
 {
     out.push_back('<');
-    out.append(name.data(), name.size());
+    out.append(name);
     for (const auto& [attribute, value] : attributes) {
         out.push_back(' ');
-        out.append(attribute);
-        out.append("=\"");
+        out.append(std::string_view(attribute));
+        out.append("=\"", 2);
         AppendEscaped(out, value, true);
         out.push_back('"');
     }
     out.push_back('>');
-}
-
-QByteArray Bytes(const std::string& out)
-{
-    return QByteArray(out.data(), qsizetype(out.size()));
 }
 
 // Whether a text written as element content reads back as itself: no CR (the parser
@@ -1264,9 +1390,10 @@ QString SoapAction(const QString& serviceNamespace, const QString& operation)
 QByteArray WriteSoapRequest(const TSoapObject& message, const QString& serviceNamespace, const QString& wrapper)
 {
     using namespace SoapRuntimeUnit;
-    std::string out(Declaration);
+    TOutText out(0);
+    out.append(std::string_view(Declaration));
     AppendStartTag(out, "soap:Envelope", {{"xmlns:soap", EnvelopeNs}, {"xmlns:xsi", XsiNs}, {"xmlns:xsd", XsdNs}});
-    out.append("<soap:Body>");
+    out.append(std::string_view("<soap:Body>"));
     TWriter writer(serviceNamespace, out);
     const std::string service = Std(serviceNamespace);
     const std::string messageNs = writer.ObjectNamespace(message, service);
@@ -1274,10 +1401,13 @@ QByteArray WriteSoapRequest(const TSoapObject& message, const QString& serviceNa
     if (!wrapper.isEmpty())
         AppendStartTag(out, wrapperName.c_str(), {{"xmlns", service}});
     writer.WriteObjectElement(message.Type().Name, messageNs, wrapper.isEmpty() || messageNs != service, message);
-    if (!wrapper.isEmpty())
-        out += "</" + wrapperName + ">";
-    out.append("</soap:Body></soap:Envelope>");
-    return Bytes(out);
+    if (!wrapper.isEmpty()) {
+        out.append("</", 2);
+        out.append(wrapperName);
+        out.push_back('>');
+    }
+    out.append(std::string_view("</soap:Body></soap:Envelope>"));
+    return out.Take();
 }
 
 void ReadSoapResponse(const QByteArray& envelope, TSoapObject& message, bool wrapped)
@@ -1319,9 +1449,10 @@ QByteArray WriteSoapDocument(const TSoapObject& object, const QString& root, con
     using namespace SoapRuntimeUnit;
     const std::string rootName = Std(root);
     const std::string rootNs = Std(rootNamespace);
-    std::string out(Declaration);
-    // The text reused is most of a large document.
-    out.reserve(out.size() + size_t(reusedText.size()));
+    // The text reused or given for an element is most of a large document.
+    const size_t given = size_t(reusedText.size() + substituteText.size());
+    TOutText out(given + given / 8);
+    out.append(std::string_view(Declaration));
     AppendStartTag(out, rootName.c_str(), {{"xmlns", rootNs}, {"xmlns:xsd", XsdNs}, {"xmlns:xsi", XsiNs}});
     TWriter writer(serviceNamespace, out);
     spans.assign(size_t(object.Type().ElementCount()), TSoapSpan());
@@ -1346,8 +1477,10 @@ QByteArray WriteSoapDocument(const TSoapObject& object, const QString& root, con
     writer.WriteObjectElement(object.Type().Name, ns, ns != rootNs, object);
     if (own)
         own->ReadsBack = object.Type().Create && judge.Fine && judge.Check.Alike;
-    out += "</" + rootName + ">";
-    return Bytes(out);
+    out.append("</", 2);
+    out.append(rootName);
+    out.push_back('>');
+    return out.Take();
 }
 
 void ReadSoapDocument(const QByteArray& text, TSoapObject& object)

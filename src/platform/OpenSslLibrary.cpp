@@ -1,5 +1,7 @@
 #include "platform/OpenSslLibrary.h"
 
+#include "platform/LoadedLibrary.h"
+
 #include <dlfcn.h>
 
 namespace OpenSslLibraryUnit {
@@ -8,18 +10,8 @@ namespace OpenSslLibraryUnit {
 constexpr const char* CryptoFileName = "libcrypto.so.3";
 constexpr const char* SslFileName = "libssl.so.3";
 
-QString LoaderError()
-{
-    const char* error = dlerror();
-    return error ? QString::fromLocal8Bit(error) : QStringLiteral("unknown error");
-}
-
-template <typename T>
-bool Resolve(void* handle, const char* name, T& target)
-{
-    target = reinterpret_cast<T>(dlsym(handle, name));
-    return target != nullptr;
-}
+using qarn::platform::LoaderError;
+using qarn::platform::ResolveSymbol;
 
 } // namespace OpenSslLibraryUnit
 
@@ -32,10 +24,10 @@ TOpenSslLoad LoadOpenSslLibrary(const char* cryptoFileName, const char* sslFileN
     void* ssl = crypto ? dlopen(sslFileName, RTLD_NOW | RTLD_LOCAL) : nullptr;
     bool resolved = ssl != nullptr;
     TOpenSslLibrary& library = load.Library;
-#define QARN_OPENSSL_RESOLVE(name) resolved = resolved && Resolve(crypto, #name, library.name);
+#define QARN_OPENSSL_RESOLVE(name) resolved = resolved && ResolveSymbol(crypto, #name, library.name);
     QARN_OPENSSL_CRYPTO_FUNCTIONS(QARN_OPENSSL_RESOLVE)
 #undef QARN_OPENSSL_RESOLVE
-#define QARN_OPENSSL_RESOLVE(name) resolved = resolved && Resolve(ssl, #name, library.name);
+#define QARN_OPENSSL_RESOLVE(name) resolved = resolved && ResolveSymbol(ssl, #name, library.name);
     QARN_OPENSSL_SSL_FUNCTIONS(QARN_OPENSSL_RESOLVE)
 #undef QARN_OPENSSL_RESOLVE
     if (!resolved) {

@@ -512,26 +512,30 @@ std::shared_ptr<TSoapObject> ReadSegment(int field)
     return payload;
 }
 
+// The entries whose member held holds the standing payload hold the copy instead, or
+// (none made) go.
+template <typename Entry>
+void ReplaceIn(std::map<int, Entry>& entries, std::shared_ptr<TSoapObject> Entry::*held,
+               const TSoapObject* standing, const std::shared_ptr<TSoapObject>& copy) noexcept
+{
+    for (auto it = entries.begin(); it != entries.end();) {
+        std::shared_ptr<TSoapObject>& payload = it->second.*held;
+        if (payload.get() == standing && !copy) {
+            it = entries.erase(it);
+            continue;
+        }
+        if (payload.get() == standing)
+            payload = copy;
+        ++it;
+    }
+}
+
 // What held the standing payload holds the copy instead, or (none made) is forgotten, so
 // that its readers read the stored text.
 void ReplaceStanding(const TSoapObject* standing, const std::shared_ptr<TSoapObject>& copy) noexcept
 {
-    for (auto it = ReadSegments.begin(); it != ReadSegments.end();) {
-        if (it->second.Payload.get() != standing)
-            ++it;
-        else if (copy)
-            (it++)->second.Payload = copy;
-        else
-            it = ReadSegments.erase(it);
-    }
-    for (auto it = CutSections.begin(); it != CutSections.end();) {
-        if (it->second.Answer.get() != standing)
-            ++it;
-        else if (copy)
-            (it++)->second.Answer = copy;
-        else
-            it = CutSections.erase(it);
-    }
+    ReplaceIn(ReadSegments, &TReadSegment::Payload, standing, copy);
+    ReplaceIn(CutSections, &TCutSection::Answer, standing, copy);
     if (WrittenPayload.Payload.get() == standing) {
         if (copy)
             WrittenPayload.Payload = copy;

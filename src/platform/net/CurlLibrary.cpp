@@ -1,5 +1,7 @@
 #include "platform/net/CurlLibrary.h"
 
+#include "platform/LoadedLibrary.h"
+
 #include <dlfcn.h>
 
 namespace CurlLibraryUnit {
@@ -7,18 +9,8 @@ namespace CurlLibraryUnit {
 // The run-time name of the library the headers describe (soname 4 since 7.16).
 constexpr const char* FileName = "libcurl.so.4";
 
-QString LoaderError()
-{
-    const char* error = dlerror();
-    return error ? QString::fromLocal8Bit(error) : QStringLiteral("unknown error");
-}
-
-template <typename T>
-bool Resolve(void* handle, const char* name, T& target)
-{
-    target = reinterpret_cast<T>(dlsym(handle, name));
-    return target != nullptr;
-}
+using qarn::platform::LoaderError;
+using qarn::platform::ResolveSymbol;
 
 } // namespace CurlLibraryUnit
 
@@ -33,15 +25,15 @@ TCurlLoad LoadCurlLibrary(const char* fileName)
         return load;
     }
     TCurlLibrary& library = load.Library;
-    const bool resolved = Resolve(handle, "curl_global_init", library.GlobalInit)
-                          && Resolve(handle, "curl_easy_init", library.EasyInit)
-                          && Resolve(handle, "curl_easy_setopt", library.EasySetoptAny)
-                          && Resolve(handle, "curl_easy_perform", library.EasyPerform)
-                          && Resolve(handle, "curl_easy_getinfo", library.EasyGetinfoAny)
-                          && Resolve(handle, "curl_easy_cleanup", library.EasyCleanup)
-                          && Resolve(handle, "curl_easy_strerror", library.EasyStrerror)
-                          && Resolve(handle, "curl_slist_append", library.SlistAppend)
-                          && Resolve(handle, "curl_slist_free_all", library.SlistFreeAll);
+    const bool resolved = ResolveSymbol(handle, "curl_global_init", library.GlobalInit)
+                          && ResolveSymbol(handle, "curl_easy_init", library.EasyInit)
+                          && ResolveSymbol(handle, "curl_easy_setopt", library.EasySetoptAny)
+                          && ResolveSymbol(handle, "curl_easy_perform", library.EasyPerform)
+                          && ResolveSymbol(handle, "curl_easy_getinfo", library.EasyGetinfoAny)
+                          && ResolveSymbol(handle, "curl_easy_cleanup", library.EasyCleanup)
+                          && ResolveSymbol(handle, "curl_easy_strerror", library.EasyStrerror)
+                          && ResolveSymbol(handle, "curl_slist_append", library.SlistAppend)
+                          && ResolveSymbol(handle, "curl_slist_free_all", library.SlistFreeAll);
     if (!resolved) {
         load.Error = LoaderError();
         load.Library = TCurlLibrary();

@@ -974,15 +974,13 @@ bool TextReadsBack(const QString& text)
 }
 
 // Follows the writer and then the reader over one object, building what the reader
-// would build (only judging whether it can, without Build); false where it cannot be sure.
+// would build; without Build, only judging whether it can, one object at a time; false
+// where it cannot be sure.
 template <bool Build>
 class TReadBack {
 public:
     // Whether the copy so far is written as the object is.
     bool Alike = true;
-    // Without Build: nested objects judged by their type alone (their own elements are
-    // judged as they are met, see TReadBackJudge).
-    bool Shallow = false;
 
     bool Copy(const TSoapObject& from, TSoapObject* to)
     {
@@ -1029,7 +1027,7 @@ private:
         if (!item || &item->Type() != itemType)
             return false;
         if constexpr (!Build)
-            return Shallow || Copy(*item, nullptr);
+            return true; // its own elements are judged as the writer meets them (TReadBackJudge)
         to = itemType->Create();
         return Copy(*item, to.get());
     }
@@ -1144,7 +1142,6 @@ private:
 struct TReadBackJudge {
     TReadBack<false> Check;
     bool Fine = true;
-    TReadBackJudge() { Check.Shallow = true; }
 };
 
 bool JudgeObject(TReadBackJudge& judge, const TSoapObject& object)

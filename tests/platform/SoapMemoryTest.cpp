@@ -1,5 +1,5 @@
-// Objects of a read-back copy share blocks of memory: a piece taken out of the copy must
-// outlive it, whatever copies are made and freed after.
+// Objects of a read-back copy or of a document read share blocks of memory: a piece taken
+// out of one must outlive it, whatever copies are made and freed after.
 #include "platform/soap/SoapRuntime.h"
 
 #include <gtest/gtest.h>
@@ -81,4 +81,24 @@ TEST(SoapMemory, PiecesTakenFromACopyOutliveItAndLaterCopies)
     plain.reset();
     last.reset();
     EXPECT_EQ(other->ItemAt("Item", 0).GetText("Name"), QStringLiteral("b0"));
+}
+
+// A document read as a whole builds its objects from blocks too: an object taken out of
+// it lives on after it.
+TEST(SoapMemory, PiecesTakenFromAReadDocumentOutliveIt)
+{
+    using namespace SoapMemoryTestUnit;
+    constexpr int count = 5000;
+    const QByteArray text = WriteSoapDocument(*ListOf(count, QStringLiteral("r")), "Root", "urn:m", "urn:m");
+    std::unique_ptr<TSoapObject> first;
+    {
+        std::unique_ptr<TSoapObject> read = NewList();
+        ReadSoapDocument(text, *read);
+        ASSERT_EQ(read->ItemCount("Item"), count);
+        first = std::move(read->Value(0).Items.front());
+    }
+    std::unique_ptr<TSoapObject> later = ListOf(count, QStringLiteral("l"));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->GetText("Name"), QStringLiteral("r0"));
+    EXPECT_EQ(later->ItemAt("Item", count - 1).GetText("Name"), QStringLiteral("l") + QString::number(count - 1));
 }

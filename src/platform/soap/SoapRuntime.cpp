@@ -747,6 +747,9 @@ QString AllText(const pugi::xml_node& node)
     return QString::fromStdString(text);
 }
 
+// A document read as a whole: its objects from blocks, laid out as the walk meets them.
+void ReadDocumentObject(const pugi::xml_node& node, TSoapObject& object);
+
 void ReadObject(const pugi::xml_node& node, TSoapObject& object)
 {
     const TSoapType& type = object.Type();
@@ -1428,7 +1431,7 @@ void ReadSoapResponse(const QByteArray& envelope, TSoapObject& message, bool wra
     if (!node)
         throw ESoapError(QStringLiteral("Invalid file format"));
     NoteSoapChange();
-    ReadObject(node, message);
+    ReadDocumentObject(node, message);
 }
 
 QByteArray WriteSoapDocument(const TSoapObject& object, const QString& root, const QString& rootNamespace,
@@ -1485,7 +1488,7 @@ void ReadSoapDocument(const QByteArray& text, TSoapObject& object)
     pugi::xml_document doc;
     const pugi::xml_node node = SoapRuntimeUnit::DocumentObject(text, doc);
     NoteSoapChange();
-    SoapRuntimeUnit::ReadObject(node, object);
+    SoapRuntimeUnit::ReadDocumentObject(node, object);
 }
 
 std::unique_ptr<TSoapObject> ReadRegisteredSoapDocument(const QByteArray& text)
@@ -1497,7 +1500,7 @@ std::unique_ptr<TSoapObject> ReadRegisteredSoapDocument(const QByteArray& text)
     if (!type || !type->Create)
         return nullptr;
     std::unique_ptr<TSoapObject> object = type->Create();
-    ReadObject(node, *object);
+    ReadDocumentObject(node, *object);
     return object;
 }
 
@@ -1556,16 +1559,27 @@ TBlock* NewBlock()
 // Pieces come from blocks while it lives on this thread.
 class TBlockScope {
 public:
-    TBlockScope() { buildingActive = true; }
+    TBlockScope() : FOutermost(!buildingActive) { buildingActive = true; }
     ~TBlockScope()
     {
+        if (!FOutermost)
+            return;
         buildingActive = false;
         if (building)
             Release(std::exchange(building, nullptr));
     }
     TBlockScope(const TBlockScope&) = delete;
     TBlockScope& operator=(const TBlockScope&) = delete;
+
+private:
+    const bool FOutermost;
 };
+
+void ReadDocumentObject(const pugi::xml_node& node, TSoapObject& object)
+{
+    const TBlockScope blocks;
+    ReadObject(node, object);
+}
 
 } // namespace SoapRuntimeUnit
 

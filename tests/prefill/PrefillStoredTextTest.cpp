@@ -14,7 +14,10 @@
 #include "core/XMLInterfaceToFieldsArray.h"
 #include "core/XMLResource.h"
 
+#include "QarnFramework/Common/RunTime.h"
+
 #include <QtCore/QCryptographicHash>
+#include <QtCore/QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -67,13 +70,37 @@ QString FieldText(int field)
     return lines ? lines->join(QLatin1Char('\n')) : GetFieldAll(field);
 }
 
+// Where the run notes the day of the download.
+const QRegularExpression DownloadDay(QStringLiteral("lastDownloaded=\"([^\"]*)\""));
+
+QString DayOfRun() { return FormatDateTime(QStringLiteral("d/m/yyyy"), Date()); }
+
+// Every field, with the download day (checked on its own) left out, so that the hash
+// holds whatever the day of the run.
 QString AllFields()
 {
     QString all;
     for (int field = 1; field <= MaxFieldNumber; ++field)
         if (ValidFieldTag(field) && FieldType(field) != dtNone)
             all += QString::number(field) + QLatin1Char('=') + FieldText(field) + QChar(0x1F);
-    return all;
+    return all.replace(DownloadDay, QStringLiteral("lastDownloaded=\"(day)\""));
+}
+
+// The download days noted, each a day of the run.
+void ExpectDownloadDays(const QString& dayBefore)
+{
+    QStringList days;
+    for (int field = 1; field <= MaxFieldNumber; ++field) {
+        if (!ValidFieldTag(field) || FieldType(field) == dtNone)
+            continue;
+        for (auto match = DownloadDay.globalMatch(FieldText(field)); match.hasNext();)
+            days.append(match.next().captured(1));
+    }
+    ASSERT_FALSE(days.isEmpty());
+    const QString dayAfter = DayOfRun();
+    for (const QString& day : days)
+        if (!day.isEmpty())
+            EXPECT_TRUE(day == dayBefore || day == dayAfter) << day.toStdString();
 }
 
 // The hashes of the payload, answer and section fields and of every field.
@@ -105,6 +132,7 @@ using namespace PrefillStoredTextTestUnit;
 TEST_P(PrefillStoredTextTest, ALargeAnswerIsStoredByteForByte)
 {
     const bool awkward = GetParam();
+    const QString dayBefore = DayOfRun();
     const std::unique_ptr<X52000> first = Response(Answer(600, awkward));
     PrefillData(*first);
     std::vector<std::string> stored = Stored();
@@ -112,11 +140,12 @@ TEST_P(PrefillStoredTextTest, ALargeAnswerIsStoredByteForByte)
     PrefillData(*second);
     for (const std::string& hash : Stored())
         stored.push_back(hash);
+    ExpectDownloadDays(dayBefore);
     const std::vector<std::string> expected =
-        awkward ? std::vector<std::string>{"7352fde0e01322d1", "86d962497ae30ae9", "4824f8c9197aaf2d", "d23dfe17b8497a26",
-                                           "05177aaeabd370fb", "67306e038de7c09a", "32b024f1f7a69e1d", "2d3c057149ae56be"}
-                : std::vector<std::string>{"599846989c06ea04", "053822c269537341", "ec663a141b1969b0", "0d6b1587a85c642c",
-                                           "95b29ccb74622d38", "121e640127dcb055", "25654cb415f3241f", "adbbab575a7d806d"};
+        awkward ? std::vector<std::string>{"7352fde0e01322d1", "86d962497ae30ae9", "4824f8c9197aaf2d", "e912d2d3b5015279",
+                                           "05177aaeabd370fb", "67306e038de7c09a", "32b024f1f7a69e1d", "5dfefb39e83eadd0"}
+                : std::vector<std::string>{"599846989c06ea04", "053822c269537341", "ec663a141b1969b0", "4cc668542ae1b0c2",
+                                           "95b29ccb74622d38", "121e640127dcb055", "25654cb415f3241f", "cda1b19fe4bef195"};
     EXPECT_EQ(stored, expected);
     // The section is written from the stored payload as it reads back, not as downloaded.
     EXPECT_EQ(FieldText(StoredPayloadField).contains(QLatin1String("Lone\rCR")), awkward);

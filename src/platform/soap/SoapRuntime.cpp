@@ -990,22 +990,29 @@ public:
         const TSoapType& type = from.Type();
         if (!Known(type))
             return false;
-        const int count = type.ElementCount();
-        for (int index = 0; index < count; ++index) {
-            const TSoapElement& element = type.ElementAt(index);
+        int index = 0;
+        return CopyDeclared(type, from, to, index);
+    }
+
+private:
+    // The elements a type declares, its bases' first, as they stand in the object.
+    bool CopyDeclared(const TSoapType& declaring, const TSoapObject& from, TSoapObject* to, int& index)
+    {
+        if (declaring.Base && !CopyDeclared(*declaring.Base, from, to, index))
+            return false;
+        for (const TSoapElement& element : declaring.Elements) {
             const TSoapValue& value = from.Value(index);
             if (element.Attribute) {
                 if (value.Specified || !element.Optional)
                     return false;
-                continue;
-            }
-            if (!CopyValue(element, value, Build ? TFill::Value(*to, index) : FUnused))
+            } else if (!CopyValue(element, value, Build ? TFill::Value(*to, index) : FUnused)) {
                 return false;
+            }
+            ++index;
         }
         return true;
     }
 
-private:
     // A type the reader finds every element of by its name.
     bool Known(const TSoapType& type)
     {

@@ -279,7 +279,8 @@ uint32_t TScreenItem::BannerColourByName(const QString& name)
 
 void TScreenItem::DoInit()
 {
-    const TQarnXMLResource definition(QStringLiteral("Interview"), true);
+    // The registry reads element texts only.
+    const TQarnXMLResource definition(QStringLiteral("Interview"), true, TXMLTexts::InElements);
     LoadDefinition(definition);
 }
 

@@ -63,8 +63,7 @@ TRegistry& Registry()
 // Every lookup goes through here, so the table is read at the first one at the latest.
 TRegistry& LoadedRegistry()
 {
-    if (!Registry().Loaded)
-        TScreenItem::DoInit();
+    TScreenItem::EnsureLoaded();
     return Registry();
 }
 
@@ -282,6 +281,12 @@ void TScreenItem::DoInit()
     // The registry reads element texts only.
     const TQarnXMLResource definition(QStringLiteral("Interview"), true, TXMLTexts::InElements);
     LoadDefinition(definition);
+}
+
+void TScreenItem::EnsureLoaded()
+{
+    if (!ScreenRegistryUnit::Registry().Loaded)
+        DoInit();
 }
 
 void TScreenItem::LoadDefinition(const TQarnXMLResource& definition)

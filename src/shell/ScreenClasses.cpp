@@ -68,7 +68,7 @@ TNotifyEvent TScreenHandler::BindNotify(TChildForm* screen) const
 {
     if (fKind != TKind::Notify || !screen)
         return {};
-    return [call = fNotify, guarded = QPointer<TChildForm>(screen)](QObject* sender) {
+    return [call = fCall.Notify, guarded = QPointer<TChildForm>(screen)](QObject* sender) {
         if (guarded)
             call(*guarded, sender);
     };
@@ -78,7 +78,7 @@ TCloseEvent TScreenHandler::BindClose(TChildForm* screen) const
 {
     if (fKind != TKind::Close || !screen)
         return {};
-    return [call = fClose, guarded = QPointer<TChildForm>(screen)](QObject* sender, TCloseAction& action) {
+    return [call = fCall.Close, guarded = QPointer<TChildForm>(screen)](QObject* sender, TCloseAction& action) {
         if (guarded)
             call(*guarded, sender, action);
     };

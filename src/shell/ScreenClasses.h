@@ -55,11 +55,11 @@ public:
             using C = typename TMethodOf<M>::Class;
             static_assert(std::is_base_of_v<TChildForm, C>, "a screen handler is a method of a screen class");
             if constexpr (TMethodOf<M>::Kind == TKind::Notify)
-                return TScreenHandler(name, TKind::Notify, &CallNotify<C, Method>, nullptr, nullptr);
+                return TScreenHandler(name, TKind::Notify, TCall{.Notify = &CallNotify<C, Method>});
             else
-                return TScreenHandler(name, TKind::Close, nullptr, &CallClose<C, Method>, nullptr);
+                return TScreenHandler(name, TKind::Close, TCall{.Close = &CallClose<C, Method>});
         } else {
-            return TScreenHandler(name, TKind::Redirection, nullptr, nullptr, Method);
+            return TScreenHandler(name, TKind::Redirection, TCall{.Redirection = Method});
         }
     }
 
@@ -77,12 +77,18 @@ public:
     TNotifyEvent BindNotify(TChildForm* screen) const;
     TCloseEvent BindClose(TChildForm* screen) const;
     // nullptr when it is of another kind.
-    TRedirectionFunction Redirection() const { return fRedirection; }
+    TRedirectionFunction Redirection() const { return fKind == TKind::Redirection ? fCall.Redirection : nullptr; }
 
 private:
     friend class TScreenClass;
     using TNotifyCall = void (*)(TChildForm& screen, QObject* sender);
     using TCloseCall = void (*)(TChildForm& screen, QObject* sender, TCloseAction& action);
+    // The one the kind names.
+    union TCall {
+        TNotifyCall Notify;
+        TCloseCall Close;
+        TRedirectionFunction Redirection;
+    };
 
     template <class M>
     struct TMethodOf;
@@ -108,17 +114,11 @@ private:
         (static_cast<C&>(screen).*Method)(sender, action);
     }
 
-    constexpr TScreenHandler(const char* name, TKind kind, TNotifyCall notify, TCloseCall close,
-                             TRedirectionFunction redirection)
-        : fName(name), fKind(kind), fNotify(notify), fClose(close), fRedirection(redirection)
-    {
-    }
+    constexpr TScreenHandler(const char* name, TKind kind, TCall call) : fName(name), fKind(kind), fCall(call) {}
 
     const char* fName;
     TKind fKind;
-    TNotifyCall fNotify;
-    TCloseCall fClose;
-    TRedirectionFunction fRedirection;
+    TCall fCall;
 };
 
 class TScreenClass {

@@ -1,8 +1,8 @@
 #include "model/QarnSection.h"
 
-#include <QtCore/QHash>
-
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace QarnSectionUnit {
 
@@ -25,10 +25,40 @@ std::unique_ptr<TQarnField> NewValue(TValueKind kind)
     return nullptr;
 }
 
-QHash<QString, const TClassDesc*>& Registry()
+// The tables as registered, most of them while the program starts: kept by address, so
+// registering costs no text; the lookup order is made at the first lookup after one.
+struct TRegistry {
+    std::vector<const TClassDesc*> registered; // in order of registration
+    std::vector<const TClassDesc*> byName; // the latest table of each name, by name
+    bool ordered = true;
+};
+
+TRegistry& Registry()
 {
-    static QHash<QString, const TClassDesc*> registry;
+    static TRegistry registry;
     return registry;
+}
+
+const TClassDesc* FindRegistered(const QString& className)
+{
+    TRegistry& registry = Registry();
+    if (!registry.ordered) {
+        registry.byName = registry.registered;
+        std::stable_sort(registry.byName.begin(), registry.byName.end(),
+                         [](const TClassDesc* a, const TClassDesc* b) { return std::strcmp(a->ClassName, b->ClassName) < 0; });
+        // Registering a name again replaces its table: the last of equal names stays.
+        const auto last = std::unique(registry.byName.rbegin(), registry.byName.rend(), [](const TClassDesc* a, const TClassDesc* b) {
+            return std::strcmp(a->ClassName, b->ClassName) == 0;
+        });
+        registry.byName.erase(registry.byName.begin(), last.base());
+        registry.ordered = true;
+    }
+    const auto found = std::lower_bound(registry.byName.begin(), registry.byName.end(), className, [](const TClassDesc* desc, const QString& name) {
+        return QStringView(name).compare(QLatin1StringView(desc->ClassName)) > 0;
+    });
+    if (found == registry.byName.end() || QStringView(className).compare(QLatin1StringView((*found)->ClassName)) != 0)
+        return nullptr;
+    return *found;
 }
 
 [[noreturn]] void NoSuchValue(const TClassDesc& desc, const char* name)
@@ -211,17 +241,19 @@ std::unique_ptr<TQarnSection> TQarnCollection::CreateItem() const
 
 void RegisterModelClass(const TClassDesc& desc)
 {
-    QarnSectionUnit::Registry().insert(QString::fromLatin1(desc.ClassName), &desc);
+    QarnSectionUnit::TRegistry& registry = QarnSectionUnit::Registry();
+    registry.registered.push_back(&desc);
+    registry.ordered = false;
 }
 
 bool IsModelClassRegistered(const QString& className)
 {
-    return QarnSectionUnit::Registry().contains(className);
+    return QarnSectionUnit::FindRegistered(className) != nullptr;
 }
 
 const TClassDesc& FindModelClass(const QString& className)
 {
-    const TClassDesc* desc = QarnSectionUnit::Registry().value(className);
+    const TClassDesc* desc = QarnSectionUnit::FindRegistered(className);
     if (!desc)
         throw EClassNotFound("Class " + className.toStdString() + " not found");
     return *desc;

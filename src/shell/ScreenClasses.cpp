@@ -11,10 +11,8 @@
 namespace ScreenClassesUnit {
 
 struct TRegistry {
-    const TScreenClass* last = nullptr; // the chain of registered classes, newest first
-    int count = 0;
+    std::vector<const TScreenClass*> byKey; // by lower-case name
     bool sealed = false;
-    std::vector<const TScreenClass*> byKey; // by lower-case name, made at the first lookup
 };
 
 TRegistry& Registry()
@@ -26,7 +24,10 @@ TRegistry& Registry()
 // A registered name is Latin-1: its lower case goes character by character.
 char16_t LowerLatin1(char c)
 {
-    return char16_t(QChar::toLower(char32_t(uchar(c))));
+    const auto u = uchar(c);
+    if (u < 0x80)
+        return char16_t(u >= 'A' && u <= 'Z' ? u + ('a' - 'A') : u);
+    return char16_t(QChar::toLower(char32_t(u)));
 }
 
 // The lower-case name against a lower-case key, as QString::compare orders them.
@@ -113,35 +114,26 @@ const TScreenHandler* TScreenClass::FindHandler(const QString& name) const
 // Registry ---------------------------------------------------------------------------------
 
 // The first lookup closes the registry: the set of classes is what start-up registered.
-// Only then are the names ordered for lookup.
 ScreenClassesUnit::TRegistry& TScreenClasses::SealedRegistry()
 {
     ScreenClassesUnit::TRegistry& registry = ScreenClassesUnit::Registry();
-    if (!registry.sealed) {
-        registry.sealed = true;
-        registry.byKey.reserve(size_t(registry.count));
-        for (const TScreenClass* screenClass = registry.last; screenClass; screenClass = screenClass->fNextRegistered)
-            registry.byKey.push_back(screenClass);
-        std::sort(registry.byKey.begin(), registry.byKey.end(),
-                  [](const TScreenClass* a, const TScreenClass* b) { return ScreenClassesUnit::NameBefore(a->fQualifiedName, b->fQualifiedName); });
-        const auto twice = std::adjacent_find(registry.byKey.begin(), registry.byKey.end(), [](const TScreenClass* a, const TScreenClass* b) {
-            return ScreenClassesUnit::SameName(a->fQualifiedName, b->fQualifiedName);
-        });
-        if (twice != registry.byKey.end())
-            qFatal("screen class %s registered twice", (*twice)->fQualifiedName);
-    }
+    registry.sealed = true;
     return registry;
 }
 
-
-void TScreenClasses::Register(TScreenClass& screenClass)
+// Kept in the order of lookup as they come, so that lookups only read.
+void TScreenClasses::Register(const TScreenClass& screenClass)
 {
     ScreenClassesUnit::TRegistry& registry = ScreenClassesUnit::Registry();
     if (registry.sealed)
         qFatal("screen class %s registered after start-up", screenClass.fQualifiedName);
-    screenClass.fNextRegistered = registry.last;
-    registry.last = &screenClass;
-    ++registry.count;
+    const auto place = std::lower_bound(registry.byKey.begin(), registry.byKey.end(), screenClass.fQualifiedName,
+                                        [](const TScreenClass* registered, const char* name) {
+                                            return ScreenClassesUnit::NameBefore(registered->fQualifiedName, name);
+                                        });
+    if (place != registry.byKey.end() && ScreenClassesUnit::SameName((*place)->fQualifiedName, screenClass.fQualifiedName))
+        qFatal("screen class %s registered twice", screenClass.fQualifiedName);
+    registry.byKey.insert(place, &screenClass);
 }
 
 const TScreenClass* TScreenClasses::Find(const QString& qualifiedName)
@@ -164,7 +156,7 @@ TChildForm* TScreenClasses::CreateScreen(const QString& qualifiedName, QWidget* 
 
 int TScreenClasses::Count()
 {
-    return SealedRegistry().count;
+    return int(SealedRegistry().byKey.size());
 }
 
 QStringList TScreenClasses::Names()

@@ -147,7 +147,6 @@ private:
     TFactory fFactory;
     const TScreenHandler* fHandlers;
     size_t fHandlerCount;
-    const TScreenClass* fNextRegistered = nullptr;
 };
 
 class TScreenClasses {
@@ -163,7 +162,7 @@ public:
     static QStringList Names();
 
     // Start-up only (the registrars call it). The class must outlive every lookup.
-    static void Register(TScreenClass& screenClass);
+    static void Register(const TScreenClass& screenClass);
 
 private:
     static ScreenClassesUnit::TRegistry& SealedRegistry();

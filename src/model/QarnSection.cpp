@@ -25,38 +25,21 @@ std::unique_ptr<TQarnField> NewValue(TValueKind kind)
     return nullptr;
 }
 
-// The tables as registered, most of them while the program starts: kept by address, so
-// registering costs no text; the lookup order is made at the first lookup after one.
-struct TRegistry {
-    std::vector<const TClassDesc*> registered; // in order of registration
-    std::vector<const TClassDesc*> byName; // the latest table of each name, by name
-    bool ordered = true;
-};
-
-TRegistry& Registry()
+// The tables by name, most of them registered while the program starts: kept by address,
+// so registering costs no text, and in the order of lookup, so that lookups only read.
+std::vector<const TClassDesc*>& Registry()
 {
-    static TRegistry registry;
+    static std::vector<const TClassDesc*> registry;
     return registry;
 }
 
 const TClassDesc* FindRegistered(const QString& className)
 {
-    TRegistry& registry = Registry();
-    if (!registry.ordered) {
-        registry.byName = registry.registered;
-        std::stable_sort(registry.byName.begin(), registry.byName.end(),
-                         [](const TClassDesc* a, const TClassDesc* b) { return std::strcmp(a->ClassName, b->ClassName) < 0; });
-        // Registering a name again replaces its table: the last of equal names stays.
-        const auto last = std::unique(registry.byName.rbegin(), registry.byName.rend(), [](const TClassDesc* a, const TClassDesc* b) {
-            return std::strcmp(a->ClassName, b->ClassName) == 0;
-        });
-        registry.byName.erase(registry.byName.begin(), last.base());
-        registry.ordered = true;
-    }
-    const auto found = std::lower_bound(registry.byName.begin(), registry.byName.end(), className, [](const TClassDesc* desc, const QString& name) {
+    const std::vector<const TClassDesc*>& registry = Registry();
+    const auto found = std::lower_bound(registry.begin(), registry.end(), className, [](const TClassDesc* desc, const QString& name) {
         return QStringView(name).compare(QLatin1StringView(desc->ClassName)) > 0;
     });
-    if (found == registry.byName.end() || QStringView(className).compare(QLatin1StringView((*found)->ClassName)) != 0)
+    if (found == registry.end() || QStringView(className).compare(QLatin1StringView((*found)->ClassName)) != 0)
         return nullptr;
     return *found;
 }
@@ -241,9 +224,14 @@ std::unique_ptr<TQarnSection> TQarnCollection::CreateItem() const
 
 void RegisterModelClass(const TClassDesc& desc)
 {
-    QarnSectionUnit::TRegistry& registry = QarnSectionUnit::Registry();
-    registry.registered.push_back(&desc);
-    registry.ordered = false;
+    std::vector<const TClassDesc*>& registry = QarnSectionUnit::Registry();
+    const auto place = std::lower_bound(registry.begin(), registry.end(), desc.ClassName, [](const TClassDesc* registered, const char* name) {
+        return std::strcmp(registered->ClassName, name) < 0;
+    });
+    if (place != registry.end() && std::strcmp((*place)->ClassName, desc.ClassName) == 0)
+        *place = &desc;
+    else
+        registry.insert(place, &desc);
 }
 
 bool IsModelClassRegistered(const QString& className)

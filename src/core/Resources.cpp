@@ -1,6 +1,7 @@
 #include "core/Resources.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QDirIterator>
 #include <QtCore/QFile>
 #include <QtCore/QStringDecoder>
 
@@ -44,13 +45,23 @@ QString FindResourcePath(const QString& name)
     const QString exact = ResourcesUnit::Root + QLatin1Char('/') + name;
     if (QFile::exists(exact))
         return exact;
-    // The resource tree is fixed at link time and small: a scan costs nothing.
-    const QStringList entries = QDir(ResourcesUnit::Root).entryList(QDir::Files);
-    for (const QString& entry : entries) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return ResourcesUnit::Root + QLatin1Char('/') + entry;
+    // The resource tree is fixed at link time and small. Walked unsorted, without a list:
+    // only names equal but for letter case need the sorted listing to pick the first.
+    QString found;
+    for (QDirIterator it(ResourcesUnit::Root, QDir::Files); it.hasNext();) {
+        const QString entry = it.nextFileInfo().fileName();
+        if (entry.compare(name, Qt::CaseInsensitive) != 0)
+            continue;
+        if (!found.isNull()) {
+            const QStringList entries = QDir(ResourcesUnit::Root).entryList(QDir::Files);
+            for (const QString& sorted : entries) {
+                if (sorted.compare(name, Qt::CaseInsensitive) == 0)
+                    return ResourcesUnit::Root + QLatin1Char('/') + sorted;
+            }
+        }
+        found = entry;
     }
-    return QString();
+    return found.isNull() ? QString() : ResourcesUnit::Root + QLatin1Char('/') + found;
 }
 
 bool ResourceExists(const QString& name)

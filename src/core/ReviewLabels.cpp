@@ -6,6 +6,7 @@
 #include <QtCore/QStringList>
 
 #include <memory>
+#include <string>
 
 namespace ReviewLabelsUnit {
 
@@ -243,14 +244,25 @@ qsizetype IndexOf(const QStringList& list, const QString& text)
     return -1;
 }
 
+// A text of the table used where it lies, uncopied: the lookups keep it for the run, and
+// every interview host reads the table afresh.
+QString TableText(const char16_t* text)
+{
+    const qsizetype size = qsizetype(std::char_traits<char16_t>::length(text));
+    // A leading byte-order mark is the converter's to handle.
+    if (size > 0 && (text[0] == 0xFEFF || text[0] == 0xFFFE))
+        return QString::fromUtf16(text, size);
+    return QString::fromRawData(reinterpret_cast<const QChar*>(text), size);
+}
+
 } // namespace ReviewLabelsUnit
 
 void InitialiseReviewLabels()
 {
     TReviewManager::Initialise();
     for (const ReviewLabelsUnit::TRegistration& reg : ReviewLabelsUnit::Registrations)
-        TReviewManager::AddFormClassLookupItem(QString::fromUtf16(reg.classKey), QString::fromUtf16(reg.label),
-                                               reg.pageIndex, QString::fromUtf16(reg.errorText));
+        TReviewManager::AddFormClassLookupItem(ReviewLabelsUnit::TableText(reg.classKey), ReviewLabelsUnit::TableText(reg.label),
+                                               reg.pageIndex, ReviewLabelsUnit::TableText(reg.errorText));
 }
 
 void MakeReviewLabelVisible(const QString& classKey)

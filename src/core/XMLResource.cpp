@@ -137,13 +137,14 @@ std::vector<TQarnXMLNode> TQarnXMLNode::Children(const QString& name) const
 
 // Resource -----------------------------------------------------------------------------
 
-TQarnXMLResource::TQarnXMLResource(const QString& source, bool loadAsResource)
+TQarnXMLResource::TQarnXMLResource(const QString& source, bool loadAsResource, TXMLTexts texts)
     : FXMLContent(std::make_shared<pugi::xml_document>())
 {
     const QByteArray bytes = loadAsResource ? XMLResourceUnit::ResourceUtf8(source) : source.toUtf8();
     // The default parse keeps no DOCTYPE and never loads external entities or DTDs.
+    const unsigned options = pugi::parse_default | (texts == TXMLTexts::InElements ? pugi::parse_embed_pcdata : 0u);
     const pugi::xml_parse_result result =
-        FXMLContent->load_buffer(bytes.constData(), static_cast<size_t>(bytes.size()), pugi::parse_default, pugi::encoding_utf8);
+        FXMLContent->load_buffer(bytes.constData(), static_cast<size_t>(bytes.size()), options, pugi::encoding_utf8);
     if (!result) {
         throw EXMLError(QStringLiteral("%1 at offset %2%3")
                             .arg(XMLResourceUnit::FromUtf8(result.description()))

@@ -64,11 +64,16 @@ private:
 // here, never into the expression itself.
 using TXPathVariables = QList<QPair<QString, QString>>;
 
+// Where the parsed document keeps an element's text. InElements makes no node of it, so
+// a large document takes far less memory, for readers that only ask elements for their
+// Text(): the text is then no child node.
+enum class TXMLTexts { AsChildNodes, InElements };
+
 class TQarnXMLResource {
 public:
     // loadAsResource: source names an embedded resource (found ignoring case); else
     // source is the XML text itself. Raises EResNotFound or EXMLError.
-    TQarnXMLResource(const QString& source, bool loadAsResource);
+    TQarnXMLResource(const QString& source, bool loadAsResource, TXMLTexts texts = TXMLTexts::AsChildNodes);
     TQarnXMLResource(const TQarnXMLResource&) = delete;
     TQarnXMLResource& operator=(const TQarnXMLResource&) = delete;
 

@@ -1,8 +1,8 @@
 #include "model/QarnSection.h"
 
-#include <QtCore/QHash>
-
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace QarnSectionUnit {
 
@@ -25,10 +25,23 @@ std::unique_ptr<TQarnField> NewValue(TValueKind kind)
     return nullptr;
 }
 
-QHash<QString, const TClassDesc*>& Registry()
+// The tables by name, most of them registered while the program starts: kept by address,
+// so registering costs no text, and in the order of lookup, so that lookups only read.
+std::vector<const TClassDesc*>& Registry()
 {
-    static QHash<QString, const TClassDesc*> registry;
+    static std::vector<const TClassDesc*> registry;
     return registry;
+}
+
+const TClassDesc* FindRegistered(const QString& className)
+{
+    const std::vector<const TClassDesc*>& registry = Registry();
+    const auto found = std::lower_bound(registry.begin(), registry.end(), className, [](const TClassDesc* desc, const QString& name) {
+        return QStringView(name).compare(QLatin1StringView(desc->ClassName)) > 0;
+    });
+    if (found == registry.end() || QStringView(className).compare(QLatin1StringView((*found)->ClassName)) != 0)
+        return nullptr;
+    return *found;
 }
 
 [[noreturn]] void NoSuchValue(const TClassDesc& desc, const char* name)
@@ -211,17 +224,24 @@ std::unique_ptr<TQarnSection> TQarnCollection::CreateItem() const
 
 void RegisterModelClass(const TClassDesc& desc)
 {
-    QarnSectionUnit::Registry().insert(QString::fromLatin1(desc.ClassName), &desc);
+    std::vector<const TClassDesc*>& registry = QarnSectionUnit::Registry();
+    const auto place = std::lower_bound(registry.begin(), registry.end(), desc.ClassName, [](const TClassDesc* registered, const char* name) {
+        return std::strcmp(registered->ClassName, name) < 0;
+    });
+    if (place != registry.end() && std::strcmp((*place)->ClassName, desc.ClassName) == 0)
+        *place = &desc;
+    else
+        registry.insert(place, &desc);
 }
 
 bool IsModelClassRegistered(const QString& className)
 {
-    return QarnSectionUnit::Registry().contains(className);
+    return QarnSectionUnit::FindRegistered(className) != nullptr;
 }
 
 const TClassDesc& FindModelClass(const QString& className)
 {
-    const TClassDesc* desc = QarnSectionUnit::Registry().value(className);
+    const TClassDesc* desc = QarnSectionUnit::FindRegistered(className);
     if (!desc)
         throw EClassNotFound("Class " + className.toStdString() + " not found");
     return *desc;

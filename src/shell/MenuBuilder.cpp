@@ -7,6 +7,7 @@
 #include "shell/MenuHooks.h"
 #include "shell/NavigationAction.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QAction>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
@@ -317,13 +318,6 @@ QAction* CreateMenuItem(QWidget* parent, TNavigationAction* holder, const TUIMen
         built->setCheckable(true);
         built->setChecked(true);
     }
-    // A check mark is the commands' to set, not the click's: undo Qt's toggle before any
-    // command runs, so a command sees the mark as it was.
-    QObject::connect(built, &QAction::triggered, built, [built] {
-        if (built->isCheckable())
-            built->setChecked(!built->isChecked());
-    });
-
     TNavigationAction::TMethod handler;
     if (!item.OnExecuteMethod().isEmpty()) {
         if (const TNavigationAction::TMethodEntry* method = TNavigationAction::GetMethodAddress(item.OnExecuteMethod()))
@@ -333,9 +327,17 @@ QAction* CreateMenuItem(QWidget* parent, TNavigationAction* holder, const TUIMen
         built->setData(item.PageIndexNum());
         handler = [](TNavigationAction& self, QObject* sender) { self.NavigatorMenuItemClick(sender); };
     }
-    if (handler && holder) {
-        QObject::connect(built, &QAction::triggered, holder, [holder, built, handler] { handler(*holder, built); });
-    }
+    if (!holder)
+        handler = nullptr;
+    // A check mark is the commands' to set, not the click's: undo Qt's toggle before any
+    // command runs, so a command sees the mark as it was. One connection per item does
+    // both, the command only while its holder lives.
+    QObject::connect(built, &QAction::triggered, built, [built, guard = QPointer<TNavigationAction>(holder), handler] {
+        if (built->isCheckable())
+            built->setChecked(!built->isChecked());
+        if (handler && guard)
+            handler(*guard, built);
+    });
 
     if (item.Id() != MenuBuilderUnit::separatorId)
         built->setObjectName(MenuBuilderUnit::ItemName(item.Id()));

@@ -23,6 +23,7 @@
 #include "shell/MainWindow.h"
 #include "shell/MenuCommands.h"
 #include "shell/QarnMessageBoxes.h"
+#include "shell/ScreenRegistry.h"
 #include "shell/TFNPrompt.h"
 
 #include <QtCore/QCoreApplication>
@@ -165,6 +166,9 @@ std::unique_ptr<TQarnSession> StartQarn(const TStartOptions& options)
 {
     QCoreApplication::setApplicationName(QarnCaption);
     auto session = std::make_unique<TQarnSession>();
+    // The interview definition is read before any window is made: the memory its parse
+    // takes for a moment then serves the windows, instead of the heap growing for it later.
+    TScreenItem::EnsureLoaded();
 
     auto* splash = new TAboutForm(nullptr);
     splash->tmrSplashScreen->setInterval(options.SplashMilliseconds);

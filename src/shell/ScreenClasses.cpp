@@ -2,15 +2,16 @@
 
 #include "shell/ChildForm.h"
 
-#include <QtCore/QHash>
 #include <QtCore/QPointer>
 
-#include <memory>
+#include <algorithm>
+#include <cstring>
+#include <vector>
 
 namespace ScreenClassesUnit {
 
 struct TRegistry {
-    QHash<QString, std::shared_ptr<const TScreenClass>> classes; // by lower-case name
+    std::vector<const TScreenClass*> byKey; // by lower-case name
     bool sealed = false;
 };
 
@@ -20,31 +21,55 @@ TRegistry& Registry()
     return registry;
 }
 
-// The first lookup closes the registry: the set of classes is what start-up registered.
-TRegistry& SealedRegistry()
+// A registered name is Latin-1: its lower case goes character by character.
+char16_t LowerLatin1(char c)
 {
-    Registry().sealed = true;
-    return Registry();
+    const auto u = uchar(c);
+    if (u < 0x80)
+        return char16_t(u >= 'A' && u <= 'Z' ? u + ('a' - 'A') : u);
+    return char16_t(QChar::toLower(char32_t(u)));
+}
+
+// The lower-case name against a lower-case key, as QString::compare orders them.
+int CompareKey(const char* name, QStringView key)
+{
+    qsizetype i = 0;
+    for (; name[i] && i < key.size(); ++i) {
+        const char16_t a = LowerLatin1(name[i]);
+        const char16_t b = key[i].unicode();
+        if (a != b)
+            return a < b ? -1 : 1;
+    }
+    if (name[i])
+        return 1;
+    return i < key.size() ? -1 : 0;
+}
+
+bool NameBefore(const char* a, const char* b)
+{
+    for (; *a && *b; ++a, ++b) {
+        const char16_t la = LowerLatin1(*a);
+        const char16_t lb = LowerLatin1(*b);
+        if (la != lb)
+            return la < lb;
+    }
+    return !*a && *b;
+}
+
+bool SameName(const char* a, const char* b)
+{
+    return !NameBefore(a, b) && !NameBefore(b, a);
 }
 
 } // namespace ScreenClassesUnit
 
 // Handlers ---------------------------------------------------------------------------------
 
-TScreenHandler::TScreenHandler(const char* name, TKind kind) : fName(QString::fromLatin1(name)), fKind(kind) {}
-
-TScreenHandler TScreenHandler::Of(const char* name, TRedirectionFunction function)
-{
-    TScreenHandler handler(name, TKind::Redirection);
-    handler.fRedirection = function;
-    return handler;
-}
-
 TNotifyEvent TScreenHandler::BindNotify(TChildForm* screen) const
 {
     if (fKind != TKind::Notify || !screen)
         return {};
-    return [call = fNotify, guarded = QPointer<TChildForm>(screen)](QObject* sender) {
+    return [call = fCall.Notify, guarded = QPointer<TChildForm>(screen)](QObject* sender) {
         if (guarded)
             call(*guarded, sender);
     };
@@ -54,7 +79,7 @@ TCloseEvent TScreenHandler::BindClose(TChildForm* screen) const
 {
     if (fKind != TKind::Close || !screen)
         return {};
-    return [call = fClose, guarded = QPointer<TChildForm>(screen)](QObject* sender, TCloseAction& action) {
+    return [call = fCall.Close, guarded = QPointer<TChildForm>(screen)](QObject* sender, TCloseAction& action) {
         if (guarded)
             call(*guarded, sender, action);
     };
@@ -62,45 +87,65 @@ TCloseEvent TScreenHandler::BindClose(TChildForm* screen) const
 
 // Classes ----------------------------------------------------------------------------------
 
-TScreenClass::TScreenClass(const QString& qualifiedName, TFactory factory, std::vector<TScreenHandler> handlers)
-    : fQualifiedName(qualifiedName),
-      fClassName(qualifiedName.mid(qualifiedName.lastIndexOf(QLatin1Char('.')) + 1)),
-      fFactory(factory),
-      fHandlers(std::move(handlers))
+TScreenClass::TScreenClass(const char* qualifiedName, TFactory factory, const TScreenHandler* handlers, size_t handlerCount)
+    : fQualifiedName(qualifiedName), fFactory(factory), fHandlers(handlers), fHandlerCount(handlerCount)
 {
+}
+
+QString TScreenClass::ClassName() const
+{
+    const char* dot = std::strrchr(fQualifiedName, '.');
+    return QString::fromLatin1(dot ? dot + 1 : fQualifiedName);
 }
 
 TChildForm* TScreenClass::Create(QWidget* owner) const
 {
-    return fFactory ? fFactory(owner, fClassName) : nullptr;
+    return fFactory ? fFactory(owner, ClassName()) : nullptr;
 }
 
 const TScreenHandler* TScreenClass::FindHandler(const QString& name) const
 {
-    for (const TScreenHandler& handler : fHandlers)
-        if (handler.Name().compare(name, Qt::CaseInsensitive) == 0)
+    for (const TScreenHandler& handler : Handlers())
+        if (name.compare(QLatin1StringView(handler.fName), Qt::CaseInsensitive) == 0)
             return &handler;
     return nullptr;
 }
 
 // Registry ---------------------------------------------------------------------------------
 
-void TScreenClasses::Register(TScreenClass screenClass)
+// The first lookup closes the registry: the set of classes is what start-up registered.
+ScreenClassesUnit::TRegistry& TScreenClasses::SealedRegistry()
 {
     ScreenClassesUnit::TRegistry& registry = ScreenClassesUnit::Registry();
-    const QString key = screenClass.QualifiedName().toLower();
+    registry.sealed = true;
+    return registry;
+}
+
+// Kept in the order of lookup as they come, so that lookups only read.
+void TScreenClasses::Register(const TScreenClass& screenClass)
+{
+    ScreenClassesUnit::TRegistry& registry = ScreenClassesUnit::Registry();
     if (registry.sealed)
-        qFatal("screen class %s registered after start-up", qPrintable(screenClass.QualifiedName()));
-    if (registry.classes.contains(key))
-        qFatal("screen class %s registered twice", qPrintable(screenClass.QualifiedName()));
-    registry.classes.insert(key, std::make_shared<const TScreenClass>(std::move(screenClass)));
+        qFatal("screen class %s registered after start-up", screenClass.fQualifiedName);
+    const auto place = std::lower_bound(registry.byKey.begin(), registry.byKey.end(), screenClass.fQualifiedName,
+                                        [](const TScreenClass* registered, const char* name) {
+                                            return ScreenClassesUnit::NameBefore(registered->fQualifiedName, name);
+                                        });
+    if (place != registry.byKey.end() && ScreenClassesUnit::SameName((*place)->fQualifiedName, screenClass.fQualifiedName))
+        qFatal("screen class %s registered twice", screenClass.fQualifiedName);
+    registry.byKey.insert(place, &screenClass);
 }
 
 const TScreenClass* TScreenClasses::Find(const QString& qualifiedName)
 {
-    const auto& classes = ScreenClassesUnit::SealedRegistry().classes;
-    const auto found = classes.constFind(qualifiedName.toLower());
-    return found != classes.constEnd() ? found->get() : nullptr;
+    const auto& byKey = SealedRegistry().byKey;
+    const QString key = qualifiedName.toLower();
+    const auto found = std::lower_bound(byKey.begin(), byKey.end(), key, [](const TScreenClass* screenClass, const QString& k) {
+        return ScreenClassesUnit::CompareKey(screenClass->fQualifiedName, k) < 0;
+    });
+    if (found == byKey.end() || ScreenClassesUnit::CompareKey((*found)->fQualifiedName, key) != 0)
+        return nullptr;
+    return *found;
 }
 
 TChildForm* TScreenClasses::CreateScreen(const QString& qualifiedName, QWidget* owner)
@@ -111,13 +156,13 @@ TChildForm* TScreenClasses::CreateScreen(const QString& qualifiedName, QWidget* 
 
 int TScreenClasses::Count()
 {
-    return int(ScreenClassesUnit::SealedRegistry().classes.size());
+    return int(SealedRegistry().byKey.size());
 }
 
 QStringList TScreenClasses::Names()
 {
     QStringList names;
-    for (const auto& screenClass : ScreenClassesUnit::SealedRegistry().classes)
+    for (const TScreenClass* screenClass : SealedRegistry().byKey)
         names.append(screenClass->QualifiedName());
     return names;
 }

@@ -21,12 +21,17 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <array>
+#include <cstddef>
 #include <functional>
-#include <initializer_list>
+#include <span>
 #include <type_traits>
-#include <vector>
 
 class QWidget;
+
+namespace ScreenClassesUnit {
+struct TRegistry;
+}
 
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
 
@@ -34,31 +39,37 @@ using TCloseEvent = std::function<void(QObject* sender, TCloseAction& action)>;
 // A class function: may change the page index; true when it showed another page.
 using TRedirectionFunction = bool (*)(int& newPageIndex);
 
+// Plain constant data, so the registrations of several hundred screens cost nothing
+// while the program starts: names stay as the compiler laid them down.
 class TScreenHandler {
 public:
     enum class TKind { Notify, Close, Redirection };
 
-    template <class C>
-    static TScreenHandler Of(const char* name, void (C::*method)(QObject*))
+    // Method: a method taking the sender, one taking the sender and a close action, or a
+    // class function (TRedirectionFunction).
+    template <auto Method>
+    static constexpr TScreenHandler Of(const char* name)
     {
-        static_assert(std::is_base_of_v<TChildForm, C>, "a screen handler is a method of a screen class");
-        TScreenHandler handler(name, TKind::Notify);
-        handler.fNotify = [method](TChildForm& screen, QObject* sender) { (static_cast<C&>(screen).*method)(sender); };
-        return handler;
+        using M = decltype(Method);
+        if constexpr (std::is_member_function_pointer_v<M>) {
+            using C = typename TMethodOf<M>::Class;
+            static_assert(std::is_base_of_v<TChildForm, C>, "a screen handler is a method of a screen class");
+            if constexpr (TMethodOf<M>::Kind == TKind::Notify)
+                return TScreenHandler(name, TKind::Notify, TCall{.Notify = &CallNotify<C, Method>});
+            else
+                return TScreenHandler(name, TKind::Close, TCall{.Close = &CallClose<C, Method>});
+        } else {
+            return TScreenHandler(name, TKind::Redirection, TCall{.Redirection = Method});
+        }
     }
-    template <class C>
-    static TScreenHandler Of(const char* name, void (C::*method)(QObject*, TCloseAction&))
-    {
-        static_assert(std::is_base_of_v<TChildForm, C>, "a screen handler is a method of a screen class");
-        TScreenHandler handler(name, TKind::Close);
-        handler.fClose = [method](TChildForm& screen, QObject* sender, TCloseAction& action) {
-            (static_cast<C&>(screen).*method)(sender, action);
-        };
-        return handler;
-    }
-    static TScreenHandler Of(const char* name, TRedirectionFunction function);
 
-    const QString& Name() const { return fName; }
+    template <class... H>
+    static constexpr std::array<TScreenHandler, sizeof...(H)> List(const H&... handlers)
+    {
+        return {handlers...};
+    }
+
+    QString Name() const { return QString::fromLatin1(fName); }
     TKind Kind() const { return fKind; }
 
     // The handler bound to the screen; empty when it is of another kind. A bound
@@ -66,39 +77,76 @@ public:
     TNotifyEvent BindNotify(TChildForm* screen) const;
     TCloseEvent BindClose(TChildForm* screen) const;
     // nullptr when it is of another kind.
-    TRedirectionFunction Redirection() const { return fRedirection; }
+    TRedirectionFunction Redirection() const { return fKind == TKind::Redirection ? fCall.Redirection : nullptr; }
 
 private:
-    TScreenHandler(const char* name, TKind kind);
+    friend class TScreenClass;
+    using TNotifyCall = void (*)(TChildForm& screen, QObject* sender);
+    using TCloseCall = void (*)(TChildForm& screen, QObject* sender, TCloseAction& action);
+    // The one the kind names.
+    union TCall {
+        TNotifyCall Notify;
+        TCloseCall Close;
+        TRedirectionFunction Redirection;
+    };
 
-    QString fName;
+    template <class M>
+    struct TMethodOf;
+    template <class C>
+    struct TMethodOf<void (C::*)(QObject*)> {
+        using Class = C;
+        static constexpr TKind Kind = TKind::Notify;
+    };
+    template <class C>
+    struct TMethodOf<void (C::*)(QObject*, TCloseAction&)> {
+        using Class = C;
+        static constexpr TKind Kind = TKind::Close;
+    };
+
+    template <class C, auto Method>
+    static void CallNotify(TChildForm& screen, QObject* sender)
+    {
+        (static_cast<C&>(screen).*Method)(sender);
+    }
+    template <class C, auto Method>
+    static void CallClose(TChildForm& screen, QObject* sender, TCloseAction& action)
+    {
+        (static_cast<C&>(screen).*Method)(sender, action);
+    }
+
+    constexpr TScreenHandler(const char* name, TKind kind, TCall call) : fName(name), fKind(kind), fCall(call) {}
+
+    const char* fName;
     TKind fKind;
-    std::function<void(TChildForm&, QObject*)> fNotify;
-    std::function<void(TChildForm&, QObject*, TCloseAction&)> fClose;
-    TRedirectionFunction fRedirection = nullptr;
+    TCall fCall;
 };
 
 class TScreenClass {
 public:
     using TFactory = TChildForm* (*)(QWidget* owner, const QString& className);
 
-    TScreenClass(const QString& qualifiedName, TFactory factory, std::vector<TScreenHandler> handlers);
+    // The name and the handlers are kept by address: constant data of the registration.
+    TScreenClass(const char* qualifiedName, TFactory factory, const TScreenHandler* handlers, size_t handlerCount);
+    TScreenClass(const TScreenClass&) = delete;
+    TScreenClass& operator=(const TScreenClass&) = delete;
 
     // "Qn03_07.TQ03_07"
-    const QString& QualifiedName() const { return fQualifiedName; }
+    QString QualifiedName() const { return QString::fromLatin1(fQualifiedName); }
     // "TQ03_07"
-    const QString& ClassName() const { return fClassName; }
+    QString ClassName() const;
     // A new screen of the class, fully constructed, owned by owner.
     TChildForm* Create(QWidget* owner) const;
     // nullptr when the class has no handler of that name.
     const TScreenHandler* FindHandler(const QString& name) const;
-    const std::vector<TScreenHandler>& Handlers() const { return fHandlers; }
+    std::span<const TScreenHandler> Handlers() const { return {fHandlers, fHandlerCount}; }
 
 private:
-    QString fQualifiedName;
-    QString fClassName;
+    friend class TScreenClasses;
+
+    const char* fQualifiedName;
     TFactory fFactory;
-    std::vector<TScreenHandler> fHandlers;
+    const TScreenHandler* fHandlers;
+    size_t fHandlerCount;
 };
 
 class TScreenClasses {
@@ -113,17 +161,22 @@ public:
     // The qualified names, in no particular order.
     static QStringList Names();
 
-    // Start-up only (the registrars call it).
-    static void Register(TScreenClass screenClass);
+    // Start-up only (the registrars call it). The class must outlive every lookup.
+    static void Register(const TScreenClass& screenClass);
+
+private:
+    static ScreenClassesUnit::TRegistry& SealedRegistry();
 };
 
 template <class T>
 class TScreenClassRegistrar {
 public:
-    TScreenClassRegistrar(const char* qualifiedName, std::initializer_list<TScreenHandler> handlers)
+    template <size_t N>
+    TScreenClassRegistrar(const char* qualifiedName, const std::array<TScreenHandler, N>& handlers)
+        : fClass(qualifiedName, &Make, handlers.data(), N)
     {
         static_assert(std::is_base_of_v<TChildForm, T>, "a screen class derives from TChildForm");
-        TScreenClasses::Register(TScreenClass(QString::fromLatin1(qualifiedName), &Make, handlers));
+        TScreenClasses::Register(fClass);
     }
 
 private:
@@ -131,11 +184,14 @@ private:
     {
         return TChildForm::Create<T>(owner, className);
     }
+
+    TScreenClass fClass;
 };
 
-#define QARN_SCREEN_HANDLER(Class, Name) TScreenHandler::Of(#Name, &Class::Name)
+#define QARN_SCREEN_HANDLER(Class, Name) TScreenHandler::Of<&Class::Name>(#Name)
 
 #define QARN_REGISTER_SCREEN(Unit, Class, ...)                                                     \
     namespace QarnScreenRegistration_##Unit##_##Class {                                            \
-    const TScreenClassRegistrar<Class> registrar(#Unit "." #Class, {__VA_ARGS__});                 \
+    static constexpr auto handlers = TScreenHandler::List(__VA_ARGS__);                            \
+    static TScreenClassRegistrar<Class> registrar(#Unit "." #Class, handlers);                     \
     }

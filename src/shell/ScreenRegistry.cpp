@@ -2,13 +2,13 @@
 
 #include "core/XMLResource.h"
 
-#include <QtCore/QHash>
-
 #include <algorithm>
 #include <array>
 #include <bitset>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace ScreenRegistryUnit {
 
@@ -16,18 +16,37 @@ constexpr int SlotCount = TScreenItem::MaxPageIndex + 1;
 constexpr int QuestionCount = 100;
 constexpr uint32_t Black = 0xFF000000u;
 
-// A page's Screen element and the DefaultBanner of its section, made into an entry the
-// first time the page is looked up: a start shows one page of over six hundred.
-struct TPendingScreen {
-    pugi::xml_node Screen;
-    pugi::xml_node DefaultBanner;
+enum TScreenFlag : uint16_t {
+    NavigatorPane = 1 << 0,
+    ValidateOnBack = 1 << 1,
+    DontAddToHistoryList = 1 << 2,
+    ShowPellinorVolunteer = 1 << 3,
+    EnableAdditionalInformation = 1 << 4,
+    HelpButton = 1 << 5,
+    BackButton = 1 << 6,
+    NextButton = 1 << 7,
+    YesButton = 1 << 8,
+    NoButton = 1 << 9,
+};
+
+// What a page's entry is made from, taken out of the definition as it is read so the
+// parsed document (about a megabyte) is not kept for the entries made later: a start
+// shows one page of over six hundred. Texts are offsets into TRegistry::Texts.
+struct TScreenRecord {
+    int Page = 0;
+    uint32_t ClassName = 0;
+    uint32_t HelpTopicId = 0;
+    uint32_t BannerText = 0;
+    uint32_t BannerColour = 0;
+    uint32_t NavigatorPane = 0;
+    uint16_t Flags = 0;
 };
 
 struct TRegistry {
-    std::array<std::unique_ptr<TScreenItem>, SlotCount> Slots; // the entries made so far
+    std::vector<TScreenRecord> Records; // ascending page, one per page
+    std::vector<std::unique_ptr<TScreenItem>> Items; // by record; made at first lookup
+    std::string Texts; // UTF-8, each ended by a NUL; offset 0 is the empty text
     std::bitset<SlotCount> Occupied;
-    QHash<int, TPendingScreen> Pending;
-    TQarnXMLNode Definition; // keeps the pending elements' document
     int LowestPageIndex = -1;
     int HighestPageIndex = -1;
     int MaxQuestion = 0;
@@ -44,8 +63,7 @@ TRegistry& Registry()
 // Every lookup goes through here, so the table is read at the first one at the latest.
 TRegistry& LoadedRegistry()
 {
-    if (!Registry().Loaded)
-        TScreenItem::DoInit();
+    TScreenItem::EnsureLoaded();
     return Registry();
 }
 
@@ -58,11 +76,10 @@ int ToIntOrZero(const QString& text)
 
 void Clear(TRegistry& registry)
 {
-    for (auto& slot : registry.Slots)
-        slot.reset();
+    registry.Records.clear();
+    registry.Items.clear();
+    registry.Texts.clear();
     registry.Occupied.reset();
-    registry.Pending.clear();
-    registry.Definition = TQarnXMLNode();
     registry.LowestPageIndex = -1;
     registry.HighestPageIndex = -1;
     registry.MaxQuestion = 0;
@@ -74,9 +91,8 @@ void Clear(TRegistry& registry)
 void DeriveBounds(TRegistry& registry)
 {
     int previous = -1;
-    for (int page = 0; page < SlotCount; ++page) {
-        if (!registry.Occupied[page])
-            continue;
+    for (const TScreenRecord& record : registry.Records) {
+        const int page = record.Page;
         if (registry.LowestPageIndex < 0)
             registry.LowestPageIndex = page;
         // The entry before this one closes its question when this one opens another.
@@ -91,58 +107,138 @@ void DeriveBounds(TRegistry& registry)
     }
 }
 
-// Builds one entry from a Screen element and the DefaultBanner of its section. Straight
-// on the parser's nodes: the definition has over six hundred screens and is read before
-// the first page shows, and each page's entry is made at its first lookup.
+// Reads the records out of the definition's Sections element, and builds an entry from
+// a record when its page is first looked up.
 struct TScreenItemBuilder {
-    static std::unique_ptr<TScreenItem> Build(pugi::xml_node screen, pugi::xml_node defaultBanner)
+    static void Read(TRegistry& registry, pugi::xml_node sections)
+    {
+        registry.Texts.push_back('\0');
+        std::vector<TScreenRecord> records;
+        for (pugi::xml_node section = sections.child("Section"); section; section = section.next_sibling("Section")) {
+            const pugi::xml_node defaultBanner = section.child("DefaultBanner");
+            // Kept once for all the screens of the section that take them.
+            uint32_t defaultText = UINT32_MAX;
+            uint32_t defaultColour = UINT32_MAX;
+            for (pugi::xml_node screen = section.child("Screen"); screen; screen = screen.next_sibling("Screen")) {
+                const int page = PageIndexOf(screen);
+                if (page < 0 || page > TScreenItem::MaxPageIndex)
+                    continue;
+                TScreenRecord record;
+                record.Page = page;
+                record.ClassName = Keep(registry, screen.child("ClassName"));
+                record.HelpTopicId = Keep(registry, screen.child("HelpTopicId"));
+
+                const pugi::xml_node ui = screen.child("UI");
+                if (const pugi::xml_node bannerText = ui.child("BannerText")) {
+                    record.BannerText = Keep(registry, bannerText);
+                } else {
+                    if (defaultText == UINT32_MAX)
+                        defaultText = Keep(registry, defaultBanner.child("Text"));
+                    record.BannerText = defaultText;
+                }
+                if (const pugi::xml_node bannerColour = ui.child("BannerColour")) {
+                    record.BannerColour = Keep(registry, bannerColour);
+                } else {
+                    if (defaultColour == UINT32_MAX)
+                        defaultColour = Keep(registry, defaultBanner.child("Colour"));
+                    record.BannerColour = defaultColour;
+                }
+
+                uint16_t flags = 0;
+                if (const pugi::xml_node navigator = ui.child("NavigatorPane")) {
+                    flags |= NavigatorPane;
+                    record.NavigatorPane = Keep(registry, navigator);
+                }
+                if (ui.child("ValidateOnBack"))
+                    flags |= ValidateOnBack;
+                if (ui.child("DontAddToHistoryList"))
+                    flags |= DontAddToHistoryList;
+                const pugi::xml_node menu = ui.child("Menu");
+                if (menu.child("ShowPellinorVolunteer"))
+                    flags |= ShowPellinorVolunteer;
+                if (menu.child("EnableAdditionalInformation"))
+                    flags |= EnableAdditionalInformation;
+                flags |= ButtonFlags(ui.child("Buttons"));
+                record.Flags = flags;
+                records.push_back(record);
+            }
+        }
+
+        // A later screen of the same page replaces the earlier one.
+        std::stable_sort(records.begin(), records.end(),
+                         [](const TScreenRecord& a, const TScreenRecord& b) { return a.Page < b.Page; });
+        registry.Records.reserve(records.size());
+        for (size_t i = 0; i < records.size(); ++i) {
+            if (i + 1 < records.size() && records[i + 1].Page == records[i].Page)
+                continue;
+            registry.Records.push_back(records[i]);
+            registry.Occupied.set(size_t(records[i].Page));
+        }
+        registry.Items.resize(registry.Records.size());
+    }
+
+    static std::unique_ptr<TScreenItem> Build(const TRegistry& registry, const TScreenRecord& record)
     {
         auto item = std::make_unique<TScreenItem>();
-        item->FPageIndex = PageIndexOf(screen);
-        item->FScreenType = Text(screen.child("ClassName"));
-        item->FHelpTopicId = ToIntOrZero(Text(screen.child("HelpTopicId")));
-
-        const pugi::xml_node ui = screen.child("UI");
-        const pugi::xml_node bannerText = ui.child("BannerText");
-        item->FBannerText = Text(bannerText ? bannerText : defaultBanner.child("Text"));
-        const pugi::xml_node bannerColour = ui.child("BannerColour");
-        item->FBannerColour = Text(bannerColour ? bannerColour : defaultBanner.child("Colour"));
-
-        const pugi::xml_node navigator = ui.child("NavigatorPane");
-        item->FNavigatorVisible = static_cast<bool>(navigator);
-        item->FNavigatorType = navigator ? ToIntOrZero(Text(navigator)) : 0;
-        item->FPrevValidate = static_cast<bool>(ui.child("ValidateOnBack"));
-        item->FIncludeInHistoryList = !ui.child("DontAddToHistoryList");
-
-        const pugi::xml_node menu = ui.child("Menu");
-        item->FShowPellinorVolunteer = static_cast<bool>(menu.child("ShowPellinorVolunteer"));
-        item->FEnableAdditionalInfoMenu = static_cast<bool>(menu.child("EnableAdditionalInformation"));
-
-        const pugi::xml_node buttons = ui.child("Buttons");
-        item->FHelpButtonVisible = HasButton(buttons, "Help");
-        item->FPrevButtonVisible = HasButton(buttons, "Back");
-        item->FNextButtonVisible = HasButton(buttons, "Next");
-        item->FYesButtonVisible = HasButton(buttons, "Yes");
-        item->FNoButtonVisible = HasButton(buttons, "No");
+        item->FPageIndex = record.Page;
+        item->FScreenType = Text(registry, record.ClassName);
+        item->FHelpTopicId = ToIntOrZero(Text(registry, record.HelpTopicId));
+        item->FBannerText = Text(registry, record.BannerText);
+        item->FBannerColour = Text(registry, record.BannerColour);
+        item->FNavigatorVisible = record.Flags & NavigatorPane;
+        item->FNavigatorType = item->FNavigatorVisible ? ToIntOrZero(Text(registry, record.NavigatorPane)) : 0;
+        item->FPrevValidate = record.Flags & ValidateOnBack;
+        item->FIncludeInHistoryList = !(record.Flags & DontAddToHistoryList);
+        item->FShowPellinorVolunteer = record.Flags & ShowPellinorVolunteer;
+        item->FEnableAdditionalInfoMenu = record.Flags & EnableAdditionalInformation;
+        item->FHelpButtonVisible = record.Flags & HelpButton;
+        item->FPrevButtonVisible = record.Flags & BackButton;
+        item->FNextButtonVisible = record.Flags & NextButton;
+        item->FYesButtonVisible = record.Flags & YesButton;
+        item->FNoButtonVisible = record.Flags & NoButton;
         return item;
     }
 
-    static int PageIndexOf(pugi::xml_node screen) { return ToIntOrZero(Utf8(screen.attribute("pageIndex").value())); }
-
 private:
-    static QString Utf8(const char* text) { return QString::fromUtf8(text); }
+    static int PageIndexOf(pugi::xml_node screen)
+    {
+        return ToIntOrZero(QString::fromUtf8(screen.attribute("pageIndex").value()));
+    }
 
-    // The text held directly by the element; empty for a nil node.
-    static QString Text(pugi::xml_node element) { return Utf8(element.child_value()); }
+    // The text held directly by the element (empty for a nil node), kept in the store.
+    static uint32_t Keep(TRegistry& registry, pugi::xml_node element)
+    {
+        const char* text = element.child_value();
+        if (!*text)
+            return 0;
+        const auto offset = uint32_t(registry.Texts.size());
+        registry.Texts.append(text, std::strlen(text) + 1);
+        return offset;
+    }
+
+    static QString Text(const TRegistry& registry, uint32_t offset)
+    {
+        return QString::fromUtf8(registry.Texts.data() + offset);
+    }
 
     // Custom buttons set no flag: only the kind's exact name counts.
-    static bool HasButton(pugi::xml_node buttons, const char* kind)
+    static uint16_t ButtonFlags(pugi::xml_node buttons)
     {
+        static constexpr struct {
+            const char* Kind;
+            TScreenFlag Flag;
+        } Kinds[] = {{"Help", HelpButton}, {"Back", BackButton}, {"Next", NextButton}, {"Yes", YesButton}, {"No", NoButton}};
+        uint16_t flags = 0;
         for (pugi::xml_node button = buttons.first_child(); button; button = button.next_sibling()) {
-            if (button.type() == pugi::node_element && std::strcmp(button.attribute("kind").value(), kind) == 0)
-                return true;
+            if (button.type() != pugi::node_element)
+                continue;
+            const char* kind = button.attribute("kind").value();
+            for (const auto& known : Kinds) {
+                if (std::strcmp(kind, known.Kind) == 0)
+                    flags |= known.Flag;
+            }
         }
-        return false;
+        return flags;
     }
 };
 
@@ -182,8 +278,15 @@ uint32_t TScreenItem::BannerColourByName(const QString& name)
 
 void TScreenItem::DoInit()
 {
-    const TQarnXMLResource definition(QStringLiteral("Interview"), true);
+    // The registry reads element texts only.
+    const TQarnXMLResource definition(QStringLiteral("Interview"), true, TXMLTexts::InElements);
     LoadDefinition(definition);
+}
+
+void TScreenItem::EnsureLoaded()
+{
+    if (!ScreenRegistryUnit::Registry().Loaded)
+        DoInit();
 }
 
 void TScreenItem::LoadDefinition(const TQarnXMLResource& definition)
@@ -191,20 +294,7 @@ void TScreenItem::LoadDefinition(const TQarnXMLResource& definition)
     ScreenRegistryUnit::TRegistry& registry = ScreenRegistryUnit::Registry();
     ScreenRegistryUnit::Clear(registry);
     registry.Loaded = true;
-
-    registry.Definition = definition.FindNode(QStringLiteral("Sections"));
-    const pugi::xml_node sections = registry.Definition.Raw();
-    for (pugi::xml_node section = sections.child("Section"); section; section = section.next_sibling("Section")) {
-        const pugi::xml_node defaultBanner = section.child("DefaultBanner");
-        for (pugi::xml_node screen = section.child("Screen"); screen; screen = screen.next_sibling("Screen")) {
-            const int page = ScreenRegistryUnit::TScreenItemBuilder::PageIndexOf(screen);
-            if (page < 0 || page > MaxPageIndex)
-                continue;
-            // A later screen of the same page replaces the earlier one.
-            registry.Occupied.set(page);
-            registry.Pending.insert(page, {screen, defaultBanner});
-        }
-    }
+    ScreenRegistryUnit::TScreenItemBuilder::Read(registry, definition.FindNode(QStringLiteral("Sections")).Raw());
     ScreenRegistryUnit::DeriveBounds(registry);
 }
 
@@ -220,13 +310,14 @@ const TScreenItem* TScreenItem::FindByPageIndex(int pageIndex)
     if (pageIndex < 0 || pageIndex > MaxPageIndex)
         return nullptr;
     ScreenRegistryUnit::TRegistry& registry = ScreenRegistryUnit::LoadedRegistry();
-    std::unique_ptr<TScreenItem>& slot = registry.Slots[pageIndex];
-    if (!slot && registry.Occupied[pageIndex]) {
-        const auto pending = registry.Pending.constFind(pageIndex);
-        slot = ScreenRegistryUnit::TScreenItemBuilder::Build(pending->Screen, pending->DefaultBanner);
-        registry.Pending.erase(pending);
-    }
-    return slot.get();
+    if (!registry.Occupied[size_t(pageIndex)])
+        return nullptr;
+    const auto record = std::lower_bound(registry.Records.begin(), registry.Records.end(), pageIndex,
+                                         [](const ScreenRegistryUnit::TScreenRecord& r, int page) { return r.Page < page; });
+    std::unique_ptr<TScreenItem>& item = registry.Items[size_t(record - registry.Records.begin())];
+    if (!item)
+        item = ScreenRegistryUnit::TScreenItemBuilder::Build(registry, *record);
+    return item.get();
 }
 
 int TScreenItem::MaximumQuestionCount()

@@ -1,5 +1,5 @@
 // The screen registry: every page of the interview as described once by the embedded
-// interview definition ("Interview"), in a fixed table indexed directly by page index.
+// interview definition ("Interview"), looked up by page index.
 // The host looks a page up here to know which screen class to create and how to set up
 // banner, buttons, navigator pane, help topic, menu state and history.
 #pragma once
@@ -49,6 +49,8 @@ public:
     // Reads the embedded definition into the table. The lookups below run it on first
     // use, so start-up need not.
     static void DoInit();
+    // DoInit unless a definition is loaded (or the table was emptied).
+    static void EnsureLoaded();
     // Replaces the table by the content of a parsed definition.
     static void LoadDefinition(const TQarnXMLResource& definition);
     // Empties every slot.

@@ -133,10 +133,11 @@ TUIMenuItem& TUIMenuItem::Add()
 // Menu model --------------------------------------------------------------------------
 
 TUIMenu::TUIMenu()
-    : FSectionLookup(std::make_unique<TUISections>())
 {
-    FMainMenuXML = std::make_unique<TQarnXMLResource>(QStringLiteral("UIMenu"), true);
-    LoadNode(FMainMenuXML->DocumentElement(), nullptr);
+    // Both documents serve the reading only: the items keep their texts.
+    const TUISections sections;
+    const TQarnXMLResource menu(QStringLiteral("UIMenu"), true);
+    LoadNode(menu.DocumentElement(), nullptr, sections);
 }
 
 TUIMenu::~TUIMenu() = default;
@@ -151,7 +152,7 @@ TUIMenuItem* TUIMenu::Items(int index) const
     return static_cast<TUIMenuItem*>(TUISectionCollection::Items(index));
 }
 
-void TUIMenu::LoadNode(const TQarnXMLNode& node, TUIMenuItem* parent)
+void TUIMenu::LoadNode(const TQarnXMLNode& node, TUIMenuItem* parent, const TUISections& sections)
 {
     for (const TQarnXMLNode& element : node.ChildNodes()) {
         if (!element.IsElement())
@@ -162,7 +163,7 @@ void TUIMenu::LoadNode(const TQarnXMLNode& node, TUIMenuItem* parent)
 
         TUIMenuItem& item = parent ? parent->Add() : static_cast<TUIMenuItem&>(TUISectionCollection::Add());
         item.SetId(element.Attribute(QStringLiteral("id")));
-        if (const TUISection* section = FSectionLookup->Find(item.Id())) {
+        if (const TUISection* section = sections.Find(item.Id())) {
             const auto own = [&element](const char* attribute, const QString& fallback) {
                 const QString value = element.Attribute(QLatin1String(attribute));
                 return value.isEmpty() ? fallback : value;
@@ -202,7 +203,7 @@ void TUIMenu::LoadNode(const TQarnXMLNode& node, TUIMenuItem* parent)
             }
         }
 
-        LoadNode(element, &item);
+        LoadNode(element, &item, sections);
     }
 }
 

@@ -12,7 +12,6 @@
 #include <memory>
 
 class TQarnXMLNode;
-class TQarnXMLResource;
 
 // A keyboard shortcut as a 16-bit code: key code in the low byte, modifiers above.
 using TShortCut = uint16_t;
@@ -97,10 +96,7 @@ protected:
     std::unique_ptr<TUISection> NewItem() const override;
 
 private:
-    void LoadNode(const TQarnXMLNode& node, TUIMenuItem* parent);
-
-    std::unique_ptr<TQarnXMLResource> FMainMenuXML;
-    std::unique_ptr<TUISections> FSectionLookup;
+    void LoadNode(const TQarnXMLNode& node, TUIMenuItem* parent, const TUISections& sections);
 };
 
 // The one model of the run: made on first use (before the main window builds its

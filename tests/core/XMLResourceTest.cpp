@@ -88,3 +88,19 @@ TEST(XMLResource, NodesStayValidAfterTheResourceIsGone)
     EXPECT_EQ(menus.FirstChild().Attribute("id"), "File");
     EXPECT_EQ(menus.FirstChild().FirstChild().NodeName(), "item");
 }
+
+// Texts kept in their elements read as they do from text nodes, mixed content included.
+TEST(XMLResource, TextsKeptInElementsReadAsTextNodesDo)
+{
+    const QString xml = QStringLiteral("<r><plain> a &amp; b </plain><empty/><mixed>first<i>inner</i>last</mixed>"
+                                       "<late><i/>after</late><cdata><![CDATA[<x>]]></cdata></r>");
+    const TQarnXMLResource asNodes(xml, false);
+    const TQarnXMLResource inElements(xml, false, TXMLTexts::InElements);
+    for (const char* name : {"plain", "empty", "mixed", "late", "cdata", "missing"}) {
+        EXPECT_EQ(inElements.FindNode(name).Text(), asNodes.FindNode(name).Text()) << name;
+        EXPECT_EQ(inElements.FindNode(name).Children("i").size(), asNodes.FindNode(name).Children("i").size()) << name;
+    }
+    EXPECT_EQ(inElements.FindNode("plain").Text(), " a & b ");
+    EXPECT_EQ(inElements.FindNode("mixed").Text(), "first");
+    EXPECT_EQ(inElements.FindNode("late").Text(), "after");
+}

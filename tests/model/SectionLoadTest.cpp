@@ -247,6 +247,25 @@ TEST(SectionLoad, AnOpenRecordKeepsItsEditsThroughAWalkOfItsKindEvenOneThatFails
 
 // Rounding ----------------------------------------------------------------------------------
 
+// Names match exactly; a name registered again, even after lookups, gives its new table.
+TEST(ModelClasses, LookupsByNameSeeTheLatestRegistration)
+{
+    static const TClassDesc first = {"TRegistryProbe", TShape::Section, nullptr, 0, nullptr, {}, {}, nullptr};
+    static const TClassDesc second = {"TRegistryProbe", TShape::Collection, nullptr, 0, nullptr, {}, {}, nullptr};
+    static const TClassDesc neighbour = {"TRegistryProbe2", TShape::Section, nullptr, 0, nullptr, {}, {}, nullptr};
+    RegisterModelClass(first);
+    RegisterModelClass(neighbour);
+    EXPECT_EQ(&FindModelClass("TRegistryProbe"), &first);
+    RegisterModelClass(second);
+    EXPECT_EQ(&FindModelClass("TRegistryProbe"), &second);
+    EXPECT_EQ(&FindModelClass("TRegistryProbe2"), &neighbour);
+    EXPECT_EQ(&FindModelClass("TTestGridItem"), &GridItem); // registered while the program started
+    for (const char* name : {"tregistryprobe", "TRegistryProb", "TRegistryProbe ", ""}) {
+        EXPECT_FALSE(IsModelClassRegistered(name)) << name;
+        EXPECT_THROW(FindModelClass(name), EClassNotFound) << name;
+    }
+}
+
 TEST(QarnMath, RoundUpAndRoundDown)
 {
     const std::pair<double, int> up[] = {{1.5, 2}, {1.4999, 1}, {-1.5, -1}, {0, 0}, {2.5, 3}, {-2.7, -2}};

@@ -56,7 +56,7 @@ TEST(ScreenClasses, OnlyRegisteredNamesCreateScreens)
     std::unique_ptr<TChildForm> anyCase(TScreenClasses::CreateScreen("qntest_01.tqtest_01", &host));
     EXPECT_NE(dynamic_cast<TQTest_01*>(anyCase.get()), nullptr);
 
-    for (const char* name : {"TQTest_01", "QnTest_02.TQTest_01", "QnTest_01.TQTest_01.x", "", "QTest::TQTest_01"})
+    for (const char* name : {"TQTest_01", "QnTest_02.TQTest_01", "QnTest_01.TQTest_01.x", "QnTest_01.TQTest_0", "", "QTest::TQTest_01"})
         EXPECT_EQ(TScreenClasses::CreateScreen(name, &host), nullptr) << name;
     EXPECT_TRUE(TScreenClasses::Names().contains("QnTest_01.TQTest_01"));
 }

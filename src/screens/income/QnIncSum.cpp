@@ -202,4 +202,4 @@ private:
 
 // The host calls the Yes/No handler by its usual name.
 QARN_REGISTER_SCREEN(QnIncSum, TQIncSum, QARN_SCREEN_HANDLER(TQIncSum, ChildFormCreate),
-                     TScreenHandler::Of("UserYesNo", &TQIncSum::ChildFormYesNoClick))
+                     TScreenHandler::Of<&TQIncSum::ChildFormYesNoClick>("UserYesNo"))

@@ -98,9 +98,11 @@ void ExpectDownloadDays(const QString& dayBefore)
     }
     ASSERT_FALSE(days.isEmpty());
     const QString dayAfter = DayOfRun();
-    for (const QString& day : days)
-        if (!day.isEmpty())
+    for (const QString& day : days) {
+        if (!day.isEmpty()) {
             EXPECT_TRUE(day == dayBefore || day == dayAfter) << day.toStdString();
+        }
+    }
 }
 
 // The hashes of the payload, answer and section fields and of every field.

@@ -129,20 +129,16 @@ struct TScreenItemBuilder {
                 record.HelpTopicId = Keep(registry, screen.child("HelpTopicId"));
 
                 const pugi::xml_node ui = screen.child("UI");
-                if (const pugi::xml_node bannerText = ui.child("BannerText")) {
-                    record.BannerText = Keep(registry, bannerText);
-                } else {
-                    if (defaultText == UINT32_MAX)
-                        defaultText = Keep(registry, defaultBanner.child("Text"));
-                    record.BannerText = defaultText;
-                }
-                if (const pugi::xml_node bannerColour = ui.child("BannerColour")) {
-                    record.BannerColour = Keep(registry, bannerColour);
-                } else {
-                    if (defaultColour == UINT32_MAX)
-                        defaultColour = Keep(registry, defaultBanner.child("Colour"));
-                    record.BannerColour = defaultColour;
-                }
+                // The screen's own, else its section's default, kept once for the section.
+                const auto ownOrDefault = [&](const char* own, const char* fallback, uint32_t& kept) {
+                    if (const pugi::xml_node node = ui.child(own))
+                        return Keep(registry, node);
+                    if (kept == UINT32_MAX)
+                        kept = Keep(registry, defaultBanner.child(fallback));
+                    return kept;
+                };
+                record.BannerText = ownOrDefault("BannerText", "Text", defaultText);
+                record.BannerColour = ownOrDefault("BannerColour", "Colour", defaultColour);
 
                 uint16_t flags = 0;
                 if (const pugi::xml_node navigator = ui.child("NavigatorPane")) {

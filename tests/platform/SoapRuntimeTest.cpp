@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <functional>
 #include <thread>
 #include <utility>
@@ -601,4 +602,38 @@ TEST(SoapRuntime, DatesAreWrittenAsTheirInstantInUtc)
         const QString text = QString::fromUtf8(WriteSoapDocument(message, "Root", "urn:TestNamespace", "urn:svc/"));
         EXPECT_TRUE(text.contains("<When>" + when.toUTC().toString(Qt::ISODateWithMs) + "</When>")) << text.toStdString();
     }
+}
+
+// A value read without a zone keeps its day and time on a machine far from UTC; one with a
+// zone is that instant.
+TEST(SoapRuntime, DatesWithoutAZoneReadAsWrittenWhateverTheMachinesZone)
+{
+    using namespace SoapRuntimeTestUnit;
+    const QByteArray zone = qgetenv("TZ");
+    const bool hadZone = qEnvironmentVariableIsSet("TZ");
+    qputenv("TZ", "Australia/Sydney");
+    tzset();
+    const struct {
+        const char* text;
+        QDateTime read;
+    } cases[] = {
+        {"2015-03-02", QDateTime(QDate(2015, 3, 2), QTime(0, 0), Qt::UTC)},
+        {"2015-03-02T23:30:00", QDateTime(QDate(2015, 3, 2), QTime(23, 30), Qt::UTC)},
+        {"2015-06-30T10:00:00+10:00", QDateTime(QDate(2015, 6, 30), QTime(0, 0), Qt::UTC)},
+        {"2015-07-05T12:08:09Z", QDateTime(QDate(2015, 7, 5), QTime(12, 8, 9), Qt::UTC)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QByteArray xml = QByteArray("<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
+                                          "<TestMessage xmlns=\"urn:svc/\"><When>")
+            + c.text + "</When></TestMessage></soap:Body></soap:Envelope>";
+        TSoapObject read(MessageType());
+        ReadSoapResponse(xml, read);
+        EXPECT_EQ(read.GetDateTime("When"), c.read);
+    }
+    if (hadZone)
+        qputenv("TZ", zone);
+    else
+        qunsetenv("TZ");
+    tzset();
 }

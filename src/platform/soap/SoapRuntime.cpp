@@ -193,7 +193,12 @@ void ReadScalar(const TSoapElement& element, const QString& text, TSoapValue& va
     }
     case TSoapKind::DateTime: {
         const QString t = text.trimmed();
-        value.When = QDateTime::fromString(t, Qt::ISODateWithMs).toUTC();
+        QDateTime when = QDateTime::fromString(t, Qt::ISODateWithMs);
+        // A value without a zone (a payment date "2015-03-02") is the day and time as
+        // written, wherever the program runs; not the machine's local time.
+        if (when.isValid() && when.timeSpec() == Qt::LocalTime)
+            when.setTimeSpec(Qt::UTC);
+        value.When = when.toUTC();
         ok = t.isEmpty() || value.When.isValid();
         break;
     }

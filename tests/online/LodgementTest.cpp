@@ -124,7 +124,9 @@ TEST_F(LodgementTest, TheSevenStepsLodgeWhatTheAgencyCanOpen)
     EXPECT_FALSE(result.LodgementId.isEmpty());
     EXPECT_EQ(GetFieldStr(1480), result.ReceiptToken);
     EXPECT_TRUE(result.ReceiptToken.startsWith("TOKEN-"));
-    EXPECT_EQ("Sunday, 5 July 2015", GetFieldStr(1478));
+    // The agency's instant, on the day it was where the program runs.
+    const QDateTime received(QDate(2015, 7, 5), QTime(12, 8, 9), Qt::UTC);
+    EXPECT_EQ(FormatDateTime("dddd, d mmmm yyyy", QDateTimeToDateTime(received.toLocalTime())), GetFieldStr(1478));
     EXPECT_TRUE(QRegularExpression("^\\d\\d:08:09 [AP]M$").match(GetFieldStr(1490)).hasMatch()) << GetFieldStr(1490).toStdString();
 
     // GetToken: the password, no checksum.

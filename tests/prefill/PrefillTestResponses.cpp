@@ -20,9 +20,13 @@ void FillEntry(TSoapObject& entry, const TMembers& members)
             throw EConvertError(QStringLiteral("No member ") + member);
         const QString type = QLatin1String(owner->Type().ElementAt(index).ItemType->Name);
         std::unique_ptr<TSoapObject> item = NewPrefillObject(type);
-        if (type == QLatin1String("DateItemType"))
-            item->SetDateTime(QStringLiteral("Value"), QDateTime::fromString(value, Qt::ISODate));
-        else if (type == QLatin1String("PositiveIntType"))
+        if (type == QLatin1String("DateItemType")) {
+            // A day without a zone is that day on any machine, as the reader takes it.
+            QDateTime when = QDateTime::fromString(value, Qt::ISODate);
+            if (when.timeSpec() == Qt::LocalTime)
+                when.setTimeSpec(Qt::UTC);
+            item->SetDateTime(QStringLiteral("Value"), when);
+        } else if (type == QLatin1String("PositiveIntType"))
             item->SetNumber(QStringLiteral("Value"), value.toLongLong());
         else
             item->SetText(QStringLiteral("Value"), value);

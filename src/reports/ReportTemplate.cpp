@@ -1,5 +1,8 @@
 #include "reports/ReportTemplate.h"
 
+#include <charconv>
+#include <string_view>
+
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -20,10 +23,21 @@ QString Attr(pugi::xml_node node, const char* name, const QString& fallback = QS
     return a ? QString::fromUtf8(a.value()) : fallback;
 }
 
+// A template's numbers are written with a decimal point whatever the machine's locale:
+// read them as such (the parser's own reading follows the C library's locale).
 double Number(pugi::xml_node node, const char* name, double fallback = 0)
 {
     const pugi::xml_attribute a = node.attribute(name);
-    return a ? a.as_double(fallback) : fallback;
+    if (!a || !*a.value())
+        return fallback;
+    std::string_view text(a.value());
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t' || text.front() == '\n' || text.front() == '\r'))
+        text.remove_prefix(1);
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() ? value : 0;
 }
 
 bool Flag(pugi::xml_node node, const char* name, bool fallback)

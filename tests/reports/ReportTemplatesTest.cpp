@@ -305,7 +305,7 @@ TEST(ReportTemplates, FilledReturnPutsItsValuesInTheBoxes)
     ExpectGolden(PageLines(dump, 2), QStringLiteral("taxreturn-page2.txt"));
     const QString page2 = PageLines(dump, 2);
     // Each payer's amounts sit on its own row, in the amount columns.
-    for (const char* row : {"text 166.0,36.0 33.0x4.0 \"52,000.50\"", "text 130.0,41.0 33.0x4.0 \"900.00\""})
+    for (const char* row : {"text 166.0,36.0 33.0x4.6 \"52,000.50\"", "text 130.0,41.0 33.0x4.6 \"900.00\""})
         EXPECT_TRUE(page2.contains(QLatin1String(row))) << row;
     EXPECT_TRUE(PageLines(dump, 3).contains(QLatin1String("\"321.45\"")));
     EXPECT_TRUE(PageLines(dump, 9).contains(QLatin1String("\"John\"")));

@@ -245,8 +245,6 @@ TEST(SectionLoad, AnOpenRecordKeepsItsEditsThroughAWalkOfItsKindEvenOneThatFails
     EXPECT_EQ(OpenWorksheetNo, 2);
 }
 
-// Rounding ----------------------------------------------------------------------------------
-
 // Names match exactly; a name registered again, even after lookups, gives its new table.
 TEST(ModelClasses, LookupsByNameSeeTheLatestRegistration)
 {
@@ -265,6 +263,8 @@ TEST(ModelClasses, LookupsByNameSeeTheLatestRegistration)
         EXPECT_THROW(FindModelClass(name), EClassNotFound) << name;
     }
 }
+
+// Rounding ----------------------------------------------------------------------------------
 
 TEST(QarnMath, RoundUpAndRoundDown)
 {

@@ -5,6 +5,7 @@
 #include "core/VariableManager.h"
 
 #include <QtCore/QMetaObject>
+#include <QtCore/QVariant>
 #include <QtGui/QResizeEvent>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
@@ -248,3 +249,54 @@ void TChildForm::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     ChildFormResize(this);
 }
+
+// Forwarders to the base, declared in the header for the sake of the screens' vtables.
+bool TChildForm::eventFilter(QObject* watched, QEvent* event) { return QWidget::eventFilter(watched, event); }
+void TChildForm::setVisible(bool visible) { QWidget::setVisible(visible); }
+QSize TChildForm::sizeHint() const { return QWidget::sizeHint(); }
+QSize TChildForm::minimumSizeHint() const { return QWidget::minimumSizeHint(); }
+int TChildForm::heightForWidth(int width) const { return QWidget::heightForWidth(width); }
+bool TChildForm::hasHeightForWidth() const { return QWidget::hasHeightForWidth(); }
+QVariant TChildForm::inputMethodQuery(Qt::InputMethodQuery query) const { return QWidget::inputMethodQuery(query); }
+int TChildForm::devType() const { return QWidget::devType(); }
+QPaintEngine* TChildForm::paintEngine() const { return QWidget::paintEngine(); }
+bool TChildForm::event(QEvent* event) { return QWidget::event(event); }
+void TChildForm::timerEvent(QTimerEvent* event) { QWidget::timerEvent(event); }
+void TChildForm::childEvent(QChildEvent* event) { QWidget::childEvent(event); }
+void TChildForm::customEvent(QEvent* event) { QWidget::customEvent(event); }
+void TChildForm::connectNotify(const QMetaMethod& signal) { QWidget::connectNotify(signal); }
+void TChildForm::disconnectNotify(const QMetaMethod& signal) { QWidget::disconnectNotify(signal); }
+void TChildForm::mousePressEvent(QMouseEvent* event) { QWidget::mousePressEvent(event); }
+void TChildForm::mouseReleaseEvent(QMouseEvent* event) { QWidget::mouseReleaseEvent(event); }
+void TChildForm::mouseDoubleClickEvent(QMouseEvent* event) { QWidget::mouseDoubleClickEvent(event); }
+void TChildForm::mouseMoveEvent(QMouseEvent* event) { QWidget::mouseMoveEvent(event); }
+void TChildForm::wheelEvent(QWheelEvent* event) { QWidget::wheelEvent(event); }
+void TChildForm::keyPressEvent(QKeyEvent* event) { QWidget::keyPressEvent(event); }
+void TChildForm::keyReleaseEvent(QKeyEvent* event) { QWidget::keyReleaseEvent(event); }
+void TChildForm::focusInEvent(QFocusEvent* event) { QWidget::focusInEvent(event); }
+void TChildForm::focusOutEvent(QFocusEvent* event) { QWidget::focusOutEvent(event); }
+void TChildForm::enterEvent(QEnterEvent* event) { QWidget::enterEvent(event); }
+void TChildForm::leaveEvent(QEvent* event) { QWidget::leaveEvent(event); }
+void TChildForm::paintEvent(QPaintEvent* event) { QWidget::paintEvent(event); }
+void TChildForm::moveEvent(QMoveEvent* event) { QWidget::moveEvent(event); }
+void TChildForm::closeEvent(QCloseEvent* event) { QWidget::closeEvent(event); }
+void TChildForm::contextMenuEvent(QContextMenuEvent* event) { QWidget::contextMenuEvent(event); }
+void TChildForm::tabletEvent(QTabletEvent* event) { QWidget::tabletEvent(event); }
+void TChildForm::actionEvent(QActionEvent* event) { QWidget::actionEvent(event); }
+void TChildForm::dragEnterEvent(QDragEnterEvent* event) { QWidget::dragEnterEvent(event); }
+void TChildForm::dragMoveEvent(QDragMoveEvent* event) { QWidget::dragMoveEvent(event); }
+void TChildForm::dragLeaveEvent(QDragLeaveEvent* event) { QWidget::dragLeaveEvent(event); }
+void TChildForm::dropEvent(QDropEvent* event) { QWidget::dropEvent(event); }
+void TChildForm::showEvent(QShowEvent* event) { QWidget::showEvent(event); }
+void TChildForm::hideEvent(QHideEvent* event) { QWidget::hideEvent(event); }
+bool TChildForm::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
+{
+    return QWidget::nativeEvent(eventType, message, result);
+}
+void TChildForm::changeEvent(QEvent* event) { QWidget::changeEvent(event); }
+void TChildForm::inputMethodEvent(QInputMethodEvent* event) { QWidget::inputMethodEvent(event); }
+bool TChildForm::focusNextPrevChild(bool next) { return QWidget::focusNextPrevChild(next); }
+int TChildForm::metric(PaintDeviceMetric which) const { return QWidget::metric(which); }
+void TChildForm::initPainter(QPainter* painter) const { QWidget::initPainter(painter); }
+QPaintDevice* TChildForm::redirected(QPoint* offset) const { return QWidget::redirected(offset); }
+QPainter* TChildForm::sharedPainter() const { return QWidget::sharedPainter(); }

@@ -104,12 +104,64 @@ public:
     // Run by the host just before it frees the screen.
     TNotifyEvent OnDestroy;
 
+    // Every QObject, QWidget and QPaintDevice virtual is overridden here, each only calling
+    // the base, so that the vtables of the several hundred screens point into the program
+    // and need no relocation against the Qt libraries at start-up.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void setVisible(bool visible) override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    int heightForWidth(int width) const override;
+    bool hasHeightForWidth() const override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    int devType() const override;
+    QPaintEngine* paintEngine() const override;
+
 protected:
     // The base's share of construction that needs the screen's controls and overrides:
     // the review strip, the text variables of the labels, OnCreate.
     void AfterConstruction();
 
     void resizeEvent(QResizeEvent* event) override;
+
+    // Forwarders to the base (see above).
+    bool event(QEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    void childEvent(QChildEvent* event) override;
+    void customEvent(QEvent* event) override;
+    void connectNotify(const QMetaMethod& signal) override;
+    void disconnectNotify(const QMetaMethod& signal) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void tabletEvent(QTabletEvent* event) override;
+    void actionEvent(QActionEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
+    void changeEvent(QEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    int metric(PaintDeviceMetric which) const override;
+    void initPainter(QPainter* painter) const override;
+    QPaintDevice* redirected(QPoint* offset) const override;
+    QPainter* sharedPainter() const override;
 
 private:
     enum class TLabelPlace { Top, Bottom };

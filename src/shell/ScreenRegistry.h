@@ -46,8 +46,8 @@ public:
     // The banner colour table; any other name, the empty one included, gives opaque black.
     static uint32_t BannerColourByName(const QString& name);
 
-    // Reads the embedded definition into the table. The lookups below run it on first
-    // use, so start-up need not.
+    // Fills the table from the embedded definition's records, read when the program was
+    // built. The lookups below run it on first use, so start-up need not.
     static void DoInit();
     // DoInit unless a definition is loaded (or the table was emptied).
     static void EnsureLoaded();

@@ -1,10 +1,14 @@
 #include "core/XMLResource.h"
+#include "shell/ScreenRecords.h"
 #include "shell/ScreenRegistry.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
+#include <string>
+#include <tuple>
 #include <vector>
 
 namespace ScreenRegistryTestUnit {
@@ -91,6 +95,29 @@ TEST_F(ScreenRegistryEdition, DefinitionHoldsEverySectionScreenAndQuestion)
         EXPECT_EQ(questions.count(empty), 0u) << empty;
         EXPECT_EQ(TScreenItem::MaximumScreenCountForQuestion(empty), 0) << empty;
     }
+}
+
+// The start takes the records the build read out of the definition; reading the embedded
+// definition now must give the very same records and texts.
+TEST_F(ScreenRegistryEdition, CompiledRecordsAreTheDefinitionAsReadAtRunTime)
+{
+    using ScreenRegistryUnit::TScreenRecord;
+    const auto fields = [](const TScreenRecord& r) {
+        return std::make_tuple(r.Page, r.ClassName, r.HelpTopicId, r.BannerText, r.BannerColour, r.NavigatorPane, r.Flags);
+    };
+    const TQarnXMLResource definition("Interview", true, TXMLTexts::InElements);
+    std::vector<TScreenRecord> records;
+    std::string texts;
+    ScreenRegistryUnit::ReadScreenRecords(definition.FindNode("Sections").Raw(), records, texts);
+
+    ASSERT_EQ(ScreenRegistryUnit::CompiledScreenRecordCount, records.size());
+    for (size_t i = 0; i < records.size(); ++i)
+        EXPECT_EQ(fields(ScreenRegistryUnit::CompiledScreenRecords[i]), fields(records[i])) << i;
+    const std::string compiled(ScreenRegistryUnit::CompiledScreenTexts, ScreenRegistryUnit::CompiledScreenTextsSize);
+    ASSERT_EQ(compiled.size(), texts.size());
+    const auto differ = std::mismatch(compiled.begin(), compiled.end(), texts.begin());
+    EXPECT_TRUE(differ.first == compiled.end()) << "texts differ at offset " << differ.first - compiled.begin() << ": "
+                                                << compiled.substr(size_t(differ.first - compiled.begin()), 40);
 }
 
 TEST_F(ScreenRegistryEdition, QuestionMaxima)

@@ -1,7 +1,9 @@
 #include "model/QarnSection.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <mutex>
 #include <vector>
 
 namespace QarnSectionUnit {
@@ -26,16 +28,48 @@ std::unique_ptr<TQarnField> NewValue(TValueKind kind)
 }
 
 // The tables by name, most of them registered while the program starts: kept by address,
-// so registering costs no text, and in the order of lookup, so that lookups only read.
-std::vector<const TClassDesc*>& Registry()
+// so registering costs no text. Registering appends; the first lookup after it sorts by
+// name, the latest registration of a name standing, so that lookups only read.
+struct TRegistry {
+    std::vector<const TClassDesc*> byName;
+    std::atomic<bool> sorted{true};
+    std::mutex mutex;
+};
+
+TRegistry& Registry()
 {
-    static std::vector<const TClassDesc*> registry;
+    static TRegistry registry;
     return registry;
+}
+
+const std::vector<const TClassDesc*>& SortedRegistry()
+{
+    TRegistry& registry = Registry();
+    if (!registry.sorted.load(std::memory_order_acquire)) {
+        const std::lock_guard<std::mutex> lock(registry.mutex);
+        if (!registry.sorted.load(std::memory_order_relaxed)) {
+            auto& byName = registry.byName;
+            std::stable_sort(byName.begin(), byName.end(), [](const TClassDesc* a, const TClassDesc* b) {
+                return std::strcmp(a->ClassName, b->ClassName) < 0;
+            });
+            // Of one name, the last registered replaces the others.
+            auto kept = byName.begin();
+            for (auto it = byName.begin(); it != byName.end(); ++it) {
+                const auto next = std::next(it);
+                if (next != byName.end() && std::strcmp((*it)->ClassName, (*next)->ClassName) == 0)
+                    continue;
+                *kept++ = *it;
+            }
+            byName.erase(kept, byName.end());
+            registry.sorted.store(true, std::memory_order_release);
+        }
+    }
+    return registry.byName;
 }
 
 const TClassDesc* FindRegistered(const QString& className)
 {
-    const std::vector<const TClassDesc*>& registry = Registry();
+    const std::vector<const TClassDesc*>& registry = SortedRegistry();
     const auto found = std::lower_bound(registry.begin(), registry.end(), className, [](const TClassDesc* desc, const QString& name) {
         return QStringView(name).compare(QLatin1StringView(desc->ClassName)) > 0;
     });
@@ -224,14 +258,10 @@ std::unique_ptr<TQarnSection> TQarnCollection::CreateItem() const
 
 void RegisterModelClass(const TClassDesc& desc)
 {
-    std::vector<const TClassDesc*>& registry = QarnSectionUnit::Registry();
-    const auto place = std::lower_bound(registry.begin(), registry.end(), desc.ClassName, [](const TClassDesc* registered, const char* name) {
-        return std::strcmp(registered->ClassName, name) < 0;
-    });
-    if (place != registry.end() && std::strcmp((*place)->ClassName, desc.ClassName) == 0)
-        *place = &desc;
-    else
-        registry.insert(place, &desc);
+    QarnSectionUnit::TRegistry& registry = QarnSectionUnit::Registry();
+    const std::lock_guard<std::mutex> lock(registry.mutex);
+    registry.byName.push_back(&desc);
+    registry.sorted.store(false, std::memory_order_release);
 }
 
 bool IsModelClassRegistered(const QString& className)

@@ -12,6 +12,8 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 
+#include <vector>
+
 namespace MenuBuilderUnit {
 
 constexpr int incomeYear = 2015;
@@ -91,40 +93,6 @@ QAction* FindChild(const QList<QAction*>& actions, const QString& id)
     return nullptr;
 }
 
-QMenu* TopMenu(QMenuBar* menu, const QString& id)
-{
-    QAction* item = FindChild(menu->actions(), id);
-    return item ? item->menu() : nullptr;
-}
-
-// On Linux the application's items live where users look for them: quit at the end of
-// the File menu, about (and anything else of the application menu) at the end of Help.
-void PlaceApplicationMenu(QMenuBar* menu)
-{
-    QAction* applicationItem = FindChild(menu->actions(), applicationMenuId);
-    if (!applicationItem || !applicationItem->menu())
-        return;
-    QMenu* applicationMenu = applicationItem->menu();
-    QMenu* fileMenu = TopMenu(menu, fileMenuId);
-    QMenu* helpMenu = TopMenu(menu, helpMenuId);
-    if (!fileMenu || !helpMenu)
-        return;
-
-    for (QAction* action : applicationMenu->actions()) {
-        if (action->isSeparator())
-            continue;
-        QMenu* target = action->objectName() == ItemName(quitItemId) ? fileMenu : helpMenu;
-        const QList<QAction*> existing = target->actions();
-        if (!existing.isEmpty() && !existing.last()->isSeparator())
-            target->addSeparator();
-        applicationMenu->removeAction(action);
-        action->setParent(target);
-        target->addAction(action);
-    }
-    menu->removeAction(applicationItem);
-    delete applicationMenu;
-}
-
 void EnableItem(const TUIMenuItem& item, QAction* built, bool enable, const QString& module)
 {
     if (!built)
@@ -149,66 +117,212 @@ QMenuBar* MainMenu()
     return MenuHostHooks().MainMenu();
 }
 
-// The key a built item is reached by (lower case), and the letter the model prefers.
+// The key a built item is reached by (lower case).
 const char* const mnemonicProperty = "qarnMnemonic";
-const char* const preferredMnemonicProperty = "qarnPreferredMnemonic";
 
 // The caption with its mnemonic marked at the first occurrence of key (none when the
 // caption lacks it); ampersands of the caption itself are doubled so Qt shows them.
 QString MarkedCaption(const QString& caption, QChar key)
 {
     QString escaped = caption;
-    escaped.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    if (caption.contains(QLatin1Char('&')))
+        escaped.replace(QLatin1Char('&'), QStringLiteral("&&"));
     if (key.isNull())
         return escaped;
-    for (int i = 0; i < escaped.size(); ++i) {
+    for (qsizetype i = 0; i < escaped.size(); ++i) {
         if (escaped.at(i) == QLatin1Char('&')) {
             ++i;
             continue;
         }
         if (escaped.at(i).toLower() == key)
-            return escaped.left(i) + QLatin1Char('&') + escaped.mid(i);
+            return escaped.insert(i, QLatin1Char('&'));
     }
     return escaped;
 }
 
+// One item of a menu as it is built: its caption, whether it is a separator line, and
+// its key. A null item is a separator line the build adds itself.
+struct TPlannedItem {
+    const TUIMenuItem* item = nullptr;
+    QString caption;
+    bool separator = true;
+    QChar key;
+};
+
+// The keys already taken in one menu; only ASCII keys are ever taken.
+struct TUsedKeys {
+    bool used[128] = {};
+};
+
 // Picks each item's key among its siblings: the model's letter when it is free, else the
 // first free word start, else the first free letter or digit; none when all are taken.
-void AssignMnemonics(const QList<QAction*>& actions)
+void AssignMnemonics(std::vector<TPlannedItem>& items)
 {
-    QString used;
-    for (QAction* action : actions) {
-        if (action->isSeparator())
+    TUsedKeys used;
+    for (TPlannedItem& planned : items) {
+        if (planned.separator)
             continue;
-        const QString caption = MenuItemCaption(action);
+        const QString& caption = planned.caption;
         QChar key;
         // Candidates in order of preference; the first that is free is taken.
         const auto take = [&](QChar c) {
             // An item whose caption comes at run time (the mode switch) keeps the model's key.
-            if (c.unicode() >= 128 || used.contains(c))
+            if (c.unicode() >= 128 || used.used[c.unicode()])
                 return false;
             if (!caption.isEmpty() && !caption.contains(c, Qt::CaseInsensitive))
                 return false;
             key = c;
             return true;
         };
-        const QString preferred = action->property(preferredMnemonicProperty).toString();
+        const QString& preferred = planned.item->AcceleratorChar();
         bool taken = preferred.size() == 1 && take(preferred.at(0).toLower());
-        for (int i = 0; i < caption.size() && !taken; ++i) {
+        for (qsizetype i = 0; i < caption.size() && !taken; ++i) {
             if (caption.at(i).isLetterOrNumber() && (i == 0 || caption.at(i - 1).isSpace()))
                 taken = take(caption.at(i).toLower());
         }
-        for (int i = 0; i < caption.size() && !taken; ++i) {
+        for (qsizetype i = 0; i < caption.size() && !taken; ++i) {
             if (caption.at(i).isLetterOrNumber())
                 taken = take(caption.at(i).toLower());
         }
         if (!key.isNull())
-            used.append(key);
-        action->setProperty(mnemonicProperty, key.isNull() ? QString() : QString(key));
-        action->setText(MarkedCaption(caption, key));
-        if (action->menu())
-            AssignMnemonics(action->menu()->actions());
+            used.used[key.unicode()] = true;
+        planned.key = key;
     }
+}
+
+void AppendPlanned(std::vector<TPlannedItem>& items, const TUIMenuItem& item, bool topLevel = false)
+{
+    TPlannedItem planned;
+    planned.item = &item;
+    planned.caption = ItemText(item);
+    // A "-" is a separator line, unless the item is a menu of its own.
+    planned.separator = !topLevel && item.Count() == 0 && planned.caption == QLatin1String("-");
+    items.push_back(std::move(planned));
+}
+
+// The items of a menu below the bar: Debug items are never built.
+void AppendSubItems(std::vector<TPlannedItem>& items, const TUIMenuItem& parent)
+{
+    items.reserve(items.size() + size_t(parent.Count()));
+    for (int i = 0; i < parent.Count(); ++i) {
+        const TUIMenuItem& item = *parent.SubItems(i);
+        if (item.Enabled() != QLatin1String("Debug"))
+            AppendPlanned(items, item);
+    }
+}
+
+// On Linux the application's items live where users look for them: quit at the end of
+// the File menu, about (and anything else of the application menu) at the end of Help,
+// each after a separator line unless one ends the menu already.
+void AppendApplicationItems(std::vector<TPlannedItem>& items, const TUIMenuItem& applicationMenu, bool quit)
+{
+    for (int i = 0; i < applicationMenu.Count(); ++i) {
+        const TUIMenuItem& item = *applicationMenu.SubItems(i);
+        if (item.Enabled() == QLatin1String("Debug"))
+            continue;
+        std::vector<TPlannedItem> one;
+        AppendPlanned(one, item);
+        if (one.front().separator || (item.Id() == quitItemId) != quit)
+            continue;
+        if (!items.empty() && !items.back().separator)
+            items.emplace_back();
+        items.push_back(std::move(one.front()));
+    }
+}
+
+const TUIMenuItem* FindTopItem(const TUIMenu& model, const QString& id)
+{
+    for (int i = 0; i < model.Count(); ++i) {
+        if (model.Items(i)->Id() == id)
+            return model.Items(i);
+    }
+    return nullptr;
+}
+
+struct TBuild {
+    TNavigationAction* holder;
+    // Where the application menu's items go instead of a menu of their own; null when
+    // they keep their menu.
+    const TUIMenuItem* applicationMenu = nullptr;
+    const TUIMenuItem* fileMenu = nullptr;
+    const TUIMenuItem* helpMenu = nullptr;
+};
+
+QAction* CreateItem(QWidget* parent, const TBuild& build, const TPlannedItem& planned);
+
+// Builds the planned items, each with its final text, into parent.
+void BuildItems(QWidget* parent, const TBuild& build, std::vector<TPlannedItem>& items)
+{
+    AssignMnemonics(items);
+    for (const TPlannedItem& planned : items) {
+        if (!planned.item) {
+            static_cast<QMenu*>(parent)->addSeparator();
+            continue;
+        }
+        parent->addAction(CreateItem(parent, build, planned));
+    }
+}
+
+// The item (a QMenu's action when the model item has sub-items or the parent is the
+// menu bar) with its sub-items, not yet added to parent.
+QAction* CreateItem(QWidget* parent, const TBuild& build, const TPlannedItem& planned)
+{
+    const TUIMenuItem& item = *planned.item;
+    QAction* built = nullptr;
+    const bool topLevel = qobject_cast<QMenuBar*>(parent) != nullptr;
+    if (item.Count() > 0 || topLevel) {
+        auto* subMenu = new QMenu(MarkedCaption(planned.caption, planned.key), parent);
+        built = subMenu->menuAction();
+    } else if (planned.separator) {
+        // Qt would draw a separator's text beside the line.
+        built = new QAction(parent);
+        built->setSeparator(true);
+    } else {
+        built = new QAction(MarkedCaption(planned.caption, planned.key), parent);
+    }
+    if (const TShortCut shortCut = item.ShortCut())
+        built->setShortcut(ShortCutToKeySequence(shortCut));
+    if (item.Checked()) {
+        built->setCheckable(true);
+        built->setChecked(true);
+    }
+    TNavigationAction::TMethod handler;
+    if (!item.OnExecuteMethod().isEmpty()) {
+        if (const TNavigationAction::TMethodEntry* method = TNavigationAction::GetMethodAddress(item.OnExecuteMethod()))
+            handler = method->Method;
+        built->setData(item.PageIndexNum());
+    } else if (item.PageIndex() != QLatin1String("0")) {
+        built->setData(item.PageIndexNum());
+        handler = [](TNavigationAction& self, QObject* sender) { self.NavigatorMenuItemClick(sender); };
+    }
+    TNavigationAction* holder = build.holder;
+    if (!holder)
+        handler = nullptr;
+    // A check mark is the commands' to set, not the click's: undo Qt's toggle before any
+    // command runs, so a command sees the mark as it was. One connection per item does
+    // both, the command only while its holder lives.
+    QObject::connect(built, &QAction::triggered, built, [built, guard = QPointer<TNavigationAction>(holder), handler] {
+        if (built->isCheckable())
+            built->setChecked(!built->isChecked());
+        if (handler && guard)
+            handler(*guard, built);
+    });
+
+    if (item.Id() != separatorId)
+        built->setObjectName(ItemName(item.Id()));
+    if (!planned.separator)
+        built->setProperty(mnemonicProperty, planned.key.isNull() ? QString() : QString(planned.key));
+
+    if (QMenu* subMenu = built->menu()) {
+        std::vector<TPlannedItem> children;
+        AppendSubItems(children, item);
+        if (&item == build.fileMenu)
+            AppendApplicationItems(children, *build.applicationMenu, true);
+        else if (&item == build.helpMenu)
+            AppendApplicationItems(children, *build.applicationMenu, false);
+        BuildItems(subMenu, build, children);
+    }
+    return built;
 }
 
 } // namespace MenuBuilderUnit
@@ -269,80 +383,25 @@ void InstantiateMenu(QMenuBar* menu)
 
 void InstantiateMenu(QMenuBar* menu, const TUIMenu& model)
 {
-    auto* holder = new TNavigationAction(menu);
-    for (int i = 0; i < model.Count(); ++i)
-        CreateTopMenuItem(menu, holder, *model.Items(i));
-    MenuBuilderUnit::PlaceApplicationMenu(menu);
-    // Every menu and item is reachable from the keyboard (Alt + its underlined key).
-    MenuBuilderUnit::AssignMnemonics(menu->actions());
+    using namespace MenuBuilderUnit;
+    TBuild build{new TNavigationAction(menu)};
+    build.applicationMenu = FindTopItem(model, applicationMenuId);
+    build.fileMenu = FindTopItem(model, fileMenuId);
+    build.helpMenu = FindTopItem(model, helpMenuId);
+    if (!build.applicationMenu || !build.fileMenu || !build.helpMenu)
+        build = TBuild{build.holder};
+
+    std::vector<TPlannedItem> items;
+    items.reserve(size_t(model.Count()));
+    for (int i = 0; i < model.Count(); ++i) {
+        const TUIMenuItem& item = *model.Items(i);
+        if (&item != build.applicationMenu)
+            AppendPlanned(items, item, true);
+    }
+    // Every menu and item is reachable from the keyboard (Alt + its underlined key),
+    // each built with its final text.
+    BuildItems(menu, build, items);
     HideEmptyMRUMenuItems(menu);
-}
-
-QAction* CreateTopMenuItem(QMenuBar* menu, TNavigationAction* holder, const TUIMenuItem& item)
-{
-    QAction* built = CreateMenuItem(menu, holder, item);
-    for (int i = 0; i < item.Count(); ++i)
-        CreateSubMenuItem(built, holder, *item.SubItems(i));
-    menu->addAction(built);
-    return built;
-}
-
-void CreateSubMenuItem(QAction* parent, TNavigationAction* holder, const TUIMenuItem& item)
-{
-    if (item.Enabled() == QLatin1String("Debug"))
-        return;
-    QMenu* parentMenu = parent->menu();
-    QAction* built = CreateMenuItem(parentMenu, holder, item);
-    for (int i = 0; i < item.Count(); ++i)
-        CreateSubMenuItem(built, holder, *item.SubItems(i));
-    parentMenu->addAction(built);
-}
-
-QAction* CreateMenuItem(QWidget* parent, TNavigationAction* holder, const TUIMenuItem& item)
-{
-    const QString text = MenuBuilderUnit::ItemText(item);
-    // An "&" of the caption is shown as it stands, never taken for a key mark.
-    const QString shown = MenuBuilderUnit::MarkedCaption(text, QChar());
-    QAction* built = nullptr;
-    if (item.Count() > 0 || qobject_cast<QMenuBar*>(parent)) {
-        auto* subMenu = new QMenu(shown, parent);
-        built = subMenu->menuAction();
-    } else {
-        // A "-" is a separator line; Qt would draw its text beside the line.
-        const bool separator = text == QLatin1String("-");
-        built = new QAction(separator ? QString() : shown, parent);
-        built->setSeparator(separator);
-    }
-    built->setShortcut(ShortCutToKeySequence(item.ShortCut()));
-    if (item.Checked()) {
-        built->setCheckable(true);
-        built->setChecked(true);
-    }
-    TNavigationAction::TMethod handler;
-    if (!item.OnExecuteMethod().isEmpty()) {
-        if (const TNavigationAction::TMethodEntry* method = TNavigationAction::GetMethodAddress(item.OnExecuteMethod()))
-            handler = method->Method;
-        built->setData(item.PageIndexNum());
-    } else if (item.PageIndex() != QLatin1String("0")) {
-        built->setData(item.PageIndexNum());
-        handler = [](TNavigationAction& self, QObject* sender) { self.NavigatorMenuItemClick(sender); };
-    }
-    if (!holder)
-        handler = nullptr;
-    // A check mark is the commands' to set, not the click's: undo Qt's toggle before any
-    // command runs, so a command sees the mark as it was. One connection per item does
-    // both, the command only while its holder lives.
-    QObject::connect(built, &QAction::triggered, built, [built, guard = QPointer<TNavigationAction>(holder), handler] {
-        if (built->isCheckable())
-            built->setChecked(!built->isChecked());
-        if (handler && guard)
-            handler(*guard, built);
-    });
-
-    if (item.Id() != MenuBuilderUnit::separatorId)
-        built->setObjectName(MenuBuilderUnit::ItemName(item.Id()));
-    built->setProperty(MenuBuilderUnit::preferredMnemonicProperty, item.AcceleratorChar());
-    return built;
 }
 
 // Finding -----------------------------------------------------------------------------

@@ -14,8 +14,6 @@
 
 class QAction;
 class QMenuBar;
-class QWidget;
-class TNavigationAction;
 
 // The Tag of a built item.
 int MenuItemTag(const QAction* item);
@@ -33,11 +31,6 @@ QKeySequence ShortCutToKeySequence(TShortCut shortCut);
 // own here: its quit item ends the File menu, its other items the Help menu.
 void InstantiateMenu(QMenuBar* menu);
 void InstantiateMenu(QMenuBar* menu, const TUIMenu& model);
-// The steps of the build. CreateMenuItem makes the item (a QMenu's action when the
-// model item has sub-items or the parent is the menu bar) without adding it anywhere.
-QAction* CreateTopMenuItem(QMenuBar* menu, TNavigationAction* holder, const TUIMenuItem& item);
-void CreateSubMenuItem(QAction* parent, TNavigationAction* holder, const TUIMenuItem& item);
-QAction* CreateMenuItem(QWidget* parent, TNavigationAction* holder, const TUIMenuItem& item);
 
 // The first built item named "mnu" + id, letter case included: the menus of the bar in
 // order, each depth first. nullptr when none bears the id.

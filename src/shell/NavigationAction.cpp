@@ -144,9 +144,10 @@ std::deque<TNavigationAction::TMethodEntry> MakeMethods()
 {
     std::deque<TNavigationAction::TMethodEntry> methods;
     for (const TSectionHandler& handler : sectionHandlers) {
-        const QString id = QString::fromLatin1(handler.sectionId);
-        methods.push_back({QString::fromLatin1(handler.name),
-                           [id](TNavigationAction& holder, QObject*) { holder.JumpToSection(id); }});
+        // The id stays constant text until a click: the handler then costs no allocation.
+        methods.push_back({QString::fromLatin1(handler.name), [id = handler.sectionId](TNavigationAction& holder, QObject*) {
+                               holder.JumpToSection(QString::fromLatin1(id));
+                           }});
     }
     methods.push_back({QStringLiteral("Downloaddata_execute"),
                        [](TNavigationAction& holder, QObject* sender) { holder.Downloaddata_execute(sender); }});

@@ -5,13 +5,19 @@
 #include <QtCore/QPointer>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace ScreenClassesUnit {
 
+// A class by its qualified name.
+using TEntry = std::pair<const char*, const TScreenClass*>;
+
 struct TRegistry {
-    std::vector<const TScreenClass*> byKey; // by lower-case name
+    // In the order of registration until the first lookup, then by lower-case name.
+    std::vector<TEntry> byKey;
     bool sealed = false;
 };
 
@@ -45,11 +51,19 @@ int CompareKey(const char* name, QStringView key)
     return i < key.size() ? -1 : 0;
 }
 
+// LowerLatin1 of every byte: the lower case of a Latin-1 letter is Latin-1 too.
+constexpr std::array<uchar, 256> lowerLatin1Table = [] {
+    std::array<uchar, 256> table{};
+    for (int c = 0; c < 256; ++c)
+        table[size_t(c)] = uchar((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7) ? c + 0x20 : c);
+    return table;
+}();
+
 bool NameBefore(const char* a, const char* b)
 {
     for (; *a && *b; ++a, ++b) {
-        const char16_t la = LowerLatin1(*a);
-        const char16_t lb = LowerLatin1(*b);
+        const uchar la = lowerLatin1Table[uchar(*a)];
+        const uchar lb = lowerLatin1Table[uchar(*b)];
         if (la != lb)
             return la < lb;
     }
@@ -59,6 +73,16 @@ bool NameBefore(const char* a, const char* b)
 bool SameName(const char* a, const char* b)
 {
     return !NameBefore(a, b) && !NameBefore(b, a);
+}
+
+// Puts the classes in the order of lookup; a name registered twice stops the program.
+void SortClasses(std::vector<TEntry>& classes)
+{
+    std::sort(classes.begin(), classes.end(), [](const TEntry& a, const TEntry& b) { return NameBefore(a.first, b.first); });
+    const auto twice = std::adjacent_find(classes.begin(), classes.end(),
+                                          [](const TEntry& a, const TEntry& b) { return SameName(a.first, b.first); });
+    if (twice != classes.end())
+        qFatal("screen class %s registered twice", std::next(twice)->first);
 }
 
 } // namespace ScreenClassesUnit
@@ -113,39 +137,37 @@ const TScreenHandler* TScreenClass::FindHandler(const QString& name) const
 
 // Registry ---------------------------------------------------------------------------------
 
-// The first lookup closes the registry: the set of classes is what start-up registered.
+// The first lookup closes the registry: the set of classes is what start-up registered,
+// sorted once for lookups that only read.
 ScreenClassesUnit::TRegistry& TScreenClasses::SealedRegistry()
 {
     ScreenClassesUnit::TRegistry& registry = ScreenClassesUnit::Registry();
-    registry.sealed = true;
+    if (!registry.sealed) {
+        ScreenClassesUnit::SortClasses(registry.byKey);
+        registry.sealed = true;
+    }
     return registry;
 }
 
-// Kept in the order of lookup as they come, so that lookups only read.
+// Start-up only: registering keeps the class, the first lookup sorts them all.
 void TScreenClasses::Register(const TScreenClass& screenClass)
 {
     ScreenClassesUnit::TRegistry& registry = ScreenClassesUnit::Registry();
     if (registry.sealed)
         qFatal("screen class %s registered after start-up", screenClass.fQualifiedName);
-    const auto place = std::lower_bound(registry.byKey.begin(), registry.byKey.end(), screenClass.fQualifiedName,
-                                        [](const TScreenClass* registered, const char* name) {
-                                            return ScreenClassesUnit::NameBefore(registered->fQualifiedName, name);
-                                        });
-    if (place != registry.byKey.end() && ScreenClassesUnit::SameName((*place)->fQualifiedName, screenClass.fQualifiedName))
-        qFatal("screen class %s registered twice", screenClass.fQualifiedName);
-    registry.byKey.insert(place, &screenClass);
+    registry.byKey.emplace_back(screenClass.fQualifiedName, &screenClass);
 }
 
 const TScreenClass* TScreenClasses::Find(const QString& qualifiedName)
 {
     const auto& byKey = SealedRegistry().byKey;
     const QString key = qualifiedName.toLower();
-    const auto found = std::lower_bound(byKey.begin(), byKey.end(), key, [](const TScreenClass* screenClass, const QString& k) {
-        return ScreenClassesUnit::CompareKey(screenClass->fQualifiedName, k) < 0;
+    const auto found = std::lower_bound(byKey.begin(), byKey.end(), key, [](const ScreenClassesUnit::TEntry& entry, const QString& k) {
+        return ScreenClassesUnit::CompareKey(entry.first, k) < 0;
     });
-    if (found == byKey.end() || ScreenClassesUnit::CompareKey((*found)->fQualifiedName, key) != 0)
+    if (found == byKey.end() || ScreenClassesUnit::CompareKey(found->first, key) != 0)
         return nullptr;
-    return *found;
+    return found->second;
 }
 
 TChildForm* TScreenClasses::CreateScreen(const QString& qualifiedName, QWidget* owner)
@@ -162,7 +184,7 @@ int TScreenClasses::Count()
 QStringList TScreenClasses::Names()
 {
     QStringList names;
-    for (const TScreenClass* screenClass : SealedRegistry().byKey)
-        names.append(screenClass->QualifiedName());
+    for (const ScreenClassesUnit::TEntry& entry : SealedRegistry().byKey)
+        names.append(entry.second->QualifiedName());
     return names;
 }

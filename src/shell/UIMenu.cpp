@@ -77,6 +77,72 @@ TUIMenuItem* FindByCaptionBelow(TUIMenuItem* item, const QString& caption)
     return nullptr;
 }
 
+QString Text(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+// The elements below node, into parent or (without one) the top of menu. Attributes are
+// read by their names as the resource spells them, and only those that are given turn
+// into text.
+void LoadNode(TUIMenu& menu, pugi::xml_node node, TUIMenuItem* parent, const TUISectionIndex& sections)
+{
+    for (pugi::xml_node element = node.first_child(); element; element = element.next_sibling()) {
+        if (element.type() != pugi::node_element)
+            continue;
+        const char* platform = element.attribute("OsSpecific").value();
+        if (*platform && Text(platform).toUpper() != QLatin1String("OSX"))
+            continue;
+
+        TUIMenuItem& item = parent ? parent->Add() : static_cast<TUIMenuItem&>(menu.Add());
+        const char* id = element.attribute("id").value();
+        item.SetId(Text(id));
+        if (const pugi::xml_node section = sections.Find(id)) {
+            const auto own = [&element, &section](const char* attribute) {
+                const char* value = element.attribute(attribute).value();
+                return Text(*value ? value : section.attribute(attribute).value());
+            };
+            item.SetCaption(own("caption"));
+            item.SetPageIndex(own("pageIndex"));
+            item.SetItemNumber(own("itemNumber"));
+        }
+
+        item.SetEnabled(Text(element.attribute("enabled").value()));
+        item.SetModule(Text(element.attribute("module").value()));
+        item.SetAcceleratorChar(Text(element.attribute("acceleratorChar").value()));
+        item.SetOnExecuteMethod(Text(element.attribute("onExecuteMethod").value()));
+        item.SetMRUMenuItem(Text(element.attribute("mruMenuItem").value()));
+        item.SetImageIndex(Text(element.attribute("imageIndex").value()));
+        item.SetDisabledImageIndex(Text(element.attribute("disabledImageIndex").value()));
+        item.SetMRUFileCount(-1);
+        if (const char* shortCut = element.attribute("ShortCutKey").value(); *shortCut)
+            item.SetShortCut(ParseShortCutKey(Text(shortCut)));
+        if (const char* checked = element.attribute("Checked").value(); *checked)
+            item.SetChecked(Text(checked).toUpper() == QLatin1String("TRUE"));
+
+        const char* mruFileCount = element.attribute("mruFileCount").value();
+        if (*mruFileCount && item.MRUMenuItem() == QLatin1String("True")) {
+            item.SetMRUFileCount(StrToInt(Text(mruFileCount)));
+            const QStringList recentFiles = RecentFiles();
+            if (!recentFiles.isEmpty()) {
+                item.SetCaption(QStringLiteral("-"));
+                item.SetOnExecuteMethod(QString());
+            }
+            // One item per entry of the list, whatever the placeholder's count says.
+            for (int n = 1; n <= recentFiles.size(); ++n) {
+                TUIMenuItem& recent = parent ? parent->Add() : static_cast<TUIMenuItem&>(menu.Add());
+                recent.SetMRUMenuItem(QStringLiteral("True"));
+                recent.SetId(QStringLiteral("mru_") + IntToStr(n));
+                recent.SetCaption(IntToStr(n) + QLatin1Char(' ') + recentFiles.at(n - 1));
+                recent.SetOnExecuteMethod(QStringLiteral("MostRecentFilesExecute_") + IntToStr(n - 1));
+                recent.SetEnabled(item.Enabled());
+            }
+        }
+
+        LoadNode(menu, element, &item, sections);
+    }
+}
+
 } // namespace UIMenuUnit
 
 // Shortcuts ---------------------------------------------------------------------------
@@ -135,9 +201,9 @@ TUIMenuItem& TUIMenuItem::Add()
 TUIMenu::TUIMenu()
 {
     // Both documents serve the reading only: the items keep their texts.
-    const TUISections sections;
+    const TUISectionIndex sections;
     const TQarnXMLResource menu(QStringLiteral("UIMenu"), true);
-    LoadNode(menu.DocumentElement(), nullptr, sections);
+    UIMenuUnit::LoadNode(*this, menu.DocumentElement().Raw(), nullptr, sections);
 }
 
 TUIMenu::~TUIMenu() = default;
@@ -150,61 +216,6 @@ std::unique_ptr<TUISection> TUIMenu::NewItem() const
 TUIMenuItem* TUIMenu::Items(int index) const
 {
     return static_cast<TUIMenuItem*>(TUISectionCollection::Items(index));
-}
-
-void TUIMenu::LoadNode(const TQarnXMLNode& node, TUIMenuItem* parent, const TUISections& sections)
-{
-    for (const TQarnXMLNode& element : node.ChildNodes()) {
-        if (!element.IsElement())
-            continue;
-        const QString platform = element.Attribute(QStringLiteral("OsSpecific")).toUpper();
-        if (!platform.isEmpty() && platform != QLatin1String("OSX"))
-            continue;
-
-        TUIMenuItem& item = parent ? parent->Add() : static_cast<TUIMenuItem&>(TUISectionCollection::Add());
-        item.SetId(element.Attribute(QStringLiteral("id")));
-        if (const TUISection* section = sections.Find(item.Id())) {
-            const auto own = [&element](const char* attribute, const QString& fallback) {
-                const QString value = element.Attribute(QLatin1String(attribute));
-                return value.isEmpty() ? fallback : value;
-            };
-            item.SetCaption(own("caption", section->Caption()));
-            item.SetPageIndex(own("pageIndex", section->PageIndex()));
-            item.SetItemNumber(own("itemNumber", section->ItemNumber()));
-        }
-
-        item.SetEnabled(element.Attribute(QStringLiteral("enabled")));
-        item.SetModule(element.Attribute(QStringLiteral("module")));
-        item.SetAcceleratorChar(element.Attribute(QStringLiteral("acceleratorChar")));
-        item.SetOnExecuteMethod(element.Attribute(QStringLiteral("onExecuteMethod")));
-        item.SetMRUMenuItem(element.Attribute(QStringLiteral("mruMenuItem")));
-        item.SetImageIndex(element.Attribute(QStringLiteral("imageIndex")));
-        item.SetDisabledImageIndex(element.Attribute(QStringLiteral("disabledImageIndex")));
-        item.SetMRUFileCount(-1);
-        item.SetShortCut(ParseShortCutKey(element.Attribute(QStringLiteral("ShortCutKey"))));
-        item.SetChecked(element.Attribute(QStringLiteral("Checked")).toUpper() == QLatin1String("TRUE"));
-
-        const QString mruFileCount = element.Attribute(QStringLiteral("mruFileCount"));
-        if (!mruFileCount.isEmpty() && item.MRUMenuItem() == QLatin1String("True")) {
-            item.SetMRUFileCount(StrToInt(mruFileCount));
-            const QStringList recentFiles = UIMenuUnit::RecentFiles();
-            if (!recentFiles.isEmpty()) {
-                item.SetCaption(QStringLiteral("-"));
-                item.SetOnExecuteMethod(QString());
-            }
-            // One item per entry of the list, whatever the placeholder's count says.
-            for (int n = 1; n <= recentFiles.size(); ++n) {
-                TUIMenuItem& recent = parent ? parent->Add() : static_cast<TUIMenuItem&>(TUISectionCollection::Add());
-                recent.SetMRUMenuItem(QStringLiteral("True"));
-                recent.SetId(QStringLiteral("mru_") + IntToStr(n));
-                recent.SetCaption(IntToStr(n) + QLatin1Char(' ') + recentFiles.at(n - 1));
-                recent.SetOnExecuteMethod(QStringLiteral("MostRecentFilesExecute_") + IntToStr(n - 1));
-                recent.SetEnabled(element.Attribute(QStringLiteral("enabled")));
-            }
-        }
-
-        LoadNode(element, &item, sections);
-    }
 }
 
 TUIMenuItem* TUIMenu::FindByCaption(const QString& caption) const

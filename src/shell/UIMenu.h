@@ -11,8 +11,6 @@
 #include <cstdint>
 #include <memory>
 
-class TQarnXMLNode;
-
 // A keyboard shortcut as a 16-bit code: key code in the low byte, modifiers above.
 using TShortCut = uint16_t;
 
@@ -94,9 +92,6 @@ public:
 
 protected:
     std::unique_ptr<TUISection> NewItem() const override;
-
-private:
-    void LoadNode(const TQarnXMLNode& node, TUIMenuItem* parent, const TUISections& sections);
 };
 
 // The one model of the run: made on first use (before the main window builds its

@@ -3,6 +3,8 @@
 #include "QarnFramework/Common/RunTime.h"
 #include "core/XMLResource.h"
 
+#include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace UISectionsUnit {
@@ -148,4 +150,28 @@ void TUISections::LoadMenuFromResource(const QString& resourceName, TUISectionCo
                 sectionProperties(subEntry, *item.GetSubItem(index));
         }
     }
+}
+
+// Index -------------------------------------------------------------------------------
+
+TUISectionIndex::TUISectionIndex() : fResource(std::make_unique<TQarnXMLResource>(UISectionsUnit::resourceName, true))
+{
+    const pugi::xml_node root = fResource->DocumentElement().Raw();
+    for (pugi::xml_node element = root.first_child(); element; element = element.next_sibling()) {
+        if (element.type() == pugi::node_element)
+            fById.emplace_back(element.attribute("id").value(), element);
+    }
+    std::stable_sort(fById.begin(), fById.end(),
+                     [](const auto& a, const auto& b) { return std::strcmp(a.first, b.first) < 0; });
+}
+
+TUISectionIndex::~TUISectionIndex() = default;
+
+pugi::xml_node TUISectionIndex::Find(const char* id) const
+{
+    const auto found = std::lower_bound(fById.begin(), fById.end(), id,
+                                        [](const auto& entry, const char* key) { return std::strcmp(entry.first, key) < 0; });
+    if (found == fById.end() || std::strcmp(found->first, id) != 0)
+        return pugi::xml_node();
+    return found->second;
 }

@@ -5,11 +5,14 @@
 
 #include <QtCore/QString>
 
+#include <pugixml.hpp>
+
 #include <functional>
 #include <memory>
 #include <vector>
 
 class TQarnXMLNode;
+class TQarnXMLResource;
 
 // One section, with an owned list of sub-sections (a navigator topic's items, a menu's
 // entries). Sub-sections are of the same class as their parent.
@@ -93,4 +96,24 @@ public:
     // (empty when it lacks the id). Deeper levels are not read.
     static void LoadMenuFromResource(const QString& resourceName, TUISectionCollection& menuCollection,
                                      const TSectionProperties& sectionProperties);
+};
+
+// "UISections" read once for lookups by id, without making a section of every entry:
+// the main menu's model takes three texts from a few of them while the program starts.
+class TUISectionIndex {
+public:
+    // Raises the reader's exception when the resource is missing or malformed.
+    TUISectionIndex();
+    ~TUISectionIndex();
+    TUISectionIndex(const TUISectionIndex&) = delete;
+    TUISectionIndex& operator=(const TUISectionIndex&) = delete;
+
+    // The first entry whose id (UTF-8) equals id exactly, letter case included, as
+    // TUISections::Find picks it; a null node when none. Valid while the index lives.
+    pugi::xml_node Find(const char* id) const;
+
+private:
+    std::unique_ptr<TQarnXMLResource> fResource;
+    // By id, entries of one id in the order of the resource.
+    std::vector<std::pair<const char*, pugi::xml_node>> fById;
 };

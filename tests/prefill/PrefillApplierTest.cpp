@@ -186,6 +186,11 @@ TEST(PrefillApplier, StatusKeepingAndTheRegistry)
 {
     EXPECT_EQ(CreatePrefillSection(QStringLiteral("TNoSuchPrefill")), nullptr);
     EXPECT_EQ(CreatePrefillSection(QString()), nullptr);
+    // A name is found exactly, blanks around it aside.
+    for (const char* name : {"TTestPrefill", " TTestPrefill\t", "TPAYGSummaries", "TTPARSummaries"})
+        EXPECT_NE(CreatePrefillSection(QString::fromLatin1(name)), nullptr) << name;
+    for (const char* name : {"ttestprefill", "TTestPrefil", "TTestPrefillX", "TTest Prefill"})
+        EXPECT_EQ(CreatePrefillSection(QString::fromLatin1(name)), nullptr) << name;
 
     auto first = Summaries({{"Acme", "1"}, {"Bolt", "2"}});
     std::unique_ptr<TPrefillSection> section = CreatePrefillSection(QStringLiteral("TTestPrefill"));

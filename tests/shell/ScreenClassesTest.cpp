@@ -5,6 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
+
+namespace ScreenClassesUnit {
+void SortClasses(std::vector<std::pair<const char*, const TScreenClass*>>& classes);
+} // namespace ScreenClassesUnit
 
 namespace ScreenClassesTestUnit {
 
@@ -97,6 +103,45 @@ TEST(ScreenClasses, HandlersAreFoundByNameAndBoundToTheirScreen)
     ASSERT_NE(redirect, nullptr);
     EXPECT_TRUE(redirect(page));
     EXPECT_EQ(page, 7703);
+}
+
+// Registration only collects; the first lookup sorts: every class is then found by its
+// own name in any letter case, and by no other.
+TEST(ScreenClasses, EveryRegisteredClassIsFoundByItsNameInAnyCase)
+{
+    const QStringList names = TScreenClasses::Names();
+    ASSERT_EQ(names.size(), TScreenClasses::Count());
+    ASSERT_GE(names.size(), 2);
+    for (const QString& name : names) {
+        for (const QString& asked : {name, name.toUpper(), name.toLower()}) {
+            const TScreenClass* found = TScreenClasses::Find(asked);
+            ASSERT_NE(found, nullptr) << asked.toStdString();
+            EXPECT_EQ(found->QualifiedName(), name);
+        }
+        // A longer or shorter name finds only a class of just that name.
+        for (const QString& other : {name + QLatin1Char('x'), name.chopped(1)}) {
+            const TScreenClass* found = TScreenClasses::Find(other);
+            EXPECT_TRUE(!found || found->QualifiedName().compare(other, Qt::CaseInsensitive) == 0) << other.toStdString();
+        }
+    }
+}
+
+TEST(ScreenClasses, SortingOrdersByNameAndStopsAtANameRegisteredTwice)
+{
+    const TScreenClass a("Qn01.TQb", nullptr, nullptr, 0);
+    const TScreenClass b("qn01.tqA", nullptr, nullptr, 0);
+    const TScreenClass c("Qn0.TQz", nullptr, nullptr, 0);
+    std::vector<std::pair<const char*, const TScreenClass*>> classes = {{"Qn01.TQb", &a}, {"qn01.tqA", &b}, {"Qn0.TQz", &c}};
+    ScreenClassesUnit::SortClasses(classes);
+    ASSERT_EQ(classes.size(), 3u);
+    EXPECT_EQ(classes[0].second, &c);
+    EXPECT_EQ(classes[1].second, &b);
+    EXPECT_EQ(classes[2].second, &a);
+
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const TScreenClass twice("QN01.tqb", nullptr, nullptr, 0);
+    classes.push_back({"QN01.tqb", &twice});
+    EXPECT_DEATH(ScreenClassesUnit::SortClasses(classes), "registered twice");
 }
 
 } // namespace ScreenClassesTestUnit

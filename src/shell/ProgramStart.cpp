@@ -28,11 +28,9 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>
-#include <QtGui/QFontDatabase>
 #include <QtGui/QGuiApplication>
 
 #include <exception>
-#include <thread>
 
 namespace ProgramStartUnit {
 
@@ -197,10 +195,6 @@ int RunQarn(TQarnApplication& app)
     // The program ends when its main window's close is allowed, not when the splash,
     // the last window on screen for a moment, goes.
     app.setQuitOnLastWindowClosed(false);
-    // The system's fonts are listed on another processor while the definition and the
-    // windows are made; the first label to need them waits only for what is left. Joined
-    // before the application goes.
-    const std::jthread fonts([] { QFontDatabase::families(); });
     std::unique_ptr<TQarnSession> session = StartQarn(StartOptionsFromEnvironment());
     const int result = app.exec();
     session.reset();

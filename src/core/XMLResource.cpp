@@ -1,10 +1,10 @@
 #include "core/XMLResource.h"
 
 #include "core/Resources.h"
+#include "core/Utf8Bytes.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QResource>
-#include <QtCore/QStringConverter>
 
 namespace XMLResourceUnit {
 
@@ -66,17 +66,7 @@ QByteArray StoredBytes(const QString& name)
 // another encoding (the text of ReadResourceText, without a trip through QString).
 QByteArray ResourceUtf8(const QString& name)
 {
-    QByteArray bytes = StoredBytes(name);
-    if (name != QLatin1String("Screens")) {
-        const auto bom = QStringConverter::encodingForData(bytes);
-        if (bom && *bom != QStringConverter::Utf8) {
-            const QString text = QStringDecoder(*bom).decode(bytes);
-            return text.toUtf8();
-        }
-    }
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
-    return bytes;
+    return Utf8WithoutMark(StoredBytes(name), name != QLatin1String("Screens"));
 }
 
 } // namespace XMLResourceUnit

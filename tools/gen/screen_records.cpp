@@ -2,10 +2,10 @@
 // registry's own reader and writes them as a C++ source of constant data, so that the
 // program does not parse the definition at every start.
 //   usage: screen_records <Interview.xml> <output.cpp>
+#include "core/Utf8Bytes.h"
 #include "shell/ScreenRecords.h"
 
 #include <QtCore/QFile>
-#include <QtCore/QStringConverter>
 
 #include <pugixml.hpp>
 
@@ -14,19 +14,6 @@
 #include <vector>
 
 namespace {
-
-// The file as the program reads the embedded resource: UTF-8, without a byte-order mark.
-QByteArray Utf8Of(QByteArray bytes)
-{
-    const auto bom = QStringConverter::encodingForData(bytes);
-    if (bom && *bom != QStringConverter::Utf8) {
-        const QString text = QStringDecoder(*bom).decode(bytes);
-        return text.toUtf8();
-    }
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
-    return bytes;
-}
 
 // One text of the store as a string literal; octal escapes never run into the next byte.
 std::string Literal(const char* text, size_t size)
@@ -61,7 +48,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s: cannot read\n", argv[1]);
         return 1;
     }
-    const QByteArray bytes = Utf8Of(input.readAll());
+    const QByteArray bytes = Utf8WithoutMark(input.readAll());
     // As the program parses it: element texts kept in their elements.
     pugi::xml_document document;
     const pugi::xml_parse_result parsed = document.load_buffer(

@@ -147,6 +147,11 @@ QString LodgmentWorkDir()
     return dir->path();
 }
 
+bool LodgmentWorkDirMade()
+{
+    return InterviewShortcutsUnit::WorkDir() != nullptr;
+}
+
 void CleanTempFiles()
 {
     const std::unique_ptr<QTemporaryDir>& dir = InterviewShortcutsUnit::WorkDir();

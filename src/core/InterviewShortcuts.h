@@ -53,6 +53,8 @@ void ClearAllGlobals();
 // The private folder (0700) of this run that holds the lodgment work files. Made on first
 // use and removed when the program ends; empty when it cannot be made.
 QString LodgmentWorkDir();
+// Whether this run has made that folder; a run that never did has no work file in it.
+bool LodgmentWorkDirMade();
 // Deletes the lodgment work files from that folder, each only when present; failures
 // are ignored. Nothing happens when the folder was never made.
 void CleanTempFiles();

@@ -460,9 +460,12 @@ void TfrmMain::FormDestroy()
     // The menu model read the recent files when it was made; a later window reads them anew.
     ReleaseMainMenuModel();
 
-    const QString rolloverCopy = RolloverCopyFileName();
-    if (!rolloverCopy.isEmpty() && QFile::exists(rolloverCopy))
-        QFile::remove(rolloverCopy);
+    // Asking for the copy's name would make the run's work folder just to find it empty.
+    if (LodgmentWorkDirMade()) {
+        const QString rolloverCopy = RolloverCopyFileName();
+        if (!rolloverCopy.isEmpty() && QFile::exists(rolloverCopy))
+            QFile::remove(rolloverCopy);
+    }
     DestroyFields();
 }
 

@@ -1,9 +1,9 @@
 #include "model/QarnSection.h"
 
+#include "core/NamedRegistry.h"
+
 #include <algorithm>
-#include <atomic>
 #include <cstring>
-#include <mutex>
 #include <vector>
 
 namespace QarnSectionUnit {
@@ -27,55 +27,16 @@ std::unique_ptr<TQarnField> NewValue(TValueKind kind)
     return nullptr;
 }
 
-// The tables by name, most of them registered while the program starts: kept by address,
-// so registering costs no text. Registering appends; the first lookup after it sorts by
-// name, the latest registration of a name standing, so that lookups only read.
-struct TRegistry {
-    std::vector<const TClassDesc*> byName;
-    std::atomic<bool> sorted{true};
-    std::mutex mutex;
-};
-
-TRegistry& Registry()
+// The tables by name, most of them registered while the program starts.
+TNamedRegistry<const TClassDesc*>& Registry()
 {
-    static TRegistry registry;
+    static TNamedRegistry<const TClassDesc*> registry;
     return registry;
-}
-
-const std::vector<const TClassDesc*>& SortedRegistry()
-{
-    TRegistry& registry = Registry();
-    if (!registry.sorted.load(std::memory_order_acquire)) {
-        const std::lock_guard<std::mutex> lock(registry.mutex);
-        if (!registry.sorted.load(std::memory_order_relaxed)) {
-            auto& byName = registry.byName;
-            std::stable_sort(byName.begin(), byName.end(), [](const TClassDesc* a, const TClassDesc* b) {
-                return std::strcmp(a->ClassName, b->ClassName) < 0;
-            });
-            // Of one name, the last registered replaces the others.
-            auto kept = byName.begin();
-            for (auto it = byName.begin(); it != byName.end(); ++it) {
-                const auto next = std::next(it);
-                if (next != byName.end() && std::strcmp((*it)->ClassName, (*next)->ClassName) == 0)
-                    continue;
-                *kept++ = *it;
-            }
-            byName.erase(kept, byName.end());
-            registry.sorted.store(true, std::memory_order_release);
-        }
-    }
-    return registry.byName;
 }
 
 const TClassDesc* FindRegistered(const QString& className)
 {
-    const std::vector<const TClassDesc*>& registry = SortedRegistry();
-    const auto found = std::lower_bound(registry.begin(), registry.end(), className, [](const TClassDesc* desc, const QString& name) {
-        return QStringView(name).compare(QLatin1StringView(desc->ClassName)) > 0;
-    });
-    if (found == registry.end() || QStringView(className).compare(QLatin1StringView((*found)->ClassName)) != 0)
-        return nullptr;
-    return *found;
+    return Registry().Find(className);
 }
 
 [[noreturn]] void NoSuchValue(const TClassDesc& desc, const char* name)
@@ -258,10 +219,7 @@ std::unique_ptr<TQarnSection> TQarnCollection::CreateItem() const
 
 void RegisterModelClass(const TClassDesc& desc)
 {
-    QarnSectionUnit::TRegistry& registry = QarnSectionUnit::Registry();
-    const std::lock_guard<std::mutex> lock(registry.mutex);
-    registry.byName.push_back(&desc);
-    registry.sorted.store(false, std::memory_order_release);
+    QarnSectionUnit::Registry().Add(desc.ClassName, &desc);
 }
 
 bool IsModelClassRegistered(const QString& className)

@@ -4,57 +4,20 @@
 
 #include "QarnFramework/Common/RunTime.h"
 #include "core/FieldStore.h"
+#include "core/NamedRegistry.h"
 #include "core/ReviewLabels.h"
 #include "core/WorksheetStore.h"
 #include "core/XMLInterfaceToFieldsArray.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <cstring>
-#include <mutex>
-#include <utility>
-#include <vector>
 
 namespace PrefillApplierUnit {
 
-// The classes by name, kept by address (the registrars pass literals). Registering
-// appends; the first lookup after it sorts by name, the latest registration of a name
-// standing, so that lookups only read.
-struct TClasses {
-    std::vector<std::pair<const char*, TPrefillClassFactory>> byName;
-    std::atomic<bool> sorted{true};
-    std::mutex mutex;
-};
-
-TClasses& Classes()
+TNamedRegistry<TPrefillClassFactory>& Classes()
 {
-    static TClasses classes;
+    static TNamedRegistry<TPrefillClassFactory> classes;
     return classes;
-}
-
-const std::vector<std::pair<const char*, TPrefillClassFactory>>& SortedClasses()
-{
-    TClasses& classes = Classes();
-    if (!classes.sorted.load(std::memory_order_acquire)) {
-        const std::lock_guard<std::mutex> lock(classes.mutex);
-        if (!classes.sorted.load(std::memory_order_relaxed)) {
-            auto& byName = classes.byName;
-            std::stable_sort(byName.begin(), byName.end(),
-                             [](const auto& a, const auto& b) { return std::strcmp(a.first, b.first) < 0; });
-            // Of one name, the last registered replaces the others.
-            auto kept = byName.begin();
-            for (auto it = byName.begin(); it != byName.end(); ++it) {
-                const auto next = std::next(it);
-                if (next != byName.end() && std::strcmp(it->first, next->first) == 0)
-                    continue;
-                *kept++ = *it;
-            }
-            byName.erase(kept, byName.end());
-            classes.sorted.store(true, std::memory_order_release);
-        }
-    }
-    return classes.byName;
 }
 
 const QString Source = QStringLiteral("0");
@@ -106,22 +69,13 @@ TSoapObject* EnsurePayload(X52000& response)
 
 void RegisterPrefillClass(const char* className, TPrefillClassFactory create)
 {
-    PrefillApplierUnit::TClasses& classes = PrefillApplierUnit::Classes();
-    const std::lock_guard<std::mutex> lock(classes.mutex);
-    classes.byName.emplace_back(className, create);
-    classes.sorted.store(false, std::memory_order_release);
+    PrefillApplierUnit::Classes().Add(className, create);
 }
 
 std::unique_ptr<TPrefillSection> CreatePrefillSection(const QString& className)
 {
-    const auto& byName = PrefillApplierUnit::SortedClasses();
-    const QString key = className.trimmed();
-    const auto found = std::lower_bound(byName.begin(), byName.end(), key, [](const auto& entry, const QString& k) {
-        return QStringView(k).compare(QLatin1StringView(entry.first)) > 0;
-    });
-    if (found == byName.end() || QStringView(key).compare(QLatin1StringView(found->first)) != 0)
-        return nullptr;
-    return found->second ? found->second() : nullptr;
+    const TPrefillClassFactory create = PrefillApplierUnit::Classes().Find(className.trimmed());
+    return create ? create() : nullptr;
 }
 
 QString CleanDownloadedText(const QString& text)

@@ -149,16 +149,12 @@ struct TPlannedItem {
     QChar key;
 };
 
-// The keys already taken in one menu; only ASCII keys are ever taken.
-struct TUsedKeys {
-    bool used[128] = {};
-};
-
 // Picks each item's key among its siblings: the model's letter when it is free, else the
 // first free word start, else the first free letter or digit; none when all are taken.
 void AssignMnemonics(std::vector<TPlannedItem>& items)
 {
-    TUsedKeys used;
+    // Only ASCII keys are ever taken.
+    bool used[128] = {};
     for (TPlannedItem& planned : items) {
         if (planned.separator)
             continue;
@@ -167,7 +163,7 @@ void AssignMnemonics(std::vector<TPlannedItem>& items)
         // Candidates in order of preference; the first that is free is taken.
         const auto take = [&](QChar c) {
             // An item whose caption comes at run time (the mode switch) keeps the model's key.
-            if (c.unicode() >= 128 || used.used[c.unicode()])
+            if (c.unicode() >= 128 || used[c.unicode()])
                 return false;
             if (!caption.isEmpty() && !caption.contains(c, Qt::CaseInsensitive))
                 return false;
@@ -185,19 +181,19 @@ void AssignMnemonics(std::vector<TPlannedItem>& items)
                 taken = take(caption.at(i).toLower());
         }
         if (!key.isNull())
-            used.used[key.unicode()] = true;
+            used[key.unicode()] = true;
         planned.key = key;
     }
 }
 
-void AppendPlanned(std::vector<TPlannedItem>& items, const TUIMenuItem& item, bool topLevel = false)
+TPlannedItem Planned(const TUIMenuItem& item, bool topLevel = false)
 {
     TPlannedItem planned;
     planned.item = &item;
     planned.caption = ItemText(item);
     // A "-" is a separator line, unless the item is a menu of its own.
     planned.separator = !topLevel && item.Count() == 0 && planned.caption == QLatin1String("-");
-    items.push_back(std::move(planned));
+    return planned;
 }
 
 // The items of a menu below the bar: Debug items are never built.
@@ -207,7 +203,7 @@ void AppendSubItems(std::vector<TPlannedItem>& items, const TUIMenuItem& parent)
     for (int i = 0; i < parent.Count(); ++i) {
         const TUIMenuItem& item = *parent.SubItems(i);
         if (item.Enabled() != QLatin1String("Debug"))
-            AppendPlanned(items, item);
+            items.push_back(Planned(item));
     }
 }
 
@@ -220,13 +216,12 @@ void AppendApplicationItems(std::vector<TPlannedItem>& items, const TUIMenuItem&
         const TUIMenuItem& item = *applicationMenu.SubItems(i);
         if (item.Enabled() == QLatin1String("Debug"))
             continue;
-        std::vector<TPlannedItem> one;
-        AppendPlanned(one, item);
-        if (one.front().separator || (item.Id() == quitItemId) != quit)
+        TPlannedItem planned = Planned(item);
+        if (planned.separator || (item.Id() == quitItemId) != quit)
             continue;
         if (!items.empty() && !items.back().separator)
             items.emplace_back();
-        items.push_back(std::move(one.front()));
+        items.push_back(std::move(planned));
     }
 }
 
@@ -396,7 +391,7 @@ void InstantiateMenu(QMenuBar* menu, const TUIMenu& model)
     for (int i = 0; i < model.Count(); ++i) {
         const TUIMenuItem& item = *model.Items(i);
         if (&item != build.applicationMenu)
-            AppendPlanned(items, item, true);
+            items.push_back(Planned(item, true));
     }
     // Every menu and item is reachable from the keyboard (Alt + its underlined key),
     // each built with its final text.

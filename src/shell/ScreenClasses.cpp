@@ -12,9 +12,6 @@
 
 namespace ScreenClassesUnit {
 
-// A class by its qualified name.
-using TEntry = std::pair<const char*, const TScreenClass*>;
-
 struct TRegistry {
     // In the order of registration until the first lookup, then by lower-case name.
     std::vector<TEntry> byKey;
@@ -75,7 +72,6 @@ bool SameName(const char* a, const char* b)
     return !NameBefore(a, b) && !NameBefore(b, a);
 }
 
-// Puts the classes in the order of lookup; a name registered twice stops the program.
 void SortClasses(std::vector<TEntry>& classes)
 {
     std::sort(classes.begin(), classes.end(), [](const TEntry& a, const TEntry& b) { return NameBefore(a.first, b.first); });

@@ -26,12 +26,20 @@
 #include <functional>
 #include <span>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 class QWidget;
 
+class TScreenClass;
+
 namespace ScreenClassesUnit {
 struct TRegistry;
-}
+// A class by its qualified name.
+using TEntry = std::pair<const char*, const TScreenClass*>;
+// Puts the classes in the order of lookup; a name registered twice stops the program.
+void SortClasses(std::vector<TEntry>& classes);
+} // namespace ScreenClassesUnit
 
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
 

@@ -16,9 +16,7 @@ using ScreenRegistryUnit::TScreenRecord;
 
 int PageIndexOf(pugi::xml_node screen)
 {
-    bool ok = false;
-    const int value = QString::fromUtf8(screen.attribute("pageIndex").value()).trimmed().toInt(&ok);
-    return ok ? value : 0;
+    return ScreenRegistryUnit::ToIntOrZero(QString::fromUtf8(screen.attribute("pageIndex").value()));
 }
 
 // The text held directly by the element (empty for a nil node), kept in the store.
@@ -54,6 +52,13 @@ uint16_t ButtonFlags(pugi::xml_node buttons)
 }
 
 } // namespace ScreenRecordsUnit
+
+int ScreenRegistryUnit::ToIntOrZero(const QString& text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok ? value : 0;
+}
 
 void ScreenRegistryUnit::ReadScreenRecords(const pugi::xml_node& sections, std::vector<TScreenRecord>& records,
                                            std::string& texts)

@@ -5,6 +5,8 @@
 // Qt Core and pugixml only: the build's tool compiles this unit too.
 #pragma once
 
+#include <QtCore/QString>
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -41,6 +43,9 @@ struct TScreenRecord {
     uint32_t NavigatorPane = 0;
     uint16_t Flags = 0;
 };
+
+// The number a text holds, blanks around it allowed; 0 for anything else.
+int ToIntOrZero(const QString& text);
 
 // Replaces records and texts by those of the definition's Sections element: ascending
 // page, one per page (a later screen of the same page replaces the earlier one), pages

@@ -46,13 +46,6 @@ TRegistry& LoadedRegistry()
     return Registry();
 }
 
-int ToIntOrZero(const QString& text)
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    return ok ? value : 0;
-}
-
 void Clear(TRegistry& registry)
 {
     registry.Records = {};

@@ -8,10 +8,6 @@
 #include <utility>
 #include <vector>
 
-namespace ScreenClassesUnit {
-void SortClasses(std::vector<std::pair<const char*, const TScreenClass*>>& classes);
-} // namespace ScreenClassesUnit
-
 namespace ScreenClassesTestUnit {
 
 class TQTest_01 : public TChildForm {
@@ -131,7 +127,7 @@ TEST(ScreenClasses, SortingOrdersByNameAndStopsAtANameRegisteredTwice)
     const TScreenClass a("Qn01.TQb", nullptr, nullptr, 0);
     const TScreenClass b("qn01.tqA", nullptr, nullptr, 0);
     const TScreenClass c("Qn0.TQz", nullptr, nullptr, 0);
-    std::vector<std::pair<const char*, const TScreenClass*>> classes = {{"Qn01.TQb", &a}, {"qn01.tqA", &b}, {"Qn0.TQz", &c}};
+    std::vector<ScreenClassesUnit::TEntry> classes = {{"Qn01.TQb", &a}, {"qn01.tqA", &b}, {"Qn0.TQz", &c}};
     ScreenClassesUnit::SortClasses(classes);
     ASSERT_EQ(classes.size(), 3u);
     EXPECT_EQ(classes[0].second, &c);

@@ -31,6 +31,7 @@
 #include "shell/MenuHooks.h"
 #include "shell/UIMenu.h"
 #include "shell/ProgramStart.h"
+#include "shell/QarnStyle.h"
 #include "shell/ScreenReaderStatus.h"
 
 #include <QtCore/QCoreApplication>
@@ -134,9 +135,9 @@ constexpr int MenuBarItemSaving = 12;
 
 // Alt pressed and released alone puts the menu bar in keyboard mode on its first menu,
 // whatever the desktop style says.
-class TMenuBarStyle : public QProxyStyle {
+class TMenuBarStyle : public TQarnStyle {
 public:
-    using QProxyStyle::QProxyStyle;
+    using TQarnStyle::TQarnStyle;
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override
     {

@@ -23,6 +23,7 @@
 #include "shell/MainWindow.h"
 #include "shell/MenuCommands.h"
 #include "shell/QarnMessageBoxes.h"
+#include "shell/QarnStyle.h"
 #include "shell/ScreenRegistry.h"
 #include "shell/TFNPrompt.h"
 
@@ -165,6 +166,7 @@ TQarnSession::~TQarnSession()
 std::unique_ptr<TQarnSession> StartQarn(const TStartOptions& options)
 {
     QCoreApplication::setApplicationName(QarnCaption);
+    InstallQarnStyle();
     auto session = std::make_unique<TQarnSession>();
     // The interview definition is read before any window is made: the memory its parse
     // takes for a moment then serves the windows, instead of the heap growing for it later.

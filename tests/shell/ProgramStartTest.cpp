@@ -25,6 +25,7 @@
 #include <QtGui/QImage>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenuBar>
+#include <QtWidgets/QToolButton>
 #include <gtest/gtest.h>
 
 namespace ProgramStartTestUnit {
@@ -158,6 +159,33 @@ TEST(ProgramStart, ScreenshotsOfTheMainWindowAndTheSplash)
     const QString main = qarn::test::SaveScreenshot(window, "MainWindow");
     ASSERT_FALSE(main.isEmpty());
     EXPECT_EQ(QImage(main).size(), window->size());
+    window->OnTerminate = [] {};
+}
+
+// On a screen too narrow for every menu the bar's overflow arrow stands at its end,
+// drawn in full: two chevrons, each with its ink.
+TEST(ProgramStart, ANarrowScreenShowsTheMenuOverflowArrow)
+{
+    int prompts = 0;
+    InstallServices(&prompts);
+    TStartOptions options;
+    options.SplashMilliseconds = 0;
+    options.ScreenSize = QSize(800, 600);
+    const std::unique_ptr<TQarnSession> session = StartQarn(options);
+    TfrmMain* window = WaitForFirstPage(*session);
+    const auto* arrow = window->menuBar()->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_TRUE(arrow->isVisible());
+    const QImage image = arrow->icon().pixmap(QSize(16, 10)).toImage();
+    ASSERT_EQ(image.size(), QSize(16, 10));
+    int ink[2] = {};
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            ink[x < image.width() / 2 ? 0 : 1] += qAlpha(image.pixel(x, y)) > 128 ? 1 : 0;
+    }
+    EXPECT_GE(ink[0], 8);
+    EXPECT_GE(ink[1], 8);
+    EXPECT_FALSE(qarn::test::SaveScreenshot(window, "MainWindowNarrow").isEmpty());
     window->OnTerminate = [] {};
 }
 

@@ -163,7 +163,7 @@ TEST(ProgramStart, ScreenshotsOfTheMainWindowAndTheSplash)
 }
 
 // On a screen too narrow for every menu the bar's overflow arrow stands at its end,
-// drawn in full: two chevrons, each with its ink.
+// drawn in full: two chevrons, each with its ink, on nothing but the button.
 TEST(ProgramStart, ANarrowScreenShowsTheMenuOverflowArrow)
 {
     int prompts = 0;
@@ -185,6 +185,8 @@ TEST(ProgramStart, ANarrowScreenShowsTheMenuOverflowArrow)
     }
     EXPECT_GE(ink[0], 8);
     EXPECT_GE(ink[1], 8);
+    EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(image.pixel(15, 9)), 0);
     EXPECT_FALSE(qarn::test::SaveScreenshot(window, "MainWindowNarrow").isEmpty());
     window->OnTerminate = [] {};
 }

@@ -6,6 +6,8 @@
 #include "core/FieldStore.h"
 #include "core/WorksheetStore.h"
 
+#include <QtCore/QHash>
+
 #include <algorithm>
 #include <cfenv>
 #include <cmath>
@@ -183,6 +185,24 @@ private:
     int fNumber;
 };
 
+// The few words most cells hold, as constants: a copy of such a cell touches no memory
+// of its own, and the loss stages copy the row's words at every step.
+QString SharedWord(const QString& text)
+{
+    static const QHash<QString, QString> words = [] {
+        QHash<QString, QString> all;
+        for (const QString& word :
+             {QStringLiteral("Yes"), QStringLiteral("No"), QStringLiteral("Indexed"), QStringLiteral("Discount"),
+              QStringLiteral("None"), QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("P"),
+              QStringLiteral("G"), QStringLiteral("UA"), QStringLiteral("UN"), QStringLiteral("SA"),
+              QStringLiteral("SN"), QStringLiteral("RA"), QStringLiteral("RN"), QStringLiteral("OA"),
+              QStringLiteral("ON"), QStringLiteral("FA"), QStringLiteral("FN")})
+            all.insert(word, word);
+        return all;
+    }();
+    return text.size() > 8 ? text : words.value(text, text);
+}
+
 // The row-building state: the next free row.
 struct TLoader {
     TChoiceTable& table;
@@ -195,7 +215,7 @@ struct TLoader {
             table.SetRowCount(next);
         return next;
     }
-    void Set(int column, const QString& text) { table.SetCell(column, Row(), text); }
+    void Set(int column, const QString& text) { table.SetCell(column, Row(), SharedWord(text)); }
     void Set(int column, const char* text) { Set(column, QString::fromUtf8(text)); }
 };
 
@@ -474,11 +494,12 @@ void TChoiceTable::SetRowCount(int rows)
     }
 }
 
-QString TChoiceTable::Cell(int column, int row) const
+const QString& TChoiceTable::Cell(int column, int row) const
 {
+    static const QString none;
     if (row < 1 || row > RowCount() || column < 0 || column >= ChoiceCols::Count)
-        return {};
-    return fRows[size_t(row - 1)].cells[column];
+        return none;
+    return fRows[size_t(row - 1)].cells.at(column);
 }
 
 double TChoiceTable::CellNumber(int column, int row) const
@@ -495,6 +516,10 @@ void TChoiceTable::SetCell(int column, int row, const QString& text)
     if (row > RowCount())
         SetRowCount(row);
     TRow& cells = fRows[size_t(row - 1)];
+    // The same text again changes nothing; left alone, a row shared with a copy of the
+    // table is not copied for it.
+    if (cells.cells.at(column) == text)
+        return;
     const int slot = CGTChoiceTableUnit::AppliedSlot(column);
     if (slot >= 0 && fAppliedSums[size_t(slot)]) {
         const double before = cells.Number(column);
@@ -552,22 +577,61 @@ void TChoiceTable::SortXGrid(const QString& columns)
     QList<int> order;
     for (const QString& part : columns.split(QLatin1Char(','), Qt::SkipEmptyParts))
         order.append(part.trimmed().toInt());
-    // Each row's sort cells are looked up once, not at every comparison.
+    // Each row's sort cells are looked up once, not at every comparison: a number column
+    // by its value, a text column by the rank of its text among the column's texts
+    // (letter case aside), so that comparing two rows reads numbers only.
     struct TSortCell {
-        const QString* text;
-        double number;
-        bool numeric;
+        double key;
+        bool empty;
     };
     const size_t width = size_t(order.size());
     // Kept between sorts: a long table sorted again and again needs no fresh pages.
     thread_local std::vector<TSortCell> keys;
     thread_local std::vector<size_t> sorted;
-    keys.clear();
-    for (const TRow& row : fRows)
-        for (int column : order) {
-            const bool numeric = IsNumberColumn(column);
-            keys.push_back({&row.cells[column], numeric ? row.Number(column) : 0, numeric});
+    keys.resize(fRows.size() * width);
+    for (size_t k = 0; k < width; ++k) {
+        const int column = order[qsizetype(k)];
+        if (IsNumberColumn(column)) {
+            for (size_t r = 0; r < fRows.size(); ++r)
+                keys[r * width + k] = {fRows[r].Number(column), fRows[r].cells.at(column).isEmpty()};
+            continue;
         }
+        // The column's distinct texts, ranked once; equal but for letter case, equal rank.
+        thread_local std::vector<const QString*> texts;
+        thread_local std::vector<size_t> textOfRow;
+        thread_local std::vector<size_t> byText;
+        thread_local std::vector<double> rank;
+        QHash<QString, size_t> distinct;
+        texts.clear();
+        textOfRow.assign(fRows.size(), 0);
+        for (size_t r = 0; r < fRows.size(); ++r) {
+            const QString& text = fRows[r].cells.at(column);
+            if (text.isEmpty())
+                continue;
+            auto found = distinct.constFind(text);
+            if (found == distinct.cend()) {
+                found = distinct.insert(text, texts.size());
+                texts.push_back(&text);
+            }
+            textOfRow[r] = found.value();
+        }
+        byText.resize(texts.size());
+        for (size_t i = 0; i < byText.size(); ++i)
+            byText[i] = i;
+        std::sort(byText.begin(), byText.end(),
+                  [](size_t a, size_t b) { return texts[a]->compare(*texts[b], Qt::CaseInsensitive) < 0; });
+        rank.resize(texts.size());
+        double next = 0;
+        for (size_t i = 0; i < byText.size(); ++i) {
+            if (i > 0 && texts[byText[i - 1]]->compare(*texts[byText[i]], Qt::CaseInsensitive) != 0)
+                ++next;
+            rank[byText[i]] = next;
+        }
+        for (size_t r = 0; r < fRows.size(); ++r) {
+            const bool empty = fRows[r].cells.at(column).isEmpty();
+            keys[r * width + k] = {empty ? 0 : rank[textOfRow[r]], empty};
+        }
+    }
     sorted.resize(fRows.size());
     for (size_t i = 0; i < sorted.size(); ++i)
         sorted[i] = i;
@@ -575,18 +639,13 @@ void TChoiceTable::SortXGrid(const QString& columns)
         for (size_t k = 0; k < width; ++k) {
             const TSortCell& x = keys[a * width + k];
             const TSortCell& y = keys[b * width + k];
-            if (x.text->isEmpty() || y.text->isEmpty()) {
-                if (x.text->isEmpty() && y.text->isEmpty())
+            if (x.empty || y.empty) {
+                if (x.empty && y.empty)
                     continue;
-                return y.text->isEmpty();
+                return y.empty;
             }
-            int compare = 0;
-            if (x.numeric)
-                compare = x.number < y.number ? -1 : x.number > y.number ? 1 : 0;
-            else
-                compare = x.text->compare(*y.text, Qt::CaseInsensitive);
-            if (compare != 0)
-                return compare < 0;
+            if (x.key != y.key)
+                return x.key < y.key;
         }
         return false;
     });
@@ -678,9 +737,9 @@ void LoadXGrid1(TChoiceTable& table)
             table.totals.currentOther += loss;
         const bool choice = table.Cell(ChoiceRequired, row) == QLatin1String("Yes");
         if (CGTAssetTypes::IsNonActive(type) || CGTAssetTypes::IsCollectable(type))
-            table.SetCell(SortGroup, row, QString::fromLatin1(choice ? "1" : "3"));
+            table.SetCell(SortGroup, row, choice ? QStringLiteral("1") : QStringLiteral("3"));
         else if (CGTAssetTypes::IsActive(type))
-            table.SetCell(SortGroup, row, QString::fromLatin1(choice ? "2" : "4"));
+            table.SetCell(SortGroup, row, choice ? QStringLiteral("2") : QStringLiteral("4"));
     }
     SetFieldVal(F::CurrentYearLosses, totalLoss);
     table.SortXGrid(QStringLiteral("10, 23, 1"));
@@ -722,7 +781,7 @@ TChoiceRowValues GetRowValues(const TChoiceTable& table, int row)
     values.netGain = table.CellNumber(NetGain, row);
 
     const auto text = [&](int column, const QString& fallback) {
-        QString cell = table.Cell(column, row);
+        const QString& cell = table.Cell(column, row);
         return cell.isEmpty() ? fallback : cell;
     };
     // Literals: a snapshot of a row with empty cells allocates nothing for them.

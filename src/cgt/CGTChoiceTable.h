@@ -74,7 +74,8 @@ public:
     int RowCount() const { return int(fRows.size()); }
     // Keeps at least one row; new rows are empty.
     void SetRowCount(int rows);
-    QString Cell(int column, int row) const;
+    // Valid until the table next changes.
+    const QString& Cell(int column, int row) const;
     // The cell's number (its text trimmed, as a number); 0 when it holds none. Read once
     // and kept: the loss stages and the sorts read it again and again.
     double CellNumber(int column, int row) const;

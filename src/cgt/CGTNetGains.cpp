@@ -137,7 +137,7 @@ void ChoiceRule(TChoiceTable& table, int row, const TChoiceRowValues& v, bool ot
     } else {
         amount = r;
     }
-    table.SetCell(Method, row, QString::fromLatin1(indexed ? "Indexed" : "Discount"));
+    table.SetCell(Method, row, indexed ? QStringLiteral("Indexed") : QStringLiteral("Discount"));
     SetApplied(table, column, row, amount);
 }
 
@@ -198,6 +198,7 @@ void CalculateNetGains(TChoiceTable& table, bool displayMode)
     using namespace CGTNetGainsUnit;
     Q_UNUSED(displayMode);
     QStringList candidates;
+    candidates.reserve(qsizetype(table.RowCount()) * 9);
     double netSum = 0;
     for (int row = 1; row <= table.RowCount(); ++row) {
         if (Deferred(table, row)) {
@@ -306,7 +307,7 @@ void ProcessMethodChoice(TChoiceTable& table)
         const TChoiceRowValues v = GetRowValues(table, row);
         if (!NoMethod(v))
             continue;
-        table.SetCell(Method, row, QString::fromLatin1(v.discount / 2 > v.indexed ? "Indexed" : "Discount"));
+        table.SetCell(Method, row, v.discount / 2 > v.indexed ? QStringLiteral("Indexed") : QStringLiteral("Discount"));
     }
 }
 

@@ -60,11 +60,11 @@ TfrmMain* WaitForFirstPage(const TQarnSession& session)
     return window;
 }
 
-std::unique_ptr<TQarnSession> Start()
+std::unique_ptr<TQarnSession> Start(QSize screen = QSize(1280, 800))
 {
     TStartOptions options;
     options.SplashMilliseconds = 0;
-    options.ScreenSize = QSize(1280, 800);
+    options.ScreenSize = screen;
     return StartQarn(options);
 }
 
@@ -168,10 +168,7 @@ TEST(ProgramStart, ANarrowScreenShowsTheMenuOverflowArrow)
 {
     int prompts = 0;
     InstallServices(&prompts);
-    TStartOptions options;
-    options.SplashMilliseconds = 0;
-    options.ScreenSize = QSize(800, 600);
-    const std::unique_ptr<TQarnSession> session = StartQarn(options);
+    const std::unique_ptr<TQarnSession> session = Start(QSize(800, 600));
     TfrmMain* window = WaitForFirstPage(*session);
     const auto* arrow = window->menuBar()->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
     ASSERT_NE(arrow, nullptr);

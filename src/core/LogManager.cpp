@@ -75,15 +75,75 @@ QString EscapeControls(const QString& text)
     return escaped;
 }
 
+QString LogFileName()
+{
+    return GetLogFilePath() + QStringLiteral("/qarn") + QString::number(2015) + QStringLiteral(".log");
+}
+
+// The time of a line to the second, formatted once for every line of that second.
+QString Stamp()
+{
+    static int64_t second = -1;
+    static QString stamp;
+    const int64_t ms = QDateTime::currentMSecsSinceEpoch();
+    const int64_t now = ms >= 0 ? ms / 1000 : -1 - (-1 - ms) / 1000;
+    if (now != second || stamp.isEmpty()) {
+        stamp = FormatDateTime(QStringLiteral("yyyy-mm-dd hh:nn:ss"),
+                               QDateTimeToDateTime(QDateTime::fromMSecsSinceEpoch(ms)));
+        second = now;
+    }
+    return stamp;
+}
+
+// The line appended to the file; with makeFolder, the log's folder is made private when
+// missing (looked for only then: a line is mostly written where the last one went).
+void AppendLine(const QString& text, const QString& fileName, bool makeFolder)
+{
+    try {
+        // Created private when missing; O_NONBLOCK so that a FIFO in the file's
+        // place never holds the program, and only a regular file is appended to.
+        const QByteArray name = QFile::encodeName(fileName);
+        const auto open = [&name] {
+            return ::open(name.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        };
+        int fd = open();
+        if (fd < 0 && errno == ENOENT && makeFolder && ForcePrivateDirectories(GetLogFilePath()))
+            fd = open();
+        if (fd < 0) {
+            ShowWarningToHelpDeskUserOnce(fileName);
+            return;
+        }
+        const auto closeFile = qScopeGuard([fd] { ::close(fd); });
+        struct stat status {};
+        if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+            ShowWarningToHelpDeskUserOnce(fileName);
+            return;
+        }
+        const QByteArray bytes = text.toUtf8() + '\n';
+        qsizetype written = 0;
+        while (written < bytes.size()) {
+            const ssize_t n = ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            written += n;
+        }
+        if (written != bytes.size())
+            ShowWarningToHelpDeskUserOnce(fileName);
+    } catch (...) {
+    }
+}
+
 } // namespace LogManagerUnit
 
 void WriteLog(TLogMessageType type, TLogFunctionalArea area, const QString& text)
 {
     try {
-        const QString line = FormatDateTime(QStringLiteral("yyyy-mm-dd hh:nn:ss"), Now()) + QLatin1Char('|')
-            + QLatin1String(LogManagerUnit::TypeName(type)) + QLatin1Char('|')
-            + QLatin1String(LogManagerUnit::AreaName(area)) + QLatin1Char('|') + LogManagerUnit::EscapeControls(text);
-        WriteToFile(line, GetLogFilePathAndName());
+        const QString line = LogManagerUnit::Stamp() + QLatin1Char('|') + QLatin1String(LogManagerUnit::TypeName(type))
+            + QLatin1Char('|') + QLatin1String(LogManagerUnit::AreaName(area)) + QLatin1Char('|')
+            + LogManagerUnit::EscapeControls(text);
+        LogManagerUnit::AppendLine(line, LogManagerUnit::LogFileName(), true);
     } catch (...) {
         // A log line is never worth disturbing the caller.
     }
@@ -126,42 +186,13 @@ QString GetLogFilePath()
 
 QString GetLogFilePathAndName()
 {
-    const QString folder = GetLogFilePath();
-    ForcePrivateDirectories(folder);
-    return folder + QStringLiteral("/qarn") + QString::number(2015) + QStringLiteral(".log");
+    ForcePrivateDirectories(GetLogFilePath());
+    return LogManagerUnit::LogFileName();
 }
 
 void WriteToFile(const QString& text, const QString& fileName)
 {
-    try {
-        // One open, created private when missing; O_NONBLOCK so that a FIFO in the file's
-        // place never holds the program, and only a regular file is appended to.
-        const int fd = ::open(QFile::encodeName(fileName).constData(),
-                              O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, S_IRUSR | S_IWUSR);
-        if (fd < 0) {
-            ShowWarningToHelpDeskUserOnce(fileName);
-            return;
-        }
-        const auto closeFile = qScopeGuard([fd] { ::close(fd); });
-        struct stat status {};
-        if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-            ShowWarningToHelpDeskUserOnce(fileName);
-            return;
-        }
-        const QByteArray bytes = text.toUtf8() + '\n';
-        qsizetype written = 0;
-        while (written < bytes.size()) {
-            const ssize_t n = ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                break;
-            written += n;
-        }
-        if (written != bytes.size())
-            ShowWarningToHelpDeskUserOnce(fileName);
-    } catch (...) {
-    }
+    LogManagerUnit::AppendLine(text, fileName, false);
 }
 
 QString ReadFromFile(const QString& fileName)

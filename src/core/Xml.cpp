@@ -272,12 +272,13 @@ QString ObjToXML(const TSoapObject& object)
 
 QByteArray ObjToXMLBytes(const TSoapObject& object, std::vector<TSoapSpan>& spans, int substitute,
                          QByteArrayView substituteText, TSoapWrittenElements* own, const TSoapObject* reused,
-                         const TSoapWrittenElements* reusedElements, QByteArrayView reusedText)
+                         const TSoapWrittenElements* reusedElements, QByteArrayView reusedText,
+                         qsizetype* reusedAt)
 {
     try {
         const QString ns = QString::fromLatin1(XmlUnit::RootNamespace);
         return WriteSoapDocument(object, QString::fromLatin1(XmlUnit::RootElement), ns, ns, spans, substitute,
-                                 substituteText, own, reused, reusedElements, reusedText);
+                                 substituteText, own, reused, reusedElements, reusedText, reusedAt);
     } catch (...) {
         return QByteArray();
     }

@@ -126,7 +126,7 @@ QString ObjToXML(const TSoapObject& object);
 QByteArray ObjToXMLBytes(const TSoapObject& object, std::vector<TSoapSpan>& spans, int substitute = -1,
                          QByteArrayView substituteText = {}, TSoapWrittenElements* own = nullptr,
                          const TSoapObject* reused = nullptr, const TSoapWrittenElements* reusedElements = nullptr,
-                         QByteArrayView reusedText = {});
+                         QByteArrayView reusedText = {}, qsizetype* reusedAt = nullptr);
 // Raises EXMLError for a text that is no document or does not fit the object.
 void XMLToObj(const QString& text, TSoapObject& object);
 // A new object of the type that Root's first child names, made only when the run time's

@@ -260,6 +260,27 @@ struct TWrittenPayload {
 };
 TWrittenPayload WrittenPayload;
 
+// The same, where the bytes from at hold the stored payload's text from span, when that
+// text is one line of ASCII (as long as its bytes): that part is copied, not decoded again.
+void StoreWrittenText(int field, const QByteArray& bytes, qsizetype at, TSoapSpan span)
+{
+    const QStringList& lines = WrittenPayload.Lines;
+    const qsizetype size = span.End - span.Begin;
+    if (lines.size() != 1 || lines.front().size() != WrittenPayload.Text.size() || at < 0 || span.Begin < 0
+        || size < 0 || span.End > lines.front().size() || at + size > bytes.size()) {
+        StoreWrittenText(field, bytes);
+        return;
+    }
+    const QByteArrayView before = QByteArrayView(bytes).first(at);
+    const QByteArrayView after = QByteArrayView(bytes).sliced(at + size);
+    QString text;
+    text.reserve(bytes.size());
+    text.append(QString::fromUtf8(before)).append(QStringView(lines.front()).sliced(span.Begin, size))
+        .append(QString::fromUtf8(after));
+    StoreFieldList(field, before.contains('\n') || after.contains('\n') ? text.split(QLatin1Char('\n'))
+                                                                        : QStringList{text});
+}
+
 // The payload standing for what its stored text reads as, while no message value has
 // changed on this thread since it was stored: the copy is made before the first change.
 const TSoapObject* StandingPayload = nullptr;
@@ -395,7 +416,9 @@ void TPrefillSection::SaveITRDataSegment(const QString& property, int fieldTag)
         const TSoapSpan span = WrittenPayload.Spans.at(size_t(lent.front()));
         const QByteArrayView element = QByteArrayView(WrittenPayload.Text).sliced(span.Begin, span.End - span.Begin);
         std::vector<TSoapSpan> spans;
-        StoreWrittenText(fieldTag, ObjToXMLBytes(*segment, spans, lent.front(), element));
+        const QByteArray bytes = ObjToXMLBytes(*segment, spans, lent.front(), element);
+        const size_t at = size_t(lent.front());
+        StoreWrittenText(fieldTag, bytes, at < spans.size() ? spans[at].Begin : -1, span);
     } else {
         // The property's values are lent to an otherwise empty payload for the writing,
         // so that only they are written, and taken back whatever happens.
@@ -451,8 +474,10 @@ void SavePrefillDataToFieldsArray(const X52000& response)
     if (payload && WrittenPayload.Payload && stored && stored->isSharedWith(WrittenPayload.Lines)
         && (unchanged || SoapWrittenAlike(*payload, *WrittenPayload.Payload))) {
         std::vector<TSoapSpan> spans;
-        StoreWrittenText(StoredResponseField, ObjToXMLBytes(response, spans, -1, {}, nullptr, payload,
-                                                            &WrittenPayload.Elements, WrittenPayload.Text));
+        qsizetype at = -1;
+        const QByteArray bytes = ObjToXMLBytes(response, spans, -1, {}, nullptr, payload, &WrittenPayload.Elements,
+                                               WrittenPayload.Text, &at);
+        StoreWrittenText(StoredResponseField, bytes, at, WrittenPayload.Elements.Span);
         return;
     }
     StoreFieldText(StoredResponseField, ObjToXML(response));

@@ -422,6 +422,7 @@ public:
     const TSoapObject* Reused = nullptr;
     std::string_view ReusedNs;
     QByteArrayView ReusedText;
+    qsizetype ReusedAt = -1;
     // When given, judges each object met whether the document reads back as it.
     TReadBackJudge* Judge = nullptr;
 
@@ -445,6 +446,7 @@ public:
         FOut.push_back('>');
         if (&object == Reused && ns == ReusedNs) {
             Refuse();
+            ReusedAt = qsizetype(FOut.size());
             FOut.append(ReusedText.data(), size_t(ReusedText.size()));
         } else
             WriteObject(object, ns);
@@ -1456,7 +1458,8 @@ QByteArray WriteSoapDocument(const TSoapObject& object, const QString& root, con
 QByteArray WriteSoapDocument(const TSoapObject& object, const QString& root, const QString& rootNamespace,
                              const QString& serviceNamespace, std::vector<TSoapSpan>& spans, int substitute,
                              QByteArrayView substituteText, TSoapWrittenElements* own, const TSoapObject* reused,
-                             const TSoapWrittenElements* reusedElements, QByteArrayView reusedText)
+                             const TSoapWrittenElements* reusedElements, QByteArrayView reusedText,
+                             qsizetype* reusedAt)
 {
     using namespace SoapRuntimeUnit;
     const std::string rootName = Std(root);
@@ -1487,6 +1490,8 @@ QByteArray WriteSoapDocument(const TSoapObject& object, const QString& root, con
         writer.ReusedText = reusedText.sliced(reusedSpan.Begin, reusedSpan.End - reusedSpan.Begin);
     }
     writer.WriteObjectElement(object.Type().Name, ns, ns != rootNs, object);
+    if (reusedAt)
+        *reusedAt = writer.ReusedAt;
     if (own)
         own->ReadsBack = object.Type().Create && judge.Fine && judge.Check.Alike;
     out.append("</", 2);

@@ -224,12 +224,13 @@ struct TSoapWrittenElements {
 // The same again; own (when given) learns where the object's own elements stand, and the
 // elements of reused (when given) are taken as reusedText holds them wherever that very
 // object's elements fall under the same namespace: the caller vouches that they are
-// still written so (see SoapWrittenAlike).
+// still written so (see SoapWrittenAlike); reusedAt (when given) learns where they went
+// (-1: nowhere).
 QByteArray WriteSoapDocument(const TSoapObject& object, const QString& root, const QString& rootNamespace,
                              const QString& serviceNamespace, std::vector<TSoapSpan>& spans, int substitute,
                              QByteArrayView substituteText, TSoapWrittenElements* own = nullptr,
                              const TSoapObject* reused = nullptr, const TSoapWrittenElements* reusedElements = nullptr,
-                             QByteArrayView reusedText = {});
+                             QByteArrayView reusedText = {}, qsizetype* reusedAt = nullptr);
 // Whether the writer writes the two objects' elements alike, value for value (false
 // where it cannot tell cheaply).
 bool SoapWrittenAlike(const TSoapObject& a, const TSoapObject& b);

@@ -518,7 +518,9 @@ void TDINBPrefill::Prefill()
     SetFieldUnchecked(IT1Mark);
     RemovePrefilledData();
     CalcHooks().CalcTotals();
-    const QList<const TSoapObject*> placeable = PlaceableEntries();
+    const TSoapObject* payload = ResponsePayload(FPrefillResponse);
+    const QList<const TSoapObject*> placeable =
+        payload && payload == FPlaceableOf && SoapChangeCount() == FPlaceableAt ? FPlaceable : PlaceableEntries();
     TReadSummaries summaries;
     summaries.Entries = &placeable;
     summaries.Read.reserve(size_t(placeable.size()));
@@ -751,11 +753,22 @@ TPrefillStatus TDINBPrefill::PrefillStatus(const X52000* previous)
     const QList<const TSoapObject*> entries = Entries(current);
     TElementsHeld required({QStringLiteral("PaymentSummaryType"), QStringLiteral("PayerABN"), QStringLiteral("PayerName"),
                             QStringLiteral("TotalAmtTaxPaid")});
-    for (const TSoapObject* entry : entries)
-        if (!required.In(*entry)) {
+    // The mandatory members hold the required ones: an entry that holds them is placeable
+    // and needs no other look, so that the summaries are gone over once for both.
+    TElementsHeld mandatory(FTable.Mandatory);
+    QList<const TSoapObject*> placeable;
+    FPlaceableOf = nullptr;
+    for (const TSoapObject* entry : entries) {
+        if (mandatory.In(*entry))
+            placeable.append(entry);
+        else if (!required.In(*entry)) {
             SaveITRDataSegment(Segment, SegmentField);
             return psDataIntegrityError;
         }
+    }
+    FPlaceable = placeable;
+    FPlaceableOf = current;
+    FPlaceableAt = SoapChangeCount();
     if (entries.isEmpty())
         return previous ? psNoUpdatedDataAvailable : psNoData;
     return TPrefillApplier::PrefillStatus(previous);

@@ -32,6 +32,11 @@ private:
     static QString GetStringFromDLData(const TSoapObject& summary);
 
     int FIndexY5 = 1;
+    // The placeable summaries found as the status was judged, of that payload while no
+    // message value has changed since.
+    QList<const TSoapObject*> FPlaceable;
+    const TSoapObject* FPlaceableOf = nullptr;
+    uint64_t FPlaceableAt = 0;
 };
 
 class TDINBPaymentSummaries : public TInformationOnlySection {

@@ -270,6 +270,31 @@ TEST(DINBPrefill, AMissingMandatoryMemberStopsThePlacement)
     EXPECT_EQ(InformationOnly("TDINBPaymentSummaries"), psNoData);
 }
 
+// The summaries placed are those of the payload as it stands when placing, whatever
+// changed since the status was judged.
+TEST(DINBPrefill, APayloadChangedAfterItsStatusIsPlacedAsItStands)
+{
+    auto response = Response({Summary("Acme", "111", "10", {{"GrossPaymentAmt", "100"}}, QString()),
+                              Summary("Bolt", "222", "20", {{"GrossPaymentAmt", "200"}})});
+    SaveMessageSegment(*ResponsePayload(response.get()), StoredPayloadField);
+    std::unique_ptr<TPrefillSection> section;
+    IPrefill& applier = Applier(section, response.get());
+    ASSERT_EQ(applier.PrefillStatus(nullptr), psDataDownloaded);
+    Fill(ResponsePayload(response.get())->ItemAt(DinbSegment, 0), {{"IncomeType", "S"}});
+    applier.Prefill();
+    const QStringList rows = Rows(404);
+    EXPECT_TRUE(rows.contains("111"));
+    EXPECT_TRUE(rows.contains("222"));
+
+    // Judged for one response, placing another.
+    auto other = Response({Summary("Cove", "333", "30", {{"GrossPaymentAmt", "300"}})});
+    ASSERT_EQ(applier.PrefillStatus(nullptr), psDataDownloaded);
+    section->SetResponseData(other.get());
+    applier.Prefill();
+    EXPECT_TRUE(Rows(404).contains("333"));
+    EXPECT_FALSE(Rows(404).contains("111"));
+}
+
 namespace DINBPrefillTestUnit {
 
 const QString FeiSegment = QStringLiteral("ForeignEmploymentIncomePaymentSummary");

@@ -83,8 +83,9 @@ QString LogFileName()
 // The time of a line to the second, formatted once for every line of that second.
 QString Stamp()
 {
-    static int64_t second = -1;
-    static QString stamp;
+    // Per thread: a line may come from a worker.
+    thread_local int64_t second = -1;
+    thread_local QString stamp;
     const int64_t ms = QDateTime::currentMSecsSinceEpoch();
     const int64_t now = ms >= 0 ? ms / 1000 : -1 - (-1 - ms) / 1000;
     if (now != second || stamp.isEmpty()) {

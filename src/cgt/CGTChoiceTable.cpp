@@ -644,8 +644,11 @@ void TChoiceTable::SortXGrid(const QString& columns)
                     continue;
                 return y.empty;
             }
-            if (x.key != y.key)
-                return x.key < y.key;
+            // Keys that do not order (a "nan" cell) count as equal, as any tie does.
+            if (x.key < y.key)
+                return true;
+            if (y.key < x.key)
+                return false;
         }
         return false;
     });

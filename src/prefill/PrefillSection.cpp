@@ -225,10 +225,16 @@ QString StoredFamilyName()
 
 // A document as the writer gives it, stored as StoreFieldText stores its text; its line
 // breaks are looked for in the bytes, half the size of the text.
+// The field's lines: the text cut at its line feeds when it has any.
+void StoreTextLines(int field, const QString& text, bool hasLineFeed)
+{
+    StoreFieldList(field, hasLineFeed ? text.split(QLatin1Char('\n')) : QStringList{text});
+}
+
 QString StoreWrittenText(int field, const QByteArray& bytes)
 {
     const QString text = QString::fromUtf8(bytes);
-    StoreFieldList(field, bytes.contains('\n') ? text.split(QLatin1Char('\n')) : QStringList{text});
+    StoreTextLines(field, text, bytes.contains('\n'));
     return text;
 }
 
@@ -277,8 +283,7 @@ void StoreWrittenText(int field, const QByteArray& bytes, qsizetype at, TSoapSpa
     text.reserve(bytes.size());
     text.append(QString::fromUtf8(before)).append(QStringView(lines.front()).sliced(span.Begin, size))
         .append(QString::fromUtf8(after));
-    StoreFieldList(field, before.contains('\n') || after.contains('\n') ? text.split(QLatin1Char('\n'))
-                                                                        : QStringList{text});
+    StoreTextLines(field, text, before.contains('\n') || after.contains('\n'));
 }
 
 // The payload standing for what its stored text reads as, while no message value has

@@ -214,6 +214,24 @@ TEST_F(PrefillRequestTest, ASummaryWithoutAMandatoryMemberIsADataIntegrityError)
     EXPECT_EQ(config->FindNode("Prefill").Attribute("hasInformationOnlyData"), "false");
 }
 
+TEST_F(PrefillRequestTest, AnAnswerReferringToACharacterXmlForbidsIsRefusedWhole)
+{
+    // Read, such a name would be stored as a character that no longer reads back.
+    const QString summary = QStringLiteral(
+        "<IndividualNonBusinessPaymentSummary><IndividualNonBusinessPaymentSummaryType>"
+        "<PayerName><Value>Harbour&#xFFFF;Freight</Value></PayerName>"
+        "</IndividualNonBusinessPaymentSummaryType></IndividualNonBusinessPaymentSummary>");
+    Agency->Enqueue(TAgencyOperation::GetITRData,
+                    TScriptedAnswer::Default({{TElementOverride::TKind::AddItem, "X52002/ITRData", summary}}));
+    SetFieldLst(PrefillConfigField, new QStringList());
+    Dialogs().Answer(mrOk);
+    Run(PasswordPrefillPage);
+    EXPECT_EQ(Shown, 0);
+    EXPECT_EQ(Dialogs().Shown().size(), 1);
+    EXPECT_TRUE(GetFieldLst(PrefillConfigField)->isEmpty());
+    EXPECT_EQ(LoadPrefillDataFromFieldsArray(), nullptr);
+}
+
 TEST_F(PrefillRequestTest, AShareSchemeAmountThatIsNoNumberStopsOnlyItsItem)
 {
     const auto statement = [](const char* provider, const char* acquired) {

@@ -214,6 +214,21 @@ TEST_F(PrefillRequestTest, ASummaryWithoutAMandatoryMemberIsADataIntegrityError)
     EXPECT_EQ(config->FindNode("Prefill").Attribute("hasInformationOnlyData"), "false");
 }
 
+TEST_F(PrefillRequestTest, AWalkThatCannotGoOnIsShownAsWellAsLogged)
+{
+    // A stored configuration that is no XML stops the walk before any item.
+    SetFieldLst(PrefillConfigField, new QStringList{"<PrefillConfig><Prefill"});
+    const qsizetype logged = ReadLog().size();
+    Dialogs().Answer(mrOk);
+    Run(PasswordPrefillPage);
+    EXPECT_EQ(Shown, 0);
+    ASSERT_EQ(Dialogs().Shown().size(), 1);
+    EXPECT_EQ(Dialogs().Shown().first().type, mtError);
+    EXPECT_TRUE(Dialogs().Shown().first().text.startsWith("The pre-fill could not be completed."));
+    EXPECT_TRUE(ReadLog().mid(logged).contains("|ERROR|PREFILLING|"));
+    EXPECT_EQ(OwnButtons, (QList<bool>{false, true}));
+}
+
 TEST_F(PrefillRequestTest, AnAnswerReferringToACharacterXmlForbidsIsRefusedWhole)
 {
     // Read, such a name would be stored as a character that no longer reads back.

@@ -219,7 +219,7 @@ int RunAction(const TRule& rule, bool hasData)
         MarkRolloverDataAsNotDownloaded(field, cells, rule.Downloaded, false, true, rule.Source);
         QStringList* list = GetFieldLst(field);
         for (int row = 0; row < Rows(list, cells); ++row)
-            SetCell(list, cells, row, Y5Grid::ID, QString::number(GetLastIDY5() + 1));
+            SetCell(list, cells, row, Y5Grid::ID, NextRowId(*list, cells, Y5Grid::ID));
         break;
     }
     case TAction::GrossInterest:
@@ -316,19 +316,74 @@ void MarkRolloverDataAsNotDownloaded(int listField, int cellsPerRow, int downloa
     }
 }
 
-int GetLastIDY5()
+namespace RolloverGridUnit {
+
+// A whole number as its sign and its digits without leading zeros; false for any other text.
+bool ReadWholeNumber(const QString& text, bool& negative, QString& digits)
 {
-    if (IsNULL(Y5Grid::Field))
-        return -1;
-    const QStringList* list = GetFieldLst(Y5Grid::Field);
-    int highest = -1;
-    for (int row = 0; row < Rows(list, Y5Grid::Cells); ++row) {
-        bool ok = false;
-        const int id = list->at(qsizetype(row) * Y5Grid::Cells + Y5Grid::ID).trimmed().toInt(&ok);
-        if (ok && id > highest)
-            highest = id;
+    const QString t = text.trimmed();
+    qsizetype i = 0;
+    negative = false;
+    if (i < t.size() && (t.at(i) == QLatin1Char('+') || t.at(i) == QLatin1Char('-')))
+        negative = t.at(i++) == QLatin1Char('-');
+    if (i == t.size())
+        return false;
+    for (qsizetype k = i; k < t.size(); ++k)
+        if (t.at(k) < QLatin1Char('0') || t.at(k) > QLatin1Char('9'))
+            return false;
+    while (i < t.size() - 1 && t.at(i) == QLatin1Char('0'))
+        ++i;
+    digits = t.mid(i);
+    if (digits == QLatin1String("0"))
+        negative = false;
+    return true;
+}
+
+// Whether the first number is greater than the second.
+bool Greater(bool negativeA, const QString& a, bool negativeB, const QString& b)
+{
+    if (negativeA != negativeB)
+        return negativeB;
+    const int magnitude = a.size() != b.size() ? (a.size() < b.size() ? -1 : 1) : a.compare(b);
+    return negativeA ? magnitude < 0 : magnitude > 0;
+}
+
+} // namespace RolloverGridUnit
+
+QString NextRowId(const QStringList& list, int cellsPerRow, int idCell)
+{
+    using namespace RolloverGridUnit;
+    bool found = false;
+    bool negative = false;
+    QString digits;
+    const bool hasIds = cellsPerRow > 0 && idCell >= 0 && idCell < cellsPerRow;
+    for (qsizetype base = 0; hasIds && base + cellsPerRow <= list.size(); base += cellsPerRow) {
+        bool n = false;
+        QString d;
+        if (ReadWholeNumber(list.at(base + idCell), n, d) && (!found || Greater(n, d, negative, digits))) {
+            found = true;
+            negative = n;
+            digits = d;
+        }
     }
-    return highest;
+    if (!found)
+        return QStringLiteral("0");
+    if (negative) {
+        // Below zero the next id is at most 0; one too large to read starts again at 0.
+        bool ok = false;
+        const qint64 value = (QLatin1Char('-') + digits).toLongLong(&ok);
+        return ok ? QString::number(value + 1) : QStringLiteral("0");
+    }
+    // One more, worked on the digits: no id is too large to go on from.
+    QString next = digits;
+    qsizetype k = next.size() - 1;
+    while (k >= 0 && next.at(k) == QLatin1Char('9'))
+        next[k--] = QLatin1Char('0');
+    if (k < 0)
+        next.prepend(QLatin1Char('1'));
+    else
+        next[k] = QChar(next.at(k).unicode() + 1);
+    return next;
 }
 
 void RolloverGrid(int listField)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <array>
 
@@ -19,6 +20,8 @@ void DeleteGridLine(int listField, int cellsPerRow, const TGridColumnFlags& flag
 // column (when writeN) and "1" (rolled over) into the source column.
 void MarkRolloverDataAsNotDownloaded(int listField, int cellsPerRow, int downloadedColumn, bool allRows, bool writeN,
                                      int sourceColumn);
-// The highest whole number in column 8 of the rows of field 401; -1 when it holds no data.
-int GetLastIDY5();
+// The id after the highest whole number in the id cell of the list's whole rows (cells
+// that hold no whole number are passed over); "0" when there is none. Ids of any length
+// go on, so the new id is always distinct from and above every other.
+QString NextRowId(const QStringList& list, int cellsPerRow, int idCell);
 void ClearGLines(TGridColumnFlags& flags);

@@ -9,6 +9,7 @@
 #include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/ReviewLabels.h"
+#include "core/RolloverGrid.h"
 
 #include <algorithm>
 #include <optional>
@@ -93,17 +94,6 @@ QString ComparedText(const TKind& kind, const TSoapObject& e, int cell)
     if (kind.Grid == Y24Grid || cell == 1 || (kind.Grid == Y1Grid::Field && cell == Y1Grid::GrossSalary))
         return PrefillAmountText(e, "TaxableIncomeAmt");
     return PrefillAmountText(e, "TaxWithheldAmt");
-}
-
-int GetLastID(const QStringList& grid, const TKind& kind)
-{
-    int last = -1;
-    for (qsizetype base = 0; base + kind.Cells <= grid.size(); base += kind.Cells) {
-        const QString id = grid.at(base + kind.IdCell).trimmed();
-        if (!id.isEmpty())
-            last = std::max(last, id.toInt());
-    }
-    return last;
 }
 
 } // namespace CLPrefillUnit
@@ -200,7 +190,7 @@ private:
             if (cells.isEmpty())
                 continue;
             if (kind.IdCell >= 0)
-                cells.append(QString::number(GetLastID(grid, kind) + 1));
+                cells.append(NextRowId(grid, kind.Cells, kind.IdCell));
             grid.append(cells);
         }
         StoreFieldList(kind.Grid, grid);

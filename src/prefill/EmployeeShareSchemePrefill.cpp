@@ -340,8 +340,11 @@ TPrefillStatus TESSSummaries::GetPrefillStatus()
     if (!stored)
         return psNoData;
     const QList<const TSoapObject*> statements = TESSPrefill().Entries(stored.get());
+    // A text that is no number is no amount to tell about.
     const auto nonZero = [](const TSoapObject& s, const char* member) {
-        return EmployeeShareSchemePrefillUnit::Present(s, member) && StringToDouble(PrefillMemberText(s, member)) != 0;
+        double value = 0;
+        return EmployeeShareSchemePrefillUnit::Present(s, member) && TryStrToFloat(PrefillMemberText(s, member), value) &&
+               value != 0 && value != EnteredZero;
     };
     bool found = false;
     for (const TSoapObject* s : statements)

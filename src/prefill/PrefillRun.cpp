@@ -24,6 +24,7 @@ namespace PrefillRunUnit {
 
 const QString Caption = QStringLiteral("Qarn 2015");
 const QString HelpClass = QStringLiteral("THELPSFSSPrefill");
+const QString FailedText = QStringLiteral("The pre-fill could not be completed. Try again later. Details: ");
 
 void Log(TLogMessageType type, const QString& text)
 {
@@ -84,9 +85,16 @@ TPrefillStatus JudgeAndApply(IPrefill& handler, X52000* previous,
     case psDataDisabled:
         handler.KeepPreviousData(previous);
         return psDataDisabled;
-    default:
+    case psNoUpdatedDataAvailable:
         return psNoUpdatedDataAvailable;
+    case psPrefillError:
+    case psDataIntegrityError:
+        // Kept as judged: the section is shown as an error and nothing is applied.
+        return status;
     }
+    // A judgement outside the known values says nothing sound about the section.
+    Log(TLogMessageType::ERROR, QStringLiteral("Unknown pre-fill status %1").arg(int(status)));
+    return psDataIntegrityError;
 }
 
 } // namespace PrefillRunUnit
@@ -192,7 +200,14 @@ void SetInformationOnlyData(X52000& response)
         if (!information)
             continue;
         section->SetResponseData(&response);
-        const int result = information->GetPrefillStatus();
+        int result = psNoData;
+        try {
+            result = information->GetPrefillStatus();
+        } catch (const std::exception& e) {
+            // The item stays as it was; the other items and the response are still kept.
+            Log(TLogMessageType::ERROR, ExceptionText(e));
+            continue;
+        }
         if (result >= psPrefillError && result <= psDataDisabled)
             continue;
         const bool hasData = result >= psDataDownloaded && result <= psUpdatedDataDownloaded;
@@ -283,5 +298,8 @@ void RunPrefillRequest(const TPrefillRequestScreen& screen)
         });
     } catch (const std::exception& e) {
         Log(TLogMessageType::ERROR, ExceptionText(e));
+        // A silent abort has told the user already.
+        if (!dynamic_cast<const EAbort*>(&e))
+            qarnMessageDlg(FailedText + ExceptionText(e), mtError, mbOK, 0, Caption);
     }
 }

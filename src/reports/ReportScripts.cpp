@@ -56,7 +56,8 @@ void ShowChildData(TScriptContext& context)
     context.Band->Visible = value.typeId() == QMetaType::Bool && value.toBool();
 }
 
-// The personal services note shows only where the summary's contributions belong at IT2.
+// The note that the amounts cannot be pre-filled shows on every summary but personal
+// services attributed income, whose amounts the return takes.
 void NoteIT2(TScriptContext& context)
 {
     const QVariant value = context.Value(QStringLiteral("NoteIT2"));

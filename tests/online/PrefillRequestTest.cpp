@@ -2,6 +2,7 @@
 // the service's codes routed to pages and boxes, the walk on every other code.
 #include "OnlineTestAgency.h"
 
+#include "prefill/DownloadStatus.h"
 #include "prefill/PrefillApplier.h"
 #include "prefill/PrefillRun.h"
 
@@ -170,4 +171,115 @@ TEST_F(PrefillRequestTest, AStoppedAgencyChangesNothing)
     EXPECT_EQ(LoadPrefillDataFromFieldsArray(), nullptr);
     EXPECT_EQ(Dialogs().Shown().size(), 1);
     EXPECT_EQ(OwnButtons, (QList<bool>{false, true}));
+}
+
+TEST_F(PrefillRequestTest, ASummaryWithoutAMandatoryMemberIsADataIntegrityError)
+{
+    // A salary summary without its payer's ABN, with other income for the information pass.
+    const QString summary = QStringLiteral(
+        "<IndividualNonBusinessPaymentSummary><IndividualNonBusinessPaymentSummaryType>"
+        "<PaymentSummaryType><Value>I</Value></PaymentSummaryType>"
+        "<PayerName><Value>Harbour Freight</Value></PayerName>"
+        "<TotalAmtTaxPaid><Value>9000.00</Value></TotalAmtTaxPaid>"
+        "<IncomeType><Value>S</Value></IncomeType>"
+        "<GrossPaymentAmt><Value>52000.00</Value></GrossPaymentAmt>"
+        "<OtherIncome><Value>100.00</Value></OtherIncome>"
+        "</IndividualNonBusinessPaymentSummaryType></IndividualNonBusinessPaymentSummary>"
+        "<IndividualNonBusinessLastUpdatedDate><Value>2015-07-20T00:00:00Z</Value></IndividualNonBusinessLastUpdatedDate>");
+    Agency->Enqueue(TAgencyOperation::GetITRData,
+                    TScriptedAnswer::Default({{TElementOverride::TKind::AddItem, "X52002/ITRData", summary}}));
+    SetFieldLst(PrefillConfigField, new QStringList());
+    Run(PasswordPrefillPage);
+
+    EXPECT_EQ(Global::PageIndex(), 324);
+    EXPECT_EQ(GetPreFillAttribute("prefillStatus", "DINB"), "5");
+    EXPECT_EQ(GetPreFillAttribute("lastDownloaded", "DINB"), "");
+    // Nothing placed; the segment is kept for the reports.
+    EXPECT_EQ(GetFieldLst(404) ? GetFieldLst(404)->size() : 0, 0);
+    EXPECT_NE(LoadMessageSegment(2406), nullptr);
+    // The bank interest of the same answer is applied all the same.
+    EXPECT_EQ(GetPreFillAttribute("prefillStatus", "BI"), "1");
+    bool shown = false;
+    for (const TDownloadStatusRow& row : DownloadStatusRows())
+        if (row.Description == "Individual non-business payment summary") {
+            shown = true;
+            EXPECT_EQ(row.Message, "Data integrity error");
+        }
+    EXPECT_TRUE(shown);
+    // The information-only item of the segment is left as it was.
+    const std::unique_ptr<TQarnXMLResource> config = getXMLScreenConfig();
+    const TQarnXMLNode info = config->FindNode("InformationOnly").Children("DataItem").at(0);
+    ASSERT_EQ(info.Attribute("class"), "TDINBPaymentSummaries");
+    EXPECT_EQ(info.Attribute("hasData"), "false");
+    EXPECT_EQ(config->FindNode("Prefill").Attribute("hasInformationOnlyData"), "false");
+}
+
+TEST_F(PrefillRequestTest, AWalkThatCannotGoOnIsShownAsWellAsLogged)
+{
+    // A stored configuration that is no XML stops the walk before any item.
+    SetFieldLst(PrefillConfigField, new QStringList{"<PrefillConfig><Prefill"});
+    const qsizetype logged = ReadLog().size();
+    Dialogs().Answer(mrOk);
+    Run(PasswordPrefillPage);
+    EXPECT_EQ(Shown, 0);
+    ASSERT_EQ(Dialogs().Shown().size(), 1);
+    EXPECT_EQ(Dialogs().Shown().first().type, mtError);
+    EXPECT_TRUE(Dialogs().Shown().first().text.startsWith("The pre-fill could not be completed."));
+    EXPECT_TRUE(ReadLog().mid(logged).contains("|ERROR|PREFILLING|"));
+    EXPECT_EQ(OwnButtons, (QList<bool>{false, true}));
+}
+
+TEST_F(PrefillRequestTest, AnAnswerReferringToACharacterXmlForbidsIsRefusedWhole)
+{
+    // Read, such a name would be stored as a character that no longer reads back.
+    const QString summary = QStringLiteral(
+        "<IndividualNonBusinessPaymentSummary><IndividualNonBusinessPaymentSummaryType>"
+        "<PayerName><Value>Harbour&#xFFFF;Freight</Value></PayerName>"
+        "</IndividualNonBusinessPaymentSummaryType></IndividualNonBusinessPaymentSummary>");
+    Agency->Enqueue(TAgencyOperation::GetITRData,
+                    TScriptedAnswer::Default({{TElementOverride::TKind::AddItem, "X52002/ITRData", summary}}));
+    SetFieldLst(PrefillConfigField, new QStringList());
+    Dialogs().Answer(mrOk);
+    Run(PasswordPrefillPage);
+    EXPECT_EQ(Shown, 0);
+    EXPECT_EQ(Dialogs().Shown().size(), 1);
+    EXPECT_TRUE(GetFieldLst(PrefillConfigField)->isEmpty());
+    EXPECT_EQ(LoadPrefillDataFromFieldsArray(), nullptr);
+}
+
+TEST_F(PrefillRequestTest, AShareSchemeAmountThatIsNoNumberStopsOnlyItsItem)
+{
+    const auto statement = [](const char* provider, const char* acquired) {
+        return QStringLiteral("<EmployeeShareSchemeType><ProviderName><Value>%1</Value></ProviderName>"
+                              "<DiscountTaxedUpfrontEligibleReductionAmt><Value>100.00</Value></DiscountTaxedUpfrontEligibleReductionAmt>"
+                              "<DiscountTaxedUpfrontNotEligibleReductionAmt><Value>0</Value></DiscountTaxedUpfrontNotEligibleReductionAmt>"
+                              "<DiscountDeferralSchemesAmt><Value>0</Value></DiscountDeferralSchemesAmt>"
+                              "<AssessableDiscountSharesAcquiredAmt><Value>%2</Value></AssessableDiscountSharesAcquiredAmt>"
+                              "<TFNWithheldAmt><Value>0</Value></TFNWithheldAmt></EmployeeShareSchemeType>")
+            .arg(QLatin1String(provider), QLatin1String(acquired));
+    };
+    const QString segment = "<EmployeeShareSchemes>" + statement("Good Shares", "0") + statement("Bad Shares", "7320a.50") +
+                            "</EmployeeShareSchemes><EmployeeShareSchemesLastUpdatedDate><Value>2015-07-20T00:00:00Z</Value>"
+                            "</EmployeeShareSchemesLastUpdatedDate>";
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        Agency->Enqueue(TAgencyOperation::GetITRData,
+                        TScriptedAnswer::Default({{TElementOverride::TKind::AddItem, "X52002/ITRData", segment}}));
+        if (run == 0)
+            SetFieldLst(PrefillConfigField, new QStringList());
+        Shown = 0;
+        Run(PasswordPrefillPage);
+        // The walk ends on the status page; the answer is kept for the next run.
+        EXPECT_EQ(Shown, 1);
+        EXPECT_EQ(Global::PageIndex(), 324);
+        // The failed apply is a data integrity error; the same answer again is no update.
+        EXPECT_EQ(GetPreFillAttribute("prefillStatus", "ESS"), run == 0 ? "5" : "2");
+        EXPECT_EQ(GetPreFillAttribute("prefillStatus", "TPAR"), "0");
+        const std::unique_ptr<X52000> kept = LoadPrefillDataFromFieldsArray();
+        ASSERT_NE(kept, nullptr);
+        EXPECT_EQ(kept->GetObject("X52002")->GetObject("ITRData")->ItemCount("EmployeeShareSchemes"), 2);
+        // The text that is no number tells of no discount to read.
+        EXPECT_FALSE(GetInformationOnlyHasData("TESSSummaries"));
+        EXPECT_TRUE(Dialogs().Shown().isEmpty());
+    }
 }

@@ -213,6 +213,16 @@ TEST(SoapRuntime, TheReaderRefusesWhatItNeverParses)
         {Envelope("<TestMessage><Req>&#x;</Req></TestMessage>"), "Invalid file format"},
         {Envelope("<TestMessage><Req>&#12a;</Req></TestMessage>"), "Invalid file format"},
         {Envelope("<TestMessage><Req>&amp</Req></TestMessage>"), "Invalid file format"},
+        // A reference to a character refused as text is refused as well, however it is written.
+        {Envelope("<TestMessage><Req>&#xFFFF;</Req></TestMessage>"), "An invalid character was found in text content"},
+        {Envelope("<TestMessage><Req>&#xfffe;</Req></TestMessage>"), "An invalid character was found in text content"},
+        {Envelope("<TestMessage><Req>&#65535;</Req></TestMessage>"), "An invalid character was found in text content"},
+        {Envelope("<TestMessage><Req>&#0;</Req></TestMessage>"), "An invalid character was found in text content"},
+        {Envelope("<TestMessage><Req>&#x1;</Req></TestMessage>"), "An invalid character was found in text content"},
+        {Envelope("<TestMessage><Req>&#xD800;</Req></TestMessage>"), "An invalid character was found in text content"},
+        {Envelope("<TestMessage><Req>&#x110000;</Req></TestMessage>"), "An invalid character was found in text content"},
+        {Envelope("<TestMessage><Req>&#4294967361;</Req></TestMessage>"), "An invalid character was found in text content"},
+        {Envelope("<TestMessage><Req>&#x0000000100000041;</Req></TestMessage>"), "An invalid character was found in text content"},
     };
     for (const auto& c : cases) {
         TSoapObject read(MessageType());
@@ -227,6 +237,14 @@ TEST(SoapRuntime, TheReaderRefusesWhatItNeverParses)
     TSoapObject read(MessageType());
     ReadSoapResponse(Envelope("<TestMessage><Req>&lt;&#65;&#x42;<![CDATA[&c]]>\xc3\xa9\xf0\x9f\x98\x80&apos;</Req></TestMessage>"), read);
     EXPECT_EQ(QString::fromUtf8("<AB&c\xc3\xa9\xf0\x9f\x98\x80'"), read.GetText("Req"));
+    // The edges of the allowed characters read, and what is read writes out and reads back.
+    TSoapObject edges(MessageType());
+    ReadSoapResponse(Envelope("<TestMessage><Req>&#x9;&#xFFFD;&#xE000;&#x10FFFF;&#x0041;</Req></TestMessage>"), edges);
+    const QString expected = QStringLiteral("\t\uFFFD\uE000") + QString::fromUcs4(U"\U0010FFFF") + QStringLiteral("A");
+    EXPECT_EQ(expected, edges.GetText("Req"));
+    TSoapObject again(MessageType());
+    ReadSoapDocument(WriteSoapDocument(edges, "Root", "urn:TestNamespace", "urn:svc/"), again);
+    EXPECT_EQ(expected, again.GetText("Req"));
 }
 
 TEST(SoapRuntime, FaultsWrappedAnswersAndOwnership)

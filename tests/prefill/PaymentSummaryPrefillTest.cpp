@@ -523,6 +523,11 @@ TEST(CLPrefill, EntriesLandInTheGridOfTheirLabel)
     EXPECT_EQ(Rows(401).at(17), "4");
     EXPECT_EQ(Rows(401).at(26), "5");
     EXPECT_EQ(Rows(2713).size(), 6);
+    // ... however large the highest id is.
+    SetFieldLst(401, new QStringList{"CDEP from Acme", "10", "0", "Y", "0", "PAYG", "PAYG1", "", "2147483647"});
+    Place(*response, "TCLPrefill");
+    EXPECT_EQ(Rows(401).at(17), "2147483648");
+    EXPECT_EQ(Rows(401).at(26), "2147483649");
 }
 
 TEST(CLPrefill, AMissingMandatoryMemberFailsAfterTheOthersArePlaced)

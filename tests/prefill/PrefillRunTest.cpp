@@ -91,6 +91,8 @@ public:
     {
         using namespace PrefillRunTestUnit;
         ProbeSawPrevious = LoadPrefillDataFromFieldsArray() != nullptr;
+        if (ProbeAnswer == Raises)
+            throw std::runtime_error("Probe failed");
         return TPrefillStatus(ProbeAnswer);
     }
 };
@@ -210,6 +212,9 @@ TEST_F(PrefillRunTest, DecisionTableOfOneItem)
         {1, 3, true, {"PrefillStatus", "Prefill"}, 5, true},
         {1, 6, false, {"PrefillStatus", "Keep"}, 6, false},
         {1, Raises, false, {"PrefillStatus"}, 5, false},
+        {1, 4, false, {"PrefillStatus"}, 4, false},
+        {1, 5, false, {"PrefillStatus"}, 5, false},
+        {1, 9, false, {"PrefillStatus"}, 5, false},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "ErrorExists " << c.ErrorCode << " PrefillStatus " << c.Status
@@ -352,6 +357,7 @@ TEST_F(PrefillRunTest, InformationOnlyFlags)
         {2, "true", "true", "true", "false"},    {3, "true", "false", "true", "false"},
         {4, "x", "true", "true", "false"},       {5, "x", "true", "true", "false"},
         {6, "x", "true", "true", "false"},       {7, "false", "false", "false", "false"},
+        {Raises, "x", "true", "true", "false"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Answer);
@@ -366,6 +372,21 @@ TEST_F(PrefillRunTest, InformationOnlyFlags)
         EXPECT_EQ(item.Attribute("updated"), c.Updated);
         EXPECT_EQ(config->FindNode(QStringLiteral("Prefill")).Attribute("hasInformationOnlyData"), c.Announced);
     }
+}
+
+TEST_F(PrefillRunTest, AFailingInformationOnlyItemIsLoggedAndTheRunStillStoresTheResponse)
+{
+    StoreConfig({ConfigEntry("TRecordingPrefill", "A")}, "hasData=\"x\" reviewed=\"true\" updated=\"true\"");
+    Scripts()["A"] = {1, 1, false, false};
+    ProbeAnswer = Raises;
+    const qsizetype logged = ReadLog().size();
+    auto response = Response(2);
+    PrefillData(*response);
+    const std::unique_ptr<TQarnXMLResource> config = getXMLScreenConfig();
+    EXPECT_EQ(ConfigItem(*config, "Prefill", 0).Attribute("prefillStatus"), "1");
+    EXPECT_EQ(ConfigItem(*config, "InformationOnly", 0).Attribute("hasData"), "x");
+    EXPECT_EQ(GetFieldLstAsStr(StoredResponseField), ObjToXML(*response));
+    EXPECT_TRUE(ReadLog().mid(logged).contains(QLatin1String("|ERROR|PREFILLING|Probe failed")));
 }
 
 TEST_F(PrefillRunTest, TaxablePaymentsAreStoredAndAnnounced)

@@ -29,7 +29,7 @@ QString Answer(int count, bool awkward)
     const QStringList names = {QStringLiteral("Payer &amp; Sons &lt;Pty&gt;"), QStringLiteral("Zo\u00eb \u5317\u4eac \U0001F600"),
                                QStringLiteral("Line&#13;&#10;Break"), QStringLiteral("Lone&#13;CR"),
                                QStringLiteral("<![CDATA[   ]]>"), QStringLiteral("  padded\tname  "),
-                               QStringLiteral("ctl&#1;char")};
+                               QStringLiteral("tab&#9;char&#xFFFD;")};
     QString text = QStringLiteral("<IndividualNonBusinessPaymentSummary>");
     for (int i = 0; i < count; ++i) {
         const bool odd = awkward && i % 7 == 3;
@@ -144,8 +144,8 @@ TEST_P(PrefillStoredTextTest, ALargeAnswerIsStoredByteForByte)
         stored.push_back(hash);
     ExpectDownloadDays(dayBefore);
     const std::vector<std::string> expected =
-        awkward ? std::vector<std::string>{"7352fde0e01322d1", "86d962497ae30ae9", "4824f8c9197aaf2d", "e912d2d3b5015279",
-                                           "05177aaeabd370fb", "67306e038de7c09a", "32b024f1f7a69e1d", "5dfefb39e83eadd0"}
+        awkward ? std::vector<std::string>{"f5f85a1f22d102d8", "73f77e3cd9c75de7", "2574266db71ef94d", "0d8d55d816166831",
+                                           "ade4c8ce2b17c6f3", "2d39b50822bcd0b9", "47f5b684b4ddb6bf", "0c9a49c0d5486578"}
                 : std::vector<std::string>{"599846989c06ea04", "053822c269537341", "ec663a141b1969b0", "4cc668542ae1b0c2",
                                            "95b29ccb74622d38", "121e640127dcb055", "25654cb415f3241f", "cda1b19fe4bef195"};
     EXPECT_EQ(stored, expected);

@@ -3,6 +3,8 @@
 #include "core/FieldStore.h"
 #include "core/WorksheetStore.h"
 #include "reports/ReportDataBits.h"
+#include "model/ModelPrefill.h"
+#include "model/QarnConvert.h"
 #include "model/QarnData.h"
 #include "reports/DataSetHelper.h"
 #include "reports/DataSetTables.h"
@@ -12,6 +14,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -720,30 +723,61 @@ TEST(ReportTemplates, DownloadedSummaryScriptsFollowTheirRecords)
 
 TEST(ReportTemplates, PersonalServicesSummariesPrintTheirAmountsDatesAndNote)
 {
-    PublishSections(R"(<DVLP><DateDownloaded type="TQarnDateTimeField">41823</DateDownloaded>
-        <Record><PayerName type="TQarnStringField">Type three</PayerName>
-          <PaymentType003 type="TQarnBooleanField">True</PaymentType003>
-          <GrossPaymentAmt type="TQarnStringField">1,234,567.89</GrossPaymentAmt>
-          <TotalAmtTaxPayed type="TQarnStringField">0.00</TotalAmtTaxPayed>
-          <PaymentDate type="TQarnDateTimeField">41912</PaymentDate></Record>
-        <Record><PayerName type="TQarnStringField">Type four</PayerName>
-          <PaymentType004 type="TQarnBooleanField">True</PaymentType004>
-          <NoteIT2 type="TQarnBooleanField">True</NoteIT2></Record>
-        <Record><PayerName type="TQarnStringField">No type</PayerName></Record>
-        <MetaData/></DVLP>)");
+    // The section as the snapshot's own loader makes it from the stored summaries.
+    ModelPrefill().LoadList = [](const QString& id, const QString& list) {
+        if (id != QLatin1String("DVLP") || list != QLatin1String("BusinessAndPersonalServiceIncomePaymentSummary"))
+            return std::optional<QList<TModelPrefillItem>>();
+        return std::optional<QList<TModelPrefillItem>>(
+            {{{"PayerName", "Type three"}, {"PaymentType", "3"}, {"ClientABN", "11222333444"},
+              {"GrossPaymentAmt", "1234567.891"}, {"TotalAmtTaxPaid", "0"}, {"PaymentDate", "2014-09-30T15:45:00"}},
+             {{"PayerName", "Type one"}, {"PaymentType", "1"}},
+             {{"PayerName", "Type four"}, {"PaymentType", "4"}, {"GrossPaymentAmt", "500"}},
+             {{"PayerName", "No type"}}});
+    };
+    ModelPrefill().LastDownloaded = [](const QString& id) {
+        return id == QLatin1String("DVLP") ? QStringLiteral("3/07/2014") : QString();
+    };
+    const auto restore = qScopeGuard([] { ModelPrefill() = TModelPrefill(); });
+    TQarnData data;
+    TQarnConvert().LoadPrefillItemsFromFieldsArray(data);
+    SetQarnData(TFRHelper::SerializeData(data));
+
     TReportBase form;
     ReportLoad(form.TaxReturnReport(), QStringLiteral("PAYGPaymentSummary"), true);
     const std::vector<TPreparedPage>& pages = form.TaxReturnReport().PreparedPages();
-    ASSERT_EQ(pages.size(), 1u);
+    ASSERT_FALSE(pages.empty());
     const QString dump = DumpPreparedPages(pages);
-    const QString three = Between(dump, QStringLiteral("\"Type three\""), QStringLiteral("\"Type four\""));
-    for (const char* text : {"\"1,234,567.89\"", "\"0.00\"", "\"30/09/2014\""})
+    const QString three = Between(dump, QStringLiteral("\"Type three\""), QStringLiteral("\"Type one\""));
+    const QString one = Between(dump, QStringLiteral("\"Type one\""), QStringLiteral("\"Type four\""));
+    const QString four = Between(dump, QStringLiteral("\"Type four\""), QStringLiteral("\"No type\""));
+    const QString none = Between(dump, QStringLiteral("\"No type\""), QString());
+    for (const char* text : {"\"1,234,567.89\"", "\"0.00\"", "\"30/09/2014\"", "\"11222333444\""})
         EXPECT_TRUE(three.contains(QLatin1String(text))) << text;
     EXPECT_TRUE(dump.contains(QLatin1String("Downloaded on 03/07/2014")));
     EXPECT_TRUE(dump.contains(QLatin1String("not sent to the agency")));
-    EXPECT_FALSE(three.contains(QLatin1String("item IT2")));
-    EXPECT_TRUE(Between(dump, QStringLiteral("\"Type four\""), QStringLiteral("\"No type\"")).contains(QLatin1String("item IT2")));
-    EXPECT_FALSE(Between(dump, QStringLiteral("\"No type\""), QString()).contains(QLatin1String("item IT2")));
+
+    // Each tick stands beside the label of its payment type.
+    const auto ticked = [](const QString& record) {
+        const QRegularExpression label(QStringLiteral("text [\\d.]+,([\\d.]+) [^\\n]*\"([^\"]*)\"\\n(?:[^\\n]*\\n)?"
+                                                      "\\s*check [\\d.]+,[\\d.]+ [^\\n]*\\[x\\]"));
+        QStringList labels;
+        for (auto match = label.globalMatch(record); match.hasNext();)
+            labels << match.next().captured(2);
+        return labels;
+    };
+    EXPECT_EQ(ticked(three), QStringList{"Voluntary agreement"});
+    EXPECT_EQ(ticked(one), QStringList{"Labour hire payment"});
+    EXPECT_EQ(ticked(four), QStringList{"Personal services attributed income"});
+    EXPECT_TRUE(ticked(none).isEmpty());
+
+    // The note that the amounts cannot be pre-filled: on every summary the return does not take.
+    const QLatin1String note("cannot be pre-filled");
+    EXPECT_TRUE(three.contains(note));
+    EXPECT_TRUE(one.contains(note));
+    EXPECT_FALSE(four.contains(note));
+    EXPECT_TRUE(four.contains(QLatin1String("\"IT2\"")));
+    // A summary without a payment type has none of the type's values, so no note either.
+    EXPECT_FALSE(none.contains(note));
     ExpectGolden(dump, QStringLiteral("paygpaymentsummary.txt"));
     EXPECT_TRUE(RenderPreparedPage(pages[0], 60).save(QDir::temp().filePath(QStringLiteral("paygpaymentsummary.png"))));
 }

@@ -840,21 +840,37 @@ bool StartsWithNoCase(const char* p, qsizetype n, std::string_view word)
     return true;
 }
 
-// Whether the text at p (n bytes left) holds a predefined entity or a character
-// reference after its "&".
-bool KnownReference(const char* p, qsizetype n)
+enum class TReference { Unknown, Known, RefusedCharacter };
+
+// What the text at p (n bytes left) holds after its "&": a predefined entity or a
+// character reference, or a reference to a character the reader refuses as text (what
+// is stored from an answer must read back).
+TReference ReadReference(const char* p, qsizetype n)
 {
     for (std::string_view name : {"lt;", "gt;", "amp;", "apos;", "quot;"})
         if (n >= qsizetype(name.size()) && std::string_view(p, name.size()) == name)
-            return true;
+            return TReference::Known;
     if (n < 1 || p[0] != '#')
-        return false;
+        return TReference::Unknown;
     const bool hex = n > 1 && p[1] == 'x';
     qsizetype i = hex ? 2 : 1;
     const qsizetype digits = i;
-    while (i < n && (std::isdigit(uchar(p[i])) || (hex && std::isxdigit(uchar(p[i])))))
-        ++i;
-    return i > digits && i < n && p[i] == ';';
+    char32_t value = 0;
+    for (; i < n; ++i) {
+        const uchar d = uchar(p[i]);
+        int digit = 0;
+        if (std::isdigit(d))
+            digit = d - '0';
+        else if (hex && std::isxdigit(d))
+            digit = std::tolower(d) - 'a' + 10;
+        else
+            break;
+        // Past the last code point the value stays there, so no digit count overflows it.
+        value = std::min<char32_t>(value * (hex ? 16 : 10) + char32_t(digit), 0x110000);
+    }
+    if (i == digits || i >= n || p[i] != ';')
+        return TReference::Unknown;
+    return IsXmlChar(value) ? TReference::Known : TReference::RefusedCharacter;
 }
 
 // Refuses what the reader never parses: too large, not UTF-8, characters XML does not
@@ -885,8 +901,12 @@ void Screen(const QByteArray& text)
                     inCData = true;
             } else if (b == ']' && inCData && std::string_view(at, std::min<qsizetype>(left, 3)) == "]]>") {
                 inCData = false;
-            } else if (b == '&' && !inCData && !KnownReference(at + 1, left - 1)) {
-                refused = true;
+            } else if (b == '&' && !inCData) {
+                const TReference reference = ReadReference(at + 1, left - 1);
+                if (reference == TReference::RefusedCharacter)
+                    throw invalidCharacter();
+                if (reference == TReference::Unknown)
+                    refused = true;
             }
             ++i;
             continue;

@@ -2,8 +2,11 @@
 // the save, rental worksheets of ten fields: 100 or 500 for a save, 200 or 2000 for an
 // open, that is 2,000 or 20,000 worksheet records, whose ratio shows how an open grows)
 // next to floors that do the same work bare:
-// - a save against writing the same bytes with the save's own steps (temporary file,
-//   sync, backup link and rename, rename, folder sync);
+// - a save against building the same return's bytes bare (the field store walked into
+//   its records, a data block of the same text written by pugixml from a document built
+//   beforehand, the image encrypted with AES-256 through OpenSSL's EVP) and writing them
+//   with the save's own steps (temporary file, sync, backup link and rename, rename,
+//   folder sync);
 // - an open against reading the same file, decrypting it and parsing its XML block.
 #include "core/BrevoHelper.h"
 #include "core/CryptoHelper.h"
@@ -24,6 +27,7 @@
 #include <QtCore/QTemporaryFile>
 #include <QtCore/QtEndian>
 #include <benchmark/benchmark.h>
+#include <openssl/evp.h>
 
 #include <map>
 
@@ -92,25 +96,63 @@ void BM_SaveReturn(benchmark::State& state)
 }
 BENCHMARK(BM_SaveReturn)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
 
-// The floor of a save: the same bytes through the save's own steps.
+struct BlockWriter final : pugi::xml_writer {
+    QByteArray& Bytes;
+    explicit BlockWriter(QByteArray& bytes) : Bytes(bytes) {}
+    void write(const void* data, size_t size) override { Bytes.append(static_cast<const char*>(data), qsizetype(size)); }
+};
+
+void EncryptInPlace(QByteArray& image)
+{
+    static const unsigned char key[32] = {1, 2, 3};
+    static const unsigned char iv[16] = {4, 5, 6};
+    const int length = int(image.size());
+    image.resize(length + 16);
+    auto* bytes = reinterpret_cast<unsigned char*>(image.data());
+    EVP_CIPHER_CTX* context = EVP_CIPHER_CTX_new();
+    int written = 0;
+    int last = 0;
+    EVP_EncryptInit_ex(context, EVP_aes_256_cbc(), nullptr, key, iv);
+    EVP_EncryptUpdate(context, bytes, &written, bytes, length);
+    EVP_EncryptFinal_ex(context, bytes + written, &last);
+    EVP_CIPHER_CTX_free(context);
+    image.resize(written + last);
+}
+
+// The floor of a save: the same return's bytes built bare, then written with the save's
+// own durable steps.
 void BM_FloorSave(benchmark::State& state)
 {
     namespace fs = qarn::platform;
     Fixture& f = TheFixture(int(state.range(0)));
-    const QByteArray bytes = ReadWholeFile(f.path, MaxReturnFileBytes);
+    pugi::xml_document block;
+    {
+        const TBrevoHelper helper;
+        block.reset(helper.Document());
+    }
     const QString target = f.folder.path() + QStringLiteral("/FLOOR.TAX");
     const QString backup = f.folder.path() + QStringLiteral("/FLOOR.BAK");
     const QString linked = backup + QStringLiteral(".link00");
     {
         QFile first(target);
         first.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        first.write(bytes);
+        first.write(QByteArray(16, 'x'));
     }
+    qsizetype size = 0;
     for (auto _ : state) {
+        QByteArray image;
+        image.reserve(f.FileSize() + 64);
+        image.append(FileHeaderForYear(2015).toLatin1());
+        BlockWriter writer(image);
+        block.save(writer, "  ", pugi::format_indent, pugi::encoding_utf8);
+        AppendFieldRecords(image);
+        EncryptInPlace(image);
+        size = image.size();
+
         QTemporaryFile temp(target + QStringLiteral(".XXXXXX"));
         temp.open();
         temp.setAutoRemove(false);
-        temp.write(bytes);
+        temp.write(image);
         temp.flush();
         fs::SyncToDisk(int(temp.handle()));
         temp.close();
@@ -119,7 +161,8 @@ void BM_FloorSave(benchmark::State& state)
         fs::ReplaceFile(temp.fileName(), target);
         fs::SyncFolder(f.folder.path());
     }
-    state.SetBytesProcessed(state.iterations() * bytes.size());
+    state.SetBytesProcessed(state.iterations() * size);
+    state.counters["file_bytes"] = double(size);
 }
 BENCHMARK(BM_FloorSave)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
 

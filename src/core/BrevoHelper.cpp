@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <array>
-#include <sstream>
+#include <cstring>
 
 namespace BrevoHelperUnit {
 
@@ -77,7 +77,7 @@ constexpr const char* gridNames[] = {
 class NoServices final : public IBrevoServices {
 public:
     void LoadSnapshot() override {}
-    void SerializeObject(const TBrevoObject&, pugi::xml_document&) override {}
+    void SerializeObject(const TBrevoObject&, pugi::xml_node) override {}
     std::optional<bool> PassValidation() override { return std::nullopt; }
     void AddGridXMLNode(const QString&, pugi::xml_node) override {}
     void ReleaseSnapshot() override {}
@@ -86,55 +86,35 @@ public:
 NoServices noServices;
 IBrevoServices* installed = nullptr;
 
-bool IsTextNode(pugi::xml_node node)
-{
-    return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
-}
+qsizetype lastTextSize = 0;
 
-// An element whose children are all text.
-bool IsTextElement(pugi::xml_node node)
-{
-    if (node.type() != pugi::node_element || !node.first_child())
-        return false;
-    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
-        if (!IsTextNode(child))
-            return false;
-    return true;
-}
+struct ByteWriter final : pugi::xml_writer {
+    QByteArray& Bytes;
+    explicit ByteWriter(QByteArray& bytes) : Bytes(bytes) {}
+    void write(const void* data, size_t size) override { Bytes.append(static_cast<const char*>(data), qsizetype(size)); }
+};
 
-std::string ElementText(pugi::xml_node element)
+// Characters beyond ASCII in the UTF-8 text become character references; markup is only
+// our own ASCII names, so every such character stands in content (the writer escapes
+// "<" and ">" there).
+QByteArray AsciiContent(const QByteArray& utf8)
 {
-    std::string text;
-    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling())
-        text += child.value();
-    return text;
-}
-
-// Characters beyond ASCII in text content become character references; markup is left
-// as it is (the writer escapes "<" and ">" in content, so a "<" always opens markup).
-QString AsciiContent(const QString& text)
-{
-    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 128; }))
-        return text;
-    QString out;
-    out.reserve(text.size());
-    bool inMarkup = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == QLatin1Char('<'))
-            inMarkup = true;
-        else if (c == QLatin1Char('>'))
-            inMarkup = false;
-        if (inMarkup || c.unicode() < 128) {
-            out += c;
-            continue;
+    const auto wide = std::find_if(utf8.cbegin(), utf8.cend(), [](char c) { return uchar(c) >= 128; });
+    if (wide == utf8.cend())
+        return utf8;
+    const qsizetype start = wide - utf8.cbegin();
+    QByteArray out;
+    out.reserve(utf8.size() + utf8.size() / 16);
+    out.append(utf8.constData(), start);
+    const QString rest = QString::fromUtf8(utf8.constData() + start, utf8.size() - start);
+    for (const char32_t code : rest.toUcs4()) {
+        if (code < 128) {
+            out.append(char(code));
+        } else {
+            out.append("&#");
+            out.append(QByteArray::number(uint(code)));
+            out.append(';');
         }
-        char32_t code = c.unicode();
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            code = QChar::surrogateToUcs4(c, text.at(i + 1));
-            ++i;
-        }
-        out += QStringLiteral("&#%1;").arg(uint(code));
     }
     return out;
 }
@@ -202,10 +182,7 @@ void TBrevoHelper::LoadAllData()
     services.LoadSnapshot();
 
     pugi::xml_node brevoData = FBrevoDataXML.append_child("BrevoData");
-
-    pugi::xml_document taxData;
-    SerializeData(TaxDataObject, taxData);
-    CopyXMLNodes(taxData.document_element(), brevoData);
+    SerializeData(TaxDataObject, brevoData);
 
     FillTaxFileStatus(brevoData.append_child("TaxFileStatus"));
 
@@ -214,37 +191,29 @@ void TBrevoHelper::LoadAllData()
     FillOtherWorksheets(worksheets, WorksheetDataObject);
 
     for (const TBrevoObject* container : {&CGTWorksheetDataObject, &DepreciationWorksheetDataObject,
-                                          &GovtSuperCoContributionDataObject, &RentalPropertyScheduleObject}) {
-        pugi::xml_document document;
-        SerializeData(*container, document);
-        CopyXMLNodes(document.document_element(), brevoData);
-    }
+                                          &GovtSuperCoContributionDataObject, &RentalPropertyScheduleObject})
+        SerializeData(*container, brevoData);
+}
+
+QByteArray TBrevoHelper::SaveToAsciiBytes() const
+{
+    QByteArray utf8;
+    // Room for the last text of this size, so the text is not copied as it grows.
+    utf8.reserve(BrevoHelperUnit::lastTextSize + BrevoHelperUnit::lastTextSize / 8 + 4096);
+    BrevoHelperUnit::ByteWriter writer(utf8);
+    FBrevoDataXML.save(writer, "  ", pugi::format_indent, pugi::encoding_utf8);
+    BrevoHelperUnit::lastTextSize = utf8.size();
+    return BrevoHelperUnit::AsciiContent(utf8);
 }
 
 QString TBrevoHelper::SaveToXML() const
 {
-    std::ostringstream out;
-    FBrevoDataXML.save(out, "  ", pugi::format_indent, pugi::encoding_utf8);
-    const std::string text = out.str();
-    return BrevoHelperUnit::AsciiContent(QString::fromUtf8(text.data(), qsizetype(text.size())));
+    return QString::fromLatin1(SaveToAsciiBytes());
 }
 
-void TBrevoHelper::SerializeData(const TBrevoObject& object, pugi::xml_document& document)
+void TBrevoHelper::SerializeData(const TBrevoObject& object, pugi::xml_node parent)
 {
-    BrevoServices().SerializeObject(object, document);
-}
-
-void TBrevoHelper::CopyXMLNodes(pugi::xml_node source, pugi::xml_node target)
-{
-    for (pugi::xml_node child = source.first_child(); child; child = child.next_sibling()) {
-        if (child.type() != pugi::node_element)
-            continue;
-        pugi::xml_node copy = target.append_child(child.name());
-        if (BrevoHelperUnit::IsTextElement(child))
-            copy.text().set(BrevoHelperUnit::ElementText(child).c_str());
-        else if (child.first_child())
-            CopyXMLNodes(child, copy);
-    }
+    BrevoServices().SerializeObject(object, parent);
 }
 
 void TBrevoHelper::FillTaxFileStatus(pugi::xml_node node)
@@ -262,7 +231,12 @@ void TBrevoHelper::FillWorkSheetGridsXML(pugi::xml_node node)
 
 void TBrevoHelper::FillOtherWorksheets(pugi::xml_node node, const TBrevoObject& container)
 {
-    pugi::xml_document document;
-    SerializeData(container, document);
-    CopyXMLNodes(document.document_element().child(container.ClassName), node);
+    // The container's properties stand directly under node, without its own element.
+    SerializeData(container, node);
+    pugi::xml_node element = node.last_child();
+    if (!element || std::strcmp(element.name(), container.ClassName) != 0)
+        return;
+    while (pugi::xml_node child = element.first_child())
+        node.insert_move_before(child, element);
+    node.remove_child(element);
 }

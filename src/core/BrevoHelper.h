@@ -3,6 +3,7 @@
 // embedded in the return file on request. The program never reads it back.
 #pragma once
 
+#include <QtCore/QByteArray>
 #include <QtCore/QString>
 
 #include <pugixml.hpp>
@@ -43,10 +44,10 @@ public:
     virtual ~IBrevoServices() = default;
     // A fresh return snapshot filled from the field store; called first, once per document.
     virtual void LoadSnapshot() = 0;
-    // The serializer's document for the object (document element "QarnDataStore"
-    // holding one element named after the object's class); left empty when the object
-    // cannot be written.
-    virtual void SerializeObject(const TBrevoObject& object, pugi::xml_document& document) = 0;
+    // Appends the object's element (named after its class, one element per property)
+    // under parent, with elements and their texts only: no attributes, comments or text
+    // mixed with elements. Appends nothing when the object cannot be written.
+    virtual void SerializeObject(const TBrevoObject& object, pugi::xml_node parent) = 0;
     // The full validation (every pass): whether the error list is empty afterwards;
     // nothing when no validation is available.
     virtual std::optional<bool> PassValidation() = 0;
@@ -74,11 +75,11 @@ public:
     QString SaveToXML() const;
     const pugi::xml_document& Document() const { return FBrevoDataXML; }
 
-    static void SerializeData(const TBrevoObject& object, pugi::xml_document& document);
-    // The element children of source, recursively, under target; an element holding
-    // only text keeps its text. Attributes, comments and text mixed with elements are
-    // not copied.
-    static void CopyXMLNodes(pugi::xml_node source, pugi::xml_node target);
+    // The document as the return file's block holds it: ASCII bytes, in which characters
+    // beyond ASCII are character references.
+    QByteArray SaveToAsciiBytes() const;
+
+    static void SerializeData(const TBrevoObject& object, pugi::xml_node parent);
     void FillTaxFileStatus(pugi::xml_node node);
     void FillWorkSheetGridsXML(pugi::xml_node node);
     void FillOtherWorksheets(pugi::xml_node node, const TBrevoObject& container);

@@ -522,7 +522,7 @@ void TQarnFile::BuildImage(bool includeXMLBlock)
         bool built = false;
         try {
             TBrevoHelper helper;
-            text = helper.SaveToXML().toLatin1();
+            text = helper.SaveToAsciiBytes();
             built = text.size() <= std::numeric_limits<int32_t>::max() - ListTrailer;
         } catch (...) {
             built = false;
@@ -536,10 +536,16 @@ void TQarnFile::BuildImage(bool includeXMLBlock)
         }
     }
 
+    AppendFieldRecords(FImage);
+    LastImageSize = FImage.size();
+}
+
+void AppendFieldRecords(QByteArray& image)
+{
+    QarnFileUnit::TImageWriter out(image);
     for (int field = 1; field <= MaxFieldNumber; ++field)
         if (const TDataRecord* cell = FieldRecord(field))
-            WriteFieldRecord(out, field, *cell);
-    LastImageSize = FImage.size();
+            QarnFileUnit::WriteFieldRecord(out, field, *cell);
 }
 
 void TQarnFile::WriteEncrypted(const QByteArray& cipher)

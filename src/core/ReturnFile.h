@@ -97,6 +97,9 @@ QString FileHeaderForYear(int year);
 // with the dashes or the braces removed or the letters lowered as asked.
 QString GenerateGUID(bool noDashes, bool noBraces, bool lowerCase);
 
+// Appends every field's record as the return file holds them, in field order.
+void AppendFieldRecords(QByteArray& image);
+
 // Writes or reads one return file; made for one save or one open.
 class TQarnFile {
 public:

@@ -64,19 +64,16 @@ void TBrevoExport::LoadSnapshot()
     FTaxData->TakeFrom(*FData);
 }
 
-void TBrevoExport::SerializeObject(const TBrevoObject& object, pugi::xml_document& document)
+void TBrevoExport::SerializeObject(const TBrevoObject& object, pugi::xml_node parent)
 {
     if (!FData)
         return;
-    TXMLSerializer serializer;
     if (std::strcmp(object.ClassName, TaxDataObject.ClassName) == 0) {
-        serializer.SaveObject(FTaxData.get());
+        WriteObjectElements(parent, *FTaxData);
     } else {
         BrevoExportUnit::TSectionContainer container(object, *FData);
-        serializer.SaveObject(&container);
+        WriteObjectElements(parent, container);
     }
-    serializer.XMLSettings().SetWellFormated(true);
-    document = std::move(*serializer.GetXMLData());
 }
 
 std::optional<bool> TBrevoExport::PassValidation()

@@ -42,7 +42,7 @@ public:
     void LoadSnapshot() override;
     // The holder, or a container whose properties refer to the snapshot's sections of
     // the same names. Sections still without a table of their own are left out.
-    void SerializeObject(const TBrevoObject& object, pugi::xml_document& document) override;
+    void SerializeObject(const TBrevoObject& object, pugi::xml_node parent) override;
     std::optional<bool> PassValidation() override;
     void AddGridXMLNode(const QString& gridName, pugi::xml_node node) override;
     // Frees the holder, then the snapshot, then gives the scratch fields back.

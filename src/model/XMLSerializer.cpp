@@ -54,34 +54,39 @@ QString ValueText(TValueKind kind, const TQarnField& value)
     return QString();
 }
 
-void WriteValue(pugi::xml_node element, TValueKind kind, const TQarnField& value)
+// Bare: elements and texts only, as the return file's data block holds them.
+void WriteValue(pugi::xml_node element, TValueKind kind, const TQarnField& value, bool bare)
 {
-    element.append_attribute("type") = TypeName(kind);
-    element.append_attribute("IsNull") = value.IsNull() ? "true" : "false";
-    element.append_attribute("ZLTTag") = value.ZLTTag().toUtf8().constData();
+    if (!bare) {
+        element.append_attribute("type") = TypeName(kind);
+        element.append_attribute("IsNull") = value.IsNull() ? "true" : "false";
+        element.append_attribute("ZLTTag") = value.ZLTTag().toUtf8().constData();
+    }
     const QString text = ValueText(kind, value);
     if (!text.isEmpty())
         element.append_child(pugi::node_pcdata).set_value(text.toUtf8().constData());
 }
 
-void WriteObject(pugi::xml_node element, TQarnObject& object)
+void WriteObject(pugi::xml_node element, TQarnObject& object, bool bare)
 {
     const int count = object.PublishedCount();
     for (int i = 0; i < count; ++i) {
         const TPublished property = object.Published(i);
         pugi::xml_node child = element.append_child(property.Name);
         if (property.Value)
-            WriteValue(child, property.Kind, *property.Value);
+            WriteValue(child, property.Kind, *property.Value, bare);
         else if (property.Object)
-            WriteObject(child, *property.Object);
+            WriteObject(child, *property.Object, bare);
     }
     if (TQarnCollection* collection = object.AsCollection()) {
-        element.append_attribute("Collection") = "True";
-        element.append_attribute("Tag") = "0";
+        if (!bare) {
+            element.append_attribute("Collection") = "True";
+            element.append_attribute("Tag") = "0";
+        }
         const std::unique_ptr<TQarnSection> specimen = collection->CreateItem();
-        WriteObject(element.append_child("MetaData"), *specimen);
+        WriteObject(element.append_child("MetaData"), *specimen, bare);
         for (int i = 0; i < collection->Count(); ++i)
-            WriteObject(element.append_child("Record"), *collection->Items(i));
+            WriteObject(element.append_child("Record"), *collection->Items(i), bare);
     }
 }
 
@@ -180,7 +185,14 @@ pugi::xml_node TXMLSerializer::SaveObject(TQarnObject* instance, const QString& 
         while (parent.first_child())
             parent.remove_child(parent.first_child());
     pugi::xml_node element = parent.append_child(instance->ClassName().toUtf8().constData());
-    XMLSerializerUnit::WriteObject(element, *instance);
+    XMLSerializerUnit::WriteObject(element, *instance, false);
+    return element;
+}
+
+pugi::xml_node WriteObjectElements(pugi::xml_node parent, TQarnObject& instance)
+{
+    pugi::xml_node element = parent.append_child(instance.ClassName().toUtf8().constData());
+    XMLSerializerUnit::WriteObject(element, instance, true);
     return element;
 }
 

@@ -68,5 +68,9 @@ private:
     std::shared_ptr<pugi::xml_document> FDocument;
 };
 
+// The object as the last child of parent with elements and texts only (no attributes),
+// as the data block of a return file holds it; raises as SaveObject does.
+pugi::xml_node WriteObjectElements(pugi::xml_node parent, TQarnObject& instance);
+
 // Any data-store document as bytes (see SaveToBytes); indent for a readable layout.
 QByteArray XMLDocumentToBytes(const pugi::xml_document& document, bool indent);

@@ -9,8 +9,7 @@
 
 namespace BrevoHelperTestUnit {
 
-// Writes every object as the serializer would, with the extras the copy must drop: an
-// attribute, a comment and text mixed with elements.
+// Writes every object as the model does: its element, one element per property.
 class FakeServices final : public IBrevoServices {
 public:
     QStringList calls;
@@ -19,19 +18,14 @@ public:
     const char* amount = "12.50";
 
     void LoadSnapshot() override { calls << "load"; }
-    void SerializeObject(const TBrevoObject& object, pugi::xml_document& document) override
+    void SerializeObject(const TBrevoObject& object, pugi::xml_node parent) override
     {
         calls << QString("serialize %1").arg(object.ClassName);
-        pugi::xml_node element = document.append_child("QarnDataStore").append_child(object.ClassName);
-        element.append_attribute("Version") = "3";
-        element.append_child(pugi::node_comment).set_value("written by the fake");
+        pugi::xml_node element = parent.append_child(object.ClassName);
         for (const TBrevoProperty& property : object.Properties) {
             pugi::xml_node child = element.append_child(property.Name);
-            child.append_attribute("Collection") = property.ClassName;
             child.append_child("MetaData");
-            pugi::xml_node mixed = child.append_child("Record");
-            mixed.append_child(pugi::node_pcdata).set_value("stray text");
-            mixed.append_child("Amount").text().set(amount);
+            child.append_child("Record").append_child("Amount").text().set(amount);
         }
     }
     std::optional<bool> PassValidation() override
@@ -105,12 +99,7 @@ TEST(BrevoHelper, DocumentHasEveryPartInOrder)
         EXPECT_EQ(ChildNames(brevo.child("TGovtSuperCoContributionData")), QStringList({"SuperCoContributionALL"}));
         EXPECT_EQ(ChildNames(brevo.child("TRentalPropertySchedule")), QStringList({"RentalProperty"}));
 
-        // No attribute, comment or stray text survives the copy; text elements keep their text.
         const QString text = helper.SaveToXML();
-        EXPECT_FALSE(text.contains("Collection=")) << text.toStdString();
-        EXPECT_FALSE(text.contains("Version=")) << text.toStdString();
-        EXPECT_FALSE(text.contains("written by the fake"));
-        EXPECT_FALSE(text.contains("stray text"));
         EXPECT_TRUE(text.contains("<Record>\n        <Amount>12.50</Amount>\n      </Record>")) << text.toStdString();
     }
     EXPECT_EQ(services.calls.first(), "load");

@@ -207,7 +207,7 @@ public:
         if (failOnLoad)
             throw std::runtime_error("snapshot failed");
     }
-    void SerializeObject(const TBrevoObject&, pugi::xml_document&) override {}
+    void SerializeObject(const TBrevoObject&, pugi::xml_node) override {}
     std::optional<bool> PassValidation() override { return valid; }
     void AddGridXMLNode(const QString&, pugi::xml_node) override {}
     void ReleaseSnapshot() override {}

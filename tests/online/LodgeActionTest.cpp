@@ -233,6 +233,51 @@ TEST_F(LodgeActionTest, TokenFailuresSendNothing)
     EXPECT_TRUE(GetFieldStr(1479).isEmpty());
 }
 
+// The service's information is shown straight after GetToken, before its code and token
+// are judged; an answer that cannot be lodged with never ends without a word.
+TEST_F(LodgeActionTest, TokenInformationComesFirstAndNoTokenIsNeverSilent)
+{
+    using K = TElementOverride::TKind;
+    const TElementOverride noToken{K::Remove, "X42003", {}};
+    const TElementOverride noKey{K::Remove, "X42004", {}};
+    const struct {
+        const char* Name;
+        QList<TElementOverride> Answer;
+        QStringList Boxes; // in order, each answered OK
+    } cases[] = {
+        {"closed, no token", {{K::Set, "X02004", "Information Stop|Lodgment is closed today."}, noToken},
+         {"Lodgment is closed today."}},
+        {"stop with a code", {{K::Set, "X02004", "Information Stop|Closed."}, {K::Set, "X02002", "5041"},
+                              {K::Set, "X02003", "Try again tomorrow"}},
+         {"Closed."}},
+        {"continue with a code", {{K::Set, "X02004", "Information Continue|Note this."}, {K::Set, "X02002", "5041"},
+                                  {K::Set, "X02003", "Try again tomorrow"}},
+         {"Note this.", "Try again tomorrow"}},
+        {"no token", {noToken}, {"1030: A problem"}},
+        {"no key", {noKey}, {"1030: A problem"}},
+        {"continue, no token", {{K::Set, "X02004", "Information Continue|Note this."}, noToken},
+         {"Note this.", "1030: A problem"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Agency->Reset();
+        Dialogs().Reset();
+        Shown.clear();
+        OwnButtons.clear();
+        for (qsizetype i = 0; i < c.Boxes.size(); ++i)
+            Dialogs().Answer(mrOk);
+        Agency->Enqueue(TAgencyOperation::GetToken, TScriptedAnswer::Default(c.Answer));
+        Run(PasswordLodgePage);
+        ASSERT_EQ(Dialogs().Shown().size(), c.Boxes.size());
+        for (qsizetype i = 0; i < c.Boxes.size(); ++i)
+            EXPECT_TRUE(Dialogs().Shown().at(i).text.contains(c.Boxes.at(i))) << Dialogs().Shown().at(i).text.toStdString();
+        EXPECT_TRUE(Agency->Requests(TAgencyOperation::Lodge).isEmpty());
+        EXPECT_TRUE(Shown.isEmpty());
+        EXPECT_EQ(OwnButtons, QList<bool>{true});
+        EXPECT_EQ(Buttons.last(), true);
+    }
+}
+
 TEST_F(LodgeActionTest, AFailedSaveKeepsTheReceiptForALaterSave)
 {
     CurrentFileName = Folder.filePath("missing/lodge.tax");

@@ -116,6 +116,10 @@ void RunLodgeAction(const TLodgeScreen& screen)
             screen.FocusUserName();
         return;
     }
+    if (!screen.PasswordCorrect()) {
+        restoreOwn();
+        return;
+    }
 
     TInterviewHostHooks& host = InterviewHost();
     host.RefreshChildForm();
@@ -130,6 +134,7 @@ void RunLodgeAction(const TLodgeScreen& screen)
         InterviewHost().HideProgressBar();
         InterviewHost().SetButtonStates(true, true);
         if (Global::PageIndex() == startPage && screen.IsShown()) {
+            screen.KeepPassword();
             InterviewHost().RefreshChildForm();
             screen.SetOwnButtons(true);
         }

@@ -108,12 +108,12 @@ TEST_F(LodgmentOutcomeScreensTest, TheDeclarationNeedsASavedReturn)
 TEST_F(LodgmentOutcomeScreensTest, TheServiceMessageShowsAsText)
 {
     Visit(8217);
-    EXPECT_EQ(Lines("lblServiceMessage"), QStringList{QStringLiteral("<T1><.>")});
+    EXPECT_EQ(Lines("TextLbl4"), QStringList{QStringLiteral("<T1><.>")});
 
     SetFieldStr(1491, QStringLiteral("<C12;T4;H'x'>Lodgment refused"));
     Visit(8217);
     qarn::test::SaveScreenshot(&window, QStringLiteral("page_8217"));
-    EXPECT_TRUE(Drawn("lblServiceMessage").contains(QStringLiteral("<C12;T4;H'x'>Lodgment refused"))) << Drawn("lblServiceMessage").toStdString();
+    EXPECT_TRUE(Drawn("TextLbl4").contains(QStringLiteral("<C12;T4;H'x'>Lodgment refused"))) << Drawn("TextLbl4").toStdString();
     driver->Press(QStringLiteral("btnNext"));
     EXPECT_EQ(driver->Page(), 8213);
 }

@@ -228,10 +228,10 @@ TEST_F(LodgmentOutcomeScreensTest, FeedbackOpensTheAgencysPageThroughTheDesktop)
 {
     qarn::test::ProgramRecorder opener;
     Visit(8220);
-    EXPECT_EQ(FocusName(), QStringLiteral("btnFeedback"));
-    Named<QPushButton>("btnFeedback")->click();
+    EXPECT_EQ(FocusName(), QStringLiteral("Button1"));
+    Named<QPushButton>("Button1")->click();
     VisionImpairedActive = true;
-    Named<QPushButton>("btnFeedback")->click();
+    Named<QPushButton>("Button1")->click();
     const QList<QStringList> calls = opener.Calls();
     ASSERT_EQ(calls.size(), 2);
     EXPECT_TRUE(calls[0].last().startsWith(QStringLiteral("https://"))) << calls[0].join(' ').toStdString();

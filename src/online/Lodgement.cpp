@@ -127,14 +127,18 @@ bool ShowLodgeKeyExists() { return TQarnRegistry::ShowLodge(); }
 
 QString NewSessionKeyText() { return LodgementUnit::RandomKeyText(); }
 
+void LogLodgementStart() { LodgementUnit::Log(QStringLiteral("Lodgment process started")); }
+
 TLodgementResult RunLodgement(const QString& password, const TLodgementHooks& hooks)
 {
     using namespace LodgementUnit;
     TLodgementResult result;
 
     // 1.
-    Log(QStringLiteral("Lodgment process started"));
-    DeleteFiles(LodgmentYear, HelpDeskMode);
+    if (!hooks.Started) {
+        LogLodgementStart();
+        DeleteFiles(LodgmentYear, HelpDeskMode);
+    }
 
     // 2.
     if (!ValidPassword(password))

@@ -12,6 +12,7 @@
 #include "core/FieldStore.h"
 #include "core/InterviewHost.h"
 #include "core/InterviewPosition.h"
+#include "core/InterviewShortcuts.h"
 #include "core/ItemPredicates.h"
 #include "core/LogManager.h"
 #include "core/ReturnFile.h"
@@ -21,6 +22,7 @@
 
 #include "../support/ScriptedDialogs.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
 
@@ -96,6 +98,7 @@ protected:
             return VolunteerAnswers;
         };
         screen.ClearLeaveCheck = [this] { ++LeaveChecksCleared; };
+        screen.PasswordCorrect = [this] { return PasswordAccepted; };
         RunLodgeAction(screen);
     }
 
@@ -105,6 +108,7 @@ protected:
     QString Focus;
     bool Volunteer = false;
     bool VolunteerAnswers = true;
+    bool PasswordAccepted = true;
     int LeaveChecksCleared = 0;
 };
 
@@ -276,6 +280,34 @@ TEST_F(LodgeActionTest, TokenInformationComesFirstAndNoTokenIsNeverSilent)
         EXPECT_EQ(OwnButtons, QList<bool>{true});
         EXPECT_EQ(Buttons.last(), true);
     }
+}
+
+// The start is logged before the questions; the work files go after them, before the
+// password is checked.
+TEST_F(LodgeActionTest, WorkFilesGoAfterTheQuestionsBeforeThePasswordCheck)
+{
+    const QString workFile = QDir(LodgmentWorkDir()).filePath("LODGE.VX3");
+    const auto makeWorkFile = [&workFile] {
+        QFile file(workFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    };
+    SetFieldStr(1479, "700001");
+    SetFieldStr(1478, "Monday, 6 July 2015");
+    SetFieldStr(1490, "10:00:00 AM");
+    SetFieldStr(1453, "999999999");
+    makeWorkFile();
+    const qsizetype logged = ReadLog().size();
+    Dialogs().Answer(mrNo);
+    Run(PasswordLodgePage);
+    EXPECT_TRUE(ReadLog().mid(logged).contains("Lodgment process started"));
+    EXPECT_TRUE(QFile::exists(workFile));
+
+    ClearField(1453);
+    PasswordAccepted = false;
+    Run(PasswordLodgePage);
+    EXPECT_FALSE(QFile::exists(workFile));
+    EXPECT_TRUE(Agency->Requests().isEmpty());
+    EXPECT_EQ(OwnButtons, (QList<bool>{true, true}));
 }
 
 TEST_F(LodgeActionTest, AFailedSaveKeepsTheReceiptForALaterSave)

@@ -24,10 +24,7 @@ protected:
     void SetUp() override
     {
         LodgmentSessionTest::SetUp();
-        SetFieldStr(27, QStringLiteral("05/07/1980"));
-        SetFieldStr(576, QStringLiteral("Ann"));
-        SetFieldStr(7, QStringLiteral("Citizen"));
-        SetFieldStr(15, QStringLiteral("2600"));
+        SetLodgerDetails();
     }
 
     void Lodge(const QString& typed)

@@ -66,10 +66,7 @@ protected:
     void SetUp() override
     {
         ServiceSessionTest::SetUp();
-        SetFieldStr(27, QStringLiteral("05/07/1980"));
-        SetFieldStr(576, QStringLiteral("Ann"));
-        SetFieldStr(7, QStringLiteral("Citizen"));
-        SetFieldStr(15, QStringLiteral("2600"));
+        SetLodgerDetails();
         InterviewHost().ShowNewScreen = [this] { Shown << Global::PageIndex(); };
         InterviewHost().SetButtonStates = [this](bool next, bool back) { Buttons << (next && back); };
         CurrentFileName = Folder.filePath("lodge.tax");

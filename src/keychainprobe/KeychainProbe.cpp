@@ -5,6 +5,7 @@
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 
+#include <clocale>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -12,6 +13,9 @@
 #include <string>
 #include <system_error>
 #include <vector>
+
+#include <locale.h>
+#include <wctype.h>
 
 namespace KeychainProbeUnit {
 
@@ -123,14 +127,101 @@ std::string UserStoreFolder()
     return base + "/qarnCocoaAPI/certificates";
 }
 
-// Lower case of the ASCII letters; other bytes of the UTF-8 text stay as they are.
-std::string LowerCase(std::string text)
+// The C.UTF-8 locale's case tables: lower case by Unicode rules, as the program lower-cases
+// the issuer it passes. Made once; null only where the C library has no such locale.
+locale_t Utf8Locale()
 {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
+    static const locale_t locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t(nullptr));
+    return locale;
+}
+
+// One code point of UTF-8 from text at position, which moves past it; -1 for a byte that
+// starts no well-formed sequence (position moves by one).
+long NextCodePoint(const std::string& text, size_t& position)
+{
+    const auto byte = [&text](size_t at) { return static_cast<unsigned char>(text[at]); };
+    const unsigned char lead = byte(position);
+    size_t length = 0;
+    long point = 0;
+    if (lead < 0x80) {
+        ++position;
+        return lead;
     }
-    return text;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        point = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        point = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        point = lead & 0x07;
+    } else {
+        ++position;
+        return -1;
+    }
+    if (position + length > text.size()) {
+        ++position;
+        return -1;
+    }
+    for (size_t i = 1; i < length; ++i) {
+        const unsigned char next = byte(position + i);
+        if ((next & 0xC0) != 0x80) {
+            ++position;
+            return -1;
+        }
+        point = (point << 6) | (next & 0x3F);
+    }
+    static const long smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (point < smallest[length] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) {
+        ++position;
+        return -1;
+    }
+    position += length;
+    return point;
+}
+
+void AppendUtf8(std::string& text, long point)
+{
+    if (point < 0x80) {
+        text += char(point);
+    } else if (point < 0x800) {
+        text += char(0xC0 | (point >> 6));
+        text += char(0x80 | (point & 0x3F));
+    } else if (point < 0x10000) {
+        text += char(0xE0 | (point >> 12));
+        text += char(0x80 | ((point >> 6) & 0x3F));
+        text += char(0x80 | (point & 0x3F));
+    } else {
+        text += char(0xF0 | (point >> 18));
+        text += char(0x80 | ((point >> 12) & 0x3F));
+        text += char(0x80 | ((point >> 6) & 0x3F));
+        text += char(0x80 | (point & 0x3F));
+    }
+}
+
+// The label in lower case by Unicode rules, so that a name with a capital outside ASCII
+// matches the issuer the program lower-cased. Bytes that are no UTF-8 stay as they are.
+std::string LowerCase(const std::string& text)
+{
+    const locale_t locale = Utf8Locale();
+    std::string lower;
+    lower.reserve(text.size());
+    size_t position = 0;
+    while (position < text.size()) {
+        const size_t start = position;
+        long point = NextCodePoint(text, position);
+        if (point < 0) {
+            lower += text[start];
+            continue;
+        }
+        if (point >= 'A' && point <= 'Z')
+            point += 'a' - 'A';
+        else if (point >= 0x80 && locale)
+            point = long(towlower_l(wint_t(point), locale));
+        AppendUtf8(lower, point);
+    }
+    return lower;
 }
 
 } // namespace KeychainProbeUnit

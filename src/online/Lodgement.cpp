@@ -127,14 +127,18 @@ bool ShowLodgeKeyExists() { return TQarnRegistry::ShowLodge(); }
 
 QString NewSessionKeyText() { return LodgementUnit::RandomKeyText(); }
 
+void LogLodgementStart() { LodgementUnit::Log(QStringLiteral("Lodgment process started")); }
+
 TLodgementResult RunLodgement(const QString& password, const TLodgementHooks& hooks)
 {
     using namespace LodgementUnit;
     TLodgementResult result;
 
     // 1.
-    Log(QStringLiteral("Lodgment process started"));
-    DeleteFiles(LodgmentYear, HelpDeskMode);
+    if (!hooks.Started) {
+        LogLodgementStart();
+        DeleteFiles(LodgmentYear, HelpDeskMode);
+    }
 
     // 2.
     if (!ValidPassword(password))
@@ -144,6 +148,13 @@ TLodgementResult RunLodgement(const QString& password, const TLodgementHooks& ho
     first->GetToken(password);
     CopyStatus(*first, result);
     result.ReceiptToken = first->ReceiptToken();
+    // The service's information comes first, whatever the code and the token say.
+    if (!Trim(first->InformationContinue()).isEmpty()) {
+        result.Stage = TLodgementStage::Information;
+        if (!hooks.ContinueAfterInformation(first->InformationContinue()))
+            return result;
+        result.Stage = TLodgementStage::GetToken;
+    }
     if (first->ErrorCode() != 0) {
         Log(ErrorText(QStringLiteral("GetToken error "), first->ErrorCode(), first->ErrorMessage()));
         result.ErrorShown = first->ErrorCode() == 8820;
@@ -152,17 +163,15 @@ TLodgementResult RunLodgement(const QString& password, const TLodgementHooks& ho
         }
         return result;
     }
+    Log(QStringLiteral("GetToken completed"));
     if (first->ReceiptToken().isEmpty() || first->PublicKey().isEmpty()) {
-        // The gate said no or the call failed: its box has been shown.
-        Log(ErrorText(QStringLiteral("GetToken error "), first->ErrorCode(), first->ErrorMessage()));
+        // Nothing to lodge with. A failed call has shown its box; an answer without them
+        // must not end the lodgment without a word.
+        Log(QStringLiteral("GetToken answered without a receipt token or key"));
+        if (!first->FailureReported())
+            ProcessServerError(GenericClientErrorCode, QString(), ProcessName, true);
         result.ErrorShown = true;
         return result;
-    }
-    Log(QStringLiteral("GetToken completed"));
-    if (!Trim(first->InformationContinue()).isEmpty()) {
-        result.Stage = TLodgementStage::Information;
-        if (!hooks.ContinueAfterInformation(first->InformationContinue()))
-            return result;
     }
 
     // 3. and 4.
@@ -221,7 +230,7 @@ TLodgementResult RunLodgement(const QString& password, const TLodgementHooks& ho
     result.Stage = TLodgementStage::Lodge;
     second->Lodge(input, password);
     CopyStatus(*second, result);
-    result.ErrorShown = !second->WebServiceError().isEmpty();
+    result.ErrorShown = second->FailureReported();
     if (second->ErrorCode() != 0) {
         Log(ErrorText(QStringLiteral("Lodgment error "), second->ErrorCode(), second->ErrorMessage()));
         // The tax file number and previous-lodgment pages have their own wording.

@@ -26,9 +26,15 @@ bool ShowLodgeKeyExists();
 // 40 random decimal digits from the system's random source; raises when none can be had.
 QString NewSessionKeyText();
 
+// The first line of every lodgment's log.
+void LogLodgementStart();
+
 // What the lodgment asks of the screens and the pre-fill sections; the defaults add
 // nothing and go on.
 struct TLodgementHooks {
+    // The caller has logged the start and deleted the work files already (the lodge pages
+    // do so before their own checks).
+    bool Started = false;
     std::function<QDateTime()> Now = [] { return QDateTime::currentDateTime(); };
     // The key text the lodged return is encrypted under; overwritten after use.
     std::function<QString()> SessionKeyText = [] { return NewSessionKeyText(); };

@@ -51,7 +51,8 @@ void TQarnLodgement::GetToken(const QString& password)
 {
     using namespace QarnLodgementUnit;
     QString address;
-    if (!GetLodgementSvc(address))
+    FFailureReported = !GetLodgementSvc(address);
+    if (FFailureReported)
         return;
     try {
         X41000 request;
@@ -68,6 +69,7 @@ void TQarnLodgement::GetToken(const QString& password)
         if (text == QLatin1String("Unable to store ASID"))
             FErrorCode = AsidNotStoredCode;
         HandleWebServiceError(address, ProcessName, text);
+        FFailureReported = true;
     }
 }
 
@@ -75,7 +77,8 @@ void TQarnLodgement::Lodge(const TLodgementInput& input, const QString& password
 {
     using namespace QarnLodgementUnit;
     QString address;
-    if (!GetLodgementSvc(address))
+    FFailureReported = !GetLodgementSvc(address);
+    if (FFailureReported)
         return;
     try {
         X43000 request;
@@ -114,6 +117,7 @@ void TQarnLodgement::Lodge(const TLodgementInput& input, const QString& password
         HandleResponseHeader(response);
     } catch (const std::exception& error) {
         FWebServiceError = HandleWebServiceError(address, ProcessName, ExceptionText(error));
+        FFailureReported = true;
     }
 }
 

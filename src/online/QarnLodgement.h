@@ -54,6 +54,9 @@ public:
     QString Time() const { return FTime; }
     // The text of the error box a failed Lodge call showed; empty when it returned.
     QString WebServiceError() const { return FWebServiceError; }
+    // The last call failed before an answer (no service address, or a transport failure)
+    // and has shown its own error box.
+    bool FailureReported() const { return FFailureReported; }
 
     QString Contents;   // the encrypted lodgment text, hex
     QString SessionKey; // the encrypted one-time key, hex
@@ -68,6 +71,7 @@ private:
     QString FDate;
     QString FTime;
     QString FWebServiceError;
+    bool FFailureReported = false;
 };
 
 // The key text with every "/" and blank removed.

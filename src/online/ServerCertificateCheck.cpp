@@ -25,6 +25,16 @@ QDate LocalDateOf(const ASN1_TIME* time)
     return utc.toLocalTime().date();
 }
 
+// Lower case code point by code point (Unicode's simple mapping), the rule the probe
+// library applies to the labels it compares with.
+QString IssuerLowerCase(const QString& issuer)
+{
+    QList<uint> points = issuer.toUcs4();
+    for (uint& point : points)
+        point = QChar::toLower(char32_t(point));
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(points.constData()), points.size());
+}
+
 } // namespace ServerCertificateCheckUnit
 
 void SetSessionConnectivityState(const TQarnConnectivityState& state)
@@ -48,7 +58,7 @@ std::optional<TQarnConnectivityState> SessionConnectivityState()
 bool DoesIssuerCertificateExist(const QString& storeName, const QString& issuer)
 {
     Q_UNUSED(storeName);
-    return func_DoesIssuerCertExistInRoot(issuer.toLower());
+    return func_DoesIssuerCertExistInRoot(ServerCertificateCheckUnit::IssuerLowerCase(issuer));
 }
 
 QString IssuerCommonName(x509_st* certificate)

@@ -29,6 +29,7 @@
 namespace LodgeActionUnit {
 
 const QString Caption = QStringLiteral("Qarn 2015");
+constexpr int LodgmentYear = 2015;
 const QString LodgmentProcess = QStringLiteral("security / lodgment");
 
 QString Flag(bool value) { return value ? QStringLiteral("1|") : QStringLiteral("0|"); }
@@ -98,6 +99,7 @@ void RunLodgeAction(const TLodgeScreen& screen)
             screen.SetOwnButtons(true);
     };
 
+    LogLodgementStart();
     if (FormLodged() &&
         qarnMessageDlg(QStringLiteral("This data file has already been lodged and can only be re-lodged if requested "
                                       "to do so by the KVO.\r\n\r\nHave you been requested to re-lodge this file by "
@@ -116,6 +118,11 @@ void RunLodgeAction(const TLodgeScreen& screen)
             screen.FocusUserName();
         return;
     }
+    DeleteFiles(LodgmentYear, HelpDeskMode);
+    if (!screen.PasswordCorrect()) {
+        restoreOwn();
+        return;
+    }
 
     TInterviewHostHooks& host = InterviewHost();
     host.RefreshChildForm();
@@ -130,6 +137,7 @@ void RunLodgeAction(const TLodgeScreen& screen)
         InterviewHost().HideProgressBar();
         InterviewHost().SetButtonStates(true, true);
         if (Global::PageIndex() == startPage && screen.IsShown()) {
+            screen.KeepPassword();
             InterviewHost().RefreshChildForm();
             screen.SetOwnButtons(true);
         }
@@ -137,6 +145,7 @@ void RunLodgeAction(const TLodgeScreen& screen)
 
     bool changed = false;
     TLodgementHooks hooks;
+    hooks.Started = true;
     hooks.ContinueAfterInformation = [](const QString& information) { return processInformation(information); };
     hooks.DownloadReport = [&changed] { return GetReportingInfo(changed); };
     hooks.ReportingFlags = [&changed] { return GetNewReportingData(changed); };

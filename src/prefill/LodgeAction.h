@@ -32,6 +32,12 @@ struct TLodgeScreen {
     std::function<bool(QString& volunteerId, QString& centreId)> AskVolunteerIds = [](QString&, QString&) {
         return false;
     };
+    // The page's own check of the password, after the questions; false (its message shown)
+    // ends the action.
+    std::function<bool()> PasswordCorrect = [] { return true; };
+    // At the end of a lodgment that reached the service, while the screen is still shown:
+    // page 8213 keeps the typed password in field 1482.
+    std::function<void()> KeepPassword = [] {};
     // The host's leave check, cleared before a page change that must not be refused.
     std::function<void()> ClearLeaveCheck = [] {};
 };

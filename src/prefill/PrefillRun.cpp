@@ -258,6 +258,7 @@ void RunPrefillRequest(const TPrefillRequestScreen& screen)
             client->SetMedicareOtherIRNs(GetFieldStr(3005));
             client->SetIsMedicarePrefilled(FieldChecked(3006));
             client->SetPIC(screen.Password);
+            Log(TLogMessageType::INFO, QStringLiteral("Prefilling (ITR data downloaded)"));
             host.IncreaseProgress(30);
             client->Prefill();
             host.IncreaseProgress(30);
@@ -266,7 +267,6 @@ void RunPrefillRequest(const TPrefillRequestScreen& screen)
                 processInformation(client->InformationContinue());
             if (!response)
                 return;
-            Log(TLogMessageType::INFO, QStringLiteral("Prefilling (ITR data downloaded)"));
             const int code = ServiceCode(*response);
             const QString message = response->GetText(QStringLiteral("X02003"));
             if (passwordScreen && code == 3052) {

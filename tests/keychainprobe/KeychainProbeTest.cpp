@@ -58,7 +58,7 @@ protected:
         Pki = QarnAgency::MakeTestPki(Folder.path() + "/pki");
         // The bundle: the root; the folder: a leaf and a root under a friendly name.
         Bundle = Folder.path() + "/bundle.pem";
-        WriteAll(Bundle, ReadAll(Pki.RootCertificate));
+        WriteAll(Bundle, ReadAll(Pki.RootCertificate) + ReadAll(Pki.AccentedRootCertificate));
         CertFolder = Folder.path() + "/certs";
         QDir().mkpath(CertFolder);
         WriteAll(CertFolder + "/leaf.pem", ReadAll(Pki.Leaf.Certificate));
@@ -84,6 +84,7 @@ TEST_F(KeychainProbeTest, RootStoreMatchesALowerCasedPartOfAnyLabel)
         {"root", 1},                    // one word
         {"localhost", 1},               // a certificate of the folder
         {"fiscal anchor g2", 1},        // a friendly name
+        {"\xC3\xA5land test root ca", 1}, // "\u00C5LAND ...": lower-cased by Unicode rules
         {"qarn test root ca g2", 0},    // in no label
         {"Qarn Test Root CA", 0},       // the text itself is not lower-cased
         {"wrong-host.example", 0},

@@ -61,6 +61,28 @@ TEST_F(OnlineAgencyTest, OnlyACertificateEveryCheckAcceptsGetsThrough)
     EXPECT_TRUE(old->startsWith(SslFailure)) << old->toStdString();
 }
 
+// The issuer's name holds a capital outside ASCII: the program and the probe library
+// lower-case it by the same rule, so the trusted root is found.
+TEST_F(OnlineAgencyTest, ARootWhoseNameHoldsANonAsciiCapitalIsFound)
+{
+    using namespace HttpsTransportTestUnit;
+    QFile bundle(Folder.path() + "/bundle.pem");
+    ASSERT_TRUE(bundle.open(QIODevice::WriteOnly));
+    for (const QString& root : {Pki.RootCertificate, Pki.AccentedRootCertificate}) {
+        QFile file(root);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        bundle.write(file.readAll());
+    }
+    bundle.close();
+    qputenv("SSL_CERT_FILE", bundle.fileName().toLocal8Bit());
+    EXPECT_TRUE(DoesIssuerCertificateExist("ROOT", QString::fromUtf8("\xC3\x85LAND Test Root CA")));
+    EXPECT_TRUE(DoesIssuerCertificateExist("ROOT", QString::fromUtf8("\xC3\xA5land test")));
+    EXPECT_FALSE(DoesIssuerCertificateExist("ROOT", QString::fromUtf8("aland test root ca")));
+    Agency->SetTls(QString::fromLatin1(TLocalAgency::MainListener), Pki.Tls(Pki.AccentedLeaf));
+    const auto error = PostError(ConnectivityUrl(), ConnectivityEnvelope(), ServiceNamespace() + "TestConnectivity");
+    EXPECT_FALSE(error) << error.value_or("").toStdString();
+}
+
 TEST_F(OnlineAgencyTest, AfterTheConnectivityTestOnlyThePinnedLeafIsAccepted)
 {
     using namespace HttpsTransportTestUnit;

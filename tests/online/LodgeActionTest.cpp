@@ -12,6 +12,7 @@
 #include "core/FieldStore.h"
 #include "core/InterviewHost.h"
 #include "core/InterviewPosition.h"
+#include "core/InterviewShortcuts.h"
 #include "core/ItemPredicates.h"
 #include "core/LogManager.h"
 #include "core/ReturnFile.h"
@@ -21,6 +22,7 @@
 
 #include "../support/ScriptedDialogs.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
 
@@ -64,10 +66,7 @@ protected:
     void SetUp() override
     {
         ServiceSessionTest::SetUp();
-        SetFieldStr(27, QStringLiteral("05/07/1980"));
-        SetFieldStr(576, QStringLiteral("Ann"));
-        SetFieldStr(7, QStringLiteral("Citizen"));
-        SetFieldStr(15, QStringLiteral("2600"));
+        SetLodgerDetails();
         InterviewHost().ShowNewScreen = [this] { Shown << Global::PageIndex(); };
         InterviewHost().SetButtonStates = [this](bool next, bool back) { Buttons << (next && back); };
         CurrentFileName = Folder.filePath("lodge.tax");
@@ -96,6 +95,7 @@ protected:
             return VolunteerAnswers;
         };
         screen.ClearLeaveCheck = [this] { ++LeaveChecksCleared; };
+        screen.PasswordCorrect = [this] { return PasswordAccepted; };
         RunLodgeAction(screen);
     }
 
@@ -105,6 +105,7 @@ protected:
     QString Focus;
     bool Volunteer = false;
     bool VolunteerAnswers = true;
+    bool PasswordAccepted = true;
     int LeaveChecksCleared = 0;
 };
 
@@ -231,6 +232,79 @@ TEST_F(LodgeActionTest, TokenFailuresSendNothing)
     EXPECT_TRUE(Agency->Requests(TAgencyOperation::Lodge).isEmpty());
     EXPECT_TRUE(Shown.isEmpty());
     EXPECT_TRUE(GetFieldStr(1479).isEmpty());
+}
+
+// The service's information is shown straight after GetToken, before its code and token
+// are judged; an answer that cannot be lodged with never ends without a word.
+TEST_F(LodgeActionTest, TokenInformationComesFirstAndNoTokenIsNeverSilent)
+{
+    using K = TElementOverride::TKind;
+    const TElementOverride noToken{K::Remove, "X42003", {}};
+    const TElementOverride noKey{K::Remove, "X42004", {}};
+    const struct {
+        const char* Name;
+        QList<TElementOverride> Answer;
+        QStringList Boxes; // in order, each answered OK
+    } cases[] = {
+        {"closed, no token", {{K::Set, "X02004", "Information Stop|Lodgment is closed today."}, noToken},
+         {"Lodgment is closed today."}},
+        {"stop with a code", {{K::Set, "X02004", "Information Stop|Closed."}, {K::Set, "X02002", "5041"},
+                              {K::Set, "X02003", "Try again tomorrow"}},
+         {"Closed."}},
+        {"continue with a code", {{K::Set, "X02004", "Information Continue|Note this."}, {K::Set, "X02002", "5041"},
+                                  {K::Set, "X02003", "Try again tomorrow"}},
+         {"Note this.", "Try again tomorrow"}},
+        {"no token", {noToken}, {"1030: A problem"}},
+        {"no key", {noKey}, {"1030: A problem"}},
+        {"continue, no token", {{K::Set, "X02004", "Information Continue|Note this."}, noToken},
+         {"Note this.", "1030: A problem"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Agency->Reset();
+        Dialogs().Reset();
+        Shown.clear();
+        OwnButtons.clear();
+        for (qsizetype i = 0; i < c.Boxes.size(); ++i)
+            Dialogs().Answer(mrOk);
+        Agency->Enqueue(TAgencyOperation::GetToken, TScriptedAnswer::Default(c.Answer));
+        Run(PasswordLodgePage);
+        ASSERT_EQ(Dialogs().Shown().size(), c.Boxes.size());
+        for (qsizetype i = 0; i < c.Boxes.size(); ++i)
+            EXPECT_TRUE(Dialogs().Shown().at(i).text.contains(c.Boxes.at(i))) << Dialogs().Shown().at(i).text.toStdString();
+        EXPECT_TRUE(Agency->Requests(TAgencyOperation::Lodge).isEmpty());
+        EXPECT_TRUE(Shown.isEmpty());
+        EXPECT_EQ(OwnButtons, QList<bool>{true});
+        EXPECT_EQ(Buttons.last(), true);
+    }
+}
+
+// The start is logged before the questions; the work files go after them, before the
+// password is checked.
+TEST_F(LodgeActionTest, WorkFilesGoAfterTheQuestionsBeforeThePasswordCheck)
+{
+    const QString workFile = QDir(LodgmentWorkDir()).filePath("LODGE.VX3");
+    const auto makeWorkFile = [&workFile] {
+        QFile file(workFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    };
+    SetFieldStr(1479, "700001");
+    SetFieldStr(1478, "Monday, 6 July 2015");
+    SetFieldStr(1490, "10:00:00 AM");
+    SetFieldStr(1453, "999999999");
+    makeWorkFile();
+    const qsizetype logged = ReadLog().size();
+    Dialogs().Answer(mrNo);
+    Run(PasswordLodgePage);
+    EXPECT_TRUE(ReadLog().mid(logged).contains("Lodgment process started"));
+    EXPECT_TRUE(QFile::exists(workFile));
+
+    ClearField(1453);
+    PasswordAccepted = false;
+    Run(PasswordLodgePage);
+    EXPECT_FALSE(QFile::exists(workFile));
+    EXPECT_TRUE(Agency->Requests().isEmpty());
+    EXPECT_EQ(OwnButtons, (QList<bool>{true, true}));
 }
 
 TEST_F(LodgeActionTest, AFailedSaveKeepsTheReceiptForALaterSave)

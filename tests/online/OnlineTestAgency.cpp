@@ -102,6 +102,14 @@ void OnlineAgencyTest::StartServiceSession()
     SetFieldStr(1, QStringLiteral("123456782"));
 }
 
+void SetLodgerDetails()
+{
+    SetFieldStr(27, QStringLiteral("05/07/1980"));
+    SetFieldStr(576, QStringLiteral("Ann"));
+    SetFieldStr(7, QStringLiteral("Citizen"));
+    SetFieldStr(15, QStringLiteral("2600"));
+}
+
 void ServiceSessionTest::SetUp()
 {
     OnlineAgencyTest::SetUp();

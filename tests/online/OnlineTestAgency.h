@@ -56,6 +56,9 @@ protected:
     std::unique_ptr<qarn::test::TScopedPinKey> PinKey;
 };
 
+// The lodger's details a lodgment sends: date of birth, given and family name, postcode.
+void SetLodgerDetails();
+
 // A test of one service client: the agency and the client's surroundings.
 class ServiceSessionTest : public OnlineAgencyTest {
 protected:

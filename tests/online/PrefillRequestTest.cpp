@@ -171,6 +171,8 @@ TEST_F(PrefillRequestTest, AStoppedAgencyChangesNothing)
     EXPECT_EQ(LoadPrefillDataFromFieldsArray(), nullptr);
     EXPECT_EQ(Dialogs().Shown().size(), 1);
     EXPECT_EQ(OwnButtons, (QList<bool>{false, true}));
+    // The download line is written before the request goes out.
+    EXPECT_TRUE(ReadLog().contains("INFO|PREFILLING|Prefilling (ITR data downloaded)"));
 }
 
 TEST_F(PrefillRequestTest, ASummaryWithoutAMandatoryMemberIsADataIntegrityError)

@@ -18,6 +18,7 @@
 #include "screens/common/QuestionScreen.h"
 #include "shell/InterviewForm.h"
 #include "shell/ScreenClasses.h"
+#include "shell/ScreenRegistry.h"
 #include "../support/Screenshot.h"
 #include "../support/ScriptedDialogs.h"
 #include "../support/HeldTimers.h"
@@ -408,5 +409,23 @@ TEST_F(AlertsScreensTest, PagesAfterAChange)
         driver->Show(395);
         driver->Press(QLatin1String(button));
         EXPECT_EQ(driver->Page(), page);
+    }
+}
+
+// The two sign-in pages of the alerts section carry their titles as banners.
+TEST_F(AlertsScreensTest, SignInPagesAreTitled)
+{
+    ScreenFixtureUnit::LoadDefinition();
+    const struct {
+        int Page;
+        const char* Banner;
+    } cases[] = {
+        {392, "Use your Qarn password to access the alerts service"},
+        {343, "Use your myGov details to access the alerts service"},
+    };
+    for (const auto& c : cases) {
+        const TScreenItem* item = TScreenItem::FindByPageIndex(c.Page);
+        ASSERT_NE(item, nullptr) << c.Page;
+        EXPECT_EQ(item->BannerText(), QString::fromLatin1(c.Banner)) << c.Page;
     }
 }

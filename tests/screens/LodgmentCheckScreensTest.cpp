@@ -303,6 +303,7 @@ TEST_F(LodgmentCheckScreensTest, EndPagesLeadToTheEstimate)
 TEST_F(LodgmentCheckScreensTest, TheContributionEstimateFollowsEveryKey)
 {
     Visit(8104);
+    EXPECT_TRUE(host->btnHelp->isVisible());
     auto* edit = Named<TTaxEdit>("edtConcssionalContributions");
     auto* label = Named<TTextLbl>("lblLISCEstimate");
     const auto shown = [label] { return label->GetPlainText().trimmed(); };
@@ -362,6 +363,7 @@ TEST_F(LodgmentCheckScreensTest, RepayableAmountsRouteOnNext)
         ClearFields({3022, 3023, 3024}, false);
     }
     Visit(7902);
+    EXPECT_TRUE(host->btnHelp->isVisible());
     qarn::test::SaveScreenshot(&window, QStringLiteral("page_7902"));
     EXPECT_FALSE(Named<TTextLbl>("AttentionTextLblK")->isVisible());
 }

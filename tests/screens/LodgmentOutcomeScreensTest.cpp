@@ -108,12 +108,12 @@ TEST_F(LodgmentOutcomeScreensTest, TheDeclarationNeedsASavedReturn)
 TEST_F(LodgmentOutcomeScreensTest, TheServiceMessageShowsAsText)
 {
     Visit(8217);
-    EXPECT_EQ(Lines("lblServiceMessage"), QStringList{QStringLiteral("<T1><.>")});
+    EXPECT_EQ(Lines("TextLbl4"), QStringList{QStringLiteral("<T1><.>")});
 
     SetFieldStr(1491, QStringLiteral("<C12;T4;H'x'>Lodgment refused"));
     Visit(8217);
     qarn::test::SaveScreenshot(&window, QStringLiteral("page_8217"));
-    EXPECT_TRUE(Drawn("lblServiceMessage").contains(QStringLiteral("<C12;T4;H'x'>Lodgment refused"))) << Drawn("lblServiceMessage").toStdString();
+    EXPECT_TRUE(Drawn("TextLbl4").contains(QStringLiteral("<C12;T4;H'x'>Lodgment refused"))) << Drawn("TextLbl4").toStdString();
     driver->Press(QStringLiteral("btnNext"));
     EXPECT_EQ(driver->Page(), 8213);
 }
@@ -228,10 +228,10 @@ TEST_F(LodgmentOutcomeScreensTest, FeedbackOpensTheAgencysPageThroughTheDesktop)
 {
     qarn::test::ProgramRecorder opener;
     Visit(8220);
-    EXPECT_EQ(FocusName(), QStringLiteral("btnFeedback"));
-    Named<QPushButton>("btnFeedback")->click();
+    EXPECT_EQ(FocusName(), QStringLiteral("Button1"));
+    Named<QPushButton>("Button1")->click();
     VisionImpairedActive = true;
-    Named<QPushButton>("btnFeedback")->click();
+    Named<QPushButton>("Button1")->click();
     const QList<QStringList> calls = opener.Calls();
     ASSERT_EQ(calls.size(), 2);
     EXPECT_TRUE(calls[0].last().startsWith(QStringLiteral("https://"))) << calls[0].join(' ').toStdString();

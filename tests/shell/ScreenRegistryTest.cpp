@@ -214,10 +214,10 @@ TEST_F(ScreenRegistryEdition, ButtonSetsOfTheEdition)
     for (const TScreenItem* item : AllScreens())
         ++sets[ButtonSet(*item)];
     EXPECT_EQ(sets, (std::map<QString, int>{
-                        {"Help, Back, Next", 298},
+                        {"Help, Back, Next", 300},
                         {"Help, Back, Yes, No", 127},
                         {"Help, Next", 64},
-                        {"Back, Next", 38},
+                        {"Back, Next", 36},
                         {"Help, Yes, No", 33},
                         {"Next", 19},
                         {"Yes, No", 10},

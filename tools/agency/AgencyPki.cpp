@@ -239,6 +239,16 @@ TTestPki MakeTestPki(const QString& folder)
     pki.SelfSigned =
         Save(folder, "self-signed", MakeCertificate(leafRecipe, leafKey.get(), nullptr, nullptr).get(), leafKey.get());
 
+    const Key accentedRootKey = NewCertificateKey();
+    const TCertRecipe accentedRootRecipe{
+        {{"O", "Qarn Test"}, {"CN", "\xC3\x85LAND Test Root CA"}}, nullptr, true, -86400, 3650L * 86400};
+    const Cert accentedRoot = MakeCertificate(accentedRootRecipe, accentedRootKey.get(), nullptr, nullptr);
+    pki.AccentedRootCertificate = folder + "/accented-root.pem";
+    WriteCertificates(pki.AccentedRootCertificate, {accentedRoot.get()});
+    pki.AccentedLeaf = Save(
+        folder, "accented-leaf",
+        MakeCertificate(leafRecipe, leafKey.get(), accentedRoot.get(), accentedRootKey.get()).get(), leafKey.get());
+
     const Key connectivityKey = NewRsaKey();
     pki.ConnectivityKey = folder + "/connectivity.key";
     pki.ConnectivityPublicKey = folder + "/connectivity-public.pem";

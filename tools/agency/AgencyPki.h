@@ -26,6 +26,10 @@ struct TTestPki {
     TPkiCertificate NoIssuerCn;  // issued by an intermediate whose name has no CN
     TPkiCertificate WrongHost;   // for "wrong-host.example" only
     TPkiCertificate SelfSigned;  // localhost, signed by its own key
+    // A second root whose name starts with a capital outside ASCII ("\u00C5LAND Test Root
+    // CA"), and a localhost certificate it issued.
+    QString AccentedRootCertificate;
+    TPkiCertificate AccentedLeaf;
     QString ConnectivityKey, ConnectivityPublicKey; // the X12001 signing pair (PEM)
     QString LodgementKey, LodgementPublicKey;       // the lodgment pair (PEM)
 

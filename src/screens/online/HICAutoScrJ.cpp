@@ -2,6 +2,7 @@
 #include "core/FieldCatalogue.h"
 #include "screens/common/QuestionScreen.h"
 #include "screens/online/HexPasswordKeys.h"
+#include "screens/online/ShownScreen.h"
 
 #include "prefill/PrefillRun.h"
 
@@ -113,9 +114,9 @@ public:
         TPrefillRequestScreen screen;
         screen.Page = PasswordPrefillPage;
         screen.Password = password;
-        screen.IsShown = [self] { return !self.isNull(); };
+        screen.IsShown = [self] { return IsShownScreen(self.data()); };
         screen.SetOwnButtons = [self](bool enabled) {
-            if (!self)
+            if (!IsShownScreen(self.data()))
                 return;
             self->Control<TTaxButton>("btnPrefill")->setEnabled(enabled);
             self->Control<TTaxButton>("btnNewPassword")->setEnabled(enabled);
@@ -123,11 +124,11 @@ public:
                 self->inThreadedProcess = false;
         };
         screen.FocusPassword = [self] {
-            if (self)
+            if (IsShownScreen(self.data()))
                 self->Control<TTaxEdit>("edtPIC")->setFocus(Qt::OtherFocusReason);
         };
         screen.FocusPrefillButton = [self] {
-            if (self)
+            if (IsShownScreen(self.data()))
                 self->Control<TTaxButton>("btnPrefill")->setFocus(Qt::OtherFocusReason);
         };
         RunPrefillRequest(screen);

@@ -4,6 +4,7 @@
 #include "screens/common/QuestionScreen.h"
 #include "screens/online/HexPasswordKeys.h"
 #include "screens/online/LodgeCommon.h"
+#include "screens/online/ShownScreen.h"
 
 #include "Morvik/TaxButton.h"
 #include "core/FieldStore.h"
@@ -106,21 +107,18 @@ public:
         SetOwnButtons(false);
         const QString password = PasswordEdit()->text();
         const QPointer<TLodgeScrJ> self(this);
-        if (!PasswordCorrect(password)) {
-            SetOwnButtons(true);
-            return;
-        }
         const TLodgeScreen lodge = LodgeScreenFor(
-            this, PasswordLodgePage, password, [this](bool enabled) { SetOwnButtons(enabled); }, [] {});
+            this, PasswordLodgePage, password, [this](bool enabled) { SetOwnButtons(enabled); }, [] {},
+            [this, password] { return PasswordCorrect(password); },
+            [this] { SetFieldStr(PasswordField, PasswordEdit()->text()); });
         try {
             DoCursorHandling([&lodge] { RunLodgeAction(lodge); });
         } catch (const std::exception& e) {
             WriteLog(TLogMessageType::ERROR, TLogFunctionalArea::LODGMENT, ExceptionText(e));
+            // Another page may be shown now; this screen then waits only to be freed.
+            if (IsShownScreen(self.data()))
+                SetOwnButtons(true);
         }
-        if (!self)
-            return;
-        SetFieldStr(PasswordField, PasswordEdit()->text());
-        SetOwnButtons(true);
     }
 
     void btnNewPasswordClick()

@@ -15,7 +15,7 @@ constexpr int PasswordLodgePage = 8213;
 const TControlDef Controls[] = {
     {.kind = TCtl::Text, .name = "TextLbl1", .text = "<AL>Your lodgment has been unsuccessful.<.>"},
     {.kind = TCtl::Text, .name = "TextLbl3", .text = "Error code:"},
-    {.kind = TCtl::Text, .name = "lblServiceMessage"},
+    {.kind = TCtl::Text, .name = "TextLbl4"},
     {.kind = TCtl::Text, .name = "lblNextStep"},
 };
 
@@ -36,7 +36,7 @@ public:
     // The service's text is shown as it is: markup in it never takes effect.
     void ChildFormCreate(QObject*)
     {
-        auto* label = Control<TTextLbl>("lblServiceMessage");
+        auto* label = Control<TTextLbl>("TextLbl4");
         label->FMSetText({QStringLiteral("<T1>") + TTextLbl::EscapeMarkup(GetFieldAll(LodgmentErrorMessageField)) +
                           QStringLiteral("<.>")});
     }

@@ -30,7 +30,7 @@ const TControlDef Controls[] = {
      .text = "Select <T1>Next<.> if you wish to review the tax estimate. Otherwise, close <@qarn>."},
     {.kind = TCtl::Text, .name = "AttnTextNonLodg", .box = tlkAttention},
     {.kind = TCtl::Text, .name = "TextLbl5", .text = "We welcome your comments.", .box = tlkAttention},
-    {.kind = TCtl::Button, .name = "btnFeedback", .text = "Provide Feedback"},
+    {.kind = TCtl::Button, .name = "Button1", .text = "Provide Feedback"},
 };
 
 QString Address(const char* setting, const char* fallback)
@@ -51,7 +51,7 @@ public:
              AgencyLink(Address("OnlineServicesAddress", "https://www.kvo.gov.au/online"),
                         QStringLiteral("online services")) +
              QStringLiteral(".")});
-        OnClick("btnFeedback", [] { FeedbackClick(); });
+        OnClick("Button1", [] { Button1Click(); });
     }
 
     void ChildFormShow(QObject*)
@@ -69,7 +69,7 @@ public:
     void AfterFormShow(QObject*)
     {
         using namespace LodgeScrQUnit;
-        Control<QWidget>("btnFeedback")->setFocus(Qt::OtherFocusReason);
+        Control<QWidget>("Button1")->setFocus(Qt::OtherFocusReason);
         if (!FieldChecked(AddressChanged))
             return;
         qarnMessageDlg(QStringLiteral("Moved address? Move your vote - change your enrolment address online at ") +
@@ -80,7 +80,7 @@ public:
 
     void ChildFormYesNoClick(QObject*) { SetTarget(LodgeScrQUnit::EstimatePage); }
 
-    static void FeedbackClick()
+    static void Button1Click()
     {
         using LodgeScrQUnit::Address;
         qarn::platform::OpenUrl(VisionImpairedActive ? Address("FeedbackVisionImpairedAddress", "https://www.kvo.gov.au/feedback/access")

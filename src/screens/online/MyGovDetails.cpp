@@ -1,6 +1,7 @@
 #include "screens/online/MyGovDetails.h"
 
 #include "screens/common/QuestionScreen.h"
+#include "screens/online/ShownScreen.h"
 
 #include "core/EmailChecks.h"
 
@@ -56,13 +57,13 @@ TMyGovSignInScreen MyGovSignInFor(TQuestionScreen* screen, int page, std::functi
     signIn.Page = page;
     signIn.UserName = MyGovDetailsUnit::UserEdit(*screen)->text();
     signIn.Password = MyGovDetailsUnit::PasswordEdit(*screen)->text();
-    signIn.IsShown = [self] { return !self.isNull(); };
+    signIn.IsShown = [self] { return IsShownScreen(self.data()); };
     signIn.SetOwnButtons = [self, setOwnButtons](bool enabled) {
-        if (self)
+        if (IsShownScreen(self.data()))
             setOwnButtons(enabled);
     };
     signIn.FocusUserName = [self] {
-        if (self)
+        if (IsShownScreen(self.data()))
             FocusMyGovUserName(*self);
     };
     return signIn;

@@ -4,6 +4,7 @@
 #include "screens/online/LodgeCommon.h"
 
 #include "screens/online/MyGovDetails.h"
+#include "screens/online/ShownScreen.h"
 
 #include "Morvik/TaxButton.h"
 #include "core/LogManager.h"
@@ -97,7 +98,7 @@ public:
             DoCursorHandling([&lodge] { RunLodgeAction(lodge); });
         };
         DoCursorHandling([&screen] { RunMyGovSignIn(screen); });
-        if (self)
+        if (IsShownScreen(self.data()))
             FocusMyGovUserName(*this);
     }
 

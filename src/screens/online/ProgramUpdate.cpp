@@ -4,6 +4,7 @@
 #include "screens/online/ProgramUpdate.h"
 
 #include "screens/common/QuestionScreen.h"
+#include "screens/online/ShownScreen.h"
 
 #include "Morvik/TaxButton.h"
 #include "Morvik/Textlbl.h"
@@ -369,7 +370,7 @@ private:
     // Only the shown page 50 takes the controller's reports; a left one is freed later.
     static bool Attached(const QPointer<TWebDownload_50>& screen)
     {
-        return screen && Host() && Host()->CurrentInterviewForm() == screen.data();
+        return IsShownScreen(screen.data());
     }
 
     QPlainTextEdit* memoStatus = nullptr;

@@ -2,6 +2,7 @@
 // current subscription is fetched.
 #include "core/FieldCatalogue.h"
 #include "screens/common/QuestionScreen.h"
+#include "screens/online/ShownScreen.h"
 #include "screens/online/AlertsSteps.h"
 #include "screens/online/HexPasswordKeys.h"
 
@@ -110,7 +111,7 @@ public:
         TAlertsStatusScreen screen;
         screen.Page = AlertsVerifyPage;
         screen.Password = PasswordEdit()->text();
-        screen.IsShown = [self] { return self && Host() && Host()->CurrentInterviewForm() == self.data(); };
+        screen.IsShown = [self] { return IsShownScreen(self.data()); };
         screen.FocusCheckButton = [self] {
             if (!self)
                 return;

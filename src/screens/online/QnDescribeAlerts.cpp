@@ -2,6 +2,7 @@
 // subscription. Yes checks the tax file number with the KVO and leads to the sign-in
 // that fits.
 #include "screens/common/QuestionScreen.h"
+#include "screens/online/ShownScreen.h"
 #include "screens/online/AlertsSteps.h"
 #include "screens/online/ConnectToInternet.h"
 
@@ -88,7 +89,7 @@ public:
     }
 
 private:
-    bool StillShown() const { return Host() && Host()->CurrentInterviewForm() == this; }
+    bool StillShown() const { return IsShownScreen(this); }
 };
 
 QARN_REGISTER_SCREEN(QnDescribeAlerts, TQDescribeAlerts, QARN_SCREEN_HANDLER(TQDescribeAlerts, FormShow),

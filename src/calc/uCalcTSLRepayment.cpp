@@ -3,6 +3,7 @@
 #include "calc/CalcFieldQueries.h"
 #include "calc/CalcMedicare.h"
 #include "calc/CalcStudyLoans.h"
+#include "core/CommonUtils.h"
 #include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 
@@ -29,7 +30,7 @@ double CalculateTSLRepayment()
         rate = double(HELPRepaymentRate(income)) / 10000;
     // The compulsory repayment goes to the HELP debt first.
     double repayment =
-        CalcFieldQueries::RoundDownToDecimal(2, income * rate) - GetFieldVal(HelpRepayableAmountField, false);
+        RoundDownToDecimal(2, income * rate) - GetFieldVal(HelpRepayableAmountField, false);
     if (repayment < 0)
         repayment = 0;
     const double loan = GetFieldVal(TradeSupportLoanRepayableAmountField, false);

@@ -3,9 +3,9 @@
 #include "calc/CalcFieldQueries.h"
 #include "calc/CalcMedicare.h"
 #include "calc/CalcStudyLoans.h"
-#include "core/CommonUtils.h"
 #include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 
 namespace uCalcTSLRepaymentUnit {
 
@@ -30,7 +30,8 @@ double CalculateTSLRepayment()
         rate = double(HELPRepaymentRate(income)) / 10000;
     // The compulsory repayment goes to the HELP debt first.
     double repayment =
-        RoundDownToDecimal(2, income * rate) - GetFieldVal(HelpRepayableAmountField, false);
+        MoneyMath::ProductToPlaces(income, rate, 2, MoneyMath::TRounding::RoundDown) -
+        GetFieldVal(HelpRepayableAmountField, false);
     if (repayment < 0)
         repayment = 0;
     const double loan = GetFieldVal(TradeSupportLoanRepayableAmountField, false);

@@ -46,6 +46,14 @@ QStringList DownloadedDividendRow(const QString& company)
             QStringLiteral("0"), QString()};
 }
 
+// A typed dividends row with the same amount unfranked, franked and as the credit.
+QStringList TypedDividendRow(const QString& company, const QString& amount)
+{
+    const QString na = QStringLiteral("N/A");
+    return {company, amount, amount, amount, QString(), QStringLiteral("N"), na, na, na, na, na,
+            QStringLiteral("2"), QString()};
+}
+
 // A typed PSI row: ABN, name, PSI, tax (8 cells).
 QStringList PsiRow(const QString& name, const QString& psi, const QString& tax)
 {
@@ -226,13 +234,10 @@ TEST_F(InvestmentIncomeScreensTest, CentsThatAddUpToADollarCountInTheWholeDollar
         EXPECT_EQ(GetFieldVal(73, true), c.total) << "after the totals";
     }
 
-    QarnGrid* grid = ShowGrid(1402, 508, "DividendsGrid", {});
-    const QStringList amounts = cases[0].amounts;
-    for (int row = 1; row <= amounts.size(); ++row) {
-        TypeCell(grid, 0, row, QStringLiteral("Company %1").arg(row));
-        for (int column = 1; column <= 3; ++column)
-            TypeCell(grid, column, row, amounts.at(row - 1));
-    }
+    QList<QStringList> dividends;
+    for (const QString& amount : cases[0].amounts)
+        dividends << TypedDividendRow("Company", amount);
+    ShowGrid(1402, 508, "DividendsGrid", dividends);
     driver->Press("btnNext");
     ASSERT_EQ(driver->Page(), 1403);
     for (const int field : {75, 76, 77})

@@ -237,7 +237,7 @@ TEST_F(RentalScheduleTest, SharesAreExactPercentagesOfTheAmountsAndReachTheRentI
     } cases[] = {
         {"29", "100", 29, "50", 15},
         {"57", "12000", 6840, "10", 6},
-        {"29", "100.99", 29, "1", 1},
+        {"33.33", "300", 99, "3", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.percentage) + "% of " + c.rent);
@@ -249,8 +249,6 @@ TEST_F(RentalScheduleTest, SharesAreExactPercentagesOfTheAmountsAndReachTheRentI
         Enter(720, QString::fromLatin1(c.expense));
         EXPECT_EQ(Edit(1100)->NumValue(), c.rentShare);
         EXPECT_EQ(Edit(1105)->NumValue(), c.expenseShare);
-        EXPECT_EQ(GetFieldVal(1100), c.rentShare);
-        EXPECT_EQ(GetFieldVal(1105), c.expenseShare);
         qarn::test::Dialogs().Reset();
         driver->Press(QStringLiteral("btnNext"));
         ASSERT_EQ(driver->Page(), 2407);

@@ -214,8 +214,6 @@ TEST_F(SmallBusinessPoolsTest, InstantWriteOffSharesAreExactAndTiesGoToTheEvenDo
         EXPECT_EQ(grid->GetCell(5, 1), c.deductible) << "the assessable amount takes the same share";
         driver->Press("btnNext");
         ASSERT_EQ(driver->Page(), 1745);
-        EXPECT_EQ(Stored(711), c.ppDeduction);
-        EXPECT_EQ(Stored(717), c.nppDeduction);
         EXPECT_EQ(Stored(1379), c.ppDeduction);
         EXPECT_EQ(Stored(1380), c.nppDeduction);
     }

@@ -8,6 +8,7 @@
 #include "QarnFramework/Common/StrProc.h"
 #include "core/FieldStore.h"
 #include "core/MessageDlg.h"
+#include "core/MoneyMath.h"
 #include "core/VariableManager.h"
 
 #include <QtGui/QKeyEvent>
@@ -334,9 +335,9 @@ void TTaxEdit::FormatText()
 {
     using namespace TaxEditUnit;
     if (IsRounded(FNumericType) && FDecimals > 0) {
-        const double whole = double(Trunc(FNumValue));
+        const double whole = double(MoneyMath::Trunc(FNumValue));
         const double scale = std::pow(10.0, FDecimals);
-        const double fraction = FUseRounding ? double(Round((FNumValue - whole) * scale)) / scale : 0.0;
+        const double fraction = FUseRounding ? double(MoneyMath::Round((FNumValue - whole) * scale)) / scale : 0.0;
         if (FNumValue > 0.005)
             FNumValue = whole + fraction;
     }

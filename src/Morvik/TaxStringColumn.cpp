@@ -7,6 +7,7 @@
 #include "QarnFramework/Common/StrProc.h"
 #include "core/FieldQueries.h"
 #include "core/MessageDlg.h"
+#include "core/MoneyMath.h"
 #include "core/VariableManager.h"
 
 #include <QtGui/QKeyEvent>
@@ -555,7 +556,7 @@ bool TTaxStringColumn::CheckAmount(QString& text, bool& valid, bool& clearCell, 
         const int separatorAt = Pos(separator, sumText);
         // Without decimals there is no point to make room for.
         const int wholeDigits = d > 0 ? m - d - 1 : m;
-        if (IntToStr(Round(sum)).size() > m || (d > 0 && separatorAt > m - d) ||
+        if (IntToStr(MoneyMath::Round(sum)).size() > m || (d > 0 && separatorAt > m - d) ||
             (separatorAt == 0 && sumText.size() > wholeDigits))
             return fail(QStringLiteral("Column total of '") + name + QStringLiteral("' \r") + digitsAllowed);
     }
@@ -624,7 +625,7 @@ QString TTaxStringColumn::FormatStrText(const QString& text) const
             const double scale = std::pow(10.0, fDecimals);
             const double scaled = fraction * scale;
             if (std::isfinite(scale) && std::isfinite(scaled))
-                value = whole + double(Round(scaled)) / scale;
+                value = whole + double(MoneyMath::Round(scaled)) / scale;
         }
         return TaxFormatRules::FixedNotation(value, fMaxLength > 0 ? fMaxLength : 15, fDecimals);
     }

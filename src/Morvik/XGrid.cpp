@@ -6,6 +6,7 @@
 #include "core/FieldStore.h"
 #include "core/LogManager.h"
 #include "core/MessageDlg.h"
+#include "core/MoneyMath.h"
 
 #include <QtCore/QAbstractTableModel>
 #include <QtCore/QHash>
@@ -834,7 +835,8 @@ double QarnGrid::GetColumnSum(int column) const
     if (!stringColumn || stringColumn->NoTotal())
         return 0;
     const QChar separator = FormatSettings().DecimalSeparator;
-    double sum = 0;
+    // Added in ten-thousandths: cents summed as binary fractions miss the whole dollar.
+    MoneyMath::TAmount sum = 0;
     bool zeroEntered = false;
     for (int row = 1; row <= fRowCount; ++row) {
         const QString text = GetCell(column, row);
@@ -857,11 +859,11 @@ double QarnGrid::GetColumnSum(int column) const
             zeroEntered = true;
             continue;
         }
-        sum += StrToFloatDef(number, 0);
+        sum += MoneyMath::ToAmount(StrToFloatDef(number, 0));
     }
     if (sum == 0 && zeroEntered)
         return EnteredZero;
-    return sum;
+    return MoneyMath::ToDouble(sum);
 }
 
 QString QarnGrid::GetColumnSumStr(int column) const

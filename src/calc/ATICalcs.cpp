@@ -4,6 +4,7 @@
 #include "calc/CalcFieldQueries.h"
 #include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 #include "core/ReturnPredicates.h"
 #include "core/WorksheetStore.h"
 
@@ -366,7 +367,7 @@ public:
     double ATIField(int field) const
     {
         double value = 0;
-        return Number(field, value) ? double(Round(value * 100)) / 100 : 0;
+        return Number(field, value) ? MoneyMath::ToPlaces(value, 2, MoneyMath::TRounding::Round) : 0;
     }
     TSwitchedState State(int startField, const QString& startEvent, const QString& endEvent, uint8_t formType) const
     {
@@ -443,7 +444,7 @@ private:
             } else if (e.Text == WentAbsent) {
                 WentAbsentOn.push_back(e.Date);
             } else if (double share = 0; e.Text == ChangeOfSharedCare && TryStrToFloat(e.Value, share)) {
-                CareChanges.push_back({e.Date, int(Round(share))});
+                CareChanges.push_back({e.Date, int(MoneyMath::Round(share))});
             }
             FEvents.push_back(std::move(e));
         }
@@ -461,7 +462,7 @@ int SharedCareOf(const TDependant& d, TDateTime day)
 {
     if (!d.HasCare)
         return -1;
-    int percentage = int(Round(d.InitialCare));
+    int percentage = int(MoneyMath::Round(d.InitialCare));
     TDateTime last = 0;
     bool applied = false;
     for (const TDependant::TCareChange& change : d.CareChanges) {
@@ -602,7 +603,7 @@ struct TClaimant {
             double split = 0;
             const QString& text = Text(*partners, i, 4, 3);
             if (!Blank(text) && TryStrToFloat(text, split))
-                Splits.push_back({span, int(Round(split))});
+                Splits.push_back({span, int(MoneyMath::Round(split))});
         });
         for (const TAbsence& a : Away.All)
             if (a.HasFrom && !a.HasTo && (!HasOpenAbsence || a.From < OpenAbsenceFrom)) {

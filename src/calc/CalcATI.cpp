@@ -6,6 +6,7 @@
 #include "QarnFramework/Common/TaxConstants.h"
 #include "calc/CalcFieldQueries.h"
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 
 #include <cmath>
 
@@ -26,7 +27,7 @@ double Positive(int field)
 double FringeBenefits(int field)
 {
     const double amount = V(field);
-    return amount >= FringeBenefitsMinimum ? double(Trunc(0.53 * amount)) : 0;
+    return amount >= FringeBenefitsMinimum ? double(MoneyMath::Product(0.53, amount, MoneyMath::TRounding::Trunc)) : 0;
 }
 
 bool SpouseEntered() { return !IsNULL(SpouseFamilyNameField); }
@@ -87,7 +88,7 @@ double CalculateSpouseATIForNetMedicalExpenses()
         return 0;
     // A spouse who died during the year counts at the annual rate of their part year.
     if (FieldChecked(1312))
-        return double(Trunc(CalculateSpouseFullYearATI() / (CalcATIUnit::SpouseDays() + 1) * 365));
+        return double(MoneyMath::Trunc(CalculateSpouseFullYearATI() / (CalcATIUnit::SpouseDays() + 1) * 365));
     if (FieldChecked(SpouseFullYearField) || CalcATIUnit::SpouseTo() == TaxYearEnd())
         return CalculateSpouseFullYearATI();
     return 0;

@@ -1,29 +1,8 @@
 #include "calc/CalcAmounts.h"
 
-#include "QarnFramework/Common/RunTime.h"
 #include "core/FieldStore.h"
 
-#include <cmath>
-
 namespace CalcAmounts {
-
-TAmount ToAmount(double x)
-{
-    // A trillion dollars: far beyond any return, well inside 64 bits of ten-thousandths.
-    constexpr double Limit = 1e12;
-    if (std::isnan(x))
-        return 0;
-    if (x >= Limit)
-        return TAmount(Limit) * Scale;
-    if (x <= -Limit)
-        return -TAmount(Limit) * Scale;
-    return Round(x * double(Scale));
-}
-
-double ToDouble(TAmount amount)
-{
-    return double(amount) / double(Scale);
-}
 
 TAmount Raw(int field)
 {
@@ -37,12 +16,12 @@ TAmount V(int field)
 
 TAmount CellAmount(const QString& text)
 {
-    return ToAmount(StrToFloatDef(text, 0));
+    return MoneyMath::TextAmount(text);
 }
 
 TAmount WholeDollars(TAmount amount)
 {
-    return amount / Scale * Scale;
+    return MoneyMath::WholeDollars(amount, MoneyMath::TRounding::Trunc);
 }
 
 void SetAmount(int field, TAmount amount)

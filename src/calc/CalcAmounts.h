@@ -3,6 +3,8 @@
 // Internal to the calculations.
 #pragma once
 
+#include "core/MoneyMath.h"
+
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
@@ -11,19 +13,17 @@
 
 namespace CalcAmounts {
 
-// Ten-thousandths of a dollar.
-using TAmount = int64_t;
+// Ten-thousandths of a dollar, the money arithmetic of the whole program.
+using MoneyMath::TAmount;
+using MoneyMath::Scale;
+using MoneyMath::ToAmount;
+using MoneyMath::ToDouble;
 
-constexpr TAmount Scale = 10000;
 // The entered-zero value 0.0011.
 constexpr TAmount EnteredZeroAmount = 11;
 // A value above 0.005 counts as entered (the field store's greater-than-zero test).
 constexpr TAmount HalfCent = 50;
 
-// Nearest ten-thousandth; not a number gives 0, amounts beyond a trillion dollars stop
-// there.
-TAmount ToAmount(double x);
-double ToDouble(TAmount amount);
 // The field read as stored.
 TAmount Raw(int field);
 // The field read with the entered zero (and any positive value below 0.005) as 0.

@@ -4,6 +4,7 @@
 #include "calc/Calculat.h"
 #include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 
 #include <algorithm>
 
@@ -40,7 +41,7 @@ int ProfessionalDivisor(int years)
 
 double WholePart(double x) { return double(TruncDouble(x)); }
 
-double TruncateToCents(double x) { return double(TruncDouble(x * 100)) / 100; }
+double TruncateToCents(double x) { return MoneyMath::ToPlaces(x, 2, MoneyMath::TRounding::Trunc); }
 
 double TaxOn(TTaxRoutine taxRoutine, double income)
 {

@@ -4,6 +4,7 @@
 #include "calc/CalcAmounts.h"
 #include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 
 #include <QtCore/QStringList>
 
@@ -134,7 +135,7 @@ void CalculateMedicalExpensesOffsetTotals()
         total += net;
     }
     // Whole dollars, halves to the even dollar.
-    const int64_t dollars = Round(A::ToDouble(total));
+    const int64_t dollars = MoneyMath::WholeDollars(total, MoneyMath::TRounding::Round) / MoneyMath::Scale;
     SetFieldVal(NetMedicalExpensesOffsetField, dollars < 0 ? 0.0 : double(dollars));
 }
 

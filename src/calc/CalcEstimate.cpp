@@ -18,10 +18,12 @@
 #include "calc/uCalcSCCIncomeTests.h"
 #include "calc/uCalcTSLRepayment.h"
 #include "calc/uCalcTempBudgetRepairLevy.h"
+#include "core/CommonUtils.h"
 #include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 #include "core/IncomeTestHelpers.h"
+#include "core/MoneyMath.h"
 #include "core/ReturnPredicates.h"
 #include "core/TaxpayerPredicates.h"
 #include "core/WorksheetStore.h"
@@ -55,7 +57,7 @@ double Raw(int field) { return GetFieldVal(field, false); }
 
 // A running total in ten-thousandths: the term is scaled and the new total rounded, so
 // that cent amounts add without drift.
-void AddTerm(TAmount& total, double term) { total = Round(double(total) + term * double(CalcAmounts::Scale)); }
+void AddTerm(TAmount& total, double term) { total += MoneyMath::ToAmount(term); }
 
 // The fields that are not null, each read with the entered zero as 0.
 TAmount SumOfNonNull(std::initializer_list<int> fields)
@@ -154,7 +156,7 @@ void SetTaxFreeThreshold()
     double threshold = 0;
     const double months = V(123);
     if (months != 0)
-        threshold = PartYearResidentCalc(int(Round(months)));
+        threshold = PartYearResidentCalc(int(MoneyMath::Round(months)));
     else if (ResidentFlag || NonResidentTaxedAsResident())
         threshold = FullTaxFreeThreshold;
     threshold = std::min(threshold, FullTaxFreeThreshold);
@@ -296,7 +298,7 @@ void EstimateTaxRet()
 
     EstimateMedicareStep();
     if (!IsNonResidentMinorEligibleIncomeNotExceedingThreshold1())
-        SetFieldVal(661, CalcFieldQueries::RoundDownToDecimal(2, TaxOnIncome));
+        SetFieldVal(661, RoundDownToDecimal(2, TaxOnIncome));
 
     SetFieldVal(662, MedicareLevy);
     SetFieldVal(666, MedicareLevySurcharge);

@@ -1,5 +1,6 @@
 #include "calc/CalcFieldQueries.h"
 
+#include "core/FieldQueries.h"
 #include "core/WorksheetStore.h"
 
 #include <cmath>
@@ -11,29 +12,9 @@ bool FieldDateNull(int field)
     return IsDateNull(GetFieldStr(field));
 }
 
-double RoundDownToDecimal(int places, double x)
-{
-    const double scale = std::pow(10.0, places);
-    return double(Trunc(x * scale + 0.000001)) / scale;
-}
-
 double ColumnSum(int kind, int field)
 {
-    const TWorksheetList* list = WorksheetList(kind);
-    if (!list)
-        return 0;
-    double sum = 0;
-    for (const TWorksheetRec& rec : *list) {
-        if (rec.Field != field)
-            continue;
-        const TDataType type = rec.Cell.DataType;
-        if (type != dtNumeric && type != dtCurrency && type != dtCurrencyCnt)
-            continue;
-        const double value = rec.Cell.Value();
-        if (value != EnteredZero)
-            sum += value;
-    }
-    return sum;
+    return GetWorksheetColumnSum(kind, field);
 }
 
 bool ColumnHasValue(int kind, int field)

@@ -16,9 +16,6 @@ constexpr double CalculatedZero = 0.0049;
 // The field's text is no date (blank, the empty mask or unreadable).
 bool FieldDateNull(int field);
 
-// RoundDown (x + 0.000001, truncated) of x x 10^places, divided by 10^places.
-double RoundDownToDecimal(int places, double x);
-
 // Sum of the field's numbers over every stored worksheet of the kind; a stored entered
 // zero counts 0; 0 when the kind has no records.
 double ColumnSum(int kind, int field);

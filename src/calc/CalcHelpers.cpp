@@ -7,12 +7,12 @@
 #include "core/FieldStore.h"
 #include "core/Folders.h"
 #include "core/MessageDlg.h"
+#include "core/MoneyMath.h"
 #include "core/WorksheetStore.h"
 
 #include <QtCore/QDir>
 
 #include <cmath>
-#include <limits>
 
 namespace CalcHelpersUnit {
 
@@ -27,25 +27,14 @@ constexpr int AnnuityWorksheetKind = 1675;
 template <size_t N>
 double SumSkippingZeroMarks(const int (&fields)[N])
 {
-    double sum = 0;
+    MoneyMath::TAmount sum = 0;
     for (int field : fields) {
         const double raw = GetFieldVal(field, false);
         if (raw == CalcFieldQueries::CalculatedZero || raw == EnteredZero)
             continue;
-        sum += GetFieldVal(field, true);
+        sum += MoneyMath::ToAmount(GetFieldVal(field, true));
     }
-    return sum;
-}
-
-int64_t NumericTrunc(double x)
-{
-    if (std::isnan(x))
-        return 0;
-    if (x >= 9.2e18)
-        return std::numeric_limits<int64_t>::max();
-    if (x <= -9.2e18)
-        return std::numeric_limits<int64_t>::min();
-    return Trunc(x);
+    return MoneyMath::ToDouble(sum);
 }
 
 // The last stored cell of the field in worksheet index + 1 of the annuity kind whose
@@ -67,15 +56,8 @@ const TDataRecord* AnnuityCell(int index, int field, TDataType kindA, TDataType 
 
 int64_t TruncDouble(double x)
 {
-    const QString text = FloatToStr(x);
-    // Very large and very small values are written with an exponent; their whole part
-    // is the numeric one (cutting "1.5E-6" at the "." would give 1).
-    if (!std::isfinite(x) || text.contains(QLatin1Char('E'), Qt::CaseInsensitive))
-        return CalcHelpersUnit::NumericTrunc(x);
-    const qsizetype dot = text.indexOf(QLatin1Char('.'));
-    bool ok = false;
-    const qlonglong whole = (dot < 0 ? text : text.left(dot)).toLongLong(&ok);
-    return ok ? int64_t(whole) : CalcHelpersUnit::NumericTrunc(x);
+    // The whole part of the value's decimal text: a sum a hair below a whole number is it.
+    return MoneyMath::Trunc(x);
 }
 
 double GetTotalIncome() { return CalcHelpersUnit::SumSkippingZeroMarks(CalcHelpersUnit::IncomeFields); }
@@ -114,11 +96,11 @@ int NumberOfDaysSpouseIsDependent()
 
 double GetSum(const QList<int>& fields, int count)
 {
-    double sum = 0;
+    MoneyMath::TAmount sum = 0;
     const int n = count < int(fields.size()) ? count : int(fields.size());
     for (int i = 0; i < n; ++i)
-        sum += GetFieldVal(fields.at(i), true);
-    return sum;
+        sum += MoneyMath::ToAmount(GetFieldVal(fields.at(i), true));
+    return MoneyMath::ToDouble(sum);
 }
 
 void RInc(double& value, double x) { value += x; }

@@ -7,6 +7,7 @@
 #include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 #include "core/ReviewLabels.h"
 #include "core/XMLInterfaceToGridConfig.h"
 
@@ -29,11 +30,7 @@ constexpr int ManagedFundScheduleField = 1563;
 
 double V(int field) { return GetFieldVal(field, true); }
 
-// Sums of cent amounts kept to the ten-thousandth, so that they compare and show exactly.
-double Amount4(double x)
-{
-    return std::isfinite(x) && std::fabs(x) < 1e14 ? double(Round(x * 10000)) / 10000 : x;
-}
+using MoneyMath::Amount4;
 
 // Within half a cent of the entered zero: a total made of entered zeros.
 bool NearEnteredZero(double x) { return std::fabs(x - EnteredZero) < 0.005; }

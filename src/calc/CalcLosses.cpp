@@ -3,6 +3,7 @@
 #include "QarnFramework/Common/RunTime.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 #include "core/XMLInterfaceToGridConfig.h"
 
 #include <algorithm>
@@ -10,7 +11,6 @@
 
 namespace CalcLossesUnit {
 
-constexpr int64_t Scale = 10000; // ten-thousandths of a dollar
 
 const QString PPColumnName = QStringLiteral("PPAmount");
 const QString NPPColumnName = QStringLiteral("NPPAmount");
@@ -27,21 +27,8 @@ double Get(TQarnGrid& grid, int row, const QString& column) { return Cell(grid, 
 
 void Set(TQarnGrid& grid, int row, const QString& column, double value) { Cell(grid, row, column).SetCurrency(value); }
 
-int64_t ToTenThousandths(double x) { return Round(x * Scale); }
-
-// A total to the nearest cent, halves to even, worked in ten-thousandths so that a
-// binary fraction cannot tip the half.
-double RoundToCents(double x)
-{
-    const int64_t units = ToTenThousandths(x);
-    const int64_t perCent = Scale / 100;
-    const int64_t magnitude = units < 0 ? -units : units;
-    int64_t cents = magnitude / perCent;
-    const int64_t twice = 2 * (magnitude % perCent);
-    if (twice > perCent || (twice == perCent && cents % 2 != 0))
-        ++cents;
-    return double(units < 0 ? -cents : cents) / 100;
-}
+// A total to the nearest cent, halves to even.
+double RoundToCents(double x) { return MoneyMath::ToPlaces(x, 2, MoneyMath::TRounding::Round); }
 
 double NotBelowZero(double x) { return x < 0 ? 0 : x; }
 
@@ -88,11 +75,11 @@ void CalculatePriorYearLosses(bool inputRowsUpToDate)
     const double forwardNPP = U::NotBelowZero(U::Get(*grid, LossRowCarriedForward, U::NPPColumnName));
     SetFieldVal(208, appliedPP);
     SetFieldVal(209, appliedNPP);
-    const int64_t totalPP = U::ToTenThousandths(appliedPP) + U::ToTenThousandths(forwardPP);
-    const int64_t totalNPP = U::ToTenThousandths(appliedNPP) + U::ToTenThousandths(forwardNPP);
-    SetFieldVal(2040, double(totalPP) / U::Scale);
-    SetFieldVal(2041, double(totalNPP) / U::Scale);
-    SetFieldVal(2042, double(totalPP + totalNPP) / U::Scale);
+    const MoneyMath::TAmount totalPP = MoneyMath::ToAmount(appliedPP) + MoneyMath::ToAmount(forwardPP);
+    const MoneyMath::TAmount totalNPP = MoneyMath::ToAmount(appliedNPP) + MoneyMath::ToAmount(forwardNPP);
+    SetFieldVal(2040, MoneyMath::ToDouble(totalPP));
+    SetFieldVal(2041, MoneyMath::ToDouble(totalNPP));
+    SetFieldVal(2042, MoneyMath::ToDouble(totalPP + totalNPP));
 }
 
 void AllocatePriorYearLosses(TQarnGrid& grid)

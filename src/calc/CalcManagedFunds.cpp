@@ -6,6 +6,7 @@
 #include "calc/CalcNeighbourHooks.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 #include "core/QarnField.h"
 #include "core/WorksheetStore.h"
 
@@ -33,13 +34,8 @@ const TFundTotal FundTotals[] = {
     {716, 1557}, {717, 1558}, {718, 1559}, {719, 1560}, {720, 1561},
 };
 
-// Sums of cent amounts kept to the ten-thousandth, so that they compare and show exactly.
-double Amount4(double x)
-{
-    return std::isfinite(x) && std::fabs(x) < 1e14 ? double(Round(x * 10000)) / 10000 : x;
-}
+using MoneyMath::Amount4;
 
-int64_t TenThousandths(double x) { return std::isfinite(x) && std::fabs(x) < 1e14 ? Round(x * 10000) : 0; }
 
 double FundSum(int field) { return Amount4(GetWorksheetColumnSum(ManagedFundWorksheetKind, field)); }
 
@@ -151,11 +147,11 @@ void CalculateTotalsForAdditionalInformationScheduleForManagedFunds()
                 continue;
             const QString& reason = rows->at(first + U::ReasonCell);
             if (reason.compare(cLegalDisability, Qt::CaseInsensitive) == 0) {
-                legalDisability += U::TenThousandths(amount);
-                all += U::TenThousandths(amount);
+                legalDisability += MoneyMath::ToAmount(amount);
+                all += MoneyMath::ToAmount(amount);
             } else if (reason.compare(cNonResidentBeneficiary, Qt::CaseInsensitive) == 0) {
-                nonResident += U::TenThousandths(amount);
-                all += U::TenThousandths(amount);
+                nonResident += MoneyMath::ToAmount(amount);
+                all += MoneyMath::ToAmount(amount);
             }
         }
     }

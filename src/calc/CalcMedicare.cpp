@@ -8,8 +8,10 @@
 #include "calc/Calculat.h"
 #include "calc/uCalcIncomeForSurcharge.h"
 #include "calc/uCalcMLS.h"
+#include "core/CommonUtils.h"
 #include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 
 double MedicareAdjustedIncome = 0;
 
@@ -30,7 +32,7 @@ const QString SpouseToYearEnd = QStringLiteral("30/06/2015");
 
 double V(int field) { return GetFieldVal(field, true); }
 
-double ToTenThousandth(double x) { return double(Round(x * 10000)) / 10000; }
+double ToTenThousandth(double x) { return MoneyMath::ToPlaces(x, 4, MoneyMath::TRounding::Round); }
 
 // Any fraction of a cent adds a cent; read from the 15-digit text so that float noise
 // (522.40000000000001) adds nothing.
@@ -58,14 +60,14 @@ double BasicMedicareLevy(double income, const TMedicareThresholds& thresholds)
 double ApplyMedicareExemptionDays(double levy)
 {
     namespace U = CalcMedicareUnit;
-    const double fullDays = double(Round(U::V(MedicareFullExemptionDaysField)));
-    const double halfDays = double(Round(U::V(116)));
+    const double fullDays = double(MoneyMath::Round(U::V(MedicareFullExemptionDaysField)));
+    const double halfDays = double(MoneyMath::Round(U::V(116)));
     const double fullPart = U::RoundUpToCents(fullDays * levy / DaysInIncomeYear);
     const double halfPart = U::RoundUpToCents(halfDays * levy / DaysInIncomeYear / 2);
     return U::NotBelowZero(levy - fullPart - halfPart);
 }
 
-int MedicareDependants() { return int(Round(CalcMedicareUnit::V(M1DependentChildrenField))); }
+int MedicareDependants() { return int(MoneyMath::Round(CalcMedicareUnit::V(M1DependentChildrenField))); }
 
 bool SpouseIncomeJoinsFamilyIncome()
 {
@@ -106,7 +108,7 @@ void CalculateMedicare()
         if (IsEligibleForM1ReductionOrExeption()) {
             const int dependants = MedicareDependants();
             const double familyThreshold = thresholds.FamilyBase + dependants * MedicareFamilyIncreasePerDependant;
-            const double ceiling = double(Trunc(familyThreshold * U::ReductionCeilingFactor));
+            const double ceiling = double(MoneyMath::Product(familyThreshold, U::ReductionCeilingFactor, MoneyMath::TRounding::Trunc));
             const double spouseIncome = U::V(SpouseTaxableIncomeField);
             double familyIncome = income;
             if (SpouseIncomeJoinsFamilyIncome())
@@ -144,21 +146,21 @@ void CalculateMedicare()
         if (income == 0) {
             levy = 0;
         } else {
-            const double rate = StrToFloat(MyReal2Str(20, 8, double(Round(levy)) / income));
-            levy = U::NotBelowZero(double(TruncDouble(MedicareAdjustedIncome * rate * 100)) / 100);
+            const double rate = StrToFloat(MyReal2Str(20, 8, double(MoneyMath::Round(levy)) / income));
+            levy = U::NotBelowZero(MoneyMath::ProductToPlaces(MedicareAdjustedIncome, rate, 2, MoneyMath::TRounding::Trunc));
         }
     }
     MedicareLevy = levy;
 
     const double withLumpSums = income + ZeroRateLumpSums;
-    const int daysNotLiable = FieldChecked(120) ? DaysInIncomeYear : int(Round(U::V(SurchargeDaysNotLiableField)));
+    const int daysNotLiable = FieldChecked(120) ? DaysInIncomeYear : int(MoneyMath::Round(U::V(SurchargeDaysNotLiableField)));
     if (ResidentFlag && daysNotLiable != DaysInIncomeYear) {
-        double base = withLumpSums > 0 ? double(Round(withLumpSums)) : 0;
-        base += double(Round(U::V(107) - ZeroRateLumpSums));
+        double base = withLumpSums > 0 ? double(MoneyMath::Round(withLumpSums)) : 0;
+        base += double(MoneyMath::Round(U::V(107) - ZeroRateLumpSums));
         if (U::V(126) >= U::FringeBenefitsMinimum)
             base += U::V(126);
-        base -= double(Round(exempt));
-        MedicareLevySurcharge = U::NotBelowZero(CalcFieldQueries::RoundDownToDecimal(2, CalculateMLSTotal(base)));
+        base -= double(MoneyMath::Round(exempt));
+        MedicareLevySurcharge = U::NotBelowZero(RoundDownToDecimal(2, CalculateMLSTotal(base)));
     }
 }
 
@@ -174,6 +176,5 @@ void EstimateMedicareStep()
         });
     }
     // To the nearest thousandth of a dollar, then down to whole cents.
-    const int64_t thousandths = Round(MedicareLevy * 1000);
-    MedicareLevy = double(thousandths / 10) / 100;
+    MedicareLevy = MoneyMath::ToPlaces(MoneyMath::ToPlaces(MedicareLevy, 3, MoneyMath::TRounding::Round), 2, MoneyMath::TRounding::Trunc);
 }

@@ -8,6 +8,7 @@
 #include "core/CommonUtils.h"
 #include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 
 #include <QtCore/QStringList>
 
@@ -60,28 +61,13 @@ QChar FieldChr(int field)
     return text.isEmpty() ? QLatin1Char(' ') : text.at(0);
 }
 
-int64_t ToTenThousandths(double x) { return Round(x * Scale); }
+int64_t ToTenThousandths(double x) { return MoneyMath::ToAmount(x); }
 
 // a / b (b > 0) to the nearest whole number, halves to even.
-int64_t DivideRounded(int64_t a, int64_t b)
-{
-    const bool negative = a < 0;
-    const int64_t n = negative ? -a : a;
-    int64_t q = n / b;
-    const int64_t r2 = 2 * (n % b);
-    if (r2 > b || (r2 == b && q % 2 != 0))
-        ++q;
-    return negative ? -q : q;
-}
+int64_t DivideRounded(int64_t a, int64_t b) { return MoneyMath::Divide(a, b, MoneyMath::TRounding::Round); }
 
-// a / b (b > 0) rounded up.
-int64_t DivideUp(int64_t a, int64_t b)
-{
-    int64_t q = a / b;
-    if (a % b != 0 && a > 0)
-        ++q;
-    return q;
-}
+// a / b (b > 0) rounded up: Round(x + 0.49) when there is a fraction.
+int64_t DivideUp(int64_t a, int64_t b) { return MoneyMath::Divide(a, b, MoneyMath::TRounding::RoundUp); }
 
 // Ten-thousandths rounded up to whole dollars, not below 0.
 double WholeDollarsUp(int64_t amount) { return amount <= 0 ? 0 : double(DivideUp(amount, Scale)); }
@@ -170,7 +156,7 @@ double CalculateSAPTO()
     double excess = rebateIncome - double(shadeOutAt);
     if (excess < 0)
         excess = 0;
-    const int64_t reduction = Trunc(U::SaptoTaperRate * excess + 0.000001);
+    const int64_t reduction = MoneyMath::Product(U::SaptoTaperRate, excess, MoneyMath::TRounding::RoundDown);
     return U::WholeDollarsUp(total - reduction * U::Scale);
 }
 
@@ -207,7 +193,7 @@ double CalculateLowIncomeTaxOffset()
         taxable - excepted <= U::MinorThreshold1 && taxable > TaxFreeThreshold) {
         const double tax = GetTaxOnTaxableIncome(taxable);
         const double cap =
-            double(TruncDouble((tax - tax / taxable * (taxable - GetFieldVal(ExceptedNetIncomeField, true))) * 100)) / 100;
+            MoneyMath::ToPlaces(tax - tax / taxable * (taxable - GetFieldVal(ExceptedNetIncomeField, true)), 2, MoneyMath::TRounding::Trunc);
         if (cap < offset)
             offset = cap;
     }

@@ -5,6 +5,7 @@
 #include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 
 namespace CalcStudyLoansUnit {
 
@@ -35,7 +36,7 @@ constexpr TRepaymentBand SFSSRepaymentBands[] = {
 
 constexpr double FringeBenefitsFrom = 3773;
 
-int64_t ToUnits(double x) { return Round(x * Scale); }
+int64_t ToUnits(double x) { return MoneyMath::ToAmount(x); }
 
 template <size_t N>
 int64_t RateOfBand(const TRepaymentBand (&bands)[N], int64_t income)
@@ -50,18 +51,11 @@ int64_t RateOfBand(const TRepaymentBand (&bands)[N], int64_t income)
 // a x b / Scale to the nearest whole unit, halves to even.
 int64_t MultiplyRate(int64_t amount, int64_t rate)
 {
-    const int64_t product = amount * rate;
-    const bool negative = product < 0;
-    const int64_t magnitude = negative ? -product : product;
-    int64_t quotient = magnitude / Scale;
-    const int64_t twice = 2 * (magnitude % Scale);
-    if (twice > Scale || (twice == Scale && quotient % 2 != 0))
-        ++quotient;
-    return negative ? -quotient : quotient;
+    return MoneyMath::Divide(MoneyMath::TWide(amount) * rate, Scale, MoneyMath::TRounding::Round);
 }
 
 // Down to whole cents (toward zero).
-int64_t TruncateToCents(int64_t units) { return units / 100 * 100; }
+int64_t TruncateToCents(int64_t units) { return MoneyMath::Divide(units, 100, MoneyMath::TRounding::Trunc) * 100; }
 
 double V(int field) { return GetFieldVal(field, true); }
 

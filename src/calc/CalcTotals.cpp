@@ -19,6 +19,7 @@
 #include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 #include "core/WorksheetStore.h"
 #include "core/XMLInterfaceToGridConfig.h"
 
@@ -111,7 +112,7 @@ void FixedCodes()
 // Excepted net income of a minor (121) and its code (122).
 void MinorsIncome()
 {
-    if (Trunc(ClientAge(TaxYearEnd())) >= 18)
+    if (MoneyMath::Trunc(ClientAge(TaxYearEnd())) >= 18)
         return;
     if (IsNULL(511) && IsNULL(512)) {
         if (FieldChecked(969)) {
@@ -335,7 +336,7 @@ void Deductions()
     CalculateSelfEducationExpensesDeductionTotals();
     // Rounded up to whole dollars by adding 0.49, halves to the even dollar.
     const TAmount workExpenses = A::V(562) + A::V(590) + A::V(591) + 4900;
-    Set(88, TAmount(Round(A::ToDouble(workExpenses))) * A::Scale);
+    Set(88, MoneyMath::WholeDollars(workExpenses, MoneyMath::TRounding::Round));
     ProcessWorksheet(ProjectPoolWorksheetKind);
     // The project pool's proceeds are other income: after the pool.
     Set(432, Sum({203, 205}));

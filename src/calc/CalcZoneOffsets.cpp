@@ -6,6 +6,7 @@
 #include "calc/uCalcDependencyTaxOffsets.h"
 #include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 
 #include <QtCore/QStringList>
 
@@ -24,7 +25,6 @@ using TZone = __int128;
 constexpr int64_t ZoneDays = 183;
 constexpr int64_t Units = 100000;
 constexpr TZone Denominator = TZone(Units) * ZoneDays;
-constexpr TZone RoundUpBias = TZone(49) * (Units / 100) * ZoneDays; // 0.49
 
 constexpr int DependantGrid = 492;
 constexpr int DependantGridCells = 7;
@@ -45,16 +45,7 @@ TZone FullRate(TZone rate) { return rate * ZoneDays; }
 TZone FromAmount(TAmount amount) { return TZone(amount) * 10 * ZoneDays; }
 
 // a / b (b > 0) to the nearest whole number, halves to even.
-TZone DivideRounded(TZone a, TZone b)
-{
-    const bool negative = a < 0;
-    const TZone n = negative ? -a : a;
-    TZone q = n / b;
-    const TZone r2 = 2 * (n % b);
-    if (r2 > b || (r2 == b && q % 2 != 0))
-        ++q;
-    return negative ? -q : q;
-}
+TZone DivideRounded(TZone a, TZone b) { return MoneyMath::Divide(a, b, MoneyMath::TRounding::Round); }
 
 // Rounding up as the offsets do it: a value with a fraction above its truncation
 // becomes Round(x + 0.49), halves to even; negative values and whole numbers stay.
@@ -62,7 +53,7 @@ TZone RoundUp(TZone x)
 {
     if (x <= 0 || x % Denominator == 0)
         return x;
-    return DivideRounded(x + RoundUpBias, Denominator) * Denominator;
+    return TZone(MoneyMath::Divide(x, Denominator, MoneyMath::TRounding::RoundUp)) * Denominator;
 }
 
 double ToDouble(TZone x) { return double(x) / double(Denominator); }
@@ -90,13 +81,13 @@ TAmount NotionalOffsets()
 // The sole-care amount in whole dollars.
 int64_t SoleCare()
 {
-    int64_t days = Trunc(GetFieldVal(SoleCareDaysField));
+    int64_t days = MoneyMath::Trunc(GetFieldVal(SoleCareDaysField));
     if (days > SoleCareFullYear)
         days = SoleCareFullYear;
     // In cents: the child's income must stay below days x 28.92 + 282.
     const int64_t limitCents = days * 2892 + 28200;
     int64_t amount = 0;
-    if (Trunc(GetFieldVal(SoleCareChildIncomeField)) * 100 < limitCents)
+    if (MoneyMath::Trunc(GetFieldVal(SoleCareChildIncomeField)) * 100 < limitCents)
         amount = days == SoleCareFullYear ? SoleCareMaximum : DivideRounded64(days * 44, 10);
     return std::min(amount, SoleCareMaximum);
 }

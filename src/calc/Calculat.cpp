@@ -5,8 +5,10 @@
 #include "calc/CalcFieldQueries.h"
 #include "calc/CalcHelpers.h"
 #include "calc/TaxCalcUnit.h"
+#include "core/CommonUtils.h"
 #include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 
 double TaxableIncomeToTax = 0;
 double TaxOnIncome = 0;
@@ -150,9 +152,9 @@ double GetTotalTaxPayable(bool residentFlag, bool minorFlag, double income)
 double GetTotalTaxPayableForNonResidentMinor(double income)
 {
     const double exceptedTax = GetNonResidentTaxOnIncome(false, CalculatUnit::ExceptedIncome());
-    const double comparer1 = CalcFieldQueries::RoundDownToDecimal(2, GetComparer1Value());
+    const double comparer1 = RoundDownToDecimal(2, GetComparer1Value());
     const double comparer2 =
-        CalcFieldQueries::RoundDownToDecimal(2, GetComparer2Value(income, CalculatUnit::EligibleIncome()));
+        RoundDownToDecimal(2, GetComparer2Value(income, CalculatUnit::EligibleIncome()));
     return exceptedTax + (comparer1 >= comparer2 ? comparer1 : comparer2);
 }
 
@@ -179,11 +181,11 @@ double GetComparer2Value(double income, double eligibleIncome)
 void TaxOnIncomeWithExemptForeignEmploymentIncome(const std::function<void(double adjustedIncome)>& medicareStep)
 {
     // The taxable income to the ten-thousandth, so that it comes back exactly.
-    const double taxable = double(Round(TaxableIncomeToTax * 10000)) / 10000;
+    const double taxable = MoneyMath::ToPlaces(TaxableIncomeToTax, 4, MoneyMath::TRounding::Round);
     const double exempt = GetFieldVal(191, true);
     TaxableIncomeToTax = taxable + exempt;
     CalculateTaxOnTaxableIncome();
-    const double tax = double(Trunc(TaxOnIncome));
+    const double tax = double(MoneyMath::Trunc(TaxOnIncome));
     const double total = taxable + exempt;
 
     // Deductions that relate to both kinds of income are shared between them.
@@ -191,11 +193,11 @@ void TaxOnIncomeWithExemptForeignEmploymentIncome(const std::function<void(doubl
     double adjusted = taxable;
     if (deductions + total > 0)
         adjusted = deductions + taxable -
-                   double(Round(deductions * (deductions + taxable) / (deductions + total)));
+                   double(MoneyMath::Round(deductions * (deductions + taxable) / (deductions + total)));
 
     double rate = total > 0 ? tax / total : tax;
     rate = StrToFloat(MyReal2Str(20, 8, rate));
-    const double taxOnAdjusted = double(Round(rate * adjusted * 100)) / 100;
+    const double taxOnAdjusted = MoneyMath::ProductToPlaces(rate, adjusted, 2, MoneyMath::TRounding::Round);
     TaxOnIncome = taxOnAdjusted < 0 ? 0 : taxOnAdjusted;
 
     if (medicareStep)

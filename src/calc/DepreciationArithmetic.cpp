@@ -2,6 +2,7 @@
 
 #include "QarnFramework/Common/TaxConstants.h"
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,11 +40,6 @@ double Plain(double value)
 }
 
 } // namespace DepreciationArithmeticUnit
-
-double RoundEven(double value)
-{
-    return std::nearbyint(value);
-}
 
 double RateFromLife(const TDepreciationAsset& asset, double current)
 {
@@ -100,15 +96,15 @@ TDepreciationResult Calculate(const TDepreciationAsset& asset, double share)
         double closingAdjustable = 0;
         if (asset.primeCost) {
             const double decline =
-                std::min(RoundEven(r.costLessAdjustments * r.rate / 100 * share), asset.openingAdjustable);
-            const double deductible = std::min(RoundEven(taxableUse * decline / 100), asset.openingWritten);
+                std::min(double(MoneyMath::Round(r.costLessAdjustments * r.rate / 100 * share)), asset.openingAdjustable);
+            const double deductible = std::min(double(MoneyMath::PercentOf(decline, taxableUse, MoneyMath::TRounding::Round)), asset.openingWritten);
             closingWritten = std::max(asset.openingWritten - deductible, 0.0);
             closingAdjustable = std::max(asset.openingAdjustable - decline, 0.0);
             r.declinePrime = decline;
             r.deductible = deductible;
         } else if (asset.diminishingValue) {
-            const double decline = RoundEven(asset.openingAdjustable * r.rate / 100 * share);
-            const double deductible = RoundEven(taxableUse * decline / 100);
+            const double decline = double(MoneyMath::Round(asset.openingAdjustable * r.rate / 100 * share));
+            const double deductible = double(MoneyMath::PercentOf(decline, taxableUse, MoneyMath::TRounding::Round));
             closingWritten = std::max(asset.openingWritten - inYearAdjustment - deductible, 0.0);
             closingAdjustable = std::max(asset.openingAdjustable - inYearAdjustment - decline, 0.0);
             r.declineDiminishing = decline;
@@ -146,11 +142,11 @@ TDepreciationResult Calculate(const TDepreciationAsset& asset, double share)
                                                           : r.assessable - r.offsets;
     r.totalDeductible = r.deductibleAdjustment + r.furtherDeductible;
 
-    if (asset.kind == U::SplitKind && RoundEven(asset.pp + asset.npp) == 100) {
+    if (asset.kind == U::SplitKind && MoneyMath::Round(asset.pp + asset.npp) == 100) {
         r.splitSet = true;
         const double totals[3] = {r.totalAssessable, r.totalDeductible, r.deductible};
         for (int i = 0; i < 3; ++i) {
-            const double pp = asset.pp == EnteredZero ? 0 : RoundEven(asset.pp * totals[i] / 100);
+            const double pp = asset.pp == EnteredZero ? 0 : double(MoneyMath::PercentOf(totals[i], asset.pp, MoneyMath::TRounding::Round));
             r.split[2 * i] = pp;
             r.split[2 * i + 1] = U::Plain(totals[i]) - U::Plain(pp);
         }
@@ -167,10 +163,10 @@ TBalancing BalancingAdjustment(double cost, double closingWritten, double closin
     b.fractionSet = true;
     b.fraction = (cost - closingWritten) / base;
     if (termination > cost) {
-        b.assessable = RoundEven(base * b.fraction);
-        b.further = RoundEven((termination - closingAdjustable) * b.fraction - b.assessable);
+        b.assessable = double(MoneyMath::Round(base * b.fraction));
+        b.further = double(MoneyMath::Round((termination - closingAdjustable) * b.fraction - b.assessable));
     } else {
-        b.assessable = RoundEven((termination - closingAdjustable) * b.fraction);
+        b.assessable = double(MoneyMath::Round((termination - closingAdjustable) * b.fraction));
     }
     return b;
 }
@@ -200,14 +196,14 @@ TIndexation CalcIndexation(const QList<TCostElement>& elements, const QString& d
         if (!element.date.trimmed().isEmpty()) {
             row.cpi = CPI(U::DateOrToday(element.date));
             row.factor = IndexationFactor(cpiDisposal, row.cpi);
-            row.indexed = RoundEven((amount - std::min(typedExcluded, amount)) * row.factor);
+            row.indexed = double(MoneyMath::Round((amount - std::min(typedExcluded, amount)) * row.factor));
         }
         indexedSum += row.indexed;
         result.rows.append(row);
     }
     const double other = amounts - excludedSum - cost;
     const double uplift = indexedSum - cost - other;
-    const double reduction = RoundEven(other * fraction) + RoundEven(uplift * fraction);
+    const double reduction = double(MoneyMath::Round(other * fraction)) + double(MoneyMath::Round(uplift * fraction));
     const double remainder = furtherBeforeIndexation - reduction;
     result.remainder = remainder < 0 ? EnteredZero : remainder;
     result.reduction = std::min(reduction, furtherBeforeIndexation);

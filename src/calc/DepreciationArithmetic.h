@@ -63,8 +63,6 @@ struct TDepreciationResult {
     double split[6] = {};
 };
 
-// Nearest whole number, halves to the even neighbour.
-double RoundEven(double value);
 // The rate for the effective life; current when no method applies. At most 100.
 double RateFromLife(const TDepreciationAsset& asset, double current);
 // The share of the year the asset declines in value; acquiredInYear tells whether the

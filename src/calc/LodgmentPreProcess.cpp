@@ -4,6 +4,7 @@
 #include "calc/ATICalcs.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 #include "core/ReturnPredicates.h"
 #include "core/WorksheetStore.h"
 
@@ -52,8 +53,8 @@ void WriteMaintenance(const TPayersArray& payers, int recipient, int periodsFiel
         });
         // The daily shares add up with a hair of error: to cents first, then to the
         // whole dollar with halves to even.
-        const double cents = double(Round(total * 100)) / 100;
-        *totals << IntToStr(payer) << IntToStr(Round(cents));
+        const double cents = MoneyMath::ToPlaces(total, 2, MoneyMath::TRounding::Round);
+        *totals << IntToStr(payer) << IntToStr(MoneyMath::Round(cents));
     }
     NewList(periodsField, periods);
     NewList(totalsField, totals);

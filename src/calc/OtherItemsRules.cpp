@@ -3,6 +3,7 @@
 #include "QarnFramework/Common/RunTime.h"
 #include "QarnFramework/Common/TaxConstants.h"
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 #include "core/ReturnPredicates.h"
 
 #include <algorithm>
@@ -32,7 +33,7 @@ double ExceptedNetIncome(double excepted, double deductions)
 
 double FamilyTrustAmount(double distributions, double expenses)
 {
-    const double amount = std::trunc(distributions) - std::trunc(expenses);
+    const double amount = double(MoneyMath::Trunc(distributions) - MoneyMath::Trunc(expenses));
     return amount > 0 ? amount : 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include "QarnFramework/Common/TaxConstants.h"
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 
 #include <cmath>
 
@@ -12,7 +13,7 @@ double ProjectLife(TDateTime start, TDateTime end)
     if (start <= 0 || end <= 0)
         return 0;
     const double years = (end - start) / 365.25;
-    return double(Round(years * 100)) / 100;
+    return MoneyMath::ToPlaces(years, 2, MoneyMath::TRounding::Round);
 }
 
 TProjectResult CalculateProject(const TProjectInput& input)
@@ -23,25 +24,25 @@ TProjectResult CalculateProject(const TProjectInput& input)
     if (pool < 0)
         pool = EnteredZero;
     result.pool = pool;
-    const double perYear = input.life > 0 ? double(Trunc(pool / input.life)) : 0;
+    const double perYear = input.life > 0 ? double(MoneyMath::Trunc(pool / input.life)) : 0;
     double deduction = input.twoHundredPercent ? perYear * 200 / 100 : perYear * 150 / 100;
     if (pool <= EnteredZero)
         deduction = 0;
-    deduction = double(Trunc(std::min(deduction, pool)));
+    deduction = double(MoneyMath::Trunc(std::min(deduction, pool)));
     if (deduction == 0)
         deduction = EnteredZero;
     const double deductionValue = deduction == EnteredZero ? 0 : deduction;
-    double closing = double(Round(pool - deductionValue));
+    double closing = double(MoneyMath::Round(pool - deductionValue));
     if (closing == 0)
         closing = EnteredZero;
-    double taxableDeduction = double(Round(deductionValue * taxable / 100));
+    double taxableDeduction = double(MoneyMath::PercentOf(deductionValue, taxable, MoneyMath::TRounding::Round));
     if (taxableDeduction == 0)
         taxableDeduction = EnteredZero;
     result.deduction = deduction;
     result.closing = closing;
     result.taxableDeduction = taxableDeduction;
     if (input.ended) {
-        result.taxableDeduction = double(Round(taxable / 100 * pool));
+        result.taxableDeduction = double(MoneyMath::PercentOf(pool, taxable, MoneyMath::TRounding::Round));
         result.deduction = pool;
         result.closing = EnteredZero;
     }
@@ -64,15 +65,15 @@ TLowValueRowResult ReduceRow(const TLowValueRow& row)
     TLowValueRowResult result;
     const double taxable = row.taxablePercent;
     if (row.termination > 0)
-        result.reducedTermination = double(Round(row.termination * taxable / 100));
+        result.reducedTermination = double(MoneyMath::PercentOf(row.termination, taxable, MoneyMath::TRounding::Round));
     if (row.opening > 0)
-        result.reducedOpening = double(Round(taxable * row.opening / 100));
+        result.reducedOpening = double(MoneyMath::PercentOf(row.opening, taxable, MoneyMath::TRounding::Round));
     if (row.lowCost > 0) {
-        result.reducedCost = double(Round(taxable * row.lowCost / 100));
+        result.reducedCost = double(MoneyMath::PercentOf(row.lowCost, taxable, MoneyMath::TRounding::Round));
         result.reducedOpening = 0;
     }
     if (row.secondElement > 0) {
-        result.reducedCost = double(Round(taxable * row.secondElement / 100));
+        result.reducedCost = double(MoneyMath::PercentOf(row.secondElement, taxable, MoneyMath::TRounding::Round));
         result.reducedOpening = 0;
     }
     return result;
@@ -82,8 +83,8 @@ TLowValuePoolResult CalcDepreciation(const TLowValuePool& pool)
 {
     TLowValuePoolResult result;
     result.c = pool.closingBalance + pool.reducedOpening;
-    result.d = double(Round(result.c * 0.375));
-    result.f = double(Round(pool.reducedCost * 0.1875));
+    result.d = double(MoneyMath::Product(result.c, 0.375, MoneyMath::TRounding::Round));
+    result.f = double(MoneyMath::Product(pool.reducedCost, 0.1875, MoneyMath::TRounding::Round));
     result.g = result.d + result.f;
     result.p = result.c + pool.reducedCost - result.g - pool.reducedTermination;
     if ((result.c > 0 || result.d > 0 || result.f > 0 || result.g > 0) && result.p <= 0) {
@@ -96,9 +97,9 @@ TLowValuePoolResult CalcDepreciation(const TLowValuePool& pool)
 TPoolSplit SplitAmount(double amount, double ppPercent, double nppPercent)
 {
     TPoolSplit split;
-    split.pp = double(Round(ppPercent * amount / 100));
+    split.pp = double(MoneyMath::PercentOf(amount, ppPercent, MoneyMath::TRounding::Round));
     if (nppPercent != 0) {
-        split.npp = double(Round(amount - split.pp));
+        split.npp = double(MoneyMath::Round(amount - split.pp));
         split.nppSet = true;
     }
     return split;

@@ -3,6 +3,7 @@
 #include "QarnFramework/Common/RunTime.h"
 #include "calc/CalcAmounts.h"
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 #include "core/XMLInterfaceToGridConfig.h"
 
 #include <memory>
@@ -43,13 +44,7 @@ TAmount Share(const TQarnGrid& shares, int row)
 }
 
 // x / Units rounded up to a whole number.
-TWide CeilUnits(TWide x)
-{
-    TWide q = x / Units;
-    if (x % Units != 0 && x > 0)
-        ++q;
-    return q;
-}
+int64_t CeilUnits(TWide x) { return MoneyMath::Divide(x, Units, MoneyMath::TRounding::Ceil); }
 
 } // namespace uCalcDependencyTaxOffsetsUnit
 

@@ -9,6 +9,7 @@
 #include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 
 #include <cmath>
 
@@ -25,11 +26,7 @@ constexpr int ForeignAmountFields[] = {180,  183,  186,  839,  840, 841,  1330, 
 
 double V(int field) { return GetFieldVal(field, true); }
 
-// Sums of cent amounts kept to the ten-thousandth, so that they compare and show exactly.
-double Amount4(double x)
-{
-    return std::isfinite(x) && std::fabs(x) < 1e14 ? double(Round(x * 10000)) / 10000 : x;
-}
+using MoneyMath::Amount4;
 
 double Total(TGridId grid, const char* column)
 {

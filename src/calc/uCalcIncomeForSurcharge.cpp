@@ -11,6 +11,7 @@
 #include "calc/Calculat.h"
 #include "calc/uCalcMLS.h"
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 
 namespace uCalcIncomeForSurchargeUnit {
 
@@ -45,7 +46,7 @@ void TestDays(int first, int last, double income, double threshold, TLiableDays&
         first = 0;
     if (last > DaysInIncomeYear - 1)
         last = DaysInIncomeYear - 1;
-    const bool above = double(Round(income)) > threshold;
+    const bool above = double(MoneyMath::Round(income)) > threshold;
     for (int day = first; day <= last; ++day) {
         if (above && !IndexIsLessOrEqualDaysCoveredByPPHC(day))
             ++count;
@@ -106,7 +107,7 @@ void CalculateDaysLiableBaseOnInc(double income, TLiableDays& liable)
     const bool senior =
         CalcTaxpayerQueries::IsSeniorAustralian(1311) || CalcTaxpayerQueries::IsSeniorAustralian(2319);
     const double lowIncome = senior ? U::SeniorLowIncomeThreshold : U::LowIncomeThreshold;
-    const int children = int(Round(U::V(DependentChildrenField)));
+    const int children = int(MoneyMath::Round(U::V(DependentChildrenField)));
     const double familyThreshold =
         children > 1 ? U::FamilyDaysThreshold + (children - 1) * U::DaysIncreasePerChild : U::FamilyDaysThreshold;
     const double singleThreshold =
@@ -162,7 +163,7 @@ int CalculateDaysNotLiable(double income)
         liableDays += day ? 1 : 0;
 
     const bool ownCount = FieldChecked(2669);
-    const int days = ownCount ? int(Round(GetFieldVal(2994, true))) : DaysInIncomeYear - liableDays;
+    const int days = ownCount ? int(MoneyMath::Round(GetFieldVal(2994, true))) : DaysInIncomeYear - liableDays;
     // The user's own count of 0 shows as an entered zero.
     if (days < 1 && ownCount && GetFieldVal(2994, false) == EnteredZero)
         SetFieldVal(SurchargeDaysNotLiableField, EnteredZero);
@@ -188,7 +189,7 @@ double ReturnSpouseBasicLevy(double spouseIncome) { return GetSpouseBasicLevy(sp
 
 void GetMedicareOnTaxableIncome(double& levy, double& surcharge, double income, double amount)
 {
-    GetMedicareOnTaxableIncome(levy, surcharge, int(Round(GetFieldVal(SurchargeDaysNotLiableField, true))), income, amount);
+    GetMedicareOnTaxableIncome(levy, surcharge, int(MoneyMath::Round(GetFieldVal(SurchargeDaysNotLiableField, true))), income, amount);
 }
 
 void GetMedicareOnTaxableIncome(double& levy, double& surcharge, int daysNotLiable, double income, double amount)
@@ -203,8 +204,7 @@ void GetMedicareOnTaxableIncome(double& levy, double& surcharge, int daysNotLiab
         double basic = BasicMedicareLevy(levyIncome, thresholds);
         if (basic != 0) {
             // Whole cents of the ten-decimal text, so that 522.3999999... stays 522.40.
-            basic = StrToFloat(FormatFloat(QStringLiteral("0.0000000000"), basic));
-            basic = double(Trunc(basic * 100 + 0.00000000001)) / 100;
+            basic = MoneyMath::ToPlaces(StrToFloat(FormatFloat(QStringLiteral("0.0000000000"), basic)), 2, MoneyMath::TRounding::Trunc);
         }
 
         levy = basic;
@@ -212,7 +212,7 @@ void GetMedicareOnTaxableIncome(double& levy, double& surcharge, int daysNotLiab
             const int dependants = MedicareDependants();
             const double familyThreshold = thresholds.FamilyBase + dependants * MedicareFamilyIncreasePerDependant;
             const double ceiling =
-                double(Trunc((dependants * MedicareFamilyIncreasePerDependant + thresholds.FamilyBase) * 1.25));
+                double(MoneyMath::Product(dependants * MedicareFamilyIncreasePerDependant + thresholds.FamilyBase, 1.25, MoneyMath::TRounding::Trunc));
             const double spouseIncome = IsNULL(SpouseTaxableIncomeField) ? 0 : U::V(SpouseTaxableIncomeField);
             const double spouseLumpSum = IsNULL(2692) ? 0 : U::V(2692);
             double familyIncome = levyIncome;
@@ -244,11 +244,11 @@ void GetMedicareOnTaxableIncome(double& levy, double& surcharge, int daysNotLiab
 
     const int days = FieldChecked(120) ? DaysInIncomeYear : daysNotLiable;
     if (CalcTaxpayerQueries::TaxpayerIsResident() && days != DaysInIncomeYear) {
-        double base = double(Round(income - amount + U::V(107)));
+        double base = double(MoneyMath::Round(income - amount + U::V(107)));
         base += U::ReportableFringeBenefits(126);
         surcharge = CalculateMLSTotal(base);
         if (surcharge != 0)
-            surcharge = double(TruncDouble(surcharge * 100)) / 100;
+            surcharge = MoneyMath::ToPlaces(surcharge, 2, MoneyMath::TRounding::Trunc);
         if (surcharge < 0)
             surcharge = 0;
     }

@@ -7,6 +7,7 @@
 #include "calc/CalcFieldQueries.h"
 #include "calc/uCalcIncomeForSurcharge.h"
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 
 #include <limits>
 
@@ -24,7 +25,7 @@ constexpr TMLSTier SingleTiers[] = {{90000, 0}, {105000, 0.01}, {140000, 0.0125}
 constexpr TMLSTier FamilyTiers[] = {{180000, 0}, {210000, 0.01}, {280000, 0.0125}, {Unlimited, 0.015}};
 constexpr double FamilyIncreasePerChild = 1500;
 
-int DependentChildren() { return int(Round(GetFieldVal(DependentChildrenField, true))); }
+int DependentChildren() { return int(MoneyMath::Round(GetFieldVal(DependentChildrenField, true))); }
 
 double FamilyIncrease()
 {

@@ -7,6 +7,7 @@
 #include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 
 namespace uCalcNetMedicalExpensesTaxOffsetUnit {
 
@@ -33,11 +34,7 @@ TAmount IncomeThreshold()
 // Ten-thousandths x (tenths) over whole dollars, rounded up.
 int64_t WholeDollarsUp(int64_t tenthsOfTenThousandths)
 {
-    constexpr int64_t PerDollar = 10 * A::Scale;
-    int64_t q = tenthsOfTenThousandths / PerDollar;
-    if (tenthsOfTenThousandths % PerDollar != 0 && tenthsOfTenThousandths > 0)
-        ++q;
-    return q;
+    return MoneyMath::Divide(tenthsOfTenThousandths, 10 * A::Scale, MoneyMath::TRounding::Ceil);
 }
 
 } // namespace uCalcNetMedicalExpensesTaxOffsetUnit

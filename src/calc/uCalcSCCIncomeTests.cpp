@@ -6,6 +6,7 @@
 #include "calc/CalcATI.h"
 #include "calc/CalcFieldQueries.h"
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 #include "core/WorksheetStore.h"
 #include "core/Xml.h"
 
@@ -158,21 +159,21 @@ void StoreWorksheetTotal(TWorksheetList& list, int number, int field, bool clear
 
 void ComputeJointTotals(int number, const TJointTotal& total)
 {
-    double sum = 0;
+    MoneyMath::TAmount sum = 0;
     bool any = false;
     for (int field : total.Plus) {
         const TDataRecord* cell = CalcFieldQueries::WorksheetCell(JointWorksheetKind, number, field);
         any = any || CalcFieldQueries::CellHasValue(cell);
-        sum += CalcFieldQueries::CellValue(cell);
+        sum += MoneyMath::ToAmount(CalcFieldQueries::CellValue(cell));
     }
     for (int field : total.Minus) {
         const TDataRecord* cell = CalcFieldQueries::WorksheetCell(JointWorksheetKind, number, field);
         any = any || CalcFieldQueries::CellHasValue(cell);
-        sum -= CalcFieldQueries::CellValue(cell);
+        sum -= MoneyMath::ToAmount(CalcFieldQueries::CellValue(cell));
     }
     TWorksheetList* list = WorksheetList(JointWorksheetKind);
     if (list)
-        StoreWorksheetTotal(*list, number, total.Field, !any, sum);
+        StoreWorksheetTotal(*list, number, total.Field, !any, MoneyMath::ToDouble(sum));
 }
 
 bool AnyColumnHasValue(int kind, std::initializer_list<int> fields)
@@ -506,7 +507,9 @@ bool DoesSuperCoContributionExceedsIncome()
         for (int field : d.ExtraFields)
             claim.AmountEntered += U::V(field);
         claim.HasAmountEntered = WorkSheetRecCount(d.Kind) > 0;
-        if (claim.HasAmountEntered && claim.AmountEntered > claim.AmountShownOnReturn)
+        // Compared as amounts: cents that add up must not claim more than the return shows.
+        if (claim.HasAmountEntered &&
+            MoneyMath::ToAmount(claim.AmountEntered) > MoneyMath::ToAmount(claim.AmountShownOnReturn))
             return true;
     }
     return false;

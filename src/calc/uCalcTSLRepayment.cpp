@@ -5,6 +5,7 @@
 #include "calc/CalcStudyLoans.h"
 #include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 
 namespace uCalcTSLRepaymentUnit {
 
@@ -29,7 +30,8 @@ double CalculateTSLRepayment()
         rate = double(HELPRepaymentRate(income)) / 10000;
     // The compulsory repayment goes to the HELP debt first.
     double repayment =
-        CalcFieldQueries::RoundDownToDecimal(2, income * rate) - GetFieldVal(HelpRepayableAmountField, false);
+        MoneyMath::ProductToPlaces(income, rate, 2, MoneyMath::TRounding::RoundDown) -
+        GetFieldVal(HelpRepayableAmountField, false);
     if (repayment < 0)
         repayment = 0;
     const double loan = GetFieldVal(TradeSupportLoanRepayableAmountField, false);

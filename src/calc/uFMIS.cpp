@@ -4,6 +4,7 @@
 #include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 #include "core/WorksheetStore.h"
 
 #include <algorithm>
@@ -19,7 +20,7 @@ namespace uFMISUnit {
 // The field's number to the whole (halves to even); 0 when the field is empty.
 double Amount(int field)
 {
-    return AllFieldsNull({field}) ? 0 : double(Round(GetFieldVal(field)));
+    return AllFieldsNull({field}) ? 0 : double(MoneyMath::Round(GetFieldVal(field)));
 }
 
 double Positive(int field)
@@ -76,7 +77,7 @@ void FMISClacIncomeOnInterestSubsequent()
             }
         }
     }
-    SetFieldVal(714, std::trunc(income + thinning));
+    SetFieldVal(714, double(MoneyMath::Trunc(income + thinning)));
 }
 
 void FMISTotalInitialParticipant()

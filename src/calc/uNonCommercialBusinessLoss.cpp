@@ -3,6 +3,7 @@
 #include "QarnFramework/Common/RunTime.h"
 #include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 #include "core/WorksheetStore.h"
 
 #include <algorithm>
@@ -25,11 +26,7 @@ const TLossKind LossKinds[] = {
 constexpr int CommissionerDiscretionBox = 720;
 constexpr int RulingFields[] = {724, 727, 726};
 
-// A sum of cent amounts kept to the ten-thousandth, so that it compares and shows exactly.
-double Amount4(double x)
-{
-    return std::isfinite(x) && std::fabs(x) < 1e14 ? double(Round(x * 10000)) / 10000 : x;
-}
+using MoneyMath::Amount4;
 
 double V(int field) { return GetFieldVal(field, true); }
 
@@ -98,7 +95,7 @@ std::unique_ptr<TNonCommercialBusinessLoss> ReadActivity()
                            NumberText(V(713), loss->LossAmount) && NumberText(V(728), loss->PPLossAmount) &&
                            NumberText(V(729), loss->NPPLossAmount);
     if (converted) {
-        loss->DeferredFromPriorYear = IntToStr(Round(deferred));
+        loss->DeferredFromPriorYear = IntToStr(MoneyMath::Round(deferred));
     } else {
         const QString zero = QStringLiteral("0");
         loss->DeferredFromPriorYear = zero;

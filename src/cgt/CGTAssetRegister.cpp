@@ -4,6 +4,7 @@
 #include "QarnFramework/Common/TaxConstants.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 #include "core/WorksheetStore.h"
 
 #include <QtCore/QStringList>
@@ -237,13 +238,13 @@ QString GainDeferredCode()
 double ApportionByDays(const TCGTAssetRegister& reg, double amount)
 {
     if (reg.FDaysNotExempt >= 1 && reg.FTotalDays >= 1)
-        return double(Round(reg.FDaysNotExempt * amount / reg.FTotalDays));
+        return double(MoneyMath::Round(reg.FDaysNotExempt * amount / reg.FTotalDays));
     return amount;
 }
 
 double Gain(const TCGTAssetRegister& reg, double proceeds, double costBase)
 {
-    double gain = double(Round(proceeds - costBase));
+    double gain = double(MoneyMath::Round(proceeds - costBase));
     if (gain < 1)
         gain = EnteredZero;
     return ApportionByDays(reg, gain);
@@ -360,12 +361,12 @@ void PrepAssetWsheet(TCGTAssetRegister& reg)
     const double eventCPI = eventHasDate ? CPI(reg.FCGTEventDate) : NoEventDateCPI;
     reg.FCPIEventQtr = eventCPI;
     if (reg.FProceeds > 0)
-        reg.FCapProceeds = double(Round(reg.FProceeds));
+        reg.FCapProceeds = double(MoneyMath::Round(reg.FProceeds));
     // A percentage typed as 0 is stored as the entered zero; read as 0 it takes the
     // whole cost base, as an absent percentage does.
     reg.FPercDisposed = GetFieldVal(PercentDisposedField, true);
-    reg.FDaysNotExempt = double(Round(GetFieldVal(DaysNotExemptField)));
-    reg.FTotalDays = double(Round(GetFieldVal(TotalDaysField)));
+    reg.FDaysNotExempt = double(MoneyMath::Round(GetFieldVal(DaysNotExemptField)));
+    reg.FTotalDays = double(MoneyMath::Round(GetFieldVal(TotalDaysField)));
     reg.FNonAssAdj1 = EnteredZero;
     reg.FNonAssAdj2 = EnteredZero;
     reg.FNonAssAdj3 = EnteredZero;
@@ -407,7 +408,7 @@ void PrepAssetWsheet(TCGTAssetRegister& reg)
         const QString dateText = DateText(reg.FDateAdjCbase);
         const QString none;
         writer.Write({dateText, QLatin1String(captions[0]), Amount(reg.FAdjCBInd), none, none, Amount(reg.FAdjCBInd),
-                      Amount(baseCPI), Amount(eventCPI), FactorText(factor), Amount(double(Round(reg.FAdjCBInd * factor)))});
+                      Amount(baseCPI), Amount(eventCPI), FactorText(factor), Amount(double(MoneyMath::Round(reg.FAdjCBInd * factor)))});
         writer.Write({dateText, QLatin1String(captions[1]), Amount(reg.FAdjCBDis), none, Amount(reg.FAdjCBDis)});
         writer.Write({dateText, QLatin1String(captions[2]), Amount(reg.FAdjCBRed), none, none, none, none, none, none, none,
                       none, Amount(reg.FAdjCBRed)});
@@ -421,11 +422,11 @@ void PrepAssetWsheet(TCGTAssetRegister& reg)
         const double x = CellNumber(element.excludeText);
         const QString& code = element.code;
         if (code == QLatin1String("3B") || code == QLatin1String("6R")) {
-            reg.FBalAdj3 = double(Round(reg.FBalAdj3 + a - x));
+            reg.FBalAdj3 = double(MoneyMath::Round(reg.FBalAdj3 + a - x));
             continue;
         }
         if (code == QLatin1String("6C")) {
-            reg.FBalAdj1 = double(Round(reg.FBalAdj1 + a - x));
+            reg.FBalAdj1 = double(MoneyMath::Round(reg.FBalAdj1 + a - x));
             reg.FBalAdj2 = reg.FBalAdj1;
             continue;
         }
@@ -440,14 +441,14 @@ void PrepAssetWsheet(TCGTAssetRegister& reg)
         }
         const double elementCPI = LineCPI(element.date, eventCPI);
         const double factor = IndexationFactor(eventCPI, elementCPI);
-        const double net = double(Round(a - x));
-        const double indexed = double(Round(net * factor));
+        const double net = double(MoneyMath::Round(a - x));
+        const double indexed = double(MoneyMath::Round(net * factor));
         const double reduced = a - x;
         writer.Write({element.dateText, simple ? element.storedCaption : element.description, Amount(a), Amount(x),
                       Amount(net), none, Amount(elementCPI), none, FactorText(factor), Amount(indexed), Amount(x),
                       Amount(reduced)});
         if (code == QLatin1String("2B")) {
-            reg.FNetAmount2B = double(Round(reg.FNetAmount2B + net));
+            reg.FNetAmount2B = double(MoneyMath::Round(reg.FNetAmount2B + net));
             reg.FCostBase2B += indexed;
             reg.FRedAmount2B += reduced;
         }
@@ -461,26 +462,26 @@ void PrepAssetWsheet(TCGTAssetRegister& reg)
     SetFieldVal(TotalNotIndexedField, notIndexed);
     SetFieldVal(TotalIndexedField, indexed);
     SetFieldVal(TotalReducedField, reduced);
-    reg.FCostbase1 = double(Round(notIndexed + reg.FBalAdj1));
-    reg.FCostbase2 = double(Round(indexed + reg.FBalAdj2));
-    reg.FCostbase3 = double(Round(reduced + reg.FBalAdj3));
-    reg.FAdjCostBase1 = double(Round(reg.FCostbase1 - reg.FNonAssAdj1));
-    reg.FAdjCostBase2 = double(Round(reg.FCostbase2 - reg.FNonAssAdj2));
-    reg.FAdjCostBase3 = double(Round(reg.FCostbase3 - reg.FNonAssAdj3));
+    reg.FCostbase1 = double(MoneyMath::Round(notIndexed + reg.FBalAdj1));
+    reg.FCostbase2 = double(MoneyMath::Round(indexed + reg.FBalAdj2));
+    reg.FCostbase3 = double(MoneyMath::Round(reduced + reg.FBalAdj3));
+    reg.FAdjCostBase1 = double(MoneyMath::Round(reg.FCostbase1 - reg.FNonAssAdj1));
+    reg.FAdjCostBase2 = double(MoneyMath::Round(reg.FCostbase2 - reg.FNonAssAdj2));
+    reg.FAdjCostBase3 = double(MoneyMath::Round(reg.FCostbase3 - reg.FNonAssAdj3));
 
     // Part of an asset disposed of: the incidental costs of the event stay whole.
     const double percent = reg.FPercDisposed;
     if (percent != 0 && percent != 100) {
-        reg.FCostbaseIndGain = double(Round(reg.FCostBase2B + percent * (reg.FAdjCostBase2 - reg.FCostBase2B) / 100));
-        reg.FCostbaseDisGain = double(Round(reg.FNetAmount2B + percent * (reg.FAdjCostBase1 - reg.FNetAmount2B) / 100));
-        reg.FCostbaseLoss = double(Round(reg.FRedAmount2B + percent * (reg.FAdjCostBase3 - reg.FRedAmount2B) / 100));
+        reg.FCostbaseIndGain = double(MoneyMath::Round(reg.FCostBase2B + percent * (reg.FAdjCostBase2 - reg.FCostBase2B) / 100));
+        reg.FCostbaseDisGain = double(MoneyMath::Round(reg.FNetAmount2B + percent * (reg.FAdjCostBase1 - reg.FNetAmount2B) / 100));
+        reg.FCostbaseLoss = double(MoneyMath::Round(reg.FRedAmount2B + percent * (reg.FAdjCostBase3 - reg.FRedAmount2B) / 100));
     } else {
-        reg.FCostbaseIndGain = double(Round(reg.FAdjCostBase2));
-        reg.FCostbaseDisGain = double(Round(reg.FAdjCostBase1));
-        reg.FCostbaseLoss = double(Round(reg.FAdjCostBase3));
+        reg.FCostbaseIndGain = double(MoneyMath::Round(reg.FAdjCostBase2));
+        reg.FCostbaseDisGain = double(MoneyMath::Round(reg.FAdjCostBase1));
+        reg.FCostbaseLoss = double(MoneyMath::Round(reg.FAdjCostBase3));
     }
-    reg.FCostbaseOthGain = double(Round(reg.FCostbaseDisGain));
-    const double proceeds = double(Round(reg.FCapProceeds));
+    reg.FCostbaseOthGain = double(MoneyMath::Round(reg.FCostbaseDisGain));
+    const double proceeds = double(MoneyMath::Round(reg.FCapProceeds));
     reg.FProceedsIndGain = proceeds;
     reg.FProceedsDisGain = proceeds;
     reg.FProceedsOthGain = proceeds;
@@ -490,7 +491,7 @@ void PrepAssetWsheet(TCGTAssetRegister& reg)
     reg.FDisGain = Gain(reg, reg.FProceedsDisGain, reg.FCostbaseDisGain);
     reg.FOthGain = Gain(reg, reg.FProceedsOthGain, reg.FCostbaseOthGain);
 
-    reg.FLoss = double(Round(reg.FCostbaseLoss - reg.FProceedsLoss));
+    reg.FLoss = double(MoneyMath::Round(reg.FCostbaseLoss - reg.FProceedsLoss));
     if (reg.FLoss == 0)
         reg.FLoss = EnteredZero;
     reg.FLoss = ApportionByDays(reg, reg.FLoss);

@@ -4,6 +4,7 @@
 #include "cgt/CGTFields.h"
 #include "cgt/CGT_Common.h"
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 #include "core/WorksheetStore.h"
 
 #include <QtCore/QHash>
@@ -48,7 +49,7 @@ double Number(const QString& text)
     return ok ? value : 0;
 }
 
-double WholeDollars(double value) { return std::nearbyint(value); }
+double WholeDollars(double value) { return double(MoneyMath::Round(value)); }
 
 QString Dollars(double value) { return QString::number(qint64(std::llround(value))); }
 
@@ -766,9 +767,9 @@ TChoiceRowValues GetRowValues(const TChoiceTable& table, int row)
 {
     using namespace CGTChoiceTableUnit;
     TChoiceRowValues values;
-    values.collectableApplied = std::trunc(table.AppliedSum(CollectableApplied));
-    values.otherApplied = std::trunc(table.AppliedSum(OtherApplied));
-    values.transferredInApplied = std::trunc(table.AppliedSum(TransferredInApplied));
+    values.collectableApplied = double(MoneyMath::Trunc(table.AppliedSum(CollectableApplied)));
+    values.otherApplied = double(MoneyMath::Trunc(table.AppliedSum(OtherApplied)));
+    values.transferredInApplied = double(MoneyMath::Trunc(table.AppliedSum(TransferredInApplied)));
     const TChoiceLossTotals& t = table.totals;
     values.remainingCollectable = t.currentCollectable + t.priorCollectable - values.collectableApplied;
     values.remainingOther = t.currentOther + t.priorOther - values.otherApplied;

@@ -5,6 +5,7 @@
 #include "cgt/CGTWorksheetReads.h"
 #include "cgt/CGTSchedule.h"
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 #include "core/WorksheetStore.h"
 
 #include <algorithm>
@@ -233,7 +234,7 @@ void CreateConcessionSchedule(const QList<TConcessionRow>& rows)
     int field = S::ConcessionAmountFirst;
     for (int concession : {SBAAR, SBRE, SBRO})
         for (int gain : {Indexed, Discount, Other}) {
-            const double total = double(Round(Total(rows, gain, concession)));
+            const double total = double(MoneyMath::Round(Total(rows, gain, concession)));
             SetFieldVal(field++, total);
             byConcession[concession - SBAAR] += total;
         }

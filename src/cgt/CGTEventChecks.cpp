@@ -2,6 +2,7 @@
 
 #include "cgt/CGTAssetChecks.h"
 #include "cgt/CGT_Common.h"
+#include "core/MoneyMath.h"
 
 #include <cmath>
 
@@ -218,7 +219,7 @@ std::optional<TCGTEventProblem> CheckDepreciatingEvent(const TDepreciatingEventI
                  P::Percentage};
     if (valued && Has(in.reductions) != Has(in.decline))
         return P{QStringLiteral("Both 'Sum of reductions' and 'Total decline' are required."), P::Reductions};
-    if ((Has(in.reductions) || Has(in.decline)) && std::trunc(in.declineValue) < std::trunc(in.reductionsValue))
+    if ((Has(in.reductions) || Has(in.decline)) && MoneyMath::Trunc(in.declineValue) < MoneyMath::Trunc(in.reductionsValue))
         return P{QStringLiteral("'Total decline' must be greater than or equal to 'Sum of reductions'."), P::Decline};
     if (!hasDate && valued)
         return P{NoEventDateMessage, P::EventDate};

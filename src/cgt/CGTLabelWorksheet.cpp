@@ -2,6 +2,7 @@
 
 #include "QarnFramework/Common/RunTime.h"
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 
 namespace CGTLabelWorksheet {
 
@@ -19,7 +20,7 @@ TDiscountedGain DiscountedGain(double total, double lossesApplied)
 {
     TDiscountedGain gain;
     gain.net = GainAfterLosses(total, lossesApplied);
-    gain.discount = double(Round(gain.net / 2));
+    gain.discount = double(MoneyMath::Round(gain.net / 2));
     gain.netCapitalGain = gain.net - gain.discount;
     return gain;
 }

@@ -6,6 +6,7 @@
 #include "cgt/CGTSchedule.h"
 #include "cgt/CGT_Common.h"
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 
 #include <cmath>
 
@@ -82,10 +83,10 @@ void LossTableColumn(TChoiceTable& table, int column, double applied, double cur
 {
     if (applied > current) {
         table.SetLossCell(column, 2, QStringLiteral("0"));
-        table.SetLossCell(column, 1, IntToStr(Trunc(prior - (applied - current))));
+        table.SetLossCell(column, 1, IntToStr(MoneyMath::Trunc(prior - (applied - current))));
     } else {
-        table.SetLossCell(column, 2, IntToStr(Trunc(current - applied)));
-        table.SetLossCell(column, 1, IntToStr(Trunc(prior)));
+        table.SetLossCell(column, 2, IntToStr(MoneyMath::Trunc(current - applied)));
+        table.SetLossCell(column, 1, IntToStr(MoneyMath::Trunc(prior)));
     }
 }
 
@@ -149,7 +150,7 @@ template <typename Step>
 void ForEachRow(TChoiceTable& table, bool (*ofType)(const QString&), int gainColumn, Step step)
 {
     for (int row = 1; row <= table.RowCount(); ++row)
-        if (std::nearbyint(table.CellNumber(gainColumn, row)) > 0 && !Deferred(table, row) &&
+        if (double(MoneyMath::Round(table.CellNumber(gainColumn, row))) > 0 && !Deferred(table, row) &&
             ofType(table.Cell(AssetType, row)))
             step(row);
 }
@@ -241,7 +242,7 @@ void CalculateNetGains(TChoiceTable& table, bool displayMode)
 
     for (int row = 1; row <= table.RowCount(); ++row)
         netSum += Number(table.Cell(NetGain, row));
-    const double netCapitalGain = double(Trunc(netSum));
+    const double netCapitalGain = double(MoneyMath::Trunc(netSum));
     SetFieldVal(F::NetCapitalGain, netCapitalGain);
     CalculateCGTLabels();
     table.netCapitalGainText = FormatCurr(netCapitalGain, 0);

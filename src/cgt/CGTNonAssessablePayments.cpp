@@ -7,6 +7,7 @@
 #include "cgt/CGTAssetRegister.h"
 #include "cgt/CGTFields.h"
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 
 #include <algorithm>
 
@@ -308,11 +309,11 @@ TPaymentsOutcome TNonAssessablePaymentsSheet::PrepWsheet()
                 return value;
             };
             if (code == QLatin1String("1A")) {
-                const double value = double(Round(double(Round(amount - excluded)) * factor()));
+                const double value = double(MoneyMath::Round(double(MoneyMath::Round(amount - excluded)) * factor()));
                 indexed += value;
                 line[C::Indexed] = U::Amount(value);
             } else if (code == QLatin1String("1B")) {
-                const double value = double(Round(amount - excluded));
+                const double value = double(MoneyMath::Round(amount - excluded));
                 notIndexed += value;
                 line[C::Net] = U::Amount(value);
             } else if (code == QLatin1String("1C")) {
@@ -321,11 +322,11 @@ TPaymentsOutcome TNonAssessablePaymentsSheet::PrepWsheet()
                 line[C::Reduced] = U::Amount(value);
             } else {
                 const double lineFactor = factor();
-                const double net = double(Round(amount - excluded));
+                const double net = double(MoneyMath::Round(amount - excluded));
                 notIndexed += net;
                 line[C::Net] = U::Amount(net);
                 const bool unindexed = code == QLatin1String("3A");
-                const double value = unindexed ? net : double(Round(net * lineFactor));
+                const double value = unindexed ? net : double(MoneyMath::Round(net * lineFactor));
                 indexed += value;
                 line[C::Indexed] = U::Amount(value);
                 const double lowered = unindexed ? 0 : amount - U::Number(line[C::ExcludedReduced]);
@@ -388,13 +389,13 @@ TPaymentsOutcome TNonAssessablePaymentsSheet::PrepWsheet()
 
         out.roundCompleted = true;
         out.costBaseDate = date;
-        out.discountCostBase = double(Round(adjustedNotIndexed));
-        out.indexedCostBase = double(Round(adjustedIndexed));
-        out.reducedCostBase = double(Round(adjustedReduced));
-        out.discountGain = double(Round(gainNotIndexed));
-        out.priorDiscountGain = double(Round(priorGainNotIndexed));
-        out.indexedGain = out.noIndexation ? 0 : double(Round(gainIndexed));
-        out.priorIndexedGain = out.noIndexation ? 0 : double(Round(priorGainIndexed));
+        out.discountCostBase = double(MoneyMath::Round(adjustedNotIndexed));
+        out.indexedCostBase = double(MoneyMath::Round(adjustedIndexed));
+        out.reducedCostBase = double(MoneyMath::Round(adjustedReduced));
+        out.discountGain = double(MoneyMath::Round(gainNotIndexed));
+        out.priorDiscountGain = double(MoneyMath::Round(priorGainNotIndexed));
+        out.indexedGain = out.noIndexation ? 0 : double(MoneyMath::Round(gainIndexed));
+        out.priorIndexedGain = out.noIndexation ? 0 : double(MoneyMath::Round(priorGainIndexed));
         out.otherGain = out.priorOtherGain = 0;
         if (out.noDiscount) {
             out.otherGain = out.discountGain;

@@ -6,6 +6,7 @@
 #include "calc/CalcFieldQueries.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 #include "core/WorksheetStore.h"
 
 #include <algorithm>
@@ -68,7 +69,7 @@ void DeleteFMISOtherAsset(int kind)
     for (int number = 1; number <= count; ++number) {
         // Reads the stored record without opening it, so an open worksheet is kept.
         const TDataRecord* cell = CalcFieldQueries::WorksheetCell(kind, number, CombinedCopyNumberField);
-        if (const int64_t copyNumber = Round(CalcFieldQueries::CellValue(cell)); copyNumber > 0)
+        if (const int64_t copyNumber = MoneyMath::Round(CalcFieldQueries::CellValue(cell)); copyNumber > 0)
             DeleteFMISOtherAssetItem(int(copyNumber));
     }
 }

@@ -6,6 +6,7 @@
 #include "cgt/CGTWorksheetReads.h"
 #include "cgt/CGTSchedule.h"
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 #include "core/WorksheetStore.h"
 
 namespace CGTRolloversUnit {
@@ -80,7 +81,7 @@ std::optional<int> CheckScripRows(const QList<QStringList>& rows)
     using namespace CGTRolloversUnit;
     for (int r = 0; r < rows.size(); ++r) {
         const QStringList& row = rows[r];
-        if (Trunc(Number(row.value(Proceeds))) != Trunc(Number(row.value(MarketValue)) + Number(row.value(Cash))))
+        if (MoneyMath::Trunc(Number(row.value(Proceeds))) != MoneyMath::Trunc(Number(row.value(MarketValue)) + Number(row.value(Cash))))
             return r;
     }
     return std::nullopt;

@@ -7,6 +7,7 @@
 #include "cgt/CGT_Common.h"
 #include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 #include "core/QarnField.h"
 #include "core/WorksheetStore.h"
 
@@ -29,7 +30,7 @@ constexpr int MFCurrentYearGains = 1558;
 
 using CGTWorksheetReads::Number;
 
-double Add(double sum, double value) { return double(Trunc(sum + value)); }
+double Add(double sum, double value) { return double(MoneyMath::Trunc(sum + value)); }
 
 // The gain cell (1..9) of a trust-distribution row that holds part An.
 int TrustGainCell(const QString& part)
@@ -243,7 +244,7 @@ void CreateNewBW_CGTSchedule(const TChoiceTable& table)
         SetFieldVal(field, sums.value(field));
         losses += sums.value(field);
     }
-    SetFieldVal(S::TotalGains, double(Trunc(gains)));
+    SetFieldVal(S::TotalGains, double(MoneyMath::Trunc(gains)));
     SetFieldVal(F::CurrentYearCapitalGains, GetFieldVal(S::TotalGains));
     SetFieldVal(S::TotalLosses, losses);
     CalculateScheduleNetGain();
@@ -254,7 +255,7 @@ void CalculateScheduleNetGain()
 {
     using namespace CGTScheduleUnit;
     const double net = Val(S::TotalGains) - Val(S::LossesApplied) - Val(S::DiscountApplied) - Val(S::ConcessionTotal);
-    SetFieldVal(S::NetGain, double(Trunc(net)));
+    SetFieldVal(S::NetGain, double(MoneyMath::Trunc(net)));
     SetCGTNetCapitalGain(net);
 }
 
@@ -364,7 +365,7 @@ void CreateCGTSchedule(const TChoiceTable& table)
         SetFieldVal(1111 + m, netSums[0][m] + netSums[1][m]);
     }
 
-    const auto cell = [&table](int column, int row) { return double(Trunc(Number(table.LossCell(column, row)))); };
+    const auto cell = [&table](int column, int row) { return double(MoneyMath::Trunc(Number(table.LossCell(column, row)))); };
     const double collectableForward = cell(1, 1) + cell(1, 2);
     const double otherForward = cell(2, 1) + cell(2, 2);
     SetFieldVal(1132, collectableForward);
@@ -383,8 +384,8 @@ void CreateCGTSchedule(const TChoiceTable& table)
     }
     CalculateCGTLabels();
 
-    const double discountNonActive = std::ceil(netSums[0][mDiscount] / 2);
-    const double discountActive = std::ceil(netSums[1][mDiscount] / 2);
+    const double discountNonActive = double(MoneyMath::Ceil(netSums[0][mDiscount] / 2));
+    const double discountActive = double(MoneyMath::Ceil(netSums[1][mDiscount] / 2));
     SetFieldVal(S::NonActiveDiscount, discountNonActive);
     SetFieldVal(S::ActiveDiscount, discountActive);
     SetFieldVal(S::CarriedForward, collectableForward + otherForward);

@@ -5,6 +5,7 @@
 #include "cgt/CGTAssetRegister.h"
 #include "cgt/CGTFields.h"
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 
 #include <QtCore/QStringList>
 
@@ -52,7 +53,7 @@ double PercentText(const QString& text)
 
 double RoundShown(double value)
 {
-    return CGTSummary::Shown(double(Round(value)));
+    return CGTSummary::Shown(double(MoneyMath::Round(value)));
 }
 
 } // namespace CGTSummaryUnit
@@ -168,7 +169,7 @@ TDepreciatingSummary DepreciatingGain(const TCGTAssetRegister& reg)
 
     // The indexation component: indexed less discount/non-indexed adjusted cost base.
     out.indexationComponent =
-        RoundShown(double(Round(Shown(reg.FAdjCostBase2))) - double(Round(Shown(reg.FAdjCostBase1))));
+        RoundShown(double(MoneyMath::Round(Shown(reg.FAdjCostBase2))) - double(MoneyMath::Round(Shown(reg.FAdjCostBase1))));
 
     const double termValue = reg.FProceeds > 0 ? Shown(reg.FProceeds) : 0;
     const double cost = RoundShown(GetFieldVal(DepreciatingCost));
@@ -178,10 +179,10 @@ TDepreciatingSummary DepreciatingGain(const TCGTAssetRegister& reg)
     }
 
     // Gain or loss before indexation and use.
-    double loss = double(Round(c[Loss].cost - c[Loss].termValue));
+    double loss = double(MoneyMath::Round(c[Loss].cost - c[Loss].termValue));
     c[Loss].gainLoss = Shown(loss == 0 ? EnteredZero : loss);
     for (const int col : {Indexed, Discount, Other}) {
-        const double gain = double(Round(c[col].termValue - c[col].cost));
+        const double gain = double(MoneyMath::Round(c[col].termValue - c[col].cost));
         c[col].gainLoss = Shown(gain < 1 ? EnteredZero : gain);
     }
     const bool indexedMarked = c[Indexed].gainLoss == EnteredZero;

@@ -3,6 +3,7 @@
 #include "QarnFramework/Common/RunTime.h"
 #include "calc/CalcFieldQueries.h"
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 
 namespace CGTWorksheetReads {
 
@@ -29,6 +30,6 @@ double Number(const QString& text)
     return TryStrToFloat(text.trimmed(), value) ? value : 0;
 }
 
-QString Padded(double value) { return QStringLiteral("%1").arg(qint64(Round(value)), 10); }
+QString Padded(double value) { return QStringLiteral("%1").arg(qint64(MoneyMath::Round(value)), 10); }
 
 } // namespace CGTWorksheetReads

@@ -6,6 +6,7 @@
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 #include "core/InterviewPosition.h"
+#include "core/MoneyMath.h"
 #include "core/QarnField.h"
 #include "core/ReviewLabels.h"
 #include "core/WorksheetStore.h"
@@ -85,7 +86,7 @@ constexpr int MFDownloadedReviewField = 3032;
 // Rounded to the nearest ten-thousandth, halves to even: the currency sum of label A.
 int64_t TenThousandths(double value)
 {
-    return Round(value * 10000.0);
+    return MoneyMath::ToAmount(value);
 }
 
 // The module's fields, in the order they are examined and cleared; managed funds (1557,
@@ -284,7 +285,7 @@ void CalculateCGTCurrentYearCapitalGains()
 {
     using namespace CGT_CommonUnit;
     const double sum = GetFieldVal(MFCurrentYearGainsField, true) + GetFieldVal(ModuleCurrentYearGainsField, true);
-    SetFieldVal(TotalCurrentYearCapitalGainsField, double(Trunc(sum)));
+    SetFieldVal(TotalCurrentYearCapitalGainsField, double(MoneyMath::Trunc(sum)));
 }
 
 void SetCGTNetCapitalGain(double value)

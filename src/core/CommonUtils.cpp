@@ -1,6 +1,7 @@
 #include "core/CommonUtils.h"
 
 #include "QarnFramework/Common/RunTime.h"
+#include "core/MoneyMath.h"
 
 namespace CommonUtilsUnit {
 
@@ -29,15 +30,11 @@ bool SameTextAscii(const QString& a, const QString& b)
 
 } // namespace CommonUtilsUnit
 
-int64_t RoundDown(double x) { return Trunc(x + 0.000001); }
+int64_t RoundDown(double x) { return MoneyMath::RoundDown(x); }
 
-double RoundDownToDecimal(int places, double x)
-{
-    const double scale = double(CommonUtilsUnit::PowerOfTen(places));
-    return double(RoundDown(x * scale)) / scale;
-}
+double RoundDownToDecimal(int places, double x) { return MoneyMath::ToPlaces(x, places, MoneyMath::TRounding::RoundDown); }
 
-int32_t RoundOK(double x) { return int32_t(Trunc(x + 0.5)); }
+int32_t RoundOK(double x) { return int32_t(MoneyMath::RoundHalfUp(x)); }
 
 QString addZeros(int places)
 {

@@ -1,5 +1,6 @@
 #include "core/FieldQueries.h"
 
+#include "core/MoneyMath.h"
 #include "core/ReviewLabels.h"
 #include "core/WorksheetStore.h"
 
@@ -27,10 +28,10 @@ QStringList* GridList(int listField)
 
 double SumOfFields(std::initializer_list<int> fields)
 {
-    double sum = 0.0;
+    MoneyMath::TAmount sum = 0;
     for (int field : fields)
-        sum += GetFieldVal(field, true);
-    return sum;
+        sum += MoneyMath::ToAmount(GetFieldVal(field, true));
+    return MoneyMath::ToDouble(sum);
 }
 
 bool AllFieldsNull(std::initializer_list<int> fields)
@@ -134,7 +135,7 @@ void GetWorkSheetSingletonAttribute(int kind, int index, int field, QVariant& va
 
 double ProcessWorksheetsAndGetColumnSum(int kind, int field, bool keepZero)
 {
-    double sum = 0.0;
+    MoneyMath::TAmount sum = 0;
     bool zeroSeen = false;
     const TWorksheetList* list = WorksheetList(kind);
     if (!list)
@@ -146,9 +147,9 @@ double ProcessWorksheetsAndGetColumnSum(int kind, int field, bool keepZero)
         if (value == EnteredZero)
             zeroSeen = keepZero;
         else
-            sum += value;
+            sum += MoneyMath::ToAmount(value);
     }
-    return sum == 0.0 && zeroSeen ? EnteredZero : sum;
+    return sum == 0 && zeroSeen ? EnteredZero : MoneyMath::ToDouble(sum);
 }
 
 double GetWorksheetColumnSum(int kind, int field)

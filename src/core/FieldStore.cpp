@@ -4,6 +4,7 @@
 #include "core/Globals.h"
 #include "core/LogManager.h"
 #include "core/MessageDlg.h"
+#include "core/MoneyMath.h"
 #include "core/WorksheetStore.h"
 
 #include <QtCore/QVariant>
@@ -69,18 +70,6 @@ QString ListText(const QStringList& list)
         text += QLatin1Char('\n');
     }
     return text;
-}
-
-// The whole part as the digits in front of the "." of the 15-digit decimal text.
-int64_t WholePartByText(double x)
-{
-    const QString text = FloatToStr(x);
-    if (text.contains(QLatin1Char('E'), Qt::CaseInsensitive))
-        return Trunc(x);
-    const qsizetype dot = text.indexOf(QLatin1Char('.'));
-    bool ok = false;
-    const int64_t whole = (dot < 0 ? text : text.left(dot)).toLongLong(&ok);
-    return ok ? whole : Trunc(x);
 }
 
 bool DataExistsInSection(const QList<int>& fields)
@@ -400,7 +389,7 @@ double GetFieldVal(int field, bool zeroSmallValues)
 
 int64_t GetFieldNum(int field)
 {
-    return Round(GetFieldVal(field, false));
+    return MoneyMath::Round(GetFieldVal(field, false));
 }
 
 // Texts ---------------------------------------------------------------------------------
@@ -560,7 +549,7 @@ QString GetDataRecAll(const TDataRecord& record)
         if (std::fabs(value) < 0.001)
             return QString();
         if (cell->DataType == dtNumeric)
-            return IntToStr(Round(value));
+            return IntToStr(MoneyMath::Round(value));
         return FormatFloat(cell->DataType == dtCurrency ? QStringLiteral("0") : QStringLiteral("0.00"), value);
     }
     case dtString:
@@ -747,9 +736,9 @@ int StrToNum(const QString& text)
 
 int64_t RoundUp(bool byText, double x)
 {
-    const int64_t whole = FieldStoreUnit::WholePartByText(x);
-    const bool hasFraction =
-        byText ? FloatToStr(x).contains(QLatin1Char('.')) : std::fabs(Frac(x)) > 1e-16;
+    const int64_t whole = MoneyMath::Trunc(x);
+    // A sum a hair below a whole number is that number, not one more.
+    const bool hasFraction = byText ? FloatToStr(x).contains(QLatin1Char('.')) : MoneyMath::Floor(x) != MoneyMath::Ceil(x);
     return hasFraction ? whole + 1 : whole;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 
 namespace QarnFieldUnit {
 
@@ -145,7 +146,7 @@ void SetDoubleValue(const QStringList* tagList, TQarnDoubleField& field, int fie
 void SetDoubleValueRounded(const QStringList* tagList, TQarnDoubleField& field, int fieldNumber, bool zeroSmallValues)
 {
     if (IsNotNULL(fieldNumber))
-        QarnFieldUnit::Take(field, double(Round(GetFieldVal(fieldNumber, zeroSmallValues))));
+        QarnFieldUnit::Take(field, double(MoneyMath::Round(GetFieldVal(fieldNumber, zeroSmallValues))));
     else
         field.Clear();
     QarnFieldUnit::SetTag(tagList, field, fieldNumber);
@@ -155,7 +156,7 @@ void SetDoubleValueTruncated(const QStringList* tagList, TQarnDoubleField& field
                              bool zeroSmallValues)
 {
     if (IsNotNULL(fieldNumber))
-        QarnFieldUnit::Take(field, double(Trunc(GetFieldVal(fieldNumber, zeroSmallValues))));
+        QarnFieldUnit::Take(field, double(MoneyMath::Trunc(GetFieldVal(fieldNumber, zeroSmallValues))));
     else
         field.Clear();
     QarnFieldUnit::SetTag(tagList, field, fieldNumber);

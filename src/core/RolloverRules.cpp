@@ -6,6 +6,7 @@
 #include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 #include "core/ReviewLabels.h"
 #include "core/ReviewManager.h"
 #include "core/WorksheetStore.h"
@@ -187,12 +188,12 @@ void RollPool(int kind)
     double d = open > 0 ? open * 1.5 / life : 0;
     if (d > open)
         d = open;
-    d = double(Round(d + EnteredZero));
+    d = double(MoneyMath::Round(d + EnteredZero));
     if (d == 0)
         d = EnteredZero;
     SetFieldVal(721, d);
-    SetFieldVal(720, double(Round(open - d)));
-    double share = double(Round(d * pct / 100));
+    SetFieldVal(720, double(MoneyMath::Round(open - d)));
+    double share = double(MoneyMath::PercentOf(d, pct, MoneyMath::TRounding::Round));
     if (share == 0)
         share = EnteredZero;
     SetFieldVal(715, share);
@@ -379,7 +380,7 @@ bool RolloverWorksheet(int kind)
         last = RollEach(kind, last, [](int) {
             TDateTime start;
             if (IsNULL(717) && FieldDate(716, start))
-                SetFieldStr(717, DateAsString(start + double(Round(GetFieldVal(713, true) * 365.25))));
+                SetFieldStr(717, DateAsString(start + double(MoneyMath::Round(GetFieldVal(713, true) * 365.25))));
             TDateTime end = 0;
             if (!FieldDate(717, end))
                 end = 0;
@@ -497,10 +498,10 @@ bool RollDepreciation(int kind, int number)
         ClearRange(1143, 1148);
         const double pp = PercStrToFloatDef(GetFieldStr(1141), 0);
         const double npp = PercStrToFloatDef(GetFieldStr(1142), 0);
-        if (Round(pp + npp) == 100) {
+        if (MoneyMath::Round(pp + npp) == 100) {
             // (whole, PP part, NPP part)
             for (const auto& [whole, part, rest] : {std::tuple{719, 1143, 1144}, {720, 1145, 1146}, {725, 1147, 1148}}) {
-                SetFieldVal(part, double(Round(GetFieldVal(whole) * pp / 100)));
+                SetFieldVal(part, double(MoneyMath::PercentOf(GetFieldVal(whole), pp, MoneyMath::TRounding::Round)));
                 SetFieldVal(rest, GetFieldVal(whole, true) - GetFieldVal(part, true));
             }
         }
@@ -604,9 +605,9 @@ void DepCalculate()
     double closeWDV = 0;
     const double costLess = GetFieldVal(714);
     if (FieldChecked(745)) {
-        double decline = Round(rate) == 100 ? costLess : double(Round(rate * costLess / 100 * days / 365));
+        double decline = MoneyMath::Round(rate) == 100 ? costLess : double(MoneyMath::Round(rate * costLess / 100 * days / 365));
         decline = std::min(decline, av);
-        double deductible = double(Round((100 - privateUse) * decline / 100));
+        double deductible = double(MoneyMath::PercentOf(decline, 100 - privateUse, MoneyMath::TRounding::Round));
         deductible = std::min(deductible, wdv);
         SetFieldVal(722, decline);
         SetFieldVal(725, deductible);
@@ -614,9 +615,9 @@ void DepCalculate()
         closeWDV = std::max(wdv - deductible, 0.0);
     } else if (FieldChecked(1115)) {
         av -= adjustment;
-        const double decline = Round(rate) == 100 ? av : double(Round(av * rate / 100 * days / 365));
+        const double decline = MoneyMath::Round(rate) == 100 ? av : double(MoneyMath::Round(av * rate / 100 * days / 365));
         closeAV = std::max(av - decline, 0.0);
-        const double deductible = double(Round((100 - privateUse) * decline / 100));
+        const double deductible = double(MoneyMath::PercentOf(decline, 100 - privateUse, MoneyMath::TRounding::Round));
         closeWDV = std::max(wdv - adjustment - deductible, 0.0);
         SetFieldVal(723, decline);
         SetFieldVal(725, deductible);
@@ -636,7 +637,7 @@ void DepCalculate()
         balance = termination > cost ? cost - closeWDV : termination - closeWDV;
     } else if (termination < closeAV && termination < closeWDV && cost != closeAV) {
         // With cost equal to the closing adjustable value there is nothing to apportion.
-        balance = double(Round((termination - closeAV) * (cost - closeWDV) / (cost - closeAV)));
+        balance = double(MoneyMath::Round((termination - closeAV) * (cost - closeWDV) / (cost - closeAV)));
     }
     const double gain = termination > cost ? termination - (closeWDV + balance) : 0;
     if (balance > 0) {
@@ -731,8 +732,8 @@ void CalcLVPDepreciation()
 {
     const double sum = GetFieldVal(712) + GetFieldVal(714);
     SetFieldVal(720, sum);
-    SetFieldVal(721, double(Round(sum * 0.375)));
-    SetFieldVal(722, double(Round(GetFieldVal(717) * 0.1875)));
+    SetFieldVal(721, double(MoneyMath::Product(sum, 0.375, MoneyMath::TRounding::Round)));
+    SetFieldVal(722, double(MoneyMath::Product(GetFieldVal(717), 0.1875, MoneyMath::TRounding::Round)));
     SetFieldVal(723, GetFieldVal(721) + GetFieldVal(722));
     const double close = RoundCents(sum + GetFieldVal(717) - GetFieldVal(723) - GetFieldVal(719));
     if (close > 0) {
@@ -749,10 +750,10 @@ void CalcLVPDepreciation()
     } else if (FieldChecked(726)) {
         const double pct = PercentText(GetFieldStr(728));
         SetFieldVal(1376, GetFieldVal(723));
-        SetFieldVal(1377, double(Round(GetFieldVal(1376) * pct / 100)));
-        SetFieldVal(1378, double(Round(GetFieldVal(1376) - GetFieldVal(1377))));
-        SetFieldVal(1388, double(Round(GetFieldVal(727) * pct / 100)));
-        SetFieldVal(1389, double(Round(GetFieldVal(727) - GetFieldVal(1388))));
+        SetFieldVal(1377, double(MoneyMath::PercentOf(GetFieldVal(1376), pct, MoneyMath::TRounding::Round)));
+        SetFieldVal(1378, double(MoneyMath::Round(GetFieldVal(1376) - GetFieldVal(1377))));
+        SetFieldVal(1388, double(MoneyMath::PercentOf(GetFieldVal(727), pct, MoneyMath::TRounding::Round)));
+        SetFieldVal(1389, double(MoneyMath::Round(GetFieldVal(727) - GetFieldVal(1388))));
         ClearEach({1334, 1387});
     }
     SetFieldUnchecked(1331);

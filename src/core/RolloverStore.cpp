@@ -1,6 +1,7 @@
 #include "core/RolloverStore.h"
 
 #include "core/WorksheetStore.h"
+#include "core/MoneyMath.h"
 
 #include <exception>
 #include <vector>
@@ -106,7 +107,7 @@ double GetFieldValRollover(int field, const TDataArray& store, bool zeroSmallVal
     return cell ? GetDataRecVal(*cell, zeroSmallValues) : 0.0;
 }
 
-int64_t GetFieldNumRollover(int field, const TDataArray& store) { return Round(GetFieldValRollover(field, store, false)); }
+int64_t GetFieldNumRollover(int field, const TDataArray& store) { return MoneyMath::Round(GetFieldValRollover(field, store, false)); }
 
 void GetFieldStrRollover(QString& text, int field, const TDataArray& store)
 {

@@ -3,6 +3,7 @@
 #include "QarnFramework/Common/RunTime.h"
 #include "core/FieldStore.h"
 #include "core/GridDefinitions.h"
+#include "core/MoneyMath.h"
 
 #include <array>
 #include <cmath>
@@ -119,7 +120,7 @@ double TQarnGridCell::AsCurrency() const
     const double value = StrToFloat(FValue);
     if (!(std::fabs(value) <= XMLInterfaceToGridConfigUnit::maxCurrency))
         throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(FValue));
-    return static_cast<double>(Round(value * 10000.0)) / 10000.0;
+    return MoneyMath::ToDouble(MoneyMath::ToAmount(value));
 }
 
 void TQarnGridCell::SetInteger(int inValue)
@@ -255,7 +256,8 @@ void TQarnGrid::InsertRow(int beforeRow)
 double TQarnGrid::ColSum(int column, bool ZeroAsZero) const
 {
     using namespace XMLInterfaceToGridConfigUnit;
-    double sum = 0;
+    // Totals are added in ten-thousandths so that cents add up to whole dollars.
+    MoneyMath::TAmount sum = 0;
     bool zeroSeen = false;
     for (int r = 0; r < Rows.Count(); ++r) {
         const QString text = NumericFilter(CellText(*Rows.GetItems(r), column));
@@ -267,11 +269,11 @@ double TQarnGrid::ColSum(int column, bool ZeroAsZero) const
         }
         double value = 0;
         if (TryStrToFloat(text, value))
-            sum += value;
+            sum += MoneyMath::ToAmount(value);
     }
     if (sum == 0 && !ZeroAsZero && zeroSeen)
         return EnteredZero;
-    return sum;
+    return MoneyMath::ToDouble(sum);
 }
 
 bool TQarnGrid::ColHasData(int column) const
@@ -327,14 +329,14 @@ double TQarnGridUtils::GetSumOfColumn(TGridId grid, const QString& sDefinition, 
 {
     const std::unique_ptr<TQarnGrid> model = GenerateQarnGrid(grid, sDefinition);
     const int column = TQarnGridColumnDef::GetColumnNum(columnName, grid);
-    double sum = 0;
+    MoneyMath::TAmount sum = 0;
     if (column < 0)
-        return sum;
+        return 0;
     for (int r = 0; r < model->Rows.Count(); ++r) {
         if (const TQarnGridCell* cell = XMLInterfaceToGridConfigUnit::CellAt(*model->Rows.GetItems(r), column))
-            sum += cell->AsCurrency();
+            sum += MoneyMath::ToAmount(cell->AsCurrency());
     }
-    return sum;
+    return MoneyMath::ToDouble(sum);
 }
 
 bool TQarnGridUtils::IsSumOfColumnNull(TGridId grid, const QString& sDefinition, const QString& columnName)
@@ -357,11 +359,14 @@ void TQarnGridUtils::GetMultipleColumnTotals(TGridId grid, const QString& sDefin
     for (const QString& name : columnNames)
         columns.push_back(name.isEmpty() ? -1 : TQarnGridColumnDef::GetColumnNum(name, grid));
     const std::unique_ptr<TQarnGrid> model = GenerateQarnGrid(grid, sDefinition);
+    std::vector<MoneyMath::TAmount> sums(columns.size(), 0);
     for (int r = 0; r < model->Rows.Count(); ++r) {
         const TQarnGridRow& row = *model->Rows.GetItems(r);
         for (size_t k = 0; k < columns.size(); ++k) {
             if (const TQarnGridCell* cell = XMLInterfaceToGridConfigUnit::CellAt(row, columns[k]))
-                totals[k] += cell->AsCurrency();
+                sums[k] += MoneyMath::ToAmount(cell->AsCurrency());
         }
     }
+    for (size_t k = 0; k < columns.size(); ++k)
+        totals[k] = MoneyMath::ToDouble(sums[k]);
 }

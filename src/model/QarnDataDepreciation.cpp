@@ -1,7 +1,6 @@
 // The depreciation worksheets (business, other work-related deductions, one per rental
 // property) with one header per rental property, and the low-value pool.
 #include "core/FieldCatalogue.h"
-#include "model/QarnMath.h"
 #include "model/QarnSection.h"
 #include "model/SectionLoad.h"
 #include "model/ZltTagMap.h"
@@ -11,6 +10,7 @@
 #include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 #include "core/WorksheetStore.h"
 
 #include <vector>
@@ -170,9 +170,9 @@ void SetTotals(const TPendingHeader& pending)
     const double p = pending.Percentage;
     TQarnSection& header = *pending.Header;
     header.DoubleValue("PercentageShare").SetValue(p);
-    header.DoubleValue("AssessableShare").SetValue(TQarnMath::RoundDown(assessable * (p / 100)));
-    header.DoubleValue("DeductibleShare").SetValue(TQarnMath::RoundUp((p / 100) * deductible));
-    header.DoubleValue("TotalShare").SetValue(TQarnMath::RoundUp((p / 100) * total));
+    header.DoubleValue("AssessableShare").SetValue(double(MoneyMath::PercentOf(assessable, p, MoneyMath::TRounding::Floor)));
+    header.DoubleValue("DeductibleShare").SetValue(double(MoneyMath::PercentOf(deductible, p, MoneyMath::TRounding::RoundHalfUp)));
+    header.DoubleValue("TotalShare").SetValue(double(MoneyMath::PercentOf(total, p, MoneyMath::TRounding::RoundHalfUp)));
     header.DoubleValue("Assessable").SetValue(assessable);
     header.DoubleValue("Deductible").SetValue(deductible);
     header.DoubleValue("Total").SetValue(total);

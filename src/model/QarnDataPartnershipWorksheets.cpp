@@ -6,6 +6,7 @@
 #include "calc/uCalcSCCIncomeTests.h"
 #include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 #include "core/QarnDataPartnerships.h"
 
 #include <cmath>
@@ -87,8 +88,8 @@ void LoadPartnerships(TQarnSection& self, const TZltTagMap*, bool)
     ForEachWorksheetRecord(PartnershipWorksheetKind, [&](int number) {
         TQarnSection& partnership = partnerships.Add();
         LoadTableValues(partnership, nullptr);
-        SetAmount(partnership, "VVV", std::round(calc.VVV));
-        SetAmount(partnership, "WWW", std::round(calc.WWW));
+        SetAmount(partnership, "VVV", double(MoneyMath::Round(calc.VVV)));
+        SetAmount(partnership, "WWW", double(MoneyMath::Round(calc.WWW)));
         TQarnIntegerField& index = partnership.IntegerValue("ParentWorksheetIndex");
         index.SetValue(number);
         index.MarkNotNull();

@@ -1,14 +1,13 @@
 #include "model/QarnMath.h"
 
-#include <cmath>
+#include "core/MoneyMath.h"
 
 int32_t TQarnMath::RoundDown(double value)
 {
-    return int32_t(std::floor(value));
+    return int32_t(MoneyMath::Floor(value));
 }
 
 int32_t TQarnMath::RoundUp(double value)
 {
-    const double whole = std::trunc(value);
-    return int32_t(value - whole >= 0.5 ? whole + 1 : whole);
+    return int32_t(MoneyMath::RoundHalfUp(value));
 }

@@ -1,5 +1,6 @@
 // The two rounding rules applied to amounts before they are stored or shown as whole
-// dollars: income shares are rounded down, expense shares up.
+// dollars: income shares are rounded down, expense shares up. A share of an amount is
+// worked out exactly first (MoneyMath::PercentOf with TRounding::Floor or RoundHalfUp).
 #pragma once
 
 #include <cstdint>

@@ -8,6 +8,7 @@
 #include "QarnFramework/Common/RunTime.h"
 #include "core/FieldStore.h"
 #include "core/LogManager.h"
+#include "core/MoneyMath.h"
 #include "core/ScratchFieldsGuard.h"
 #include "core/WorksheetStore.h"
 
@@ -133,7 +134,7 @@ void FillItemFromCells(TQarnSection& item, const QStringList& cells, qsizetype f
             SectionLoadUnit::As<TQarnDoubleField>(value).SetValue(StrToFloatDef(cell, 0));
             break;
         case TValueKind::Integer:
-            SectionLoadUnit::As<TQarnIntegerField>(value).SetValue(int32_t(Round(StrToFloatDef(cell, 0))));
+            SectionLoadUnit::As<TQarnIntegerField>(value).SetValue(int32_t(MoneyMath::Round(StrToFloatDef(cell, 0))));
             break;
         case TValueKind::DateTime:
             SectionLoadUnit::As<TQarnDateTimeField>(value).SetValue(StrToDateDef(cell, 0));

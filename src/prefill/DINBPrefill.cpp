@@ -10,6 +10,7 @@
 #include "core/CalcHooks.h"
 #include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 #include "core/ReviewLabels.h"
 #include "core/ReviewManager.h"
 #include "core/TaxQuestions.h"
@@ -198,7 +199,7 @@ const TMemberOrder& MemberOrder(const TSoapType& type)
 QString Name(const TSoapObject& entry) { return MemberText(entry, PayerName); }
 QString Abn(const TSoapObject& entry) { return MemberText(entry, PayerAbn); }
 
-int64_t Currency(double dollars) { return int64_t(std::llround(dollars * 10000.0)); }
+int64_t Currency(double dollars) { return MoneyMath::ToAmount(dollars); }
 
 // A share of the remaining tax: at most the cap, never below nothing.
 int64_t AllocateRemainingTax(int64_t& remaining, int64_t cap)
@@ -424,7 +425,7 @@ QStringList RowD5(const TSoapObject& e)
         if (!s.Above(UnionFees))
             return {};
         return {s.NameAbn() + QStringLiteral(" Union/professional association fees"),
-                FormatFloat(QStringLiteral("0.00"), std::nearbyint(s.Amount[UnionFees])), Y, Source, QString()};
+                FormatFloat(QStringLiteral("0.00"), double(MoneyMath::Round(s.Amount[UnionFees]))), Y, Source, QString()};
     });
 }
 

@@ -8,6 +8,7 @@
 #include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 #include "core/TaxQuestions.h"
 
 #include <cmath>
@@ -63,7 +64,7 @@ const TSoapObject* DeductionsOf(const TSoapObject* payload)
 }
 
 // Whole dollars, halves to the even dollar.
-double Dollars(double amount) { return std::nearbyint(amount); }
+double Dollars(double amount) { return double(MoneyMath::Round(amount)); }
 QString DollarsText(double amount) { return FormatFloat(QStringLiteral("0"), Dollars(amount)); }
 
 struct TShared {

@@ -6,6 +6,7 @@
 
 #include "QarnFramework/Common/RunTime.h"
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 #include "core/ReviewLabels.h"
 #include "core/TaxQuestions.h"
 
@@ -34,7 +35,7 @@ const TInterestKind Kinds[] = {
 const TPrefillApplierTable Table = {"KVOImposed", "KVOImposedLastUpdatedDate", SegmentField, {}, {}};
 const TDownloadedRows Rows = {InterestGridField, InterestGridCells, 3, 7, 8, "KVOImposed", false};
 
-int64_t Currency(double amount) { return std::llround(amount * 10000.0); }
+int64_t Currency(double amount) { return MoneyMath::ToAmount(amount); }
 const int64_t Marker = Currency(EnteredZero);
 
 const TSoapObject* Segment_(const TSoapObject* payload)

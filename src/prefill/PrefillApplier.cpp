@@ -4,6 +4,7 @@
 
 #include "QarnFramework/Common/RunTime.h"
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 #include "core/NamedRegistry.h"
 #include "core/ReviewLabels.h"
 #include "core/WorksheetStore.h"
@@ -119,7 +120,7 @@ QString PrefillAmountText(const TSoapObject& entry, const char* member)
 
 QString PrefillWholeDollars(double value)
 {
-    return FormatFloat(QStringLiteral("0.00"), std::floor(value));
+    return FormatFloat(QStringLiteral("0.00"), double(MoneyMath::Floor(value)));
 }
 
 void CheckPrefillBox(int field, bool checked)

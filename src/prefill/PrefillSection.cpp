@@ -4,6 +4,7 @@
 
 #include "QarnFramework/Common/RunTime.h"
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 #include "core/PrefillResponses.h"
 #include "core/Xml.h"
 
@@ -447,7 +448,7 @@ double TPrefillSection::GetDouble(const QString& decimal, bool roundDown)
     double value = StrToFloat(decimal);
     // A whole 64-bit number: amounts from 2^31 up are legitimate downloads.
     if (roundDown)
-        value = double(int64_t(std::floor(value)));
+        value = double(MoneyMath::Floor(value));
     return ::GetDouble(value);
 }
 

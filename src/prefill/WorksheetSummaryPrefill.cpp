@@ -8,6 +8,7 @@
 #include "QarnFramework/Common/RunTime.h"
 #include "QarnFramework/Common/StrProc.h"
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 #include "core/ReviewLabels.h"
 #include "core/ReviewManager.h"
 #include "core/WorksheetStore.h"
@@ -114,7 +115,7 @@ void WritePen(const TSoapObject& e)
         WriteAmount(e, member, field++);
 }
 
-QString Cut(double value) { return FormatFloat(QStringLiteral("0"), std::trunc(value)); }
+QString Cut(double value) { return FormatFloat(QStringLiteral("0"), double(MoneyMath::Trunc(value))); }
 
 QString PenDownloadKey(const TSoapObject& e)
 {

@@ -3,6 +3,7 @@
 #include "Morvik/TaxStringColumn.h"
 #include "Morvik/XGrid.h"
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 #include "core/VariableManager.h"
 #include "core/WorksheetStore.h"
 #include "core/ZltSpec.h"
@@ -63,7 +64,7 @@ QString CellText(const TDataRecord& cell)
     case dtNumeric:
         return QString::number(cell.Value(), 'g', 15);
     case dtCurrency:
-        return QString::number(qRound64(cell.Value()));
+        return QString::number(MoneyMath::Round(cell.Value()));
     case dtCurrencyCnt:
         return QString::number(cell.Value(), 'f', 2);
     case dtString:

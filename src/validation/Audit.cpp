@@ -10,6 +10,7 @@
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 #include "core/ItemPredicates.h"
+#include "core/MoneyMath.h"
 #include "core/ScratchFieldsGuard.h"
 #include "core/TaxQuestions.h"
 #include "core/TaxpayerPredicates.h"
@@ -52,7 +53,7 @@ double WorkExpenses()
 
 bool WorkExpensesAbove300()
 {
-    return Round(WorkExpenses() * 100) > 30000;
+    return MoneyMath::Round(WorkExpenses() * 100) > 30000;
 }
 
 // Some salary row has a gross amount but no tax withheld.
@@ -156,7 +157,7 @@ bool DependantsEtcBelowThreshold()
     const double n = V(DependentChildrenField);
     if (n == 1 || n == 2 || n == 3 || n == 4)
         return CombinedFamilyIncome(SpouseExists()) <= row[size_t(n)];
-    const int64_t k = Trunc(Z(DependentChildrenField));
+    const int64_t k = MoneyMath::Trunc(Z(DependentChildrenField));
     if (k <= 4)
         return false;
     return CombinedFamilyIncome(SpouseExists()) <= row[4] + double(k - 4) * ThresholdPerDependant;
@@ -170,7 +171,7 @@ bool IssueM1Warning()
 bool MedicareSurchargeWarningFails()
 {
     using namespace AuditUnit;
-    if (FieldChecked(120) || Round(V(SurchargeDaysNotLiableField)) != 365)
+    if (FieldChecked(120) || MoneyMath::Round(V(SurchargeDaysNotLiableField)) != 365)
         return false;
     const double limit = Z(684) > 0 ? 33044 : 20896;
     if (!(Z(96) > limit))
@@ -179,7 +180,7 @@ bool MedicareSurchargeWarningFails()
     double income = CalculateTaxPayerTotalIncomeForSurcharge(true);
     if (fullYearSpouse)
         income += CalculateSpouseTotalIncomeForSurcharge(true);
-    const int64_t n = Round(V(DependentChildrenField));
+    const int64_t n = MoneyMath::Round(V(DependentChildrenField));
     double threshold = 90000;
     if (fullYearSpouse)
         threshold = n > 1 ? 180000 + double(n - 1) * 1500 : 180000;

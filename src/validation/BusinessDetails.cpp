@@ -3,6 +3,7 @@
 
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 #include "QarnFramework/Common/RunTime.h"
 #include "validation/ErrorMessages.h"
 #include "validation/FormatChecks.h"
@@ -110,7 +111,7 @@ void MainBusiness()
     PassNotation::Rule("V104B", Page, 371);
     if (Present(984) && Empty(BusinessActivityCountField))
         AddErrStr(6306, Page, 354);
-    const int64_t count = Round(GetFieldVal(BusinessActivityCountField));
+    const int64_t count = MoneyMath::Round(GetFieldVal(BusinessActivityCountField));
     if (count > 99)
         AddErrStr(5107, Page, HelpContextOfMessage(5107), 0, activities);
     if (Present(BusinessActivityCountField) && (count < 1 || count > 99))
@@ -119,7 +120,7 @@ void MainBusiness()
     if (AnyBusinessIncome() && Empty(BusinessActivityCountField))
         AddErrStr(5227, Page, HelpContextOfMessage(5227));
     FormatCheck(Page, {T::V7Length, 393, L("Item P4 - Status of business"), 1});
-    const int64_t state = Round(GetFieldVal(393));
+    const int64_t state = MoneyMath::Round(GetFieldVal(393));
     if (Present(393) && state != 1 && state != 2)
         AddErrStr(5135, Page, HelpContextOfMessage(5135), 15121, status);
     FormatChecks(Page, {{T::V44Integer, 393, status},

@@ -5,6 +5,7 @@
 #include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 #include "validation/BusinessItemTests.h"
 #include "validation/ErrorMessages.h"
 #include "validation/FormatChecks.h"
@@ -205,7 +206,7 @@ void OtherBusinessItems()
         Fail(6893, 2301, 1308);
     for (int f : {369, 1345, 370, 1346, 371})
         AmountThenFormat(f);
-    const int64_t hours = Round(GetFieldVal(PreparationHoursField));
+    const int64_t hours = MoneyMath::Round(GetFieldVal(PreparationHoursField));
     const QString hoursLabel = L("Business - Hours taken to prepare and complete this form");
     if (hours > 999)
         AddErrStr(5107, Page, HelpContextOfMessage(5107), 0, hoursLabel);

@@ -1,6 +1,7 @@
 #include "validation/SchedulePasses.h"
 
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 #include "validation/ErrorMessages.h"
 #include "validation/FormatChecks.h"
 #include "validation/PassNotation.h"
@@ -110,7 +111,7 @@ public:
             if (r.Display(t.Field).size() > t.Limit)
                 Fail(5107, L(t.Prefix) + r.Display(t.Field));
         }
-        if (Round(r.Val(716)) > 99)
+        if (MoneyMath::Round(r.Val(716)) > 99)
             Fail(5107, L("Rental w/s - weeks rented  - ") + r.Display(716));
         EachLineAmount([this](int f) {
             if (r.Val(f) > 99999999)

@@ -7,6 +7,7 @@
 #include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 #include "validation/ErrorMessages.h"
 #include "validation/PassNotation.h"
 #include "validation/VError01.h"
@@ -123,7 +124,7 @@ void SuperContributionGrid(int page)
 void EligibleAge(int page)
 {
     if (IsDate(DateOfBirthField) && GetFieldDateDefault(DateOfBirthField, 0) <= D13Age71()
-        && Round(V(214) * 10000) > 0)
+        && MoneyMath::Round(V(214) * 10000) > 0)
         AddErrStr(5290, page, 99015400);
 }
 

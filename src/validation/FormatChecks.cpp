@@ -2,6 +2,7 @@
 
 #include "QarnFramework/Common/RunTime.h"
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 #include "validation/ErrorMessages.h"
 #include "validation/VError01.h"
 
@@ -131,5 +132,5 @@ int HelpContextOfMessage(int msgId)
 
 bool SameInCents(double a, double b)
 {
-    return Round(a * 100) == Round(b * 100);
+    return MoneyMath::Round(a * 100) == MoneyMath::Round(b * 100);
 }

@@ -10,6 +10,7 @@
 #include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 #include "core/ReturnPredicates.h"
 #include "core/ScratchFieldsGuard.h"
 #include "core/WorksheetStore.h"
@@ -143,11 +144,11 @@ void TotalTaxWithheld()
 
 void TaxableIncomeCrossCheck()
 {
-    const int64_t computed = Round(Z(2389) - (Z(209) + V(208) + Z(2390)));
+    const int64_t computed = MoneyMath::Round(Z(2389) - (Z(209) + V(208) + Z(2390)));
     const double form = Z(96);
-    if (Round(form) != computed && Round(form - 1) != computed && Round(form + 1) != computed)
+    if (MoneyMath::Round(form) != computed && MoneyMath::Round(form - 1) != computed && MoneyMath::Round(form + 1) != computed)
         AddErrStr(5215, 2701, 99009500, 0,
-                  QStringLiteral("Calc = ") + QString::number(Round(GetTaxableIncome())) + QStringLiteral("  Form = ")
+                  QStringLiteral("Calc = ") + QString::number(MoneyMath::Round(GetTaxableIncome())) + QStringLiteral("  Form = ")
                       + Display(96));
 }
 

@@ -4,6 +4,7 @@
 #include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 #include "core/WorksheetStore.h"
 #include "validation/ErrorMessages.h"
 #include "validation/FormatChecks.h"
@@ -155,7 +156,7 @@ void PassValidationSchedBJ()
     // carries binary noise the amounts do not.
     const double claimed = GetFieldVal(InterestDeductionsField, true);
     if (claimed > 4999 && !SameInCents(total, claimed)) {
-        const double cents = double(Round(total * 100)) / 100;
+        const double cents = double(MoneyMath::Round(total * 100)) / 100;
         Fail(5231, L("D6 = ") + GetFieldAll(InterestDeductionsField) + L("  BJ = ") + FloatToStr(cents));
     }
 }

@@ -5,6 +5,7 @@
 #include "calc/CalcDepreciation.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 #include "validation/ErrorMessages.h"
 #include "validation/PassNotation.h"
 #include "validation/VError01.h"
@@ -195,8 +196,8 @@ void CompareTotals(const TTotals& t)
     if (Positive(385)) {
         // Whole dollars, a dollar either way.
         const double v = Z(385);
-        const int64_t total = Round(t.Tax[nP][ptA]);
-        if (Round(v) != total && Round(v + 1) != total && Round(v - 1) != total)
+        const int64_t total = MoneyMath::Round(t.Tax[nP][ptA]);
+        if (MoneyMath::Round(v) != total && MoneyMath::Round(v + 1) != total && MoneyMath::Round(v - 1) != total)
             Fail(6457);
     }
     if (Positive(AttributedPsiField) && Differs(Z(AttributedPsiField), t.Gross[nP][ptA]))

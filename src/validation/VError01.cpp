@@ -8,6 +8,7 @@
 #include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 #include "core/PrefillResponses.h"
 #include "core/ScratchFieldsGuard.h"
 #include "core/WorksheetStore.h"
@@ -285,7 +286,7 @@ bool V38Fail(const QString& text)
     double value = 0;
     if (!TryStrToFloat(text, value))
         return true;
-    return value < 0 || Round(Frac(value) * 1000.0) > 990;
+    return value < 0 || MoneyMath::Round(Frac(value) * 1000.0) > 990;
 }
 
 bool V40Fail(const QString& text)
@@ -627,7 +628,7 @@ bool TE5028Fail()
     const TDateTime birthday60 = IncYear(birth, 60);
     const bool bornBy1July1954 = birth <= SuperIncomeStreamTaxOffsetTurning60StartDate();
     return VError01Unit::AnyWorksheet(VError01Unit::SuperLumpSumKind, [&] {
-        if (Round(GetFieldVal(712)) <= 0 || !FieldNotChecked(719))
+        if (MoneyMath::Round(GetFieldVal(712)) <= 0 || !FieldNotChecked(719))
             return false;
         return GetFieldDateDefault(716, 0) >= birthday60 || bornBy1July1954;
     });
@@ -637,7 +638,7 @@ bool TE5029Fail()
 {
     const bool bornBy1July1954 = VError01Unit::DateOfBirth() <= SuperIncomeStreamTaxOffsetTurning60StartDate();
     return VError01Unit::AnyWorksheet(VError01Unit::SuperIncomeStreamKind, [&] {
-        return (Round(GetFieldVal(713)) > 0 || Round(GetFieldVal(717)) > 0) && bornBy1July1954;
+        return (MoneyMath::Round(GetFieldVal(713)) > 0 || MoneyMath::Round(GetFieldVal(717)) > 0) && bornBy1July1954;
     });
 }
 

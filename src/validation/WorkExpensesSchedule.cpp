@@ -3,6 +3,7 @@
 #include "QarnFramework/Common/RunTime.h"
 #include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 #include "validation/ErrorMessages.h"
 #include "validation/FormatChecks.h"
 #include "validation/PassNotation.h"
@@ -125,7 +126,7 @@ void ClaimRules()
         Fail(5337);
     for (const TKmRate& rate : KmRates) {
         if (GetFieldAll(EngineCode) == L(rate.Engine) && GetFieldAll(ClaimCode) == L("S")
-            && Z(AmountClaimed) != double(Round(Z(BusinessKm) * rate.Rate)))
+            && Z(AmountClaimed) != double(MoneyMath::Round(Z(BusinessKm) * rate.Rate)))
             Fail(rate.Msg);
     }
     if (Present(LogBookPercent) && Empty(ClaimedPercent))
@@ -134,7 +135,7 @@ void ClaimRules()
         Fail(5343);
     if (V(CostPrice) > CostLimit)
         Fail(5345);
-    if (TextIs(ClaimCode, "T") && V(AmountClaimed) > double(Round(Z(CostPrice) * CostRate)))
+    if (TextIs(ClaimCode, "T") && V(AmountClaimed) > double(MoneyMath::Round(Z(CostPrice) * CostRate)))
         Fail(5346);
     const QString codes = GetFieldStr(EvidenceCodes);
     if (FirstLetterIn(ClaimCode, EvidenceMethods)) {

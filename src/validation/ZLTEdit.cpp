@@ -4,6 +4,7 @@
 #include "core/FieldStore.h"
 #include "core/IndustryCodes.h"
 #include "core/LogManager.h"
+#include "core/MoneyMath.h"
 #include "core/Resources.h"
 #include "core/WorksheetStore.h"
 #include "core/ZltSpec.h"
@@ -34,7 +35,7 @@ std::unique_ptr<TZLTEdit>& GlobalInstance()
 
 TCurrency DollarsToCurrency(double dollars)
 {
-    return Round(dollars * 10000.0);
+    return MoneyMath::ToAmount(dollars);
 }
 
 QString DecodeWindows1252(const QByteArray& bytes)
@@ -93,7 +94,7 @@ void TCustomZLTEdit::ReadZLTTags(const QString& tagSpecName)
 
 int TCustomZLTEdit::RuleSlotCount() const
 {
-    return int(Trunc(double(FSpec.size() - 1) / LinesPerRule));
+    return int(MoneyMath::Trunc(double(FSpec.size() - 1) / LinesPerRule));
 }
 
 void TCustomZLTEdit::SetFormTypes(const QString& codes, TFormTypeSet& forms)
@@ -252,7 +253,7 @@ TCurrency TCustomZLTEdit::SumOfFields(std::span<const int> fields)
     // Each partial sum is rounded to whole ten-thousandths, as a currency sum is.
     TCurrency sum = 0;
     for (int field : fields)
-        sum = Round(double(sum) + GetFieldVal(field, true) * 10000.0);
+        sum += MoneyMath::ToAmount(GetFieldVal(field, true));
     return sum;
 }
 
@@ -335,7 +336,7 @@ bool TCustomZLTEdit::IsFieldValidAnzsicCode(int fieldId)
     if (IsNULL(fieldId))
         return true;
     QString description;
-    return IsValidAnzsicCode(int(Trunc(GetFieldVal(fieldId, true))), description);
+    return IsValidAnzsicCode(int(MoneyMath::Trunc(GetFieldVal(fieldId, true))), description);
 }
 
 TZLTEdit::TZLTEdit(FormTypes theFormType) : TCustomZLTEdit(theFormType) {}

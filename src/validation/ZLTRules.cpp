@@ -7,6 +7,7 @@
 #include "core/FieldStore.h"
 #include "core/IncomeTestHelpers.h"
 #include "core/LogManager.h"
+#include "core/MoneyMath.h"
 #include "core/ScratchFieldsGuard.h"
 #include "core/WorksheetStore.h"
 #include "validation/VError01.h"
@@ -76,7 +77,7 @@ public:
     static bool Null(int field) { return IsNULL(field); }
     static bool Checked(int field) { return FieldChecked(field); }
     static QString S(int field) { return GetFieldStr(field); }
-    static TCurrency Half(TCurrency amount) { return Round(double(amount) * 0.5); }
+    static TCurrency Half(TCurrency amount) { return MoneyMath::Round(double(amount) * 0.5); }
     static TCurrency Pos(TCurrency amount) { return amount >= 0 ? amount : 0; }
     // Sum of fields as stored.
     static TCurrency SumStored(std::initializer_list<int> fields)
@@ -255,7 +256,7 @@ bool V2357(R&)
         return false;
     TCurrency f = R::Sum({270, 2689, 272, 2688, 2690, 2687}) - R::CZ(2691);
     if (R::C(808) > Dollars(3772))
-        f += Round(double(R::CZ(808)) * 0.53);
+        f += MoneyMath::Round(double(R::CZ(808)) * 0.53);
     const TCurrency jds = R::CZ(2676);
     return jds < f - Dollars(1) || jds > f + Dollars(1);
 }
@@ -598,7 +599,7 @@ QList<int64_t> RecordValues(int kind, int field)
     if (const TWorksheetList* list = WorksheetList(kind)) {
         for (const TWorksheetRec& rec : *list) {
             if (rec.Field == field)
-                values.append(int64_t(Trunc(rec.Cell.Value())));
+                values.append(int64_t(MoneyMath::Trunc(rec.Cell.Value())));
         }
     }
     return values;

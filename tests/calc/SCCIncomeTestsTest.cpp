@@ -133,6 +133,15 @@ TEST(SCCWorksheets, ClaimsAboveTheReturn)
     SetFieldVal(2783, 200);
     EXPECT_TRUE(DoesSuperCoContributionExceedsIncome());
 
+    // Cents that add up to the amount on the return claim no more than it.
+    FreeFields(true);
+    SetFieldVal(73, 0.3);
+    AddWorksheet(Joint, {{711, 0.1}});
+    SetFieldVal(2776, 0.2);
+    EXPECT_FALSE(DoesSuperCoContributionExceedsIncome());
+    SetFieldVal(2783, 0.01);
+    EXPECT_TRUE(DoesSuperCoContributionExceedsIncome());
+
     // The partnership worksheets against the landcare amounts.
     FreeFields(true);
     SetFieldVal(820, 100);

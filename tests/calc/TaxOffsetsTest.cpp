@@ -29,6 +29,9 @@ TEST(SeniorsOffset, SingleCodeShadesOutByTheRebateIncome)
     const TCase cases[] = {
         {32279, 2230},
         {40000, 1265},  // 2,230 - 965.125 rounded up
+        {40006.92, 1264}, // 1,264.01 + 0.49 is a tie that stays at the even dollar
+        {40006.96, 1264}, // 1,264.005: half a cent is not rounded up
+        {40006.88, 1265}, // 1,264.015 + 0.49 passes the half
         {50118, 1},     // 0.125 left is rounded up
         {50119, 0},     // the cut-out comes first
     };

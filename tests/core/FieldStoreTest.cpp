@@ -541,6 +541,8 @@ TEST(FieldStoreHelpers, RoundUpAddsOneForAFraction)
     struct Case { bool byText; double x; int64_t expected; } cases[] = {
         {false, 15832, 15832}, {false, 15832.3, 15833}, {false, -2.5, -1}, {false, 0, 0},
         {true, 7, 7},          {true, 7.25, 8},         {false, 13464 + 7 / 12.0 * 4736, 16227},
+        // A sum of cents a hair below the whole number is that number, not one more.
+        {false, 10.10 + 20.20 + 0.70, 31},
     };
     for (const Case& c : cases)
         EXPECT_EQ(RoundUp(c.byText, c.x), c.expected) << c.x;

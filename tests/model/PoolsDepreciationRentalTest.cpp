@@ -224,6 +224,28 @@ TEST_F(PoolSections, RentalHeadersShareTheWorksheetTotalsByTheOwnersPercentage)
     EXPECT_FALSE(ReadLog().mid(logged).contains(QStringLiteral("half")));
 }
 
+TEST_F(PoolSections, RentalHeaderSharesAreExactPercentagesOfTheTotals)
+{
+    // 0.29 x 100 is 28.999... in binary; 29 % of 50 is the half 14.5, taken up.
+    CalcHooks().ProcessWorksheet = [](int) {
+        SetFieldVal(927, 100);
+        SetFieldVal(928, 12000);
+        SetFieldVal(929, 50);
+    };
+    StoreRecord(1725, 1, [] {});
+    StoreRecord(4, 1, [] {
+        SetFieldStr(710, QStringLiteral("12 High St"));
+        SetFieldNum(744, 1725);
+        SetFieldStr(745, QStringLiteral("29%"));
+    });
+    const auto headers = LoadedSection("TDepreciationRentalHeaderCollection", &Map);
+    ASSERT_EQ(headers->AsCollection()->Count(), 1);
+    const TQarnSection& header = *headers->AsCollection()->Items(0);
+    EXPECT_EQ(header.DoubleValue("AssessableShare").Value(), 29);
+    EXPECT_EQ(header.DoubleValue("DeductibleShare").Value(), 3480);
+    EXPECT_EQ(header.DoubleValue("TotalShare").Value(), 15);
+}
+
 TEST_F(PoolSections, LowValuePoolRowsOfNineAndItsTotals)
 {
     StoreRecord(5, 1, [] {

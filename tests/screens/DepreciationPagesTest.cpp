@@ -94,7 +94,7 @@ protected:
         return value;
     }
     // A rental schedule and one asset of its kind with every total 101.
-    static void RentalWithAsset(const std::function<void()>& ownership)
+    static void RentalWithAsset(const std::function<void()>& ownership, double amount = 101)
     {
         CreateWorksheet(4, 1);
         SetFieldStr(748, QStringLiteral("1 Main St"));
@@ -103,7 +103,7 @@ protected:
         CreateWorksheet(RentalKind, 1);
         SetFieldStr(710, QStringLiteral("Oven"));
         for (const int field : {719, 720, 725})
-            SetFieldVal(field, 101);
+            SetFieldVal(field, amount);
         FreeWorksheet(RentalKind, 1);
     }
     QStringList SummaryLines() const { return Named<TTextLbl>("SummaryLbl")->GetPlainTextLines(); }
@@ -183,29 +183,42 @@ TEST_F(DepreciationPagesTest, WithoutAnAssetHandedOverTheFirstAssetsCostElements
 
 TEST_F(DepreciationPagesTest, TheRentalSummaryShowsTheTaxpayersShare)
 {
+    const auto share = [](const char* percentage) {
+        return [percentage] {
+            SetFieldChecked(1132);
+            SetFieldStr(745, QString::fromLatin1(percentage));
+        };
+    };
+    // The assessable share is rounded down, the deductible ones half up, each from the
+    // exact share: 29 % of $100 is 29, not 28.999...
     const struct {
         const char* name;
         std::function<void()> ownership;
+        double amount;
         const char* shares[3];
     } cases[] = {
-        {"Half", [] { SetFieldChecked(1132); SetFieldStr(745, QStringLiteral("50%")); }, {"$50", "$51", "$51"}},
-        {"NotShared", [] { SetFieldChecked(1131); }, {"$101", "$101", "$101"}},
-        {"Unanswered", [] {}, {"$0", "$0", "$0"}},
+        {"Half", share("50%"), 101, {"$50", "$51", "$51"}},
+        {"NotShared", [] { SetFieldChecked(1131); }, 101, {"$101", "$101", "$101"}},
+        {"Unanswered", [] {}, 101, {"$0", "$0", "$0"}},
+        {"TwentyNine", share("29%"), 100, {"$29", "$29", "$29"}},
+        {"FiftySeven", share("57"), 12000, {"$6,840", "$6,840", "$6,840"}},
+        {"HalfDollar", share("29%"), 50, {"$14", "$15", "$15"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        RentalWithAsset(c.ownership);
+        RentalWithAsset(c.ownership, c.amount);
         if (!host)
             StartHost(1001);
         host->WorksheetLeftFrom = 1;
         Open(RentalKind, RentalSummaryPage);
-        EXPECT_EQ(GetFieldVal(927), 101);
+        EXPECT_EQ(GetFieldVal(927), c.amount);
         const QStringList lines = SummaryLines();
         const char* const captions[] = {"Total assessable adjustments:", "Total deductible adjustments:",
                                         "Total decline in value:"};
         for (int i = 0; i < 3; ++i) {
             const QString expected =
-                QLatin1String(captions[i]) + QStringLiteral(" $101 ") + QLatin1String(c.shares[i]);
+                QLatin1String(captions[i]) + QLatin1Char(' ') + FormatCurr(c.amount, 0) + QLatin1Char(' ') +
+                QLatin1String(c.shares[i]);
             EXPECT_TRUE(lines.contains(expected)) << expected.toStdString() << " in "
                                                   << lines.join(QLatin1Char('|')).toStdString();
         }

@@ -5,6 +5,7 @@
 #include "Morvik/PrefilledGridRows.h"
 #include "Morvik/Textlbl.h"
 #include "Morvik/XGrid.h"
+#include "calc/CalcTotals.h"
 #include "core/FieldStore.h"
 #include "core/InterviewPosition.h"
 #include "shell/InterviewForm.h"
@@ -43,6 +44,14 @@ QStringList DownloadedDividendRow(const QString& company)
 {
     return {company,         "10.00", "20.00", "8.57", "0.00", "Y",  "1", "10.00", "20.00", "8.57", "0.00",
             QStringLiteral("0"), QString()};
+}
+
+// A typed dividends row with the same amount unfranked, franked and as the credit.
+QStringList TypedDividendRow(const QString& company, const QString& amount)
+{
+    const QString na = QStringLiteral("N/A");
+    return {company, amount, amount, amount, QString(), QStringLiteral("N"), na, na, na, na, na,
+            QStringLiteral("2"), QString()};
 }
 
 // A typed PSI row: ABN, name, PSI, tax (8 cells).
@@ -198,6 +207,44 @@ TEST_F(InvestmentIncomeScreensTest, DividendsAreCutToWholeDollarsBesideTheTFNWit
     EXPECT_DOUBLE_EQ(GetFieldVal(76), 20);
     EXPECT_DOUBLE_EQ(GetFieldVal(77), 8);
     EXPECT_DOUBLE_EQ(GetFieldVal(78), 1.25);
+}
+
+// Cents that add up to whole dollars: 10.10 + 20.20 + 0.70 is a hair below 31 in binary.
+TEST_F(InvestmentIncomeScreensTest, CentsThatAddUpToADollarCountInTheWholeDollarTotals)
+{
+    const struct {
+        QStringList amounts;
+        double total;
+    } cases[] = {
+        {{"10.10", "20.20", "0.70"}, 31},
+        {{"0.70", "0.20", "0.10"}, 1},
+        {{"0.10", "0.20"}, 0},
+        {{"100.99", "0.99"}, 101},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.amounts.join(" + ").toStdString());
+        QList<QStringList> rows;
+        for (const QString& amount : c.amounts)
+            rows << TypedInterestRow("Bank", amount, "");
+        ShowGrid(1302, 409, "GrossInterestGrid", rows);
+        driver->Press("btnNext");
+        ASSERT_EQ(driver->Page(), 1303);
+        EXPECT_EQ(GetFieldVal(73, true), c.total) << "after Next";
+        CalcTotals();
+        EXPECT_EQ(GetFieldVal(73, true), c.total) << "after the totals";
+    }
+
+    QList<QStringList> dividends;
+    for (const QString& amount : cases[0].amounts)
+        dividends << TypedDividendRow("Company", amount);
+    ShowGrid(1402, 508, "DividendsGrid", dividends);
+    driver->Press("btnNext");
+    ASSERT_EQ(driver->Page(), 1403);
+    for (const int field : {75, 76, 77})
+        EXPECT_EQ(GetFieldVal(field), 31) << "field " << field << " after Next";
+    CalcTotals();
+    for (const int field : {75, 76, 77})
+        EXPECT_EQ(GetFieldVal(field), 31) << "field " << field << " after the totals";
 }
 
 TEST_F(InvestmentIncomeScreensTest, TheDividendsHelpFollowsTheColumnOnceThePageIsShown)

@@ -6,6 +6,7 @@
 #include "Morvik/TaxEdit.h"
 #include "Morvik/Textlbl.h"
 #include "calc/CalcHooksInstall.h"
+#include "calc/CalcTotals.h"
 #include "calc/CalcWorksheetTotals.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
@@ -221,6 +222,39 @@ TEST_F(RentalScheduleTest, SharesFollowTheOwnershipAndTheNetRentIsStored)
     EXPECT_EQ(GetFieldVal(740), 500 - 51 - 150);
     EXPECT_TRUE(qarn::test::Dialogs().Shown().isEmpty()) << Texts().join(QLatin1Char('\n')).toStdString();
     qarn::test::SaveScreenshot(&window, "page_2403_schedule");
+}
+
+TEST_F(RentalScheduleTest, SharesAreExactPercentagesOfTheAmountsAndReachTheRentItem)
+{
+    // 0.29 x 100 is 28.999... in binary: the share must still be 29, income down and
+    // expenses half up.
+    const struct {
+        const char* percentage;
+        const char* rent;
+        double rentShare;
+        const char* expense;
+        double expenseShare;
+    } cases[] = {
+        {"29", "100", 29, "50", 15},
+        {"57", "12000", 6840, "10", 6},
+        {"33.33", "300", 99, "3", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.percentage) + "% of " + c.rent);
+        ClearField(755);
+        ClearField(RentalGrossRentField);
+        Go(2403);
+        Property(QStringLiteral("1 Main St"), c.percentage);
+        Enter(717, QString::fromLatin1(c.rent));
+        Enter(720, QString::fromLatin1(c.expense));
+        EXPECT_EQ(Edit(1100)->NumValue(), c.rentShare);
+        EXPECT_EQ(Edit(1105)->NumValue(), c.expenseShare);
+        qarn::test::Dialogs().Reset();
+        driver->Press(QStringLiteral("btnNext"));
+        ASSERT_EQ(driver->Page(), 2407);
+        CalcTotals();
+        EXPECT_EQ(GetFieldVal(RentalGrossRentField), c.rentShare) << "item 21";
+    }
 }
 
 TEST_F(RentalScheduleTest, ThePercentageIsAskedOnlyWithYesAndMustBeAboveZeroToAHundred)

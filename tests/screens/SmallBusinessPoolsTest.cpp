@@ -188,6 +188,37 @@ TEST_F(SmallBusinessPoolsTest, InstantWriteOffSplitsByThePercentagesThatAddUpTo1
     EXPECT_EQ(Stored(1455), 90);
 }
 
+TEST_F(SmallBusinessPoolsTest, InstantWriteOffSharesAreExactAndTiesGoToTheEvenDollar)
+{
+    // 0.07 x 150 is 10.500000000000002 in binary: the tie must still go to 10.
+    const struct {
+        const char* use;
+        const char* adjustable;
+        const char* pp;
+        const char* npp;
+        const char* deductible;
+        double ppDeduction;
+        double nppDeduction;
+    } cases[] = {
+        {"7", "150", "100", "0", "10", 10, 0},
+        {"100", "150", "7", "93", "150", 10, 140},
+        {"100", "250", "7", "93", "250", 18, 232},
+        {"29", "50", "100", "0", "14", 14, 0},
+        {"1.5", "100", "100", "0", "2", 2, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.use) + "% of " + c.adjustable + ", PP " + c.pp);
+        Store(744, {"Lathe", c.use, c.adjustable, "", c.adjustable, ""}, 729, c.pp, c.npp);
+        QarnGrid* grid = Go(1746);
+        EXPECT_EQ(grid->GetCell(3, 1), c.deductible);
+        EXPECT_EQ(grid->GetCell(5, 1), c.deductible) << "the assessable amount takes the same share";
+        driver->Press("btnNext");
+        ASSERT_EQ(driver->Page(), 1745);
+        EXPECT_EQ(Stored(1379), c.ppDeduction);
+        EXPECT_EQ(Stored(1380), c.nppDeduction);
+    }
+}
+
 TEST_F(SmallBusinessPoolsTest, InstantWriteOffEnteredZeroPercentageReadsZero)
 {
     Store(744, {"Drill", "100", "500", "", "", ""}, 729, "0", "100");

@@ -10,6 +10,7 @@
 #include "cgt/CGTFields.h"
 #include "cgt/CGT_Common.h"
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 #include "core/ReviewLabels.h"
 #include "core/WorksheetStore.h"
 #include "shell/ScreenClasses.h"
@@ -188,7 +189,7 @@ public:
         // The discounted gains grossed up to the gains before the discount.
         const double gross =
             GetFieldVal(IndexedTotal, true) + 2 * GetFieldVal(DiscountedTotal, true) + GetFieldVal(OtherTotal, true);
-        SetFieldVal(ScheduleTrustGains, std::trunc(gross));
+        SetFieldVal(ScheduleTrustGains, double(MoneyMath::Trunc(gross)));
         FreeWorksheet(F::ScheduleKind, 1);
         SetFieldUnchecked(F::ManagedFundsNotPreviewed);
         ClearField(F::ReviewAfterFundDeleted);

@@ -17,6 +17,7 @@
 #include "core/Globals.h"
 #include "core/InterviewPosition.h"
 #include "core/LogManager.h"
+#include "core/MoneyMath.h"
 #include "core/WorksheetStore.h"
 #include "screens/cgt/SectionScreen.h"
 #include "shell/InterviewForm.h"
@@ -313,9 +314,9 @@ private:
         if (percent == 0 || percent == 100)
             return;
         const double kept = (100 - percent) / 100;
-        Edit("IndCostbaseCFEdit")->SetNumValue(double(Round((reg.FAdjCostBase2 - reg.FCostBase2B) * kept)));
-        Edit("DisCostbaseCFEdit")->SetNumValue(double(Round((reg.FAdjCostBase1 - reg.FNetAmount2B) * kept)));
-        Edit("RedCostbaseCFEdit")->SetNumValue(double(Round((reg.FAdjCostBase3 - reg.FRedAmount2B) * kept)));
+        Edit("IndCostbaseCFEdit")->SetNumValue(double(MoneyMath::Round((reg.FAdjCostBase2 - reg.FCostBase2B) * kept)));
+        Edit("DisCostbaseCFEdit")->SetNumValue(double(MoneyMath::Round((reg.FAdjCostBase1 - reg.FNetAmount2B) * kept)));
+        Edit("RedCostbaseCFEdit")->SetNumValue(double(MoneyMath::Round((reg.FAdjCostBase3 - reg.FRedAmount2B) * kept)));
         fPartial->setVisible(true);
     }
 

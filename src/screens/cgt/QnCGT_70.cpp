@@ -16,6 +16,7 @@
 #include "core/Globals.h"
 #include "core/InterviewShortcuts.h"
 #include "core/ItemPredicates.h"
+#include "core/MoneyMath.h"
 #include "core/QarnField.h"
 #include "screens/common/AgencyAddress.h"
 #include "shell/InterviewForm.h"
@@ -753,12 +754,12 @@ private:
                     {"edIndexOtherTotal", "edIndexOtherLosses"},
                     {"edOtherOtherTotal", "edOtherOtherLosses"}};
         for (const auto& row : rows)
-            if (Trunc(Value(row.losses)) > Trunc(Value(row.gains))) {
+            if (MoneyMath::Trunc(Value(row.losses)) > MoneyMath::Trunc(Value(row.gains))) {
                 Edit(row.losses)->clear();
                 return Refuse(LossAboveGain, Edit(row.losses));
             }
-        const int64_t applied = Trunc(AppliedTotal());
-        const int64_t available = Trunc(Value("edCapOtherTotal"));
+        const int64_t applied = MoneyMath::Trunc(AppliedTotal());
+        const int64_t available = MoneyMath::Trunc(Value("edCapOtherTotal"));
         if (applied < available && IsGreaterThanZero(Value("edTotalNetCapital")))
             return Refuse(LossesUnapplied);
         if (applied > available) {

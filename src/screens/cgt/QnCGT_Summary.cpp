@@ -10,6 +10,7 @@
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 #include "core/HistList.h"
+#include "core/MoneyMath.h"
 #include "core/ReturnPredicates.h"
 #include "core/WorksheetStore.h"
 #include "shell/ScreenClasses.h"
@@ -80,7 +81,7 @@ public:
             answered = answered || FieldChecked(field);
         LoadManageFunds(answered, HiddenFundsCGTTop, HiddenFundsTotalTop);
         LoadCGT();
-        ShowTotals(double(Trunc(fCGT->ColSum(1))) + fMF->ColSum(1), GetFieldVal(TotalCurrentYearCapitalGainsField, true), fCGT->ColSum(3));
+        ShowTotals(double(MoneyMath::Trunc(fCGT->ColSum(1))) + fMF->ColSum(1), GetFieldVal(TotalCurrentYearCapitalGainsField, true), fCGT->ColSum(3));
     }
 
     void UserYesNo(QObject*)

@@ -7,9 +7,9 @@
 
 #include "Morvik/XGrid.h"
 #include "core/FieldQueries.h"
+#include "core/MoneyMath.h"
 #include "validation/VError01.h"
 
-#include <cmath>
 
 const QString InvalidTableTextMessage = QStringLiteral(
     "There are invalid characters. Valid characters for this table are:\rA...Z a...z 0...9 ! @ $ % & * ( ) - = [ ] ; "
@@ -37,7 +37,7 @@ TNewRowHandler TypedRowDefaults(QarnGrid* grid, const TPrefillGridColumns& colum
 
 double WholeDollarSum(const QarnGrid& grid, int column)
 {
-    return std::trunc(grid.GetColumnSum(column));
+    return double(MoneyMath::Trunc(grid.GetColumnSum(column)));
 }
 
 int RowWithInvalidText(const QarnGrid& grid, int column)

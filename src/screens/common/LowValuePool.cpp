@@ -5,6 +5,7 @@
 #include "QarnFramework/Common/RunTime.h"
 #include "core/FieldStore.h"
 #include "core/Globals.h"
+#include "core/MoneyMath.h"
 #include "core/ScratchFieldsGuard.h"
 #include "core/WorksheetStore.h"
 #include "shell/InterviewForm.h"
@@ -19,7 +20,7 @@ const int PoolFields[] = {1387, 1376, 1377, 1378, 1334, 756, 1388, 1389, 2924, 2
 
 int64_t Cents(double amount)
 {
-    return Round(amount * 100);
+    return MoneyMath::Round(amount * 100);
 }
 
 } // namespace LowValuePoolUnit

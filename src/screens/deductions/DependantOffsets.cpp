@@ -3,6 +3,7 @@
 #include "calc/CalcATI.h"
 #include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 
 #include <cmath>
 
@@ -40,7 +41,7 @@ double RowOffset(double days, double ati, double share)
     const double reduction = (ati - U::ReductionBase) / 4;
     if (reduction > maximum)
         return 0;
-    return share * (maximum - std::trunc(reduction)) / 100;
+    return share * (maximum - double(MoneyMath::Trunc(reduction))) / 100;
 }
 
 double ShareOf(int row, const QString& name, bool sharedCare, const QStringList* shares)
@@ -95,8 +96,8 @@ double SpouseContributionsOffset(double spouseIncome, double contributions)
     } else {
         offset = contributions < U::ContributionsCap ? U::Rate * contributions : U::Rate * U::ContributionsCap;
     }
-    // Halves up; a hair over for products such as 0.18 x 2,999 that fall just short.
-    return std::trunc(offset + 0.5 + 1e-9);
+    // Halves up, on the decimal the product stands for (0.18 x 2,999 is 539.82).
+    return double(MoneyMath::RoundHalfUp(offset));
 }
 
 } // namespace DependantOffsets

@@ -3,6 +3,7 @@
 #include "QarnFramework/Common/RunTime.h"
 #include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 
 #include <cmath>
 
@@ -89,7 +90,7 @@ int DayTotal(const TDayEdits& edits)
     double sum = 0;
     for (const auto& [field, days] : edits)
         sum += days;
-    return int(std::trunc(sum));
+    return int(MoneyMath::Trunc(sum));
 }
 
 TRoute RouteCategories(const TDayEdits& edits, TSpouse spouse)
@@ -124,7 +125,7 @@ TRoute RouteCategories(const TDayEdits& edits, TSpouse spouse)
         route.page = BothCategoriesPage;
     } else if (cat2) {
         const double days = U::Edit(edits, 519) + U::Edit(edits, 520);
-        route.page = std::lround(days) == DaysInYear ? FullYearForeignPage : OneCategoryPage;
+        route.page = MoneyMath::Round(days) == DaysInYear ? FullYearForeignPage : OneCategoryPage;
     } else {
         route.page = OneCategoryPage;
     }

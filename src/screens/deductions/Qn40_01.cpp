@@ -8,6 +8,7 @@
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 #include "core/Globals.h"
+#include "core/MoneyMath.h"
 #include "core/ReviewLabels.h"
 #include "screens/deductions/MedicalExpenses.h"
 #include "shell/ScreenClasses.h"
@@ -142,7 +143,7 @@ private:
         for (int row = 1; row <= fGrid->RowCount(); ++row) {
             if (fGrid->GetCell(DescriptionCol, row).trimmed().isEmpty())
                 continue;
-            const int64_t net = Round(amount(GrossCol, row) - amount(RefundCol, row));
+            const int64_t net = MoneyMath::Round(amount(GrossCol, row) - amount(RefundCol, row));
             const QString text = QString::number(net);
             if (fGrid->GetCell(NetCol, row) != text)
                 fGrid->SetCell(NetCol, row, text);

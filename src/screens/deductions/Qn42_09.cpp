@@ -3,6 +3,7 @@
 #include "screens/common/QuestionScreen.h"
 
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 #include "shell/ScreenClasses.h"
 
 namespace Qn42_09Unit {
@@ -37,7 +38,7 @@ private:
     void DoCalc()
     {
         namespace U = Qn42_09Unit;
-        const int64_t offset = Round(Control<TTaxEdit>("edtInfrastructureInterest")->NumValue() * U::OffsetRate);
+        const int64_t offset = MoneyMath::Round(Control<TTaxEdit>("edtInfrastructureInterest")->NumValue() * U::OffsetRate);
         SetFieldVal(U::OffsetField, static_cast<double>(offset));
         fOffsetAmountStr = FormatFloat(QStringLiteral("$#,##0"), static_cast<double>(offset));
         AnswerScreenTag(U::OffsetTag, fOffsetAmountStr);

@@ -1,6 +1,7 @@
 // Page 5902: the forestry scheme payments. The table takes only the characters the
 // lodgment accepts, and a description without an amount holds the page on Back too.
 #include "core/FieldCatalogue.h"
+#include "core/MoneyMath.h"
 #include "screens/deductions/WorkExpenseTable.h"
 
 #include "core/ReviewLabels.h"
@@ -81,7 +82,7 @@ public:
         using namespace QnFMISDeductionsDetailsUnit;
         RemoveReviewLabelVisible(QStringLiteral("TFMISDeductionsCheck"));
         RemoveReviewLabelVisible(CreateReviewLabelIdentifier());
-        SetFieldVal(ForestryMisDeductionField, std::round(fGrid->ColSum(AmountCol)));
+        SetFieldVal(ForestryMisDeductionField, double(MoneyMath::Round(fGrid->ColSum(AmountCol))));
         SetTarget(OtherDeductionsPage);
     }
 };

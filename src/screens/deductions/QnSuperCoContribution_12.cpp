@@ -4,6 +4,7 @@
 
 #include "calc/uCalcSCCIncomeTests.h"
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 #include "QarnFramework/Common/RunTime.h"
 #include "screens/deductions/SuperCoItem.h"
 #include "shell/ScreenClasses.h"
@@ -40,7 +41,7 @@ QString Cell(double value, bool isNull)
 {
     if (isNull)
         return QString();
-    return FormatFloat(QStringLiteral("#,##0"), qRound64(value));
+    return FormatFloat(QStringLiteral("#,##0"), double(MoneyMath::Round(value)));
 }
 
 } // namespace QnSuperCoContribution_12Unit

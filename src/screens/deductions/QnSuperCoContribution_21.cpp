@@ -8,6 +8,7 @@
 #include "QarnFramework/Common/RunTime.h"
 #include "calc/uCalcSCCIncomeTests.h"
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 #include "core/XMLInterfaceToGridConfig.h"
 #include "screens/common/GridColumns.h"
 #include "screens/common/SuperCoSummarySource.h"
@@ -64,7 +65,7 @@ QString LabelText(int field)
 {
     if (IsNULL(field))
         return QString();
-    return FormatCurr(double(Round(GetFieldVal(field, true))), 0);
+    return FormatCurr(double(MoneyMath::Round(GetFieldVal(field, true))), 0);
 }
 
 } // namespace QnSuperCoContribution_21Unit
@@ -118,7 +119,7 @@ private:
             delete cells;
         QStringList totals;
         for (const U::TLabelColumn& label : U::LabelColumns)
-            totals << FormatCurr(double(Round(fGrid->GetColumnSum(label.column))), 0);
+            totals << FormatCurr(double(MoneyMath::Round(fGrid->GetColumnSum(label.column))), 0);
         Control<TTextLbl>("lblTotals")->FMSetText({QStringLiteral("Totals: ") + totals.join(QStringLiteral("   "))});
     }
 

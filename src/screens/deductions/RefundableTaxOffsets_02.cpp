@@ -4,6 +4,7 @@
 #include "screens/common/QuestionScreen.h"
 
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 #include "core/ReviewLabels.h"
 #include "shell/InterviewForm.h"
 #include "shell/ScreenClasses.h"
@@ -68,7 +69,7 @@ public:
         RemoveReviewLabelVisible(QStringLiteral("TRefundableTaxOffsets_01"));
         ClearField(U::TotalField);
         ClearField(U::CodeField);
-        const int64_t total = Round(fGrid->GetColumnSum(U::AmountCol));
+        const int64_t total = MoneyMath::Round(fGrid->GetColumnSum(U::AmountCol));
         if (total > 0) {
             SetFieldVal(U::TotalField, static_cast<double>(total));
             SetFieldStr(U::CodeField, QStringLiteral("S"));

@@ -5,6 +5,7 @@
 #include "calc/uCalcSCCIncomeTests.h"
 #include "core/FieldStore.h"
 #include "core/IncomeTestHelpers.h"
+#include "core/MoneyMath.h"
 
 #include <cmath>
 
@@ -92,11 +93,11 @@ bool ShowLowIncomeAttention(const TTests& tests)
 double LabelG(double sum)
 {
     if (sum < 0)
-        return std::trunc(sum);
+        return double(MoneyMath::Trunc(sum));
     if (sum == 0 || sum == EnteredZero)
         return EnteredZero;
-    // Whole cents, so that a sum like 1234.0000001 is no dollar more.
-    return std::ceil(std::round(sum * 100) / 100);
+    // Read as its decimal, so that a sum like 1234.0000001 is no dollar more.
+    return double(MoneyMath::Ceil(MoneyMath::ToPlaces(sum, 2, MoneyMath::TRounding::Round)));
 }
 
 } // namespace SuperCoItem

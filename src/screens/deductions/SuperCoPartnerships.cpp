@@ -3,6 +3,7 @@
 #include "QarnFramework/Common/RunTime.h"
 #include "calc/CalcFieldQueries.h"
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 #include "core/WorksheetStore.h"
 #include "core/XMLInterfaceToGridConfig.h"
 #include "shell/NavNEWStyleWSForm.h"
@@ -14,7 +15,7 @@ namespace SuperCoPartnershipsUnit {
 
 QString Key(const QString& name) { return name.trimmed().toCaseFolded(); }
 
-double WholeDollars(double x) { return double(Round(x)); }
+double WholeDollars(double x) { return double(MoneyMath::Round(x)); }
 
 // The occurrence of each stored worksheet's name among the worksheets before it, and
 // its name and auto-fill mark: read once, with the scratch area left empty.

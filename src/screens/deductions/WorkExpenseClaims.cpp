@@ -4,6 +4,7 @@
 #include "QarnFramework/Common/RunTime.h"
 #include "calc/CalcIncomeTotals.h"
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 #include "core/ReviewLabels.h"
 
 #include <algorithm>
@@ -94,7 +95,7 @@ double CentsPerKmClaim(TTableRows& rows)
             km = CarKmLimit;
             SetCell(row, 1, QString::number(CarKmLimit));
         }
-        claim = double(Round(claim + Rate(Cell(row, 2), Cell(row, 3)) * km));
+        claim = double(MoneyMath::Round(claim + Rate(Cell(row, 2), Cell(row, 3)) * km));
     }
     return claim;
 }
@@ -126,7 +127,7 @@ double OriginalValueClaim(TTableRows& rows, bool* capped)
         if (km > CarKmLimit && hasDays)
             sum += cost * 0.12 * days / DaysInYear;
     }
-    return double(Round(sum));
+    return double(MoneyMath::Round(sum));
 }
 
 double OneThirdClaim(const TTableRows& rows, QList<int>* shortDistanceRows)
@@ -145,7 +146,7 @@ double OneThirdClaim(const TTableRows& rows, QList<int>* shortDistanceRows)
         else if (shortDistanceRows)
             shortDistanceRows->append(i);
     }
-    return double(Round(sum));
+    return double(MoneyMath::Round(sum));
 }
 
 double LogbookClaim(const TTableRows& rows)
@@ -153,7 +154,7 @@ double LogbookClaim(const TTableRows& rows)
     double sum = 0;
     for (const QStringList& row : rows)
         sum += Number(Cell(row, 1)) * Number(Cell(row, 2)) / 100;
-    return double(Round(sum));
+    return double(MoneyMath::Round(sum));
 }
 
 int CarMethodNextPage(int method, int noneTarget)
@@ -284,7 +285,7 @@ double AmountColumnTotal(const TTableRows& rows, int column)
     double sum = 0;
     for (const QStringList& row : rows)
         sum += Number(Cell(row, column));
-    return double(Round(sum));
+    return double(MoneyMath::Round(sum));
 }
 
 QString ClaimLabelText(double claim)
@@ -296,6 +297,6 @@ QString ClaimLabelText(double claim)
 // Summed in whole cents, so that 100.01 + 0.49 is exactly the half that rounds to even.
 double OtherWorkExpensesTotal(double table, double decline, double balancing)
 {
-    const int64_t cents = Round(table * 100) + Round(decline * 100) + Round(balancing * 100) + 49;
-    return double(Round(double(cents) / 100));
+    const int64_t cents = MoneyMath::Round(table * 100) + MoneyMath::Round(decline * 100) + MoneyMath::Round(balancing * 100) + 49;
+    return double(MoneyMath::Divide(cents, 100, MoneyMath::TRounding::Round));
 }

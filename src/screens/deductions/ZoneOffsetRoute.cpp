@@ -2,6 +2,7 @@
 
 #include "QarnFramework/Common/RunTime.h"
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 
 #include <algorithm>
 
@@ -55,7 +56,7 @@ int RequiredZoneDays(int page, double thisYear, double lastYear, double firstYea
         days += firstYear;
     else if (page == ZoneDaysLastYearPage)
         days += lastYear;
-    return static_cast<int>(std::min<int64_t>(Trunc(days), DaysInYear));
+    return static_cast<int>(std::min<int64_t>(MoneyMath::Trunc(days), DaysInYear));
 }
 
 QString TooManyZoneDays(int maxDays)
@@ -118,7 +119,7 @@ int64_t Notional(const TDependant& row, double rate)
     double amount = row.days * rate / DaysInYear;
     if (row.ati >= ReductionFrom)
         amount -= (row.ati - IncomeFreeArea) / 4.0;
-    return std::max<int64_t>(Round(amount), 0);
+    return std::max<int64_t>(MoneyMath::Round(amount), 0);
 }
 } // namespace ZoneOffsetRouteUnit
 

@@ -3,6 +3,7 @@
 #include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/MessageDlg.h"
+#include "core/MoneyMath.h"
 #include "core/ShellHelpers.h"
 
 #include <vector>
@@ -38,8 +39,8 @@ int ZoneEditDays(const QWidget& screen, int field)
 {
     for (TTaxEdit* edit : screen.findChildren<TTaxEdit*>())
         if (edit->Tag() == field)
-            return static_cast<int>(Trunc(edit->NumValue()));
-    return static_cast<int>(Trunc(GetFieldVal(field, true)));
+            return static_cast<int>(MoneyMath::Trunc(edit->NumValue()));
+    return static_cast<int>(MoneyMath::Trunc(GetFieldVal(field, true)));
 }
 
 QString ZoneAmountText(double value) { return FormatFloat(QStringLiteral("$#,##0"), value); }
@@ -76,7 +77,7 @@ void TZoneDaysScreen::ShowTotal()
     double total = 0;
     for (TTaxEdit* edit : DayEdits())
         total += edit->NumValue();
-    TotDays = static_cast<int>(Trunc(total));
+    TotDays = static_cast<int>(MoneyMath::Trunc(total));
     if (auto* label = Control<TTextLbl>("NoDays"))
         label->FMSetText({QStringLiteral("Total number of days entered: %1").arg(TotDays)});
 }

@@ -3,6 +3,7 @@
 #include "calc/uNonCommercialBusinessLoss.h"
 #include "Morvik/TaxCheckBox.h"
 #include "core/Globals.h"
+#include "core/MoneyMath.h"
 #include "screens/income/PaymentSummaryWorksheet.h"
 #include "shell/InterviewForm.h"
 
@@ -85,7 +86,7 @@ const QString SplitParts = QStringLiteral(
 int64_t Cents(const TTaxEdit* edit)
 {
     const QString text = edit->text().trimmed().remove(QLatin1Char(','));
-    return text.isEmpty() ? 0 : std::llround(text.toDouble() * 100);
+    return text.isEmpty() ? 0 : MoneyMath::Divide(MoneyMath::TextAmount(text), MoneyMath::Scale / MoneyMath::CentScale, MoneyMath::TRounding::Round);
 }
 } // namespace DeferredLossUnit
 

@@ -4,6 +4,7 @@
 #include "calc/uFMIS.h"
 #include "core/WorksheetStore.h"
 #include "shell/InterviewForm.h"
+#include "core/MoneyMath.h"
 
 #include <QtWidgets/QLabel>
 
@@ -44,7 +45,7 @@ void StoreFMISWorksheet()
 
 QString FMISWholeDollars(int field)
 {
-    return QString::number(std::llround(GetFieldVal(field, true)));
+    return QString::number(MoneyMath::Round(GetFieldVal(field, true)));
 }
 
 void ShowWithCaption(QWidget* control, bool visible)

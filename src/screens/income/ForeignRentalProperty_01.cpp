@@ -7,6 +7,7 @@
 #include "calc/CalcManagedFunds.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 #include "core/ReviewLabels.h"
 #include "shell/InterviewForm.h"
 #include "shell/ScreenClasses.h"
@@ -63,7 +64,7 @@ public:
         if (!RowsPass(ForeignRentalProperty_01Unit::Rules))
             return;
         const double fundRent =
-            double(Trunc(GetWorksheetColumnSum(ManagedFundWorksheetKind, ForeignRentalProperty_01Unit::FundRentField)));
+            double(MoneyMath::Trunc(GetWorksheetColumnSum(ManagedFundWorksheetKind, ForeignRentalProperty_01Unit::FundRentField)));
         SetFieldVal(NetForeignRentField, Sum(1) - Sum(2) + fundRent);
         SetFieldVal(2633, Sum(1));
         SetFieldVal(2826, Sum(2));

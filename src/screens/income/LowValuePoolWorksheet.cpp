@@ -4,6 +4,7 @@
 
 #include "QarnFramework/Common/RunTime.h"
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 
 namespace LowValuePoolWorksheet {
 
@@ -23,7 +24,7 @@ void CalcDepreciation()
     SetFieldVal(AssessableField, result.assessable);
     if (FieldChecked(BusinessOnlyNoField)) {
         SetFieldVal(D6DeductionField, result.g);
-        SetFieldVal(D6AssessableField, double(Round(result.assessable * 100)) / 100);
+        SetFieldVal(D6AssessableField, MoneyMath::ToPlaces(result.assessable, 2, MoneyMath::TRounding::Round));
         for (const int field :
              {BusinessAmountField, BusinessPPField, BusinessNPPField, AssessablePPField, AssessableNPPField})
             ClearField(field);

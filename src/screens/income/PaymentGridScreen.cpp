@@ -1,6 +1,7 @@
 #include "screens/income/PaymentGridScreen.h"
 
 #include "Morvik/XGrid.h"
+#include "core/MoneyMath.h"
 
 #include <cmath>
 
@@ -33,7 +34,7 @@ bool TaxMissing(const TGridRow& row)
 
 bool TaxNotBelowGross(const TGridRow& row)
 {
-    return !(std::round(row.Number(PaymentGrossColumn) * 10000) > row.Number(PaymentTaxColumn) * 10000);
+    return !(MoneyMath::ToAmount(row.Number(PaymentGrossColumn)) > MoneyMath::ToAmount(row.Number(PaymentTaxColumn)));
 }
 
 } // namespace PaymentRows

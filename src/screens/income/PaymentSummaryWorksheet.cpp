@@ -9,6 +9,7 @@
 #include "QarnFramework/Common/StrProc.h"
 #include "core/FieldStore.h"
 #include "core/Globals.h"
+#include "core/MoneyMath.h"
 #include "core/ReviewLabels.h"
 
 #include <QtCore/QDate>
@@ -47,7 +48,7 @@ int64_t TNamedEdits::Value(int ordinal) const
     const double value = edit->NumValue();
     if (std::abs(value - EnteredZero) < 1e-9)
         return 0;
-    return int64_t(std::llround(value * 10000));
+    return MoneyMath::ToAmount(value);
 }
 
 void ShowEnteredZeros(std::initializer_list<TTaxEdit*> edits)

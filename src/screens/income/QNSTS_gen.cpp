@@ -12,6 +12,7 @@
 #include "core/FieldStore.h"
 #include "core/Globals.h"
 #include "core/InterviewPosition.h"
+#include "core/MoneyMath.h"
 #include "shell/InterviewForm.h"
 #include "shell/ScreenClasses.h"
 
@@ -380,7 +381,6 @@ private:
         using namespace QNSTS_genUnit;
         using BusinessItem::CellAmount;
         using BusinessItem::ColumnSum;
-        using SmallBusinessPools::RoundEven;
         const auto write = [this](int column, int row, double value) {
             fGrid->SetCell(column, row, value > 0 ? QString::number(value, 'f', 0) : QString());
         };
@@ -389,7 +389,7 @@ private:
             const double rate = Rate(category);
             const double amount = Amount(row);
             if (row == 1) {
-                write(ColDeduction, 1, RoundOK(amount * rate));
+                write(ColDeduction, 1, MoneyMath::Product(amount, rate, MoneyMath::TRounding::RoundHalfUp));
                 continue;
             }
             if (category == QLatin1String("0")) {
@@ -399,10 +399,10 @@ private:
                 continue;
             }
             const double use = CellAmount(*fGrid, ColUse, row);
-            const double taxablePurpose = RoundEven(amount * use / 100);
+            const double taxablePurpose = double(MoneyMath::PercentOf(amount, use, MoneyMath::TRounding::Round));
             write(ColTaxablePurpose, row, taxablePurpose);
-            write(ColDeduction, row, RoundOK(taxablePurpose * rate));
-            write(ColReducedTermination, row, RoundEven(CellAmount(*fGrid, ColTermination, row) * use / 100));
+            write(ColDeduction, row, MoneyMath::Product(taxablePurpose, rate, MoneyMath::TRounding::RoundHalfUp));
+            write(ColReducedTermination, row, MoneyMath::PercentOf(CellAmount(*fGrid, ColTermination, row), use, MoneyMath::TRounding::Round));
         }
         const double opening = Amount(1);
         const double taxable = ColumnSum(*fGrid, ColTaxablePurpose);
@@ -422,10 +422,10 @@ private:
             npp = 0;
         double ppDeduction = 0, nppDeduction = 0, ppAssessable = 0, nppAssessable = 0;
         if (std::abs(pp + npp - 100) < 0.01) {
-            ppDeduction = RoundEven(deduction * pp / 100);
+            ppDeduction = double(MoneyMath::PercentOf(deduction, pp, MoneyMath::TRounding::Round));
             nppDeduction = deduction - ppDeduction;
             if (closing < 0) {
-                ppAssessable = -RoundEven(closing * pp / 100);
+                ppAssessable = -double(MoneyMath::PercentOf(closing, pp, MoneyMath::TRounding::Round));
                 nppAssessable = -closing - ppAssessable;
             }
         }

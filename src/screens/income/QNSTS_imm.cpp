@@ -9,6 +9,7 @@
 #include "Morvik/XGrid.h"
 #include "core/FieldStore.h"
 #include "core/InterviewPosition.h"
+#include "core/MoneyMath.h"
 #include "shell/InterviewForm.h"
 #include "shell/ScreenClasses.h"
 
@@ -139,13 +140,12 @@ public:
     void UserYesNo(QObject*)
     {
         using namespace QNSTS_immUnit;
-        using SmallBusinessPools::RoundEven;
         DoCalc();
         const double deductible = BusinessItem::ColumnSum(*fGrid, ColDeductible);
         const double assessable = BusinessItem::ColumnSum(*fGrid, ColAssessable);
         const double pp = SmallBusinessPools::Percentage(Control<TTaxEdit>("PPLVPPerc"));
-        const double ppDeductible = RoundEven(pp * deductible / 100);
-        const double ppAssessable = RoundEven(pp * assessable / 100);
+        const double ppDeductible = double(MoneyMath::PercentOf(deductible, pp, MoneyMath::TRounding::Round));
+        const double ppAssessable = double(MoneyMath::PercentOf(assessable, pp, MoneyMath::TRounding::Round));
         SetFieldVal(711, ppDeductible);
         SetFieldVal(717, deductible - ppDeductible);
         SetFieldVal(723, ppAssessable);
@@ -193,22 +193,21 @@ private:
     void DoCalc()
     {
         using namespace QNSTS_immUnit;
-        using SmallBusinessPools::RoundEven;
         for (int row = 1; row <= fGrid->RowCount(); ++row) {
             const auto empty = [&](int column) { return fGrid->GetCell(column, row).trimmed().isEmpty(); };
             if (!empty(ColDeductible) && empty(ColDescription) && empty(ColUse) && empty(ColAdjustable))
                 fGrid->SetCell(ColDeductible, row, QString());
             if (!empty(ColAssessable) && empty(ColDeductible) && empty(ColTermination))
                 fGrid->SetCell(ColAssessable, row, QString());
-            const double use = BusinessItem::CellAmount(*fGrid, ColUse, row) / 100;
+            const double use = BusinessItem::CellAmount(*fGrid, ColUse, row);
             fGrid->SetCell(ColDeductible, row,
                            empty(ColAdjustable) ? QString()
-                                                : QString::number(RoundEven(use * AdjustableValue(row)), 'f', 0));
+                                                : QString::number(MoneyMath::PercentOf(AdjustableValue(row), use, MoneyMath::TRounding::Round)));
             const double termination = BusinessItem::CellAmount(*fGrid, ColTermination, row);
             fGrid->SetCell(ColAssessable, row,
                            empty(ColTermination)
                                ? QString()
-                               : QString::number(termination > 0 ? RoundEven(use * termination) : 0.0, 'f', 0));
+                               : QString::number(termination > 0 ? MoneyMath::PercentOf(termination, use, MoneyMath::TRounding::Round) : 0));
         }
     }
 

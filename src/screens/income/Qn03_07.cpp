@@ -8,6 +8,7 @@
 #include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/Globals.h"
+#include "core/MoneyMath.h"
 #include "core/ReviewLabels.h"
 #include "shell/ControlBinding.h"
 #include "shell/InterviewForm.h"
@@ -84,7 +85,7 @@ const TControlDef Below[] = {
 // row is marked as told.
 bool MiskeyedUntold(const TGridRow& row)
 {
-    if (!row.Cell(ColMiskeyed).isEmpty() || !(row.Number(ColTax) < 0.005 * std::trunc(row.Number(ColGross))))
+    if (!row.Cell(ColMiskeyed).isEmpty() || !(row.Number(ColTax) < 0.005 * double(MoneyMath::Trunc(row.Number(ColGross)))))
         return false;
     row.SetCell(ColMiskeyed, QStringLiteral("N"));
     return true;
@@ -130,7 +131,7 @@ const TGridRowRule Rules[] = {
      .warns = true},
     {.fails = [](const TGridRow& r) {
          const double income = r.Number(ColGross) + r.Number(ColLumpA) + r.Number(ColLumpB);
-         return std::round(income * 10000) < r.Number(ColTax) * 10000;
+         return MoneyMath::ToAmount(income) < MoneyMath::ToAmount(r.Number(ColTax));
      },
      .message = "The amount you entered at 'Tax withheld' exceeds the amount of income shown. Check your payment "
                 "summary to ensure that you have entered the correct amount, or check the amount with the payer.",

@@ -12,6 +12,7 @@
 #include "core/FieldStore.h"
 #include "core/Globals.h"
 #include "core/InterviewPosition.h"
+#include "core/MoneyMath.h"
 #include "core/ReviewLabels.h"
 #include "shell/InterviewForm.h"
 #include "shell/ScreenClasses.h"
@@ -240,7 +241,7 @@ private:
         for (int line = 1; line <= int(LineNames.size()); ++line) {
             auto* pp = findChild<TTaxEdit*>(QStringLiteral("edtPP%1").arg(line));
             auto* npp = findChild<TTaxEdit*>(QStringLiteral("edtNPP%1").arg(line));
-            const double sum = std::trunc(BusinessItem::BoxAmount(pp)) + std::trunc(BusinessItem::BoxAmount(npp));
+            const double sum = double(MoneyMath::Trunc(BusinessItem::BoxAmount(pp))) + double(MoneyMath::Trunc(BusinessItem::BoxAmount(npp)));
             if (sum < LineLimit)
                 continue;
             RefuseLeave(QStringLiteral("The sum of primary production and non-primary production expenses for all line "

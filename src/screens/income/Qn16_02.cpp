@@ -16,10 +16,10 @@
 #include "core/FieldStore.h"
 #include "core/Globals.h"
 #include "core/MessageDlg.h"
+#include "core/MoneyMath.h"
 #include "core/ReturnPredicates.h"
 #include "core/ReviewLabels.h"
 #include "core/WorksheetStore.h"
-#include "model/QarnMath.h"
 #include "shell/InterviewForm.h"
 #include "shell/NavNEWStyleWSForm.h"
 #include "shell/ScreenClasses.h"
@@ -413,13 +413,13 @@ private:
     }
 
     // 1 for amounts entered as the user's share, the percentage with "Yes", else 0.
-    double OwnershipFactor() const
+    double OwnershipPercentage() const
     {
         if (Box("CheckBoxNo")->isChecked())
-            return 1;
+            return 100;
         double percentage = 0;
         if (Box("CheckBoxYes")->isChecked() && Qn16_02Unit::ReadPercentage(Ownership()->text(), percentage))
-            return percentage / 100;
+            return percentage;
         return 0;
     }
 
@@ -461,9 +461,10 @@ private:
                 return;
             }
         } else {
-            const double value = OwnershipFactor() * Amount(total);
-            const double whole = Lines[line].rounding == TRounding::Down ? TQarnMath::RoundDown(value)
-                                                                           : TQarnMath::RoundUp(value);
+            // Worked out exactly: 29 % of $100 is 29, not the 28.999... of 0.29 x 100.
+            const double whole = double(MoneyMath::PercentOf(
+                Amount(total), OwnershipPercentage(),
+                Lines[line].rounding == TRounding::Down ? MoneyMath::TRounding::Floor : MoneyMath::TRounding::RoundHalfUp));
             share->SetNumValue(whole == 0 ? EnteredZero : whole);
         }
         if (line == GrossLine) {

@@ -12,6 +12,7 @@
 #include "core/Globals.h"
 #include "core/InterviewPosition.h"
 #include "core/MessageDlg.h"
+#include "core/MoneyMath.h"
 #include "core/ReviewLabels.h"
 #include "core/WorksheetStore.h"
 #include "shell/InterviewForm.h"
@@ -178,7 +179,7 @@ public:
         CalcXGrid1();
         bool anyAmount = false;
         for (int field = CField; field <= PField; ++field)
-            anyAmount = anyAmount || Round(GetFieldVal(field, true)) > 0;
+            anyAmount = anyAmount || MoneyMath::Round(GetFieldVal(field, true)) > 0;
         if (anyAmount)
             SetFieldStr(NameField, QStringLiteral("Low-value Pool Worksheet"));
         else

@@ -15,7 +15,7 @@
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 #include "core/InterviewPosition.h"
-#include "model/QarnMath.h"
+#include "core/MoneyMath.h"
 #include "shell/InterviewForm.h"
 #include "shell/ScreenClasses.h"
 
@@ -121,11 +121,11 @@ public:
         if (rental) {
             const double share = OwnershipShare();
             strAssesAmtShare =
-                FormatCurr(TQarnMath::RoundDown(share / 100 * GetFieldVal(DepreciationAssessableTotalField)), 0);
+                FormatCurr(MoneyMath::PercentOf(GetFieldVal(DepreciationAssessableTotalField), share, MoneyMath::TRounding::Floor), 0);
             strDeductAmtShare =
-                FormatCurr(TQarnMath::RoundUp(share / 100 * GetFieldVal(DepreciationDeductibleTotalField)), 0);
+                FormatCurr(MoneyMath::PercentOf(GetFieldVal(DepreciationDeductibleTotalField), share, MoneyMath::TRounding::RoundHalfUp), 0);
             strTotalDepnShare =
-                FormatCurr(TQarnMath::RoundUp(share / 100 * GetFieldVal(DepreciationDeclineTotalField)), 0);
+                FormatCurr(MoneyMath::PercentOf(GetFieldVal(DepreciationDeclineTotalField), share, MoneyMath::TRounding::RoundHalfUp), 0);
         }
         Control<TTextLbl>("SummaryLbl")->Refresh();
         if (Host())

@@ -50,16 +50,6 @@ bool AskBudgetQuestion(const QString& question)
     return qarnMessageDlg(BudgetQuestion(question), mtConfirmation, mbYesNo, 0, DialogCaption) == mrYes;
 }
 
-double RoundEven(double value)
-{
-    // The default rounding direction sends halves to the even neighbour.
-    const int mode = std::fegetround();
-    std::fesetround(FE_TONEAREST);
-    const double rounded = std::nearbyint(value);
-    std::fesetround(mode);
-    return rounded;
-}
-
 double Percentage(TTaxEdit* box)
 {
     const double value = box->text().trimmed().isEmpty() ? 0.0 : box->NumValue();

@@ -31,8 +31,6 @@ void EnsureRows(QarnGrid* grid, int rows);
 QString BudgetQuestion(const QString& question);
 // A Yes/No box captioned "Qarn 2015"; true for Yes.
 bool AskBudgetQuestion(const QString& question);
-// Nearest whole dollar, halves to the even dollar.
-double RoundEven(double value);
 // The box's percentage; a box holding the entered-zero value is set to 0 first.
 double Percentage(TTaxEdit* box);
 // The main window runs a menu command of the vision-impaired menu.

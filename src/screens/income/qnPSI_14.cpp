@@ -2,6 +2,7 @@
 #include "screens/common/QuestionScreen.h"
 
 #include "core/Globals.h"
+#include "core/MoneyMath.h"
 #include "shell/InterviewForm.h"
 #include "shell/ScreenClasses.h"
 
@@ -50,8 +51,8 @@ public:
         using namespace qnPSI_14Unit;
         const double total = Value("edtVoluntary") + Value("edtNoABN") + Value("edtLabourHire") + Value("edtOther");
         const double net = total - Value("edtAssociates") - Value("edtOtherDeductions");
-        Control<TTaxEdit>("edtTotalPSI")->setText(QString::number(std::llround(total)));
-        Control<TTaxEdit>("edtNetPSI")->setText(QString::number(std::llround(net)));
+        Control<TTaxEdit>("edtTotalPSI")->setText(QString::number(MoneyMath::Round(total)));
+        Control<TTaxEdit>("edtNetPSI")->setText(QString::number(MoneyMath::Round(net)));
         if (VisionImpairedActive)
             for (const char* name : Edits) {
                 Control<TTaxEdit>(name)->setEnabled(true);

@@ -8,6 +8,7 @@
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 #include "core/LogManager.h"
+#include "core/MoneyMath.h"
 #include "core/ScratchFieldsGuard.h"
 #include "core/WorksheetStore.h"
 #include "core/XMLInterfaceToGridConfig.h"
@@ -170,7 +171,7 @@ bool ShowNetFinancialInvestmentLossWorksheet()
 bool ShowNetRentalPropertyLossWorksheet()
 {
     const double parts = GetFieldVal(RentalInterestDeductionsField, true) + GetFieldVal(RentalCapitalWorksField, true) + GetFieldVal(RentalOtherDeductionsField, true);
-    return qRound64(GetFieldVal(RentalGrossRentField, true) * 100) != qRound64(parts * 100) || AnyAmountNotZero(RentalLossFields);
+    return MoneyMath::ToPlaces(GetFieldVal(RentalGrossRentField, true), 2, MoneyMath::TRounding::Round) != MoneyMath::ToPlaces(parts, 2, MoneyMath::TRounding::Round) || AnyAmountNotZero(RentalLossFields);
 }
 
 bool SCCWorksheetsToPrint()

@@ -1,0 +1,126 @@
+// Amounts and their rounding: each rule on its ties, on sums that come out a hair below
+// a whole number in binary, and on negative values.
+#include "core/MoneyMath.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace MoneyMathTestUnit {
+
+// 10.10 + 20.20 + 0.70 is 30.999999999999996 in binary; 0.1 + 0.2 is 0.30000000000000004.
+const double NearlyThirtyOne = 10.10 + 20.20 + 0.70;
+
+struct TCase {
+    double x;
+    int64_t expected;
+};
+
+void Check(MoneyMath::TRounding rounding, std::initializer_list<TCase> cases)
+{
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x));
+        EXPECT_EQ(MoneyMath::Whole(c.x, rounding), c.expected);
+    }
+}
+
+} // namespace MoneyMathTestUnit
+
+using namespace MoneyMathTestUnit;
+using MoneyMath::TRounding;
+
+TEST(MoneyMathTest, SumsOfCentsAreExactOnceReadAsTheirDecimals)
+{
+    ASSERT_LT(NearlyThirtyOne, 31.0) << "the binary sum this guards against";
+    EXPECT_EQ(MoneyMath::ToAmount(NearlyThirtyOne), 310000);
+    EXPECT_EQ(MoneyMath::ToDouble(MoneyMath::ToAmount(NearlyThirtyOne)), 31.0);
+    EXPECT_EQ(MoneyMath::ToAmount(0.70 + 0.20 + 0.10), 10000);
+    EXPECT_EQ(MoneyMath::TextAmount("12.3456"), 123456);
+    EXPECT_EQ(MoneyMath::TextAmount("-0.005"), -50);
+    EXPECT_EQ(MoneyMath::TextAmount("abc"), 0);
+    EXPECT_EQ(MoneyMath::TextAmount(""), 0);
+    EXPECT_EQ(MoneyMath::ToAmount(0.00005), 0) << "a tie of ten-thousandths goes to the even one";
+    EXPECT_EQ(MoneyMath::ToAmount(0.00015), 2);
+}
+
+TEST(MoneyMathTest, TruncCutsTowardZero)
+{
+    Check(TRounding::Trunc, {{NearlyThirtyOne, 31}, {30.99, 30}, {2.99999, 2}, {10.5, 10}, {-12.7, -12},
+                             {-(NearlyThirtyOne), -31}, {0.70 + 0.20 + 0.10, 1}, {0.0011, 0}});
+    EXPECT_EQ(MoneyMath::Trunc(NearlyThirtyOne), 31);
+}
+
+TEST(MoneyMathTest, FloorRoundsDown)
+{
+    Check(TRounding::Floor, {{NearlyThirtyOne, 31}, {2.9, 2}, {2.99999, 2}, {-2.1, -3}, {-2.0, -2},
+                             {29.0 / 100 * 100, 29}, {0.57 * 12000, 6840}});
+    EXPECT_EQ(MoneyMath::Floor(-0.0011), -1);
+}
+
+TEST(MoneyMathTest, CeilRoundsUpWheneverThereIsAFraction)
+{
+    Check(TRounding::Ceil, {{NearlyThirtyOne, 31}, {30.01, 31}, {18200.0, 18200},
+                            {13464 + 7 / 12.0 * 4736, 16227}, {-2.9, -2}, {0.1 + 0.2, 1}});
+    EXPECT_EQ(MoneyMath::Ceil(0.1 * 3), 1);
+}
+
+TEST(MoneyMathTest, RoundSendsHalvesToTheEvenNeighbour)
+{
+    Check(TRounding::Round, {{10.5, 10}, {11.5, 12}, {0.07 * 150, 10}, {2.5, 2}, {-2.5, -2}, {-3.5, -4},
+                             {NearlyThirtyOne, 31}, {14.4999, 14}, {14.5001, 15}, {0.29 * 50, 14}});
+    EXPECT_EQ(MoneyMath::Round(12.5), 12);
+}
+
+TEST(MoneyMathTest, RoundHalfUpTakesTheWholePartOfXPlusAHalf)
+{
+    Check(TRounding::RoundHalfUp, {{14.5, 15}, {0.29 * 50, 15}, {10.49, 10}, {2.5, 3}, {-2.5, -2},
+                                   {-2.6, -2}, {NearlyThirtyOne, 31}, {0.0, 0}});
+}
+
+TEST(MoneyMathTest, RoundDownCountsAHairBelowAWholeNumberAsIt)
+{
+    Check(TRounding::RoundDown, {{2.9999995, 3}, {2.99999, 2}, {NearlyThirtyOne, 31}, {30.99, 30},
+                                 {-12.7, -12}, {0.1 * 3 * 10, 3}});
+    EXPECT_EQ(MoneyMath::RoundDown(2.9999995), 3);
+}
+
+TEST(MoneyMathTest, RoundUpAddsFortyNineCentsOnlyWhenThereIsAFraction)
+{
+    Check(TRounding::RoundUp, {{1264.875, 1265}, {1264.01, 1264}, {1264.015, 1265}, {1264.005, 1264},
+                               {855.0, 855}, {0.125, 1}, {NearlyThirtyOne, 31}, {-2.5, -2}});
+    EXPECT_EQ(MoneyMath::Divide(12640100, 10000, TRounding::RoundUp), 1264);
+    EXPECT_EQ(MoneyMath::Divide(12648750, 10000, TRounding::RoundUp), 1265);
+}
+
+TEST(MoneyMathTest, SharesAndProductsAreWorkedExactlyBeforeTheyAreRounded)
+{
+    const struct {
+        double amount;
+        double percent;
+        TRounding rounding;
+        int64_t expected;
+    } cases[] = {
+        {100, 29, TRounding::Floor, 29},      {12000, 57, TRounding::Floor, 6840},
+        {50, 29, TRounding::RoundHalfUp, 15}, {150, 7, TRounding::Round, 10},
+        {250, 7, TRounding::Round, 18},       {1234.56, 33.33, TRounding::Floor, 411},
+        {-150, 7, TRounding::Round, -10},     {1e16, 50, TRounding::Trunc, 5000000000000000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.amount) + " x " + std::to_string(c.percent) + "%");
+        EXPECT_EQ(MoneyMath::PercentOf(c.amount, c.percent, c.rounding), c.expected);
+    }
+    EXPECT_EQ(MoneyMath::Product(150, 0.07, TRounding::Round), 10);
+    EXPECT_EQ(MoneyMath::ProductToPlaces(60000, 0.015, 2, TRounding::Trunc), 900.0);
+    EXPECT_EQ(MoneyMath::ProductToPlaces(1234.5, 0.02, 2, TRounding::Trunc), 24.69);
+}
+
+TEST(MoneyMathTest, PlacesAndWholeDollarsOfAnAmount)
+{
+    EXPECT_EQ(MoneyMath::ToPlaces(1.239, 2, TRounding::RoundDown), 1.23);
+    EXPECT_EQ(MoneyMath::ToPlaces(1.005, 2, TRounding::Round), 1.0);
+    EXPECT_EQ(MoneyMath::ToPlaces(1.015, 2, TRounding::Round), 1.02);
+    EXPECT_EQ(MoneyMath::ToPlaces(NearlyThirtyOne, 2, TRounding::Trunc), 31.0);
+    EXPECT_EQ(MoneyMath::WholeDollars(309999, TRounding::Trunc), 300000);
+    EXPECT_EQ(MoneyMath::WholeDollars(-309999, TRounding::Floor), -310000);
+    EXPECT_EQ(MoneyMath::WholeDollars(305000, TRounding::Round), 300000);
+}

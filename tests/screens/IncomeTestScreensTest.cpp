@@ -7,7 +7,6 @@
 #include "Morvik/TaxButton.h"
 #include "Morvik/Textlbl.h"
 #include "Morvik/XGrid.h"
-#include "calc/CalcHooksInstall.h"
 #include "core/FieldStore.h"
 #include "core/Globals.h"
 #include "core/ReviewLabels.h"
@@ -61,7 +60,6 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
-        InstallCalcHooks();
         InitialiseReviewLabels();
         constexpr const char* L = "TestQnIncomeTests.TQLanding";
         constexpr const char* B = "Back, Next";

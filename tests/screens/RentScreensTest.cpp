@@ -5,7 +5,6 @@
 
 #include "Morvik/TaxEdit.h"
 #include "Morvik/Textlbl.h"
-#include "calc/CalcHooksInstall.h"
 #include "calc/CalcWorksheetTotals.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
@@ -40,7 +39,6 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
-        InstallCalcHooks();
         fSegments = PrefillSegments();
     }
     void TearDown() override

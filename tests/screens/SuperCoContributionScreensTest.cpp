@@ -49,15 +49,10 @@ protected:
     {
         ScreenTest::SetUp();
         ScreenFixtureUnit::LoadDefinition();
-        TRedirectionQueries& queries = RedirectionQueries();
-        queries.CalculateTaxPayerTotalATI = &CalculateTaxPayerTotalATI;
-        queries.IsTaxPayerEligibleForSCC = &IsTaxPayerEligibleForSCC;
-        queries.IsTaxPayerEligibleForLowIncomeSuperContribution = &IsTaxPayerEligibleForLowIncomeSuperContribution;
         SuperCoSummarySource().LoadData = [this] { return lines; };
     }
     void TearDown() override
     {
-        RedirectionQueries() = TRedirectionQueries();
         SuperCoSummarySource() = TSuperCoSummarySource();
         ScreenTest::TearDown();
     }

@@ -17,8 +17,10 @@
 #include "core/ReturnFile.h"
 #include "core/ReviewLabels.h"
 #include "core/ReviewManager.h"
+#include "core/ShownPageStore.h"
 #include "core/WorksheetStore.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 
 #include <exception>
@@ -65,15 +67,37 @@ bool IsAllowedNameChar(QChar c)
         || c == QLatin1Char('.') || c == QLatin1Char('~');
 }
 
-// A new file's name is upper case; an existing file keeps its own, and a name whose
-// upper-case form belongs to another file stays as typed, so nothing is overwritten
-// that the dialog did not ask about.
+// The file in the folder that the name stands for, whatever the case of its letters:
+// the name itself when it exists, else its upper-case form, else any other; empty when
+// there is none.
+QString ExistingFileName(const QString& folder, const QString& name)
+{
+    if (QFileInfo::exists(folder + name))
+        return name;
+    const QString upper = name.toUpper();
+    if (QFileInfo::exists(folder + upper))
+        return upper;
+    const QStringList entries = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& entry : entries)
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return entry;
+    return QString();
+}
+
+// A new file's name is upper case; a name that stands for an existing file, in any
+// letter case, is that file's own name, so that Save As asks before writing over it.
 QString SaveAsName(const QString& folder, const QString& name)
 {
-    const QString upper = name.toUpper();
-    if (upper == name || QFileInfo::exists(folder + name) || QFileInfo::exists(folder + upper))
-        return name;
-    return upper;
+    const QString existing = ExistingFileName(folder, name);
+    return existing.isEmpty() ? name.toUpper() : existing;
+}
+
+// Writing over an existing return is the user's choice.
+bool ConfirmReplace(const QString& fullName)
+{
+    return qarnMessageDlg(QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                              .arg(QFileInfo(fullName).fileName()),
+                          mtConfirmation, mbYesNo, 0, QarnCaption) == mrYes;
 }
 
 void ShowFileNameError(bool badExtension)
@@ -120,6 +144,12 @@ void EmptyStoreForNewReturn()
 }
 
 } // namespace SaveOpenUnit
+
+std::function<void()>& StoreShownPageSlot()
+{
+    static std::function<void()> slot;
+    return slot;
+}
 
 TSaveOpenHooks& SaveOpenHooks()
 {
@@ -291,7 +321,7 @@ bool SaveReturn(bool saveAs, bool includeXMLBlock)
         }
         if (!host.IsChildDialogValid())
             return false;
-        host.StoreInterviewWorksheet();
+        StoreShownPage();
         host.RefreshChildForm();
     }
     // Only a save that goes ahead drops the issued password: a refused one leaves it on screen.
@@ -351,11 +381,16 @@ bool SaveTaxFile(QString& fileName)
         bool badExtension = false;
         QString fullName;
         ValidateFileName(chosen, invalid, badExtension, fullName, TFileNameUse::SaveAs);
-        if (!invalid) {
-            fileName = fullName;
-            return true;
+        if (invalid) {
+            SaveOpenUnit::ShowFileNameError(badExtension);
+            continue;
         }
-        SaveOpenUnit::ShowFileNameError(badExtension);
+        // The dialog asks about an existing file it was given; the file written may be
+        // another one (".tax" added, another letter case), and then the question is ours.
+        if (QFileInfo::exists(fullName) && !QFileInfo::exists(chosen) && !SaveOpenUnit::ConfirmReplace(fullName))
+            continue;
+        fileName = fullName;
+        return true;
     }
 }
 

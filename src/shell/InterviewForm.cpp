@@ -24,6 +24,7 @@
 #include "core/ValidationHooks.h"
 #include "core/VariableManager.h"
 #include "core/WorksheetStore.h"
+#include "core/ShownPageStore.h"
 #include "shell/ChildForm.h"
 #include "shell/ControlBinding.h"
 #include "shell/MenuHooks.h"
@@ -361,6 +362,15 @@ void TInterviewForm::InstallHooks()
         if (self && self->GetIsShowingChild() && OpenWorksheetKind > 0)
             self->StoreInterviewWorksheet(false);
     };
+    // What leaving the page stores (its open worksheet with it), without leaving it.
+    StoreShownPageSlot() = [self] {
+        if (!self || !self->GetIsShowingChild())
+            return;
+        if (OpenWorksheetKind > 0)
+            self->StoreInterviewWorksheet(false);
+        else
+            self->UpdateTaxFieldsFromForm();
+    };
     host.RefreshChildForm = [self] {
         if (self && self->CurrentInterviewForm())
             self->CurrentInterviewForm()->RefreshChildForm();
@@ -402,6 +412,7 @@ void TInterviewForm::UninstallHooks()
     host.SetQuestionMustBeCompleted = defaults.SetQuestionMustBeCompleted;
     host.IsWorksheetsPanelVisible = defaults.IsWorksheetsPanelVisible;
     host.StoreInterviewWorksheet = defaults.StoreInterviewWorksheet;
+    StoreShownPageSlot() = nullptr;
     host.RefreshChildForm = defaults.RefreshChildForm;
     host.UnloadChild = defaults.UnloadChild;
     host.ShowNewScreen = defaults.ShowNewScreen;

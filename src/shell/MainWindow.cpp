@@ -21,6 +21,7 @@
 #include "core/MessageDlg.h"
 #include "core/ReturnFile.h"
 #include "core/SaveOpen.h"
+#include "core/ShownPageStore.h"
 #include "shell/AboutForm.h"
 #include "shell/AccessibilityCommands.h"
 #include "shell/ChildForm.h"
@@ -230,17 +231,31 @@ void InstantiateApplication(QWidget* window, int height, int width)
     DataChanged = false;
 }
 
-void SilentSave()
+namespace MainWindowUnit {
+
+// The autosave writes the return from this page: one that may be saved from, not
+// lodged, and no screen shown that must be completed first (a timer never shows that
+// warning).
+bool AutosaveMayWrite()
 {
     if (FormLodged() || !ScreenAllowedToSave(Global::PageIndex()))
-        return;
-    // A return without a file is never named behind the user's back: the first save,
-    // with its choice of name, is the user's own.
-    if (CurrentFileName.isEmpty())
-        return;
+        return false;
     TInterviewHostHooks& host = InterviewHost();
-    if (host.GetIsShowingChild() && host.QuestionMustBeCompleted())
+    return !(host.GetIsShowingChild() && host.QuestionMustBeCompleted());
+}
+
+} // namespace MainWindowUnit
+
+void SilentSave()
+{
+    if (!MainWindowUnit::AutosaveMayWrite())
         return;
+    // A return without a file yet is named first, as Save As names it.
+    if (CurrentFileName.isEmpty()) {
+        SaveReturn(true, true);
+        return;
+    }
+    StoreShownPage();
     if (SaveData(CurrentFileName, false, true))
         DataChanged = false;
 }
@@ -851,7 +866,12 @@ void TfrmMain::ResetMinuteCount()
 void TfrmMain::tMinutesSinceSaveTimer()
 {
     ++fMinutesSinceSave;
-    if (!DataChanged || FormLodged() || fMinutesSinceSave < AutosaveMinutes)
+    if (FormLodged() || fMinutesSinceSave < AutosaveMinutes)
+        return;
+    // What is typed on the shown page changes nothing until the page is stored.
+    if (!DataChanged && MainWindowUnit::AutosaveMayWrite())
+        StoreShownPage();
+    if (!DataChanged)
         return;
     tMinutesSinceSave->stop();
     const auto restart = qScopeGuard([this] { ResetMinuteCount(); });
@@ -935,6 +955,9 @@ bool TfrmMain::FormCloseQuery()
         if (answer != mrYes)
             canClose = false;
     }
+    // What is typed on the shown page is a change too, as it is when the page is left.
+    if (canClose && host.GetIsShowingChild() && !FormLodged())
+        StoreShownPage();
     // Unsaved changes are offered for saving, also when the return has no file yet.
     if (canClose && DataChanged && !FormLodged()) {
         const int answer = qarnMessageDlg(SaveQuestion, mtConfirmation, mbYes | mbNo | mbCancel, 0, mbYes, QarnCaption);

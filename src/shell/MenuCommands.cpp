@@ -18,6 +18,7 @@
 #include "core/ReturnPredicates.h"
 #include "core/ReviewLabels.h"
 #include "core/SaveOpen.h"
+#include "core/ShownPageStore.h"
 #include "platform/Shell.h"
 #include "shell/AboutForm.h"
 #include "shell/AccessibilityCommands.h"
@@ -197,6 +198,8 @@ bool TMenuCommands::HandledSaveCurrentFileMessage()
 {
     if (FormLodged())
         return true;
+    // What is typed on the shown page is a change too, as it is when the page is left.
+    StoreShownPage();
     // A return never saved has nothing to lose unless it was changed.
     if (CurrentFileName.isEmpty() && !DataChanged)
         return true;
@@ -256,6 +259,8 @@ void TMenuCommands::SaveFileExecute(QObject*)
         SaveAsFileExecute(nullptr);
         return;
     }
+    // What is typed on the page is saved with it, and the user stays where they are.
+    StoreShownPage();
     if (SaveData(CurrentFileName, true, true)) {
         DataChanged = false;
         MenuCommandsUnit::UpdateCaption();
@@ -307,6 +312,8 @@ void TMenuCommands::ExitFileExecute(QObject*)
         qarnShowMessage(MenuCommandsUnit::ProceedMessage);
         return;
     }
+    // Kept in the store: the close offers it for saving, and a refused close shows it again.
+    StoreShownPage();
     host.UnloadChild(false);
     TfrmMain* window = MainWindow();
     if (!window)

@@ -8,18 +8,17 @@
 #include "Morvik/TaxCheckBox.h"
 #include "Morvik/TaxEdit.h"
 #include "Morvik/XGrid.h"
-#include "calc/CalcHooksInstall.h"
+#include "app/wiring/ProgramWiring.h"
 #include "core/CalcHooks.h"
 #include "core/FieldStore.h"
 #include "core/Folders.h"
 #include "core/InterviewPosition.h"
-#include "screens/reports/ReportHelper.h"
+#include "core/ReturnFile.h"
 #include "shell/FirstRunPrompt.h"
 #include "shell/InterviewForm.h"
 #include "shell/MainWindow.h"
 #include "shell/NavigationTreePane.h"
 #include "shell/ProgramStart.h"
-#include "validation/ValidationDriver.h"
 
 #include "../support/HeldTimers.h"
 #include "../support/ScriptedDialogs.h"
@@ -73,10 +72,8 @@ class KeyboardReturn : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        InstallCalcHooks();
-        InstallValidation();
-        InstallReportPrinting();
         InstallShellServices();
+        InstallProgramWiring();
         InstallDialogService(&Dialogs());
         InstallModalRunner([this](QDialog& dialog) {
             if (auto* prompt = qobject_cast<TFirstTimePopUp*>(&dialog)) {
@@ -465,4 +462,45 @@ TEST_F(KeyboardReturn, ASalaryReturnIsMadeByKeysAloneAndReadAtEachStep)
     Key(Qt::Key_Space);
     EXPECT_TRUE(exported);
     EXPECT_TRUE(QFileInfo(pdf).size() > 0) << pdf.toStdString();
+}
+
+// Ctrl+S on the page being typed on writes what is on it, and the user stays there: the
+// file read back fresh, as after the program was killed, holds the typed details.
+TEST_F(KeyboardReturn, SaveWritesWhatIsTypedOnTheShownPage)
+{
+    Chord(Qt::Key_N);
+    ASSERT_TRUE(WaitForPage(1)) << Global::PageIndex();
+    ASSERT_TRUE(TabTo(Tagged(930))) << FocusName().toStdString();
+    Type("Typed Return");
+    Key(Qt::Key_Tab);
+    Type("123456782");
+    Chord(Qt::Key_N);
+    ASSERT_TRUE(WaitForPage(3)) << Global::PageIndex();
+    const QString file = CurrentFileName;
+    ASSERT_TRUE(QFileInfo::exists(file)) << file.toStdString();
+
+    SetFieldStr(2366, QStringLiteral("N"));
+    Key(Qt::Key_E, Qt::AltModifier);
+    Key(Qt::Key_T);
+    ASSERT_TRUE(WaitForPage(201)) << Global::PageIndex();
+    for (auto [tag, text] : {std::pair{7, "Smith"}, std::pair{576, "Jane"}}) {
+        ASSERT_TRUE(TabTo(Tagged(tag))) << tag;
+        Type(QString::fromLatin1(text));
+    }
+    ASSERT_TRUE(TabTo(OnScreen<TQarnComboBox>("cbxResident")));
+    ASSERT_TRUE(PickByKeys(OnScreen<TQarnComboBox>("cbxResident"), "Yes"));
+    Key(Qt::Key_S, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(Global::PageIndex(), 201);
+    QWidget* residency = OnScreen<TQarnComboBox>("cbxResident");
+    EXPECT_TRUE(Focus() == residency || residency->isAncestorOf(Focus())) << FocusName().toStdString();
+    EXPECT_FALSE(DataChanged);
+    FreeFields(true);
+    TypedTFN = QStringLiteral("123456782");
+    ASSERT_EQ(TQarnFile(file).Load(), LoadResultOK);
+    TypedTFN.clear();
+    EXPECT_EQ(GetFieldStr(7), "Smith");
+    EXPECT_EQ(GetFieldStr(576), "Jane");
+    EXPECT_TRUE(FieldChecked(2));
 }

@@ -11,7 +11,6 @@
 #include "../validation/FilledReturn.h"
 
 #include "Morvik/Textlbl.h"
-#include "calc/CalcHooksInstall.h"
 #include "core/FieldStore.h"
 #include "core/ItemPredicates.h"
 #include "core/ReturnFile.h"
@@ -79,8 +78,6 @@ protected:
                                            {8212, "TestQnLodgmentRoad.TQPreviousPassword", "Back, Next"},
                                            {8213, Lodge, "Back, Next"},
                                            {8240, Lodge, "Back, Next"}});
-        InstallCalcHooks();
-        InstallValidation();
     }
     void TearDown() override
     {

@@ -5,7 +5,6 @@
 
 #include "Morvik/TaxEdit.h"
 #include "Morvik/XGrid.h"
-#include "calc/CalcHooksInstall.h"
 #include "core/FieldStore.h"
 #include "core/ReviewLabels.h"
 #include "core/WorksheetStore.h"
@@ -34,7 +33,6 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
-        InstallCalcHooks();
         InitialiseReviewLabels();
     }
     // A blank worksheet of the page, reached from the item's question.

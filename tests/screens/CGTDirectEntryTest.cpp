@@ -8,7 +8,6 @@
 #include "Morvik/TaxEdit.h"
 #include "Morvik/TaxTabControl.h"
 #include "Morvik/Textlbl.h"
-#include "calc/CalcHooksInstall.h"
 #include "core/FieldStore.h"
 #include "core/WorksheetStore.h"
 #include "../support/Screenshot.h"
@@ -37,7 +36,6 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
-        InstallCalcHooks();
     }
     TTaxEdit* Edit(const char* name) const { return Named<TTaxEdit>(name); }
     TTaxTabControl* Tabs() const { return Named<TTaxTabControl>("tabEntryMethod"); }

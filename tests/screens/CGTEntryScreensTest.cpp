@@ -7,6 +7,7 @@
 #include "Morvik/TaxEdit.h"
 #include "Morvik/Textlbl.h"
 #include "Morvik/XGrid.h"
+#include "calc/CalcManagedFunds.h"
 #include "cgt/CGTEarnout.h"
 #include "cgt/CGT_Common.h"
 #include "core/FieldStore.h"
@@ -209,6 +210,10 @@ TEST_F(CGTEntryTest, DownloadedTextsShowLiterallyAndNeverBecomeLinks)
 
 TEST_F(CGTEntryTest, ManagedFundsCapitalGainsShowTheAttentionBoxAndTheShortQuestion)
 {
+    // A fund with a capital gain: the return's managed funds gain is its total.
+    CreateWorksheet(ManagedFundWorksheetKind, 1);
+    SetFieldVal(716, 800);
+    FreeWorksheet(ManagedFundWorksheetKind, 1);
     SetFieldVal(1557, 800);
     Go(2001);
     EXPECT_FALSE(Named<TTextLbl>("lblManagedFunds")->isHidden());

@@ -5,7 +5,6 @@
 #include "Morvik/TaxButton.h"
 #include "Morvik/Textlbl.h"
 #include "Morvik/XGrid.h"
-#include "calc/CalcHooksInstall.h"
 #include "core/FieldStore.h"
 #include "core/HistList.h"
 #include "core/WorksheetStore.h"
@@ -30,7 +29,6 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
-        InstallCalcHooks();
     }
     void TearDown() override
     {

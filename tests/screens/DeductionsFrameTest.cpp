@@ -7,7 +7,6 @@
 #include "Morvik/TaxButton.h"
 #include "Morvik/TaxCheckBox.h"
 #include "Morvik/Textlbl.h"
-#include "calc/CalcHooksInstall.h"
 #include "core/FieldStore.h"
 #include "core/Encrypt.h"
 #include "core/Globals.h"
@@ -55,7 +54,6 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
-        InstallCalcHooks();
         InitialiseReviewLabels();
         ScreenFixtureUnit::LoadDefinition(
             {{ProgressiveSummaryPage, "TestQnDeductions.TQProgressiveSummary", "Back, Next"}});

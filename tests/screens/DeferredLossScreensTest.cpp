@@ -69,10 +69,11 @@ TEST_F(DeferredLossTest, YesOnTheItemQuestionRoutesByTheIncomeItemsEntered)
     const struct {
         int field;
         int page;
-    } cases[] = {{0, 1802}, {163, 1803}, {164, 1803}, {2827, 1803}, {146, 1804}, {151, 1804}};
+    } cases[] = {{0, 1802}, {285, 1803}, {286, 1803}, {2827, 1803}, {146, 1804}, {151, 1804}};
     for (const auto& row : cases) {
         SCOPED_TRACE(row.field);
-        for (int field : {146, 151, 387, 163, 164, 2634, 2827})
+        // Business income is entered (285, 286): the net results 163 and 164 are its totals.
+        for (int field : {146, 151, 387, 163, 164, 285, 286, 2634, 2827})
             ClearField(field);
         if (row.field)
             SetFieldVal(row.field, 100);
@@ -82,9 +83,9 @@ TEST_F(DeferredLossTest, YesOnTheItemQuestionRoutesByTheIncomeItemsEntered)
     }
     qarn::test::SaveScreenshot(&window, "page_1804");
     // Item 15 alone: the sole trader note leads to the activity page.
-    for (int field : {146, 151})
+    for (int field : {146, 151, 286})
         ClearField(field);
-    SetFieldVal(163, 100);
+    SetFieldVal(285, 100);
     Go(1801);
     driver->Press("btnYes");
     driver->Press("btnNext");

@@ -7,7 +7,6 @@
 #include "Morvik/TaxButton.h"
 #include "Morvik/TableColumnDescriptionForm.h"
 #include "Morvik/XGrid.h"
-#include "calc/CalcHooksInstall.h"
 #include "core/FieldStore.h"
 #include "screens/common/QuestionScreen.h"
 #include "screens/common/SpousePeriodCheck.h"
@@ -95,7 +94,6 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
-        InstallCalcHooks();
         savedHooks = SpouseHooks();
         SpouseHooks().RecalculateT1T8T10 = [](bool, bool, bool, bool) {};
         constexpr const char* A = "TestQnDependants.TQDependantAround";

@@ -9,7 +9,6 @@
 #include "Morvik/XGrid.h"
 #include "QarnFramework/Common/RunTime.h"
 #include "QarnFramework/Common/TaxConstants.h"
-#include "calc/CalcHooksInstall.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 #include "core/Globals.h"
@@ -49,7 +48,6 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
-        InstallCalcHooks();
     }
     void Open(int kind, int page)
     {

@@ -3,7 +3,6 @@
 #include "ScreenFixture.h"
 
 #include "Morvik/TaxEdit.h"
-#include "calc/CalcHooksInstall.h"
 #include "core/FieldStore.h"
 #include "core/ReviewLabels.h"
 #include "core/WorksheetStore.h"
@@ -82,7 +81,6 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
-        InstallCalcHooks();
         InitialiseReviewLabels();
         ScreenFixtureUnit::LoadDefinition({{1707, "TestQnSummaryReturn.TQSummaryReturnStandIn", "Back, Next"},
                                            {1708, "TestQnSummaryReturn.TQSummaryReturnStandIn", "Back, Next"},

@@ -5,7 +5,6 @@
 
 #include "Morvik/TaxEdit.h"
 #include "Morvik/XGrid.h"
-#include "calc/CalcHooksInstall.h"
 #include "core/FieldStore.h"
 #include "core/ReviewLabels.h"
 #include "../support/Screenshot.h"
@@ -37,7 +36,6 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
-        InstallCalcHooks();
         InitialiseReviewLabels();
     }
     // A blank worksheet on page 3202, reached from its question.

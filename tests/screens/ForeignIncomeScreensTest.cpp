@@ -4,7 +4,6 @@
 
 #include "Morvik/Textlbl.h"
 #include "Morvik/XGrid.h"
-#include "calc/CalcHooksInstall.h"
 #include "core/FieldStore.h"
 #include "core/WorksheetStore.h"
 #include "../support/Screenshot.h"
@@ -68,7 +67,6 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
-        InstallCalcHooks();
     }
     // Off the page, even one that refuses to be left: its grid emptied, then a page
     // without checks, so that the next visit shows its page afresh.

@@ -5,7 +5,6 @@
 #include "Morvik/TaxButton.h"
 #include "Morvik/XGrid.h"
 #include "shell/InterviewForm.h"
-#include "calc/CalcHooksInstall.h"
 #include "core/FieldStore.h"
 #include "core/ReviewLabels.h"
 #include "validation/HealthPolicyRules.h"
@@ -28,7 +27,6 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
-        InstallCalcHooks();
         InitialiseReviewLabels();
         ScreenFixtureUnit::LoadDefinition();
         SetFieldStr(27, QStringLiteral("10/05/1960"));

@@ -7,7 +7,6 @@
 #include "Morvik/TaxButton.h"
 #include "Morvik/Textlbl.h"
 #include "Morvik/XGrid.h"
-#include "calc/CalcHooksInstall.h"
 #include "core/FieldStore.h"
 #include "core/Globals.h"
 #include "core/ReviewLabels.h"
@@ -61,7 +60,6 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
-        InstallCalcHooks();
         InitialiseReviewLabels();
         constexpr const char* L = "TestQnIncomeTests.TQLanding";
         constexpr const char* B = "Back, Next";
@@ -330,7 +328,10 @@ TEST_F(IncomeTestScreensTest, ForAScreenReaderTabPastTheAmountGoesToTheNextRowsD
 
 TEST_F(IncomeTestScreensTest, ForeignIncomeQuestionOnlyForRowsAfterTheAutoRowOncePerShowing)
 {
-    SetFieldVal(191, 1200);
+    // Exempt foreign employment income, as item 20's table totals it.
+    SetList(1394, {"Work abroad", "1200", "", "", "", "", "", ""});
+    // The item's question page, as the user passes it: its totals fill the automatic row.
+    Visit(IT4Table - 1);
     Visit(IT4Table);
     driver->WaitForAfterShow();
     Dialogs().Reset();
@@ -340,8 +341,8 @@ TEST_F(IncomeTestScreensTest, ForeignIncomeQuestionOnlyForRowsAfterTheAutoRowOnc
 
     SetList(2714, {"Exempt foreign employment income from item 20", "1200", "Y", "", "", "Pension abroad", "800",
                    "", "", "", "", "", "", "", ""});
-    SetFieldVal(191, 1200);
-    SetFieldVal(190, 500); // taxable foreign income at item 20
+    SetList(2631, {"Dividends abroad", "500", "", "", "", "", "", ""}); // taxable foreign income at item 20
+    Visit(IT4Table - 1);
     Visit(IT4Table);
     driver->WaitForAfterShow();
     Dialogs().Reset();
@@ -545,7 +546,9 @@ TEST_F(IncomeTestScreensTest, OverviewAndComputedItemsLookRight)
     driver->Press(QStringLiteral("btnNext"));
     EXPECT_EQ(driver->Page(), IT1Page);
 
-    SetFieldVal(2683, 1234.5);
+    // The loss is computed from the financial investment amounts: a low-value pool
+    // deduction for financial investments and no income.
+    SetFieldVal(2924, 1234.5);
     Visit(IT5Page);
     qarn::test::SaveScreenshot(&window, QStringLiteral("page_3151"));
     EXPECT_TRUE(Find<TTextLbl>(QStringLiteral("lblLoss"))->GetControlText().contains(QStringLiteral("$1234.5")));

@@ -4,7 +4,6 @@
 #include "ScreenFixture.h"
 
 #include "Morvik/XGrid.h"
-#include "calc/CalcHooksInstall.h"
 #include "core/FieldStore.h"
 #include "core/ReviewLabels.h"
 #include "../support/Screenshot.h"
@@ -52,7 +51,6 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
-        InstallCalcHooks();
         InitialiseReviewLabels();
     }
     void Open(int page)

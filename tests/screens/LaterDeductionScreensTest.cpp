@@ -4,7 +4,6 @@
 
 #include "Morvik/Textlbl.h"
 #include "Morvik/XGrid.h"
-#include "calc/CalcHooksInstall.h"
 #include "calc/CalcWorksheetTotals.h"
 #include "core/ErrorList.h"
 #include "core/FieldStore.h"
@@ -67,7 +66,6 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
-        InstallCalcHooks();
         InitialiseReviewLabels();
         ScreenFixtureUnit::LoadDefinition();
     }

@@ -267,10 +267,10 @@ TEST_F(LodgmentCheckScreensTest, ReviewRowsJumpAfterTheirOwnAuditPass)
 
 TEST_F(LodgmentCheckScreensTest, EstimateNavigation)
 {
-    SetFieldVal(695, 41000);
-    SetFieldStr(699, QStringLiteral("Your estimated refund"));
-    SetFieldVal(675, 1234.5);
-    SetFieldVal(692, 0);
+    // The estimate is worked out when the page shows: a resident's salary of $41,000
+    // with $6,541.50 withheld leaves tax of $5,307 and a refund of $1,234.50.
+    SetFieldChecked(2);
+    ScreenFixtureUnit::EnterSalary(41000, 6541.5);
     Visit(8101);
     qarn::test::SaveScreenshot(&window, QStringLiteral("page_8101"));
     const QString top = LabelText("lblResult");

@@ -3,7 +3,6 @@
 // and before validation.
 #include "../shell/HostFixture.h"
 
-#include "calc/CalcHooksInstall.h"
 #include "core/CalcHooks.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
@@ -43,7 +42,6 @@ protected:
             {HostFixtureUnit::Page(5, QStringLiteral("TestQnPreProcessHost.TQTreePage"), HostFixtureUnit::StandardUi()),
              HostFixtureUnit::Page(501, QStringLiteral("TestQnPreProcessHost.TQTreePage"),
                                    HostFixtureUnit::StandardUi(QStringLiteral("<NavigatorPane>2</NavigatorPane>")))});
-        InstallCalcHooks();
         TCalcHooks& calc = CalcHooks();
         calc.CalcTotals = [] { RecordStep("CalcTotals"); };
         calc.Estimate = [] { RecordStep("Estimate"); };

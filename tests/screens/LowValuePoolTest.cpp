@@ -2,7 +2,6 @@
 #include "ScreenFixture.h"
 
 #include "Morvik/TaxEdit.h"
-#include "calc/CalcHooksInstall.h"
 #include "core/FieldStore.h"
 #include "core/ReviewLabels.h"
 #include "core/WorksheetStore.h"
@@ -39,7 +38,6 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
-        InstallCalcHooks();
         InitialiseReviewLabels();
         ScreenFixtureUnit::LoadDefinition();
     }

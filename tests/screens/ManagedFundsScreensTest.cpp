@@ -7,7 +7,6 @@
 #include "Morvik/TaxCheckBox.h"
 #include "Morvik/TaxEdit.h"
 #include "Morvik/XGrid.h"
-#include "calc/CalcHooksInstall.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 #include "core/ReviewLabels.h"
@@ -78,7 +77,6 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
-        InstallCalcHooks();
         InitialiseReviewLabels();
     }
     // A click on the box itself, as the user makes it.

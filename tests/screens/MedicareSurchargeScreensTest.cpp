@@ -3,7 +3,6 @@
 // downloaded cover panel and its proposed days, and the resets of a changed answer.
 #include "ScreenFixture.h"
 
-#include "calc/CalcHooksInstall.h"
 #include "core/FieldStore.h"
 #include "core/ReviewLabels.h"
 #include "Morvik/Textlbl.h"
@@ -50,7 +49,6 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
-        InstallCalcHooks();
         InitialiseReviewLabels();
         ScreenFixtureUnit::LoadDefinition({{InsurancePage, "TestQnAfterM2.TQAfterM2", "Back, Next"}});
     }

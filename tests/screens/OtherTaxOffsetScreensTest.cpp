@@ -80,12 +80,13 @@ TEST_F(OtherTaxOffsetScreensTest, TheInfrastructureOffsetIsThirtyPercentRoundedT
 
 TEST_F(OtherTaxOffsetScreensTest, NoOnLandcareExaminesOnlyTheOffset)
 {
-    SetFieldVal(695, 10);
+    // Another offset's entry (not a total, which the totals pass would compute again).
+    SetFieldVal(505, 10);
     Open(6501);
     driver->Press(QStringLiteral("btnNo"));
     EXPECT_TRUE(Dialogs().Shown().isEmpty());
     EXPECT_EQ(driver->Page(), 6601);
-    EXPECT_EQ(GetFieldVal(695), 10);
+    EXPECT_EQ(GetFieldVal(505), 10);
 
     SetFieldVal(955, 300);
     Open(6501);
@@ -93,7 +94,7 @@ TEST_F(OtherTaxOffsetScreensTest, NoOnLandcareExaminesOnlyTheOffset)
     driver->Press(QStringLiteral("btnNo"));
     EXPECT_EQ(Dialogs().Shown().size(), 1);
     EXPECT_TRUE(IsNULL(955));
-    EXPECT_EQ(GetFieldVal(695), 10);
+    EXPECT_EQ(GetFieldVal(505), 10);
     EXPECT_EQ(driver->Page(), 6601);
 }
 

@@ -5,7 +5,6 @@
 #include "ScreenFixture.h"
 
 #include "Morvik/XGrid.h"
-#include "calc/CalcHooksInstall.h"
 #include "core/FieldStore.h"
 #include "core/ReviewLabels.h"
 #include "../support/Screenshot.h"
@@ -70,7 +69,6 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
-        InstallCalcHooks();
         InitialiseReviewLabels();
     }
     QarnGrid* ShowGrid(const TGridPage& page, const QList<QStringList>& rows = {})

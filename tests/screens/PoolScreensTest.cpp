@@ -5,7 +5,6 @@
 #include "Morvik/TaxEdit.h"
 #include "Morvik/XGrid.h"
 #include "QarnFramework/Common/RunTime.h"
-#include "calc/CalcHooksInstall.h"
 #include "core/FieldStore.h"
 #include "core/ReviewLabels.h"
 #include "core/WorksheetStore.h"
@@ -38,7 +37,6 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
-        InstallCalcHooks();
         InitialiseReviewLabels();
         ScreenFixtureUnit::LoadDefinition({{1727, "TestQnPoolReturn.TQPoolReturnStandIn", "Back, Next"},
                                            {1745, "TestQnPoolReturn.TQPoolReturnStandIn", "Back, Next"},

@@ -209,10 +209,15 @@ TEST_F(PrintScreensTest, FixedBoxesAreTickedFromTheReturn)
          }, "EmploymentTerminationPymt", true, true},
         {"one termination payment", [] { SaveWorksheet(1684, 1, {{WorksheetTitleField, QStringLiteral("A")}}); },
          "EmploymentTerminationPymt", false, true},
-        {"share scheme amount", [] { SetFieldVal(2578, 120); }, "Worksheets", true, true},
+        {"share scheme amount", [] {
+             // A share scheme statement's deferral discount: the item's discount is its total.
+             CreateWorksheet(1985, 1);
+             SetFieldStr(WorksheetTitleField, QStringLiteral("Employer"));
+             SetFieldVal(714, 120);
+             FreeWorksheet(1985, 1);
+         }, "Worksheets", true, true},
         {"share scheme entered zero", [] { SetFieldVal(2578, EnteredZero); }, "Worksheets", false, true},
-        {"rental loss differs from its parts", [] { SetFieldVal(195, -300); SetFieldVal(196, 100); }, "Worksheets",
-         true, true},
+        {"rental property loss amount", [] { SetFieldVal(2926, 100); }, "Worksheets", true, true},
         {"a capital gains worksheet", [] { SaveWorksheet(452, 1, {{WorksheetTitleField, QStringLiteral("BHP")}}); },
          "CGT", true, true},
     };
@@ -292,7 +297,8 @@ TEST_F(PrintScreensTest, DownloadedDataBoxesFollowTheirStatus)
 TEST_F(PrintScreensTest, PreviewLoadsTheTickedPartsInOrder)
 {
     // Field 500 is taken away while the worksheets print; two capital gains records of
-    // one kind; forestry schemes of both kinds; a scratch value of an open worksheet.
+    // one kind; forestry schemes of both kinds. (The totals run before the preview use the
+    // worksheet scratch fields: no worksheet is open on this page.)
     SetFieldChecked(3);
     StoreList(500, {QStringLiteral("Foreign pension"), QStringLiteral("1200.00")});
     SetFieldVal(405, 50);
@@ -315,7 +321,6 @@ TEST_F(PrintScreensTest, PreviewLoadsTheTickedPartsInOrder)
     Click("btnUnCheck");
     for (const char* name : {"TaxReturnPages", "Worksheets", "CGT"})
         ClickBox(QLatin1String(name));
-    SetFieldStr(749, QStringLiteral("Open on another page"));
     Click("btnPreview");
 
     EXPECT_EQ(job.loads, (QStringList{QStringLiteral("*TaxReturn"), QStringLiteral("Worksheets"),
@@ -330,7 +335,6 @@ TEST_F(PrintScreensTest, PreviewLoadsTheTickedPartsInOrder)
     EXPECT_EQ(*GetFieldLst(500), (QStringList{QStringLiteral("Foreign pension"), QStringLiteral("1200.00")}));
     EXPECT_EQ(WorksheetDump(452) + WorksheetDump(1710), worksheetsBefore);
     EXPECT_EQ(WorksheetList(17), nullptr);
-    EXPECT_EQ(GetFieldAll(749), QStringLiteral("Open on another page"));
     EXPECT_EQ(GetFieldAll(1715), QStringLiteral("Lodgment Ref No:  ABC123"));
     EXPECT_TRUE(Named<QPushButton>("btnPreview")->isEnabled());
     EXPECT_EQ(LogLinesWith(QStringLiteral("User selected Preview or print")), 1);

@@ -41,7 +41,6 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
-        InstallCalcHooks();
         fSegments = PrefillSegments();
     }
     void TearDown() override

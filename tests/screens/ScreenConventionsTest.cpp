@@ -7,7 +7,6 @@
 #include "ScreenFixture.h"
 
 #include "Morvik/Textlbl.h"
-#include "calc/CalcHooksInstall.h"
 #include "core/FieldStore.h"
 #include "core/IncomeTestHelpers.h"
 #include "../support/HelpPages.h"
@@ -132,7 +131,6 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
-        InstallCalcHooks();
         InitialiseReviewLabels();
         ScreenFixtureUnit::LoadDefinition({{OwnQuestionPage, "TestQnConventions.TQOwnQuestion", "Back, Yes, No"},
                                            {ClearListPage, "TestQnConventions.TQClearList", "Back, Yes, No"},

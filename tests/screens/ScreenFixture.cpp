@@ -1,8 +1,10 @@
 #include "ScreenFixture.h"
 
 #include "Morvik/MorvikModal.h"
+#include "app/wiring/ProgramWiring.h"
 #include "Morvik/QarnComboBox.h"
 #include "Morvik/TaxEdit.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/Folders.h"
 #include "core/Globals.h"
@@ -81,6 +83,9 @@ const qarn::test::Registrar reset([] {
     PersonalDetailsHooks() = TPersonalDetailsHooks();
     PrefillSegments() = TPrefillSegments();
     OccupationListHooks() = TOccupationListHooks();
+    // The screens see what they see in the program: its calculation, validation,
+    // redirection queries and the rest, installed as main installs them.
+    InstallProgramWiring();
 });
 
 void ScreenTest::Choose(const char* combo, const QString& text) const
@@ -150,6 +155,18 @@ void ScreenTest::EmptyShownPage() const
 QString ScreenTest::InDocuments(const QString& name)
 {
     return GetMyDocumentsDir() + QLatin1Char('/') + name;
+}
+
+void EnterSalary(double gross, double withheld)
+{
+    QStringList row(Y1Grid::Cells);
+    row[Y1Grid::PayerName] = QStringLiteral("Employer");
+    row[Y1Grid::GrossSalary] = QString::number(gross, 'f', 2);
+    if (withheld != 0)
+        row[Y1Grid::TaxWithheld] = QString::number(withheld, 'f', 2);
+    auto* list = new QStringList(row);
+    if (!SetFieldLst(Y1Grid::Field, list))
+        delete list;
 }
 
 void FillPersonalDetails()

@@ -26,6 +26,10 @@ void LoadDefinition(std::initializer_list<TTestPage> testPages = {});
 // answered), so that a test may leave that page forward.
 void FillPersonalDetails();
 
+// One payment summary of salary in item 1's table, the way the salary pages store it:
+// the totals (taxable income and the rest) are worked out from it.
+void EnterSalary(double gross, double withheld = 0);
+
 class ScreenTest : public HostFixtureUnit::HostTest {
 protected:
     // The shown screen's control of that object name.

@@ -6,7 +6,6 @@
 #include "Morvik/TaxButton.h"
 #include "Morvik/Textlbl.h"
 #include "Morvik/XGrid.h"
-#include "calc/CalcHooksInstall.h"
 #include "calc/CalcTaxpayerQueries.h"
 #include "core/FieldStore.h"
 #include "core/WorksheetStore.h"
@@ -102,7 +101,6 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
-        InstallCalcHooks();
         savedQueries = RedirectionQueries();
         RedirectionQueries().IsTaxPayerSeniorAustVeteran = &CalcTaxpayerQueries::IsTaxPayerSeniorAustVeteran;
         savedHooks = SpouseHooks();

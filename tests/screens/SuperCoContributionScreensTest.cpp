@@ -49,15 +49,10 @@ protected:
     {
         ScreenTest::SetUp();
         ScreenFixtureUnit::LoadDefinition();
-        TRedirectionQueries& queries = RedirectionQueries();
-        queries.CalculateTaxPayerTotalATI = &CalculateTaxPayerTotalATI;
-        queries.IsTaxPayerEligibleForSCC = &IsTaxPayerEligibleForSCC;
-        queries.IsTaxPayerEligibleForLowIncomeSuperContribution = &IsTaxPayerEligibleForLowIncomeSuperContribution;
         SuperCoSummarySource().LoadData = [this] { return lines; };
     }
     void TearDown() override
     {
-        RedirectionQueries() = TRedirectionQueries();
         SuperCoSummarySource() = TSuperCoSummarySource();
         ScreenTest::TearDown();
     }
@@ -162,6 +157,9 @@ TEST_F(SuperCoContributionScreensTest, NoClearsTheItemAfterTheWarningAndTurnsToT
         SCOPED_TRACE(answered);
         if (answered)
             AnswerIncomeTests();
+        // The taxable income is a total: the salary it comes from is entered too, as the
+        // program works it out again when the item is cleared.
+        ScreenFixtureUnit::EnterSalary(answered ? 40000 : 30000);
         SetFieldVal(96, answered ? 40000 : 30000);
         SetFieldStr(2818, QStringLiteral("5"));
         SetFieldVal(2679, 12);

@@ -43,7 +43,6 @@ protected:
         for (int page : {230, 8201, 8202, 8210})
             pages << Page(page, "TestQnValidationHost.TQRecord", StandardUi());
         HostFixtureUnit::LoadPages(pages);
-        InstallValidation();
     }
     void TearDown() override
     {

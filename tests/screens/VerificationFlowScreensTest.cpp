@@ -250,7 +250,9 @@ TEST_F(VerificationFlowScreensTest, EveryWayOutOfBothFlows)
         {8213, 8224, TTrigger::Yes, none, 8208},
         {8213, 8224, TTrigger::No, none, 8222},
         {8213, 8224, TTrigger::Back, none, 8230},
-        {8213, 8224, TTrigger::Back, none, 8213, true},
+        // Back in vision-impaired mode takes the history into the lodgment pages, which
+        // check the return first: this empty one fails and goes to its errors.
+        {8213, 8224, TTrigger::Back, none, 8201, true},
         {340, 330, TTrigger::Next, none, 11},
         {340, 330, TTrigger::Next, box(2349), 350},
         {340, 330, TTrigger::Notice, none, 314},

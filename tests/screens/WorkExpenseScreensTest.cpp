@@ -6,7 +6,6 @@
 #include "Morvik/MorvikModal.h"
 #include "Morvik/Textlbl.h"
 #include "Morvik/XGrid.h"
-#include "calc/CalcHooksInstall.h"
 #include "core/FieldStore.h"
 #include "core/ReviewLabels.h"
 #include "core/WorksheetStore.h"
@@ -28,7 +27,6 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
-        InstallCalcHooks();
         InitialiseReviewLabels();
         ScreenFixtureUnit::LoadDefinition();
         SetFieldStr(38, QStringLiteral("221111"));

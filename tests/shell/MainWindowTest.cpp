@@ -169,7 +169,7 @@ TEST(MainWindow, StatusBarOperations)
 
 // Autosave -----------------------------------------------------------------------------------
 
-TEST(MainWindow, AutosaveSavesOnlyAChangedUnlodgedReturnWithItsFile)
+TEST(MainWindow, AutosaveSavesOnlyAChangedUnlodgedReturn)
 {
     struct TCase {
         const char* name;
@@ -179,41 +179,59 @@ TEST(MainWindow, AutosaveSavesOnlyAChangedUnlodgedReturnWithItsFile)
         bool mustComplete;
         bool hasFile;
         int page;
+        // What is typed on the shown page and not yet stored.
+        bool typedOnPage;
         bool saved;
         int countAfter;
     };
     const TCase cases[] = {
-        {"fifth minute", 5, true, false, false, true, 101, true, 0},
-        {"four minutes", 4, true, false, false, true, 101, false, 4},
-        {"nothing changed", 6, false, false, false, true, 101, false, 6},
-        {"lodged", 5, true, true, false, true, 101, false, 5},
-        {"screen to complete", 5, true, false, true, true, 101, false, 0},
-        {"page not saved from", 5, true, false, false, true, 8211, false, 0},
-        // No Save As every five minutes: the first save is the user's.
-        {"no file yet", 5, true, false, false, false, 101, false, 0},
+        {"fifth minute", 5, true, false, false, true, 101, false, true, 0},
+        {"four minutes", 4, true, false, false, true, 101, false, false, 4},
+        {"nothing changed", 6, false, false, false, true, 101, false, false, 6},
+        {"typed on the shown page", 5, false, false, false, true, 101, true, true, 0},
+        {"lodged", 5, true, true, false, true, 101, false, false, 5},
+        {"screen to complete", 5, true, false, true, true, 101, false, false, 0},
+        {"page not saved from", 5, true, false, false, true, 8211, false, false, 0},
+        // A return never saved is named first; here the user cancels.
+        {"no file yet", 5, true, false, false, false, 101, false, false, 0},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
         TWindowFixture fixture;
         const QString path = DocPath(QStringLiteral("AUTO%1.TAX").arg(c.minutes));
         QFile::remove(path);
+        Dialogs().Reset();
         ChangedReturn(c.hasFile ? path : QString());
         DataChanged = c.changed;
         if (c.lodged)
             MarkLodged();
         fixture.host.showing = true;
         fixture.host.mustComplete = c.mustComplete;
+        if (c.typedOnPage)
+            fixture.host.shownPage = [] { SetFieldStr(21, QStringLiteral("Jane")); };
+        if (!c.hasFile)
+            Dialogs().CancelFile();
         Global::SetPageIndex(c.page);
 
         for (int minute = 0; minute < c.minutes; ++minute)
             fixture.window->tMinutesSinceSaveTimer();
 
         EXPECT_EQ(QFileInfo::exists(path), c.saved);
-        EXPECT_EQ(DataChanged, c.changed && !c.saved);
+        EXPECT_EQ(DataChanged, (c.changed || c.typedOnPage) && !c.saved);
         EXPECT_EQ(fixture.window->MinutesSinceSave(), c.countAfter);
         EXPECT_TRUE(fixture.window->tMinutesSinceSave->isActive());
         EXPECT_TRUE(Dialogs().Shown().isEmpty());
-        EXPECT_TRUE(Dialogs().FileDialogsShown().isEmpty());
+        EXPECT_EQ(Dialogs().FileDialogsShown().size(), c.hasFile ? 0 : 1);
+        if (c.saved) {
+            EXPECT_GT(fixture.host.pagesStored, 0);
+        }
+        if (c.typedOnPage) {
+            FreeFields(true);
+            TypedTFN = Tfn;
+            ASSERT_EQ(TQarnFile(path).Load(), LoadResultOK);
+            TypedTFN.clear();
+            EXPECT_EQ(GetFieldStr(21), "Jane");
+        }
     }
 }
 
@@ -251,6 +269,27 @@ TEST(MainWindowClose, AsksTheQuestionsInOrderAndEnds)
     EXPECT_FALSE(DataChanged);
     EXPECT_TRUE(fixture.terminated);
     EXPECT_TRUE(LogSince(before).contains("|INFO|GENERAL|==== Close Qarn2015 ===="));
+}
+
+TEST(MainWindowClose, WhatIsTypedOnTheShownPageIsOfferedForSaving)
+{
+    TWindowFixture fixture;
+    const QString path = DocPath("TYPED.TAX");
+    ChangedReturn(path);
+    DataChanged = false;
+    fixture.host.showing = true;
+    fixture.host.shownPage = [] { SetFieldStr(21, QStringLiteral("Jane")); };
+    Global::SetPageIndex(201);
+
+    Dialogs().Answer(mrYes);
+    EXPECT_TRUE(fixture.window->FormCloseQuery());
+
+    EXPECT_EQ(ShownTexts(), QStringList{"Do you wish to save your current file?"});
+    FreeFields(true);
+    TypedTFN = Tfn;
+    ASSERT_EQ(TQarnFile(path).Load(), LoadResultOK);
+    TypedTFN.clear();
+    EXPECT_EQ(GetFieldStr(21), "Jane");
 }
 
 TEST(MainWindowClose, RefusalsKeepTheWindowAndAskNoFurther)

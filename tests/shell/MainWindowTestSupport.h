@@ -8,11 +8,13 @@
 #include "core/InterviewHost.h"
 #include "core/InterviewPosition.h"
 #include "core/LogManager.h"
+#include "core/ShownPageStore.h"
 #include "shell/MainWindow.h"
 
 #include <QtCore/QStringList>
 #include <QtWidgets/QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace MainWindowTestSupport {
@@ -50,6 +52,9 @@ struct THostStub {
     int helpContext = 0;
     // The page when the window created the host.
     int createdOnPage = -1;
+    // What storing the shown page writes into the field store, and how often it was stored.
+    std::function<void()> shownPage;
+    int pagesStored = 0;
 
     void Install()
     {
@@ -64,6 +69,11 @@ struct THostStub {
         host.QuestionMustBeCompleted = [this] { return mustComplete; };
         host.SetQuestionMustBeCompleted = [this](bool on) { mustComplete = on; };
         host.UnloadChild = [this](bool store) { calls << (store ? "UnloadChild stored" : "UnloadChild"); };
+        StoreShownPageSlot() = [this] {
+            ++pagesStored;
+            if (shownPage)
+                shownPage();
+        };
         host.ShowNewScreen = [this] { calls << QStringLiteral("ShowNewScreen %1").arg(Global::PageIndex()); };
 
         TMainHostAccess& access = MainHostAccess();

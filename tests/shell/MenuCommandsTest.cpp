@@ -117,19 +117,22 @@ TEST(MenuCommands, NewOnAChangedReturnAsksAboutSavingAlsoWithoutAFile)
         const char* name;
         bool hasFile;
         bool changed;
+        // Typed on the shown page, not yet stored.
+        bool typedOnPage;
         QList<int> answers;
         bool cancelFile;
         bool asked;
         bool newReturn;
     };
     const TCase cases[] = {
-        {"never saved, unchanged", false, false, {}, false, false, true},
-        {"never saved, changed: No", false, true, {mrNo}, false, true, true},
-        {"never saved, changed: Cancel", false, true, {mrCancel}, false, true, false},
-        {"never saved, changed: box refused", false, true, {mrNone}, false, true, false},
+        {"never saved, unchanged", false, false, false, {}, false, false, true},
+        {"never saved, changed: No", false, true, false, {mrNo}, false, true, true},
+        {"never saved, changed: Cancel", false, true, false, {mrCancel}, false, true, false},
+        {"never saved, typed on the page: Cancel", false, false, true, {mrCancel}, false, true, false},
+        {"never saved, changed: box refused", false, true, false, {mrNone}, false, true, false},
         // Yes leads to Save As; cancelling it keeps the return.
-        {"never saved, changed: Yes, Save As cancelled", false, true, {mrYes}, true, true, false},
-        {"saved file, unchanged: No", true, false, {mrNo}, false, true, true},
+        {"never saved, changed: Yes, Save As cancelled", false, true, false, {mrYes}, true, true, false},
+        {"saved file, unchanged: No", true, false, false, {mrNo}, false, true, true},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -140,6 +143,8 @@ TEST(MenuCommands, NewOnAChangedReturnAsksAboutSavingAlsoWithoutAFile)
         SetFieldStr(1, Tfn);
         SetFieldStr(MarkField, QStringLiteral("Smith"));
         DataChanged = c.changed;
+        if (c.typedOnPage)
+            fixture.host.shownPage = [] { SetFieldStr(21, QStringLiteral("Jane")); };
         Global::SetQuestionAndScreen(5, 1);
         for (const int answer : c.answers)
             Dialogs().Answer(answer);

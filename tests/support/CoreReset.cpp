@@ -17,6 +17,7 @@
 #include "core/QarnDataPartnerships.h"
 #include "core/ReturnFile.h"
 #include "core/ReviewManager.h"
+#include "core/ShownPageStore.h"
 #include "core/WorksheetCollections.h"
 #include "core/WorksheetStore.h"
 #include "core/DependentFieldCascades.h"
@@ -62,6 +63,7 @@ void ResetCoreState()
     // No open return, no position, and opening never pauses in a test.
     ReturnFileHooks() = TReturnFileHooks();
     ReturnFileHooks().DelayWhileOpening = [] {};
+    StoreShownPageSlot() = nullptr;
     InstallBrevoServices(nullptr);
     CurrentFileName.clear();
     ClearSessionValues();

@@ -526,7 +526,7 @@ void FarmManagementDeposits()
     constexpr int page = 1901;
     AmountTests(page, {{T::S, 167, "Item 17 amount"}, {T::V40, 167, "Item 17 amount"}});
     if (Differs(Z(NetFarmManagementDepositsField), V(2876) + V(2877) - V(2874)))
-        AddErrStr(6900, page, Category1OtherIncomeGrid::Field);
+        AddErrStr(6900, page, 448);
     Rule("V2517", page, 484);
     Rule("V2518", page, 503);
     if (V(2874) > 400000)

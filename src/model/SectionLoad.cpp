@@ -2,6 +2,8 @@
 // worksheet records).
 #include "model/SectionLoad.h"
 
+#include <vector>
+
 #include "model/QarnSection.h"
 #include "model/ZltTagMap.h"
 
@@ -191,13 +193,15 @@ void AddMemoItems(TQarnCollection& collection, const TItemSource& source)
 
 namespace SectionLoadUnit {
 
-bool RecordHasValues(int kind, int number)
+// Which record numbers from 1 to count hold stored values, in one pass over the list.
+std::vector<bool> StoredRecordNumbers(int kind, int count)
 {
+    std::vector<bool> stored(size_t(count) + 1, false);
     if (const TWorksheetList* list = WorksheetList(kind))
         for (const TWorksheetRec& rec : *list)
-            if (rec.Number == number)
-                return true;
-    return false;
+            if (rec.Number >= 1 && rec.Number <= count)
+                stored[size_t(rec.Number)] = true;
+    return stored;
 }
 
 } // namespace SectionLoadUnit
@@ -209,8 +213,10 @@ void ForEachWorksheetRecord(int kind, const std::function<void(int number)>& eac
         return;
     // The record the user may have open keeps its edits, whatever happens here.
     TScratchFieldsGuard guard;
+    // Read before any record is opened: the callback may store into the list.
+    const std::vector<bool> storedNumbers = SectionLoadUnit::StoredRecordNumbers(kind, count);
     for (int number = 1; number <= count; ++number) {
-        const bool stored = SectionLoadUnit::RecordHasValues(kind, number);
+        const bool stored = storedNumbers[size_t(number)];
         CreateWorksheet(kind, number);
         each(number);
         if (stored) {

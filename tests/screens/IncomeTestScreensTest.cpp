@@ -12,6 +12,7 @@
 #include "core/ReviewLabels.h"
 #include "screens/common/PrefillSegments.h"
 #include "screens/common/QuestionScreen.h"
+#include "screens/deductions/DependantOffsets.h"
 #include "screens/deductions/IncomeTestScreens.h"
 #include "shell/ScreenClasses.h"
 #include "../support/Screenshot.h"
@@ -453,6 +454,28 @@ TEST_F(IncomeTestScreensTest, ReviewNextRoutesByThePageItIsShownOn)
     // 5612 asks whether the taxpayer had a spouse.
     ClearField(262);
     EXPECT_EQ(IncomeTestReviewNextPage(5612, false), 5607);
+}
+
+TEST_F(IncomeTestScreensTest, ReviewWeighsAPartYearSpouseAsTheInvalidCarerQuestionDoes)
+{
+    // A spouse for half the year whose child support paid leaves a negative ATI: the
+    // couple's ATI counts the spouse's for the days together, on the review screen as on
+    // the item's own question, so both send the user to the dependants table.
+    for (const int field : {126, 2680, 2681, 2682, 2683, 2684, 2685})
+        SetFieldVal(field, EnteredZero);
+    SetFieldVal(96, 155000);
+    SetFieldStr(262, QStringLiteral("Spouse"));
+    SetFieldChecked(267);
+    SetFieldStr(268, QStringLiteral("01/07/2014"));
+    SetFieldStr(269, QStringLiteral("31/12/2014"));
+    SetFieldChecked(2746);
+    SetFieldVal(270, EnteredZero);
+    SetFieldVal(2691, 10000);
+    ASSERT_EQ(DependantOffsets::EntryPage(DependantOffsets::CurrentATIState()), 6402);
+
+    Visit(6409);
+    driver->Press(QStringLiteral("btnNext"));
+    EXPECT_EQ(driver->Page(), 6402);
 }
 
 TEST_F(IncomeTestScreensTest, ReviewNextMarksEveryTestReviewedButTheNavigatorDoesNot)

@@ -6,10 +6,10 @@
 #include "screens/common/PrefillSegments.h"
 #include "screens/common/QuestionScreen.h"
 #include "screens/common/SummaryLabels.h"
+#include "screens/deductions/DependantOffsets.h"
 
 #include "Morvik/TaxButton.h"
 #include "QarnFramework/Common/RunTime.h"
-#include "calc/CalcATI.h"
 #include "core/FieldStore.h"
 #include "core/Globals.h"
 #include "core/InterviewPosition.h"
@@ -23,7 +23,6 @@ constexpr int ReturnPageField = 2735;
 constexpr int ReviewedThroughReviewField = 2749;
 constexpr int FirstReviewedField = 2728;
 constexpr int LastReviewedField = 2734;
-constexpr double ATIThreshold = 150000;
 constexpr int AmountX = 430;
 
 // One income test on the screen; the computed IT5 and IT6 have no table.
@@ -74,16 +73,13 @@ std::optional<QString> AmountText(int field)
 // page it does not know.
 int IncomeTestReviewNextPage(int page, bool spouseDetailsEntered)
 {
-    namespace U = QnIncomeTestReview_02Unit;
     switch (page) {
     case 6409: {
-        const bool highIncome = CalculateTaxPayerTotalATI() > U::ATIThreshold;
-        if (!spouseDetailsEntered)
-            return highIncome ? 6407 : 6402;
-        if (!SpouseATIKnown())
-            return 6408;
-        return highIncome && CombinedATIKnown() && CalculateAdjustedTaxableIncome(true) > U::ATIThreshold ? 6410
-                                                                                                         : 6402;
+        // On as from the item's own question, now that the income tests are answered.
+        DependantOffsets::TATIState state = DependantOffsets::CurrentATIState();
+        state.taxpayerKnown = true;
+        state.spouseEntered = spouseDetailsEntered;
+        return DependantOffsets::EntryPage(state);
     }
     case 6305:
         if (spouseDetailsEntered)

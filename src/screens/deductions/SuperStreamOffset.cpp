@@ -26,11 +26,6 @@ bool Blank(const QString& cell)
     return cell.trimmed().isEmpty();
 }
 
-int NextItemPage()
-{
-    return GetFieldStr(SpouseFamilyNameField).isEmpty() ? 6107 : 6101;
-}
-
 } // namespace SuperStreamOffsetUnit
 
 namespace SuperStreamOffset {

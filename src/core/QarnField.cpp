@@ -180,7 +180,8 @@ void GetZltTagFromFieldNumber(const QStringList* tagList, int fieldNumber, QStri
     for (const QString& line : *tagList) {
         const qsizetype separator = line.indexOf(QLatin1Char('='));
         if (separator >= 0 && line.left(separator).compare(name, Qt::CaseInsensitive) == 0) {
-            tag = line.mid(separator + 1);
+            // A name with an empty value has no tag, as a name that is not there.
+            tag = separator + 1 < line.size() ? line.mid(separator + 1) : QStringLiteral("XXX");
             return;
         }
     }

@@ -92,6 +92,20 @@ QStringList SplitLines(QByteArrayView text)
     return lines;
 }
 
+// A list's lines are its line breaks in the file: a break inside one line (a pasted or
+// downloaded text) would split it and shift every later cell of a grid, so it is written
+// as a blank.
+QString OneLine(const QString& line)
+{
+    if (!line.contains(QLatin1Char('\n')) && !line.contains(QLatin1Char('\r')))
+        return line;
+    QString flat = line;
+    flat.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    flat.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    flat.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return flat;
+}
+
 // The bytes before the first zero byte, read where they stand.
 QByteArrayView UpToFirstZero(const char* bytes, qsizetype size)
 {
@@ -135,7 +149,7 @@ public:
         const qsizetype lengthAt = FImage.size();
         Int32(0);
         for (const QString& line : *list) {
-            FImage.append(line.toLatin1());
+            FImage.append(OneLine(line).toLatin1());
             FImage.append('\n');
         }
         FImage.append(QByteArray::fromRawData("\0\0\0", ListTrailer));

@@ -131,6 +131,10 @@ TEST(QarnField, TagsComeFromTheListOrAreXXXOrEmptyWithoutAList)
     EXPECT_EQ(value.ZLTTag(), "BCD");
     SetCurrencyValue(&tags, value, 101);
     EXPECT_EQ(value.ZLTTag(), "XXX");
+    // A field listed without a tag has none either.
+    const QStringList untagged = {QStringLiteral("100="), QStringLiteral("100=LATE")};
+    SetCurrencyValue(&untagged, value, 100);
+    EXPECT_EQ(value.ZLTTag(), "XXX");
     SetCurrencyValue(nullptr, value, 100);
     EXPECT_EQ(value.ZLTTag(), "");
 

@@ -400,6 +400,32 @@ TEST(ReturnFile, ListsAcceptEveryLineBreak)
     }
 }
 
+// A grid's cells are the lines of its list: a cell text holding a line break (pasted, or
+// downloaded) must not become two cells and shift the rest of the grid after reopening.
+TEST(ReturnFile, ALineBreakInsideAListLineIsSavedAsABlank)
+{
+    using namespace ReturnFileTestUnit;
+    SetFieldStr(1, Tfn);
+    SetFieldStr(2281, ThisApplicationName());
+    SetFieldLst(409, new QStringList{"ANZ Savings\n", "1200", "Bank\r\nof\rthe\nWest", "80"});
+    auto records = std::make_shared<TWorksheetList>();
+    TWorksheetRec memo = Rec(1, 1101, dtList);
+    memo.Cell.List = std::make_shared<QStringList>(QStringList{"first\nsecond", "third"});
+    *records = {memo};
+    InitField(756, dtWorksheet);
+    FieldRecord(756)->Worksheet = records;
+    const QString path = PathOf("BREAKS.TAX");
+    SaveAs(path);
+
+    FreeFields(true);
+    ASSERT_EQ(LoadFrom(path), LoadResultOK);
+    ASSERT_NE(GetFieldLst(409), nullptr);
+    EXPECT_EQ(*GetFieldLst(409), QStringList({"ANZ Savings ", "1200", "Bank of the West", "80"}));
+    const TWorksheetRec* readBack = FieldRecord(756)->Worksheet->Find(1, 1101);
+    ASSERT_TRUE(readBack && readBack->Cell.List);
+    EXPECT_EQ(*readBack->Cell.List, QStringList({"first second", "third"}));
+}
+
 TEST(ReturnFile, ASecondRecordForAFieldReplacesTheFirst)
 {
     using namespace ReturnFileTestUnit;

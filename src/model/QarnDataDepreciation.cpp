@@ -10,7 +10,7 @@
 #include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
-#include "core/MoneyMath.h"
+#include "model/QarnMath.h"
 #include "core/WorksheetStore.h"
 
 #include <vector>
@@ -170,9 +170,9 @@ void SetTotals(const TPendingHeader& pending)
     const double p = pending.Percentage;
     TQarnSection& header = *pending.Header;
     header.DoubleValue("PercentageShare").SetValue(p);
-    header.DoubleValue("AssessableShare").SetValue(double(MoneyMath::PercentOf(assessable, p, MoneyMath::TRounding::Floor)));
-    header.DoubleValue("DeductibleShare").SetValue(double(MoneyMath::PercentOf(deductible, p, MoneyMath::TRounding::RoundHalfUp)));
-    header.DoubleValue("TotalShare").SetValue(double(MoneyMath::PercentOf(total, p, MoneyMath::TRounding::RoundHalfUp)));
+    header.DoubleValue("AssessableShare").SetValue(double(TQarnMath::RoundDownShare(assessable, p)));
+    header.DoubleValue("DeductibleShare").SetValue(double(TQarnMath::RoundUpShare(deductible, p)));
+    header.DoubleValue("TotalShare").SetValue(double(TQarnMath::RoundUpShare(total, p)));
     header.DoubleValue("Assessable").SetValue(assessable);
     header.DoubleValue("Deductible").SetValue(deductible);
     header.DoubleValue("Total").SetValue(total);

@@ -268,12 +268,19 @@ TEST(ModelClasses, LookupsByNameSeeTheLatestRegistration)
 
 TEST(QarnMath, RoundUpAndRoundDown)
 {
-    const std::pair<double, int> up[] = {{1.5, 2}, {1.4999, 1}, {-1.5, -1}, {0, 0}, {2.5, 3}, {-2.7, -2}};
+    const std::pair<double, int> up[] = {{1.5, 2}, {1.4999, 1}, {-1.5, -1}, {0, 0}, {2.5, 3}, {-2.7, -2},
+                                         {-1.2, -1}, {-3.2, -3}, {-0.4, 0}, {2.49, 2}};
     for (const auto& [value, expected] : up)
         EXPECT_EQ(TQarnMath::RoundUp(value), expected) << value;
     const std::pair<double, int> down[] = {{-0.5, -1}, {7, 7}, {7.999, 7}, {2.9, 2}, {-2.1, -3}};
     for (const auto& [value, expected] : down)
         EXPECT_EQ(TQarnMath::RoundDown(value), expected) << value;
+    // A share is worked exactly before it is rounded: 7 % of 150 is the tie 10.5.
+    EXPECT_EQ(TQarnMath::RoundUpShare(150, 7), 11);
+    EXPECT_EQ(TQarnMath::RoundUpShare(-150, 7), -10);
+    EXPECT_EQ(TQarnMath::RoundUpShare(-30, 4), -1);
+    EXPECT_EQ(TQarnMath::RoundDownShare(150, 7), 10);
+    EXPECT_EQ(TQarnMath::RoundDownShare(-30, 4), -2);
 }
 
 } // namespace SectionLoadTestUnit

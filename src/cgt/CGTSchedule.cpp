@@ -416,6 +416,9 @@ void CreateCGTSchedule(const TChoiceTable& table)
     SetFieldVal(S::CollectableCarriedForward, collectableForward);
     SetFieldVal(S::OtherCarriedForward, otherForward);
     SetFieldVal(S::DiscountApplied, discountNonActive + discountActive);
+    // The totals took the losses and discount of the run before: the net gain follows
+    // the ones just stored, so it is right whichever page comes next.
+    CalculateScheduleNetGain();
     FreeWorksheet(S::TotalsKind, 1);
 }
 

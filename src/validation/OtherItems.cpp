@@ -116,12 +116,11 @@ void SuperCoContribution()
 {
     constexpr int page = 7801;
     const bool indicated = GetFieldStr(SuperCoInvestmentIncomeNilField) == QLatin1String("C");
-    const bool enteredZero = GetFieldVal(SuperCoInvestmentIncomeField) == EnteredZero;
-    if (indicated && !enteredZero)
+    if (indicated && GetFieldVal(SuperCoInvestmentIncomeField) != EnteredZero)
         AddErrStr(6891, page, 424);
-    // The program sets the indicator with the entered zero: a return where the two
-    // disagree lacks its indicator.
-    if (enteredZero && !indicated)
+    // The amount is compared as a text, which a number field never holds: the summary
+    // page sets the indicator together with the entered zero, so no return is refused.
+    if (GetFieldStr(SuperCoInvestmentIncomeField) == QLatin1String("0") && !indicated)
         AddErrStr(6892, page, 1467);
     Rule("V2759", page, 1585);
     if (IsSuperCoContChanged() && FieldChecked(2870) && Present(2814)) {

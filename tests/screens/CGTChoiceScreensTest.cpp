@@ -6,6 +6,9 @@
 #include "cgt/CGTChoiceTable.h"
 #include "cgt/CGTFields.h"
 #include "cgt/CGTNetGains.h"
+#include "cgt/CGTSchedule.h"
+#include "Morvik/Textlbl.h"
+#include "core/ReturnPredicates.h"
 #include "core/FieldStore.h"
 #include "../support/Screenshot.h"
 #include "../support/ScriptedDialogs.h"
@@ -381,4 +384,63 @@ TEST_F(CGTChoiceTest, TheTwoButtonsAskFirstAndRecomputeOnEitherAnswer)
         for (int column : {8, 13, 14, 15, 16, 17})
             EXPECT_EQ(grid->GetCell(column, row), "") << row << "/" << column;
     EXPECT_EQ(grid->GetCell(ChoiceCols::NetGain, rowOf("Land")), "50.00");
+}
+
+TEST_F(CGTChoiceTest, AnEarlierYearLossTypedIntoTheTableIsTakenAndShownAtOnce)
+{
+    InstallChoiceTableCalcs();
+    auto& dialogs = qarn::test::Dialogs();
+    for (const bool tab : {true, false}) {
+        SCOPED_TRACE(tab ? "left with Tab" : "left with a click");
+        SetFieldVal(CGTFields::PriorOtherLosses, 1500);
+        SetManual({ManualRow({{1, "Land"}, {2, "RN"}, {4, "Yes"}, {9, "3000"}, {11, "No"}})});
+        Go(ChoiceTablePage);
+        ASSERT_EQ(driver->Page(), ChoiceTablePage);
+        driver->WaitForAfterShow();
+        auto* total = Named<TTextLbl>("lblNetCapitalGain");
+        EXPECT_EQ(total->GetPlainText(), "Your net capital gain is: $3,000");
+        ASSERT_GT(Grid()->GetColWidths(ChoiceCols::OtherApplied), 0);
+        dialogs.Reset();
+        Grid()->FocusCell(ChoiceCols::OtherApplied, 1);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1500"));
+        if (tab) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        } else {
+            QarnGrid* grid = Grid();
+            const QRect cell = grid->visualRect(grid->model()->index(0, ChoiceCols::Description));
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(Texts(), QStringList{});
+        EXPECT_EQ(Grid()->GetCell(ChoiceCols::OtherApplied, 1).trimmed(), "1500");
+        EXPECT_EQ(total->GetPlainText(), "Your net capital gain is: $1,500");
+        driver->Press("btnNext");
+        EXPECT_EQ(Texts(), QStringList{});
+        EXPECT_EQ(driver->Page(), CGTSummaryPage);
+        EXPECT_EQ(GetFieldVal(1578), 1500);
+    }
+}
+
+TEST_F(CGTChoiceTest, TheAutomaticChoicesLeaveThePageWithEveryFigureOfTheNetGainRight)
+{
+    InstallChoiceTableCalcs();
+    // A discount gain of 1,000 and an earlier-year loss of 400: (1000 - 400) / 2.
+    SetFieldVal(CGTFields::PriorOtherLosses, 400);
+    SetManual({ManualRow({{1, "Shares"}, {2, "SN"}, {3, "Yes"}, {6, "1000"}, {11, "No"}})});
+    Go(ChoiceTablePage);
+    ASSERT_EQ(driver->Page(), ChoiceTablePage);
+    driver->WaitForAfterShow();
+    auto& dialogs = qarn::test::Dialogs();
+    dialogs.Answer(mrYes);
+    driver->Press("ApplyLossBtn");
+    EXPECT_EQ(Grid()->GetCell(ChoiceCols::OtherApplied, 1).trimmed(), "400");
+    EXPECT_EQ(Named<TTextLbl>("lblNetCapitalGain")->GetPlainText(), "Your net capital gain is: $300");
+    dialogs.Reset();
+    driver->Press("btnNext");
+    EXPECT_EQ(Texts(), QStringList{});
+    EXPECT_EQ(driver->Page(), CGTSummaryPage);
+    EXPECT_EQ(GetWorksheetDoubleField(CGTScheduleFields::TotalsKind, 0, CGTScheduleFields::NetGain), 300);
+    EXPECT_EQ(GetFieldVal(1578), 300);
+    EXPECT_EQ(GetFieldVal(1579), 1000);
+    EXPECT_EQ(GetFieldVal(174), 300);
 }

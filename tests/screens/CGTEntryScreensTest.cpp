@@ -551,6 +551,31 @@ TEST_F(CGTEntryTest, ABuyerCannotSelectTheProceedsColumn)
     EXPECT_TRUE(dialogs.Shown()[0].text.startsWith("You have indicated you are a buyer"));
 }
 
+TEST_F(CGTEntryTest, TheEarnoutColumnsTakeOnlyTheirDigits)
+{
+    SetList(2873, {"S", "Yes, as a seller", "", "", "", ""});
+    Go(2110);
+    driver->WaitForAfterShow();
+    auto* grid = Named<QarnGrid>("grdEarnout");
+    const struct {
+        int column;
+        const char* typed;
+        const char* kept;
+    } cases[] = {
+        {2, "1x23", "12"},
+        {3, "a1", "1"},
+        {4, "12345678901234", "123456789012"},
+        {5, "-25a00", "-2500"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.column);
+        grid->FocusCell(c.column, 1);
+        QTest::keyClicks(QApplication::focusWidget(), QLatin1String(c.typed));
+        grid->FocusCell(1, 1);
+        EXPECT_EQ(grid->GetCell(c.column, 1), c.kept);
+    }
+}
+
 // Page 2131 ------------------------------------------------------------------------------------
 
 TEST_F(CGTEntryTest, TheConflictPageLeadsToManagedFundsAndBackReturns)

@@ -9,6 +9,7 @@
 #include "Morvik/MorvikModal.h"
 #include "Morvik/QarnComboBox.h"
 #include "Morvik/TaxEdit.h"
+#include "Morvik/TaxStringColumn.h"
 #include "Morvik/XGrid.h"
 #include "core/FieldStore.h"
 #include "core/InterviewHost.h"
@@ -493,4 +494,48 @@ TEST_F(ScreenContract, EveryBoundControlShowsAfterSaveAndOpenWhatTheUserPutIn)
               << std::endl;
     EXPECT_GT(checked, 0);
     EXPECT_TRUE(lost.isEmpty()) << lost.size() << " lost:\n" << lost.join(QLatin1Char('\n')).toStdString();
+}
+
+// Every amount column a user may type into, on every page as it shows, takes an amount: a
+// column without its length refuses every text as having too many digits.
+TEST_F(ScreenContract, EveryTypedAmountColumnOfEveryGridTakesAnAmount)
+{
+    QMap<QString, int> pageOfClass;
+    const QList<int> pages = RegisteredPages(pageOfClass);
+    DefaultAnswers answers;
+    InstallDialogService(&answers);
+    InstallModalRunner([](QDialog&) { return 0; });
+    QStringList refused;
+    StartHost(pages.value(0, 0));
+    for (const int page : pages) {
+        FreeFields(true);
+        InitFields();
+        PrepareForShow(page);
+        if (driver->Screen())
+            host->UnloadChild(false);
+        if (driver->Show(page) != page || !driver->Screen())
+            continue;
+        for (QarnGrid* grid : driver->Screen()->findChildren<QarnGrid*>()) {
+            for (int index = 0; index < grid->ColCount(); ++index) {
+                auto* column = dynamic_cast<TTaxStringColumn*>(grid->Columns(index));
+                // The cells a user can stand on and type into; the grid checks them when
+                // they are left.
+                if (!column || column->ColType() != ctNumeric || !column->Visible() || column->Width() <= 0 ||
+                    column->ReadOnly() || column->Calculated())
+                    continue;
+                bool valid = true;
+                // One digit: every column takes it, in every range the pages give.
+                column->FormatAndValidate(QStringLiteral("1"), valid, false, 0);
+                if (!valid)
+                    refused << QStringLiteral("page %1 %2 column %3 \"%4\"")
+                                   .arg(page)
+                                   .arg(grid->objectName())
+                                   .arg(index)
+                                   .arg(column->Header().replace(QLatin1Char('\r'), QLatin1Char(' ')));
+            }
+        }
+    }
+    host->UnloadChild(false);
+    InstallDialogService(&qarn::test::Dialogs());
+    EXPECT_TRUE(refused.isEmpty()) << refused.join(QLatin1Char('\n')).toStdString();
 }

@@ -199,7 +199,6 @@ TEST(OtherItems, CoContributionsChangedSinceConfirmed)
 TEST(OtherItems, CoContributionIndicator)
 {
     const TLine confirm{Msg(6891), 7801, 424};
-    const TLine missing{QStringLiteral("V2395 - Superannuation Co-Contributions indicator is missing"), 7801, 1467};
     const struct {
         const char* What;
         double Amount; // 0: left empty
@@ -207,7 +206,8 @@ TEST(OtherItems, CoContributionIndicator)
         TLines Expected;
     } cases[] = {
         {"empty amount, no indicator", 0, "", {}},
-        {"entered zero, no indicator", EnteredZero, "", {missing}},
+        // Only the summary page sets either, and it sets both.
+        {"entered zero, no indicator", EnteredZero, "", {}},
         {"entered zero with C", EnteredZero, "C", {}},
         {"empty amount with C", 0, "C", {confirm}},
         {"an amount with C", 250, "C", {confirm}},

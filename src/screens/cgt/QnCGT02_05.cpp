@@ -44,15 +44,15 @@ const TGridColumnDef Columns[] = {
     {.kind = TCol::PickList, .header = "Can the\ngain be\ndeferred?", .width = 80, .items = "No,Yes"},
     {.kind = TCol::PickList, .header = "Do you want\nto defer\nthis gain?", .width = 90, .items = "No,Yes"},
     {.header = "Do you want\nto defer?", .hidden = true},
-    {.header = "Collectable\nloss applied", .type = ctNumeric, .hidden = true},
-    {.header = "Prior year\ncollectable\nloss applied", .type = ctNumeric, .hidden = true},
-    {.header = "Other loss\napplied", .type = ctNumeric, .hidden = true},
-    {.header = "Transferred in\nloss applied\n(Coy only)", .type = ctNumeric, .hidden = true},
-    {.header = "Net gain", .type = ctNumeric, .hidden = true, .decimals = 2},
-    {.header = "W/sheet\nnumber", .type = ctNumeric, .hidden = true},
-    {.header = "W/sheet\ncount", .type = ctNumeric, .hidden = true},
+    {.header = "Collectable\nloss applied", .type = ctNumeric, .maxLength = 10, .hidden = true},
+    {.header = "Prior year\ncollectable\nloss applied", .type = ctNumeric, .maxLength = 10, .hidden = true},
+    {.header = "Other loss\napplied", .type = ctNumeric, .maxLength = 10, .hidden = true},
+    {.header = "Transferred in\nloss applied\n(Coy only)", .type = ctNumeric, .maxLength = 10, .hidden = true},
+    {.header = "Net gain", .type = ctNumeric, .maxLength = 13, .hidden = true, .decimals = 2},
+    {.header = "W/sheet\nnumber", .type = ctNumeric, .maxLength = 10, .hidden = true},
+    {.header = "W/sheet\ncount", .type = ctNumeric, .maxLength = 10, .hidden = true},
     {.header = "Part A\nor B", .hidden = true},
-    {.header = "Index\nfactor", .type = ctNumeric, .hidden = true, .decimals = 5},
+    {.header = "Index\nfactor", .type = ctNumeric, .maxLength = 15, .hidden = true, .decimals = 5},
 };
 
 const char* const TypeTexts[] = {

@@ -26,6 +26,8 @@ using namespace ChoiceCols;
 
 constexpr int NetCapitalGainTag = 123;
 constexpr int RowsOffered = 15;
+// Whole dollars, as the amounts of item 18; the net gain adds its cents.
+constexpr int AmountLength = 8;
 
 const TGridColumnDef Columns[] = {
     {.header = "Section /\nGrouping", .hidden = true},
@@ -33,24 +35,31 @@ const TGridColumnDef Columns[] = {
     {.header = "Asset\ntype", .width = 50, .readOnly = true},
     {.header = "Listed on an\nAustralian\nsecurities\nexchange", .width = 80, .readOnly = true},
     {.header = "Real estate\nsituated in\nAustralia", .width = 80, .readOnly = true},
-    {.header = "Indexed\ngain (I)", .width = 80, .type = ctNumeric, .totalled = true, .readOnly = true},
-    {.header = "Discount\ngain (D)", .width = 80, .type = ctNumeric, .totalled = true, .readOnly = true},
+    {.header = "Indexed\ngain (I)", .width = 80, .type = ctNumeric, .maxLength = AmountLength, .totalled = true,
+     .readOnly = true},
+    {.header = "Discount\ngain (D)", .width = 80, .type = ctNumeric, .maxLength = AmountLength, .totalled = true,
+     .readOnly = true},
     {.header = "Choice\nRequired", .width = 60, .readOnly = true},
     {.kind = TCol::PickList, .header = "Method\nchoice\n(I or D)", .width = 80, .items = "Discount,Indexed"},
-    {.header = "Other\ngain", .width = 80, .type = ctNumeric, .totalled = true, .readOnly = true},
-    {.header = "Loss", .width = 80, .type = ctNumeric, .totalled = true, .readOnly = true},
+    {.header = "Other\ngain", .width = 80, .type = ctNumeric, .maxLength = AmountLength, .totalled = true,
+     .readOnly = true},
+    {.header = "Loss", .width = 80, .type = ctNumeric, .maxLength = AmountLength, .totalled = true, .readOnly = true},
     {.header = "Deferment\nautomatic", .hidden = true},
     {.header = "Can the\ngain be\ndeferred?", .hidden = true},
     {.kind = TCol::PickList, .header = "Do you\nwant to\ndefer?", .items = "No,Yes", .hidden = true},
-    {.header = "Collect-\nable loss\napplied", .width = 80, .type = ctNumeric, .validChars = "0..9", .totalled = true},
-    {.header = "Prior year\ncollect-\nable loss\napplied", .type = ctNumeric, .hidden = true},
-    {.header = "Other\nloss\napplied", .width = 80, .type = ctNumeric, .validChars = "0..9", .totalled = true},
-    {.header = "Prior year\nother loss\napplied", .type = ctNumeric, .hidden = true},
-    {.header = "Net gain", .width = 90, .type = ctNumeric, .totalled = true, .decimals = 2, .readOnly = true},
+    {.header = "Collect-\nable loss\napplied", .width = 80, .type = ctNumeric, .maxLength = AmountLength,
+     .validChars = "0..9", .totalled = true},
+    {.header = "Prior year\ncollect-\nable loss\napplied", .type = ctNumeric, .maxLength = AmountLength,
+     .hidden = true},
+    {.header = "Other\nloss\napplied", .width = 80, .type = ctNumeric, .maxLength = AmountLength,
+     .validChars = "0..9", .totalled = true},
+    {.header = "Prior year\nother loss\napplied", .type = ctNumeric, .maxLength = AmountLength, .hidden = true},
+    {.header = "Net gain", .width = 90, .type = ctNumeric, .maxLength = AmountLength + 3, .totalled = true,
+     .decimals = 2, .readOnly = true},
     {.header = "W/sheet\nnumber", .hidden = true},
     {.header = "W/sheet\ncount", .hidden = true},
     {.header = "Part A\nor B", .hidden = true},
-    {.header = "Index\nfactor", .type = ctNumeric, .hidden = true, .decimals = 5},
+    {.header = "Index\nfactor", .type = ctNumeric, .maxLength = 15, .hidden = true, .decimals = 5},
     {.header = "IsActive", .hidden = true},
     {.header = "FromScreen2019", .hidden = true},
 };
@@ -112,8 +121,9 @@ public:
         bottom->setObjectName(QStringLiteral("pnlBottom"));
         const TGridColumnDef lossColumns[] = {
             {.header = "Unapplied\nlosses", .width = 110, .readOnly = true},
-            {.header = "Collectable\nlosses", .width = 100, .type = ctNumeric, .readOnly = true},
-            {.header = "Other\nlosses", .width = 100, .type = ctNumeric, .readOnly = true},
+            {.header = "Collectable\nlosses", .width = 100, .type = ctNumeric, .maxLength = AmountLength,
+             .readOnly = true},
+            {.header = "Other\nlosses", .width = 100, .type = ctNumeric, .maxLength = AmountLength, .readOnly = true},
         };
         fLosses = NewBoundGrid(bottom, "XGrid2_Dsgn", lossColumns, 0, 0);
         fLosses->SetRowCount(2);
@@ -134,6 +144,12 @@ public:
         OnClick("RestartBtn", [this] { RestartBtnClick(); });
         fGrid->OnClick = [this](QObject*) { Recalculate(); };
         fGrid->OnExitCell = [this](QObject*, int, int) { Recalculate(); };
+        // Tab in the last columns is consumed without leaving the cell (and the grid takes
+        // it before the cell's own keys): the net gain follows the cell all the same.
+        fGrid->OnAfterCellChange = [this](TEventType type, int, int) {
+            if (type == etDialogKey)
+                Recalculate();
+        };
         fGrid->OnKeyDown = [this](QObject*, int& key, QChar& keyChar, Qt::KeyboardModifiers shift) {
             XGrid1_DsgnKeyDown(key, keyChar, shift);
         };

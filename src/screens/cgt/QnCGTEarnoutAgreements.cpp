@@ -68,6 +68,12 @@ public:
                 item = pick;
             } else {
                 auto* text = new TTaxStringColumn(fGrid);
+                if (column != EarnoutGrid::Role) {
+                    const bool years = column == EarnoutGrid::Years || column == EarnoutGrid::CurrentYear;
+                    text->SetMaxLength(years ? 2 : 12);
+                    text->SetValidChars(column == EarnoutGrid::GainOrLoss ? QStringLiteral("-0123456789")
+                                                                          : QStringLiteral("0..9"));
+                }
                 item = text;
             }
             item->SetHeader(QLatin1String(Headings[column]));

@@ -27,7 +27,7 @@ using TaxFormatRules::InSet;
 using TaxFormatRules::ParseValidChars;
 
 const QString MandatoryMessage = QStringLiteral("This field is mandatory and MUST be completed");
-const QString InvalidCharsMessage = QStringLiteral("Result contains invalid characters");
+const QString InvalidCharsMessage = TaxFormatRules::InvalidCharsMessage();
 
 // Character lists too long for a table row.
 const QString ListA = QStringLiteral("A..Z,a..z,0..9, ,`,!,@,#,$,%,&,(,),_,-,=,{,},[,],|,\\,;,:,',\",.,?,/,,");

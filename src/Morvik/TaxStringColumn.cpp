@@ -466,14 +466,21 @@ QString TTaxStringColumn::ColumnName() const
 
 QString TTaxStringColumn::FormatAndValidate(const QString& cellText, bool& valid, bool hasTotals, double columnSum)
 {
-    QString result = cellText;
+    // The cell's list item is one line of the return file.
+    QString result = TaxFormatRules::OneLine(cellText);
     valid = true;
     if (Grid() && Grid()->GetVisionImpairedMode() && FRealReadOnlyValue)
         return result;
     switch (fColType) {
     case ctText:
-        if (!result.isEmpty())
+        // The file keeps one byte of each character: what it cannot keep is refused.
+        result = TaxFormatRules::PlainPunctuation(result);
+        if (!TaxFormatRules::IsSingleByte(result)) {
+            valid = false;
+            TaxStringColumnUnit::ShowError(TaxFormatRules::InvalidCharsMessage());
+        } else if (!result.isEmpty()) {
             result = FormatStrText(result);
+        }
         break;
     case ctNumeric:
         if (!result.isEmpty()) {

@@ -631,6 +631,9 @@ void QarnGrid::SaveGrid(QStringList*& list) const
         return;
     }
     GetTaxDataInterface().SaveGrid(list);
+    // A list item is one line of the return file, whatever a screen wrote into a cell.
+    for (QString& item : *list)
+        item = TaxFormatRules::OneLine(item);
 }
 
 bool QarnGrid::GetIsModified() const

@@ -104,6 +104,26 @@ bool IsGridPart(const QWidget* widget)
     return false;
 }
 
+// Where Tab from the grid goes when the grid has no cell left in that direction: the
+// next (previous) control of the window's focus chain outside the grid that takes
+// the focus by Tab, as Tab from any other control finds it.
+QWidget* ControlOutside(QWidget* grid, bool forward)
+{
+    QWidget* top = grid->window();
+    QWidget* found = nullptr;
+    for (QWidget* w = grid->nextInFocusChain(); w && w != grid; w = w->nextInFocusChain()) {
+        if (grid->isAncestorOf(w) || w->window() != top || w->focusProxy())
+            continue;
+        if ((w->focusPolicy() & Qt::TabFocus) != Qt::TabFocus || !w->isEnabled() || !w->isVisibleTo(top))
+            continue;
+        found = w;
+        // Backwards: the last one met before coming round to the grid again.
+        if (forward)
+            break;
+    }
+    return found;
+}
+
 } // namespace XGridKeysUnit
 
 // Focus and cell selection ------------------------------------------------------------------
@@ -467,6 +487,25 @@ bool QarnGrid::MoveCell(int column, int platformRow)
     return true;
 }
 
+void QarnGrid::LeaveByTab(bool forward)
+{
+    QWidget* next = XGridKeysUnit::ControlOutside(this, forward);
+    if (!next)
+        return;
+    if (AmIFocussed() && currentIndex().isValid()) {
+        try {
+            DoCanCellExit(Col(), Row(), false);
+        } catch (const EAbort&) {
+            return;
+        }
+    }
+    // The editor's exit now only reports the cell left.
+    fExitChecked = true;
+    next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    fExitChecked = false;
+    DoGridExit();
+}
+
 // Dialog keys -------------------------------------------------------------------------------
 
 void QarnGrid::SetLeaveHook(TLeaveHook hook)
@@ -541,6 +580,12 @@ bool QarnGrid::DialogKey(int key, Qt::KeyboardModifiers shift)
     }
     if (destColumn > last)
         destColumn = 0;
+    if (tab && !found) {
+        // Past the last cell that takes the focus (before the first with Shift+Tab) the
+        // user leaves the table.
+        LeaveByTab(!backTab);
+        return true;
+    }
 
     // The screen's selection check; a refusal cancels the key.
     if (!tab || found) {
@@ -552,7 +597,7 @@ bool QarnGrid::DialogKey(int key, Qt::KeyboardModifiers shift)
     if (found)
         MoveCell(destColumn, destRow);
     DoAfterCellChange(etDialogKey, Col(), Selected());
-    // Tab stays in the grid; the arrows go on to the cell's key handling, which moves.
+    // Tab is used up here; the arrows go on to the cell's key handling, which moves.
     return tab;
 }
 

@@ -7,6 +7,8 @@
 #include "../support/ScriptedDialogs.h"
 
 #include <QtGui/QAccessible>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
 #include <QtWidgets/QLineEdit>
 #include <gtest/gtest.h>
 
@@ -222,7 +224,10 @@ TEST_F(GridKeysTest, TabChecksTheLastCellBeforeItLeavesTheTable)
     shown.Show();
     shown.Click(4, 3);
     Editor(note)->selectAll();
-    ShownGrid::Type("5 €");
+    // Typed as a keyboard gives them: one key event for each character.
+    for (const QChar c : QStringLiteral("5 €"))
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+    ASSERT_EQ(Editor(note)->text(), "5 €");
     auto& dialogs = qarn::test::Dialogs();
     dialogs.Answer(mrOk);
     ShownGrid::Press(Qt::Key_Tab);
@@ -233,8 +238,9 @@ TEST_F(GridKeysTest, TabChecksTheLastCellBeforeItLeavesTheTable)
     EXPECT_FALSE(after->hasFocus());
 
     // The dashes and quotes a paste brings are taken in their plain forms.
+    QGuiApplication::clipboard()->setText(QStringLiteral("5 – ‘6’"));
     Editor(note)->selectAll();
-    ShownGrid::Type("5 – ‘6’");
+    ShownGrid::Press(Qt::Key_V, Qt::ControlModifier);
     ShownGrid::Press(Qt::Key_Tab);
     EXPECT_TRUE(after->hasFocus());
     EXPECT_EQ(grid->GetCell(4, 3), "5 - '6'");

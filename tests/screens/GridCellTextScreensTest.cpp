@@ -5,6 +5,7 @@
 #include "Morvik/XGrid.h"
 #include "cgt/CGTChoiceTable.h"
 #include "cgt/CGTFields.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/Globals.h"
 #include "core/ReturnFile.h"
@@ -24,9 +25,6 @@ namespace GridCellTextScreensTestUnit {
 using ScreenFixtureUnit::ScreenTest;
 
 constexpr int GrossInterestPage = 1302;
-constexpr int GrossInterestList = 409;
-constexpr int GrossInterestField = 73;
-constexpr int GrossInterestCells = 11;
 constexpr int ChoiceApplicationPage = 2103;
 
 const QString InvalidCharsText = QStringLiteral("Result contains invalid characters");
@@ -54,10 +52,20 @@ protected:
         QTest::keyClick(cell, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(cell, Qt::Key_V, Qt::ControlModifier);
     }
+    // Types into the cell over what it holds, one key event for each character.
     static void Type(QarnGrid* grid, int column, int row, const QString& text)
     {
         grid->FocusCell(column, row);
-        QTest::keyClicks(QApplication::focusWidget(), text);
+        QWidget* cell = QApplication::focusWidget();
+        QTest::keyClick(cell, Qt::Key_A, Qt::ControlModifier);
+        for (const QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, cell, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    // Leaves the cell as the user does.
+    static void Tab()
+    {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QApplication::processEvents();
     }
     // Saves the return to a file, empties the store and opens the file again.
     static void SaveAndReopen()
@@ -82,15 +90,17 @@ TEST_F(GridCellTextScreensTest, ALineBreakPastedIntoADescriptionBecomesABlankAnd
     Go(GrossInterestPage);
     ASSERT_EQ(driver->Page(), GrossInterestPage);
     Paste(InterestGrid(), 0, 1, QStringLiteral("ANZ Savings\n"));
-    Type(InterestGrid(), 1, 1, QStringLiteral("1200"));
+    Tab();
     EXPECT_EQ(InterestGrid()->GetCell(0, 1), "ANZ Savings ") << "the cell shows what the file will hold";
+    Type(InterestGrid(), 1, 1, QStringLiteral("1200"));
+    Tab();
     driver->Press("btnNext");
     ASSERT_EQ(driver->Page(), GrossInterestPage + 1);
     EXPECT_DOUBLE_EQ(GetFieldVal(GrossInterestField), 1200);
 
     SaveAndReopen();
-    ASSERT_NE(GetFieldLst(GrossInterestList), nullptr);
-    EXPECT_EQ(GetFieldLst(GrossInterestList)->size(), GrossInterestCells);
+    ASSERT_NE(GetFieldLst(GrossInterestGrid::Field), nullptr);
+    EXPECT_EQ(GetFieldLst(GrossInterestGrid::Field)->size(), GrossInterestGrid::Cells);
     EXPECT_DOUBLE_EQ(GetFieldVal(GrossInterestField), 1200);
     qarn::test::Dialogs().Reset();
     driver->Show(GrossInterestPage);
@@ -106,11 +116,18 @@ TEST_F(GridCellTextScreensTest, TextTheFileCannotHoldIsRefusedButTypographicMark
     Go(GrossInterestPage);
     ASSERT_EQ(driver->Page(), GrossInterestPage);
     auto& dialogs = qarn::test::Dialogs();
-    Type(InterestGrid(), 0, 1, QStringLiteral("O’Brien Māori €"));
-    dialogs.Answer(mrOk);
-    Type(InterestGrid(), 1, 1, QStringLiteral("35"));
-    EXPECT_EQ(Texts(), QStringList{InvalidCharsText});
-    EXPECT_EQ(InterestGrid()->Col(), 0) << "the user stays in the cell";
+    for (const bool pasted : {false, true}) {
+        SCOPED_TRACE(pasted ? "pasted" : "typed");
+        dialogs.Reset();
+        if (pasted)
+            Paste(InterestGrid(), 0, 1, QStringLiteral("O’Brien Māori €"));
+        else
+            Type(InterestGrid(), 0, 1, QStringLiteral("O’Brien Māori €"));
+        dialogs.Answer(mrOk);
+        Tab();
+        EXPECT_EQ(Texts(), QStringList{InvalidCharsText});
+        EXPECT_EQ(InterestGrid()->Col(), 0) << "the user stays in the cell";
+    }
     dialogs.Reset();
     dialogs.Answer(mrOk);
     driver->Press("btnNext");
@@ -119,14 +136,16 @@ TEST_F(GridCellTextScreensTest, TextTheFileCannotHoldIsRefusedButTypographicMark
 
     dialogs.Reset();
     Paste(InterestGrid(), 0, 1, QStringLiteral("O’Brien ‘joint’ – “ANZ” — 2"));
-    Type(InterestGrid(), 1, 1, QStringLiteral("35"));
+    Tab();
     EXPECT_TRUE(Texts().isEmpty()) << Texts().join('|').toStdString();
     EXPECT_EQ(InterestGrid()->GetCell(0, 1), "O'Brien 'joint' - \"ANZ\" - 2");
+    Type(InterestGrid(), 1, 1, QStringLiteral("35"));
+    Tab();
     driver->Press("btnNext");
     ASSERT_EQ(driver->Page(), GrossInterestPage + 1);
     SaveAndReopen();
-    ASSERT_NE(GetFieldLst(GrossInterestList), nullptr);
-    EXPECT_EQ(GetFieldLst(GrossInterestList)->value(0), "O'Brien 'joint' - \"ANZ\" - 2");
+    ASSERT_NE(GetFieldLst(GrossInterestGrid::Field), nullptr);
+    EXPECT_EQ(GetFieldLst(GrossInterestGrid::Field)->value(0), "O'Brien 'joint' - \"ANZ\" - 2");
 }
 
 TEST_F(GridCellTextScreensTest, TabLeavesAGridPastItsLastOpenCellAndShiftTabBeforeItsFirst)

@@ -44,16 +44,6 @@ bool IsAmountChar(QChar c);
 // The messages of a typed amount that is refused, shared by the edit and the grid column.
 QString WholeDollarsMessage(const QString& name);
 QString NoNumberMessage(const QString& text);
-// A typed text holding a character the control does not take.
-QString InvalidCharsMessage();
-
-// A text bound for a list field, whose items are lines of the return file: every
-// carriage return and line feed becomes a blank.
-QString OneLine(const QString& text);
-// The typographic quotes and dashes a paste brings (’ ‘ “ ” – —) in their plain forms.
-QString PlainPunctuation(const QString& text);
-// Every character fits the single byte the return file keeps of it.
-bool IsSingleByte(const QString& text);
 
 // The value with the given decimals.
 QString FixedDecimals(double value, int digits);

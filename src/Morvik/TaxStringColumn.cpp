@@ -3,6 +3,7 @@
 #include "Morvik/MorvikFocus.h"
 #include "Morvik/MorvikKeys.h"
 #include "Morvik/MorvikStyle.h"
+#include "Morvik/TypedText.h"
 #include "QarnFramework/Common/RunTime.h"
 #include "QarnFramework/Common/StrProc.h"
 #include "core/FieldQueries.h"
@@ -467,17 +468,17 @@ QString TTaxStringColumn::ColumnName() const
 QString TTaxStringColumn::FormatAndValidate(const QString& cellText, bool& valid, bool hasTotals, double columnSum)
 {
     // The cell's list item is one line of the return file.
-    QString result = TaxFormatRules::OneLine(cellText);
+    QString result = TypedText::OneLine(cellText);
     valid = true;
     if (Grid() && Grid()->GetVisionImpairedMode() && FRealReadOnlyValue)
         return result;
     switch (fColType) {
     case ctText:
         // The file keeps one byte of each character: what it cannot keep is refused.
-        result = TaxFormatRules::PlainPunctuation(result);
-        if (!TaxFormatRules::IsSingleByte(result)) {
+        result = TypedText::PlainPunctuation(result);
+        if (!TypedText::IsSingleByte(result)) {
             valid = false;
-            TaxStringColumnUnit::ShowError(TaxFormatRules::InvalidCharsMessage());
+            TaxStringColumnUnit::ShowError(TypedText::InvalidCharsMessage());
         } else if (!result.isEmpty()) {
             result = FormatStrText(result);
         }

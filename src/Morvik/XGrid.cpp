@@ -2,6 +2,7 @@
 
 #include "Morvik/MorvikStyle.h"
 #include "Morvik/TaxStringColumn.h"
+#include "Morvik/TypedText.h"
 #include "QarnFramework/Common/RunTime.h"
 #include "core/FieldStore.h"
 #include "core/LogManager.h"
@@ -633,7 +634,7 @@ void QarnGrid::SaveGrid(QStringList*& list) const
     GetTaxDataInterface().SaveGrid(list);
     // A list item is one line of the return file, whatever a screen wrote into a cell.
     for (QString& item : *list)
-        item = TaxFormatRules::OneLine(item);
+        item = TypedText::OneLine(item);
 }
 
 bool QarnGrid::GetIsModified() const

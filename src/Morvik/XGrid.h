@@ -258,9 +258,6 @@ public:
     // Tab and the arrows reach the grid here before the cell editor sees them; true when
     // the key is used up.
     bool DialogKey(int key, Qt::KeyboardModifiers shift);
-    // Tab past the last cell that takes the focus, or Shift+Tab before the first: the
-    // cell's exit check, then the next (previous) control outside the grid.
-    void LeaveByTab(bool forward);
     // Ctrl+Tab and Ctrl+Shift+Tab leave the grid forwards and backwards, as the window's
     // grid-leaving commands do; the program installs those (nothing happens without).
     using TLeaveHook = std::function<void(bool forward)>;

@@ -124,6 +124,18 @@ QWidget* ControlOutside(QWidget* grid, bool forward)
     return found;
 }
 
+// Tab past the last cell that takes the focus, or Shift+Tab before the first: the focus
+// goes to the next (previous) control. The cell's editor loses it and runs the cell's
+// exit checks as it does for any other control; a refused cell takes the focus back.
+void LeaveByTab(QarnGrid& grid, bool forward)
+{
+    QWidget* next = ControlOutside(&grid, forward);
+    if (!next)
+        return;
+    next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    grid.DoGridExit();
+}
+
 } // namespace XGridKeysUnit
 
 // Focus and cell selection ------------------------------------------------------------------
@@ -487,25 +499,6 @@ bool QarnGrid::MoveCell(int column, int platformRow)
     return true;
 }
 
-void QarnGrid::LeaveByTab(bool forward)
-{
-    QWidget* next = XGridKeysUnit::ControlOutside(this, forward);
-    if (!next)
-        return;
-    if (AmIFocussed() && currentIndex().isValid()) {
-        try {
-            DoCanCellExit(Col(), Row(), false);
-        } catch (const EAbort&) {
-            return;
-        }
-    }
-    // The editor's exit now only reports the cell left.
-    fExitChecked = true;
-    next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    fExitChecked = false;
-    DoGridExit();
-}
-
 // Dialog keys -------------------------------------------------------------------------------
 
 void QarnGrid::SetLeaveHook(TLeaveHook hook)
@@ -583,7 +576,7 @@ bool QarnGrid::DialogKey(int key, Qt::KeyboardModifiers shift)
     if (tab && !found) {
         // Past the last cell that takes the focus (before the first with Shift+Tab) the
         // user leaves the table.
-        LeaveByTab(!backTab);
+        LeaveByTab(*this, !backTab);
         return true;
     }
 

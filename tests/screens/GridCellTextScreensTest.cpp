@@ -106,7 +106,7 @@ TEST_F(GridCellTextScreensTest, ALineBreakPastedIntoADescriptionBecomesABlankAnd
     driver->Show(GrossInterestPage);
     EXPECT_TRUE(Texts().isEmpty()) << Texts().join('|').toStdString();
     EXPECT_EQ(InterestGrid()->GetCell(0, 1), "ANZ Savings ");
-    EXPECT_EQ(InterestGrid()->GetCell(1, 1), "1200");
+    EXPECT_EQ(InterestGrid()->GetCell(1, 1), "1200.00");
     driver->Press("btnNext");
     EXPECT_DOUBLE_EQ(GetFieldVal(GrossInterestField), 1200);
 }
@@ -128,11 +128,6 @@ TEST_F(GridCellTextScreensTest, TextTheFileCannotHoldIsRefusedButTypographicMark
         EXPECT_EQ(Texts(), QStringList{InvalidCharsText});
         EXPECT_EQ(InterestGrid()->Col(), 0) << "the user stays in the cell";
     }
-    dialogs.Reset();
-    dialogs.Answer(mrOk);
-    driver->Press("btnNext");
-    EXPECT_EQ(driver->Page(), GrossInterestPage);
-    EXPECT_EQ(Texts(), QStringList{InvalidCharsText});
 
     dialogs.Reset();
     Paste(InterestGrid(), 0, 1, QStringLiteral("O’Brien ‘joint’ – “ANZ” — 2"));

@@ -234,10 +234,12 @@ bool QarnGrid::FirstColumnEmptied(int platformRow)
     QString header = GetCell(0, 0);
     header.remove(QLatin1Char('\r'));
     header.remove(QLatin1Char('\n'));
-    // The note that the column is not lodged is no part of the column's name.
-    const QString note = QStringLiteral("(Not sent to the KVO)");
-    if (const qsizetype at = header.indexOf(note, 0, Qt::CaseInsensitive); at >= 0)
-        header.remove(at, note.size());
+    // The lodgment note of a header is no part of the column's name.
+    for (const QString& note : {QStringLiteral("(Not sent to the KVO)"), QStringLiteral("(sent to the KVO)")}) {
+        const qsizetype at = header.indexOf(note, 0, Qt::CaseInsensitive);
+        if (at >= 0)
+            header.remove(at, note.size());
+    }
     header = Trim(header);
     const QString message = QStringLiteral("You have deleted the '") + header +
                             QStringLiteral("' for a row that contains data. ") +

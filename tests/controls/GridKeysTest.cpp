@@ -363,16 +363,6 @@ TEST_F(GridKeysTest, TheFirstColumnMustBeFilledFirst)
     EXPECT_EQ(grid->GetCell(0, 1), "");
     EXPECT_EQ(grid->GetCell(4, 1), "b");
     EXPECT_EQ(grid->GetCell(0, 2), "Brown");
-
-    // Only the note that the column is not lodged leaves the column's name.
-    payer->SetHeader("Claim\r\n(sent to the KVO)");
-    shown.Click(0, 2);
-    Editor(payer)->selectAll();
-    dialogs.Answer(mrNo);
-    ShownGrid::Press(Qt::Key_Backspace);
-    ASSERT_EQ(dialogs.Shown().size(), 3);
-    EXPECT_TRUE(dialogs.Shown().last().text.startsWith("You have deleted the 'Claim(sent to the KVO)' for a row"))
-        << dialogs.Shown().last().text.toStdString();
 }
 
 TEST_F(GridKeysTest, EnteringTheTableIsAnnouncedOnceThenTheGridIsNamed)

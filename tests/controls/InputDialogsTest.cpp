@@ -9,6 +9,7 @@
 #include "Morvik/VIShortcutsHelp.h"
 #include "core/Globals.h"
 #include "core/MessageDlg.h"
+#include "../support/Screenshot.h"
 #include "../support/TestSupport.h"
 
 #include <QtTest/QTest>
@@ -162,6 +163,7 @@ TEST(ShortcutHelp, ShowsTheShortcutPageAndCloses)
         EXPECT_EQ(lines.value(14),
                   "To display a list of links that are on the current screen, use the Function + F7 keys.");
         EXPECT_EQ(help->btnClose->text(), "Close");
+        qarn::test::SaveScreenshot(help, "shortcut_help");
         QTest::keyClick(help->lblHelpMac, Qt::Key_Escape);
         EXPECT_FALSE(help->isVisible());
         return help->result();

@@ -5,6 +5,7 @@
 #include "Morvik/MorvikFocus.h"
 #include "Morvik/MorvikSpeech.h"
 #include "Morvik/MorvikStyle.h"
+#include "Morvik/TypedText.h"
 #include "QarnFramework/Common/StrProc.h"
 #include "core/FieldStore.h"
 #include "core/MessageDlg.h"
@@ -28,7 +29,7 @@ using TaxFormatRules::InSet;
 using TaxFormatRules::ParseValidChars;
 
 const QString MandatoryMessage = QStringLiteral("This field is mandatory and MUST be completed");
-const QString InvalidCharsMessage = QStringLiteral("Result contains invalid characters");
+const QString InvalidCharsMessage = TypedText::InvalidCharsMessage();
 
 // Character lists too long for a table row.
 const QString ListA = QStringLiteral("A..Z,a..z,0..9, ,`,!,@,#,$,%,&,(,),_,-,=,{,},[,],|,\\,;,:,',\",.,?,/,,");

@@ -3,6 +3,7 @@
 #include "Morvik/MorvikFocus.h"
 #include "Morvik/MorvikKeys.h"
 #include "Morvik/MorvikStyle.h"
+#include "Morvik/TypedText.h"
 #include "QarnFramework/Common/RunTime.h"
 #include "QarnFramework/Common/StrProc.h"
 #include "core/FieldQueries.h"
@@ -467,14 +468,21 @@ QString TTaxStringColumn::ColumnName() const
 
 QString TTaxStringColumn::FormatAndValidate(const QString& cellText, bool& valid, bool hasTotals, double columnSum)
 {
-    QString result = cellText;
+    // The cell's list item is one line of the return file.
+    QString result = TypedText::OneLine(cellText);
     valid = true;
     if (Grid() && Grid()->GetVisionImpairedMode() && FRealReadOnlyValue)
         return result;
     switch (fColType) {
     case ctText:
-        if (!result.isEmpty())
+        // The file keeps one byte of each character: what it cannot keep is refused.
+        result = TypedText::PlainPunctuation(result);
+        if (!TypedText::IsSingleByte(result)) {
+            valid = false;
+            TaxStringColumnUnit::ShowError(TypedText::InvalidCharsMessage());
+        } else if (!result.isEmpty()) {
             result = FormatStrText(result);
+        }
         break;
     case ctNumeric:
         if (!result.isEmpty()) {

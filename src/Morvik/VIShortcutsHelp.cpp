@@ -14,10 +14,14 @@ QStringList TfVIShortCuts::HelpLines()
         QString(),
         QStringLiteral("The shortcut keys to help you work with tables are:"),
         QStringLiteral("Up and down arrows to move between rows."),
+        QStringLiteral("The Tab key moves to the next cell, and from the last cell out of the table; Shift + Tab "
+                       "moves back the same way."),
         QStringLiteral("To read the column heading when in a table cell, use Function + F8 keys. Note that any "
                        "additional descriptive text will also be read."),
-        QStringLiteral("To navigate forward out of a table, use the Function + F6 keys."),
-        QStringLiteral("To navigate backwards out of a table, use the Function + Shift + F6 keys."),
+        QStringLiteral("To navigate forward out of a table from any cell, use the Function + F6 keys or the "
+                       "Control + Tab keys."),
+        QStringLiteral("To navigate backwards out of a table from any cell, use the Function + Shift + F6 keys or "
+                       "the Control + Shift + Tab keys."),
         QString(),
         QStringLiteral("To access the menu bar, use Control + Option + M, then use the left or right arrow keys, "
                        "followed by the up and down keys to make a selection."),

@@ -2,6 +2,7 @@
 
 #include "Morvik/MorvikStyle.h"
 #include "Morvik/TaxStringColumn.h"
+#include "Morvik/TypedText.h"
 #include "QarnFramework/Common/RunTime.h"
 #include "core/FieldStore.h"
 #include "core/LogManager.h"
@@ -632,6 +633,9 @@ void QarnGrid::SaveGrid(QStringList*& list) const
         return;
     }
     GetTaxDataInterface().SaveGrid(list);
+    // A list item is one line of the return file, whatever a screen wrote into a cell.
+    for (QString& item : *list)
+        item = TypedText::OneLine(item);
 }
 
 bool QarnGrid::GetIsModified() const

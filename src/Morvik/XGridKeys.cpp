@@ -104,6 +104,38 @@ bool IsGridPart(const QWidget* widget)
     return false;
 }
 
+// Where Tab from the grid goes when the grid has no cell left in that direction: the
+// next (previous) control of the window's focus chain outside the grid that takes
+// the focus by Tab, as Tab from any other control finds it.
+QWidget* ControlOutside(QWidget* grid, bool forward)
+{
+    QWidget* top = grid->window();
+    QWidget* found = nullptr;
+    for (QWidget* w = grid->nextInFocusChain(); w && w != grid; w = w->nextInFocusChain()) {
+        if (grid->isAncestorOf(w) || w->window() != top || w->focusProxy())
+            continue;
+        if ((w->focusPolicy() & Qt::TabFocus) != Qt::TabFocus || !w->isEnabled() || !w->isVisibleTo(top))
+            continue;
+        found = w;
+        // Backwards: the last one met before coming round to the grid again.
+        if (forward)
+            break;
+    }
+    return found;
+}
+
+// Tab past the last cell that takes the focus, or Shift+Tab before the first: the focus
+// goes to the next (previous) control. The cell's editor loses it and runs the cell's
+// exit checks as it does for any other control; a refused cell takes the focus back.
+void LeaveByTab(QarnGrid& grid, bool forward)
+{
+    QWidget* next = ControlOutside(&grid, forward);
+    if (!next)
+        return;
+    next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    grid.DoGridExit();
+}
+
 } // namespace XGridKeysUnit
 
 // Focus and cell selection ------------------------------------------------------------------
@@ -541,6 +573,12 @@ bool QarnGrid::DialogKey(int key, Qt::KeyboardModifiers shift)
     }
     if (destColumn > last)
         destColumn = 0;
+    if (tab && !found) {
+        // Past the last cell that takes the focus (before the first with Shift+Tab) the
+        // user leaves the table.
+        LeaveByTab(*this, !backTab);
+        return true;
+    }
 
     // The screen's selection check; a refusal cancels the key.
     if (!tab || found) {
@@ -552,7 +590,7 @@ bool QarnGrid::DialogKey(int key, Qt::KeyboardModifiers shift)
     if (found)
         MoveCell(destColumn, destRow);
     DoAfterCellChange(etDialogKey, Col(), Selected());
-    // Tab stays in the grid; the arrows go on to the cell's key handling, which moves.
+    // Tab is used up here; the arrows go on to the cell's key handling, which moves.
     return tab;
 }
 

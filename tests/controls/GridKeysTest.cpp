@@ -7,6 +7,8 @@
 #include "../support/ScriptedDialogs.h"
 
 #include <QtGui/QAccessible>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
 #include <QtWidgets/QLineEdit>
 #include <gtest/gtest.h>
 
@@ -89,6 +91,12 @@ TEST_F(GridKeysTest, TabVisitsTheColumnsTheUserMayTypeAndWrapsRows)
         SCOPED_TRACE(c.visionImpaired ? "vision-impaired" : "standard");
         ShownGrid fresh;
         grid = fresh.grid;
+        auto* before = new QLineEdit(&fresh.form.window);
+        before->setGeometry(10, 5, 100, 24);
+        auto* after = new QLineEdit(&fresh.form.window);
+        after->setGeometry(10, 250, 100, 24);
+        QWidget::setTabOrder(before, grid);
+        QWidget::setTabOrder(grid, after);
         Build(c.visionImpaired);
         fresh.Show();
         ASSERT_EQ(fresh.At(), "0/1");
@@ -107,12 +115,17 @@ TEST_F(GridKeysTest, TabVisitsTheColumnsTheUserMayTypeAndWrapsRows)
         EXPECT_TRUE(fresh.CellHasFocus());
         EXPECT_EQ(grid->RowCount(), 3) << "Tab adds no rows";
 
-        // The table has ends: Tab stays on the last cell, Shift+Tab on the first.
+        // Past its ends the user leaves the table: Tab from the last cell goes on to the
+        // next control, Shift+Tab from the first back to the previous one.
         fresh.Click(4, 3);
         ShownGrid::Press(Qt::Key_Tab);
+        EXPECT_TRUE(after->hasFocus());
         EXPECT_EQ(fresh.At(), "4/3");
         fresh.Click(0, 1);
         ShownGrid::Press(Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_TRUE(before->hasFocus());
+        // Tab comes back into the table at the cell it left.
+        ShownGrid::Press(Qt::Key_Tab);
         EXPECT_EQ(fresh.At(), "0/1");
         EXPECT_TRUE(fresh.CellHasFocus());
     }
@@ -201,6 +214,37 @@ TEST_F(GridKeysTest, AnInvalidCellKeepsTheFocusWhateverTheWayOut)
     ShownGrid::Press(Qt::Key_Tab);
     EXPECT_EQ(shown.At(), "4/2");
     EXPECT_EQ(grid->GetCell(1, 2), "75.00");
+}
+
+TEST_F(GridKeysTest, TabChecksTheLastCellBeforeItLeavesTheTable)
+{
+    Build(false);
+    auto* after = new QLineEdit(&shown.form.window);
+    after->setGeometry(10, 250, 100, 24);
+    shown.Show();
+    shown.Click(4, 3);
+    Editor(note)->selectAll();
+    // Typed as a keyboard gives them: one key event for each character.
+    for (const QChar c : QStringLiteral("5 €"))
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+    ASSERT_EQ(Editor(note)->text(), "5 €");
+    auto& dialogs = qarn::test::Dialogs();
+    dialogs.Answer(mrOk);
+    ShownGrid::Press(Qt::Key_Tab);
+    ASSERT_EQ(dialogs.Shown().size(), 1);
+    EXPECT_EQ(dialogs.Shown().last().text, "Result contains invalid characters");
+    EXPECT_EQ(shown.At(), "4/3");
+    EXPECT_TRUE(shown.CellHasFocus());
+    EXPECT_FALSE(after->hasFocus());
+
+    // The dashes and quotes a paste brings are taken in their plain forms.
+    QGuiApplication::clipboard()->setText(QStringLiteral("5 – ‘6’"));
+    Editor(note)->selectAll();
+    ShownGrid::Press(Qt::Key_V, Qt::ControlModifier);
+    ShownGrid::Press(Qt::Key_Tab);
+    EXPECT_TRUE(after->hasFocus());
+    EXPECT_EQ(grid->GetCell(4, 3), "5 - '6'");
+    EXPECT_EQ(dialogs.Shown().size(), 1);
 }
 
 TEST_F(GridKeysTest, TheArrowsMoveRowsAndDownFromTheLastRowAddsOneWhereAllowed)

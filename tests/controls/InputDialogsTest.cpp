@@ -9,6 +9,7 @@
 #include "Morvik/VIShortcutsHelp.h"
 #include "core/Globals.h"
 #include "core/MessageDlg.h"
+#include "../support/Screenshot.h"
 #include "../support/TestSupport.h"
 
 #include <QtTest/QTest>
@@ -148,14 +149,21 @@ TEST(ShortcutHelp, ShowsTheShortcutPageAndCloses)
         EXPECT_TRUE(help->LayoutMac->isVisible());
         EXPECT_TRUE(help->lblHelpMac->hasFocus());
         const QStringList lines = help->lblHelpMac->text();
-        EXPECT_EQ(lines.size(), 14);
+        EXPECT_EQ(lines.size(), 15);
         EXPECT_EQ(lines.value(0), "You can use the Function + F9 keys at any time to display this message box.  ");
         EXPECT_EQ(lines.value(2), "");
-        EXPECT_EQ(lines.value(9), "To access the menu bar, use Control + Option + M, then use the left or right "
+        // Tab leaves a table at either end; F6 and Ctrl+Tab leave it from any cell.
+        EXPECT_TRUE(lines.value(5).startsWith("The Tab key moves to the next cell"));
+        EXPECT_EQ(lines.value(7), "To navigate forward out of a table from any cell, use the Function + F6 keys or "
+                                  "the Control + Tab keys.");
+        EXPECT_EQ(lines.value(8), "To navigate backwards out of a table from any cell, use the Function + Shift + "
+                                  "F6 keys or the Control + Shift + Tab keys.");
+        EXPECT_EQ(lines.value(10), "To access the menu bar, use Control + Option + M, then use the left or right "
                                   "arrow keys, followed by the up and down keys to make a selection.");
-        EXPECT_EQ(lines.value(13),
+        EXPECT_EQ(lines.value(14),
                   "To display a list of links that are on the current screen, use the Function + F7 keys.");
         EXPECT_EQ(help->btnClose->text(), "Close");
+        qarn::test::SaveScreenshot(help, "shortcut_help");
         QTest::keyClick(help->lblHelpMac, Qt::Key_Escape);
         EXPECT_FALSE(help->isVisible());
         return help->result();

@@ -856,3 +856,47 @@ TEST(ReportTemplates, TwoCapitalGainsWorksheetsPrintEachFromItsOwnRecordAfterIts
         EXPECT_FALSE(dump.contains(i < 2 ? QLatin1String("Asset 2") : QLatin1String("Asset 1"))) << i;
     }
 }
+
+TEST(ReportTemplates, LodgmentConfirmationStatesTheLodgmentInFullFromTheReceipt)
+{
+    // The receipt as the lodgment stores it, on a return saved as lodged.
+    SetFieldStr(1479, QStringLiteral("87654321"));
+    SetFieldStr(1478, QStringLiteral("17/10/2015"));
+    SetFieldStr(1490, QStringLiteral("10:35:12"));
+    SetFieldStr(1453, QStringLiteral("999999999"));
+    TFRHelper helper;
+    LoadData(helper, rdAllData);
+    SetQarnData(helper.QarnDataXML());
+    TReportBase form;
+    ReportLoad(form.TaxReturnReport(), QStringLiteral("LodgementConfirmation"), true);
+    const std::vector<TPreparedPage>& pages = form.TaxReturnReport().PreparedPages();
+    ASSERT_EQ(pages.size(), 1u);
+    const QString dump = DumpPreparedPages(pages);
+    for (const char* text : {"\"87654321\"", "\"17/10/2015\"", "\"10:35:12\""})
+        EXPECT_TRUE(dump.contains(QLatin1String(text))) << text;
+    // The statement is the program's own, drawn as the marked-up text it is and wrapped
+    // across the page, not squeezed into one line of a box with its tags showing.
+    const QString statement = QStringLiteral("This return was lodged online to the KVO on 17/10/2015 at 10:35:12. "
+                                             "<b>Lodgment Ref no: Qarn 87654321</b>");
+    int found = 0;
+    for (const TPreparedItem& item : pages[0].Items)
+        if (item.Text == statement) {
+            ++found;
+            EXPECT_TRUE(item.Html);
+            EXPECT_TRUE(item.WordWrap);
+            EXPECT_GE(item.Rect.width(), 150.0);
+        }
+    EXPECT_EQ(found, 1);
+    EXPECT_FALSE(dump.contains(QLatin1String("Message from the agency")));
+    // The reference number is the receipt's, not the print selection's caption of it.
+    EXPECT_FALSE(dump.contains(QLatin1String("Lodgment Ref No:  ")));
+    QString reference;
+    for (const TPreparedItem& label : pages[0].Items)
+        if (label.Text == QLatin1String("Lodgment reference number"))
+            for (const TPreparedItem& value : pages[0].Items)
+                if (value.Kind == TReportObjectKind::Text && value.Rect.left() > label.Rect.right() &&
+                    qAbs(value.Rect.top() - label.Rect.top()) < 0.5)
+                    reference = value.Text;
+    EXPECT_EQ(reference, QStringLiteral("87654321"));
+    EXPECT_TRUE(RenderPreparedPage(pages[0], 60).save(QDir::temp().filePath(QStringLiteral("lodgementconfirmation.png"))));
+}

@@ -133,7 +133,11 @@ void PaintPage(QPainter& painter, const TPreparedPage& page, TTextLayouts& layou
                 // Points measured on the page's device, as for plain texts.
                 document.documentLayout()->setPaintDevice(painter.device());
                 document.setDefaultFont(font);
-                document.setHtml(item.Text);
+                // Line breaks of the text stay line breaks, as in the marked-up texts
+                // the data sets write.
+                QString html = item.Text;
+                html.replace(QLatin1String("\r\n"), QLatin1String("<br>")).replace(QLatin1Char('\n'), QLatin1String("<br>"));
+                document.setHtml(html);
                 document.setTextWidth(rect.width());
                 painter.save();
                 painter.translate(rect.topLeft());

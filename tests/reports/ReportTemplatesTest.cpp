@@ -3,6 +3,7 @@
 #include "core/FieldStore.h"
 #include "core/WorksheetStore.h"
 #include "reports/ReportDataBits.h"
+#include "model/ModelPrefill.h"
 #include "model/QarnData.h"
 #include "reports/DataSetHelper.h"
 #include "reports/DataSetTables.h"
@@ -12,6 +13,9 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QScopeGuard>
+#include <QtGui/QAbstractTextDocumentLayout>
+#include <QtGui/QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -899,4 +903,74 @@ TEST(ReportTemplates, LodgmentConfirmationStatesTheLodgmentInFullFromTheReceipt)
                     reference = value.Text;
     EXPECT_EQ(reference, QStringLiteral("87654321"));
     EXPECT_TRUE(RenderPreparedPage(pages[0], 60).save(QDir::temp().filePath(QStringLiteral("lodgementconfirmation.png"))));
+}
+
+namespace ReportTemplatesTestUnit {
+
+// The height (mm) the marked-up text takes when laid out across its box, as the painter
+// lays it out.
+double MarkedUpHeight(const TPreparedItem& item)
+{
+    constexpr double PointsPerMm = 72 / 25.4;
+    QTextDocument document;
+    QFont font(ReportFontFamily);
+    font.setPointSizeF(item.FontSize);
+    document.setDefaultFont(font);
+    document.setDocumentMargin(4);
+    QString html = item.Text;
+    document.setHtml(html.replace(QLatin1String("\r\n"), QLatin1String("<br>")));
+    document.setTextWidth(item.Rect.width() * PointsPerMm);
+    return document.size().height() / PointsPerMm;
+}
+
+} // namespace ReportTemplatesTestUnit
+
+TEST(ReportTemplates, DownloadedNotesPrintWholeAcrossThePage)
+{
+    // The downloaded records as the pre-fill stores them; the sections load them as for
+    // any print.
+    const std::map<QString, QList<TModelPrefillItem>> stored = {
+        {QStringLiteral("TORI:KVOImposed"), {{{QStringLiteral("IEPAmount"), QStringLiteral("12.5")},
+                                              {QStringLiteral("ExclusionReasonCode"), QStringLiteral("Z")}}}},
+        {QStringLiteral("DINB:IndividualNonBusinessPaymentSummary"),
+         {{{QStringLiteral("IncomeType"), QStringLiteral("S")}, {QStringLiteral("PayerName"), QStringLiteral("Payer")}}}},
+        {QStringLiteral("FEI:ForeignEmploymentIncomePaymentSummary"),
+         {{{QStringLiteral("IncomeType"), QStringLiteral("J")}, {QStringLiteral("PayerName"), QStringLiteral("Joint")}}}},
+        {QStringLiteral("CSD:CGTSoldSecurities/CGTSecurities"),
+         {{{QStringLiteral("IssuerName"), QStringLiteral("Acme")}, {QStringLiteral("BuyBackInd"), QStringLiteral("true")}}}},
+    };
+    ModelPrefill().LoadList = [&stored](const QString& id, const QString& list) -> std::optional<QList<TModelPrefillItem>> {
+        const auto at = stored.find(id + QLatin1Char(':') + list);
+        return at == stored.end() ? std::nullopt : std::optional(at->second);
+    };
+    ModelPrefill().LastDownloaded = [](const QString&) { return QStringLiteral("3/07/2014"); };
+    const auto restore = qScopeGuard([] { ModelPrefill() = TModelPrefill(); });
+    TFRHelper helper(true);
+    SetQarnData(helper.QarnDataXML());
+
+    const struct {
+        const char* Template;
+        const char* Words; // of the note
+    } notes[] = {{"KVOInterest", "Total net deductible interest expenses"},
+                 {"IndividualNonBusinessPayment", "consult your records or your payer"},
+                 {"ForeignEmploymentIncomePaymentSummary", "Joint Petroleum Development Area instructions"},
+                 {"ShareDisposals", "We are able to display a maximum of 20 transactions"}};
+    for (const auto& note : notes) {
+        TReportBase form;
+        ReportLoad(form.TaxReturnReport(), QString::fromLatin1(note.Template), true);
+        const std::vector<TPreparedPage>& pages = form.TaxReturnReport().PreparedPages();
+        ASSERT_FALSE(pages.empty()) << note.Template;
+        int found = 0;
+        for (const TPreparedItem& item : pages[0].Items) {
+            if (!item.Text.contains(QLatin1String(note.Words)))
+                continue;
+            ++found;
+            EXPECT_TRUE(item.Html && item.WordWrap) << note.Template;
+            EXPECT_GE(item.Rect.width(), 150.0) << note.Template;
+            EXPECT_LE(MarkedUpHeight(item), item.Rect.height()) << note.Template;
+        }
+        EXPECT_EQ(found, 1) << note.Template;
+        EXPECT_TRUE(RenderPreparedPage(pages[0], 60).save(
+            QDir::temp().filePath(QString::fromLatin1(note.Template) + QStringLiteral(".png"))));
+    }
 }

@@ -936,6 +936,7 @@ TEST(ReportTemplates, DownloadedNotesPrintWholeAcrossThePage)
          {{{QStringLiteral("IncomeType"), QStringLiteral("S")}, {QStringLiteral("PayerName"), QStringLiteral("Payer")}}}},
         {QStringLiteral("FEI:ForeignEmploymentIncomePaymentSummary"),
          {{{QStringLiteral("IncomeType"), QStringLiteral("J")}, {QStringLiteral("PayerName"), QStringLiteral("Joint")}}}},
+        {QStringLiteral("RPA:RentalIncome/RentalSchedules"), {{{QStringLiteral("AddressLine1"), QStringLiteral("1 Main St")}}}},
         {QStringLiteral("CSD:CGTSoldSecurities/CGTSecurities"),
          {{{QStringLiteral("IssuerName"), QStringLiteral("Acme")}, {QStringLiteral("BuyBackInd"), QStringLiteral("true")}}}},
     };
@@ -945,6 +946,7 @@ TEST(ReportTemplates, DownloadedNotesPrintWholeAcrossThePage)
     };
     ModelPrefill().LastDownloaded = [](const QString&) { return QStringLiteral("3/07/2014"); };
     const auto restore = qScopeGuard([] { ModelPrefill() = TModelPrefill(); });
+    SetFieldChecked(2593); // some rental schedule of last year was left out for its address
     TFRHelper helper(true);
     SetQarnData(helper.QarnDataXML());
 
@@ -954,7 +956,8 @@ TEST(ReportTemplates, DownloadedNotesPrintWholeAcrossThePage)
     } notes[] = {{"KVOInterest", "Total net deductible interest expenses"},
                  {"IndividualNonBusinessPayment", "consult your records or your payer"},
                  {"ForeignEmploymentIncomePaymentSummary", "Joint Petroleum Development Area instructions"},
-                 {"ShareDisposals", "We are able to display a maximum of 20 transactions"}};
+                 {"ShareDisposals", "We are able to display a maximum of 20 transactions"},
+                 {"PriorYearRental", "contained incomplete address details"}};
     for (const auto& note : notes) {
         TReportBase form;
         ReportLoad(form.TaxReturnReport(), QString::fromLatin1(note.Template), true);

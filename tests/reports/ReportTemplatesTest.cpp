@@ -977,3 +977,29 @@ TEST(ReportTemplates, DownloadedNotesPrintWholeAcrossThePage)
             QDir::temp().filePath(QString::fromLatin1(note.Template) + QStringLiteral(".png"))));
     }
 }
+
+TEST(ReportTemplates, ALongNoteGrowsItsRowAndPushesTheNextDown)
+{
+    const QString paragraph = QStringLiteral("The rental property was vacant from March while it was repaired. ").repeated(8);
+    SetFieldLst(399, new QStringList{paragraph, QStringLiteral("Second note.")});
+    TFRHelper helper;
+    LoadData(helper, rdAllData);
+    SetQarnData(helper.QarnDataXML());
+    TReportBase form;
+    ReportLoad(form.TaxReturnReport(), QStringLiteral("NotesForTaxReturn"), true);
+    const std::vector<TPreparedPage>& pages = form.TaxReturnReport().PreparedPages();
+    ASSERT_EQ(pages.size(), 1u);
+    const TPreparedItem* first = nullptr;
+    const TPreparedItem* second = nullptr;
+    for (const TPreparedItem& item : pages[0].Items) {
+        if (item.Text == paragraph.trimmed() || item.Text == paragraph)
+            first = &item;
+        if (item.Text == QLatin1String("Second note."))
+            second = &item;
+    }
+    ASSERT_TRUE(first && second);
+    EXPECT_GE(first->Rect.height(), PreparedTextHeight(*first));
+    EXPECT_GT(first->Rect.height(), 10.0);
+    EXPECT_GE(second->Rect.top(), first->Rect.bottom());
+    EXPECT_TRUE(RenderPreparedPage(pages[0], 60).save(QDir::temp().filePath(QStringLiteral("notes.png"))));
+}

@@ -15,6 +15,12 @@
 
 namespace ReportPainterUnit {
 
+// Line breaks of a marked-up text stay line breaks, as in the texts the data sets write.
+QString MarkedUpText(QString text)
+{
+    return text.replace(QLatin1String("\r\n"), QLatin1String("<br>")).replace(QLatin1Char('\n'), QLatin1String("<br>"));
+}
+
 Qt::Alignment AlignmentOf(const TPreparedItem& item)
 {
     Qt::Alignment alignment = Qt::AlignTop;
@@ -134,11 +140,7 @@ void PaintPage(QPainter& painter, const TPreparedPage& page, TTextLayouts& layou
                 // Points measured on the page's device, as for plain texts.
                 document.documentLayout()->setPaintDevice(painter.device());
                 document.setDefaultFont(font);
-                // Line breaks of the text stay line breaks, as in the marked-up texts
-                // the data sets write.
-                QString html = item.Text;
-                html.replace(QLatin1String("\r\n"), QLatin1String("<br>")).replace(QLatin1Char('\n'), QLatin1String("<br>"));
-                document.setHtml(html);
+                document.setHtml(MarkedUpText(item.Text));
                 document.setTextWidth(rect.width());
                 painter.save();
                 painter.translate(rect.topLeft());
@@ -245,8 +247,7 @@ double PreparedTextHeight(const TPreparedItem& item)
         QTextDocument document;
         document.documentLayout()->setPaintDevice(&device);
         document.setDefaultFont(font);
-        QString html = item.Text;
-        document.setHtml(html.replace(QLatin1String("\r\n"), QLatin1String("<br>")).replace(QLatin1Char('\n'), QLatin1String("<br>")));
+        document.setHtml(ReportPainterUnit::MarkedUpText(item.Text));
         document.setTextWidth(width);
         return document.size().height() / DotsPerMm;
     }

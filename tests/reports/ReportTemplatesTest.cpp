@@ -14,8 +14,6 @@
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QScopeGuard>
-#include <QtGui/QAbstractTextDocumentLayout>
-#include <QtGui/QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -905,26 +903,6 @@ TEST(ReportTemplates, LodgmentConfirmationStatesTheLodgmentInFullFromTheReceipt)
     EXPECT_TRUE(RenderPreparedPage(pages[0], 60).save(QDir::temp().filePath(QStringLiteral("lodgementconfirmation.png"))));
 }
 
-namespace ReportTemplatesTestUnit {
-
-// The height (mm) the marked-up text takes when laid out across its box, as the painter
-// lays it out.
-double MarkedUpHeight(const TPreparedItem& item)
-{
-    constexpr double PointsPerMm = 72 / 25.4;
-    QTextDocument document;
-    QFont font(ReportFontFamily);
-    font.setPointSizeF(item.FontSize);
-    document.setDefaultFont(font);
-    document.setDocumentMargin(4);
-    QString html = item.Text;
-    document.setHtml(html.replace(QLatin1String("\r\n"), QLatin1String("<br>")));
-    document.setTextWidth(item.Rect.width() * PointsPerMm);
-    return document.size().height() / PointsPerMm;
-}
-
-} // namespace ReportTemplatesTestUnit
-
 TEST(ReportTemplates, DownloadedNotesPrintWholeAcrossThePage)
 {
     // The downloaded records as the pre-fill stores them; the sections load them as for
@@ -970,7 +948,7 @@ TEST(ReportTemplates, DownloadedNotesPrintWholeAcrossThePage)
             ++found;
             EXPECT_TRUE(item.Html && item.WordWrap) << note.Template;
             EXPECT_GE(item.Rect.width(), 150.0) << note.Template;
-            EXPECT_LE(MarkedUpHeight(item), item.Rect.height()) << note.Template;
+            EXPECT_LE(PreparedTextHeight(item), item.Rect.height()) << note.Template;
         }
         EXPECT_EQ(found, 1) << note.Template;
         EXPECT_TRUE(RenderPreparedPage(pages[0], 60).save(

@@ -981,3 +981,35 @@ TEST(ReportTemplates, ALongNoteGrowsItsRowAndPushesTheNextDown)
     EXPECT_GE(second->Rect.top(), first->Rect.bottom());
     EXPECT_TRUE(RenderPreparedPage(pages[0], 60).save(QDir::temp().filePath(QStringLiteral("notes.png"))));
 }
+
+TEST(ReportTemplates, FamilyAgreementNamesWhoHasTheFullAndWhoTheHalfLevyExemption)
+{
+    SetFieldStr(397, QStringLiteral("Jo Citizen"));
+    SetFieldStr(406, QStringLiteral("Sam Citizen"));
+    SetFieldStr(2871, QStringLiteral("Jo Citizen"));
+    SetFieldStr(407, QStringLiteral("Sam Citizen"));
+    TFRHelper helper;
+    LoadData(helper, rdAllData);
+    SetQarnData(helper.QarnDataXML());
+    TReportBase form;
+    ReportLoad(form.TaxReturnReport(), QStringLiteral("FamilyAgreement"), true);
+    const std::vector<TPreparedPage>& pages = form.TaxReturnReport().PreparedPages();
+    ASSERT_EQ(pages.size(), 1u);
+    // The value printed in the box beside each label.
+    const auto beside = [&pages](const char* label) {
+        for (const TPreparedItem& item : pages[0].Items)
+            if (item.Text == QLatin1String(label))
+                for (const TPreparedItem& value : pages[0].Items)
+                    if (value.Kind == TReportObjectKind::Text && value.Rect.left() > item.Rect.right() &&
+                        qAbs(value.Rect.top() - item.Rect.top()) < 0.5)
+                        return value.Text;
+        return QStringLiteral("(no label)");
+    };
+    EXPECT_EQ(beside("Your name"), QStringLiteral("Jo Citizen"));
+    EXPECT_EQ(beside("Spouse name"), QStringLiteral("Sam Citizen"));
+    EXPECT_EQ(beside("Name of the person with the full exemption"), QStringLiteral("Jo Citizen"));
+    EXPECT_EQ(beside("Name of the person with the half exemption"), QStringLiteral("Sam Citizen"));
+    // The agreement is about the Medicare levy of shared dependants, not the surcharge.
+    EXPECT_FALSE(DumpPreparedPages(pages).contains(QLatin1String("surcharge")));
+    EXPECT_TRUE(RenderPreparedPage(pages[0], 60).save(QDir::temp().filePath(QStringLiteral("familyagreement.png"))));
+}

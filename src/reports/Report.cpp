@@ -1,6 +1,7 @@
 #include "reports/Report.h"
 
 #include "reports/ReportDataSet.h"
+#include "reports/ReportPainter.h"
 
 #include "QarnFramework/Common/RunTime.h"
 
@@ -8,6 +9,7 @@
 #include <QtCore/QLocale>
 #include <QtCore/QRegularExpression>
 
+#include <algorithm>
 #include <optional>
 
 namespace ReportUnit {
@@ -111,7 +113,9 @@ private:
     void EnsurePage();
     void PrintBand(const TReportBand& band, TReportDataSet* dataSet);
     void RunDataBand(const TReportBand& band);
-    void Emit(const TReportBand& band, TReportDataSet* dataSet);
+    void Emit(const TReportBand& band, TReportDataSet* dataSet, double growth = 0);
+    // How much taller the band prints for its stretching texts.
+    double Growth(const TReportBand& band) const;
     // The named before-print handler on the object or band (a copy), if there is one.
     void RunBeforePrint(const QString& name, TReportObject* object, TReportBand* band);
     QVariant Value(const QString& dataSet, const QString& field) const;
@@ -235,7 +239,7 @@ void TReportPreparer::RunBeforePrint(const QString& name, TReportObject* object,
     handler(context);
 }
 
-void TReportPreparer::Emit(const TReportBand& band, TReportDataSet* dataSet)
+void TReportPreparer::Emit(const TReportBand& band, TReportDataSet* dataSet, double growth)
 {
     TReportDataSet* const outer = FCurrentDataSet;
     if (dataSet)
@@ -262,6 +266,8 @@ void TReportPreparer::Emit(const TReportBand& band, TReportDataSet* dataSet)
         item.Html = object.Html;
         item.LineWidth = object.LineWidth;
         item.Image = object.Image;
+        if (object.Stretch)
+            item.Rect.setHeight(item.Rect.height() + growth);
         if (object.Kind == TReportObjectKind::Text) {
             item.Text = Expand(object.Text, object);
             if (item.Text.contains(ReportUnit::TotalPagesMark))
@@ -275,6 +281,24 @@ void TReportPreparer::Emit(const TReportBand& band, TReportDataSet* dataSet)
         FCurrent->Items.push_back(std::move(item));
     }
     FCurrentDataSet = outer;
+}
+
+double TReportPreparer::Growth(const TReportBand& band) const
+{
+    double growth = 0;
+    for (const TReportObject& object : band.Objects) {
+        if (!object.Stretch || !object.Visible || object.Kind != TReportObjectKind::Text)
+            continue;
+        TPreparedItem item;
+        item.Text = Expand(object.Text, object);
+        item.Rect = object.Rect;
+        item.FontSize = object.FontSize;
+        item.Bold = object.Bold;
+        item.WordWrap = object.WordWrap;
+        item.Html = object.Html;
+        growth = std::max(growth, PreparedTextHeight(item) - object.Rect.height());
+    }
+    return growth;
 }
 
 void TReportPreparer::PrintBand(const TReportBand& source, TReportDataSet* dataSet)
@@ -293,12 +317,13 @@ void TReportPreparer::PrintBand(const TReportBand& source, TReportDataSet* dataS
     if (band.Visible) {
         EnsurePage();
         const bool pageBand = band.Kind == TBandKind::PageHeader || band.Kind == TBandKind::PageFooter;
-        if (!pageBand && FPageHasContent && FCursor + band.Height > FBottom + 1e-9) {
+        const double growth = pageBand ? 0 : Growth(band);
+        if (!pageBand && FPageHasContent && FCursor + band.Height + growth > FBottom + 1e-9) {
             EndPage();
             StartPage();
         }
-        Emit(band, dataSet);
-        FCursor += band.Height;
+        Emit(band, dataSet, growth);
+        FCursor += band.Height + growth;
         if (!pageBand)
             FPageHasContent = true;
         for (const TReportBand& child : band.Bands)

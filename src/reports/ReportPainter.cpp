@@ -3,6 +3,7 @@
 #include <QtCore/QFile>
 #include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QFont>
+#include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
 #include <QtGui/QPdfWriter>
 #include <QtGui/QTextDocument>
@@ -13,6 +14,12 @@
 #include <memory>
 
 namespace ReportPainterUnit {
+
+// Line breaks of a marked-up text stay line breaks, as in the texts the data sets write.
+QString MarkedUpText(QString text)
+{
+    return text.replace(QLatin1String("\r\n"), QLatin1String("<br>")).replace(QLatin1Char('\n'), QLatin1String("<br>"));
+}
 
 Qt::Alignment AlignmentOf(const TPreparedItem& item)
 {
@@ -133,7 +140,7 @@ void PaintPage(QPainter& painter, const TPreparedPage& page, TTextLayouts& layou
                 // Points measured on the page's device, as for plain texts.
                 document.documentLayout()->setPaintDevice(painter.device());
                 document.setDefaultFont(font);
-                document.setHtml(item.Text);
+                document.setHtml(MarkedUpText(item.Text));
                 document.setTextWidth(rect.width());
                 painter.save();
                 painter.translate(rect.topLeft());
@@ -220,6 +227,35 @@ bool SavePreparedPagesPdf(const std::vector<TPreparedPage>& pages, const QString
         return false;
     PaintPreparedPages(painter, writer, pages);
     return painter.end();
+}
+
+double PreparedTextHeight(const TPreparedItem& item)
+{
+    // Laid out on a fine device, where the layout follows the font's design metrics.
+    constexpr double Dpi = 1200;
+    constexpr double DotsPerMm = Dpi / 25.4;
+    QImage device(1, 1, QImage::Format_RGB32);
+    device.setDotsPerMeterX(int(DotsPerMm * 1000 + 0.5));
+    device.setDotsPerMeterY(int(DotsPerMm * 1000 + 0.5));
+    QFont font(ReportFontFamily);
+    font.setPointSizeF(item.FontSize);
+    font.setBold(item.Bold);
+    // Coarse devices (a preview on screen) lay a line out wider than the font's design:
+    // measured a little narrower, the text fits there too.
+    const double width = item.Rect.width() * DotsPerMm * 0.92;
+    if (item.Html) {
+        QTextDocument document;
+        document.documentLayout()->setPaintDevice(&device);
+        document.setDefaultFont(font);
+        document.setHtml(ReportPainterUnit::MarkedUpText(item.Text));
+        document.setTextWidth(width);
+        return document.size().height() / DotsPerMm;
+    }
+    const QFontMetricsF metrics(font, &device);
+    const int flags = int(Qt::AlignLeft | Qt::AlignTop) | (item.WordWrap ? int(Qt::TextWordWrap) : 0);
+    // Their lines also round up to whole dots: one line to spare.
+    return (metrics.boundingRect(QRectF(0, 0, width, 1e9), flags, item.Text).height() + metrics.lineSpacing()) /
+           DotsPerMm;
 }
 
 QImage RenderPreparedPage(const TPreparedPage& page, int dpi)

@@ -22,5 +22,8 @@ void PaintPreparedPage(QPainter& painter, const TPreparedPage& page);
 void PaintPreparedPages(QPainter& painter, QPagedPaintDevice& device, const std::vector<TPreparedPage>& pages);
 // Writes the pages to a PDF file with that title; false when it cannot be written.
 bool SavePreparedPagesPdf(const std::vector<TPreparedPage>& pages, const QString& fileName, const QString& title);
+// The height (mm) the text item takes when laid out across the width of its box, as the
+// painter lays it out.
+double PreparedTextHeight(const TPreparedItem& item);
 // The page as a picture at dpi dots per inch, on white.
 QImage RenderPreparedPage(const TPreparedPage& page, int dpi);

@@ -197,6 +197,7 @@ TReportObject TReader::ReadObject(pugi::xml_node node, TReportObjectKind kind) c
     object.Html = Flag(node, "html", false);
     object.Decimals = node.attribute("decimals").as_int(-1);
     object.BlankZero = node.attribute("blankzero").as_bool(false);
+    object.Stretch = node.attribute("stretch").as_bool(false);
     object.Unanswered = Attr(node, "unanswered");
     object.DateFormat = Attr(node, "dateformat");
     object.LineWidth = Number(node, "linewidth", 0.2);

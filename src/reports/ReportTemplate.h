@@ -34,6 +34,8 @@ struct TReportObject {
     int Decimals = -1;
     // A zero amount prints nothing, so an empty form box stays blank.
     bool BlankZero = false;
+    // A wrapped text that needs more room than its box makes the box and its band taller.
+    bool Stretch = false;
     // A value that stands for "not answered" (a count of -1): it prints nothing.
     QString Unanswered;
     QString DateFormat;

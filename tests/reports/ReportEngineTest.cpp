@@ -451,3 +451,22 @@ TEST(ReportEngine, TextsPaintAsThePainterDrawsThemInTheirBoxes)
         EXPECT_EQ(painted.copy(band), bare.copy(band)) << cases[index].Text;
     }
 }
+
+// A marked-up value keeps the line breaks of its text, as the texts of the downloaded
+// summaries are written (paragraphs apart by blank lines).
+TEST(ReportEngine, MarkedUpTextsKeepTheirLineBreaks)
+{
+    const auto render = [](const QString& text) {
+        TPreparedPage page;
+        TPreparedItem item;
+        item.Text = text;
+        item.Html = true;
+        item.WordWrap = true;
+        item.Rect = QRectF(10, 10, 150, 30);
+        page.Items.push_back(item);
+        return RenderPreparedPage(page, 72);
+    };
+    const QImage broken = render(QStringLiteral("<b>First</b>\r\n\r\nSecond\nThird"));
+    EXPECT_EQ(broken, render(QStringLiteral("<b>First</b><br><br>Second<br>Third")));
+    EXPECT_NE(broken, render(QStringLiteral("<b>First</b> Second Third")));
+}

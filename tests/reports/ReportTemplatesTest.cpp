@@ -890,3 +890,158 @@ TEST(ReportTemplates, TwoCapitalGainsWorksheetsPrintEachFromItsOwnRecordAfterIts
         EXPECT_FALSE(dump.contains(i < 2 ? QLatin1String("Asset 2") : QLatin1String("Asset 1"))) << i;
     }
 }
+
+TEST(ReportTemplates, LodgmentConfirmationStatesTheLodgmentInFullFromTheReceipt)
+{
+    // The receipt as the lodgment stores it, on a return saved as lodged.
+    SetFieldStr(1479, QStringLiteral("87654321"));
+    SetFieldStr(1478, QStringLiteral("17/10/2015"));
+    SetFieldStr(1490, QStringLiteral("10:35:12"));
+    SetFieldStr(1453, QStringLiteral("999999999"));
+    TFRHelper helper;
+    LoadData(helper, rdAllData);
+    SetQarnData(helper.QarnDataXML());
+    TReportBase form;
+    ReportLoad(form.TaxReturnReport(), QStringLiteral("LodgementConfirmation"), true);
+    const std::vector<TPreparedPage>& pages = form.TaxReturnReport().PreparedPages();
+    ASSERT_EQ(pages.size(), 1u);
+    const QString dump = DumpPreparedPages(pages);
+    for (const char* text : {"\"87654321\"", "\"17/10/2015\"", "\"10:35:12\""})
+        EXPECT_TRUE(dump.contains(QLatin1String(text))) << text;
+    // The statement is the program's own, drawn as the marked-up text it is and wrapped
+    // across the page, not squeezed into one line of a box with its tags showing.
+    const QString statement = QStringLiteral("This return was lodged online to the KVO on 17/10/2015 at 10:35:12. "
+                                             "<b>Lodgment Ref no: Qarn 87654321</b>");
+    int found = 0;
+    for (const TPreparedItem& item : pages[0].Items)
+        if (item.Text == statement) {
+            ++found;
+            EXPECT_TRUE(item.Html);
+            EXPECT_TRUE(item.WordWrap);
+            EXPECT_GE(item.Rect.width(), 150.0);
+        }
+    EXPECT_EQ(found, 1);
+    EXPECT_FALSE(dump.contains(QLatin1String("Message from the agency")));
+    // The reference number is the receipt's, not the print selection's caption of it.
+    EXPECT_FALSE(dump.contains(QLatin1String("Lodgment Ref No:  ")));
+    QString reference;
+    for (const TPreparedItem& label : pages[0].Items)
+        if (label.Text == QLatin1String("Lodgment reference number"))
+            for (const TPreparedItem& value : pages[0].Items)
+                if (value.Kind == TReportObjectKind::Text && value.Rect.left() > label.Rect.right() &&
+                    qAbs(value.Rect.top() - label.Rect.top()) < 0.5)
+                    reference = value.Text;
+    EXPECT_EQ(reference, QStringLiteral("87654321"));
+    EXPECT_TRUE(RenderPreparedPage(pages[0], 60).save(QDir::temp().filePath(QStringLiteral("lodgementconfirmation.png"))));
+}
+
+TEST(ReportTemplates, DownloadedNotesPrintWholeAcrossThePage)
+{
+    // The downloaded records as the pre-fill stores them; the sections load them as for
+    // any print.
+    const std::map<QString, QList<TModelPrefillItem>> stored = {
+        {QStringLiteral("TORI:KVOImposed"), {{{QStringLiteral("IEPAmount"), QStringLiteral("12.5")},
+                                              {QStringLiteral("ExclusionReasonCode"), QStringLiteral("Z")}}}},
+        {QStringLiteral("DINB:IndividualNonBusinessPaymentSummary"),
+         {{{QStringLiteral("IncomeType"), QStringLiteral("S")}, {QStringLiteral("PayerName"), QStringLiteral("Payer")}}}},
+        {QStringLiteral("FEI:ForeignEmploymentIncomePaymentSummary"),
+         {{{QStringLiteral("IncomeType"), QStringLiteral("J")}, {QStringLiteral("PayerName"), QStringLiteral("Joint")}}}},
+        {QStringLiteral("RPA:RentalIncome/RentalSchedules"), {{{QStringLiteral("AddressLine1"), QStringLiteral("1 Main St")}}}},
+        {QStringLiteral("CSD:CGTSoldSecurities/CGTSecurities"),
+         {{{QStringLiteral("IssuerName"), QStringLiteral("Acme")}, {QStringLiteral("BuyBackInd"), QStringLiteral("true")}}}},
+    };
+    ModelPrefill().LoadList = [&stored](const QString& id, const QString& list) -> std::optional<QList<TModelPrefillItem>> {
+        const auto at = stored.find(id + QLatin1Char(':') + list);
+        return at == stored.end() ? std::nullopt : std::optional(at->second);
+    };
+    ModelPrefill().LastDownloaded = [](const QString&) { return QStringLiteral("3/07/2014"); };
+    const auto restore = qScopeGuard([] { ModelPrefill() = TModelPrefill(); });
+    SetFieldChecked(2593); // some rental schedule of last year was left out for its address
+    TFRHelper helper(true);
+    SetQarnData(helper.QarnDataXML());
+
+    const struct {
+        const char* Template;
+        const char* Words; // of the note
+    } notes[] = {{"KVOInterest", "Total net deductible interest expenses"},
+                 {"IndividualNonBusinessPayment", "consult your records or your payer"},
+                 {"ForeignEmploymentIncomePaymentSummary", "Joint Petroleum Development Area instructions"},
+                 {"ShareDisposals", "We are able to display a maximum of 20 transactions"},
+                 {"PriorYearRental", "contained incomplete address details"}};
+    for (const auto& note : notes) {
+        TReportBase form;
+        ReportLoad(form.TaxReturnReport(), QString::fromLatin1(note.Template), true);
+        const std::vector<TPreparedPage>& pages = form.TaxReturnReport().PreparedPages();
+        ASSERT_FALSE(pages.empty()) << note.Template;
+        int found = 0;
+        for (const TPreparedItem& item : pages[0].Items) {
+            if (!item.Text.contains(QLatin1String(note.Words)))
+                continue;
+            ++found;
+            EXPECT_TRUE(item.Html && item.WordWrap) << note.Template;
+            EXPECT_GE(item.Rect.width(), 150.0) << note.Template;
+            EXPECT_LE(PreparedTextHeight(item), item.Rect.height()) << note.Template;
+        }
+        EXPECT_EQ(found, 1) << note.Template;
+        EXPECT_TRUE(RenderPreparedPage(pages[0], 60).save(
+            QDir::temp().filePath(QString::fromLatin1(note.Template) + QStringLiteral(".png"))));
+    }
+}
+
+TEST(ReportTemplates, ALongNoteGrowsItsRowAndPushesTheNextDown)
+{
+    const QString paragraph = QStringLiteral("The rental property was vacant from March while it was repaired. ").repeated(8);
+    SetFieldLst(399, new QStringList{paragraph, QStringLiteral("Second note.")});
+    TFRHelper helper;
+    LoadData(helper, rdAllData);
+    SetQarnData(helper.QarnDataXML());
+    TReportBase form;
+    ReportLoad(form.TaxReturnReport(), QStringLiteral("NotesForTaxReturn"), true);
+    const std::vector<TPreparedPage>& pages = form.TaxReturnReport().PreparedPages();
+    ASSERT_EQ(pages.size(), 1u);
+    const TPreparedItem* first = nullptr;
+    const TPreparedItem* second = nullptr;
+    for (const TPreparedItem& item : pages[0].Items) {
+        if (item.Text == paragraph.trimmed() || item.Text == paragraph)
+            first = &item;
+        if (item.Text == QLatin1String("Second note."))
+            second = &item;
+    }
+    ASSERT_TRUE(first && second);
+    EXPECT_GE(first->Rect.height(), PreparedTextHeight(*first));
+    EXPECT_GT(first->Rect.height(), 10.0);
+    EXPECT_GE(second->Rect.top(), first->Rect.bottom());
+    EXPECT_TRUE(RenderPreparedPage(pages[0], 60).save(QDir::temp().filePath(QStringLiteral("notes.png"))));
+}
+
+TEST(ReportTemplates, FamilyAgreementNamesWhoHasTheFullAndWhoTheHalfLevyExemption)
+{
+    SetFieldStr(397, QStringLiteral("Jo Citizen"));
+    SetFieldStr(406, QStringLiteral("Sam Citizen"));
+    SetFieldStr(2871, QStringLiteral("Jo Citizen"));
+    SetFieldStr(407, QStringLiteral("Sam Citizen"));
+    TFRHelper helper;
+    LoadData(helper, rdAllData);
+    SetQarnData(helper.QarnDataXML());
+    TReportBase form;
+    ReportLoad(form.TaxReturnReport(), QStringLiteral("FamilyAgreement"), true);
+    const std::vector<TPreparedPage>& pages = form.TaxReturnReport().PreparedPages();
+    ASSERT_EQ(pages.size(), 1u);
+    // The value printed in the box beside each label.
+    const auto beside = [&pages](const char* label) {
+        for (const TPreparedItem& item : pages[0].Items)
+            if (item.Text == QLatin1String(label))
+                for (const TPreparedItem& value : pages[0].Items)
+                    if (value.Kind == TReportObjectKind::Text && value.Rect.left() > item.Rect.right() &&
+                        qAbs(value.Rect.top() - item.Rect.top()) < 0.5)
+                        return value.Text;
+        return QStringLiteral("(no label)");
+    };
+    EXPECT_EQ(beside("Your name"), QStringLiteral("Jo Citizen"));
+    EXPECT_EQ(beside("Spouse name"), QStringLiteral("Sam Citizen"));
+    EXPECT_EQ(beside("Name of the person with the full exemption"), QStringLiteral("Jo Citizen"));
+    EXPECT_EQ(beside("Name of the person with the half exemption"), QStringLiteral("Sam Citizen"));
+    // The agreement is about the Medicare levy of shared dependants, not the surcharge.
+    EXPECT_FALSE(DumpPreparedPages(pages).contains(QLatin1String("surcharge")));
+    EXPECT_TRUE(RenderPreparedPage(pages[0], 60).save(QDir::temp().filePath(QStringLiteral("familyagreement.png"))));
+}

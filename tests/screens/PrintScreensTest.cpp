@@ -466,7 +466,7 @@ TEST_F(PrintScreensTest, WithoutInformationOnlyDataEveryBoxIsDisabled)
     EXPECT_EQ(boxes.size(), 9);
     for (TTaxCheckBox* box : boxes)
         EXPECT_FALSE(box->isEnabled() || box->isChecked()) << box->objectName().toStdString();
-    EXPECT_TRUE(Named<TTextLbl>("lblInstalmentsNote")->isHidden());
+    EXPECT_TRUE(Named<TTextLbl>("TextLbl4")->isHidden());
     driver->Press(QStringLiteral("btnNext"));
     EXPECT_EQ(driver->Page(), 11);
 }
@@ -488,7 +488,7 @@ TEST_F(PrintScreensTest, UnreviewedItemsMustBePreviewedBeforeLeaving)
     EXPECT_TRUE(Box(welfare)->isChecked());
     EXPECT_TRUE(Green(Box(welfare)));
     EXPECT_FALSE(Box(QStringLiteral("TPAYGSummaries"))->isChecked());
-    EXPECT_FALSE(Named<TTextLbl>("lblInstalmentsNote")->isHidden());
+    EXPECT_FALSE(Named<TTextLbl>("TextLbl4")->isHidden());
     EXPECT_EQ(Named<TTextLbl>("YellowBoxLbl")->CurrentSection(), 2);
 
     // An unreviewed item cannot be unticked; None leaves it ticked, All leaves items

@@ -45,7 +45,7 @@ const TControlDef Notes[] = {
              "<s3>There is no information-only data for you to review.",
      .box = tlkAttention},
     {.kind = TCtl::Text,
-     .name = "lblInstalmentsNote",
+     .name = "TextLbl4",
      .text = "PAYG instalments you paid during the year are not shown on your tax return and are not included in "
              "the <@qarn> tax estimate. The KVO credits them to your income tax account automatically when your "
              "return is processed.",
@@ -138,7 +138,7 @@ private:
             SetUpCheckBox(*box, item);
             instalments = instalments || (item.ClassName == U::PAYGClass && item.HasData);
         }
-        Control<TTextLbl>("lblInstalmentsNote")->setVisible(instalments);
+        Control<TTextLbl>("TextLbl4")->setVisible(instalments);
     }
 
     void ShowAttentionBox()

@@ -114,7 +114,6 @@ void TQarnAlerts::DoAlerts()
         FIsWebCallSuccess = true;
     } catch (const std::exception& error) {
         FIsWebCallSuccess = false;
-        // The error box is the one report; the screens show a retry box only for a text kept here.
-        HandleWebServiceError(address, ProcessName, ExceptionText(error));
+        FWebCallErrorMessage = HandleWebServiceError(address, ProcessName, ExceptionText(error));
     }
 }

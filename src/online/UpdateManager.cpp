@@ -125,6 +125,7 @@ void TUpdateManager::PerformUpdate()
         [this](int64_t contentLength, int64_t position, int64_t percent, double total, double left) {
             OnDownloadProgress(contentLength, position, percent, total, left);
         });
+    FAwaitingEnd = true;
     Raise(OnUpdateStart);
     DoStatusUpdate(QStringLiteral("Checking for Internet connection"));
     DoStatusUpdate(QStringLiteral("Found open Internet connection"));
@@ -142,6 +143,7 @@ void TUpdateManager::OnDownloadProgress(int64_t contentLength, int64_t position,
 
 void TUpdateManager::OnDownloadFinished()
 {
+    FAwaitingEnd = false;
     if (FCancelled)
         OnDownloadCancel();
     else
@@ -188,7 +190,8 @@ void TUpdateManager::OnDownloadCancel()
 
 void TUpdateManager::CancelUpdate()
 {
-    if (!FDownloadManager || FDownloadManager->isFinished())
+    // A transfer that has ended but whose end is not yet handled is still cancelled.
+    if (!FDownloadManager || !FAwaitingEnd)
         return;
     FCancelled = true;
     FDownloadManager->CancelDownload();

@@ -97,5 +97,7 @@ private:
     QString FCompleteFileName;
     QString FInstallerFileName;
     bool FCancelled = false;
+    // From the start of a download until its end has been handled.
+    bool FAwaitingEnd = false;
     std::unique_ptr<TDownloadManager> FDownloadManager;
 };

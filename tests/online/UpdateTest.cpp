@@ -8,6 +8,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QEventLoop>
 #include <QtCore/QFile>
+#include <QtCore/QThread>
 
 using QarnAgency::TAgencyDownload;
 
@@ -272,5 +273,23 @@ TEST_F(UpdateTest, CancelAHeldTransfer)
     EXPECT_EQ((StartLines("Held.dmg") + QStringList{"Updated cancelled", "Closed Internet connection"}), Lines);
     EXPECT_EQ(QStringList({"start", "cancelled"}), Events);
     EXPECT_FALSE(QFile::exists(Download + "Held.dmg"));
+    EXPECT_EQ(0, Closes);
+}
+
+// A cancel after the transfer has ended but before its end is handled still cancels:
+// the installer is not run, the file goes, the program stays open.
+TEST_F(UpdateTest, CancelBeforeTheEndIsHandled)
+{
+    Manager->SetWebAddress(Agency->DownloadUrl("QarnSetup2015.dmg"));
+    Manager->SetChecksum(QarnAgency::Sha256Hex(QarnAgency::DefaultDownload().Content));
+    Manager->DoUpdate();
+    while (Manager->IsDownloading())
+        QThread::yieldCurrentThread();
+    Manager->CancelUpdate();
+    WaitForEnd();
+    EXPECT_EQ((StartLines("QarnSetup2015.dmg") + QStringList{"Updated cancelled", "Closed Internet connection"}), Lines);
+    EXPECT_EQ(QStringList({"start", "cancelled"}), Events);
+    EXPECT_FALSE(QFile::exists(Download + "QarnSetup2015.dmg"));
+    EXPECT_TRUE(Commands.empty());
     EXPECT_EQ(0, Closes);
 }

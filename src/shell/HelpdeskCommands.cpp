@@ -1,6 +1,7 @@
 #include "shell/HelpdeskCommands.h"
 
 #include "Morvik/RQMInputBox.h"
+#include "QarnFramework/Common/RunTime.h"
 #include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/Globals.h"
@@ -94,8 +95,9 @@ void THelpdeskCommands::JumpExecute(QObject*)
                                                 QString(), QStringLiteral("0123456789"));
     if (answer.isEmpty())
         return;
-    // The page index is a 16-bit number: larger answers wrap round.
-    Global::SetPageIndex(int(quint16(answer.toLongLong())));
+    // The page index is a 16-bit number: larger answers wrap round. One beyond an integer
+    // raises, ending the command before any move.
+    Global::SetPageIndex(int(quint16(StrToInt(answer))));
     HelpdeskCommandsUnit::ShowCurrentPage();
 }
 

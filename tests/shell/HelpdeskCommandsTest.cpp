@@ -4,6 +4,7 @@
 #include "Morvik/RQMInputBox.h"
 #include "Morvik/TaxButton.h"
 #include "Morvik/TaxEdit.h"
+#include "QarnFramework/Common/RunTime.h"
 #include "core/Globals.h"
 #include "core/HistList.h"
 #include "core/InterviewHost.h"
@@ -120,6 +121,11 @@ TEST_F(HelpdeskCommands, JumpShowsTheTypedPageAsASixteenBitNumber)
     Jump(QStringLiteral("65537"));
     EXPECT_EQ(shownPages, QList<int>{1});
     Jump(QString());
+    EXPECT_EQ(shownPages, QList<int>{1});
+    // A number beyond a 32-bit integer is refused, not wrapped onto some page.
+    Global::SetPageIndex(301);
+    EXPECT_THROW(Jump(QStringLiteral("4294967297")), EConvertError);
+    EXPECT_EQ(Global::PageIndex(), 301);
     EXPECT_EQ(shownPages, QList<int>{1});
 }
 

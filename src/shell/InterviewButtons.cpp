@@ -1,4 +1,5 @@
 // Next, Back, Yes and No of the interview host.
+#include "Morvik/MorvikFocus.h"
 #include "shell/InterviewForm.h"
 
 #include "Morvik/TaxButton.h"
@@ -101,6 +102,10 @@ bool PressButton(QAbstractButton* button)
     if (!button || !button->isVisible() || !button->isEnabled())
         return false;
     button->setFocus(Qt::ShortcutFocusReason);
+    // A control that refused to be left is taking the focus back: the press is not made,
+    // as a click on the button would not be.
+    if (TFocusKeeper::IsPassingThrough(button))
+        return true;
     button->click();
     return true;
 }

@@ -192,3 +192,34 @@ TEST_F(GridCellTextScreensTest, TabLeavesAGridPastItsLastOpenCellAndShiftTabBefo
         leaves(InterestGrid());
     }
 }
+
+TEST_F(GridCellTextScreensTest, TheNextKeyMovesOnOnlyWhenTheCellMayBeLeft)
+{
+    Go(GrossInterestPage);
+    ASSERT_EQ(driver->Page(), GrossInterestPage);
+    QApplication::setActiveWindow(InterestGrid()->window());
+    auto& dialogs = qarn::test::Dialogs();
+    const auto pressNext = [] {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier | Qt::AltModifier);
+        QApplication::processEvents();
+    };
+
+    // Refused: the message, and the user stays in the cell with nothing stored.
+    Type(InterestGrid(), 0, 1, QStringLiteral("Māori €"));
+    dialogs.Answer(mrOk);
+    pressNext();
+    EXPECT_EQ(Texts(), QStringList{InvalidCharsText});
+    EXPECT_EQ(driver->Page(), GrossInterestPage);
+    EXPECT_EQ(InterestGrid()->Col(), 0);
+    const QStringList* stored = GetFieldLst(GrossInterestGrid::Field);
+    EXPECT_TRUE(!stored || !stored->join(QString()).contains(QStringLiteral("Māori")));
+
+    // Mended, the same key moves on.
+    dialogs.Reset();
+    Type(InterestGrid(), 0, 1, QStringLiteral("Maori"));
+    Type(InterestGrid(), 1, 1, QStringLiteral("35"));
+    pressNext();
+    EXPECT_TRUE(Texts().isEmpty()) << Texts().join('|').toStdString();
+    EXPECT_EQ(driver->Page(), GrossInterestPage + 1);
+    EXPECT_DOUBLE_EQ(GetFieldVal(GrossInterestField), 35);
+}

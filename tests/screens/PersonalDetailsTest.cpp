@@ -7,6 +7,7 @@
 #include "Morvik/TaxButton.h"
 #include "Morvik/TaxCheckBox.h"
 #include "Morvik/TaxEdit.h"
+#include "Morvik/Textlbl.h"
 #include "core/FieldStore.h"
 #include "core/InterviewPosition.h"
 #include "core/ReturnFile.h"
@@ -621,6 +622,11 @@ TEST_F(PersonalDetailsTest, TheNeedToLodgeQuestionsRouteAsAnswered)
 
     driver->Show(205);
     for (const int page : {206, 207, 209, 211, 212, 213, 214, 216}) {
+        if (page == 207) {
+            // Page 206 names the year as the year's own variable does.
+            const QString question = Named<TTextLbl>("lblQuestion")->GetPlainText();
+            EXPECT_TRUE(question.contains(QString::fromUtf8("during 2014\u201315?"))) << question.toStdString();
+        }
         driver->Press("btnNo");
         EXPECT_EQ(driver->Page(), page);
     }

@@ -81,9 +81,9 @@ TEST_F(PersonalDetailsTest, Page201ChecksStopAtTheFirstFailureWithItsMessageAndF
         const char* message; // empty: the page is left
         const char* focus;
     } cases[] = {
-        {"", "", "", "", "", "", "A tax file number must be entered before you can continue.", "edtTFN"},
+        {"", "", "", "", "", "", "A tax file number must be entered before you can continue.", "TaxEdit4"},
         {"123456782", "", "", "", "", "", "Select either Male or Female.", "cmbSex"},
-        {"123456782", "Male", "", "", "", "", "Family name must be entered.", "edtFamilyName"},
+        {"123456782", "Male", "", "", "", "", "Family name must be entered.", "TaxEdit1"},
         {"123456782", "Male", "", "Smith", "", "Yes", "Date of birth must be entered.", "tedDOB"},
         {"123456782", "Male", "", "Smith", "31/12/1879", "Yes", "Check Date of birth. Date of birth entered is invalid.",
          "tedDOB"},
@@ -172,7 +172,7 @@ TEST_F(PersonalDetailsTest, ATitleTypedOrPickedIsKeptThroughSaveAndOpen)
         } else {
             Choose("TitleComboBox1", QString::fromLatin1(c.given));
         }
-        Named<TTaxEdit>("edtFamilyName")->setFocus(Qt::OtherFocusReason);
+        Named<TTaxEdit>("TaxEdit1")->setFocus(Qt::OtherFocusReason);
         QCoreApplication::processEvents();
         EXPECT_EQ(title->Text(), c.shown);
         host->UnloadChild(true);

@@ -437,10 +437,10 @@ TEST_F(PersonalDetailsTest, TheHomeAddressCopiesThePostalOneAndIsComparedFieldBy
     SetFieldChecked(18);
     StartHost(204);
     QTest::mouseClick(driver->Control(961), Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(Named<TTaxEdit>("edtAddressLine1")->text(), "1 Main St");
+    EXPECT_EQ(Named<TTaxEdit>("TaxEdit1")->text(), "1 Main St");
     EXPECT_EQ(Named<TQarnComboBox>("cbxState")->Text(), "NSW");
     EXPECT_EQ(Named<TTaxEdit>("edPostcode")->text(), "2000");
-    EXPECT_FALSE(Named<TTaxEdit>("edtAddressLine1")->isEnabled());
+    EXPECT_FALSE(Named<TTaxEdit>("TaxEdit1")->isEnabled());
     EXPECT_TRUE(Named<TTaxCheckBox>("cbxAddressChangedYes")->isChecked()) << "the postal address changed";
     EXPECT_TRUE(FieldChecked(2860));
     driver->Press("btnNext");
@@ -501,7 +501,7 @@ TEST_F(PersonalDetailsTest, TheVerificationButtonChecksTheAddressBeforeGoingBack
                               "of' reference is C/-.");
 
     dialogs.Reset();
-    Named<TTaxEdit>("edtAddressLine1")->setText("C/- J Smith");
+    Named<TTaxEdit>("TaxEdit1")->setText("C/- J Smith");
     QTest::mouseClick(Named<TTaxCheckBox>("cbChangedAddressNo"), Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseClick(button, Qt::LeftButton);
     driver->WaitForNewScreen();

@@ -562,7 +562,7 @@ TEST_F(PersonalDetailsTest, RefundAccountTakesAllThreeDetailsOrNoneAndRoutesOn)
     EXPECT_EQ(driver->Page(), 227);
     EXPECT_EQ(Texts(), QStringList{"BSB number, account number and account name must be present."});
     EXPECT_EQ(dialogs.Shown()[0].type, mtError);
-    EXPECT_EQ(FocusName(), "edtBSB");
+    EXPECT_EQ(FocusName(), "TaxEdit1");
 
     PressBack();
     EXPECT_EQ(driver->Page(), 216) << "Back is allowed with partial details";

@@ -334,7 +334,7 @@ TEST_F(SpouseDetailsScreensTest, Page229ChecksTheCrnTheSameSexAndTheDateOfBirth)
     dialogs.Answer(mrOk);
     driver->Press("btnNext");
     EXPECT_EQ(Texts(), QStringList{"Spouse's customer reference number must be entered before continuing."});
-    EXPECT_EQ(FocusName(), "edtCRN");
+    EXPECT_EQ(FocusName(), "TaxEdit2");
     dialogs.Reset();
     PressBack();
     EXPECT_EQ(driver->Page(), 228);

@@ -102,6 +102,8 @@ TEST_F(IncomeSummaryTest, AmountsShowWithSeparatorsAndSmallValuesEmpty)
     EXPECT_EQ(Value(1347), "1,234.50");
     SetFieldVal(1347, 0.0004);
     EXPECT_EQ(Value(1347), "");
+    SetFieldVal(1347, -50);
+    EXPECT_EQ(Value(1347), "") << "a credit below 0.001 shows empty; only 192 and the totals keep a sign";
     SetFieldVal(77, 10);
     SetFieldVal(78, 2.5);
     EXPECT_EQ(Value(78), "12.50") << "dividend credits: 77 + 78";

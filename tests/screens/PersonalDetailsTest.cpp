@@ -7,6 +7,7 @@
 #include "Morvik/TaxButton.h"
 #include "Morvik/TaxCheckBox.h"
 #include "Morvik/TaxEdit.h"
+#include "Morvik/Textlbl.h"
 #include "core/FieldStore.h"
 #include "core/InterviewPosition.h"
 #include "core/ReturnFile.h"
@@ -80,9 +81,9 @@ TEST_F(PersonalDetailsTest, Page201ChecksStopAtTheFirstFailureWithItsMessageAndF
         const char* message; // empty: the page is left
         const char* focus;
     } cases[] = {
-        {"", "", "", "", "", "", "A tax file number must be entered before you can continue.", "edtTFN"},
+        {"", "", "", "", "", "", "A tax file number must be entered before you can continue.", "TaxEdit4"},
         {"123456782", "", "", "", "", "", "Select either Male or Female.", "cmbSex"},
-        {"123456782", "Male", "", "", "", "", "Family name must be entered.", "edtFamilyName"},
+        {"123456782", "Male", "", "", "", "", "Family name must be entered.", "TaxEdit1"},
         {"123456782", "Male", "", "Smith", "", "Yes", "Date of birth must be entered.", "tedDOB"},
         {"123456782", "Male", "", "Smith", "31/12/1879", "Yes", "Check Date of birth. Date of birth entered is invalid.",
          "tedDOB"},
@@ -171,7 +172,7 @@ TEST_F(PersonalDetailsTest, ATitleTypedOrPickedIsKeptThroughSaveAndOpen)
         } else {
             Choose("TitleComboBox1", QString::fromLatin1(c.given));
         }
-        Named<TTaxEdit>("edtFamilyName")->setFocus(Qt::OtherFocusReason);
+        Named<TTaxEdit>("TaxEdit1")->setFocus(Qt::OtherFocusReason);
         QCoreApplication::processEvents();
         EXPECT_EQ(title->Text(), c.shown);
         host->UnloadChild(true);
@@ -436,10 +437,10 @@ TEST_F(PersonalDetailsTest, TheHomeAddressCopiesThePostalOneAndIsComparedFieldBy
     SetFieldChecked(18);
     StartHost(204);
     QTest::mouseClick(driver->Control(961), Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(Named<TTaxEdit>("edtAddressLine1")->text(), "1 Main St");
+    EXPECT_EQ(Named<TTaxEdit>("TaxEdit1")->text(), "1 Main St");
     EXPECT_EQ(Named<TQarnComboBox>("cbxState")->Text(), "NSW");
     EXPECT_EQ(Named<TTaxEdit>("edPostcode")->text(), "2000");
-    EXPECT_FALSE(Named<TTaxEdit>("edtAddressLine1")->isEnabled());
+    EXPECT_FALSE(Named<TTaxEdit>("TaxEdit1")->isEnabled());
     EXPECT_TRUE(Named<TTaxCheckBox>("cbxAddressChangedYes")->isChecked()) << "the postal address changed";
     EXPECT_TRUE(FieldChecked(2860));
     driver->Press("btnNext");
@@ -500,7 +501,7 @@ TEST_F(PersonalDetailsTest, TheVerificationButtonChecksTheAddressBeforeGoingBack
                               "of' reference is C/-.");
 
     dialogs.Reset();
-    Named<TTaxEdit>("edtAddressLine1")->setText("C/- J Smith");
+    Named<TTaxEdit>("TaxEdit1")->setText("C/- J Smith");
     QTest::mouseClick(Named<TTaxCheckBox>("cbChangedAddressNo"), Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseClick(button, Qt::LeftButton);
     driver->WaitForNewScreen();
@@ -561,7 +562,7 @@ TEST_F(PersonalDetailsTest, RefundAccountTakesAllThreeDetailsOrNoneAndRoutesOn)
     EXPECT_EQ(driver->Page(), 227);
     EXPECT_EQ(Texts(), QStringList{"BSB number, account number and account name must be present."});
     EXPECT_EQ(dialogs.Shown()[0].type, mtError);
-    EXPECT_EQ(FocusName(), "edtBSB");
+    EXPECT_EQ(FocusName(), "TaxEdit1");
 
     PressBack();
     EXPECT_EQ(driver->Page(), 216) << "Back is allowed with partial details";
@@ -621,6 +622,11 @@ TEST_F(PersonalDetailsTest, TheNeedToLodgeQuestionsRouteAsAnswered)
 
     driver->Show(205);
     for (const int page : {206, 207, 209, 211, 212, 213, 214, 216}) {
+        if (page == 207) {
+            // Page 206 names the year as the year's own variable does.
+            const QString question = Named<TTextLbl>("lblQuestion")->GetPlainText();
+            EXPECT_TRUE(question.contains(QString::fromUtf8("during 2014\u201315?"))) << question.toStdString();
+        }
         driver->Press("btnNo");
         EXPECT_EQ(driver->Page(), page);
     }

@@ -239,8 +239,8 @@ TEST_F(SpouseDetailsScreensTest, Page7702TestsTheAgeForAZeroRateLumpSumAndNeedsT
             EXPECT_EQ(driver->Page(), 7702);
             ASSERT_EQ(Texts().size(), 1);
             EXPECT_TRUE(Texts().first().startsWith("Your spouse must be from 55 to 59 years old"));
-            EXPECT_TRUE(Named<TTaxEdit>("edtZeroRateLumpSum")->text().isEmpty());
-            EXPECT_EQ(FocusName(), "edtZeroRateLumpSum");
+            EXPECT_TRUE(Named<TTaxEdit>("TaxEdit12")->text().isEmpty());
+            EXPECT_EQ(FocusName(), "TaxEdit12");
         } else {
             EXPECT_EQ(driver->Page(), 7901);
             EXPECT_TRUE(dialogs.Shown().isEmpty());
@@ -251,7 +251,7 @@ TEST_F(SpouseDetailsScreensTest, Page7702TestsTheAgeForAZeroRateLumpSumAndNeedsT
     dialogs.Answer(mrOk);
     driver->Press("btnNext");
     EXPECT_EQ(Texts(), QStringList{"Enter your spouse's taxable income. If it is zero, enter '0'."});
-    EXPECT_EQ(FocusName(), "edtTaxableIncome");
+    EXPECT_EQ(FocusName(), "TaxEdit6");
     qarn::test::SaveScreenshot(host.get(), "page_7702");
 }
 
@@ -264,7 +264,7 @@ TEST_F(SpouseDetailsScreensTest, Page7701ShowsTheNoSexNoteAndExplainsTheDateOfBi
     SetFieldVal(270, 30000);
     StartHost(7701);
     ASSERT_EQ(driver->Page(), 7701);
-    auto* note = Named<TTextLbl>("lblSexNote");
+    auto* note = Named<TTextLbl>("TextLbl6");
     EXPECT_TRUE(note->isVisible());
     ASSERT_EQ(note->text().size(), 1);
     EXPECT_TRUE(note->text().first().contains("you do not need to indicate your spouse's sex"));
@@ -281,10 +281,10 @@ TEST_F(SpouseDetailsScreensTest, Page7701ShowsTheNoSexNoteAndExplainsTheDateOfBi
 
     auto& dialogs = qarn::test::Dialogs();
     dialogs.Answer(mrOk);
-    QTest::mouseClick(Named("edtDateOfBirth"), Qt::LeftButton);
+    QTest::mouseClick(Named("TaxEdit9"), Qt::LeftButton);
     ASSERT_EQ(Texts().size(), 1);
     EXPECT_TRUE(Texts().first().startsWith("If your spouse's date of birth you have entered is incorrect"));
-    EXPECT_EQ(FocusName(), "edtFamilyName");
+    EXPECT_EQ(FocusName(), "TaxEdit1");
 
     driver->Press("btnNext");
     EXPECT_EQ(driver->Page(), 7702);
@@ -334,7 +334,7 @@ TEST_F(SpouseDetailsScreensTest, Page229ChecksTheCrnTheSameSexAndTheDateOfBirth)
     dialogs.Answer(mrOk);
     driver->Press("btnNext");
     EXPECT_EQ(Texts(), QStringList{"Spouse's customer reference number must be entered before continuing."});
-    EXPECT_EQ(FocusName(), "edtCRN");
+    EXPECT_EQ(FocusName(), "TaxEdit2");
     dialogs.Reset();
     PressBack();
     EXPECT_EQ(driver->Page(), 228);

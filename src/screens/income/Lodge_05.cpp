@@ -11,7 +11,7 @@ constexpr int NoPage = 207;
 const TControlDef Controls[] = {
     {.kind = TCtl::Text,
      .name = "lblQuestion",
-     .text = "<bold>Did any of the following apply to you during <V99998>-<V99999>?</bold>\n- You were an "
+     .text = "<bold>Did any of the following apply to you during <@IncomeYear>?</bold>\n- You were an "
              "Australian resident and paid tax under PAYG withholding or instalments.\n- You had tax withheld "
              "from any payment you received."},
 };

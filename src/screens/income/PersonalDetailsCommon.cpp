@@ -21,11 +21,11 @@ std::array<TControlDef, 6> AddressRows(int firstField, const char* postcodeName)
 {
     const char* const chars = "A..Z,a..z,0..9,-,',&,/,(,), ";
     return {{
-        {.kind = TCtl::Edit, .name = "edtAddressLine1", .tag = firstField, .field = dtString, .text = "Address line 1",
+        {.kind = TCtl::Edit, .name = "TaxEdit1", .tag = firstField, .field = dtString, .text = "Address line 1",
          .validChars = chars, .maxLength = 38},
-        {.kind = TCtl::Edit, .name = "edtAddressLine2", .tag = firstField + 1, .field = dtString, .text = "Address line 2",
+        {.kind = TCtl::Edit, .name = "TaxEdit2", .tag = firstField + 1, .field = dtString, .text = "Address line 2",
          .validChars = chars, .maxLength = 38},
-        {.kind = TCtl::Edit, .name = "edtSuburb", .tag = firstField + 2, .field = dtString, .text = "Suburb/Town",
+        {.kind = TCtl::Edit, .name = "TaxEdit7", .tag = firstField + 2, .field = dtString, .text = "Suburb/Town",
          .validChars = chars, .maxLength = 27},
         {.kind = TCtl::Combo, .name = "cbxState", .tag = firstField + 3, .field = dtString, .text = "State"},
         {.kind = TCtl::Edit, .name = postcodeName, .tag = firstField + 4, .field = dtString, .text = "Postcode",

@@ -80,6 +80,12 @@ QString Amount(double value)
     return std::fabs(value) < Small ? QString() : FormatFloat(QStringLiteral("###,###,##0.00"), value);
 }
 
+// A credit or amount withheld shows only when it is at least 0.001; a negative one shows empty.
+QString Credit(double value)
+{
+    return value < Small ? QString() : Amount(value);
+}
+
 QString Column(int at, int tag)
 {
     return tag == 0 ? QString() : QStringLiteral("<X%1><V%2>").arg(at).arg(tag);
@@ -189,8 +195,10 @@ private:
             return Amount(GetFieldVal(FrankingCreditField, true) + GetFieldVal(78, true));
         if (tag == TotalCreditsTag)
             return Amount(GetFieldVal(1352, true) - GetFieldVal(226, true));
-        if (tag == ForeignIncomeTaxOffsetField || std::find(std::begin(Credits), std::end(Credits), tag) != std::end(Credits))
+        if (tag == ForeignIncomeTaxOffsetField)
             return Amount(GetFieldVal(tag, true));
+        if (std::find(std::begin(Credits), std::end(Credits), tag) != std::end(Credits))
+            return Credit(GetFieldVal(tag, true));
         if (tag == RentalNetRentField && State(QStringLiteral("Rent")) == tqdsUnreviewedData)
             return QString();
         const double value = GetFieldVal(tag, true);

@@ -20,16 +20,16 @@ const TControlDef Summary[] = {
      .name = "TextLbl2",
      .text = "This is a summary of your spouse's details entered throughout the interview.\nMake any corrections "
              "if necessary, then select Next."},
-    {.kind = TCtl::Text, .name = "lblSexNote"},
+    {.kind = TCtl::Text, .name = "TextLbl6"},
     {.kind = TCtl::Check, .name = "ChkMale", .tag = SpouseIsMaleField, .field = dtCheckBox, .text = "Male"},
     {.kind = TCtl::Check, .name = "ChkFemale", .tag = SpouseIsFemaleField, .field = dtCheckBox, .text = "Female"},
 };
 
 const TControlDef Period[] = {
-    DateRow("edtDateOfBirth", 265, "Spouse's date of birth (dd/mm/yyyy)"),
+    DateRow("TaxEdit9", 265, "Spouse's date of birth (dd/mm/yyyy)"),
     {.kind = TCtl::Check, .name = "spouseFullYearCheckBox", .text = ""},
     {.kind = TCtl::Text,
-     .name = "lblPartYearGuide",
+     .name = "TextLbl1",
      .text = "If you did not have a spouse for the full year, enter the dates you had a spouse between "
              "<@StartTaxYear_Long> and <@EndTaxYear_Long>."},
     DateRow("fromTaxEdit", SpouseFromField, "From"),
@@ -62,18 +62,18 @@ public:
     {
         using namespace Spouse01Unit;
         BuildForm(Summary);
-        BuildForm(SpouseNameRows("edtFamilyName", "edtGivenName", "edtOtherNames"));
+        BuildForm(SpouseNameRows("TaxEdit1", "TaxEdit2", "TaxEdit3"));
         BuildForm(Period);
         fMale = Control<TTaxCheckBox>("ChkMale");
         fFemale = Control<TTaxCheckBox>("ChkFemale");
         fMale->setEnabled(false);
         fFemale->setEnabled(false);
-        fFamily = Control<TTaxEdit>("edtFamilyName");
-        fDOB = Control<TTaxEdit>("edtDateOfBirth");
+        fFamily = Control<TTaxEdit>("TaxEdit1");
+        fDOB = Control<TTaxEdit>("TaxEdit9");
         fFrom = Control<TTaxEdit>("fromTaxEdit");
         fTo = Control<TTaxEdit>("toTaxEdit");
         fPeriod = new TSpousePeriod(this, Control<TTaxCheckBox>("spouseFullYearCheckBox"), fFrom, fTo,
-                                    Control<TTextLbl>("lblPartYearGuide"));
+                                    Control<TTextLbl>("TextLbl1"));
         ExplainSpouseDateOfBirth(fDOB, fFamily);
         fFrom->OnExit = [this](QObject*) { fPeriod->DateExit(fFrom, SpouseFromField); };
         fTo->OnExit = [this](QObject*) { fPeriod->DateExit(fTo, SpouseToField); };
@@ -83,7 +83,7 @@ public:
     void FormShow(QObject*)
     {
         using namespace Spouse01Unit;
-        auto* note = Control<TTextLbl>("lblSexNote");
+        auto* note = Control<TTextLbl>("TextLbl6");
         note->hide();
         if (VisionImpairedActive) {
             const QString text = fMale->isChecked() || fFemale->isChecked() ? SpouseSexNote(fMale->isChecked())
@@ -105,8 +105,8 @@ public:
         using namespace Spouse01Unit;
         SetFieldCheckedState(SpouseFullYearField, fPeriod->FullYear()->isChecked());
         SetFieldCheckedState(SpousePartYearField, !IsDateNull(fTo->text()));
-        SetFieldStr(GivenNamesField, JoinGivenNames(Control<TTaxEdit>("edtGivenName")->text(),
-                                                    Control<TTaxEdit>("edtOtherNames")->text()));
+        SetFieldStr(GivenNamesField, JoinGivenNames(Control<TTaxEdit>("TaxEdit2")->text(),
+                                                    Control<TTaxEdit>("TaxEdit3")->text()));
         SetTarget(NextScreen);
     }
 

@@ -18,7 +18,7 @@ const TControlDef Controls[] = {
     {.kind = TCtl::Text,
      .name = "TextLbl1",
      .text = "This is a summary of your spouse's income. Enter whole dollars only; if an amount is zero, enter '0'."},
-    AmountRow("edtTaxableIncome", 270, "Spouse's taxable income"),
+    AmountRow("TaxEdit6", 270, "Spouse's taxable income"),
     AmountRow("TaxEdit10", 809, "Spouse's trust income not included in taxable income (section 98)"),
     AmountRow("TaxEdit9", 810, "Distributions to your spouse on which family trust distribution tax was paid"),
     AmountRow("TaxEdit3", 808, "Spouse's total reportable fringe benefits amounts"),
@@ -29,7 +29,7 @@ const TControlDef Controls[] = {
     AmountRow("TaxEdit5", 2689, "Spouse's target foreign income"),
     AmountRow("TaxEdit8", 2690, "Spouse's total net investment loss"),
     AmountRow("TaxEdit11", 2691, "Child support your spouse paid"),
-    AmountRow("edtZeroRateLumpSum", 2692,
+    AmountRow("TaxEdit12", 2692,
                   "Taxed element of a superannuation lump sum with a zero tax rate received by your spouse"),
 };
 
@@ -45,7 +45,7 @@ public:
     void CheckValid(QObject*, TCloseAction&)
     {
         ScreenValid = false;
-        auto* lumpSum = Control<TTaxEdit>("edtZeroRateLumpSum");
+        auto* lumpSum = Control<TTaxEdit>("TaxEdit12");
         TDateTime dob = 0;
         if (!LeavingByBack() && lumpSum->NumValue() >= Spouse02Unit::SmallestAmount && ReadSpouseDate(GetFieldStr(SpouseDateOfBirthField), dob)
             && (dob > EncodeDate(1960, 6, 30) || dob <= EncodeDate(1954, 7, 1))) {
@@ -55,7 +55,7 @@ public:
                                               "does not apply to you, enter '0'."),
                                lumpSum);
         }
-        auto* taxable = Control<TTaxEdit>("edtTaxableIncome");
+        auto* taxable = Control<TTaxEdit>("TaxEdit6");
         if (taxable->text().trimmed().isEmpty())
             return RefuseLeave(QStringLiteral("Enter your spouse's taxable income. If it is zero, enter '0'."), taxable);
         ScreenValid = true;

@@ -31,7 +31,7 @@ const TControlDef Controls[] = {
      .name = "lblIntro",
      .text = "<bold>Personal details</bold>\nEnter your details as they appear on your last notice of assessment."},
     {.kind = TCtl::Edit,
-     .name = "edtTFN",
+     .name = "TaxEdit4",
      .tag = TaxFileNumberField,
      .field = dtString,
      .text = "* Tax file number (TFN)",
@@ -40,21 +40,21 @@ const TControlDef Controls[] = {
     {.kind = TCtl::Combo, .name = "cmbSex", .text = "Your sex"},
     {.kind = TCtl::Combo, .name = "TitleComboBox1", .text = "Title"},
     {.kind = TCtl::Edit,
-     .name = "edtFamilyName",
+     .name = "TaxEdit1",
      .tag = FamilyNameField,
      .field = dtString,
      .text = "Family name",
      .validChars = NameValidChars,
      .maxLength = 30},
     {.kind = TCtl::Edit,
-     .name = "edtGivenName",
+     .name = "TaxEdit2",
      .tag = GivenNameField,
      .field = dtString,
      .text = "Given name",
      .validChars = NameValidChars,
      .maxLength = 15},
     {.kind = TCtl::Edit,
-     .name = "edtOtherNames",
+     .name = "TaxEdit5",
      .tag = OtherGivenNamesField,
      .field = dtString,
      .text = "Other names",
@@ -110,7 +110,7 @@ public:
         connect(fSex, &QComboBox::currentTextChanged, this, [this] { ApplySex(); });
         connect(fTitle, &QComboBox::currentTextChanged, this, [this] { TitleChange(); });
         connect(fResidency, &QComboBox::currentTextChanged, this, [this] { ResidencyChange(); });
-        for (const char* name : {"edtGivenName", "edtOtherNames"})
+        for (const char* name : {"TaxEdit2", "TaxEdit5"})
             connect(Control<TTaxEdit>(name), &QLineEdit::textChanged, this, [this] { NameChange(); });
         fDOB->OnExit = [this](QObject*) { DOBExit(); };
         OnDestroy = [this](QObject*) { ChildFormDestroy(); };
@@ -178,7 +178,7 @@ private:
     // Checks 1 to 7, Next only; false at the first failure.
     bool FirstChecks()
     {
-        auto* tfn = Control<TTaxEdit>("edtTFN");
+        auto* tfn = Control<TTaxEdit>("TaxEdit4");
         const QString tfnText = tfn->text().trimmed();
         if (tfnText.isEmpty() || tfnText == QLatin1String("0"))
             return Refuse(QStringLiteral("A tax file number must be entered before you can continue."), tfn);
@@ -187,7 +187,7 @@ private:
             fSex->SetText(QString());
             return Refuse(QStringLiteral("Select either Male or Female."), fSex);
         }
-        auto* family = Control<TTaxEdit>("edtFamilyName");
+        auto* family = Control<TTaxEdit>("TaxEdit1");
         if (family->text().trimmed().isEmpty())
             return Refuse(QStringLiteral("Family name must be entered."), family);
         const QString dob = fDOB->text();
@@ -249,8 +249,8 @@ private:
 
     void NameChange()
     {
-        QString full = Control<TTaxEdit>("edtGivenName")->text().trimmed();
-        const QString others = Control<TTaxEdit>("edtOtherNames")->text().trimmed();
+        QString full = Control<TTaxEdit>("TaxEdit2")->text().trimmed();
+        const QString others = Control<TTaxEdit>("TaxEdit5")->text().trimmed();
         if (!others.isEmpty())
             full += QLatin1Char(' ') + others;
         SetFieldStr(GivenAndOtherNamesField, full);

@@ -28,7 +28,7 @@ const TControlDef Crn[] = {
              "Assistance debt, complete the following details.\nCompleting them gives the KVO your consent. You need "
              "your spouse's permission to quote their CRN."},
     {.kind = TCtl::Edit,
-     .name = "edtCRN",
+     .name = "TaxEdit2",
      .tag = SpouseCrnField,
      .field = dtString,
      .text = "Spouse's CRN",
@@ -52,9 +52,9 @@ public:
     {
         using namespace WEL_08Unit;
         BuildForm(Crn);
-        BuildForm(SpouseNameRows("edtFamilyName", "edtGivenName", "edtOtherNames", true));
+        BuildForm(SpouseNameRows("TaxEdit4", "TaxEdit5", "TaxEdit6", true));
         BuildForm(Sex);
-        fCRN = Control<TTaxEdit>("edtCRN");
+        fCRN = Control<TTaxEdit>("TaxEdit2");
         fDOB = Control<TTaxEdit>("tedDOB");
         fMale = Control<TTaxCheckBox>("chkMale");
         fFemale = Control<TTaxCheckBox>("chkFemale");
@@ -85,7 +85,7 @@ public:
     {
         RemoveReviewLabelVisible(QStringLiteral("TWelcome08"));
         SetFieldStr(WEL_08Unit::ConsentGivenNamesField,
-                    JoinGivenNames(Control<TTaxEdit>("edtGivenName")->text(), Control<TTaxEdit>("edtOtherNames")->text()));
+                    JoinGivenNames(Control<TTaxEdit>("TaxEdit5")->text(), Control<TTaxEdit>("TaxEdit6")->text()));
         ExitPersonalDetails();
     }
 

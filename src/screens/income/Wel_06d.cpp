@@ -117,8 +117,8 @@ public:
         fEmail = Control<TTaxEdit>("edEmail");
         fConfirm = Control<TTaxEdit>("edtConfirmEmail");
         connect(fEmail, &QLineEdit::textChanged, this, [this] { EmailChange(); });
-        Control<TTaxEdit>("edtAddressLine1")->OnExit = [this](QObject* edit) { AddressLineExit(edit, 1); };
-        Control<TTaxEdit>("edtAddressLine2")->OnExit = [this](QObject* edit) { AddressLineExit(edit, 2); };
+        Control<TTaxEdit>("TaxEdit1")->OnExit = [this](QObject* edit) { AddressLineExit(edit, 1); };
+        Control<TTaxEdit>("TaxEdit2")->OnExit = [this](QObject* edit) { AddressLineExit(edit, 2); };
         Control<TTaxEdit>("edMobile")->OnExit = [this](QObject* edit) { MobileExit(edit); };
         fEmail->OnExit = [this](QObject*) { EmailExit(); };
         OnClick("BtnVerification", [this] { BtnVerificationClick(); });
@@ -159,8 +159,8 @@ private:
     bool PageChecks()
     {
         using namespace Wel_06dUnit;
-        auto* line1 = Control<TTaxEdit>("edtAddressLine1");
-        auto* line2 = Control<TTaxEdit>("edtAddressLine2");
+        auto* line1 = Control<TTaxEdit>("TaxEdit1");
+        auto* line2 = Control<TTaxEdit>("TaxEdit2");
         if (!line1->text().isEmpty() && ContainsCareOfLine1(line1->text()))
             return Refuse(CareOfLine1Message, line1);
         if (!line2->text().isEmpty() && ContainsCareOfLine2(line2->text()))
@@ -168,7 +168,7 @@ private:
         auto* area = Control<TTaxEdit>("edAreaCode");
         auto* phone = Control<TTaxEdit>("edPhoneNo");
         const bool anyData = !line1->text().isEmpty() || !line2->text().isEmpty()
-                             || !Control<TTaxEdit>("edtSuburb")->text().isEmpty()
+                             || !Control<TTaxEdit>("TaxEdit7")->text().isEmpty()
                              || !fAddress->State()->Text().isEmpty() || !fAddress->Postcode()->text().isEmpty()
                              || !fAddress->Country()->Text().isEmpty() || !area->text().isEmpty()
                              || !phone->text().isEmpty() || !fEmail->text().isEmpty();

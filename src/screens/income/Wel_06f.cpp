@@ -36,7 +36,7 @@ const TControlDef Controls[] = {
     {.kind = TCtl::Check, .name = "cbxAddressChangedNo", .text = "No"},
 };
 
-const char* const HomeControls[AddressFields] = {"edtAddressLine1", "edtAddressLine2", "edtSuburb", "cbxState", "edPostcode",
+const char* const HomeControls[AddressFields] = {"TaxEdit1", "TaxEdit2", "TaxEdit7", "cbxState", "edPostcode",
                                                  "cbxCountry"};
 
 } // namespace Wel_06fUnit

@@ -26,21 +26,21 @@ const TControlDef Controls[] = {
              "of an Australian account in your name; a joint account is fine. A refund paid straight into your "
              "account reaches you faster. Complete these details even if you have given them before."},
     {.kind = TCtl::Edit,
-     .name = "edtBSB",
+     .name = "TaxEdit1",
      .tag = BsbField,
      .field = dtString,
      .text = "BSB number",
      .validChars = "0..9",
      .maxLength = 6},
     {.kind = TCtl::Edit,
-     .name = "edtAccountNumber",
+     .name = "TaxEdit2",
      .tag = AccountNumberField,
      .field = dtString,
      .text = "Account number",
      .validChars = "A..Z,a..z,0..9,-, ,'",
      .maxLength = 9},
     {.kind = TCtl::Edit,
-     .name = "edtAccountName",
+     .name = "TaxEdit3",
      .tag = AccountNameField,
      .field = dtString,
      .text = "Account name",
@@ -59,7 +59,7 @@ const TControlDef Controls[] = {
      .text = "The account is used only to pay your refund into; it is never debited automatically."},
 };
 
-const char* const Edits[] = {"edtBSB", "edtAccountNumber", "edtAccountName"};
+const char* const Edits[] = {"TaxEdit1", "TaxEdit2", "TaxEdit3"};
 
 // A field-level refusal: a plain box with OK, then the focus stays in the edit.
 void RefuseExit(TTaxEdit* edit, const QString& message)
@@ -92,8 +92,8 @@ public:
                 return;
             fAttention->hide();
         });
-        Control<TTaxEdit>("edtBSB")->OnExit = [this](QObject*) { BSBExit(); };
-        Control<TTaxEdit>("edtAccountNumber")->OnExit = [this](QObject*) { AccountExit(); };
+        Control<TTaxEdit>("TaxEdit1")->OnExit = [this](QObject*) { BSBExit(); };
+        Control<TTaxEdit>("TaxEdit2")->OnExit = [this](QObject*) { AccountExit(); };
     }
 
     void ChildFormCreate(QObject*)
@@ -112,7 +112,7 @@ public:
             filled += Control<TTaxEdit>(name)->text().isEmpty() ? 0 : 1;
         if (filled != 0 && filled != 3)
             RefuseLeave(QStringLiteral("BSB number, account number and account name must be present."),
-                        Control<TTaxEdit>("edtBSB"), mtError);
+                        Control<TTaxEdit>("TaxEdit1"), mtError);
     }
 
     void UserYesNo(QObject*)
@@ -138,7 +138,7 @@ private:
 
     void BSBExit()
     {
-        auto* edit = Control<TTaxEdit>("edtBSB");
+        auto* edit = Control<TTaxEdit>("TaxEdit1");
         const QString bsb = edit->text();
         if (bsb.isEmpty())
             return;
@@ -154,7 +154,7 @@ private:
 
     void AccountExit()
     {
-        auto* edit = Control<TTaxEdit>("edtAccountNumber");
+        auto* edit = Control<TTaxEdit>("TaxEdit2");
         const QString account = edit->text().trimmed();
         static const QRegularExpression zeros(QStringLiteral("^0+$"));
         if (!account.isEmpty()

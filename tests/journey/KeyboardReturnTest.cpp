@@ -257,9 +257,9 @@ TEST_F(KeyboardReturn, ASalaryReturnIsMadeByKeysAloneAndReadAtEachStep)
         EXPECT_EQ(ReaderTrouble(), "") << tag;
         Type(QString::fromLatin1(text));
     }
-    ASSERT_TRUE(TabTo(OnScreen<TQarnComboBox>("cbxResident")));
+    ASSERT_TRUE(TabTo(OnScreen<TQarnComboBox>("ComboBox1")));
     EXPECT_EQ(ReaderTrouble(), "");
-    ASSERT_TRUE(PickByKeys(OnScreen<TQarnComboBox>("cbxResident"), "Yes"));
+    ASSERT_TRUE(PickByKeys(OnScreen<TQarnComboBox>("ComboBox1"), "Yes"));
     Chord(Qt::Key_N);
     ASSERT_TRUE(WaitForPage(203)) << Global::PageIndex() << " " << Dialogs().Shown().size();
 
@@ -487,13 +487,13 @@ TEST_F(KeyboardReturn, SaveWritesWhatIsTypedOnTheShownPage)
         ASSERT_TRUE(TabTo(Tagged(tag))) << tag;
         Type(QString::fromLatin1(text));
     }
-    ASSERT_TRUE(TabTo(OnScreen<TQarnComboBox>("cbxResident")));
-    ASSERT_TRUE(PickByKeys(OnScreen<TQarnComboBox>("cbxResident"), "Yes"));
+    ASSERT_TRUE(TabTo(OnScreen<TQarnComboBox>("ComboBox1")));
+    ASSERT_TRUE(PickByKeys(OnScreen<TQarnComboBox>("ComboBox1"), "Yes"));
     Key(Qt::Key_S, Qt::ControlModifier);
     QCoreApplication::processEvents();
 
     EXPECT_EQ(Global::PageIndex(), 201);
-    QWidget* residency = OnScreen<TQarnComboBox>("cbxResident");
+    QWidget* residency = OnScreen<TQarnComboBox>("ComboBox1");
     EXPECT_TRUE(Focus() == residency || residency->isAncestorOf(Focus())) << FocusName().toStdString();
     EXPECT_FALSE(DataChanged);
     FreeFields(true);

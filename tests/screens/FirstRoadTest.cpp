@@ -54,7 +54,7 @@ TEST_F(FirstRoadTest, ANewReturnWithPersonalDetailsAndOnePaymentSummaryIsSavedAn
     driver->Type(7, "Smith");
     driver->Type(576, "Jane");
     driver->Type(27, "15/03/1980");
-    Choose("cbxResident", "Yes");
+    Choose("ComboBox1", "Yes");
     driver->Press("btnNext");
     ASSERT_EQ(driver->Page(), 203);
 

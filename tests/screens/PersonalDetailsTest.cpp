@@ -61,7 +61,7 @@ protected:
         if (!title.isEmpty())
             Choose("TitleComboBox1", title);
         if (!resident.isEmpty())
-            Choose("cbxResident", resident);
+            Choose("ComboBox1", resident);
     }
 };
 
@@ -97,7 +97,7 @@ TEST_F(PersonalDetailsTest, Page201ChecksStopAtTheFirstFailureWithItsMessageAndF
          "Your title does not match the sex code you have selected.", "cmbSex"},
         {"123456782", "Female", "Doctor", "Smith", "01/01/1970", "Yes", "", ""},
         {"123456782", "Male", "Doctor", "Smith", "01/01/1970", "Yes", "", ""},
-        {"123456782", "Male", "Mr", "Smith", "01/01/1970", "", "Residency question must be answered.", "cbxResident"},
+        {"123456782", "Male", "Mr", "Smith", "01/01/1970", "", "Residency question must be answered.", "ComboBox1"},
     };
     auto& dialogs = qarn::test::Dialogs();
     for (const auto& row : cases) {
@@ -249,7 +249,7 @@ TEST_F(PersonalDetailsTest, AResidentWithDownloadedOffsetsGetsTheirMarkersBack)
     SetFieldChecked(2890);
     SetFieldVal(480, 20);
     StartHost(201);
-    Choose("cbxResident", "Yes");
+    Choose("ComboBox1", "Yes");
     EXPECT_TRUE(asked);
     for (const char* marker : {"TQT8_01", "TQ40_01", "TQ42_01", "TQ42_02"})
         EXPECT_TRUE(DisplayReviewLabel(QString::fromLatin1(marker))) << marker;

@@ -68,7 +68,7 @@ const TControlDef Controls[] = {
      .validChars = "0..9,/",
      .maxLength = 10,
      .numeric = ntDate},
-    {.kind = TCtl::Combo, .name = "cbxResident", .text = "Are you an Australian resident for tax purposes?"},
+    {.kind = TCtl::Combo, .name = "ComboBox1", .text = "Are you an Australian resident for tax purposes?"},
     {.kind = TCtl::Check, .name = "chbResidentYes", .tag = AustralianResidentField, .field = dtCheckBox, .text = "Yes I am an Australian resident"},
     {.kind = TCtl::Check,
      .name = "chbResidentNo",
@@ -99,7 +99,7 @@ public:
         BuildForm(WEL_06aUnit::Controls);
         fSex = Control<TQarnComboBox>("cmbSex");
         fTitle = Control<TQarnComboBox>("TitleComboBox1");
-        fResidency = Control<TQarnComboBox>("cbxResident");
+        fResidency = Control<TQarnComboBox>("ComboBox1");
         fYes = Control<TTaxCheckBox>("chbResidentYes");
         fNo = Control<TTaxCheckBox>("chbResidentNo");
         fDOB = Control<TTaxEdit>("tedDOB");

@@ -160,7 +160,7 @@ TEST_F(CGTItemSummariesTest, TheDirectEntrySummaryAddsTheFundsToTheItem)
     qarn::test::SaveScreenshot(&window, "page_2140");
     EXPECT_EQ(Row("grdMF", 1), (QStringList{"Growth Fund", "300", "600"}));
     EXPECT_EQ(Row("grdCGT", 1), (QStringList{"", "1200", "2400", "0"}));
-    const QString totals = Totals("lblTotals");
+    const QString totals = Totals("TextLbl1");
     for (const char* mark : {"18A Net capital gain $ 1500 ", "18H Total current year capital gains $ 3000 ",
                              "later income years $ 0"})
         EXPECT_TRUE(totals.contains(QLatin1String(mark))) << mark << " in " << totals.toStdString();

@@ -104,38 +104,34 @@ TEST_F(CGTItemSummariesTest, TheForeignResidentQuestionRoutesToTheEntryMethod)
     }
 }
 
-TEST_F(CGTItemSummariesTest, TheDownloadNoticeWaitsForAShownPreview)
+TEST_F(CGTItemSummariesTest, TheDownloadNoticeWaitsForThePreviewButton)
 {
     SetFieldChecked(3032);
     Go(2002);
     Go(2122);
     qarn::test::SaveScreenshot(&window, "page_2122");
-    auto* button = Named<TTaxButton>("btnPreviewOrPrint");
-    EXPECT_EQ(FocusName(), "btnPreviewOrPrint");
+    auto* button = Named<TTaxButton>("TaxButton1");
+    EXPECT_EQ(FocusName(), "TaxButton1");
 
     qarn::test::Dialogs().Answer(mrOk);
     Next();
     EXPECT_EQ(driver->Page(), 2122);
     EXPECT_EQ(Texts(), QStringList{"Please preview or print your data before proceeding."});
-    EXPECT_EQ(FocusName(), "btnPreviewOrPrint");
+    EXPECT_EQ(FocusName(), "TaxButton1");
 
-    // A preview that failed leaves the gate shut; the button is back either way.
+    // A preview that failed still opens the gate, so a report that cannot be shown never
+    // keeps the user here; the button is back either way.
     QStringList printed;
-    bool shows = false;
     ReportPrinting().PrintReport = [&](const QString& name, int bits) {
         printed << QStringLiteral("%1/%2").arg(name).arg(bits);
         EXPECT_FALSE(button->isEnabled());
-        return shows;
+        return false;
     };
     button->click();
     EXPECT_EQ(printed, QStringList{QStringLiteral("ManagedFunds/%1").arg(rdAllData | rdPrefillItems)});
-    EXPECT_TRUE(FieldChecked(3032));
+    EXPECT_FALSE(FieldChecked(3032));
     EXPECT_TRUE(button->isEnabled());
     EXPECT_EQ(LogLinesWith("User selected Preview or Print"), 1);
-
-    shows = true;
-    button->click();
-    EXPECT_FALSE(FieldChecked(3032));
     qarn::test::Dialogs().Reset();
     Next();
     EXPECT_EQ(driver->Page(), 2123);
@@ -162,7 +158,7 @@ TEST_F(CGTItemSummariesTest, TheDirectEntrySummaryAddsTheFundsToTheItem)
     qarn::test::SaveScreenshot(&window, "page_2140");
     EXPECT_EQ(Row("grdMF", 1), (QStringList{"Growth Fund", "300", "600"}));
     EXPECT_EQ(Row("grdCGT", 1), (QStringList{"", "1200", "2400", "0"}));
-    const QString totals = Totals("lblTotals");
+    const QString totals = Totals("TextLbl1");
     for (const char* mark : {"18A Net capital gain $ 1500 ", "18H Total current year capital gains $ 3000 ",
                              "later income years $ 0"})
         EXPECT_TRUE(totals.contains(QLatin1String(mark))) << mark << " in " << totals.toStdString();

@@ -13,6 +13,8 @@
 #include "../support/ScriptedDialogs.h"
 
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QLabel>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -109,6 +111,36 @@ TEST_F(CGTPaymentsSummaryTest, APaymentAboveTheCostBaseIsStoredAsAGainOfThisYear
     EXPECT_EQ(StoredNum(451, 1155), 500);
     EXPECT_TRUE(StoredChecked(451, 1198));
     EXPECT_GE(StoredLines(451, 1199), 23 * 8);
+}
+
+TEST_F(CGTPaymentsSummaryTest, TheGainsStandInATableOfMethodsByIncomeYear)
+{
+    Asset(451, "01/07/2005", {{"01/07/2014", "01/07/2014", "x", "1500", "0", ""}});
+    Go(2015);
+    // The label in the table's cell at (row, column).
+    auto* table = Named<QWidget>("pnlGains");
+    ASSERT_NE(table, nullptr);
+    auto* layout = qobject_cast<QGridLayout*>(table->layout());
+    ASSERT_NE(layout, nullptr);
+    auto at = [&](int row, int column) -> QWidget* {
+        QLayoutItem* item = layout->itemAtPosition(row, column);
+        return item ? item->widget() : nullptr;
+    };
+    auto text = [&](int row, int column) {
+        auto* label = qobject_cast<QLabel*>(at(row, column));
+        return label ? label->text() : QString();
+    };
+    EXPECT_EQ(text(0, 1), "Indexed gain");
+    EXPECT_EQ(text(0, 2), "Discount gain");
+    EXPECT_EQ(text(0, 3), "Other gain");
+    EXPECT_EQ(text(1, 0), "Capital gain this income year");
+    EXPECT_EQ(text(2, 0), "Capital gain for prior income year");
+    const char* const edits[2][3] = {{"IndCapGainEdt", "DisCapGainEdt", "OthCapGainEdt"},
+                                     {"PYIndCapGainEdt", "PYDisCapGainEdt", "PYOthCapGainEdt"}};
+    for (int row = 0; row < 2; ++row)
+        for (int column = 0; column < 3; ++column)
+            EXPECT_EQ(at(row + 1, column + 1), Edit(edits[row][column])) << edits[row][column];
+    EXPECT_EQ(Edit("DisCapGainEdt")->NumValue(), 500);
 }
 
 TEST_F(CGTPaymentsSummaryTest, PaymentsThatChangeNothingLeaveTheResultsEmpty)

@@ -138,6 +138,32 @@ TEST_F(CGTReceiptTest, RightsAndReceiptsShowTheGainOrLossAndCheckTheAmounts)
     }
 }
 
+TEST_F(CGTReceiptTest, ProceedsTypedAsZeroAreProceeds)
+{
+    // Typed as 0, the proceeds are entered: the loss of the costs reaches the choices.
+    Go(ReceiptsPage);
+    driver->Type(710, "Deposit kept");
+    driver->Type(1136, "0");
+    driver->Type(1137, "100");
+    Next();
+    EXPECT_EQ(driver->Page(), 2098);
+    EXPECT_TRUE(StoredChecked(462, 1196));
+    EXPECT_EQ(Stored(462, 714), "ON");
+
+    // A rolled-over gain of a typed zero opens the deferral question.
+    Go(RightsPage);
+    driver->Type(710, "Easement");
+    driver->Type(1136, "0");
+    Tick("Q2YesCheckBox");
+    Tick("Q3NoCheckBox");
+    EXPECT_TRUE(Named<TTaxRadioButton>("rbDeferNo")->isEnabled());
+    EXPECT_TRUE(Named<TTaxRadioButton>("rbDeferNo")->isChecked());
+    Next();
+    EXPECT_EQ(driver->Page(), 2081);
+    EXPECT_TRUE(StoredChecked(457, 1196));
+    EXPECT_TRUE(StoredChecked(457, 1149));
+}
+
 TEST_F(CGTReceiptTest, ARolledOverGainMayBeDeferredUnlessItComesFromABreakdown)
 {
     Go(RightsPage);

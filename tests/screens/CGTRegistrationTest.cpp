@@ -121,6 +121,26 @@ TEST_F(CGTRegistrationTest, NextRoutesByDescriptionAndCostBaseOnEveryMember)
     qarn::test::SaveScreenshot(&window, "page_2067");
 }
 
+TEST_F(CGTRegistrationTest, EveryMemberShowsTheRegistrationHeadingItsSectionAndTheDateQuestion)
+{
+    const char* const banners[] = {
+        "You are entering data in the Trust section of capital gains",
+        "You are entering data in the Real estate section of capital gains",
+        "You are entering data in the Personal use or collectable asset section of capital gains",
+        "You are entering data in the Forestry managed investment scheme interest section of capital gains",
+        "You are entering data in the Other asset section of capital gains",
+    };
+    for (int i = 0; i < int(std::size(Members)); ++i) {
+        SCOPED_TRACE(Members[i].name);
+        Go(Members[i].page);
+        EXPECT_EQ(Named<TTextLbl>("lblSection")->GetPlainText().trimmed(), QStringLiteral("Section 1 \u2013 Registration"));
+        EXPECT_EQ(Named<TTextLbl>("TextLbl2")->GetPlainText().trimmed(), QLatin1String(banners[i]));
+        EXPECT_EQ(Named<TTextLbl>("AcqLbl")->GetPlainText().trimmed(),
+                  QStringLiteral("What was your date of acquisition of the CGT asset?"));
+        EXPECT_FALSE(Named<TTextLbl>("DepnAssetsLbl")->isVisibleTo(driver->Screen()));
+    }
+}
+
 TEST_F(CGTRegistrationTest, TheLeaveChecksOfEachMember)
 {
     auto& dialogs = qarn::test::Dialogs();

@@ -11,7 +11,8 @@
 namespace AssetRegistrationUnit {
 
 const TControlDef Controls[] = {
-    {.kind = TCtl::Text, .name = "lblBanner", .text = "", .box = tlkDirection},
+    {.kind = TCtl::Text, .name = "lblSection", .text = "<bold>Section 1 – Registration</bold>"},
+    {.kind = TCtl::Text, .name = "TextLbl2", .text = "Registered asset type: ", .box = tlkDirection},
     {.kind = TCtl::Text,
      .name = "lblDescription",
      .text = "Enter a description of the asset or event, choose its type and enter the date you acquired it."},
@@ -23,14 +24,14 @@ const TControlDef Controls[] = {
      .validChars = "A..Z,a..z,0..9, ,&,',/,-,(,)",
      .maxLength = 40},
     {.kind = TCtl::Combo, .name = "TypeTexTTaxComboBox", .tag = 714, .field = dtSmallStr, .text = "Asset/Event type"},
-    {.kind = TCtl::Text, .name = "lblDateQuestion", .text = ""},
+    {.kind = TCtl::Text, .name = "AcqLbl", .text = ""},
     {.kind = TCtl::Edit,
      .name = "DateofAcqEdit",
      .tag = 726,
      .field = dtSmallStr,
      .text = "Date of acquisition",
      .numeric = ntDate},
-    {.kind = TCtl::Text, .name = "lblNote", .text = ""},
+    {.kind = TCtl::Text, .name = "DepnAssetsLbl", .text = ""},
 };
 
 } // namespace AssetRegistrationUnit
@@ -49,9 +50,9 @@ TCGTRegistration::TCGTRegistration(QWidget* owner, const TRegistrationSettings& 
             TypeBox()->addItem(QLatin1String(item));
     TypeBox()->setCurrentIndex(-1);
     TypeBox()->setFixedWidth(360);
-    Control<TTextLbl>("lblBanner")->FMSetText({QLatin1String(CGTSectionBanner(fSettings.kind))});
-    Control<TTextLbl>("lblDateQuestion")->FMSetText({QLatin1String(fSettings.dateQuestion)});
-    auto* note = Control<TTextLbl>("lblNote");
+    Control<TTextLbl>("TextLbl2")->FMSetText({QLatin1String(CGTSectionBanner(fSettings.kind))});
+    Control<TTextLbl>("AcqLbl")->FMSetText({QLatin1String(fSettings.dateQuestion)});
+    auto* note = Control<TTextLbl>("DepnAssetsLbl");
     if (*fSettings.note)
         note->FMSetText(QString::fromLatin1(fSettings.note).split(QLatin1Char('\n')));
     else

@@ -59,7 +59,7 @@ double FundValue(int number, int field)
 
 } // namespace CGTItemSummaryUnit
 
-TCGTItemSummary::TCGTItemSummary(QWidget* owner, const QString& explanation)
+TCGTItemSummary::TCGTItemSummary(QWidget* owner, const QString& explanation, const char* totalsLabel)
     : TQuestionScreen(owner)
 {
     using namespace CGTItemSummaryUnit;
@@ -83,7 +83,7 @@ TCGTItemSummary::TCGTItemSummary(QWidget* owner, const QString& explanation)
     panel->setGeometry(0, TotalTop, TableWidth, AreaHeight - TotalTop);
     const TControlDef totals[] = {
         {.kind = TCtl::Text,
-         .name = "lblTotals",
+         .name = totalsLabel,
          .text = "The labels on your tax return will be completed as follows:\n"
                  "<X0><bold>18A</bold><X40>Net capital gain<X420>$<V1>\n"
                  "<X0><bold>18H</bold><X40>Total current year capital gains<X420>$<V2>\n"

@@ -9,7 +9,8 @@ class QarnGrid;
 
 class TCGTItemSummary : public TQuestionScreen {
 public:
-    TCGTItemSummary(QWidget* owner, const QString& explanation);
+    // totalsLabel: the name of the totals label, which differs between the two pages.
+    TCGTItemSummary(QWidget* owner, const QString& explanation, const char* totalsLabel);
 
 protected:
     // Fills grdMF from the managed-fund worksheets, or hides it (hide: the screen's own

@@ -1,6 +1,6 @@
 // Page 2122: managed-fund capital gains were downloaded into the item; the user previews
-// (and may print) them before entering the labels directly. Until a preview has been
-// shown, Next is refused; Back is not.
+// (and may print) them before entering the labels directly. Until the preview button has
+// been used, Next is refused; Back is not.
 #include "screens/common/QuestionScreen.h"
 
 #include "Morvik/TaxButton.h"
@@ -25,7 +25,7 @@ const TControlDef Controls[] = {
      .name = "lblExplanation",
      .text = "Capital gains information for your managed funds has been downloaded to help you complete this item.\n"
              "Select <bold>Preview or Print</bold> to view and print this information."},
-    {.kind = TCtl::Button, .name = "btnPreviewOrPrint", .text = "Preview or Print"},
+    {.kind = TCtl::Button, .name = "TaxButton1", .text = "Preview or Print"},
 };
 
 } // namespace QnCGTMFDownloadedUnit
@@ -36,7 +36,7 @@ public:
     {
         BuildForm(QnCGTMFDownloadedUnit::Controls);
         SetActiveControl(Button());
-        OnClick("btnPreviewOrPrint", [this] { PrintCGTMFReport(); });
+        OnClick("TaxButton1", [this] { PrintCGTMFReport(); });
     }
 
     void FormShow(QObject*) { Button()->setFocus(Qt::OtherFocusReason); }
@@ -49,12 +49,12 @@ public:
         const auto enable = qScopeGuard([button] { button->setEnabled(true); });
         WriteLog(TLogMessageType::INFO, TLogFunctionalArea::GENERAL,
                  QStringLiteral("User selected ") + button->text());
-        // Only a preview the user has seen counts as previewed.
-        if (ReportPrinting().PrintReport(Report, rdAllData | rdPrefillItems)) {
-            SetFieldUnchecked(NotPreviewedField);
-            RemoveManagedFundReviewLabels();
-            SetDefaultReviewLabelVisibility(false);
-        }
+        // The report reports its own errors; a preview that cannot be shown must not keep
+        // the user on this page for good.
+        ReportPrinting().PrintReport(Report, rdAllData | rdPrefillItems);
+        SetFieldUnchecked(NotPreviewedField);
+        RemoveManagedFundReviewLabels();
+        SetDefaultReviewLabelVisibility(false);
         RefreshChildForm();
     }
 
@@ -68,7 +68,7 @@ public:
     void UserYesNo(QObject*) { SetTarget(QnCGTMFDownloadedUnit::DirectEntryPage); }
 
 private:
-    TTaxButton* Button() const { return Control<TTaxButton>("btnPreviewOrPrint"); }
+    TTaxButton* Button() const { return Control<TTaxButton>("TaxButton1"); }
 };
 
 QARN_REGISTER_SCREEN(QnCGTMFDownloaded, TQnCGTMFDownloaded, QARN_SCREEN_HANDLER(TQnCGTMFDownloaded, FormShow),

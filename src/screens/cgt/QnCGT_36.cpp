@@ -39,10 +39,10 @@ const QString NoAmountMessage = QStringLiteral("Enter amount.");
 const QString NoRolloverMessage = QStringLiteral("You must advise if the gain or loss for this event can be deferred.");
 const QString NoBreakdownMessage = QStringLiteral("You must select either 'Yes' or 'No'.");
 
-// A typed zero is no amount.
+// A typed zero reads as a small amount above 0: the user entered proceeds, or a gain.
 bool Positive(double value)
 {
-    return value >= 0.005;
+    return value > 0;
 }
 
 const TControlDef Head[] = {

@@ -21,6 +21,7 @@
 #include "shell/ScreenClasses.h"
 
 #include <QtWidgets/QGridLayout>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QVBoxLayout>
 
@@ -56,12 +57,19 @@ const TControlDef TaxpayerView[] = {
     AmountRow("IndCostBaseEdt", 1153, "Indexed cost base"),
     AmountRow("RedCostBaseEdt", 1154, "Reduced cost base"),
     {.kind = TCtl::Text, .name = "lblGains", .text = "<bold>Capital gains arising from non-assessable payments:</bold>"},
-    AmountRow("IndCapGainEdt", 1157, "Indexed gain – capital gain this income year"),
-    AmountRow("DisCapGainEdt", 1155, "Discount gain – capital gain this income year"),
-    AmountRow("OthCapGainEdt", 1159, "Other gain – capital gain this income year"),
-    AmountRow("PYIndCapGainEdt", 1158, "Indexed gain – capital gain for prior income year"),
-    AmountRow("PYDisCapGainEdt", 1156, "Discount gain – capital gain for prior income year"),
-    AmountRow("PYOthCapGainEdt", 1160, "Other gain – capital gain for prior income year"),
+};
+
+// The gains the payments produced: a method a column, an income year a row.
+const char* const GainColumns[] = {"Indexed gain", "Discount gain", "Other gain"};
+const struct {
+    const char* caption;
+    TControlDef edits[3];
+} GainRows[] = {
+    {"Capital gain this income year",
+     {AmountRow("IndCapGainEdt", 1157, ""), AmountRow("DisCapGainEdt", 1155, ""), AmountRow("OthCapGainEdt", 1159, "")}},
+    {"Capital gain for prior income year",
+     {AmountRow("PYIndCapGainEdt", 1158, ""), AmountRow("PYDisCapGainEdt", 1156, ""),
+      AmountRow("PYOthCapGainEdt", 1160, "")}},
 };
 
 const TControlDef WorksheetView[] = {
@@ -165,6 +173,7 @@ public:
         fTabs->setObjectName(QStringLiteral("CGTTabControl"));
         auto* taxpayer = new QWidget(fTabs);
         BuildInto(taxpayer, TaxpayerView);
+        AddGainsTable(taxpayer);
         auto* worksheet = new QWidget(fTabs);
         BuildInto(worksheet, WorksheetView);
         const auto columns = Columns(settings.lastTypedColumn, settings.processedTyped);
@@ -204,6 +213,34 @@ public:
     void UserYesNo(QObject*) { SetTarget(Global::PageIndex() + 1); }
 
 protected:
+    // The gains under "Capital gains arising from non-assessable payments:", one edit a
+    // cell, as the taxpayer view's last row.
+    void AddGainsTable(QWidget* taxpayer)
+    {
+        using namespace QnCGT_59Unit;
+        auto* table = new QWidget(taxpayer);
+        table->setObjectName(QStringLiteral("pnlGains"));
+        auto* grid = new QGridLayout(table);
+        grid->setContentsMargins(0, 0, 0, 0);
+        for (int column = 0; column < 3; ++column)
+            grid->addWidget(new QLabel(QLatin1String(GainColumns[column]), table), 0, column + 1);
+        for (int row = 0; row < int(std::size(GainRows)); ++row) {
+            grid->addWidget(new QLabel(QLatin1String(GainRows[row].caption), table), row + 1, 0);
+            for (int column = 0; column < 3; ++column) {
+                TTaxEdit* edit = NewTaxEdit(GainRows[row].edits[column], table);
+                edit->setFixedWidth(100);
+                grid->addWidget(edit, row + 1, column + 1);
+            }
+        }
+        grid->setColumnStretch(4, 1);
+        if (auto* layout = qobject_cast<QGridLayout*>(taxpayer->layout())) {
+            const int row = layout->rowCount();
+            layout->setRowStretch(row - 1, 0);
+            layout->addWidget(table, row, 0, 1, 3);
+            layout->setRowStretch(row + 1, 1);
+        }
+    }
+
     TTaxEdit* Edit(const char* name) const { return Control<TTaxEdit>(name); }
 
     // The type indicator, then the worksheet and its calculation.

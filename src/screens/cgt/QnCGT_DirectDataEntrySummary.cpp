@@ -17,7 +17,7 @@ constexpr int HiddenFundsTotalTop = 200;
 
 class TQCGT_DirectDataEntrySummary : public TCGTItemSummary {
 public:
-    explicit TQCGT_DirectDataEntrySummary(QWidget* owner) : TCGTItemSummary(owner, QString()) {}
+    explicit TQCGT_DirectDataEntrySummary(QWidget* owner) : TCGTItemSummary(owner, QString(), "TextLbl1") {}
 
     void FormShow(QObject*)
     {

@@ -68,7 +68,8 @@ class TQCGT_Summary : public TCGTItemSummary {
 public:
     explicit TQCGT_Summary(QWidget* owner)
         : TCGTItemSummary(owner, QStringLiteral("The amounts shown are the balances after any capital losses have "
-                                                "been applied."))
+                                                "been applied."),
+                          "lblTotals")
     {
     }
 

@@ -265,3 +265,20 @@ QString AgencyWebAddress()
     static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9.-]+(/[A-Za-z0-9._~/-]*)?$"));
     return !value.isEmpty() && plain.match(value).hasMatch() ? value : ModelPrefillUnit::DefaultAgencyAddress;
 }
+
+QString EscapeMarkup(const QString& text)
+{
+    QString escaped;
+    escaped.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == QLatin1Char('<'))
+            escaped += QStringLiteral("&lt;");
+        else if (c == QLatin1Char('>'))
+            escaped += QStringLiteral("&gt;");
+        else if (c == QLatin1Char('&'))
+            escaped += QStringLiteral("&amp;");
+        else
+            escaped += c;
+    }
+    return escaped;
+}

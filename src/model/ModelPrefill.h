@@ -82,6 +82,9 @@ std::optional<TModelPrefillItem> DownloadedRecord(const QString& id, const QStri
 
 // Company names joined for a sentence: "A", "A and B", "A, B and C"; empty for none.
 QString GetBuybackCompanyString(const QStringList& companies);
+// The agency's text made safe to stand in the markup the reports render: "<", ">" and
+// "&" become their entities, so it stays text.
+QString EscapeMarkup(const QString& text);
 
 // The agency's web address inside report texts: a setting, a plain host and path.
 QString AgencyWebAddress();

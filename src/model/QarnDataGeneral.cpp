@@ -1,6 +1,7 @@
 // The taxpayer's identifiers, the income year texts the printed forms use, the lodgment
 // state, and the last tax estimate's results as ready-formatted amount texts.
 #include "core/FieldCatalogue.h"
+#include "model/ModelPrefill.h"
 #include "model/QarnSection.h"
 #include "model/SectionLoad.h"
 
@@ -77,24 +78,6 @@ void LodgementText(TQarnSection& self, TQarnField& value, const TZltTagMap*)
                       : std::strcmp(name, "LodgementDate") == 0 ? 1478
                                                                 : 1490;
     static_cast<TQarnStringField&>(value).SetValue(GetFieldStr(field));
-}
-
-// The agency's answer goes into markup the reports render: its texts must stay text.
-QString EscapeMarkup(const QString& text)
-{
-    QString escaped;
-    escaped.reserve(text.size());
-    for (const QChar c : text) {
-        if (c == QLatin1Char('<'))
-            escaped += QStringLiteral("&lt;");
-        else if (c == QLatin1Char('>'))
-            escaped += QStringLiteral("&gt;");
-        else if (c == QLatin1Char('&'))
-            escaped += QStringLiteral("&amp;");
-        else
-            escaped += c;
-    }
-    return escaped;
 }
 
 QString Escaped(const TQarnSection& self, const char* name)

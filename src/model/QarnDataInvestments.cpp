@@ -300,7 +300,7 @@ void SetHeadings(TQarnSection& self, const QString& buybackCompanies)
         self.StringValue("AlertHeading").SetValue(QStringLiteral("Shares buy-back"));
         self.StringValue("AlertText").SetValue(
             QStringLiteral("Our records show that you have participated in a share buy-back for ") +
-            buybackCompanies +
+            EscapeMarkup(buybackCompanies) +
             QStringLiteral(". For current information about your tax obligations on share buy-backs go to <b>") +
             address + QStringLiteral("/buybacks</b>"));
     } else {

@@ -83,7 +83,7 @@ TEST_F(DownloadedSections, ShareDisposalsListTwentyAndNameTheirBuybacks)
     disposals[0]["BuybackTransactionInd"] = "B";
     disposals[0]["IssuerName"] = "A";
     disposals[3]["BuybackTransactionInd"] = "B";
-    disposals[3]["IssuerName"] = "B";
+    disposals[3]["IssuerName"] = "B <i>&</i> Co";
     disposals[5]["BuybackTransactionInd"] = "B";
     disposals[5]["IssuerName"] = "A";
     disposals[22]["BuybackTransactionInd"] = "B";
@@ -94,7 +94,7 @@ TEST_F(DownloadedSections, ShareDisposalsListTwentyAndNameTheirBuybacks)
     EXPECT_EQ(Text(*section, "HeadingNumInvestors"), "Number of investors");
     EXPECT_EQ(Text(*section, "AlertHeading"), "Shares buy-back");
     EXPECT_TRUE(Text(*section, "AlertText").startsWith("Our records show that you have participated in a share "
-                                                       "buy-back for A and B. For current"));
+                                                       "buy-back for A and B &lt;i&gt;&amp;&lt;/i&gt; Co. For current"));
     EXPECT_TRUE(Text(*section, "IntroText").contains(QStringLiteral("in 2014\u201315 that")));
     EXPECT_FALSE(Text(*section, "IntroText").contains("If you sold shares"));
 

@@ -1,5 +1,6 @@
 #include "calc/CalcEstimate.h"
 #include "calc/CalcTotals.h"
+#include "calc/Calculat.h"
 #include "CalcTotalsFixture.h"
 #include "CalcTotalsTestSupport.h"
 #include "core/FieldCatalogue.h"
@@ -331,6 +332,8 @@ TEST(TaxEstimate, PrimaryProductionAveragingOfThisFormLeavesEarlierYearsAlone)
     EXPECT_EQ(Val(1016), 5000);
     EXPECT_EQ(Val(1021), 3);
     EXPECT_EQ(Val(1060), 77);
+    // This form takes no earlier years, whatever field 1021 holds.
+    EXPECT_EQ(AveragingYears, 0);
 }
 
 TEST(TaxEstimate, EstimatedTotalAndEligibleIncome)

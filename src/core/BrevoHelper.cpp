@@ -86,8 +86,6 @@ public:
 NoServices noServices;
 IBrevoServices* installed = nullptr;
 
-qsizetype lastTextSize = 0;
-
 struct ByteWriter final : pugi::xml_writer {
     QByteArray& Bytes;
     explicit ByteWriter(QByteArray& bytes) : Bytes(bytes) {}
@@ -195,15 +193,25 @@ void TBrevoHelper::LoadAllData()
         SerializeData(*container, brevoData);
 }
 
+void TBrevoHelper::AppendAsciiText(QByteArray& out) const
+{
+    const qsizetype start = out.size();
+    BrevoHelperUnit::ByteWriter writer(out);
+    FBrevoDataXML.save(writer, "  ", pugi::format_indent, pugi::encoding_utf8);
+    const auto wide = std::find_if(out.cbegin() + start, out.cend(), [](char c) { return uchar(c) >= 128; });
+    if (wide == out.cend())
+        return;
+    const qsizetype from = wide - out.cbegin();
+    const QByteArray ascii = BrevoHelperUnit::AsciiContent(out.mid(from));
+    out.truncate(from);
+    out.append(ascii);
+}
+
 QByteArray TBrevoHelper::SaveToAsciiBytes() const
 {
-    QByteArray utf8;
-    // Room for the last text of this size, so the text is not copied as it grows.
-    utf8.reserve(BrevoHelperUnit::lastTextSize + BrevoHelperUnit::lastTextSize / 8 + 4096);
-    BrevoHelperUnit::ByteWriter writer(utf8);
-    FBrevoDataXML.save(writer, "  ", pugi::format_indent, pugi::encoding_utf8);
-    BrevoHelperUnit::lastTextSize = utf8.size();
-    return BrevoHelperUnit::AsciiContent(utf8);
+    QByteArray text;
+    AppendAsciiText(text);
+    return text;
 }
 
 QString TBrevoHelper::SaveToXML() const

@@ -78,6 +78,8 @@ public:
     // The document as the return file's block holds it: ASCII bytes, in which characters
     // beyond ASCII are character references.
     QByteArray SaveToAsciiBytes() const;
+    // The same bytes appended to out.
+    void AppendAsciiText(QByteArray& out) const;
 
     static void SerializeData(const TBrevoObject& object, pugi::xml_node parent);
     void FillTaxFileStatus(pugi::xml_node node);

@@ -156,11 +156,11 @@ public:
         const int32_t length = qToLittleEndian(int32_t(FImage.size() - lengthAt - 4));
         std::memcpy(FImage.data() + lengthAt, &length, sizeof length);
     }
-    void TextBlock(const QByteArray& text)
+    // Overwrites four bytes already written.
+    void SetInt32At(qsizetype at, int32_t value)
     {
-        Int32(int32_t(text.size() + ListTrailer));
-        Bytes(text);
-        Bytes(QByteArray(ListTrailer, '\0'));
+        const int32_t le = qToLittleEndian(value);
+        std::memcpy(FImage.data() + at, &le, sizeof le);
     }
 
 private:
@@ -532,19 +532,25 @@ void TQarnFile::BuildImage(bool includeXMLBlock)
         out.Int32(HistoryList.GetPageIdxAt(i));
 
     if (includeXMLBlock) {
-        QByteArray text;
+        // The block's text is written straight into the image; its length is set after.
+        const qsizetype markerAt = FImage.size();
         bool built = false;
         try {
             TBrevoHelper helper;
-            text = helper.SaveToAsciiBytes();
-            built = text.size() <= std::numeric_limits<int32_t>::max() - ListTrailer;
+            out.Int32(XMLBlockMarker);
+            out.Int32(0);
+            helper.AppendAsciiText(FImage);
+            const qsizetype length = FImage.size() - markerAt - 8;
+            built = length <= std::numeric_limits<int32_t>::max() - ListTrailer;
+            if (built) {
+                out.SetInt32At(markerAt + 4, int32_t(length + ListTrailer));
+                out.Bytes(QByteArray(ListTrailer, '\0'));
+            }
         } catch (...) {
             built = false;
         }
-        if (built) {
-            out.Int32(XMLBlockMarker);
-            out.TextBlock(text);
-        } else {
+        if (!built) {
+            FImage.truncate(markerAt);
             WriteLog(TLogMessageType::ERROR, TLogFunctionalArea::GENERAL,
                      QStringLiteral("Unable to save xml rollover data."));
         }

@@ -26,10 +26,10 @@ TMembers Distribution(const QString& institution, const QString& account, const 
            more;
 }
 
-std::unique_ptr<X52000> Funds(const QList<TMembers>& distributions)
+std::unique_ptr<X52000> Funds(const QList<TMembers>& distributions, const QDate& date = QDate(2015, 5, 13))
 {
     return SegmentResponse(QStringLiteral("ManagedFundDistribution"),
-                           QStringLiteral("ManagedFundDistributionLastUpdatedDate"), distributions);
+                           QStringLiteral("ManagedFundDistributionLastUpdatedDate"), distributions, date);
 }
 
 void PlaceFunds(X52000& response) { PlaceResponse(response, "TManagedFundsPrefill", "MFD"); }
@@ -139,4 +139,28 @@ TEST_F(ManagedFundsPrefill, RemovalKeepsTheUsersEventChoiceWhenNothingWasPrefill
     MakeApplier(section, nullptr, "TManagedFundsPrefill", "MFD").RemovePrefilledData();
     EXPECT_EQ(ListOf(2611), QStringList());
     EXPECT_EQ(FundTitles(), QStringList({"My fund"}));
+}
+
+TEST_F(ManagedFundsPrefill, StatusCountsAStoredDownloadWithoutDistributionsAsNone)
+{
+    const auto applier = [](X52000* current, const X52000* previous) {
+        std::unique_ptr<TPrefillSection> section;
+        return MakeApplier(section, current, "TManagedFundsPrefill", "MFD").PrefillStatus(previous);
+    };
+    const auto two = Funds({Distribution("Alpha", "A1"), Distribution("Beta", "B2")});
+    const auto one = Funds({Distribution("Alpha", "A1")});
+    const auto later = Funds({Distribution("Alpha", "A1")}, QDate(2015, 9, 1));
+    const auto empty = Funds({});
+
+    EXPECT_EQ(applier(one.get(), nullptr), psDataDownloaded);
+    EXPECT_EQ(applier(empty.get(), nullptr), psNoData);
+    PlaceFunds(*two);
+    EXPECT_EQ(applier(two.get(), two.get()), psNoUpdatedDataAvailable);
+    EXPECT_EQ(applier(one.get(), two.get()), psUpdatedDataDownloaded);
+    EXPECT_EQ(applier(later.get(), two.get()), psUpdatedDataDownloaded);
+    // A download that held the date but no distribution was stored as well: one now differs.
+    PlaceFunds(*empty);
+    EXPECT_EQ(applier(one.get(), empty.get()), psUpdatedDataDownloaded);
+    ClearField(2400);
+    EXPECT_EQ(applier(one.get(), empty.get()), psDataDownloaded);
 }

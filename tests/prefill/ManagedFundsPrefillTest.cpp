@@ -1,3 +1,4 @@
+#include "PrefillResponses.h"
 #include "PrefillTestResponses.h"
 
 #include "prefill/ManagedFundsPrefill.h"
@@ -163,4 +164,29 @@ TEST_F(ManagedFundsPrefill, StatusCountsAStoredDownloadWithoutDistributionsAsNon
     EXPECT_EQ(applier(one.get(), empty.get()), psUpdatedDataDownloaded);
     ClearField(2400);
     EXPECT_EQ(applier(one.get(), empty.get()), psDataDownloaded);
+}
+
+TEST_F(ManagedFundsPrefill, AnEmptyArrayRemovesTheEarlierDownloadAndMarksTheApply)
+{
+    AddUserFund("My fund");
+    const auto earlier = Funds({Distribution("Alpha", "A1", "250")});
+    PlaceFunds(*earlier);
+    ASSERT_EQ(ListOf(3031).size(), 13);
+    SetFieldUnchecked(2360);
+    const auto empty = PrefillResponseOf(QStringLiteral(
+        "<ManagedFundDistribution/><ManagedFundDistributionLastUpdatedDate><Value>2015-09-01T00:00:00.000Z</Value>"
+        "</ManagedFundDistributionLastUpdatedDate>"));
+    PlaceFunds(*empty);
+    EXPECT_EQ(FundTitles(), QStringList({"My fund"}));
+    ASSERT_NE(GetFieldLst(3031), nullptr);
+    EXPECT_TRUE(ListOf(3031).isEmpty());
+    EXPECT_TRUE(FieldChecked(2360));
+
+    // No array at all: the removal alone, and nothing marked as applied.
+    PlaceFunds(*earlier);
+    SetFieldUnchecked(2360);
+    PlaceFunds(*Funds({}));
+    EXPECT_EQ(FundTitles(), QStringList({"My fund"}));
+    EXPECT_EQ(GetFieldLst(3031), nullptr);
+    EXPECT_FALSE(FieldChecked(2360));
 }

@@ -255,7 +255,7 @@ TManagedFundsItem* TManagedFundsWorksheet::Items(int index) const
 namespace ManagedFundsPrefillUnit {
 
 const TPrefillApplierTable Table = {"ManagedFundDistribution", "ManagedFundDistributionLastUpdatedDate", SegmentField,
-                                    {}, {}};
+                                    {}, {}, true};
 
 bool Present(const TSoapObject& entry, const char* member)
 {

@@ -338,7 +338,7 @@ TPrefillStatus TPrefillApplier::PrefillStatus(const X52000* previous)
                                       : psNoUpdatedDataAvailable;
     const TSegmentElement stored = ReadMessageSegmentElement(FTable.SegmentField, segment);
     const QList<const TSoapObject*> storedEntries = SegmentEntries(stored.Value);
-    if (storedEntries.isEmpty())
+    if (!stored.Holder || (storedEntries.isEmpty() && !FTable.StoredEmptyCounts))
         return psDataDownloaded;
     const int index = current->Type().IndexOf(segment);
     if (current->Type().ElementAt(index).Kind == TSoapKind::List && storedEntries.size() != Entries(current).size())

@@ -94,6 +94,8 @@ struct TPrefillApplierTable {
     int SegmentField = 0;         // where the segment is stored
     QStringList Mandatory;        // members an entry needs to be placed
     QList<TPrefillItemKind> Kinds;
+    // A stored segment without entries counts as none in the status, not as no download.
+    bool StoredEmptyCounts = false;
 };
 
 // Deletes the rows of the grid whose source is "0" and, in a shared grid, whose tag is

@@ -229,4 +229,18 @@ TEST_F(DownloadedSections, PriorYearRecordsLossesHealthRebatesAndInstalments)
     EXPECT_EQ(Text(*payg, "TotalNetDebit"), "");
 }
 
+TEST_F(DownloadedSections, DateDownloadedReadsTheRunsDayMonthYear)
+{
+    Store("MFD", "ManagedFundDistribution", {{{"BankDetail", ""}}});
+    for (const char* text : {"3/7/2014", "13/07/2014", "3/07/2014 9:15:00"}) {
+        FDates["MFD"] = text;
+        const auto funds = Loaded("TManagedFundsCollection");
+        const TQarnDateTimeField& date = funds->DateTimeValue("DateDownloaded");
+        ASSERT_FALSE(date.IsNull()) << text;
+        EXPECT_EQ(DateTimeToQDateTime(date.Value()).date().month(), 7) << text;
+    }
+    FDates["MFD"] = "not a date";
+    EXPECT_TRUE(Loaded("TManagedFundsCollection")->DateTimeValue("DateDownloaded").IsNull());
+}
+
 } // namespace DownloadedInvestmentSectionsTestUnit

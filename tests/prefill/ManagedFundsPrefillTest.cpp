@@ -1,3 +1,4 @@
+#include "PrefillResponses.h"
 #include "PrefillTestResponses.h"
 
 #include "prefill/ManagedFundsPrefill.h"
@@ -26,10 +27,10 @@ TMembers Distribution(const QString& institution, const QString& account, const 
            more;
 }
 
-std::unique_ptr<X52000> Funds(const QList<TMembers>& distributions)
+std::unique_ptr<X52000> Funds(const QList<TMembers>& distributions, const QDate& date = QDate(2015, 5, 13))
 {
     return SegmentResponse(QStringLiteral("ManagedFundDistribution"),
-                           QStringLiteral("ManagedFundDistributionLastUpdatedDate"), distributions);
+                           QStringLiteral("ManagedFundDistributionLastUpdatedDate"), distributions, date);
 }
 
 void PlaceFunds(X52000& response) { PlaceResponse(response, "TManagedFundsPrefill", "MFD"); }
@@ -139,4 +140,53 @@ TEST_F(ManagedFundsPrefill, RemovalKeepsTheUsersEventChoiceWhenNothingWasPrefill
     MakeApplier(section, nullptr, "TManagedFundsPrefill", "MFD").RemovePrefilledData();
     EXPECT_EQ(ListOf(2611), QStringList());
     EXPECT_EQ(FundTitles(), QStringList({"My fund"}));
+}
+
+TEST_F(ManagedFundsPrefill, StatusCountsAStoredDownloadWithoutDistributionsAsNone)
+{
+    const auto applier = [](X52000* current, const X52000* previous) {
+        std::unique_ptr<TPrefillSection> section;
+        return MakeApplier(section, current, "TManagedFundsPrefill", "MFD").PrefillStatus(previous);
+    };
+    const auto two = Funds({Distribution("Alpha", "A1"), Distribution("Beta", "B2")});
+    const auto one = Funds({Distribution("Alpha", "A1")});
+    const auto later = Funds({Distribution("Alpha", "A1")}, QDate(2015, 9, 1));
+    const auto empty = Funds({});
+
+    EXPECT_EQ(applier(one.get(), nullptr), psDataDownloaded);
+    EXPECT_EQ(applier(empty.get(), nullptr), psNoData);
+    PlaceFunds(*two);
+    EXPECT_EQ(applier(two.get(), two.get()), psNoUpdatedDataAvailable);
+    EXPECT_EQ(applier(one.get(), two.get()), psUpdatedDataDownloaded);
+    EXPECT_EQ(applier(later.get(), two.get()), psUpdatedDataDownloaded);
+    // A download that held the date but no distribution was stored as well: one now differs.
+    PlaceFunds(*empty);
+    EXPECT_EQ(applier(one.get(), empty.get()), psUpdatedDataDownloaded);
+    ClearField(2400);
+    EXPECT_EQ(applier(one.get(), empty.get()), psDataDownloaded);
+}
+
+TEST_F(ManagedFundsPrefill, AnEmptyArrayRemovesTheEarlierDownloadAndMarksTheApply)
+{
+    AddUserFund("My fund");
+    const auto earlier = Funds({Distribution("Alpha", "A1", "250")});
+    PlaceFunds(*earlier);
+    ASSERT_EQ(ListOf(3031).size(), 13);
+    SetFieldUnchecked(2360);
+    const auto empty = PrefillResponseOf(QStringLiteral(
+        "<ManagedFundDistribution/><ManagedFundDistributionLastUpdatedDate><Value>2015-09-01T00:00:00.000Z</Value>"
+        "</ManagedFundDistributionLastUpdatedDate>"));
+    PlaceFunds(*empty);
+    EXPECT_EQ(FundTitles(), QStringList({"My fund"}));
+    ASSERT_NE(GetFieldLst(3031), nullptr);
+    EXPECT_TRUE(ListOf(3031).isEmpty());
+    EXPECT_TRUE(FieldChecked(2360));
+
+    // No array at all: the removal alone, and nothing marked as applied.
+    PlaceFunds(*earlier);
+    SetFieldUnchecked(2360);
+    PlaceFunds(*Funds({}));
+    EXPECT_EQ(FundTitles(), QStringList({"My fund"}));
+    EXPECT_EQ(GetFieldLst(3031), nullptr);
+    EXPECT_FALSE(FieldChecked(2360));
 }

@@ -8,6 +8,7 @@
 #include "core/ErrorList.h"
 #include "core/FieldStore.h"
 #include "core/Globals.h"
+#include "core/LogManager.h"
 #include "core/ReviewLabels.h"
 #include "core/ValidationHooks.h"
 #include "core/WorksheetStore.h"
@@ -314,11 +315,17 @@ TEST_F(LaterDeductionScreensTest, NoWithNetExemptIncomeAsksItsOwnQuestion)
 {
     StoreTableRows(1313, {{"a", "", "100", "200"}, {"b", "", "500", ""}, {"c", "", "0", "0"}});
     StoreTableRows(516, {{"2012-13", "100", "200"}});
+    const auto logged = [](const char* answer) {
+        return int(ReadLog().count(QStringLiteral("|INFO|GENERAL|User asked to delete existing data, ") + answer));
+    };
+    const int declined = logged("declined");
+    const int confirmed = logged("confirmed");
     Visit(5101);
     auto& dialogs = qarn::test::Dialogs();
     dialogs.Answer(mrNo);
     driver->Press(QStringLiteral("btnNo"));
     EXPECT_EQ(driver->Page(), 5201);
+    EXPECT_EQ(logged("declined"), declined + 1);
     ASSERT_EQ(dialogs.Shown().size(), 1);
     EXPECT_EQ(dialogs.Shown().first().caption, "Warning");
     EXPECT_EQ(dialogs.Shown().first().text, "Data exists for this item\r\n\r\nAre you sure you want to delete it?"
@@ -330,6 +337,7 @@ TEST_F(LaterDeductionScreensTest, NoWithNetExemptIncomeAsksItsOwnQuestion)
     dialogs.Answer(mrYes);
     driver->Press(QStringLiteral("btnNo"));
     EXPECT_EQ(driver->Page(), 5201);
+    EXPECT_EQ(logged("confirmed"), confirmed + 1);
     EXPECT_EQ(NetExemptIncomePP(), 0);
     for (int field : {516, 1393})
         EXPECT_TRUE(IsNULL(field)) << field;

@@ -374,13 +374,24 @@ TEST_F(OtherWorkExpensesTest, LeavingWithTickedRowsAsksAndNoKeepsThePage)
     EXPECT_TRUE(grid->hasFocus() || grid->isAncestorOf(QApplication::focusWidget()));
 }
 
-TEST_F(OtherWorkExpensesTest, WorksheetsMakeTheDeclineReadOnlyAndTheButtonOpensThem)
+TEST_F(OtherWorkExpensesTest, AnEmptyWorksheetLeavesTheDeclineTyped)
 {
     CreateWorksheet(10, 1);
     FreeWorksheet(10, 1);
-    SetFieldVal(951, 75);
+    SetFieldVal(951, 40);
+    Visit(4002);
+    EXPECT_FALSE(Named<TTaxEdit>("txdtDecline")->isReadOnly());
+    EXPECT_EQ(GetFieldVal(951), 40);
+}
+
+TEST_F(OtherWorkExpensesTest, WorksheetsMakeTheDeclineReadOnlyAndTheButtonOpensThem)
+{
+    CreateWorksheet(10, 1);
+    SetFieldVal(725, 75);
+    FreeWorksheet(10, 1);
     Visit(4002);
     EXPECT_TRUE(Named<TTaxEdit>("txdtDecline")->isReadOnly());
+    EXPECT_EQ(GetFieldVal(951), 75);
     Named<QPushButton>("btnDecline")->click();
     driver->WaitForNewScreen();
     EXPECT_EQ(driver->Page(), 4003);

@@ -13,7 +13,6 @@
 #include "core/FieldStore.h"
 #include "core/Globals.h"
 #include "core/ReviewLabels.h"
-#include "core/WorksheetStore.h"
 #include "screens/common/AgencyAddress.h"
 #include "screens/deductions/WorkExpenseClaims.h"
 #include "shell/InterviewForm.h"
@@ -60,12 +59,6 @@ const char* const DepreciationReview =
     "<X8>Depreciation worksheet(s) exist for this item. Select 'Decline in value' and review all depreciation "
     "worksheets before proceeding.";
 
-// A worksheet of the item holds records.
-bool DepreciationWorksheetsExist()
-{
-    return WorkSheetRecCount(DepreciationKind) > 0;
-}
-
 } // namespace Qn25_04Unit
 
 class TQ25_04 : public TPrefilledDeductionTable {
@@ -94,7 +87,8 @@ public:
         using namespace Qn25_04Unit;
         ShowF9NoteWhenVisionImpaired();
         ProcessWorksheet(DepreciationKind);
-        Control<TTaxEdit>("txdtDecline")->setReadOnly(DepreciationWorksheetsExist());
+        // Only worksheets holding amounts write the decline in value; an empty one leaves it typed.
+        Control<TTaxEdit>("txdtDecline")->setReadOnly(WorkDepreciationEntered);
     }
 
     void FormShow(QObject*)

@@ -4,6 +4,7 @@
 #include "screens/common/QuestionScreen.h"
 
 #include "core/FieldCatalogue.h"
+#include "core/LogManager.h"
 #include "core/ReviewLabels.h"
 #include "calc/CalcNeighbourHooks.h"
 #include "shell/NavigationAction.h"
@@ -58,7 +59,10 @@ public:
             return;
         }
         if (NetExemptIncomeEntered()) {
-            if (qarnMessageDlg(QLatin1String(DeleteQuestion), mtWarning, mbYesNo, 0, QStringLiteral("Warning")) == mrYes)
+            const bool confirmed =
+                qarnMessageDlg(QLatin1String(DeleteQuestion), mtWarning, mbYesNo, 0, QStringLiteral("Warning")) == mrYes;
+            WriteDataExists(confirmed);
+            if (confirmed)
                 ClearLosses(ResultFields);
         } else if (ClearSectionFields(TableFields, true)) {
             ClearLosses({});

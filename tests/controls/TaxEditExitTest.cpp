@@ -97,6 +97,34 @@ TEST_F(TaxEditExit, DateDigitsAreReadAsADate)
     }
 }
 
+TEST_F(TaxEditExit, ATwoDigitYearFallsInTheHundredYearsFrom98YearsAgo)
+{
+    edit->SetKVODataType(atDate8);
+    edit->SetNumericType(ntDate);
+    const int first = QDate::currentDate().year() - 98;
+    const struct {
+        int year;
+        int read;
+    } rows[] = {{first, first}, {first - 1, first + 99}, {first + 99, first + 99}};
+    for (const auto& row : rows) {
+        const QString yy = QString::number(row.year % 100).rightJustified(2, QLatin1Char('0'));
+        SCOPED_TRACE(yy.toStdString());
+        qarn::test::ShownForm::FocusOn(edit);
+        edit->clear();
+        TypeAndLeave("0107" + yy);
+        EXPECT_TRUE(other->hasFocus());
+        EXPECT_EQ(edit->text(), "01/07/" + QString::number(row.read));
+    }
+
+    // Seven digits are neither form.
+    qarn::test::ShownForm::FocusOn(edit);
+    edit->clear();
+    Dialogs().Answer(mrOk);
+    TypeAndLeave("0107015");
+    EXPECT_EQ(ShownBox(), "The date must be in dd/mm/yyyy format.");
+    EXPECT_EQ(edit->text(), "0107015");
+}
+
 TEST_F(TaxEditExit, AnEmptyMandatoryDateCannotBeLeft)
 {
     edit->SetNumericType(ntDate);

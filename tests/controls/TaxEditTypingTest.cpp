@@ -91,6 +91,40 @@ TEST_F(TaxEditTyping, AFullAmountRefusesTheNextKeyWithAMessage)
     EXPECT_EQ(qarn::test::Dialogs().Shown()[0].text, "This amount can have at most 8 digits in whole dollars.");
 }
 
+TEST_F(TaxEditTyping, OtherNumbersGuardTheirSignPointAndWholeDigitsAsTyped)
+{
+    // Outside the money edits a key that would spoil the number is refused at once and
+    // nothing is said: the whole part stops at the length less the decimals and two.
+    const struct {
+        TNumericType type;
+        TKVODataType kind;
+        int maxLength;
+        QString typed;
+        QString kept;
+    } rows[] = {
+        {ntDecimals4, atNone, 8, "12345", "123"},
+        {ntDecimals4, atNone, 8, "123.45678", "123.4567"},
+        {ntDecimals4, atNone, 8, "1.2.3", "1.23"},
+        {ntPercentage, atDollarCents, 6, "1234", "123"},
+        {ntPercentage, atDollarCents, 6, "12.5%", "12.5"},  // the kind leaves no "%"
+        {ntPercentage, atNone, 32767, "12-.5.%", "-12.5%"},
+        {ntCPI, atNone, 32767, "-1.2.3", "1.23"},          // no sign in its characters
+        {ntNumeric, atNone, 32767, "1.5", "15"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.typed.toStdString());
+        TTaxEdit typed(&form.window);
+        typed.SetKVODataType(row.kind);
+        typed.SetNumericType(row.type);
+        typed.setMaxLength(row.maxLength);
+        typed.show();
+        qarn::test::ShownForm::FocusOn(&typed);
+        QTest::keyClicks(&typed, row.typed);
+        EXPECT_EQ(typed.text(), row.kept);
+        EXPECT_TRUE(qarn::test::Dialogs().Shown().isEmpty());
+    }
+}
+
 TEST_F(TaxEditTyping, CapitaliseWordsRaisesTheFirstLetterOfEachWord)
 {
     edit->SetCapitaliseWords(true);

@@ -140,6 +140,26 @@ TEST_F(CGTChoiceTest, TheManualTableIsCheckedRowByRowOnNext)
          {{1, "Boat", false}, {2, "ON", true}, {9, "100", false}, {11, "Yes", true}},
          "You must state whether you wish to defer this gain to a later year.",
          12},
+        {"type missing",
+         {{1, "Boat", false}, {9, "100", false}},
+         "You must select the asset type for each CGT asset/event.",
+         2},
+        {"situation answer missing",
+         {{1, "Land", false}, {2, "RN", true}, {9, "100", false}},
+         "You must select whether the real estate is situated in Australia.",
+         4},
+        {"loss beside a gain",
+         {{1, "Boat", false}, {2, "ON", true}, {9, "100", false}, {10, "50", false}},
+         "Check loss entered. A loss cannot be present if a discount, indexed or other gain has been entered.",
+         10},
+        {"neither gain nor loss",
+         {{1, "Boat", false}, {2, "ON", true}},
+         "You must enter a gain or a loss for each asset.",
+         5},
+        {"deferral question unanswered",
+         {{1, "Boat", false}, {2, "ON", true}, {9, "100", false}},
+         "You must advise if the gain from this event can be deferred.",
+         11},
         {"a loss of 0 is a loss", {{1, "Boat", false}, {2, "ON", true}, {10, "0", false}}, nullptr, 0},
     };
     auto& dialogs = qarn::test::Dialogs();
@@ -243,6 +263,46 @@ TEST_F(CGTChoiceTest, CellRulesWhileEditingTheManualTable)
     EXPECT_EQ(grid->Col(), 3);
     EXPECT_EQ(grid->Row(), 3);
     qarn::test::SaveScreenshot(&window, "page_2101_type");
+}
+
+TEST_F(CGTChoiceTest, AmountRulesWhileEditingTheManualTable)
+{
+    auto& dialogs = qarn::test::Dialogs();
+    Go(ManualPage);
+    QarnGrid* grid = Grid();
+
+    // Indexed above discount: refused on leaving the discount cell, back to the indexed one.
+    Type(1, 1, QStringLiteral("Boat"));
+    Pick(2, 1, QStringLiteral("ON"));
+    Type(5, 1, QStringLiteral("600"));
+    dialogs.Answer(mrOk);
+    Type(6, 1, QStringLiteral("500"), true);
+    EXPECT_EQ(Texts(), QStringList{"The indexed amount must be less than or equal to the discount amount."});
+    EXPECT_EQ(grid->Col(), 5);
+    EXPECT_EQ(grid->Row(), 1);
+
+    // An indexed gain alone is no conflict: the discount cell is empty.
+    dialogs.Reset();
+    Type(1, 2, QStringLiteral("Land"));
+    Pick(2, 2, QStringLiteral("ON"));
+    Type(5, 2, QStringLiteral("600"));
+    Grid()->FocusCell(6, 2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_TRUE(dialogs.Shown().isEmpty()) << Texts().join(QStringLiteral(" ")).toStdString();
+
+    // A deferral answer on a row with only a loss: both answers are emptied.
+    dialogs.Reset();
+    Type(1, 3, QStringLiteral("Car"));
+    Pick(2, 3, QStringLiteral("ON"));
+    Type(10, 3, QStringLiteral("50"));
+    dialogs.Answer(mrOk);
+    Pick(11, 3, QStringLiteral("Yes"), true);
+    EXPECT_EQ(Texts(), QStringList{"You cannot enter a value into this column as a capital gain does not exist for "
+                                   "an Indexed gain, Discount gain or Other gain."});
+    EXPECT_TRUE(grid->GetCell(11, 3).isEmpty());
+    EXPECT_TRUE(grid->GetCell(12, 3).isEmpty());
+    EXPECT_EQ(grid->Col(), 11);
 }
 
 TEST_F(CGTChoiceTest, AClickGroupsTheRowByItsType)

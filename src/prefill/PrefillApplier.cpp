@@ -388,6 +388,8 @@ TPrefillStatus TInformationOnlySection::RecordedPrefillStatus(const QString& app
     const TQarnXMLNode prefill = config->FindNode(QStringLiteral("Prefill"));
     if (!prefill)
         return psNoData;
+    // Every item of the class is walked: when several carry a status, the last counts.
+    TPrefillStatus recorded = psNoData;
     for (const TQarnXMLNode& item : prefill.ChildNodes()) {
         if (!item.IsElement() || item.Attribute(QStringLiteral("class")).trimmed() != applierClass)
             continue;
@@ -395,9 +397,9 @@ TPrefillStatus TInformationOnlySection::RecordedPrefillStatus(const QString& app
         if (status.isEmpty())
             continue;
         const int value = StrToIntDef(status, 0);
-        return value >= psNoData && value <= psDataDisabled ? TPrefillStatus(value) : psNoData;
+        recorded = value >= psNoData && value <= psDataDisabled ? TPrefillStatus(value) : psNoData;
     }
-    return psNoData;
+    return recorded;
 }
 
 QString PrefillRecordTitle(const QString& payer)

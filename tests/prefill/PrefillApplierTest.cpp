@@ -344,3 +344,22 @@ TEST(PrefillApplier, PlacedWorksheetRecordsGoWithTheirLabels)
     EXPECT_TRUE(DisplayDataReviewLabel(PrefilledBeforeLabel("TAnnuityScreen")));
     EXPECT_EQ(GetFieldVal(2450), 0);
 }
+
+TEST(PrefillApplier, TaxablePaymentsSummaryRepeatsTheLastRecordedStatus)
+{
+    using namespace PrefillApplierTestUnit;
+    {
+        // Three items of the taxable-payments class: the last non-empty status counts.
+        const std::unique_ptr<TQarnXMLResource> config = getXMLScreenConfig();
+        pugi::xml_node prefill = config->FindNode(QStringLiteral("Prefill")).Raw();
+        pugi::xml_node item = prefill.find_child_by_attribute("class", "TTPARPrefill");
+        ASSERT_TRUE(item);
+        item.attribute("prefillStatus").set_value("1");
+        prefill.append_copy(item).attribute("prefillStatus").set_value("3");
+        prefill.append_copy(item).attribute("prefillStatus").set_value("");
+        saveXMLScreenConfig(*config);
+    }
+    std::unique_ptr<TPrefillSection> summaries = CreatePrefillSection(QStringLiteral("TTPARSummaries"));
+    EXPECT_EQ(dynamic_cast<IInformationOnly&>(*summaries).GetPrefillStatus(), psUpdatedDataDownloaded);
+    SetFieldLst(2330, new QStringList());
+}

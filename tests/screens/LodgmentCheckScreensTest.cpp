@@ -12,6 +12,7 @@
 #include "core/ReviewLabels.h"
 #include "core/ValidationHooks.h"
 #include "screens/common/QuestionScreen.h"
+#include "screens/online/ErrorListScreen.h"
 #include "screens/online/EstimateTexts.h"
 #include "shell/ScreenClasses.h"
 #include "validation/VError01.h"
@@ -248,9 +249,36 @@ TEST_F(LodgmentCheckScreensTest, VisionImpairedModeShowsTheLongInstructions)
     VisionImpairedActive = true;
     Install(1, 0);
     Visit(ErrorsPage);
-    const QString text = Named<TTextLbl>("lblIntro")->text().join(QLatin1Char('\n'));
+    const QString text = Named<TTextLbl>("TextLbl1")->text().join(QLatin1Char('\n'));
     EXPECT_TRUE(text.startsWith(QStringLiteral("<T1>Qarn has found the following errors:<.>"))) << text.toStdString();
     EXPECT_TRUE(text.endsWith(QStringLiteral("You cannot lodge electronically until you have fixed all errors.")));
+}
+
+TEST_F(LodgmentCheckScreensTest, RowsWrapAtTheWidthOfTheWholeListBox)
+{
+    Install(1, 0);
+    Visit(ErrorsPage);
+    auto* screen = dynamic_cast<TErrorListScreen*>(driver->Screen());
+    ASSERT_NE(screen, nullptr);
+    const int width = List()->width();
+    const int inner = List()->viewport()->width();
+    ASSERT_GT(width, inner);
+    // A line that wraps k times in the whole width but more often in the inner one.
+    const QFontMetrics metrics(List()->font());
+    QString line;
+    for (int k = 1; k <= 60 && line.isEmpty(); ++k) {
+        QString probe;
+        while (metrics.horizontalAdvance(probe) <= k * (inner - 107))
+            probe += QLatin1Char('x');
+        if (metrics.horizontalAdvance(probe) < k * (width - 107))
+            line = probe;
+    }
+    ASSERT_FALSE(line.isEmpty());
+    ClearErrorList();
+    AddEntry(line, FixPageA, 500);
+    screen->FillList();
+    EXPECT_EQ(List()->item(0)->sizeHint().height(), ErrorRowHeight(metrics.horizontalAdvance(line), width));
+    EXPECT_NE(List()->item(0)->sizeHint().height(), ErrorRowHeight(metrics.horizontalAdvance(line), inner));
 }
 
 TEST_F(LodgmentCheckScreensTest, ReviewRowsJumpAfterTheirOwnAuditPass)

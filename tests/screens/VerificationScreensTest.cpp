@@ -7,6 +7,7 @@
 
 #include "Morvik/QarnComboBox.h"
 #include "Morvik/TaxButton.h"
+#include "Morvik/Textlbl.h"
 #include "core/DependentFieldCascades.h"
 #include "core/FieldStore.h"
 #include "core/InterviewPosition.h"
@@ -19,6 +20,8 @@
 
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace VerificationScreensTestUnit {
 
@@ -477,6 +480,7 @@ TEST_F(VerificationScreensTest, StepTwoEditsFollowTheServicesDataTypes)
     // No step-1 match in this run: all twelve editable.
     Go(328);
     EXPECT_EQ(edits, editable());
+    EXPECT_EQ(1, Named<TTextLbl>("TextLbl1")->CurrentSection());
 
     DNADataTypes = std::make_unique<TDNADataTypes>();
     DNADataTypes->HasPriorBankDetails = true;
@@ -484,6 +488,25 @@ TEST_F(VerificationScreensTest, StepTwoEditsFollowTheServicesDataTypes)
     Go(8223);
     qarn::test::SaveScreenshot(&window, "page_8223");
     EXPECT_EQ(QStringList({"edCurrentGross", "edPriorBsb", "edPriorAccNo", "edPriorAccName"}), editable());
+    EXPECT_EQ(2, Named<TTextLbl>("TextLbl1")->CurrentSection());
+}
+
+TEST_F(VerificationScreensTest, AStepOneCallThatThrowsPutsTheFieldsBack)
+{
+    VerificationCalls().MatchRecord = [this](int, const TRegistrationInput&) -> TSecretOutcome {
+        ++Calls;
+        AppliedName = GetFieldStr(1472);
+        throw std::runtime_error("connection reset");
+    };
+    for (const int field : {1472, 1476, 1477, 1483, 1487, 1488})
+        SetFieldStr(field, "");
+    Go(327);
+    SetFieldStr(1472, "Before");
+    driver->Press("btnNext");
+    EXPECT_EQ(1, Calls);
+    EXPECT_EQ(327, driver->Page());
+    EXPECT_NE("Before", AppliedName);
+    EXPECT_EQ("Before", GetFieldStr(1472));
 }
 
 TEST_F(VerificationScreensTest, ContactEditsCheckedWhenLeft)

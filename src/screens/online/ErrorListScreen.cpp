@@ -48,11 +48,13 @@ void TErrorListScreen::FillList()
     const QFontMetrics metrics(fList->font());
     const QIcon icon = style()->standardIcon(fRowStyle == QLatin1String("ErrorListItem") ? QStyle::SP_MessageBoxCritical
                                                                                          : QStyle::SP_MessageBoxWarning);
-    const int listWidth = fList->viewport()->width();
+    // The wrap count goes by the whole list box; the row itself fills the visible part.
+    const int listWidth = fList->width();
+    const int rowWidth = fList->viewport()->width();
     for (const QString& line : ErrorList()) {
         auto* item = new QListWidgetItem(icon, line, fList);
         item->setData(Qt::UserRole, fRowStyle);
-        item->setSizeHint(QSize(listWidth, EstimateTexts::ErrorRowHeight(metrics.horizontalAdvance(line), listWidth)));
+        item->setSizeHint(QSize(rowWidth, EstimateTexts::ErrorRowHeight(metrics.horizontalAdvance(line), listWidth)));
     }
     fList->setUpdatesEnabled(true);
     if (fList->count() > 0)

@@ -34,7 +34,7 @@ const TControlDef Intro[] = {
 
 const TControlDef Closing[] = {
     {.kind = TCtl::Text,
-     .name = "lblNextStep",
+     .name = "TextLbl1",
      .text = "<s1>Select <bold>Next</bold> to continue, or <bold>Back</bold> to start verifying again.\n"
              "<s2>Select <bold>Next</bold> to continue, or <bold>Back</bold> to restart the verification process."},
 };
@@ -121,7 +121,7 @@ public:
         StartShow();
         for (const int field : {1485, 1471, 1472, 1473})
             AnswerScreenTag(field, GetFieldStr(field));
-        Control<TTextLbl>("lblNextStep")->SetCurrentSection(FormPage() == 328 ? 1 : 2);
+        Control<TTextLbl>("TextLbl1")->SetCurrentSection(FormPage() == 328 ? 1 : 2);
         // Step 2 reached again through the attention page: Back skips it.
         const int below = HistoryList.GetPageIdxAtFromTop(1);
         if (below == 329 || below == 8224)

@@ -3,6 +3,7 @@
 #include "screens/online/VerificationForms.h"
 
 #include "Morvik/QarnComboBox.h"
+#include "core/DependentFieldCascades.h"
 #include "core/FieldStore.h"
 #include "core/Globals.h"
 #include "core/LogManager.h"
@@ -82,6 +83,8 @@ public:
             });
         } catch (const std::exception& e) {
             WriteLog(TLogMessageType::ERROR, TLogFunctionalArea::VERIFICATION, QString::fromLocal8Bit(e.what()));
+            // The attempt failed before any outcome: the fields go back as they were.
+            RestoreSavedVerificationData();
             ScreenValid = false;
         }
     }

@@ -20,7 +20,7 @@ namespace ValidScrUnit {
 constexpr int UsesTestFileNumber = 870;
 
 const TControlDef Texts[] = {
-    {.kind = TCtl::Text, .name = "lblIntro", .text = "<@QarnCapitalized> has found the following errors listed below."},
+    {.kind = TCtl::Text, .name = "TextLbl1", .text = "<@QarnCapitalized> has found the following errors listed below."},
     {.kind = TCtl::Text,
      .name = "TextLbl2",
      .text = "If you want to know more about an error or how to correct it, highlight it and select <T1>More<.>."},
@@ -83,7 +83,7 @@ public:
     {
         FillList();
         if (VisionImpairedActive)
-            if (auto* label = Control<TTextLbl>("lblIntro"))
+            if (auto* label = Control<TTextLbl>("TextLbl1"))
                 label->FMSetText(QString::fromLatin1(ValidScrUnit::VisionImpairedText).split(QStringLiteral("\r\n")));
         if (Host())
             Host()->SetButtonStates(true, true);

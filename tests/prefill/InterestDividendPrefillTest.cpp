@@ -246,6 +246,12 @@ TEST_F(InterestDividendPrefill, DividendRowsAndTheirComparison)
     EXPECT_EQ(GetFieldVal(2290), 2);
     EXPECT_EQ(spy.Dividends, 1);
     EXPECT_TRUE(DisplayReviewLabel("TQ17_02"));
+    // The defaulted holder count now belongs to the response and is written with it.
+    const TSoapObject& acme = ResponsePayload(response.get())->ItemAt(QStringLiteral("ShareDividend"), 0);
+    EXPECT_TRUE(acme.IsSpecified(QStringLiteral("NumberOfInvestors")));
+    EXPECT_TRUE(WriteSoapDocument(acme, QStringLiteral("E"), QStringLiteral("urn:e"), QStringLiteral("urn:s"))
+                    .contains("</FinancialInstitutionName><NumberOfInvestors><Value>1</Value></NumberOfInvestors>"
+                              "<ApportFrankedDividend>"));
     // The stored segment has no holder count for Acme: neither sole nor joint.
     EXPECT_EQ(ReportedLine("TSDPrefill", "SD"), "SD|1|0|0|0|1|2|1|^");
     QStringList changed = grid;

@@ -450,3 +450,78 @@ TEST(PrefillTypes, MovedSegmentsHaveOneOwner)
     previous.reset();
     EXPECT_EQ(Children(Write(*current)), QStringList({"PriorYearData", "BankInterest"}));
 }
+
+TEST(PrefillTypes, SegmentElementsAreOptionalPlainAndWrapped)
+{
+    const QString prefillNs = PrefillDataNamespace();
+    const QStringList notSegments = {"BaseType",        "StringItemType", "MonetaryItemType", "DateItemType",
+                                     "BooleanType",     "PositiveIntType", "ProcessMessage",  "GetPreFillAdviceRequest",
+                                     "SenderType",      "TransInfoType",   "GetPreFillSearchCriteriaType",
+                                     "GetPreFillAdviceResponse"};
+    int segments = 0;
+    for (const TSoapType* type : PrefillTypes()) {
+        const QString name = QString::fromUtf8(type->Name);
+        if (QString::fromUtf8(type->Namespace) != prefillNs || notSegments.contains(name) || name.startsWith(QLatin1String("ArrayOf")))
+            continue;
+        ++segments;
+        for (const TSoapElement& element : type->Elements) {
+            EXPECT_TRUE(element.Optional) << type->Name << "." << element.Name;
+            EXPECT_FALSE(element.Nillable) << type->Name << "." << element.Name;
+            EXPECT_FALSE(element.Attribute) << type->Name << "." << element.Name;
+            EXPECT_STREQ(element.Namespace, "") << type->Name << "." << element.Name;
+            ASSERT_NE(element.ItemType, nullptr) << type->Name << "." << element.Name;
+            if (element.Kind == TSoapKind::List) {
+                EXPECT_STREQ(element.ItemName, element.ItemType->Name) << type->Name << "." << element.Name;
+                const TSoapType* list = FindPrefillType(QStringLiteral("ArrayOf") + QString::fromUtf8(element.ItemType->Name));
+                ASSERT_NE(list, nullptr) << type->Name << "." << element.Name;
+                EXPECT_EQ(QString::fromUtf8(list->Namespace), prefillNs) << list->Name;
+            } else {
+                EXPECT_EQ(element.Kind, TSoapKind::Object) << type->Name << "." << element.Name;
+            }
+        }
+    }
+    EXPECT_EQ(segments, 51);
+}
+
+TEST(PrefillTypes, ListsReadUnderTheirItemNamesInDocumentOrder)
+{
+    const auto cap = Read("LowRateCapType",
+                          "<L><LrcClaims><LowRateCapClaimType><Year><Value>2012</Value></Year></LowRateCapClaimType>"
+                          "<Claim><Year><Value>1999</Value></Year></Claim>"
+                          "<LowRateCapClaimType><Year><Value>2013</Value></Year></LowRateCapClaimType>"
+                          "<LowRateCapClaimType><Year><Value>2014</Value></Year></LowRateCapClaimType></LrcClaims>"
+                          "<AccumLrcAmt><Value>10.00</Value></AccumLrcAmt></L>");
+    ASSERT_EQ(cap->ItemCount(QStringLiteral("LrcClaims")), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(PrefillItemText(cap->ItemAt(QStringLiteral("LrcClaims"), i).GetObject(QStringLiteral("Year"))),
+                  QString::number(2012 + i));
+    const QByteArray capText = Write(*cap);
+    EXPECT_EQ(Children(capText), QStringList({"AccumLrcAmt", "LrcClaims"}));
+    EXPECT_EQ(Children(capText, {"LrcClaims"}), QStringList(3, QStringLiteral("LowRateCapClaimType")));
+
+    // A person without expenses: empty list, not present, no wrapper written.
+    const auto medicare = Read("MedicareDataType", "<M><MemberDetails><MemberDetailsType><GivenName><Value>A</Value>"
+                                                   "</GivenName></MemberDetailsType><MemberDetailsType/></MemberDetails></M>");
+    ASSERT_EQ(medicare->ItemCount(QStringLiteral("MemberDetails")), 2);
+    const TSoapObject& member = medicare->ItemAt(QStringLiteral("MemberDetails"), 0);
+    EXPECT_FALSE(member.IsSpecified(QStringLiteral("MedicalExpenses")));
+    EXPECT_EQ(member.ItemCount(QStringLiteral("MedicalExpenses")), 0);
+    EXPECT_EQ(Children(Write(*medicare), {"MemberDetails", "MemberDetailsType"}), QStringList({"GivenName"}));
+
+    const auto rental = Read("RentalIncomeType", "<R><InvalidRentalAddressInd><Value>Y</Value></InvalidRentalAddressInd></R>");
+    EXPECT_FALSE(rental->IsSpecified(QStringLiteral("RentalSchedules")));
+    EXPECT_EQ(Children(Write(*rental)), QStringList({"InvalidRentalAddressInd"}));
+
+    const auto producers =
+        Read("ITRDataType", "<D><PrimaryProducers><PrimaryProducersType><IncomeAveraging>"
+                            "<TaxableIncomeAmt><Value>5.00</Value></TaxableIncomeAmt><IncomeYear><Value>2013</Value></IncomeYear>"
+                            "</IncomeAveraging></PrimaryProducersType><PrimaryProducersType><IncomeAveraging>"
+                            "<IncomeYear><Value>2014</Value></IncomeYear></IncomeAveraging></PrimaryProducersType>"
+                            "</PrimaryProducers></D>");
+    const QByteArray producersText = Write(*producers);
+    EXPECT_EQ(Children(producersText), QStringList({"PrimaryProducers"}));
+    EXPECT_EQ(Children(producersText, {"PrimaryProducers"}), QStringList(2, QStringLiteral("PrimaryProducersType")));
+    EXPECT_TRUE(producersText.contains("<PrimaryProducersType><IncomeAveraging><IncomeYear><Value>2013</Value></IncomeYear>"
+                                       "<TaxableIncomeAmt><Value>5.00</Value></TaxableIncomeAmt></IncomeAveraging>"))
+        << producersText.constData();
+}

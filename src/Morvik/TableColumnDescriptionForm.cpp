@@ -93,6 +93,11 @@ void TTableColumnDescriptionForm::UpdateDisplay()
     tmrLabelFocus->start();
 }
 
+void TTableColumnDescriptionForm::reject()
+{
+    done(mrClose);
+}
+
 void TTableColumnDescriptionForm::tmrLabelFocusTimer()
 {
     tmrLabelFocus->stop();

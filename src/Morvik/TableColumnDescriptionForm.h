@@ -32,6 +32,9 @@ public:
     // Fills the label from the fields and starts the label-focus timer.
     void UpdateDisplay();
 
+    // Escape closes the dialog as its Close button does.
+    void reject() override;
+
     QString fColumnHeading;
     QString fAttentionText;
     QString fCustomText;

@@ -524,7 +524,8 @@ void TTextLbl::ApplyTag(const QString& content, QString& rest, TReadState& state
                     state.y = state.bounds.top() + double(Round(n * FScale));
                 break;
             case u'y':
-                if (!ReadNumber(argument, SignedChars(argument, 4), n)) {
+                // Four characters, the sign among them (unlike "x", whose sign is extra).
+                if (!ReadNumber(argument, 4, n)) {
                     badNumber();
                     break;
                 }

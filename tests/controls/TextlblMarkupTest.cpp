@@ -235,12 +235,14 @@ TEST_F(TextlblTest, VerticalPositionsFromTags)
 {
     TTextLbl label;
     label.resize(600, 100);
-    label.FMSetText({"<Y50;J1>a", "<Y-30;J2>b", "<y7;J3>c"});
+    // "y" reads four characters, its sign among them: "-0123" moves up by 12.
+    label.FMSetText({"<Y50;J1>a", "<Y-30;J2>b", "<y7;J3>c", "<y-0123;J4>d"});
     Paint(label);
-    ASSERT_EQ(label.GetJumpCount(), 3);
+    ASSERT_EQ(label.GetJumpCount(), 4);
     EXPECT_DOUBLE_EQ(label.GetJump(0).textRect.top(), 50);
     EXPECT_DOUBLE_EQ(label.GetJump(1).textRect.top(), 70);
     EXPECT_DOUBLE_EQ(label.GetJump(2).textRect.top(), 70 + Line() + 7);
+    EXPECT_DOUBLE_EQ(label.GetJump(3).textRect.top(), 70 + 2 * Line() + 7 - 12);
 }
 
 TEST_F(TextlblTest, IconTagsAskTheHandlerAndMoveTheText)

@@ -171,7 +171,10 @@ protected:
             read = form->lblColumnDesc->text().join(QLatin1Char('|'));
             QAccessibleInterface* label = QAccessible::queryAccessibleInterface(form->lblColumnDesc);
             EXPECT_TRUE(label && label->text(QAccessible::Name).contains(QLatin1String("The heading for this column is")));
+            // Escape closes the dialog as Close does.
             QTest::keyClick(form, Qt::Key_Escape);
+            EXPECT_FALSE(form->isVisible());
+            EXPECT_EQ(form->result(), int(mrClose));
             return form->result();
         };
         Press(Qt::Key_F8);

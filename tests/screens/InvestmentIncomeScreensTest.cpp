@@ -340,6 +340,27 @@ TEST_F(InvestmentIncomeScreensTest, ClearingAnAttributedPsiEmptiesItsTaxAtTheNex
     qarn::test::SaveScreenshot(host.get(), "page_1102");
 }
 
+TEST_F(InvestmentIncomeScreensTest, ATypedPsiRowGetsItsDefaultsOnceItHoldsAnABNANameOrAnAmount)
+{
+    const struct {
+        const char* what;
+        QStringList row; // ABN, name, PSI, tax, then an empty flag, source, id and delete cell
+    } cases[] = {
+        {"ABN", {"53004085616", "", "", "", "", "", "", ""}},
+        {"name", {"", "Entity", "", "", "", "", "", ""}},
+        {"attributed PSI", {"", "", "1000", "", "", "", "", ""}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        QarnGrid* grid = ShowGrid(1102, 102, "XGrid1", {row.row});
+        ASSERT_EQ(grid->RowCount(), 1) << "no row is added for typing";
+        grid->FocusCell(3, 1);
+        grid->FocusCell(0, 1);
+        EXPECT_EQ(grid->GetCell(4, 1), "N");
+        EXPECT_EQ(grid->GetCell(5, 1), "MANUAL");
+    }
+}
+
 TEST_F(InvestmentIncomeScreensTest, NoMovesOnWhetherOrNotTheDataIsKept)
 {
     const struct {

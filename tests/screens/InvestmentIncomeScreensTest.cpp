@@ -361,6 +361,32 @@ TEST_F(InvestmentIncomeScreensTest, ATypedPsiRowGetsItsDefaultsOnceItHoldsAnABNA
     }
 }
 
+TEST_F(InvestmentIncomeScreensTest, TFNAmountsStopAtTheirColumnsMaximum)
+{
+    const struct {
+        int page;
+        int field;
+        const char* grid;
+        QStringList row;
+        int column;
+    } cases[] = {
+        {1302, 409, "GrossInterestGrid", TypedInterestRow("Bank", "100", ""), 2},
+        {1402, 508, "DividendsGrid", TypedDividendRow("Company", "100"), 4},
+    };
+    auto& dialogs = qarn::test::Dialogs();
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.page);
+        dialogs.Reset();
+        QarnGrid* grid = ShowGrid(row.page, row.field, row.grid, {row.row});
+        dialogs.Answer(mrOk);
+        grid->FocusCell(row.column, 1);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("99999999.50"));
+        Key(Qt::Key_Tab);
+        EXPECT_EQ(Texts(), QStringList{QStringLiteral("Value must be between 0.00 and 99999999.00.")});
+        grid->SetCell(row.column, 1, QStringLiteral("0"));
+    }
+}
+
 TEST_F(InvestmentIncomeScreensTest, NoMovesOnWhetherOrNotTheDataIsKept)
 {
     const struct {

@@ -340,6 +340,53 @@ TEST_F(InvestmentIncomeScreensTest, ClearingAnAttributedPsiEmptiesItsTaxAtTheNex
     qarn::test::SaveScreenshot(host.get(), "page_1102");
 }
 
+TEST_F(InvestmentIncomeScreensTest, ATypedPsiRowGetsItsDefaultsOnceItHoldsAnABNANameOrAnAmount)
+{
+    const struct {
+        const char* what;
+        QStringList row; // ABN, name, PSI, tax, then an empty flag, source, id and delete cell
+    } cases[] = {
+        {"ABN", {"53004085616", "", "", "", "", "", "", ""}},
+        {"name", {"", "Entity", "", "", "", "", "", ""}},
+        {"attributed PSI", {"", "", "1000", "", "", "", "", ""}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        QarnGrid* grid = ShowGrid(1102, 102, "XGrid1", {row.row});
+        ASSERT_EQ(grid->RowCount(), 1) << "no row is added for typing";
+        grid->FocusCell(3, 1);
+        grid->FocusCell(0, 1);
+        EXPECT_EQ(grid->GetCell(4, 1), "N");
+        EXPECT_EQ(grid->GetCell(5, 1), "MANUAL");
+    }
+}
+
+TEST_F(InvestmentIncomeScreensTest, TFNAmountsStopAtTheirColumnsMaximum)
+{
+    const struct {
+        int page;
+        int field;
+        const char* grid;
+        QStringList row;
+        int column;
+    } cases[] = {
+        {1302, 409, "GrossInterestGrid", TypedInterestRow("Bank", "100", ""), 2},
+        {1402, 508, "DividendsGrid", TypedDividendRow("Company", "100"), 4},
+    };
+    auto& dialogs = qarn::test::Dialogs();
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.page);
+        dialogs.Reset();
+        QarnGrid* grid = ShowGrid(row.page, row.field, row.grid, {row.row});
+        dialogs.Answer(mrOk);
+        grid->FocusCell(row.column, 1);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("99999999.50"));
+        Key(Qt::Key_Tab);
+        EXPECT_EQ(Texts(), QStringList{QStringLiteral("Value must be between 0.00 and 99999999.00.")});
+        grid->SetCell(row.column, 1, QStringLiteral("0"));
+    }
+}
+
 TEST_F(InvestmentIncomeScreensTest, NoMovesOnWhetherOrNotTheDataIsKept)
 {
     const struct {

@@ -82,6 +82,7 @@ public:
         using namespace Qn09_02Unit;
         BuildGridPage(Intro, "GrossInterestGrid", GridField, Columns, Below);
         fGrid->SetMustSupplyCol1(true);
+        fGrid->SetColMaxValue(ColTFN, 99999999);
         InstallWiring(Wiring, TypedRowDefaults(fGrid, Wiring, ColFirstInfo, ColLastInfo));
         // The TFN note follows the TFN column.
         AfterEnterCell([this](int, int) { Control<TTextLbl>("lblTFNAmounts")->setVisible(fGrid->Col() == ColTFN); });

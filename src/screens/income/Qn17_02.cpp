@@ -88,6 +88,7 @@ public:
         using namespace Qn17_02Unit;
         BuildGridPage(Intro, "DividendsGrid", GridField, Columns, Below);
         fGrid->SetMustSupplyCol1(true);
+        fGrid->SetColMaxValue(ColTFN, 99999999);
         fHelp = Control<TTextLbl>("lblDividendGridHelp");
         fHelp->SetCurrentSection(1);
         InstallWiring(Wiring, TypedRowDefaults(fGrid, Wiring, ColFirstInfo, ColLastInfo));

@@ -103,7 +103,7 @@ public:
         // A typed row gets its defaults once it has a name or an amount as well.
         const TNewRowHandler defaults = TypedRowDefaults(fGrid, Wiring, 1, 0);
         AfterEnterCell([this, defaults](int, int) {
-            for (int r = 1; r < fGrid->RowCount(); ++r) {
+            for (int r = 1; r <= fGrid->RowCount(); ++r) {
                 if ((!Cell(ColName, r).isEmpty() || !Cell(ColPSI, r).isEmpty()) && Cell(ColDownloaded, r).isEmpty())
                     defaults(r);
             }

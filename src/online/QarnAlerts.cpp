@@ -114,6 +114,7 @@ void TQarnAlerts::DoAlerts()
         FIsWebCallSuccess = true;
     } catch (const std::exception& error) {
         FIsWebCallSuccess = false;
-        FWebCallErrorMessage = HandleWebServiceError(address, ProcessName, ExceptionText(error));
+        // The error box is the one report; the screens show a retry box only for a text kept here.
+        HandleWebServiceError(address, ProcessName, ExceptionText(error));
     }
 }

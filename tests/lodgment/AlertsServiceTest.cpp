@@ -233,6 +233,15 @@ TEST_F(AlertsServiceTest, StatusCheckWithTheQarnPassword)
                                  "If you wish to try again, click ''OK''.\r\n\r\nIf you wish to try later, click "
                                  "''Cancel''."));
     }
+
+    // A dropped connection: the client's error box is the one report; the page stays.
+    Dialogs().Reset();
+    Session.Agency->Enqueue(TAgencyOperation::DoAlertAction, TScriptedAnswer::Of(TScriptedAnswer::TKind::CloseConnection));
+    Dialogs().Answer(mrOk);
+    CheckWithPassword();
+    EXPECT_EQ(driver->Page(), 392);
+    ASSERT_EQ(Dialogs().Shown().size(), 1);
+    EXPECT_TRUE(Dialogs().Shown().last().text.contains(QStringLiteral("during the alert process")));
 }
 
 TEST_F(AlertsServiceTest, StatusCheckAfterTheMyGovSignIn)
@@ -358,7 +367,8 @@ TEST_F(AlertsServiceTest, ChangesSeenAtTheAgency)
               QStringLiteral("An error has occurred during the update process - Alerts\r\nAPX999: Odd answer\r\n"
                              "If you wish to try again, click ''OK''.\r\nIf you wish to try later, click ''Cancel''."));
 
-    // A failed call: the client's own box, then one retry box with its message; Cancel leaves.
+    // A failed call: the client's own box, then the retry box with no detail (the client keeps
+    // no text of the failure); Cancel leaves.
     Dialogs().Reset();
     Session.Agency->Enqueue(TAgencyOperation::DoAlertAction, TScriptedAnswer::Of(TScriptedAnswer::TKind::CloseConnection));
     Dialogs().Answer(mrOk);
@@ -366,10 +376,8 @@ TEST_F(AlertsServiceTest, ChangesSeenAtTheAgency)
     driver->Press(QStringLiteral("btnNext"));
     EXPECT_EQ(driver->Page(), 324);
     ASSERT_EQ(Dialogs().Shown().size(), 2);
-    const QString clientMessage = Dialogs().Shown().first().text;
-    EXPECT_TRUE(clientMessage.contains(QStringLiteral("during the alert process")));
-    const QString retry = Dialogs().Shown().last().text;
-    EXPECT_TRUE(retry.startsWith(QStringLiteral("An error has occurred during the update process - Alerts\r\n1030: ")))
-        << retry.toStdString();
-    EXPECT_FALSE(retry.contains(QStringLiteral("APX999")));
+    EXPECT_TRUE(Dialogs().Shown().first().text.contains(QStringLiteral("during the alert process")));
+    EXPECT_EQ(Dialogs().Shown().last().text,
+              QStringLiteral("An error has occurred during the update process - Alerts\r\n"
+                             "If you wish to try again, click ''OK''.\r\nIf you wish to try later, click ''Cancel''."));
 }

@@ -229,4 +229,16 @@ TEST_F(AlertsTest, GateAndTransportFailures)
         ASSERT_EQ(1, Dialogs().Shown().size());
         EXPECT_TRUE(Dialogs().Shown().first().text.contains(QStringLiteral("during the %1 process").arg(c.Process)));
     }
+
+    // The alerts client keeps no text of its own failure: the status check shows a retry box
+    // only for a web-call error message, so a dropped connection would be shown twice.
+    Dialogs().Reset();
+    Agency->Enqueue(TAgencyOperation::DoAlertAction, TScriptedAnswer::Of(TScriptedAnswer::TKind::CloseConnection));
+    Dialogs().Answer(mrOk);
+    TQarnAlerts alerts;
+    alerts.SetActionType(Action::Retrieve);
+    alerts.DoAlerts();
+    EXPECT_FALSE(alerts.IsWebCallSuccess());
+    EXPECT_EQ(1, Dialogs().Shown().size());
+    EXPECT_TRUE(alerts.WebCallErrorMessage().isEmpty());
 }

@@ -17,6 +17,7 @@
 #include "../support/Screenshot.h"
 #include "../support/ScriptedDialogs.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtWidgets/QPushButton>
 #include <gtest/gtest.h>
 
@@ -164,6 +165,33 @@ TEST_F(LodgmentOutcomeScreensTest, TheReceiptShowsTheReferenceAndPrintsTheConfir
     EXPECT_TRUE(button->isEnabled());
     driver->Press(QStringLiteral("btnNext"));
     EXPECT_EQ(driver->Page(), 8220);
+}
+
+TEST_F(LodgmentOutcomeScreensTest, TheReceiptCaptionsEndAt230AndTheValuesStartAt260)
+{
+    SetFieldStr(7, QStringLiteral("Citizen"));
+    SetFieldStr(8, QStringLiteral("Jane"));
+    SetFieldStr(1479, QStringLiteral("ABC123"));
+    SetFieldStr(1478, QStringLiteral("1/08/2015"));
+    SetFieldStr(1490, QStringLiteral("10:15"));
+    Visit(8219);
+    // Each position tag also records a link named after its position, so the drawn places can be read.
+    auto* details = Named<TTextLbl>("lodgementConfirmationDetailsTextLbl");
+    QStringList lines = details->text();
+    static const QRegularExpression positionTag(QStringLiteral("<([^>]*X(\\d+)[^>]*)>"));
+    for (QString& line : lines)
+        line.replace(positionTag, QStringLiteral("<\\1;J\\2>"));
+    details->FMSetText(lines);
+    (void)details->grab();
+    ASSERT_EQ(details->GetJumpCount(), 10);
+    for (int i = 0; i < 10; i += 2) {
+        const TJump caption = details->GetJump(i);
+        const TJump value = details->GetJump(i + 1);
+        EXPECT_EQ(caption.jumpId, 230) << caption.text.toStdString();
+        EXPECT_NEAR(caption.textRect.right(), 230, 0.01) << caption.text.toStdString();
+        EXPECT_EQ(value.jumpId, 260) << value.text.toStdString();
+        EXPECT_NEAR(value.textRect.left(), 260, 0.01) << value.text.toStdString();
+    }
 }
 
 TEST_F(LodgmentOutcomeScreensTest, OverdueYearsLatestFirst)

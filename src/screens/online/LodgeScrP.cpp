@@ -19,11 +19,11 @@ const TControlDef Controls[] = {
     {.kind = TCtl::Text, .name = "TextLbl2", .text = "The lodgment confirmation details are as follows:"},
     {.kind = TCtl::Text,
      .name = "lodgementConfirmationDetailsTextLbl",
-     .text = "<X110>Family name:<X260><V7>\n"
-             "<X120>Given name:<X260><V8>\n"
-             "<X0>Your lodgment reference number is:<X260>Qarn <V1479>\n"
-             "<X82>The lodgment date is:<X260><V1478>\n"
-             "<X82>The lodgment time is:<X260><V1490>"},
+     .text = "<AR;X230>Family name:<AL;X260><V7>\n"
+             "<AR;X230>Given name:<AL;X260><V8>\n"
+             "<AR;X230>Your lodgment reference number is:<AL;X260>Qarn <V1479>\n"
+             "<AR;X230>The lodgment date is:<AL;X260><V1478>\n"
+             "<AR;X230>The lodgment time is:<AL;X260><V1490>"},
     {.kind = TCtl::Button, .name = "btnPrint", .text = "&Print"},
     {.kind = TCtl::Text,
      .name = "InformationTextLbl",

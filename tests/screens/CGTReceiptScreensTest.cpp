@@ -8,6 +8,7 @@
 #include "Morvik/TaxRadioButton.h"
 #include "Morvik/XGrid.h"
 #include "core/FieldStore.h"
+#include "core/HistList.h"
 #include "core/ReviewLabels.h"
 #include "core/WorksheetStore.h"
 #include "screens/common/QuestionScreen.h"
@@ -280,19 +281,25 @@ TEST_F(CGTReceiptTest, TrustGainsAreSummedByRowAndWrittenOnNext)
     EXPECT_EQ(ScheduleVal(717), 230);
 }
 
+// Back is refused too: the check holds whichever way the page is left.
 TEST_F(CGTReceiptTest, GainsWithoutATrustNameAreRefusedOnItsNameCell)
 {
-    SetFieldLst(1215, new QStringList(TrustRow(QStringLiteral("Fund A"), QStringLiteral("5"), false) +
-                                      TrustRow(QString(), QStringLiteral("40"), false)));
-    Go(TrustPage);
-    auto& dialogs = qarn::test::Dialogs();
-    dialogs.Answer(mrOk);
-    driver->Press("btnNext");
-    EXPECT_EQ(driver->Page(), TrustPage);
-    EXPECT_EQ(Texts(), QStringList{"Each row of data must have an asset description present."});
-    auto* grid = Named<QarnGrid>("XGrid1");
-    EXPECT_EQ(grid->Col(), 0);
-    EXPECT_EQ(grid->GetCell(1, grid->Row()), "40");
+    for (const char* button : {"btnNext", "btnPrev"}) {
+        SCOPED_TRACE(button);
+        HistoryList.AddScreen(2001);
+        SetFieldLst(1215, new QStringList(TrustRow(QStringLiteral("Fund A"), QStringLiteral("5"), false) +
+                                          TrustRow(QString(), QStringLiteral("40"), false)));
+        Go(TrustPage);
+        auto& dialogs = qarn::test::Dialogs();
+        dialogs.Reset();
+        dialogs.Answer(mrOk);
+        driver->Press(button);
+        EXPECT_EQ(driver->Page(), TrustPage);
+        EXPECT_EQ(Texts(), QStringList{"Each row of data must have an asset description present."});
+        auto* grid = Named<QarnGrid>("XGrid1");
+        EXPECT_EQ(grid->Col(), 0);
+        EXPECT_EQ(grid->GetCell(1, grid->Row()), "40");
+    }
 }
 
 TEST_F(CGTReceiptTest, APrefilledRowKeepsItsNameAndItsDeletionEndsTheReview)

@@ -159,19 +159,18 @@ public:
     void CheckValid(QObject*, TCloseAction&)
     {
         using namespace QnCGT02_04Unit;
+        // Back is checked too: a row of gains without its trust is never stored.
         ScreenValid = true;
-        if (LeavingForward()) {
-            for (int row = 1; row <= fGrid->RowCount(); ++row) {
-                if (!fGrid->GetCell(NameCol, row).trimmed().isEmpty())
-                    continue;
-                bool other = false;
-                for (int col = 1; col < fGrid->GetColCount() && !other; ++col)
-                    other = !fGrid->GetCell(col, row).trimmed().isEmpty();
-                if (other) {
-                    RefuseLeave(NoNameMessage);
-                    fGrid->FocusCell(NameCol, row);
-                    break;
-                }
+        for (int row = 1; row <= fGrid->RowCount(); ++row) {
+            if (!fGrid->GetCell(NameCol, row).trimmed().isEmpty())
+                continue;
+            bool other = false;
+            for (int col = 1; col < fGrid->GetColCount() && !other; ++col)
+                other = !fGrid->GetCell(col, row).trimmed().isEmpty();
+            if (other) {
+                RefuseLeave(NoNameMessage);
+                fGrid->FocusCell(NameCol, row);
+                break;
             }
         }
         SetYesNoHandler(&TQCGT02_04::UserYesNo);

@@ -12,6 +12,7 @@
 #include "cgt/CGT_Common.h"
 #include "core/FieldStore.h"
 #include "core/HistList.h"
+#include "core/QarnField.h"
 #include "core/WorksheetStore.h"
 #include "screens/common/PrefillSegments.h"
 #include "screens/common/QuestionScreen.h"
@@ -311,6 +312,18 @@ TEST_F(CGTEntryTest, TheMethodChoiceRoutesAndRemembersTheLetter)
     EXPECT_TRUE(Named<TTaxCheckBox>("chkMethod2")->isChecked());
     Named<TTaxCheckBox>("chkMethod1")->click();
     EXPECT_FALSE(Named<TTaxCheckBox>("chkMethod2")->isChecked());
+}
+
+TEST_F(CGTEntryTest, TheMethodChoiceAnswersNoToFMISOnlyWhenItsLabelIsTicked)
+{
+    for (const bool ticked : {false, true}) {
+        SCOPED_TRACE(ticked);
+        CGTEventIsRelatedToFMIS()->AssignTrue();
+        ticked ? SetFieldChecked(170) : SetFieldUnchecked(170);
+        Go(2004);
+        EXPECT_EQ(CGTEventIsRelatedToFMIS()->GetIsFalse(), ticked);
+        EXPECT_EQ(CGTEventIsRelatedToFMIS()->GetIsTrue(), !ticked);
+    }
 }
 
 TEST_F(CGTEntryTest, BackFromTheMethodChoiceWithNoBoxStoresNWithoutAMessage)

@@ -252,6 +252,9 @@ double ScheduleVal(int field)
 TEST_F(CGTReceiptTest, TrustGainsAreSummedByRowAndWrittenOnNext)
 {
     SetFieldLst(2611, new QStringList{QStringLiteral("ceTrustDistOrManagedFundss")});
+    // Deleted managed-fund data waiting for review on the entry question.
+    SetFieldChecked(3038);
+    MakeReviewLabelVisible(QStringLiteral("TQCGT_01"));
     Go(TrustPage);
     auto* grid = Named<QarnGrid>("XGrid1");
     TypeCell(grid, 0, 1, "Fund A");
@@ -279,6 +282,8 @@ TEST_F(CGTReceiptTest, TrustGainsAreSummedByRowAndWrittenOnNext)
     EXPECT_EQ(GetFieldVal(3036), 30);
     EXPECT_EQ(GetFieldVal(3029), 180);
     EXPECT_EQ(ScheduleVal(717), 230);
+    EXPECT_FALSE(FieldChecked(3038));
+    EXPECT_FALSE(DisplayReviewLabel(QStringLiteral("TQCGT_01")));
 }
 
 // Back is refused too: the check holds whichever way the page is left.

@@ -307,6 +307,26 @@ TEST_F(CGTReceiptTest, GainsWithoutATrustNameAreRefusedOnItsNameCell)
     }
 }
 
+TEST_F(CGTReceiptTest, ARowEmptiedWithDeleteIsNoLongerTyped)
+{
+    Go(TrustPage);
+    auto* grid = Named<QarnGrid>("XGrid1");
+    TypeCell(grid, 0, 1, "Fund A");
+    TypeCell(grid, 1, 1, "100");
+    ASSERT_EQ(grid->GetCell(45, 1), "MANUAL");
+    for (int col : {0, 1}) {
+        grid->FocusCell(col, 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    }
+    EXPECT_EQ(grid->GetCell(0, 1), "");
+    EXPECT_EQ(grid->GetCell(1, 1), "");
+    EXPECT_EQ(grid->GetCell(10, 1), "");
+    EXPECT_EQ(grid->GetCell(45, 1), "");
+    EXPECT_EQ(grid->GetCell(46, 1), "");
+    EXPECT_EQ(grid->GetCell(41, 1), "");
+    EXPECT_EQ(Named<QarnGrid>("DataOnlyGrid")->GetCell(5, 1), "");
+}
+
 TEST_F(CGTReceiptTest, APrefilledRowKeepsItsNameAndItsDeletionEndsTheReview)
 {
     SetFieldLst(1215, new QStringList(TrustRow(QStringLiteral("Fund P"), QStringLiteral("5"), true)));

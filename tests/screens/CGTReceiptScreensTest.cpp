@@ -327,6 +327,23 @@ TEST_F(CGTReceiptTest, ARowEmptiedWithDeleteIsNoLongerTyped)
     EXPECT_EQ(Named<QarnGrid>("DataOnlyGrid")->GetCell(5, 1), "");
 }
 
+TEST_F(CGTReceiptTest, SelectingARowInEitherGridSelectsItInTheOther)
+{
+    SetFieldLst(1215, new QStringList(TrustRow(QStringLiteral("Fund A"), QStringLiteral("5"), false) +
+                                      TrustRow(QStringLiteral("Fund B"), QStringLiteral("6"), false)));
+    Go(TrustPage);
+    auto* grid = Named<QarnGrid>("XGrid1");
+    auto* data = Named<QarnGrid>("DataOnlyGrid");
+    grid->FocusCell(0, 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    ASSERT_EQ(grid->Row(), 2);
+    EXPECT_EQ(data->Row(), 2);
+    data->FocusCell(0, 2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    ASSERT_EQ(data->Row(), 1);
+    EXPECT_EQ(grid->Row(), 1);
+}
+
 TEST_F(CGTReceiptTest, APrefilledRowKeepsItsNameAndItsDeletionEndsTheReview)
 {
     SetFieldLst(1215, new QStringList(TrustRow(QStringLiteral("Fund P"), QStringLiteral("5"), true)));

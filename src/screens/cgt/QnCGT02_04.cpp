@@ -141,8 +141,9 @@ public:
         fGrid->OnRowDeleted = [this] { UpdateDataGrid(); };
         fGrid->OnRowInserted = [this] { UpdateDataGrid(); };
         fGrid->OnSorted = [this](QObject*) { UpdateDataGrid(); };
-        fGrid->OnSelectCell = [this](QObject*, int, int row, bool&) { Echo(fData, row); };
-        fData->OnSelectCell = [this](QObject*, int, int row, bool&) { Echo(fGrid, row); };
+        // The selection event counts rows from 0; the row alias from 1.
+        fGrid->OnSelectCell = [this](QObject*, int, int platformRow, bool&) { Echo(fData, platformRow + 1); };
+        fData->OnSelectCell = [this](QObject*, int, int platformRow, bool&) { Echo(fGrid, platformRow + 1); };
     }
 
     void FormShow(QObject*)

@@ -11,7 +11,9 @@
 #include "cgt/CGTEarnout.h"
 #include "cgt/CGT_Common.h"
 #include "core/FieldStore.h"
+#include "core/Globals.h"
 #include "core/HistList.h"
+#include "core/QarnField.h"
 #include "core/WorksheetStore.h"
 #include "screens/common/PrefillSegments.h"
 #include "screens/common/QuestionScreen.h"
@@ -141,6 +143,29 @@ TEST_F(CGTEntryTest, WithoutSegmentsTheBoxOfPrefillBlocksStaysHidden)
     EXPECT_TRUE(TempLabels().isEmpty());
     EXPECT_TRUE(Named<TTextLbl>("lblManagedFunds")->isHidden());
     qarn::test::SaveScreenshot(&window, "page_2001_plain");
+}
+
+TEST_F(CGTEntryTest, VisionImpairedUsersTabDownThePageIntoThePrefillBlocks)
+{
+    VisionImpairedActive = true;
+    Segments({{2396, {TPrefillSegmentItem{{"StreetAddressLine1", "1 Main St"}, {"Suburb", "Town"}},
+                      TPrefillSegmentItem{{"StreetAddressLine1", "2 High St"}, {"State", "VIC"}}}}});
+    Go(2001);
+    driver->WaitForAfterShow();
+    QStringList order;
+    QWidget* start = Named<QWidget>("lblVisionImpaired");
+    QWidget* at = start;
+    do {
+        if (at->focusPolicy() & Qt::TabFocus && at->isVisibleTo(driver->Screen()))
+            order.append(at->objectName());
+        at = at->nextInFocusChain();
+    } while (at != start && order.size() < 20);
+    VisionImpairedActive = false;
+    // The run-time labels are read one after the other, before the buttons.
+    const qsizetype first = order.indexOf("TempLabel0");
+    ASSERT_GE(first, 0);
+    EXPECT_EQ(order.mid(first, 3), (QStringList{"TempLabel0", "TempLabel1", "TempLabel2"}));
+    EXPECT_LT(first, order.indexOf("btnYes"));
 }
 
 TEST_F(CGTEntryTest, TwentyFiveDisposalsShowTheFirstTwentySortedByCompany)
@@ -311,6 +336,18 @@ TEST_F(CGTEntryTest, TheMethodChoiceRoutesAndRemembersTheLetter)
     EXPECT_TRUE(Named<TTaxCheckBox>("chkMethod2")->isChecked());
     Named<TTaxCheckBox>("chkMethod1")->click();
     EXPECT_FALSE(Named<TTaxCheckBox>("chkMethod2")->isChecked());
+}
+
+TEST_F(CGTEntryTest, TheMethodChoiceAnswersNoToFMISOnlyWhenItsLabelIsTicked)
+{
+    for (const bool ticked : {false, true}) {
+        SCOPED_TRACE(ticked);
+        CGTEventIsRelatedToFMIS()->AssignTrue();
+        ticked ? SetFieldChecked(170) : SetFieldUnchecked(170);
+        Go(2004);
+        EXPECT_EQ(CGTEventIsRelatedToFMIS()->GetIsFalse(), ticked);
+        EXPECT_EQ(CGTEventIsRelatedToFMIS()->GetIsTrue(), !ticked);
+    }
 }
 
 TEST_F(CGTEntryTest, BackFromTheMethodChoiceWithNoBoxStoresNWithoutAMessage)

@@ -8,6 +8,7 @@
 #include "Morvik/TaxRadioButton.h"
 #include "Morvik/XGrid.h"
 #include "core/FieldStore.h"
+#include "core/HistList.h"
 #include "core/ReviewLabels.h"
 #include "core/WorksheetStore.h"
 #include "screens/common/QuestionScreen.h"
@@ -251,6 +252,9 @@ double ScheduleVal(int field)
 TEST_F(CGTReceiptTest, TrustGainsAreSummedByRowAndWrittenOnNext)
 {
     SetFieldLst(2611, new QStringList{QStringLiteral("ceTrustDistOrManagedFundss")});
+    // Deleted managed-fund data waiting for review on the entry question.
+    SetFieldChecked(3038);
+    MakeReviewLabelVisible(QStringLiteral("TQCGT_01"));
     Go(TrustPage);
     auto* grid = Named<QarnGrid>("XGrid1");
     TypeCell(grid, 0, 1, "Fund A");
@@ -278,21 +282,66 @@ TEST_F(CGTReceiptTest, TrustGainsAreSummedByRowAndWrittenOnNext)
     EXPECT_EQ(GetFieldVal(3036), 30);
     EXPECT_EQ(GetFieldVal(3029), 180);
     EXPECT_EQ(ScheduleVal(717), 230);
+    EXPECT_FALSE(FieldChecked(3038));
+    EXPECT_FALSE(DisplayReviewLabel(QStringLiteral("TQCGT_01")));
 }
 
+// Back is refused too: the check holds whichever way the page is left.
 TEST_F(CGTReceiptTest, GainsWithoutATrustNameAreRefusedOnItsNameCell)
 {
-    SetFieldLst(1215, new QStringList(TrustRow(QStringLiteral("Fund A"), QStringLiteral("5"), false) +
-                                      TrustRow(QString(), QStringLiteral("40"), false)));
+    for (const char* button : {"btnNext", "btnPrev"}) {
+        SCOPED_TRACE(button);
+        HistoryList.AddScreen(2001);
+        SetFieldLst(1215, new QStringList(TrustRow(QStringLiteral("Fund A"), QStringLiteral("5"), false) +
+                                          TrustRow(QString(), QStringLiteral("40"), false)));
+        Go(TrustPage);
+        auto& dialogs = qarn::test::Dialogs();
+        dialogs.Reset();
+        dialogs.Answer(mrOk);
+        driver->Press(button);
+        EXPECT_EQ(driver->Page(), TrustPage);
+        EXPECT_EQ(Texts(), QStringList{"Each row of data must have an asset description present."});
+        auto* grid = Named<QarnGrid>("XGrid1");
+        EXPECT_EQ(grid->Col(), 0);
+        EXPECT_EQ(grid->GetCell(1, grid->Row()), "40");
+    }
+}
+
+TEST_F(CGTReceiptTest, ARowEmptiedWithDeleteIsNoLongerTyped)
+{
     Go(TrustPage);
-    auto& dialogs = qarn::test::Dialogs();
-    dialogs.Answer(mrOk);
-    driver->Press("btnNext");
-    EXPECT_EQ(driver->Page(), TrustPage);
-    EXPECT_EQ(Texts(), QStringList{"Each row of data must have an asset description present."});
     auto* grid = Named<QarnGrid>("XGrid1");
-    EXPECT_EQ(grid->Col(), 0);
-    EXPECT_EQ(grid->GetCell(1, grid->Row()), "40");
+    TypeCell(grid, 0, 1, "Fund A");
+    TypeCell(grid, 1, 1, "100");
+    ASSERT_EQ(grid->GetCell(45, 1), "MANUAL");
+    for (int col : {0, 1}) {
+        grid->FocusCell(col, 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    }
+    EXPECT_EQ(grid->GetCell(0, 1), "");
+    EXPECT_EQ(grid->GetCell(1, 1), "");
+    EXPECT_EQ(grid->GetCell(10, 1), "");
+    EXPECT_EQ(grid->GetCell(45, 1), "");
+    EXPECT_EQ(grid->GetCell(46, 1), "");
+    EXPECT_EQ(grid->GetCell(41, 1), "");
+    EXPECT_EQ(Named<QarnGrid>("DataOnlyGrid")->GetCell(5, 1), "");
+}
+
+TEST_F(CGTReceiptTest, SelectingARowInEitherGridSelectsItInTheOther)
+{
+    SetFieldLst(1215, new QStringList(TrustRow(QStringLiteral("Fund A"), QStringLiteral("5"), false) +
+                                      TrustRow(QStringLiteral("Fund B"), QStringLiteral("6"), false)));
+    Go(TrustPage);
+    auto* grid = Named<QarnGrid>("XGrid1");
+    auto* data = Named<QarnGrid>("DataOnlyGrid");
+    grid->FocusCell(0, 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    ASSERT_EQ(grid->Row(), 2);
+    EXPECT_EQ(data->Row(), 2);
+    data->FocusCell(0, 2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    ASSERT_EQ(data->Row(), 1);
+    EXPECT_EQ(grid->Row(), 1);
 }
 
 TEST_F(CGTReceiptTest, APrefilledRowKeepsItsNameAndItsDeletionEndsTheReview)

@@ -141,8 +141,9 @@ public:
         fGrid->OnRowDeleted = [this] { UpdateDataGrid(); };
         fGrid->OnRowInserted = [this] { UpdateDataGrid(); };
         fGrid->OnSorted = [this](QObject*) { UpdateDataGrid(); };
-        fGrid->OnSelectCell = [this](QObject*, int, int row, bool&) { Echo(fData, row); };
-        fData->OnSelectCell = [this](QObject*, int, int row, bool&) { Echo(fGrid, row); };
+        // The selection event counts rows from 0; the row alias from 1.
+        fGrid->OnSelectCell = [this](QObject*, int, int platformRow, bool&) { Echo(fData, platformRow + 1); };
+        fData->OnSelectCell = [this](QObject*, int, int platformRow, bool&) { Echo(fGrid, platformRow + 1); };
     }
 
     void FormShow(QObject*)
@@ -159,19 +160,18 @@ public:
     void CheckValid(QObject*, TCloseAction&)
     {
         using namespace QnCGT02_04Unit;
+        // Back is checked too: a row of gains without its trust is never stored.
         ScreenValid = true;
-        if (LeavingForward()) {
-            for (int row = 1; row <= fGrid->RowCount(); ++row) {
-                if (!fGrid->GetCell(NameCol, row).trimmed().isEmpty())
-                    continue;
-                bool other = false;
-                for (int col = 1; col < fGrid->GetColCount() && !other; ++col)
-                    other = !fGrid->GetCell(col, row).trimmed().isEmpty();
-                if (other) {
-                    RefuseLeave(NoNameMessage);
-                    fGrid->FocusCell(NameCol, row);
-                    break;
-                }
+        for (int row = 1; row <= fGrid->RowCount(); ++row) {
+            if (!fGrid->GetCell(NameCol, row).trimmed().isEmpty())
+                continue;
+            bool other = false;
+            for (int col = 1; col < fGrid->GetColCount() && !other; ++col)
+                other = !fGrid->GetCell(col, row).trimmed().isEmpty();
+            if (other) {
+                RefuseLeave(NoNameMessage);
+                fGrid->FocusCell(NameCol, row);
+                break;
             }
         }
         SetYesNoHandler(&TQCGT02_04::UserYesNo);

@@ -95,41 +95,22 @@ int64_t WholeOf(TWide num, TWide den, MoneyMath::TRounding rounding)
     return Clamp(q);
 }
 
-// The rule applied to a double too large for the exact arithmetic (already whole
-// unless it is not a number).
+// The rule applied exactly to a double too large for the decimal reading. From 10^15 on
+// a double holds at most three binary places, so eight times it is a whole number the
+// conversion keeps exactly; from 2^60 on it is whole already.
 int64_t WholeOfLarge(double x, MoneyMath::TRounding rounding)
 {
-    using MoneyMath::TRounding;
+    constexpr double WholeFrom = 1152921504606846976.0; // 2^60
+    constexpr double Int64Edge = 9223372036854775808.0; // 2^63
     if (std::isnan(x))
         return 0;
-    double w = std::trunc(x);
-    switch (rounding) {
-    case TRounding::Floor:
-        w = std::floor(x);
-        break;
-    case TRounding::Ceil:
-        w = std::ceil(x);
-        break;
-    case TRounding::Round:
-        w = std::nearbyint(x);
-        break;
-    case TRounding::RoundHalfUp:
-        w = std::trunc(x + 0.5);
-        break;
-    case TRounding::RoundDown:
-        w = std::trunc(x + 0.000001);
-        break;
-    case TRounding::RoundUp:
-        w = x > 0 && std::trunc(x) != x ? std::nearbyint(x + 0.49) : std::trunc(x);
-        break;
-    case TRounding::Trunc:
-        break;
-    }
-    if (w >= 9.2e18)
+    if (std::fabs(x) < WholeFrom)
+        return WholeOf(TWide(int64_t(x * 8)), 8, rounding);
+    if (x >= Int64Edge)
         return std::numeric_limits<int64_t>::max();
-    if (w <= -9.2e18)
+    if (x <= -Int64Edge)
         return std::numeric_limits<int64_t>::min();
-    return int64_t(w);
+    return int64_t(x);
 }
 
 } // namespace MoneyMathUnit

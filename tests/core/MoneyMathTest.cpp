@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+
 #include <string>
 
 namespace MoneyMathTestUnit {
@@ -90,6 +93,19 @@ TEST(MoneyMathTest, RoundUpAddsFortyNineCentsOnlyWhenThereIsAFraction)
                                {855.0, 855}, {0.125, 1}, {NearlyThirtyOne, 31}, {-2.5, -2}});
     EXPECT_EQ(MoneyMath::Divide(12640100, 10000, TRounding::RoundUp), 1264);
     EXPECT_EQ(MoneyMath::Divide(12648750, 10000, TRounding::RoundUp), 1265);
+}
+
+TEST(MoneyMathTest, ValuesBeyondTheDecimalReadingAreRoundedExactlyToo)
+{
+    // 10^15 + 0.5 is held exactly in binary; beyond 2^63 the result stops at the edge.
+    const double half = 1e15 + 0.5;
+    const int64_t base = 1000000000000000;
+    Check(TRounding::Round, {{half, base}, {half + 1, base + 2}, {-half, -base}});
+    Check(TRounding::Ceil, {{half, base + 1}, {-half, -base}});
+    Check(TRounding::Floor, {{half, base}, {-half, -base - 1}});
+    Check(TRounding::Trunc, {{-half, -base}, {1e300, INT64_MAX}, {-1e300, INT64_MIN}, {std::nan(""), 0}});
+    Check(TRounding::RoundHalfUp, {{half, base + 1}});
+    Check(TRounding::RoundUp, {{1e15, base}, {1e15 + 0.125, base + 1}, {-half, -base}});
 }
 
 TEST(MoneyMathTest, SharesAndProductsAreWorkedExactlyBeforeTheyAreRounded)

@@ -89,11 +89,7 @@ TEST_F(FirstRoadTest, ANewReturnWithPersonalDetailsAndOnePaymentSummaryIsSavedAn
 
     ASSERT_TRUE(SaveData(path, false, true));
 
-    FreeFields(true);
-    ReturnLoaded = false;
-    TypedTFN = QStringLiteral("123456782");
-    ASSERT_EQ(LoadData(path, false), LoadResultOK);
-    TypedTFN.clear();
+    ASSERT_EQ(ScreenFixtureUnit::ReopenReturn(path), LoadResultOK);
     EXPECT_EQ(GetFieldStr(7), "Smith");
     EXPECT_EQ(GetFieldStr(6), "MS");
     EXPECT_TRUE(FieldChecked(5));

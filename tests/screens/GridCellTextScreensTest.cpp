@@ -73,11 +73,7 @@ protected:
         SetFieldStr(1, QStringLiteral("123456782"));
         const QString path = InDocuments(QStringLiteral("grid.tax"));
         ASSERT_TRUE(SaveData(path, false, true));
-        FreeFields(true);
-        ReturnLoaded = false;
-        TypedTFN = QStringLiteral("123456782");
-        ASSERT_EQ(LoadData(path, false), LoadResultOK);
-        TypedTFN.clear();
+        ASSERT_EQ(ScreenFixtureUnit::ReopenReturn(path), LoadResultOK);
     }
 };
 

@@ -157,6 +157,16 @@ QString ScreenTest::InDocuments(const QString& name)
     return GetMyDocumentsDir() + QLatin1Char('/') + name;
 }
 
+int ReopenReturn(const QString& path)
+{
+    FreeFields(true);
+    ReturnLoaded = false;
+    TypedTFN = QStringLiteral("123456782");
+    const int result = LoadData(path, false);
+    TypedTFN.clear();
+    return result;
+}
+
 void EnterSalary(double gross, double withheld)
 {
     QStringList row(Y1Grid::Cells);

@@ -30,6 +30,9 @@ void FillPersonalDetails();
 // the totals (taxable income and the rest) are worked out from it.
 void EnterSalary(double gross, double withheld = 0);
 
+// Empties the store and opens the saved return as a user typing its tax file number.
+int ReopenReturn(const QString& path);
+
 class ScreenTest : public HostFixtureUnit::HostTest {
 protected:
     // The shown screen's control of that object name.

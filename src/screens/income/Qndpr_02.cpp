@@ -813,7 +813,7 @@ private:
         show("edBalAdjAss", r.furtherAssessable);
         if (r.balancingEvent) {
             if (fKind != SplitKind)
-                Control<TTextLbl>("CGTLbl")->SetCurrentSection(r.closingWritten != r.closingAdjustable ? 1 : 2);
+                Control<TTextLbl>("CGTLbl")->SetCurrentSection(r.closingValuesDiffer ? 1 : 2);
             Ed("edBalOffset")->setEnabled(r.offsetsEnabled);
             if (!r.offsetsEnabled)
                 show("edBalOffset", 0);
@@ -823,7 +823,7 @@ private:
             EnablePair("FBAexclYes", "FBAexclNo", nullptr, r.fbaEnabled);
         }
         if (r.fractionSet)
-            SetFieldStr(FractionField, QString::number(r.fraction));
+            SetFieldStr(FractionField, FloatToStr(r.fraction));
         else if (r.balancingEvent)
             ClearField(FractionField);
         if (r.furtherCleared)

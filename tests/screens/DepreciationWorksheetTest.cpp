@@ -475,9 +475,12 @@ TEST_F(DepreciationWorksheetTest, EachKindFamilyHasItsCaptionAndUseLabel)
         bool split;
     } cases[] = {
         {D5Kind, D5Page, "Decline in value", "Personal use percentage", false},
-        {11, BusinessPage, "Depreciation", "Non-business use percentage", false},
+        // The business pages keep the item's banner over the kind's caption.
+        {11, BusinessPage, "15 \u2013 Income \u2013 Net income or loss from business", "Non-business use percentage",
+         false},
         {RentalKind, RentalPage, "Depreciation \u2013 Rental property", "Non-rental property use percentage", false},
-        {BusinessKind, BusinessPage, "Depreciation \u2013 Business items", "Non-business use percentage", true},
+        {BusinessKind, BusinessPage, "15 \u2013 Income \u2013 Net income or loss from business",
+         "Non-business use percentage", true},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.kind);

@@ -4,6 +4,7 @@
 // focus held in the edit, and marks what still has to be filled.
 #include "screens/common/QuestionScreen.h"
 #include "calc/DepreciationArithmetic.h"
+#include "screens/income/DepreciationPages.h"
 #include "screens/income/PaymentSummaryWorksheet.h"
 
 #include "Morvik/MorvikFocus.h"
@@ -313,7 +314,7 @@ public:
         fInAdjustDetails = false;
         Control<QWidget>("stxVIWarning")->setVisible(VisionImpairedActive);
         if (Host())
-            Host()->SetCaptionText(Caption(fKind));
+            Host()->SetCaptionText(Depreciation::BannerCaption(Caption(fKind)));
         fOwnershipTimer->start();
     }
 

@@ -149,7 +149,8 @@ TEST_F(DepreciationPagesTest, TypedElementsAreIndexedAndADateThatIsNoDateCountsA
     host->DepnWorksheetLeftFrom = 1;
     Open(D5Kind, D5CostElementsPage);
     driver->WaitForAfterShow();
-    EXPECT_EQ(Cell(4, 3), FormatFloat(QStringLiteral("0.0"), CPI(Date())));
+    // The cell keeps the index with two decimals; the column shows one.
+    EXPECT_EQ(Cell(4, 3), FormatFloat(QStringLiteral("0.00"), CPI(Date())));
 
     // A cost of 2000 is not indexed.
     const auto retype = [](const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); };

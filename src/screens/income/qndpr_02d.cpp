@@ -227,7 +227,7 @@ private:
         for (int row = 1; row <= fGrid->RowCount(); ++row) {
             const bool dated = !elements.at(row - 1).date.trimmed().isEmpty();
             const Depreciation::TIndexedElement& indexed = result.rows.at(row - 1);
-            fGrid->SetCell(CPICol, row, dated ? FormatFloat(QStringLiteral("0.0"), indexed.cpi) : QString());
+            fGrid->SetCell(CPICol, row, dated ? FormatFloat(QStringLiteral("0.00"), indexed.cpi) : QString());
             fGrid->SetCell(FactorCol, row, dated ? FormatFloat(QStringLiteral("0.000"), indexed.factor) : QString());
             fGrid->SetCell(IndexedCol, row, dated ? FormatFloat(QStringLiteral("0.00"), indexed.indexed) : QString());
         }

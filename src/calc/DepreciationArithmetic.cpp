@@ -1,6 +1,7 @@
 #include "calc/DepreciationArithmetic.h"
 
 #include "QarnFramework/Common/TaxConstants.h"
+#include "calc/CalcHelpers.h"
 #include "core/FieldStore.h"
 #include "core/MoneyMath.h"
 
@@ -91,19 +92,21 @@ TDepreciationResult Calculate(const TDepreciationAsset& asset, double share)
                        asset.terminationTyped && (asset.acquired == 0 || asset.acquired <= asset.disposed);
 
     if (asset.openingAdjustable > 0 && asset.openingWritten > 0) {
-        const double taxableUse = 100 - asset.privateUse;
+        // A percentage typed as 0 is 0 %, not the entered-zero mark.
+        const double rate = ZeroIfZeroValue(r.rate);
+        const double taxableUse = 100 - ZeroIfZeroValue(asset.privateUse);
         double closingWritten = 0;
         double closingAdjustable = 0;
         if (asset.primeCost) {
             const double decline =
-                std::min(double(MoneyMath::Round(r.costLessAdjustments * r.rate / 100 * share)), asset.openingAdjustable);
+                std::min(double(MoneyMath::Round(r.costLessAdjustments * rate / 100 * share)), asset.openingAdjustable);
             const double deductible = std::min(double(MoneyMath::PercentOf(decline, taxableUse, MoneyMath::TRounding::Round)), asset.openingWritten);
             closingWritten = std::max(asset.openingWritten - deductible, 0.0);
             closingAdjustable = std::max(asset.openingAdjustable - decline, 0.0);
             r.declinePrime = decline;
             r.deductible = deductible;
         } else if (asset.diminishingValue) {
-            const double decline = double(MoneyMath::Round(asset.openingAdjustable * r.rate / 100 * share));
+            const double decline = double(MoneyMath::Round(asset.openingAdjustable * rate / 100 * share));
             const double deductible = double(MoneyMath::PercentOf(decline, taxableUse, MoneyMath::TRounding::Round));
             closingWritten = std::max(asset.openingWritten - inYearAdjustment - deductible, 0.0);
             closingAdjustable = std::max(asset.openingAdjustable - inYearAdjustment - decline, 0.0);
@@ -114,6 +117,7 @@ TDepreciationResult Calculate(const TDepreciationAsset& asset, double share)
             r.closingWritten = std::max(closingWritten, 0.0);
             r.closingAdjustable = std::max(closingAdjustable, 0.0);
         } else {
+            r.closingValuesDiffer = closingWritten != closingAdjustable;
             const TBalancing balancing =
                 BalancingAdjustment(asset.cost, closingWritten, closingAdjustable, asset.termination);
             r.fraction = balancing.fraction;
@@ -146,12 +150,17 @@ TDepreciationResult Calculate(const TDepreciationAsset& asset, double share)
         r.splitSet = true;
         const double totals[3] = {r.totalAssessable, r.totalDeductible, r.deductible};
         for (int i = 0; i < 3; ++i) {
-            const double pp = asset.pp == EnteredZero ? 0 : double(MoneyMath::PercentOf(totals[i], asset.pp, MoneyMath::TRounding::Round));
+            const double pp = PrimaryProductionShare(totals[i], asset.pp);
             r.split[2 * i] = pp;
             r.split[2 * i + 1] = U::Plain(totals[i]) - U::Plain(pp);
         }
     }
     return r;
+}
+
+double PrimaryProductionShare(double total, double pp)
+{
+    return pp == EnteredZero ? 0 : double(MoneyMath::PercentOf(total, pp, MoneyMath::TRounding::Round));
 }
 
 TBalancing BalancingAdjustment(double cost, double closingWritten, double closingAdjustable, double termination)
@@ -196,18 +205,39 @@ TIndexation CalcIndexation(const QList<TCostElement>& elements, const QString& d
         if (!element.date.trimmed().isEmpty()) {
             row.cpi = CPI(U::DateOrToday(element.date));
             row.factor = IndexationFactor(cpiDisposal, row.cpi);
-            row.indexed = double(MoneyMath::Round((amount - std::min(typedExcluded, amount)) * row.factor));
+            row.indexed = double(
+                MoneyMath::Product(amount - std::min(typedExcluded, amount), row.factor, MoneyMath::TRounding::Round));
         }
         indexedSum += row.indexed;
         result.rows.append(row);
     }
     const double other = amounts - excludedSum - cost;
     const double uplift = indexedSum - cost - other;
-    const double reduction = double(MoneyMath::Round(other * fraction)) + double(MoneyMath::Round(uplift * fraction));
+    const double reduction = double(MoneyMath::Product(other, fraction, MoneyMath::TRounding::Round)) +
+                             double(MoneyMath::Product(uplift, fraction, MoneyMath::TRounding::Round));
     const double remainder = furtherBeforeIndexation - reduction;
     result.remainder = remainder < 0 ? EnteredZero : remainder;
     result.reduction = std::min(reduction, furtherBeforeIndexation);
     return result;
+}
+
+TIndexedTotalsResult TotalsAfterIndexation(const TIndexedTotals& totals)
+{
+    namespace U = DepreciationArithmeticUnit;
+    TIndexedTotalsResult r;
+    const bool indexed = totals.furtherAssessable > EnteredZero && totals.fbaNo && totals.acquired != 0 &&
+                         totals.acquired < DateFromWhichDepreciationRateIsCalculatedFromAssetEstimatedLife();
+    using MoneyMath::ToAmount;
+    MoneyMath::TAmount total = ToAmount(totals.assessable) - ToAmount(totals.offsets);
+    if (indexed)
+        total += ToAmount(totals.furtherBeforeIndexation) - ToAmount(totals.reduction);
+    r.totalAssessable = MoneyMath::ToDouble(total);
+    if (totals.kind == U::SplitKind && MoneyMath::Round(totals.pp + totals.npp) == 100) {
+        r.splitSet = true;
+        r.pp = PrimaryProductionShare(r.totalAssessable, totals.pp);
+        r.npp = MoneyMath::ToDouble(total - ToAmount(r.pp));
+    }
+    return r;
 }
 
 } // namespace Depreciation

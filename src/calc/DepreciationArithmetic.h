@@ -46,6 +46,9 @@ struct TDepreciationResult {
     double deductible = 0;          // 725
     double closingWritten = 0;      // 726
     double closingAdjustable = 0;   // 727
+    // On disposal the closing values are not shown; whether the ones worked out differ
+    // (a private use share) decides the capital gains note.
+    bool closingValuesDiffer = false;
     double furtherAssessable = 0;   // 1112
     double furtherBeforeIndexation = 0; // 1121; 0 with furtherCleared
     bool furtherCleared = true;
@@ -70,6 +73,10 @@ double RateFromLife(const TDepreciationAsset& asset, double current);
 double ShareOfYear(const TDepreciationAsset& asset, bool* acquiredInYear = nullptr);
 // The worksheet's results for the asset over the share of the year.
 TDepreciationResult Calculate(const TDepreciationAsset& asset, double share);
+
+// The primary production part of a total at the PP percentage (0 for a typed zero),
+// to whole dollars.
+double PrimaryProductionShare(double total, double pp);
 
 // The balancing adjustment on disposal: without a base (cost equal to the closing
 // adjustable value) no fraction and no amounts.
@@ -104,5 +111,26 @@ double IndexationFactor(double cpiDisposal, double cpiIncurred);
 // date text, and the reduction of the further assessable adjustment.
 TIndexation CalcIndexation(const QList<TCostElement>& elements, const QString& disposalDate, double fraction,
                            double cost, double furtherBeforeIndexation);
+
+// The asset's totals once indexation has reduced its further assessable adjustment.
+struct TIndexedTotals {
+    double assessable = 0;        // 1129
+    double furtherAssessable = 0; // 1112
+    double furtherBeforeIndexation = 0; // 1121
+    double offsets = 0;           // 728
+    double reduction = 0;         // 1123
+    bool fbaNo = false;           // 1114
+    TDateTime acquired = 0;       // 711
+    int kind = 0;
+    double pp = 0;                // 1141
+    double npp = 0;               // 1142
+};
+struct TIndexedTotalsResult {
+    double totalAssessable = 0; // 719
+    bool splitSet = false;      // kind 12 with PP % and NPP % making 100
+    double pp = 0;              // 1143
+    double npp = 0;             // 1144
+};
+TIndexedTotalsResult TotalsAfterIndexation(const TIndexedTotals& totals);
 
 } // namespace Depreciation

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace DepreciationArithmeticTestUnit {
 
 using namespace Depreciation;
@@ -89,6 +91,16 @@ TEST(DepreciationArithmeticTest, DeclineIsCappedAndRoundedHalfToEven)
     EXPECT_EQ(Calculate(PrimeCost(35, 10, 0, 100), 1).declinePrime, 0);
 }
 
+TEST(DepreciationArithmeticTest, APercentageTypedAsZeroIsNoPercent)
+{
+    // A typed zero is held as the entered-zero mark; read as 0.0011 % it would take a
+    // dollar off a large deduction, or give a dollar of decline at a 0 % rate.
+    TDepreciationAsset fullUse = PrimeCost(50000, 100, 50000, 50000);
+    fullUse.privateUse = EnteredZero;
+    EXPECT_EQ(Calculate(fullUse, 1).deductible, 50000);
+    EXPECT_EQ(Calculate(PrimeCost(50000, EnteredZero, 50000, 50000), 1).declinePrime, 0);
+}
+
 TEST(DepreciationArithmeticTest, BalancingAdjustmentOnDisposal)
 {
     const TBalancing above = BalancingAdjustment(1000, 400, 400, 1200);
@@ -160,4 +172,43 @@ TEST(DepreciationArithmeticTest, IndexationOfCostElements)
     EXPECT_EQ(early.rows[0].factor, first.rows[0].factor);
     EXPECT_EQ(IndexationFactor(120, 0), 1);
     EXPECT_EQ(IndexationFactor(120, 100), 1.2);
+}
+
+TEST(DepreciationArithmeticTest, IndexationReducesTheTotalAssessable)
+{
+    // 551 assessable, 500 further of which indexation took 120, offsets 51.
+    TIndexedTotals indexed;
+    indexed.assessable = 551;
+    indexed.furtherAssessable = 500;
+    indexed.furtherBeforeIndexation = 500;
+    indexed.offsets = 51;
+    indexed.reduction = 120;
+    indexed.fbaNo = true;
+    indexed.acquired = EncodeDate(1998, 1, 1);
+    EXPECT_EQ(TotalsAfterIndexation(indexed).totalAssessable, 880);
+
+    const struct {
+        const char* name;
+        std::function<void(TIndexedTotals&)> change;
+    } withoutIndexation[] = {
+        {"excluded", [](TIndexedTotals& t) { t.fbaNo = false; }},
+        {"no further adjustment", [](TIndexedTotals& t) { t.furtherAssessable = EnteredZero; }},
+        {"acquired from 21/09/1999", [](TIndexedTotals& t) { t.acquired = EncodeDate(1999, 9, 21); }},
+    };
+    for (const auto& row : withoutIndexation) {
+        TIndexedTotals totals = indexed;
+        row.change(totals);
+        EXPECT_EQ(TotalsAfterIndexation(totals).totalAssessable, 500) << row.name;
+    }
+
+    // The business kind splits the new total when PP % and NPP % make 100.
+    indexed.kind = 12;
+    indexed.pp = 33.33;
+    indexed.npp = 66.67;
+    const TIndexedTotalsResult split = TotalsAfterIndexation(indexed);
+    ASSERT_TRUE(split.splitSet);
+    EXPECT_EQ(split.pp, 293); // 293.304
+    EXPECT_EQ(split.npp, 587);
+    indexed.npp = 66;
+    EXPECT_FALSE(TotalsAfterIndexation(indexed).splitSet);
 }

@@ -12,6 +12,7 @@
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 #include "core/Globals.h"
+#include "core/MoneyMath.h"
 #include "core/WorksheetStore.h"
 #include "screens/common/QuestionScreen.h"
 #include "shell/InterviewForm.h"
@@ -65,7 +66,7 @@ protected:
         SetFieldStr(711, QString::fromLatin1(acquired));
         SetFieldVal(746, 1000);
         SetFieldStr(717, QStringLiteral("01/01/2015"));
-        SetFieldVal(1131, 1);
+        SetFieldStr(1131, QStringLiteral("1"));
         SetFieldVal(1121, 500);
         if (!costElements.isEmpty()) {
             CorrectInitField(1118, dtList);
@@ -148,7 +149,8 @@ TEST_F(DepreciationPagesTest, TypedElementsAreIndexedAndADateThatIsNoDateCountsA
     host->DepnWorksheetLeftFrom = 1;
     Open(D5Kind, D5CostElementsPage);
     driver->WaitForAfterShow();
-    EXPECT_EQ(Cell(4, 3), FormatFloat(QStringLiteral("0.0"), CPI(Date())));
+    // The cell keeps the index with two decimals; the column shows one.
+    EXPECT_EQ(Cell(4, 3), FormatFloat(QStringLiteral("0.00"), CPI(Date())));
 
     // A cost of 2000 is not indexed.
     const auto retype = [](const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); };
@@ -165,6 +167,56 @@ TEST_F(DepreciationPagesTest, TypedElementsAreIndexedAndADateThatIsNoDateCountsA
     EXPECT_EQ(Cell(1, 2), "Deck");
     EXPECT_EQ(Cell(5, 2), "1.000");
     EXPECT_EQ(Cell(6, 2), "300.00");
+    EXPECT_TRUE(qarn::test::Dialogs().Shown().isEmpty()) << Texts().join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(DepreciationPagesTest, IndexationIsTakenOffTheAssetsTotalAssessable)
+{
+    // 551 assessable and 500 further assessable, less 51 of offsets.
+    const struct {
+        const char* name;
+        int kind;
+        int page;
+        bool fbaNo;
+    } cases[] = {
+        {"NotExcluded", D5Kind, D5CostElementsPage, true},
+        {"Unanswered", D5Kind, D5CostElementsPage, false},
+        {"BusinessSplit", 12, 1752, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CreateWorksheet(c.kind, 1);
+        SetFieldStr(710, QStringLiteral("Lathe"));
+        SetFieldStr(711, QStringLiteral("01/01/1998"));
+        SetFieldVal(746, 1000);
+        SetFieldStr(717, QStringLiteral("01/01/2015"));
+        SetFieldStr(1131, QStringLiteral("1"));
+        SetFieldVal(1129, 551);
+        SetFieldVal(728, 51);
+        SetFieldVal(1112, 500);
+        SetFieldVal(1121, 500);
+        SetFieldVal(719, 1000);
+        if (c.fbaNo)
+            SetFieldChecked(1114);
+        SetFieldStr(1141, QStringLiteral("60.00%"));
+        SetFieldStr(1142, QStringLiteral("40.00%"));
+        FreeWorksheet(c.kind, 1);
+        if (!host)
+            StartHost(1001);
+        host->DepnWorksheetLeftFrom = 1;
+        Open(c.kind, c.page);
+        driver->WaitForAfterShow();
+        const double reduction = GetFieldVal(1123);
+        EXPECT_GT(reduction, 0);
+        const double total = c.fbaNo ? 551 + 500 - 51 - reduction : 500;
+        EXPECT_EQ(GetFieldVal(719), total);
+        if (c.kind == 12) {
+            EXPECT_EQ(GetFieldVal(1143), double(MoneyMath::PercentOf(total, 60, MoneyMath::TRounding::Round)));
+            EXPECT_EQ(GetFieldVal(1143) + GetFieldVal(1144), total);
+        }
+        driver->Show(1001);
+        DeleteWorksheet(c.kind, 1);
+    }
     EXPECT_TRUE(qarn::test::Dialogs().Shown().isEmpty()) << Texts().join(QLatin1Char('|')).toStdString();
 }
 

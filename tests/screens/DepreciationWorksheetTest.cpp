@@ -7,6 +7,7 @@
 #include "Morvik/QarnComboBox.h"
 #include "Morvik/TaxCheckBox.h"
 #include "Morvik/TaxEdit.h"
+#include "Morvik/Textlbl.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 #include "core/HistList.h"
@@ -371,6 +372,45 @@ TEST_F(DepreciationWorksheetTest, AnOldAssetWithAFurtherAdjustmentGoesToItsCostE
     EXPECT_TRUE(qarn::test::Dialogs().Shown().isEmpty()) << Texts().join(QLatin1Char('\n')).toStdString();
 }
 
+TEST_F(DepreciationWorksheetTest, ADisposalKeepsTheExactTaxableUseFractionAndNotesAPrivateUseShare)
+{
+    // Cost 1000 at 10 % over the whole year, sold for 200: the decline is 100 and the
+    // closing adjustable value 300 (base 700).
+    const struct {
+        const char* privateUse;
+        const char* openingWritten;
+        double fraction;
+        int section; // of the capital gains note
+        double deductible;
+    } cases[] = {
+        // Half private: 50 deductible, closing written down value 450.
+        {"50", "500", 550.0 / 700, 1, 79}, // -100 x 0.785714...
+        {"", "400", 1, 2, 100},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.privateUse);
+        Open(D5Kind, D5Page);
+        Enter(730, QStringLiteral("Lathe"));
+        Enter(711, QStringLiteral("01/01/2010"));
+        Enter(746, QStringLiteral("1000"));
+        Choose("AssetTypeComboBox", QStringLiteral("Other than motor vehicles"));
+        Tick(745);
+        Enter(721, QStringLiteral("10"));
+        Enter(724, QString::fromLatin1(row.privateUse));
+        Enter(715, QString::fromLatin1(row.openingWritten));
+        Enter(716, QStringLiteral("400"));
+        Enter(717, QStringLiteral("30/06/2015"));
+        Enter(718, QStringLiteral("200"));
+        EXPECT_EQ(Edit(722)->NumValue(), 100);
+        EXPECT_EQ(Edit(1130)->NumValue(), row.deductible);
+        EXPECT_DOUBLE_EQ(GetFieldStr(1131).toDouble(), row.fraction);
+        EXPECT_EQ(Named<TTextLbl>("CGTLbl")->CurrentSection(), row.section);
+        ClearField(751 + D5Kind);
+        driver->Show(1001);
+    }
+    EXPECT_TRUE(qarn::test::Dialogs().Shown().isEmpty()) << Texts().join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(DepreciationWorksheetTest, TheOwnershipHintComesOnceForAPartShare)
 {
     for (const char* share : {"50%", "100"}) {
@@ -435,9 +475,12 @@ TEST_F(DepreciationWorksheetTest, EachKindFamilyHasItsCaptionAndUseLabel)
         bool split;
     } cases[] = {
         {D5Kind, D5Page, "Decline in value", "Personal use percentage", false},
-        {11, BusinessPage, "Depreciation", "Non-business use percentage", false},
+        // The business pages keep the item's banner over the kind's caption.
+        {11, BusinessPage, "15 \u2013 Income \u2013 Net income or loss from business", "Non-business use percentage",
+         false},
         {RentalKind, RentalPage, "Depreciation \u2013 Rental property", "Non-rental property use percentage", false},
-        {BusinessKind, BusinessPage, "Depreciation \u2013 Business items", "Non-business use percentage", true},
+        {BusinessKind, BusinessPage, "15 \u2013 Income \u2013 Net income or loss from business",
+         "Non-business use percentage", true},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.kind);

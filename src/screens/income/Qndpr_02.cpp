@@ -4,6 +4,7 @@
 // focus held in the edit, and marks what still has to be filled.
 #include "screens/common/QuestionScreen.h"
 #include "calc/DepreciationArithmetic.h"
+#include "screens/income/DepreciationPages.h"
 #include "screens/income/PaymentSummaryWorksheet.h"
 
 #include "Morvik/MorvikFocus.h"
@@ -29,6 +30,7 @@
 
 #include <QtCore/QEvent>
 #include <QtCore/QTimer>
+#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
 
 #include <cmath>
@@ -103,16 +105,16 @@ const TControlDef Controls[] = {
     {.kind = TCtl::Check, .name = "cbRecalcEffLifeNo", .tag = 1126, .field = dtCheckBox, .text = "No"},
     {.kind = TCtl::Edit, .name = "edOpenVal", .tag = 715, .field = dtCurrency, .text = "Opening written down value",
      .validChars = "0..9", .maxLength = 8, .numeric = ntCurrency},
-    {.kind = TCtl::Edit, .name = "edDedAmt", .tag = 725, .field = dtCurrency, .text = "less deductible amount",
+    {.kind = TCtl::Edit, .name = "edDedAmt", .tag = 725, .field = dtCurrency, .text = "less\ndeductible amount",
      .numeric = ntCurrency},
     {.kind = TCtl::Edit, .name = "edCloseAmt", .tag = 726, .field = dtCurrency, .text = "Closing written down value",
      .numeric = ntCurrency},
     {.kind = TCtl::Edit, .name = "edOpenCost", .tag = 716, .field = dtCurrency, .text = "Opening adjustable value",
      .validChars = "0..9", .maxLength = 8, .numeric = ntCurrency},
     {.kind = TCtl::Edit, .name = "edActPrimeCost", .tag = 722, .field = dtCurrency,
-     .text = "less decline in value (prime cost)", .numeric = ntCurrency},
+     .text = "less\ndecline in value", .numeric = ntCurrency},
     {.kind = TCtl::Edit, .name = "edActDimVal", .tag = 723, .field = dtCurrency,
-     .text = "less decline in value (diminishing value)", .numeric = ntCurrency},
+     .text = "less\ndecline in value", .numeric = ntCurrency},
     {.kind = TCtl::Edit, .name = "edCloseCost", .tag = 727, .field = dtCurrency, .text = "Closing adjustable value",
      .numeric = ntCurrency},
     {.kind = TCtl::Edit, .name = "edDispDate", .tag = 717, .field = dtString, .text = "Date of disposal",
@@ -128,9 +130,9 @@ const TControlDef Controls[] = {
     {.kind = TCtl::Check, .name = "FBAexclYes", .tag = 1113, .field = dtCheckBox, .text = "Yes"},
     {.kind = TCtl::Check, .name = "FBAexclNo", .tag = 1114, .field = dtCheckBox, .text = "No"},
     {.kind = TCtl::Edit, .name = "edBalAdjAss", .tag = 1112, .field = dtCurrency,
-     .text = "Further balancing adjustment \u2013 Assessable", .numeric = ntCurrency},
+     .text = "Further balancing adjustment\nAssessable", .numeric = ntCurrency},
     {.kind = TCtl::Edit, .name = "edBalAdjDed", .tag = 1122, .field = dtCurrency,
-     .text = "Further balancing adjustment \u2013 Deductible", .validChars = "0..9", .maxLength = 8,
+     .text = "Further balancing adjustment\nDeductible", .validChars = "0..9", .maxLength = 8,
      .numeric = ntCurrency},
     {.kind = TCtl::Edit, .name = "edBalOffset", .tag = 728, .field = dtCurrency, .text = "Bal. adj. offsets",
      .validChars = "0..9", .maxLength = 8, .numeric = ntCurrency},
@@ -270,6 +272,7 @@ public:
             edit->SetReadOnlyColour(0xFFC0C0C0);
         }
         Ed("edBalAdjAss")->setEnabled(false);
+        DeclinesInOnePlace();
         Ed("edEffLife")->SetAlignment(taRightJustify);
         for (const char* name : {"cbSelfAssessEffLifeYes", "cbSelfAssessEffLifeNo", "cbReCalcEffLifeYes",
                                  "cbRecalcEffLifeNo", "FBAexclYes", "FBAexclNo"})
@@ -313,7 +316,7 @@ public:
         fInAdjustDetails = false;
         Control<QWidget>("stxVIWarning")->setVisible(VisionImpairedActive);
         if (Host())
-            Host()->SetCaptionText(Caption(fKind));
+            Host()->SetCaptionText(Depreciation::BannerCaption(Caption(fKind)));
         fOwnershipTimer->start();
     }
 
@@ -495,6 +498,23 @@ private:
         bool ok = false;
         const double life = Ed("edEffLife")->text().trimmed().toDouble(&ok);
         return ok ? life : 0;
+    }
+
+    // The diminishing value decline stands where the prime cost one does, under its label.
+    void DeclinesInOnePlace()
+    {
+        TTaxEdit* prime = Ed("edActPrimeCost");
+        TTaxEdit* diminishing = Ed("edActDimVal");
+        auto* grid = qobject_cast<QGridLayout*>(diminishing->parentWidget()->layout());
+        if (!grid)
+            return;
+        int primeRow = 0, row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(grid->indexOf(prime), &primeRow, &column, &rowSpan, &columnSpan);
+        grid->getItemPosition(grid->indexOf(diminishing), &row, &column, &rowSpan, &columnSpan);
+        if (QLayoutItem* caption = grid->itemAtPosition(row, 0); caption && caption->widget())
+            delete caption->widget();
+        grid->removeWidget(diminishing);
+        grid->addWidget(diminishing, primeRow, column);
     }
 
     void SetEffectiveLife(double life) { Ed("edEffLife")->setText(QString::number(life, 'f', 3)); }
@@ -813,7 +833,7 @@ private:
         show("edBalAdjAss", r.furtherAssessable);
         if (r.balancingEvent) {
             if (fKind != SplitKind)
-                Control<TTextLbl>("CGTLbl")->SetCurrentSection(r.closingWritten != r.closingAdjustable ? 1 : 2);
+                Control<TTextLbl>("CGTLbl")->SetCurrentSection(r.closingValuesDiffer ? 1 : 2);
             Ed("edBalOffset")->setEnabled(r.offsetsEnabled);
             if (!r.offsetsEnabled)
                 show("edBalOffset", 0);
@@ -823,7 +843,7 @@ private:
             EnablePair("FBAexclYes", "FBAexclNo", nullptr, r.fbaEnabled);
         }
         if (r.fractionSet)
-            SetFieldStr(FractionField, QString::number(r.fraction));
+            SetFieldStr(FractionField, FloatToStr(r.fraction));
         else if (r.balancingEvent)
             ClearField(FractionField);
         if (r.furtherCleared)

@@ -29,6 +29,15 @@ constexpr int FractionField = 1131;
 constexpr int FurtherBeforeIndexationField = 1121;
 constexpr int ReductionField = 1123;
 constexpr int RemainderField = 1124;
+constexpr int AssessableField = 1129;
+constexpr int FurtherAssessableField = 1112;
+constexpr int OffsetsField = 728;
+constexpr int FbaNoField = 1114;
+constexpr int TotalAssessableField = 719;
+constexpr int PPPercentField = 1141;
+constexpr int NPPPercentField = 1142;
+constexpr int PPTotalAssessableField = 1143;
+constexpr int NPPTotalAssessableField = 1144;
 
 constexpr int DateCol = 0;
 constexpr int DescriptionCol = 1;
@@ -93,6 +102,12 @@ QString PlainCell(QarnGrid* grid, int column, int row)
     if (auto* stringColumn = dynamic_cast<TTaxStringColumn*>(grid->Columns(column)))
         return stringColumn->UnFormatStrText(text);
     return text;
+}
+
+// The asset page keeps the taxable-use fraction as number text.
+double FractionOf(int field)
+{
+    return StrToFloatDef(GetFieldStr(field).trimmed(), 0);
 }
 
 } // namespace qndpr_02dUnit
@@ -207,17 +222,38 @@ private:
             elements.append({fGrid->GetCell(DateCol, row), PlainCell(fGrid, AmountCol, row),
                              PlainCell(fGrid, ExcludedCol, row)});
         const Depreciation::TIndexation result =
-            Depreciation::CalcIndexation(elements, GetFieldStr(DisposedField), GetFieldVal(FractionField),
+            Depreciation::CalcIndexation(elements, GetFieldStr(DisposedField), FractionOf(FractionField),
                                          GetFieldVal(CostField), GetFieldVal(FurtherBeforeIndexationField));
         for (int row = 1; row <= fGrid->RowCount(); ++row) {
             const bool dated = !elements.at(row - 1).date.trimmed().isEmpty();
             const Depreciation::TIndexedElement& indexed = result.rows.at(row - 1);
-            fGrid->SetCell(CPICol, row, dated ? FormatFloat(QStringLiteral("0.0"), indexed.cpi) : QString());
+            fGrid->SetCell(CPICol, row, dated ? FormatFloat(QStringLiteral("0.00"), indexed.cpi) : QString());
             fGrid->SetCell(FactorCol, row, dated ? FormatFloat(QStringLiteral("0.000"), indexed.factor) : QString());
             fGrid->SetCell(IndexedCol, row, dated ? FormatFloat(QStringLiteral("0.00"), indexed.indexed) : QString());
         }
         SetFieldVal(ReductionField, result.reduction);
         SetFieldVal(RemainderField, result.remainder);
+        TDateTime acquired = 0;
+        if (!IsDateNull(GetFieldStr(AcquiredField)) && TryStrToDate(GetFieldStr(AcquiredField).trimmed(), acquired)) {
+            // The asset's total assessable takes the reduction in.
+            Depreciation::TIndexedTotals totals;
+            totals.assessable = GetFieldVal(AssessableField);
+            totals.furtherAssessable = GetFieldVal(FurtherAssessableField);
+            totals.furtherBeforeIndexation = GetFieldVal(FurtherBeforeIndexationField);
+            totals.offsets = GetFieldVal(OffsetsField);
+            totals.reduction = GetFieldVal(ReductionField);
+            totals.fbaNo = FieldChecked(FbaNoField);
+            totals.acquired = acquired;
+            totals.kind = fKind;
+            totals.pp = PercStrToFloatDef(GetFieldStr(PPPercentField), 0);
+            totals.npp = PercStrToFloatDef(GetFieldStr(NPPPercentField), 0);
+            const Depreciation::TIndexedTotalsResult indexed = Depreciation::TotalsAfterIndexation(totals);
+            SetFieldVal(TotalAssessableField, indexed.totalAssessable);
+            if (indexed.splitSet) {
+                SetFieldVal(PPTotalAssessableField, indexed.pp);
+                SetFieldVal(NPPTotalAssessableField, indexed.npp);
+            }
+        }
         Control<TTextLbl>("ResultLbl")->Refresh();
     }
 

@@ -146,7 +146,7 @@ TEST_F(PoolScreensTest, BusinessProjectsEndInTheYearAndShowTheirSummary)
     EXPECT_EQ(GetFieldVal(721), 10000);
     EXPECT_EQ(GetFieldVal(720), EnteredZero);
     EXPECT_EQ(GetFieldVal(715), 6000);
-    TypeAndLeave("edtDisposalProceeds", "0");
+    TypeAndLeave("TaxEdit3", "0");
     Next();
     ASSERT_EQ(driver->Page(), 1737);
     driver->Press(QStringLiteral("btnYes"));
@@ -181,7 +181,7 @@ TEST_F(PoolScreensTest, TheD6PoolIsNotBusinessOnlyAndGoesToTheSplit)
     ASSERT_EQ(driver->Page(), 4102);
     EXPECT_FALSE(Named<QCheckBox>("chbCheckYes")->isEnabled());
     EXPECT_TRUE(Named<QCheckBox>("chbCheckNo")->isChecked());
-    TypeAndLeave("edtClosingBalance", "1000");
+    TypeAndLeave("TaxEdit2", "1000");
     QarnGrid* grid = Grid("XGrid1");
     grid->SetCell(0, 1, QStringLiteral("Desk"));
     grid->SetCell(1, 1, QStringLiteral("600"));

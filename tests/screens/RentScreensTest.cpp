@@ -136,11 +136,11 @@ TEST_F(RentScreensTest, ThePanelListsLastYearsSchedulesAndTheIncompleteAddressNo
         row.downloaded ? SetFieldChecked(2592) : SetFieldUnchecked(2592);
         row.incomplete ? SetFieldChecked(2593) : SetFieldUnchecked(2593);
         Go(RentQuestionPage);
-        EXPECT_EQ(Named<QWidget>("pnlLastYearSchedules")->isVisible(), row.downloaded || row.incomplete);
-        EXPECT_EQ(Label("lblDownloadedSchedules")->isVisible(), row.downloaded);
-        EXPECT_EQ(Label("lblIncompleteAddress")->isVisible(), row.incomplete);
+        EXPECT_EQ(Named<QWidget>("Panel1")->isVisible(), row.downloaded || row.incomplete);
+        EXPECT_EQ(Label("SBTextLbl1")->isVisible(), row.downloaded);
+        EXPECT_EQ(Label("SBTextLbl2")->isVisible(), row.incomplete);
         if (row.downloaded) {
-            const QStringList lines = Label("lblDownloadedSchedules")->text();
+            const QStringList lines = Label("SBTextLbl1")->text();
             ASSERT_EQ(lines.size(), 3);
             EXPECT_TRUE(lines[0].startsWith("To assist you to prepare your tax return, Qarn has downloaded"));
             EXPECT_FALSE(lines[0].contains("<@"));

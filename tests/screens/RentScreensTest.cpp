@@ -131,11 +131,14 @@ TEST_F(RentScreensTest, ThePanelListsLastYearsSchedulesAndTheIncompleteAddressNo
         bool downloaded;
         bool incomplete;
     } cases[] = {{true, true}, {false, true}, {false, false}};
+    InitialiseReviewLabels();
     for (const auto& row : cases) {
         SCOPED_TRACE(std::to_string(row.downloaded) + std::to_string(row.incomplete));
         row.downloaded ? SetFieldChecked(2592) : SetFieldUnchecked(2592);
         row.incomplete ? SetFieldChecked(2593) : SetFieldUnchecked(2593);
+        MakeReviewLabelVisible(QStringLiteral("TQ16_01|prefill"));
         Go(RentQuestionPage);
+        EXPECT_FALSE(DisplayReviewLabel(QStringLiteral("TQ16_01|prefill"))) << "opening the question reviews the download";
         EXPECT_EQ(Named<QWidget>("Panel1")->isVisible(), row.downloaded || row.incomplete);
         EXPECT_EQ(Label("SBTextLbl1")->isVisible(), row.downloaded);
         EXPECT_EQ(Label("SBTextLbl2")->isVisible(), row.incomplete);

@@ -157,8 +157,11 @@ public:
             SetDefaultReviewLabelVisibility(true);
         SetHelpContext(business ? 573 : 738);
         if (!business) {
-            if (!Box("chbCheckYes")->isChecked() && !Box("chbCheckNo")->isChecked())
+            // Ticked as the user would: the pool is then marked as not business-only.
+            if (!Box("chbCheckYes")->isChecked() && !Box("chbCheckNo")->isChecked()) {
                 Box("chbCheckNo")->setChecked(true);
+                chbCheckNoClick();
+            }
             Box("chbCheckYes")->setEnabled(false);
             Box("chbCheckNo")->setEnabled(false);
         }

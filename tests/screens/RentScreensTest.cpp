@@ -162,9 +162,12 @@ TEST_F(RentScreensTest, ThePanelListsLastYearsSchedulesAndTheIncompleteAddressNo
 
 TEST_F(RentScreensTest, AnotherPropertyLoopsBackToTheScheduleAndNoMovesOn)
 {
+    Store(4, QStringLiteral("1 Main St"), 1103, 5000);
     Go(2407);
     driver->Press("btnYes");
     EXPECT_EQ(driver->Page(), 2403);
+    EXPECT_TRUE(driver->ControlAs<TTaxEdit>(748)->text().isEmpty()) << "a new schedule, not the stored one";
+    EXPECT_TRUE(GetFieldStr(710).isEmpty());
     Go(2407);
     driver->Press("btnNo");
     EXPECT_EQ(driver->Page(), RentNextItemPage);

@@ -154,4 +154,17 @@ TEST(ForeignIncomeAmounts, GridsIntoTheForeignIncomeLabels)
     EXPECT_EQ(GetFieldVal(2661), 59.75);
 }
 
+TEST(ForeignIncomeAmounts, LossesStayAndWholeDollarsGoTowardZero)
+{
+    SetFieldLst(2630, new QStringList{QStringLiteral("R"), QStringLiteral("1000"), QStringLiteral("1200"), QString()});
+    CalcTestSupport::AddWorksheet(799, {{742, -99.5}});
+    SetFieldVal(1559, 100.75);
+    SetGrid2310(QStringLiteral("5000"), QString());
+
+    TCalcForeignIncome::SetAmountsIntoFieldsArray();
+    EXPECT_EQ(GetFieldVal(2608), -299) << "the funds' -99.5 as -99, then the grid's loss of 200";
+    EXPECT_EQ(GetFieldVal(970), 1100) << "1000 + 100.75; the payment-summary income is not in it";
+    EXPECT_EQ(GetFieldVal(2700), 5000);
+}
+
 } // namespace ForeignIncomeTestUnit

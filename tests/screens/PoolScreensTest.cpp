@@ -86,10 +86,13 @@ protected:
 TEST_F(PoolScreensTest, TheProjectPoolDeductionRunsOneProjectToPage5901)
 {
     Go(4901);
+    MakeReviewLabelVisible(QStringLiteral("TQPPD_01"));
+    ASSERT_TRUE(DisplayReviewLabel(QStringLiteral("TQPPD_01")));
     driver->Press(QStringLiteral("btnYes"));
     ASSERT_EQ(driver->Page(), 4902);
     EXPECT_EQ(host->CurrentWorksheetKind, 16);
     EXPECT_EQ(host->ReturnPage, 0);
+    EXPECT_FALSE(DisplayReviewLabel(QStringLiteral("TQPPD_01"))) << "a new project still answers the item's marker";
 
     EnterProject("Bridge", "01/07/2000", "30/06/2019");
     NextRefused("Date cannot be before 01/07/2001. Check details entered.", 4902);
@@ -146,7 +149,7 @@ TEST_F(PoolScreensTest, BusinessProjectsEndInTheYearAndShowTheirSummary)
     EXPECT_EQ(GetFieldVal(721), 10000);
     EXPECT_EQ(GetFieldVal(720), EnteredZero);
     EXPECT_EQ(GetFieldVal(715), 6000);
-    TypeAndLeave("edtDisposalProceeds", "0");
+    TypeAndLeave("TaxEdit3", "0");
     Next();
     ASSERT_EQ(driver->Page(), 1737);
     driver->Press(QStringLiteral("btnYes"));
@@ -181,7 +184,8 @@ TEST_F(PoolScreensTest, TheD6PoolIsNotBusinessOnlyAndGoesToTheSplit)
     ASSERT_EQ(driver->Page(), 4102);
     EXPECT_FALSE(Named<QCheckBox>("chbCheckYes")->isEnabled());
     EXPECT_TRUE(Named<QCheckBox>("chbCheckNo")->isChecked());
-    TypeAndLeave("edtClosingBalance", "1000");
+    EXPECT_TRUE(FieldChecked(2467)) << "the pool is marked as not business-only";
+    TypeAndLeave("TaxEdit2", "1000");
     QarnGrid* grid = Grid("XGrid1");
     grid->SetCell(0, 1, QStringLiteral("Desk"));
     grid->SetCell(1, 1, QStringLiteral("600"));
@@ -202,6 +206,24 @@ TEST_F(PoolScreensTest, TheD6PoolIsNotBusinessOnlyAndGoesToTheSplit)
     qarn::test::SaveScreenshot(&window, "page_4103");
     Next();
     EXPECT_EQ(driver->Page(), 4104);
+}
+
+TEST_F(PoolScreensTest, AnOpeningValueAbove999IsRefusedInItsCell)
+{
+    Go(4101);
+    driver->Press(QStringLiteral("btnYes"));
+    ASSERT_EQ(driver->Page(), 4102);
+    QarnGrid* grid = Grid("XGrid1");
+    grid->FocusCell(0, 1);
+    QTest::keyClicks(QApplication::focusWidget(), "Desk");
+    grid->FocusCell(1, 1);
+    QTest::keyClicks(QApplication::focusWidget(), "1000");
+    qarn::test::Dialogs().Answer(mrOk);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(Texts(), QStringList{"Value must be between 0 and 999."});
+    EXPECT_EQ(grid->Col(), 1) << "the selection stays on the value";
+    EXPECT_EQ(grid->Row(), 1);
 }
 
 TEST_F(PoolScreensTest, ABusinessPoolClearsTheIncomeTestAmountsAndIsSplit)

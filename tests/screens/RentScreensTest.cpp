@@ -131,16 +131,19 @@ TEST_F(RentScreensTest, ThePanelListsLastYearsSchedulesAndTheIncompleteAddressNo
         bool downloaded;
         bool incomplete;
     } cases[] = {{true, true}, {false, true}, {false, false}};
+    InitialiseReviewLabels();
     for (const auto& row : cases) {
         SCOPED_TRACE(std::to_string(row.downloaded) + std::to_string(row.incomplete));
         row.downloaded ? SetFieldChecked(2592) : SetFieldUnchecked(2592);
         row.incomplete ? SetFieldChecked(2593) : SetFieldUnchecked(2593);
+        MakeReviewLabelVisible(QStringLiteral("TQ16_01|prefill"));
         Go(RentQuestionPage);
-        EXPECT_EQ(Named<QWidget>("pnlLastYearSchedules")->isVisible(), row.downloaded || row.incomplete);
-        EXPECT_EQ(Label("lblDownloadedSchedules")->isVisible(), row.downloaded);
-        EXPECT_EQ(Label("lblIncompleteAddress")->isVisible(), row.incomplete);
+        EXPECT_FALSE(DisplayReviewLabel(QStringLiteral("TQ16_01|prefill"))) << "opening the question reviews the download";
+        EXPECT_EQ(Named<QWidget>("Panel1")->isVisible(), row.downloaded || row.incomplete);
+        EXPECT_EQ(Label("SBTextLbl1")->isVisible(), row.downloaded);
+        EXPECT_EQ(Label("SBTextLbl2")->isVisible(), row.incomplete);
         if (row.downloaded) {
-            const QStringList lines = Label("lblDownloadedSchedules")->text();
+            const QStringList lines = Label("SBTextLbl1")->text();
             ASSERT_EQ(lines.size(), 3);
             EXPECT_TRUE(lines[0].startsWith("To assist you to prepare your tax return, Qarn has downloaded"));
             EXPECT_FALSE(lines[0].contains("<@"));
@@ -159,9 +162,12 @@ TEST_F(RentScreensTest, ThePanelListsLastYearsSchedulesAndTheIncompleteAddressNo
 
 TEST_F(RentScreensTest, AnotherPropertyLoopsBackToTheScheduleAndNoMovesOn)
 {
+    Store(4, QStringLiteral("1 Main St"), 1103, 5000);
     Go(2407);
     driver->Press("btnYes");
     EXPECT_EQ(driver->Page(), 2403);
+    EXPECT_TRUE(driver->ControlAs<TTaxEdit>(748)->text().isEmpty()) << "a new schedule, not the stored one";
+    EXPECT_TRUE(GetFieldStr(710).isEmpty());
     Go(2407);
     driver->Press("btnNo");
     EXPECT_EQ(driver->Page(), RentNextItemPage);

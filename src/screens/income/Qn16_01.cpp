@@ -59,9 +59,9 @@ const TControlDef Controls[] = {
 };
 
 const TControlDef PanelRows[] = {
-    {.kind = TCtl::Text, .name = "lblDownloadedSchedules"},
+    {.kind = TCtl::Text, .name = "SBTextLbl1"},
     {.kind = TCtl::Text,
-     .name = "lblIncompleteAddress",
+     .name = "SBTextLbl2",
      .text = "At least one rental property schedule from your <@PreviousIncomeYear> tax return contained incomplete "
              "address details and has been excluded from pre-filling. Complete a separate schedule for each rental "
              "property and provide full address details."},
@@ -93,7 +93,7 @@ public:
         RemoveReviewLabelVisible(PrefillReviewKey);
         BuildForm(Controls);
         auto* panel = new QFrame(this);
-        panel->setObjectName(QStringLiteral("pnlLastYearSchedules"));
+        panel->setObjectName(QStringLiteral("Panel1"));
         panel->setFrameShape(QFrame::Box);
         BuildInto(panel, PanelRows);
         AddFullWidthRow(panel);
@@ -102,8 +102,8 @@ public:
     void ChildFormCreate(QObject*)
     {
         using namespace Qn16_01Unit;
-        auto* first = Control<TTextLbl>("lblDownloadedSchedules");
-        auto* second = Control<TTextLbl>("lblIncompleteAddress");
+        auto* first = Control<TTextLbl>("SBTextLbl1");
+        auto* second = Control<TTextLbl>("SBTextLbl2");
         const bool downloaded = FieldChecked(SchedulesDownloadedField);
         const bool incomplete = FieldChecked(IncompleteAddressField);
         if (downloaded) {
@@ -112,7 +112,7 @@ public:
         } else if (incomplete) {
             first->setVisible(false);
         } else {
-            Control<QWidget>("pnlLastYearSchedules")->setVisible(false);
+            Control<QWidget>("Panel1")->setVisible(false);
         }
     }
 

@@ -60,7 +60,7 @@ const TControlDef Above[] = {
     {.kind = TCtl::Text,
      .name = "lblGuide",
      .text = "You can only have one low-value pool. Complete the table for the assets you allocated to the pool."},
-    {.kind = TCtl::Edit, .name = "edtClosingBalance", .tag = ClosingBalanceField, .field = dtCurrency,
+    {.kind = TCtl::Edit, .name = "TaxEdit2", .tag = ClosingBalanceField, .field = dtCurrency,
      .text = "Closing pool balance from the previous income year", .validChars = "0..9", .maxLength = 8,
      .numeric = ntCurrency},
     {.kind = TCtl::Text,
@@ -138,7 +138,7 @@ public:
         fGrid->OnExitCell = [this](QObject*, int column, int row) { XGrid1ExitCell(column, row); };
         connect(Box("chbCheckYes"), &QCheckBox::clicked, this, [this] { chbCheckYesClick(); });
         connect(Box("chbCheckNo"), &QCheckBox::clicked, this, [this] { chbCheckNoClick(); });
-        connect(Control<TTaxEdit>("edtClosingBalance"), &QLineEdit::editingFinished, this, [this] { CalcXGrid1(); });
+        connect(Control<TTaxEdit>("TaxEdit2"), &QLineEdit::editingFinished, this, [this] { CalcXGrid1(); });
     }
 
     void FormCreate(QObject*)
@@ -157,8 +157,11 @@ public:
             SetDefaultReviewLabelVisibility(true);
         SetHelpContext(business ? 573 : 738);
         if (!business) {
-            if (!Box("chbCheckYes")->isChecked() && !Box("chbCheckNo")->isChecked())
+            // Ticked as the user would: the pool is then marked as not business-only.
+            if (!Box("chbCheckYes")->isChecked() && !Box("chbCheckNo")->isChecked()) {
                 Box("chbCheckNo")->setChecked(true);
+                chbCheckNoClick();
+            }
             Box("chbCheckYes")->setEnabled(false);
             Box("chbCheckNo")->setEnabled(false);
         }
@@ -169,7 +172,7 @@ public:
         if (Box("chbCheckYes")->isEnabled())
             Box("chbCheckYes")->setFocus(Qt::OtherFocusReason);
         else
-            Control<QWidget>("edtClosingBalance")->setFocus(Qt::OtherFocusReason);
+            Control<QWidget>("TaxEdit2")->setFocus(Qt::OtherFocusReason);
     }
 
     void CheckValid(QObject*, TCloseAction&)
@@ -185,10 +188,10 @@ public:
         else
             ClearField(NameField);
         if (GetFieldVal(GField, true) > 0) {
-            if (Control<TTaxEdit>("edtClosingBalance")->text().trimmed().isEmpty())
+            if (Control<TTaxEdit>("TaxEdit2")->text().trimmed().isEmpty())
                 RefuseLeave(QStringLiteral("You must enter the closing pool balance from the previous income year. "
                                            "Enter '0' if there was no closing balance."),
-                            Control<TTaxEdit>("edtClosingBalance"));
+                            Control<TTaxEdit>("TaxEdit2"));
             else if (!Box("chbCheckYes")->isChecked() && !Box("chbCheckNo")->isChecked())
                 RefuseLeave(QStringLiteral("Answer yes or no."), Box("chbCheckYes"));
         }
@@ -201,7 +204,7 @@ public:
         CalcXGrid1();
         const bool yes = Box("chbCheckYes")->isChecked();
         if (fGrid->GetCell(ColDescription, 1).trimmed().isEmpty()
-            && Control<TTaxEdit>("edtClosingBalance")->text().trimmed().isEmpty()) {
+            && Control<TTaxEdit>("TaxEdit2")->text().trimmed().isEmpty()) {
             DeleteEmptyPool();
         } else {
             if (FieldChecked(NotBusinessOnlyField)) {

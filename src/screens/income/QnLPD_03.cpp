@@ -52,7 +52,7 @@ const TControlDef Controls[] = {
              "(P.) - Closing balance of low value pool.  : <V724>\n"
              "Assessable adjustment on disposal of low-value pool.  : <V727>"},
     {.kind = TCtl::Text,
-     .name = "lblWhereClaimed",
+     .name = "TextLbl1",
      .text = "<s1>The low-value pool deduction is claimed at item D6 because the pool holds assets used for work or "
              "rental purposes."
              "\n<s2>The low-value pool deduction is claimed at item 15 and must be apportioned between primary and "
@@ -61,7 +61,7 @@ const TControlDef Controls[] = {
      .validChars = "0..9,.", .maxLength = 6, .numeric = ntPercentage},
     {.kind = TCtl::Edit, .name = "NPLVPPerc", .tag = NPPPercentField, .field = dtSmallStr, .text = "NPP %",
      .validChars = "0..9,.", .maxLength = 6, .numeric = ntPercentage},
-    {.kind = TCtl::Button, .name = "btnReturnToWorksheet", .text = "Return to worksheet"},
+    {.kind = TCtl::Button, .name = "Button1", .text = "Return to worksheet"},
 };
 
 } // namespace QnLPD_03Unit
@@ -71,7 +71,7 @@ public:
     explicit TQLPD_03(QWidget* owner) : TQuestionScreen(owner)
     {
         BuildForm(QnLPD_03Unit::Controls);
-        OnClick("btnReturnToWorksheet", [this] { ReturnToWorksheetClick(); });
+        OnClick("Button1", [this] { ReturnToWorksheetClick(); });
         for (const char* name : {"PPLVPPerc", "NPLVPPerc"})
             connect(Control<TTaxEdit>(name), &QLineEdit::editingFinished, this, [this] { DoCalc(); });
     }
@@ -81,7 +81,7 @@ public:
         if (TInterviewForm* host = Host())
             host->PrepareSpecificWorksheet(LowValuePoolWorksheet::Kind, 1, true, true);
         if (!FieldChecked(LowValuePoolWorksheet::BusinessOnlyYesField))
-            Control<QWidget>("btnReturnToWorksheet")->setFocus(Qt::OtherFocusReason);
+            Control<QWidget>("Button1")->setFocus(Qt::OtherFocusReason);
     }
 
     void FormShow(QObject*)
@@ -91,7 +91,7 @@ public:
             host->btnHelp->setVisible(false);
         Control<TTextLbl>("BodyLbl")->SetCurrentSection(VisionImpairedActive ? 2 : 1);
         const bool business = FieldChecked(BusinessOnlyYesField);
-        Control<TTextLbl>("lblWhereClaimed")->SetCurrentSection(business ? 2 : 1);
+        Control<TTextLbl>("TextLbl1")->SetCurrentSection(business ? 2 : 1);
         for (const char* name : {"PPLVPPerc", "NPLVPPerc"}) {
             TTaxEdit* edit = Percent(name);
             if (!business) {
@@ -165,7 +165,7 @@ private:
 
     void ReturnToWorksheetClick()
     {
-        Control<QWidget>("btnReturnToWorksheet")->setEnabled(false);
+        Control<QWidget>("Button1")->setEnabled(false);
         if (CurrentQuestion == LowValuePoolWorksheet::BusinessQuestion)
             Global::SetQuestionAndScreen(CurrentQuestion, QnLPD_03Unit::WorksheetScreen);
         else

@@ -214,8 +214,6 @@ private:
     {
         using namespace QnPPD_02Unit;
         const QString name = GetFieldStr(WorksheetTitleField);
-        if (name.trimmed().isEmpty())
-            return;
         QString key;
         if (fKind == ProjectPool::PPKind)
             key = QStringLiteral("Q14|1727|Items|Pool|PP|") + name;
@@ -223,8 +221,11 @@ private:
             key = QStringLiteral("Q14|1727|Items|Pool|NPP|") + name;
         else {
             key = QStringLiteral("D14.ProjectPool") + name;
+            // Reaching a project answers the item's rollover marker, named or not.
             RemoveReviewLabelVisible(QStringLiteral("TQPPD_01"));
         }
+        if (name.trimmed().isEmpty())
+            return;
         if (DisplayDataReviewLabel(key)) {
             SetDefaultReviewLabelVisibility(true);
             RemoveDataReviewLabelVisible(key);

@@ -31,7 +31,7 @@ const TControlDef Controls[] = {
     {.kind = TCtl::Edit, .name = "tedtaxablePurpose", .tag = 714, .field = dtSmallStr,
      .text = "Enter the proportion of this project that was used for a taxable purpose during <@IncomeYear>",
      .validChars = "0..9,.", .maxLength = 6, .numeric = ntPercentage},
-    {.kind = TCtl::Edit, .name = "edtRecouped", .tag = 718, .field = dtCurrency,
+    {.kind = TCtl::Edit, .name = "TaxEdit1", .tag = 718, .field = dtCurrency,
      .text = "Enter the amounts recouped or derived as capital amounts in <@IncomeYear>", .validChars = "0..9",
      .maxLength = 8, .numeric = ntCurrency},
     {.kind = TCtl::Text,
@@ -43,7 +43,7 @@ const TControlDef Controls[] = {
      .text = "Was the project abandoned, sold or otherwise disposed \nof during <@IncomeYear>?"},
     {.kind = TCtl::Check, .name = "chbCheckYes", .tag = 732, .field = dtCheckBox, .text = "Yes"},
     {.kind = TCtl::Check, .name = "chbCheckNo", .tag = 733, .field = dtCheckBox, .text = "No"},
-    {.kind = TCtl::Edit, .name = "edtDisposalProceeds", .tag = 719, .field = dtCurrency,
+    {.kind = TCtl::Edit, .name = "TaxEdit3", .tag = 719, .field = dtCurrency,
      .text = "Enter the proceeds received from the abandonment, sale or disposal", .validChars = "0..9",
      .maxLength = 8, .numeric = ntCurrency},
 };
@@ -100,9 +100,9 @@ public:
                             Proportion());
             else if (!Box("chbCheckYes")->isChecked() && !Box("chbCheckNo")->isChecked())
                 RefuseLeave(QStringLiteral("You must answer Yes or No."), Box("chbCheckNo"));
-            else if (Box("chbCheckYes")->isChecked() && Control<TTaxEdit>("edtDisposalProceeds")->text().trimmed().isEmpty())
+            else if (Box("chbCheckYes")->isChecked() && Control<TTaxEdit>("TaxEdit3")->text().trimmed().isEmpty())
                 RefuseLeave(QStringLiteral("You must enter the proceeds received. If it is zero, enter '0'."),
-                            Control<TTaxEdit>("edtDisposalProceeds"));
+                            Control<TTaxEdit>("TaxEdit3"));
         }
         SetYesNoHandler(&TQPPD_03::ChildFormYesNoClick);
     }
@@ -130,7 +130,7 @@ private:
     // The proceeds are only asked for a project that ended in the year.
     void SetProceedsState(bool ended)
     {
-        auto* proceeds = Control<TTaxEdit>("edtDisposalProceeds");
+        auto* proceeds = Control<TTaxEdit>("TaxEdit3");
         if (!ended)
             proceeds->clear();
         proceeds->setReadOnly(!ended);

@@ -49,6 +49,32 @@ TEST(MedicareSurcharge, IncomeForSurchargePurposes)
     EXPECT_DOUBLE_EQ(uCalcIncomeForSurcharge::CalculateCombinedIncomeForSurchargePHIR(), 3273 + 34773);
 }
 
+TEST(MedicareSurcharge, CentsAddUpExactlyAtTheThresholds)
+{
+    // 89,999.80 + 0.10 + 0.10 is 90,000 on paper but a hair above it in binary.
+    SetFieldVal(96, 89999.8);
+    SetFieldVal(191, 0.1);
+    SetFieldVal(2680, 0.1);
+    EXPECT_EQ(CalculateTaxPayerTotalIncomeForSurcharge(true), 90000);
+    EXPECT_EQ(GetMLSPercentage(mlsSingle, 0), 0);
+
+    // 20,895.70 + 0.15 + 0.15 is the low-income threshold itself: no day is liable even
+    // though the couple is above the family threshold.
+    FreeFields(true);
+    DaysWorkedOut();
+    SetFieldChecked(266);
+    SetFieldVal(270, 200000);
+    SetFieldVal(96, 20895.7);
+    SetFieldVal(191, 0.15);
+    SetFieldVal(2680, 0.15);
+    EXPECT_EQ(CalculateDaysNotLiable(), 365);
+
+    SetFieldVal(2692, 0.3);
+    SetFieldVal(808, 4000.1);
+    SetFieldVal(2690, 0.2);
+    EXPECT_EQ(CalculateSpouseTotalIncomeForSurcharge(false), 204000);
+}
+
 TEST(MedicareSurcharge, Category)
 {
     EXPECT_EQ(GetMLSCategoryType(), mlsSingle);

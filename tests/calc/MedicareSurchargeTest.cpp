@@ -200,6 +200,33 @@ TEST(MedicareSurcharge, DaysLiableWithASpousePeriod)
     EXPECT_EQ(GetFieldVal(814), 0);
 }
 
+TEST(MedicareSurcharge, DaysThresholdsFollowTheDependantsAndTheSpouse)
+{
+    struct TCase {
+        int Children;
+        bool FullYearSpouse;
+        double Income, SpouseIncome;
+        int Liable;
+    };
+    // The income is rounded (halves to even) before it is compared.
+    const TCase cases[] = {
+        {0, false, 90000, 0, 0},         {0, false, 90000.5, 0, 0},       {0, false, 90001.5, 0, 365},
+        {1, false, 180000, 0, 0},        {1, false, 180001, 0, 365},      {3, false, 183000, 0, 0},
+        {3, false, 183001, 0, 365},      {0, true, 100000, 80000, 0},     {0, true, 100000, 80001, 365},
+        {3, true, 100000, 83000, 0},     {3, true, 100000, 83001, 365},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Children << " " << c.Income << " " << c.SpouseIncome);
+        FreeFields(true);
+        DaysWorkedOut();
+        SetFieldVal(118, c.Children);
+        if (c.FullYearSpouse)
+            SetFieldChecked(266);
+        SetFieldVal(270, c.SpouseIncome);
+        EXPECT_EQ(LiableDays(c.Income), c.Liable);
+    }
+}
+
 TEST(MedicareSurcharge, DaysNotWorkedOutHereAreAllLiable)
 {
     SetFieldVal(3021, 365);

@@ -4,6 +4,7 @@
 
 #include "QarnFramework/Common/RunTime.h"
 #include "QarnFramework/Common/TaxConstants.h"
+#include "calc/CalcAmounts.h"
 #include "calc/CalcFieldQueries.h"
 #include "calc/CalcHelpers.h"
 #include "calc/CalcMedicare.h"
@@ -12,6 +13,8 @@
 #include "calc/uCalcMLS.h"
 #include "core/FieldStore.h"
 #include "core/MoneyMath.h"
+
+#include <algorithm>
 
 namespace uCalcIncomeForSurchargeUnit {
 
@@ -27,12 +30,14 @@ constexpr double DaysIncreasePerChild = 1500;
 
 double V(int field) { return GetFieldVal(field, true); }
 
-double NotBelowZero(double x) { return x < 0 ? 0 : x; }
+// Incomes are added in ten-thousandths, so that cents that make up a threshold on paper
+// are not a hair above or below it.
+CalcAmounts::TAmount Amount(int field) { return CalcAmounts::V(field); }
 
-double ReportableFringeBenefits(int field)
+CalcAmounts::TAmount ReportableFringeBenefits(int field)
 {
-    const double amount = V(field);
-    return amount >= FringeBenefitsMinimum ? amount : 0;
+    const CalcAmounts::TAmount amount = Amount(field);
+    return amount >= CalcAmounts::ToAmount(FringeBenefitsMinimum) ? amount : 0;
 }
 
 int DayIndex(TDateTime date) { return int(Trunc(date - TaxYearStart())); }
@@ -60,26 +65,26 @@ void TestDays(int first, int last, double income, double threshold, TLiableDays&
 double CalculateTaxPayerTotalIncomeForSurcharge(bool includeExempt)
 {
     namespace U = uCalcIncomeForSurchargeUnit;
-    double income = U::NotBelowZero(U::V(96));
-    if (includeExempt && income >= 1)
-        income += U::V(191);
+    CalcAmounts::TAmount income = std::max<CalcAmounts::TAmount>(U::Amount(96), 0);
+    if (includeExempt && income >= CalcAmounts::Scale)
+        income += U::Amount(191);
     income += U::ReportableFringeBenefits(126);
-    income += U::V(2683) + U::V(2684) + U::V(2680) + U::V(214) + U::V(107);
-    income -= U::V(2760);
-    return income;
+    income += U::Amount(2683) + U::Amount(2684) + U::Amount(2680) + U::Amount(214) + U::Amount(107);
+    income -= U::Amount(2760);
+    return CalcAmounts::ToDouble(income);
 }
 
 double CalculateSpouseTotalIncomeForSurcharge(bool includeTrustIncome)
 {
     namespace U = uCalcIncomeForSurchargeUnit;
-    double income = U::NotBelowZero(U::V(SpouseTaxableIncomeField));
+    CalcAmounts::TAmount income = std::max<CalcAmounts::TAmount>(U::Amount(SpouseTaxableIncomeField), 0);
     if (includeTrustIncome)
-        income += U::V(SpouseTrustIncomeField);
-    income += U::V(810);
+        income += U::Amount(SpouseTrustIncomeField);
+    income += U::Amount(810);
     income += U::ReportableFringeBenefits(808);
-    income += U::V(2690) + U::V(SpouseReportableSuperField);
-    income -= U::V(2692);
-    return income;
+    income += U::Amount(2690) + U::Amount(SpouseReportableSuperField);
+    income -= U::Amount(2692);
+    return CalcAmounts::ToDouble(income);
 }
 
 namespace uCalcIncomeForSurcharge {
@@ -90,7 +95,7 @@ double CalculateSpouseIncomeForSurchargePHIR() { return CalculateSpouseTotalInco
 
 double CalculateCombinedIncomeForSurchargePHIR()
 {
-    return CalculateTaxPayerIncomeForSurchargePHIR() + CalculateSpouseIncomeForSurchargePHIR();
+    return MoneyMath::Amount4(CalculateTaxPayerIncomeForSurchargePHIR() + CalculateSpouseIncomeForSurchargePHIR());
 }
 
 } // namespace uCalcIncomeForSurcharge

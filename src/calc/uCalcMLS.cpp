@@ -75,8 +75,7 @@ double GetMLSPercentage(uint8_t category, double income)
     case mlsFamilyPartYearOrDependants:
         return U::TierRate(U::FamilyTiers, CalculateTaxPayerTotalIncomeForSurcharge(true), U::FamilyIncrease());
     case mlsFamilyFullYear:
-        return U::TierRate(U::FamilyTiers,
-                           CalculateTaxPayerTotalIncomeForSurcharge(true) + CalculateSpouseTotalIncomeForSurcharge(true),
+        return U::TierRate(U::FamilyTiers, uCalcIncomeForSurcharge::CalculateCombinedIncomeForSurchargePHIR(),
                            U::FamilyIncrease());
     default:
         return 0;

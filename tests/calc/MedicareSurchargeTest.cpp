@@ -49,6 +49,32 @@ TEST(MedicareSurcharge, IncomeForSurchargePurposes)
     EXPECT_DOUBLE_EQ(uCalcIncomeForSurcharge::CalculateCombinedIncomeForSurchargePHIR(), 3273 + 34773);
 }
 
+TEST(MedicareSurcharge, CentsAddUpExactlyAtTheThresholds)
+{
+    // 89,999.80 + 0.10 + 0.10 is 90,000 on paper but a hair above it in binary.
+    SetFieldVal(96, 89999.8);
+    SetFieldVal(191, 0.1);
+    SetFieldVal(2680, 0.1);
+    EXPECT_EQ(CalculateTaxPayerTotalIncomeForSurcharge(true), 90000);
+    EXPECT_EQ(GetMLSPercentage(mlsSingle, 0), 0);
+
+    // 20,895.70 + 0.15 + 0.15 is the low-income threshold itself: no day is liable even
+    // though the couple is above the family threshold.
+    FreeFields(true);
+    DaysWorkedOut();
+    SetFieldChecked(266);
+    SetFieldVal(270, 200000);
+    SetFieldVal(96, 20895.7);
+    SetFieldVal(191, 0.15);
+    SetFieldVal(2680, 0.15);
+    EXPECT_EQ(CalculateDaysNotLiable(), 365);
+
+    SetFieldVal(2692, 0.3);
+    SetFieldVal(808, 4000.1);
+    SetFieldVal(2690, 0.2);
+    EXPECT_EQ(CalculateSpouseTotalIncomeForSurcharge(false), 204000);
+}
+
 TEST(MedicareSurcharge, Category)
 {
     EXPECT_EQ(GetMLSCategoryType(), mlsSingle);
@@ -172,6 +198,33 @@ TEST(MedicareSurcharge, DaysLiableWithASpousePeriod)
     EXPECT_FALSE(liable[185]);
     EXPECT_EQ(CalculateDaysNotLiable(50000), 364);
     EXPECT_EQ(GetFieldVal(814), 0);
+}
+
+TEST(MedicareSurcharge, DaysThresholdsFollowTheDependantsAndTheSpouse)
+{
+    struct TCase {
+        int Children;
+        bool FullYearSpouse;
+        double Income, SpouseIncome;
+        int Liable;
+    };
+    // The income is rounded (halves to even) before it is compared.
+    const TCase cases[] = {
+        {0, false, 90000, 0, 0},         {0, false, 90000.5, 0, 0},       {0, false, 90001.5, 0, 365},
+        {1, false, 180000, 0, 0},        {1, false, 180001, 0, 365},      {3, false, 183000, 0, 0},
+        {3, false, 183001, 0, 365},      {0, true, 100000, 80000, 0},     {0, true, 100000, 80001, 365},
+        {3, true, 100000, 83000, 0},     {3, true, 100000, 83001, 365},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Children << " " << c.Income << " " << c.SpouseIncome);
+        FreeFields(true);
+        DaysWorkedOut();
+        SetFieldVal(118, c.Children);
+        if (c.FullYearSpouse)
+            SetFieldChecked(266);
+        SetFieldVal(270, c.SpouseIncome);
+        EXPECT_EQ(LiableDays(c.Income), c.Liable);
+    }
 }
 
 TEST(MedicareSurcharge, DaysNotWorkedOutHereAreAllLiable)

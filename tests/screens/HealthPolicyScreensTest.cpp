@@ -122,6 +122,35 @@ TEST_F(HealthPolicyScreensTest, OtherInsurersListEveryPolicyInOrder)
     EXPECT_EQ(Grid()->GetCell(OtherDetailsCol, 2), "Beta Health");
 }
 
+TEST_F(HealthPolicyScreensTest, ATypedRowIsUpperCasedMarkedAsTypedAndNumbered)
+{
+    StoreTableRows(2906, {Policy("HCF", "M2", "600", "170", "30", "A", "4")});
+    Visit(4605);
+    ASSERT_EQ(Grid()->GetCell(MembershipCol, 1), "M2");
+    Grid()->SetRowCount(2);
+    const auto type = [this](int column, const char* text) {
+        Grid()->FocusCell(column, 2);
+        QTest::keyClicks(QApplication::focusWidget(), QLatin1String(text));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    };
+    type(IdCol, "oth");
+    type(MembershipCol, "ab1");
+    type(PremiumsCol, "500");
+    EXPECT_EQ(Grid()->GetCell(IdCol, 2), "OTH");
+    EXPECT_EQ(Grid()->GetCell(MembershipCol, 2), "AB1");
+    EXPECT_EQ(Grid()->GetCell(DownloadedCol, 2), "N");
+    EXPECT_EQ(Grid()->GetCell(UniqueIdCol, 2), "5");
+    type(RebateCol, "150");
+    Grid()->SetCell(BenefitCol, 2, QStringLiteral("30"));
+    Grid()->SetCell(CodeCol, 2, QStringLiteral("A"));
+
+    Next();
+    ASSERT_EQ(driver->Page(), 4606);
+    const TRows stored = TableRowsOf(2906, ColCount);
+    ASSERT_GE(stored.size(), 2);
+    EXPECT_EQ(stored.at(1), Policy("OTH", "AB1", "500", "150", "30", "A", "5"));
+}
+
 TEST_F(HealthPolicyScreensTest, CodeEEmptiesTheAmountsAndSmallAmountsAskOnce)
 {
     StoreTableRows(2906, {Policy("HCF", "M1", "500", "150", "30", "E", "1")});

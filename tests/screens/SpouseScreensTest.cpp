@@ -4,7 +4,9 @@
 // boxes, Back, and the recalculation of the dependant offsets.
 #include "ScreenFixture.h"
 
+#include "Morvik/Textlbl.h"
 #include "core/FieldStore.h"
+#include "core/Globals.h"
 #include "screens/common/QuestionScreen.h"
 #include "screens/common/SpousePeriodCheck.h"
 #include "shell/InterviewForm.h"
@@ -335,6 +337,27 @@ TEST_F(SpouseScreensTest, RequiredAmountsFollowTheEachPagesRule)
                                   QStringLiteral("Enter any distributions to you"),
                                   QStringLiteral("Enter your spouse's total repo")}));
     qarn::test::SaveScreenshot(&window, QStringLiteral("page_7505"));
+}
+
+TEST_F(SpouseScreensTest, TheDateInstructionIsATabStopWhileTheDatesApply)
+{
+    // Pages 7403 and 4604, for a screen reader only.
+    for (const int page : {MedicarePage, SpouseInsurancePage}) {
+        for (const bool visionImpaired : {false, true}) {
+            SCOPED_TRACE(testing::Message() << page << " " << visionImpaired);
+            VisionImpairedActive = visionImpaired;
+            ClearField(266);
+            Visit(page);
+            auto* label = driver->Screen()->findChild<TTextLbl*>(QStringLiteral("lblDates"));
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->GetTabStop(), visionImpaired);
+            TickFullYear(true);
+            EXPECT_FALSE(label->GetTabStop());
+            TickFullYear(false);
+            EXPECT_EQ(label->GetTabStop(), visionImpaired);
+        }
+    }
+    VisionImpairedActive = false;
 }
 
 TEST_F(SpouseScreensTest, ThePagesLookRight)

@@ -10,6 +10,7 @@
 #include "core/InterviewPosition.h"
 #include "shell/ScreenClasses.h"
 
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QLineEdit>
 
 namespace PrivateHealthInsurance_SpouseUnit {
@@ -85,9 +86,14 @@ public:
         FromEdit()->setFont(bold);
         ToEdit()->setFont(bold);
         FollowBoxesAsTyped();
+        connect(FullYearBox(), &QAbstractButton::clicked, this, [this] { DateLabelTabStop(); });
     }
 
-    void FormShow(QObject*) { ShowPartYearState(); }
+    void FormShow(QObject*)
+    {
+        ShowPartYearState();
+        DateLabelTabStop();
+    }
 
     void UserYesNo(QObject*)
     {

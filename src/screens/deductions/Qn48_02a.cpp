@@ -105,14 +105,6 @@ public:
     }
 
     void CheckValid(QObject*, TCloseAction&) { CheckSpousePeriod(*this, Qn48_02aUnit::Policy); }
-
-private:
-    // The date instruction is a stop of the screen reader's tab order while the dates apply.
-    void DateLabelTabStop()
-    {
-        if (auto* label = Control<TTextLbl>("lblDates"))
-            label->SetTabStop(VisionImpairedActive && !FullYearBox()->isChecked());
-    }
 };
 
 QARN_REGISTER_SCREEN(Qn48_02a, TQ48_02a, QARN_SCREEN_HANDLER(TQ48_02a, ChildFormCreate),

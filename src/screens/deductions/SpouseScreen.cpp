@@ -1,7 +1,9 @@
 #include "screens/deductions/SpouseScreen.h"
 
+#include "Morvik/Textlbl.h"
 #include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
+#include "core/Globals.h"
 #include "core/VariableManager.h"
 
 #include <QtWidgets/QAbstractButton>
@@ -103,6 +105,12 @@ void TSpouseScreen::TakeSnapshot()
     fullYearChecked = FullYearBox()->isChecked();
     prevHasSpouseOnFirstDay = HasSpouseOnFirstDay();
     dateToValue = ToEdit()->text();
+}
+
+void TSpouseScreen::DateLabelTabStop()
+{
+    if (auto* label = Control<TTextLbl>("lblDates"))
+        label->SetTabStop(VisionImpairedActive && !FullYearBox()->isChecked());
 }
 
 bool TSpouseScreen::HasSpouseOnFirstDay() const

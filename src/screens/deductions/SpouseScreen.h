@@ -41,6 +41,8 @@ protected:
     void MarkPartYearWhenDated();
     // The snapshot of the show handler.
     void TakeSnapshot();
+    // The date instruction is a stop of the screen reader's tab order while the dates apply.
+    void DateLabelTabStop();
     // The spouse is there on 1 July: the box ticked or the From date the year's first day.
     bool HasSpouseOnFirstDay() const;
     // RecalculateT1T8T10 with the snapshot and the state now.

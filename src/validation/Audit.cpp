@@ -177,9 +177,8 @@ bool MedicareSurchargeWarningFails()
     if (!(Z(96) > limit))
         return false;
     const bool fullYearSpouse = FieldChecked(SpouseFullYearField);
-    double income = CalculateTaxPayerTotalIncomeForSurcharge(true);
-    if (fullYearSpouse)
-        income += CalculateSpouseTotalIncomeForSurcharge(true);
+    const double income = fullYearSpouse ? uCalcIncomeForSurcharge::CalculateCombinedIncomeForSurchargePHIR()
+                                         : CalculateTaxPayerTotalIncomeForSurcharge(true);
     const int64_t n = MoneyMath::Round(V(DependentChildrenField));
     double threshold = 90000;
     if (fullYearSpouse)

@@ -3,6 +3,7 @@
 #include "ScreenFixture.h"
 
 #include "Morvik/Textlbl.h"
+#include "calc/CalcHooksInstall.h"
 #include "core/CalcHooks.h"
 #include "core/FieldStore.h"
 #include "core/Globals.h"
@@ -166,6 +167,25 @@ TEST_F(SectionSummariesTest, OtherItemsSummaryFormatsEachFieldItsOwnWay)
 
     driver->Press(QStringLiteral("btnNext"));
     EXPECT_EQ(driver->Page(), 3101);
+}
+
+TEST_F(SectionSummariesTest, OtherItemsSummaryShowsTheThresholdTheEstimateUsed)
+{
+    InstallCalcHooks();
+    const struct {
+        bool resident;
+        const char* shown;
+    } cases[] = {{true, "18,200"}, {false, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.resident);
+        c.resident ? SetFieldChecked(2) : SetFieldUnchecked(2);
+        Visit(7303);
+        ASSERT_EQ(driver->Page(), 7303);
+        EXPECT_EQ(Value(883), QLatin1String(c.shown));
+        // No other items: every caption in the regular font.
+        for (const char* item : {"Under18", "Parttaxfree", "SuperCoContribution", "Familytrust", "Earlypayments"})
+            EXPECT_FALSE(Bold(QStringLiteral("%1-Caption").arg(QLatin1String(item)))) << item;
+    }
 }
 
 TEST_F(SectionSummariesTest, MedicareSummaryMarksDescriptionsAndItems)

@@ -6,6 +6,8 @@
 #include "Morvik/QarnComboBox.h"
 #include "Morvik/TaxCheckBox.h"
 #include "Morvik/TaxEdit.h"
+#include "Morvik/Textlbl.h"
+#include "Morvik/MorvikInterfaces.h"
 #include "Morvik/XGrid.h"
 #include "core/FieldStore.h"
 #include "core/IndustryCodes.h"
@@ -123,7 +125,7 @@ TEST_F(DeferredLossTest, TheActivityPageChecksWhatIsTyped)
 
     // A typed description the list does not hold, a type and a PP loss.
     Go(1805);
-    auto* description = Named<TQarnComboBox>("cbxBusinessActivity");
+    auto* description = Named<TQarnComboBox>("ComboBox1");
     description->setFocus(Qt::OtherFocusReason);
     QTest::keyClicks(description, "Zzqx not an industry");
     Choose("cmbType", "Sole trader");
@@ -137,7 +139,7 @@ TEST_F(DeferredLossTest, TheActivityPageChecksWhatIsTyped)
     // A chosen description, a partnership and no loss amount.
     dialogs.Reset();
     Go(1805);
-    Choose("cbxBusinessActivity", ListDescription(0));
+    Choose("ComboBox1", ListDescription(0));
     Choose("cmbType", "Partnership");
     TypeInto("edtPPLossAmt", "0");
     TypeInto("edtNPPLossAmt", "0");
@@ -148,12 +150,48 @@ TEST_F(DeferredLossTest, TheActivityPageChecksWhatIsTyped)
     EXPECT_EQ(FocusName(), "edtPPLossAmt");
 }
 
+TEST_F(DeferredLossTest, TheActivityPageBindsItsNamedControls)
+{
+    Go(1805);
+    const struct {
+        const char* name;
+        int tag;
+    } controls[] = {{"ComboBox1", 710}, {"edtPPLossAmt", 728}, {"edtNPPLossAmt", 729}, {"TaxEdit1", 725},
+                    {"edtForeignLoss", 731}, {"cmbType", 0}};
+    for (const auto& c : controls) {
+        QWidget* control = Named<QWidget>(c.name);
+        ASSERT_NE(control, nullptr) << c.name;
+        EXPECT_EQ(ControlTag(control), c.tag) << c.name;
+    }
+}
+
+TEST_F(DeferredLossTest, TheTestPagesOpenWithTheActivityDescription)
+{
+    // An exception and a test ticked, so that pages 1809 and 1811 may be left.
+    Worksheet(1, {ListDescription(0), false, 100, 0, 0, {714, 716}});
+    for (int page : {1806, 1807, 1808, 1809, 1810, 1811, 1812, 1814}) {
+        SCOPED_TRACE(page);
+        Go(page);
+        auto* line = Named<TTextLbl>("TextLbl1");
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->GetPlainText().simplified(), QStringLiteral("Business activity: ") + ListDescription(0));
+        // A label only: these pages bind nothing of the activity.
+        EXPECT_EQ(Named<TTaxEdit>("edtBusinessActivity"), nullptr);
+    }
+    // The ruling page shows it in its read-only edit.
+    Go(1813);
+    auto* activity = Edit("edtBusinessActivity");
+    ASSERT_NE(activity, nullptr);
+    EXPECT_EQ(activity->text(), ListDescription(0));
+    EXPECT_TRUE(activity->isReadOnly());
+}
+
 TEST_F(DeferredLossTest, AForeignLossWithNothingAtItem20AsksOnceThenPassesAndSoleTraderClearsPassiveInvestment)
 {
     auto& dialogs = qarn::test::Dialogs();
     Go(1805);
     SetFieldChecked(723);
-    Choose("cbxBusinessActivity", ListDescription(1));
+    Choose("ComboBox1", ListDescription(1));
     Choose("cmbType", "Sole trader");
     TypeInto("edtNPPLossAmt", "900");
     TypeInto("edtForeignLoss", "100");
@@ -174,7 +212,7 @@ TEST_F(DeferredLossTest, AForeignLossWithNothingAtItem20AsksOnceThenPassesAndSol
     // Yes on the first ask passes at once.
     dialogs.Reset();
     Go(1805);
-    Choose("cbxBusinessActivity", ListDescription(2));
+    Choose("ComboBox1", ListDescription(2));
     Choose("cmbType", "Partnership");
     TypeInto("edtPPLossAmt", "50");
     TypeInto("edtForeignLoss", "100");

@@ -3,6 +3,7 @@
 #include "ScreenFixture.h"
 
 #include "Morvik/Textlbl.h"
+#include "calc/CalcHooksInstall.h"
 #include "core/CalcHooks.h"
 #include "core/FieldStore.h"
 #include "core/Globals.h"
@@ -77,6 +78,42 @@ TEST_F(SectionSummariesTest, OffsetsSummaryShowsCodesAmountsAndAnEmptyTotal)
     EXPECT_EQ(Value(112), QStringLiteral("1,500"));
 }
 
+TEST_F(SectionSummariesTest, OffsetsSummaryListsT1ToT9ThenTheTotalAndTheMedicalOffset)
+{
+    Visit(6701);
+    ASSERT_EQ(driver->Page(), 6701);
+    const QStringList lines = Summary()->text();
+    ASSERT_EQ(lines.size(), 13) << qPrintable(lines.join('\n'));
+    const struct {
+        const char* tag;
+        int help, page, field;
+    } items[] = {{"Senior", 219, 5601, 103},    {"Annuity", 220, 5701, 109},   {"Spousesuper", 824, 6101, 219},
+                 {"Forces", 45, 6201, 220},     {"Medical", 47, 6301, 0},      {"Parent", 817, 6401, 222},
+                 {"Landcare", 628, 6501, 257},  {"Otheroffsets", 537, 6601, 223}, {"OtherRefundOffsets", 1546, 6001, 2897}};
+    for (int i = 0; i < 9; ++i) {
+        const QString& line = lines[i];
+        const auto& item = items[i];
+        SCOPED_TRACE(qPrintable(line));
+        EXPECT_TRUE(line.contains(QStringLiteral("T%1.").arg(i + 1)));
+        for (const QString& part : {QStringLiteral("<i%1>").arg(item.tag), QStringLiteral("f%1-Number").arg(item.tag),
+                                    QStringLiteral("J%1").arg(item.help), QStringLiteral("f%1-Caption").arg(item.tag),
+                                    QStringLiteral("G%1").arg(item.page)})
+            EXPECT_TRUE(line.contains(part)) << qPrintable(part);
+        if (item.field)
+            EXPECT_TRUE(line.contains(QStringLiteral("V%1>").arg(item.field)));
+    }
+    EXPECT_TRUE(lines[4].contains(QStringLiteral("see Net medical expenses tax offset below")));
+    EXPECT_TRUE(lines[9].isEmpty());
+    EXPECT_TRUE(lines[10].contains(QStringLiteral("Total tax offsets")) && lines[10].contains(QStringLiteral("V112>")));
+    EXPECT_TRUE(lines[11].isEmpty());
+    // The offset outside the total links to T5 and carries no second review icon.
+    const QString& medical = lines[12];
+    EXPECT_TRUE(medical.contains(QStringLiteral("Net medical expenses tax offset (not included in total tax offsets)")));
+    EXPECT_TRUE(medical.contains(QStringLiteral("fMedical-Caption")) && medical.contains(QStringLiteral("G6301")) &&
+                medical.contains(QStringLiteral("V2902>")));
+    EXPECT_FALSE(medical.contains(QStringLiteral("<iMedical>")));
+}
+
 TEST_F(SectionSummariesTest, OffsetsSummaryRecalculatesAndLeadsToTheOtherItems)
 {
     int totals = 0;
@@ -112,8 +149,9 @@ TEST_F(SectionSummariesTest, OtherItemsSummaryFormatsEachFieldItsOwnWay)
         double value;
         const char* shown;
     } cases[] = {
-        {226, 0.5, ".50"},    {226, EnteredZero, "0.00"}, {226, 0, ""},       {2677, 1234.5, "1,234.5"},
-        {2678, 1000, "1,000"}, {121, EnteredZero, "0"},    {107, 2500, "2,500"},
+        {226, 0.5, ".50"},    {226, EnteredZero, "0.00"}, {226, 0, ""},       {2677, 1234.6, "1,235"},
+        {2678, 1000, "1,000"}, {2678, -50.4, "-50"},         {2679, EnteredZero, "0"},
+        {121, EnteredZero, "0"}, {107, 2500, "2,500"},
     };
     for (const auto& c : cases) {
         if (c.value == 0)
@@ -129,6 +167,25 @@ TEST_F(SectionSummariesTest, OtherItemsSummaryFormatsEachFieldItsOwnWay)
 
     driver->Press(QStringLiteral("btnNext"));
     EXPECT_EQ(driver->Page(), 3101);
+}
+
+TEST_F(SectionSummariesTest, OtherItemsSummaryShowsTheThresholdTheEstimateUsed)
+{
+    InstallCalcHooks();
+    const struct {
+        bool resident;
+        const char* shown;
+    } cases[] = {{true, "18,200"}, {false, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.resident);
+        c.resident ? SetFieldChecked(2) : SetFieldUnchecked(2);
+        Visit(7303);
+        ASSERT_EQ(driver->Page(), 7303);
+        EXPECT_EQ(Value(883), QLatin1String(c.shown));
+        // No other items: every caption in the regular font.
+        for (const char* item : {"Under18", "Parttaxfree", "SuperCoContribution", "Familytrust", "Earlypayments"})
+            EXPECT_FALSE(Bold(QStringLiteral("%1-Caption").arg(QLatin1String(item)))) << item;
+    }
 }
 
 TEST_F(SectionSummariesTest, MedicareSummaryMarksDescriptionsAndItems)
@@ -233,6 +290,12 @@ TEST_F(SectionSummariesTest, WalkThroughTheOffsetsOfAReturnWithoutOffsets)
         return shown.join(' ');
     }());
     EXPECT_TRUE(Texts().isEmpty());
+    // The items in their order: T9 (question 60) after T8 (66), then the summary.
+    QList<int> questions;
+    for (int page : pages)
+        if (questions.isEmpty() || questions.last() != page / 100)
+            questions.append(page / 100);
+    EXPECT_EQ(questions, (QList<int>{54, 56, 57, 61, 62, 63, 64, 65, 66, 60, 67}));
     qarn::test::SaveScreenshot(&window, "page_6701_walk");
     driver->Press(QStringLiteral("btnNext"));
     EXPECT_EQ(driver->Page(), 6801);

@@ -29,7 +29,7 @@ QString TSummaryLabels::Line(const TSummaryRow& row, int amountX)
     const QString question = Latin(row.question);
     const QString bold = row.bold ? QStringLiteral("<T1>") : QString();
     QString line;
-    if (!question.isEmpty())
+    if (!question.isEmpty() && row.icon)
         line += QStringLiteral("<i%1>").arg(question);
     if (*row.number) {
         QStringList attributes;

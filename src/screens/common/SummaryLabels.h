@@ -40,6 +40,8 @@ struct TSummaryRow {
     int amountX = 0;
     // The whole line in bold (the total lines).
     bool bold = false;
+    // The review icon before the number; off on a further line of an item already marked.
+    bool icon = true;
 };
 
 class TSummaryLabels {

@@ -44,9 +44,9 @@ public:
     explicit TQOthOvr_01(QWidget* owner) : TQuestionScreen(owner) { BuildForm(QnOthOvr_01Unit::Controls); }
 
     void ChildFormCreate(QObject*) { ShowSecondTextsWhenVisionImpaired(*this); }
-    void FormShow(QObject*) { SetYesNoHandler(&TQOthOvr_01::InterviewButtonClick); }
+    void ChildFormShow(QObject*) { SetYesNoHandler(&TQOthOvr_01::InterviewButtonClick); }
     void InterviewButtonClick(QObject*) { GotoA1Under18(); }
 };
 
 QARN_REGISTER_SCREEN(QnOthOvr_01, TQOthOvr_01, QARN_SCREEN_HANDLER(TQOthOvr_01, ChildFormCreate),
-                     QARN_SCREEN_HANDLER(TQOthOvr_01, FormShow))
+                     QARN_SCREEN_HANDLER(TQOthOvr_01, ChildFormShow))

@@ -56,9 +56,9 @@ std::optional<QString> ValuePolicy(int field)
         return value > EnteredZero ? FormatFloat(QStringLiteral("###,###,###.00"), value) : QString();
     }
     if (field >= FirstSuperField && field <= LastSuperField) {
-        // The display text tells whether there is an amount; the amount keeps its cents.
-        return GetFieldAll(field).isEmpty() ? QString()
-                                            : FormatFloat(QStringLiteral("###,###,##0.##"), GetFieldVal(field, true));
+        // The whole dollars of the display text, as the labels go on the return.
+        const QString shown = GetFieldAll(field);
+        return shown.isEmpty() ? QString() : FormatFloat(QStringLiteral("###,###,##0.##"), StrToFloatDef(shown, 0));
     }
     return std::nullopt;
 }

@@ -29,7 +29,8 @@ const TSummaryRow MedicalRow = {.caption = "Net medical expenses tax offset (not
                                 .question = "Medical",
                                 .page = 6301,
                                 .field = 2902,
-                                .amountX = 480};
+                                .amountX = 480,
+                                .icon = false};
 constexpr int MedicalLine = 4;
 // The fixed text of T5 starts left of the amounts, so that it keeps to one line.
 constexpr int MedicalTextX = 440;

@@ -20,10 +20,10 @@ const int ItemFields[] = {227,  228,  229,  230,  231,  232,  233,  234,  235,  
 
 const std::span<const int> DeferredLossItemFields(DeferredLossUnit::ItemFields);
 
-// An edit rather than a label: the host keeps a worksheet whose screen shows an edit
-// with text, and these pages have no other.
 const TControlDef DeferredLossActivityLine = {
-    .kind = TCtl::Edit, .name = "edtBusinessActivity", .tag = 710, .field = dtString, .text = "Business activity:"};
+    .kind = TCtl::Text, .name = "TextLbl1", .text = "Business activity: <T1><V710><T0>"};
+const TControlDef DeferredLossActivityEdit = {
+    .kind = TCtl::Edit, .name = "edtBusinessActivity", .tag = 710, .field = dtString, .text = "Business activity"};
 
 void OpenDeferredLossWorksheet()
 {
@@ -40,12 +40,24 @@ void ClearDeferredLossRuling()
         ClearField(field);
 }
 
-TDeferredLossTestScreen::TDeferredLossTestScreen(QWidget* owner, std::span<const TControlDef> rows)
+TDeferredLossTestScreen::TDeferredLossTestScreen(QWidget* owner, std::span<const TControlDef> rows,
+                                                 TActivityShown shown)
     : TQuestionScreen(owner)
 {
-    BuildForm({&DeferredLossActivityLine, 1});
+    if (shown == TActivityShown::Label) {
+        BuildForm({&DeferredLossActivityLine, 1});
+    } else {
+        BuildForm({&DeferredLossActivityEdit, 1});
+        Control<TTaxEdit>("edtBusinessActivity")->setReadOnly(true);
+    }
     BuildForm(rows);
-    Control<TTaxEdit>("edtBusinessActivity")->setReadOnly(true);
+}
+
+void TDeferredLossTestScreen::ChildFormCreate(QObject*)
+{
+    OpenDeferredLossWorksheet();
+    // The activity line reads the description of the worksheet just opened.
+    UseFieldReferences();
 }
 
 void ExcludeEachOther(TQuestionScreen& screen, std::initializer_list<const char*> boxes)

@@ -18,8 +18,10 @@ constexpr int SoleTraderSplitPage = 1819;
 // The item's fields: the activity slots, totals, grid, worksheets and splits.
 extern const std::span<const int> DeferredLossItemFields;
 
-// "Business activity:" and the open worksheet's description, read-only.
+// "Business activity:" and the open worksheet's description: a label on the test pages,
+// a read-only edit on the ruling page.
 extern const TControlDef DeferredLossActivityLine;
+extern const TControlDef DeferredLossActivityEdit;
 
 // The test pages open the worksheet last left while the user is returning to it, else
 // worksheet 1.
@@ -30,10 +32,12 @@ void ClearDeferredLossRuling();
 void ExcludeEachOther(TQuestionScreen& screen, std::initializer_list<const char*> boxes);
 bool AnyTicked(const TQuestionScreen& screen, std::initializer_list<const char*> boxes);
 // One test page of the chain: the activity line over its own rows.
+enum class TActivityShown { Label, Edit };
 class TDeferredLossTestScreen : public TQuestionScreen {
 public:
-    TDeferredLossTestScreen(QWidget* owner, std::span<const TControlDef> rows);
-    void ChildFormCreate(QObject*) { OpenDeferredLossWorksheet(); }
+    TDeferredLossTestScreen(QWidget* owner, std::span<const TControlDef> rows,
+                            TActivityShown shown = TActivityShown::Label);
+    void ChildFormCreate(QObject*);
 };
 
 // Pages 1817 and 1819: a deferred total split into investing, rental and the rest; the

@@ -34,11 +34,11 @@ const TControlDef Controls[] = {
              "A partnership loss can be used this year only if the activity passes one of the tests or an exception "
              "applies.\n"
              "The program checks whether your loss can be used when you select Next."},
-    {.kind = TCtl::Combo, .name = "cbxBusinessActivity", .tag = 710, .field = dtString, .text = "Business activity"},
+    {.kind = TCtl::Combo, .name = "ComboBox1", .tag = 710, .field = dtString, .text = "Business activity"},
     {.kind = TCtl::Combo, .name = "cmbType", .text = "Type of loss"},
     AmountRow("edtPPLossAmt", 728, "Primary production (PP) total amount of loss"),
     AmountRow("edtNPPLossAmt", 729, "Non-primary production (NPP) total amount of loss"),
-    AmountRow("edtPriorYearLoss", 725, "Amount of deferred loss from prior year included in the amounts above"),
+    AmountRow("TaxEdit1", 725, "Amount of deferred loss from prior year included in the amounts above"),
     AmountRow("edtForeignLoss", 731, "Amount of foreign business loss included in the total amount of loss"),
 };
 
@@ -140,13 +140,13 @@ public:
             return;
         const double pp = Amount(AmountEdit("edtPPLossAmt"));
         const double npp = Amount(AmountEdit("edtNPPLossAmt"));
-        const double prior = Amount(AmountEdit("edtPriorYearLoss"));
+        const double prior = Amount(AmountEdit("TaxEdit1"));
         const double foreign = Amount(AmountEdit("edtForeignLoss"));
         const bool chosen = DescriptionChosen();
         const bool typeAtStart = TypeSelected();
         if (!chosen && typeAtStart && AmountEdit("edtPPLossAmt")->text().trimmed().isEmpty()
             && AmountEdit("edtNPPLossAmt")->text().trimmed().isEmpty()
-            && AmountEdit("edtPriorYearLoss")->text().trimmed().isEmpty())
+            && AmountEdit("TaxEdit1")->text().trimmed().isEmpty())
             ResetType();
         if (!chosen && TypeSelected() && (pp > 0 || npp > 0)) {
             RefuseLeave(QStringLiteral("Business activity description must be present."), nullptr, mtError);
@@ -194,7 +194,7 @@ public:
     }
 
 private:
-    TQarnComboBox* Description() const { return Control<TQarnComboBox>("cbxBusinessActivity"); }
+    TQarnComboBox* Description() const { return Control<TQarnComboBox>("ComboBox1"); }
     TQarnComboBox* Type() const { return Control<TQarnComboBox>("cmbType"); }
     TTaxEdit* AmountEdit(const char* name) const { return Control<TTaxEdit>(name); }
 

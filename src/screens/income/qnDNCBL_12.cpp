@@ -32,7 +32,8 @@ constexpr int F8 = Qt::Key_F8;
 
 class TQDNCBL_12 : public TDeferredLossTestScreen {
 public:
-    explicit TQDNCBL_12(QWidget* owner) : TDeferredLossTestScreen(owner, qnDNCBL_12Unit::Controls)
+    explicit TQDNCBL_12(QWidget* owner)
+        : TDeferredLossTestScreen(owner, qnDNCBL_12Unit::Controls, TActivityShown::Edit)
     {
         RulingType()->addItems({QStringLiteral("AN"), QStringLiteral("PR")});
         // The years a ruling can carry, and a blank for none.

@@ -626,15 +626,11 @@ QString TTaxStringColumn::FormatStrText(const QString& text) const
         return text;
     case ctNumeric: {
         double value = StrToFloatDef(text, 0);
-        if (fDecimals > 0 && value != 0) {
-            // The fraction is rounded to the decimals, halves to even.
-            double whole = 0;
-            const double fraction = std::modf(value, &whole);
-            const double scale = std::pow(10.0, fDecimals);
-            const double scaled = fraction * scale;
-            if (std::isfinite(scale) && std::isfinite(scaled))
-                value = whole + double(MoneyMath::Round(scaled)) / scale;
-        }
+        // Rounded to the decimals, halves to even, as the decimal the text holds: 1.015
+        // is a tie although its double lies a hair below. From 10^15 on a double holds
+        // no decimals.
+        if (fDecimals > 0 && value != 0 && std::fabs(value) < 1e15)
+            value = MoneyMath::ToPlaces(value, fDecimals, MoneyMath::TRounding::Round);
         return TaxFormatRules::FixedNotation(value, fMaxLength > 0 ? fMaxLength : 15, fDecimals);
     }
     case ctDate: {

@@ -51,10 +51,11 @@ void WriteMaintenance(const TPayersArray& payers, int recipient, int periodsFiel
             total += record->Amount;
             return true;
         });
-        // The daily shares add up with a hair of error: to cents first, then to the
-        // whole dollar with halves to even.
-        const double cents = MoneyMath::ToPlaces(total, 2, MoneyMath::TRounding::Round);
-        *totals << IntToStr(payer) << IntToStr(MoneyMath::Round(cents));
+        // The daily shares add up with a hair of error, far below a millionth of a dollar:
+        // to millionths first, then to the whole dollar with halves to even. Cents first
+        // would carry 1,235.497 up to 1,236.
+        const double settled = MoneyMath::ToPlaces(total, 6, MoneyMath::TRounding::Round);
+        *totals << IntToStr(payer) << IntToStr(MoneyMath::Round(settled));
     }
     NewList(periodsField, periods);
     NewList(totalsField, totals);

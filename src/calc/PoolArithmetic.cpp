@@ -1,6 +1,7 @@
 #include "calc/PoolArithmetic.h"
 
 #include "QarnFramework/Common/TaxConstants.h"
+#include "core/AmountSums.h"
 #include "core/FieldStore.h"
 #include "core/MoneyMath.h"
 
@@ -20,11 +21,13 @@ TProjectResult CalculateProject(const TProjectInput& input)
 {
     TProjectResult result;
     const double taxable = input.taxablePercent > 0 ? input.taxablePercent : 100;
-    double pool = input.costs + input.opening;
+    double pool = SumOfAmounts({input.costs, input.opening});
     if (pool < 0)
         pool = EnteredZero;
     result.pool = pool;
-    const double perYear = input.life > 0 ? double(MoneyMath::Trunc(pool / input.life)) : 0;
+    const MoneyMath::TAmount life = MoneyMath::ToAmount(input.life);
+    const double perYear =
+        life > 0 ? double(MoneyMath::Divide(MoneyMath::ToAmount(pool), life, MoneyMath::TRounding::Trunc)) : 0;
     double deduction = input.twoHundredPercent ? perYear * 200 / 100 : perYear * 150 / 100;
     if (pool <= EnteredZero)
         deduction = 0;
@@ -82,11 +85,11 @@ TLowValueRowResult ReduceRow(const TLowValueRow& row)
 TLowValuePoolResult CalcDepreciation(const TLowValuePool& pool)
 {
     TLowValuePoolResult result;
-    result.c = pool.closingBalance + pool.reducedOpening;
+    result.c = SumOfAmounts({pool.closingBalance, pool.reducedOpening});
     result.d = double(MoneyMath::Product(result.c, 0.375, MoneyMath::TRounding::Round));
     result.f = double(MoneyMath::Product(pool.reducedCost, 0.1875, MoneyMath::TRounding::Round));
-    result.g = result.d + result.f;
-    result.p = result.c + pool.reducedCost - result.g - pool.reducedTermination;
+    result.g = SumOfAmounts({result.d, result.f});
+    result.p = SumOfAmounts({result.c, pool.reducedCost, -result.g, -pool.reducedTermination});
     if ((result.c > 0 || result.d > 0 || result.f > 0 || result.g > 0) && result.p <= 0) {
         result.assessable = -result.p;
         result.p = EnteredZero;

@@ -1,4 +1,5 @@
 #include "calc/uCalcSCCIncomeTests.h"
+#include "core/AmountSums.h"
 #include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 
@@ -245,7 +246,7 @@ TSuperCoContributionsCalc::TSuperCoContributionsCalc()
     U::Amount(AAA, AAAIsNull, {73});
     U::Amount(ABA, ABAIsNull, {169});
     U::Amount(ACA, ACAIsNull, {2054});
-    ADA = U::V(1559) - U::V(1560) + SumOfFields({964, 2773, 837, 436, 2825, 2827, 2826});
+    ADA = SumOfAmounts({U::V(1559), -U::V(1560), SumOfFields({964, 2773, 837, 436, 2825, 2827, 2826})});
     ADAIsNull = AllFieldsNull({1559, 1560, 964, 2773, 837, 436, 2825, 2827, 2826});
     U::Amount(AEA, AEAIsNull, {1334});
     U::Amount(AFA, AFAIsNull, {2276});
@@ -257,7 +258,8 @@ TSuperCoContributionsCalc::TSuperCoContributionsCalc()
     U::Amount(DZD, DZDAIsNull, {2608, 190});
 
     const int funds = U::ManagedFundsWorksheetKind;
-    EEE = ColumnSum(funds, 743) + ColumnSum(funds, 718) + SumOfFields({437, 2772, 835, 434, 2633, 865, 2634, 2635});
+    EEE = SumOfAmounts({ColumnSum(funds, 743), ColumnSum(funds, 718),
+                        SumOfFields({437, 2772, 835, 434, 2633, 865, 2634, 2635})});
     EEEIsNull = !ColumnHasValue(funds, 743) && !ColumnHasValue(funds, 718) &&
                 AllFieldsNull({437, 2772, 835, 434, 2633, 865, 2634, 2635});
 
@@ -271,7 +273,7 @@ TSuperCoContributionsCalc::TSuperCoContributionsCalc()
                                                   InterestDeductionsGrid::AmountClaimed);
     U::Amount(LLL, LLLIsNull, {2686});
 
-    MMM = U::V(421) + U::V(1569) + ColumnSum(funds, 713) + ColumnSum(funds, 735);
+    MMM = SumOfAmounts({U::V(421), U::V(1569), ColumnSum(funds, 713), ColumnSum(funds, 735)});
     MMMIsNull = AllFieldsNull({421, 1569}) && !ColumnHasValue(funds, 713) && !ColumnHasValue(funds, 735);
 
     U::Amount(OOO, OOOIsNull, {196, 197, 198});
@@ -282,8 +284,8 @@ TSuperCoContributionsCalc::TSuperCoContributionsCalc()
     U::Amount(VVV, VVVIsNull, {820, 821});
     U::Amount(WWW, WWWIsNull, {2820, 2821});
 
-    TotalGrossInc = AAA + BBB + CCC + ACA + DDD + EEE + FFF + GGG + HHH + JJJ;
-    TotalExpense = KKK + LLL + MMM + ADA + AFA + OOO + SSS + RRR + AEA + AGA + AKA;
+    TotalGrossInc = SumOfAmounts({AAA, BBB, CCC, ACA, DDD, EEE, FFF, GGG, HHH, JJJ});
+    TotalExpense = SumOfAmounts({KKK, LLL, MMM, ADA, AFA, OOO, SSS, RRR, AEA, AGA, AKA});
 }
 
 void TSuperCoContributionsCalc::MarkForReview()
@@ -542,9 +544,9 @@ bool IsSuperCoContChanged()
 bool SCCSolelyEarnedPrintRequired()
 {
     const TSuperCoContributionsCalc s;
-    const double sum = s.AAA + s.BBB + s.CCC + s.ACA + s.DDD + s.EEE + s.FFF + s.GGG + s.HHH + s.JJJ + s.KKK +
-                       s.LLL + s.MMM + s.AFA + s.ADA + s.OOO + s.SSS + s.RRR + s.AEA + s.AGA + s.AKA;
-    return sum != 0;
+    // Cents that cancel out (0.10 + 0.20 - 0.30) leave nothing to print.
+    return SumOfAmounts({s.AAA, s.BBB, s.CCC, s.ACA, s.DDD, s.EEE, s.FFF, s.GGG, s.HHH, s.JJJ, s.KKK,
+                         s.LLL, s.MMM, s.AFA, s.ADA, s.OOO, s.SSS, s.RRR, s.AEA, s.AGA, s.AKA}) != 0;
 }
 
 // Eligibility -----------------------------------------------------------------------------------

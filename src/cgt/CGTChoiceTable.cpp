@@ -51,7 +51,12 @@ double Number(const QString& text)
 
 double WholeDollars(double value) { return double(MoneyMath::Round(value)); }
 
-QString Dollars(double value) { return QString::number(qint64(std::llround(value))); }
+// Whole dollars, halves away from zero, of the value's decimals.
+QString Dollars(double value)
+{
+    const int64_t whole = MoneyMath::RoundHalfUp(std::fabs(value));
+    return QString::number(value < 0 ? -whole : whole);
+}
 
 // A worksheet amount that passed a test for above 0: the entered-zero marker is "0".
 QString Amount(double value)

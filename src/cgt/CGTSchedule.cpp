@@ -5,6 +5,7 @@
 #include "cgt/CGTFields.h"
 #include "cgt/CGTWorksheetReads.h"
 #include "cgt/CGT_Common.h"
+#include "core/AmountSums.h"
 #include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/MoneyMath.h"
@@ -30,7 +31,11 @@ constexpr int MFCurrentYearGains = 1558;
 
 using CGTWorksheetReads::Number;
 
-double Add(double sum, double value) { return double(MoneyMath::Trunc(sum + value)); }
+// Whole dollars toward zero of the exact sum.
+double WholeOfSum(MoneyMath::TAmount sum) { return double(sum / MoneyMath::Scale); }
+
+// Every addition is cut to whole dollars.
+double Add(double sum, double value) { return WholeOfSum(AmountSum({sum, value})); }
 
 // The gain cell (1..9) of a trust-distribution row that holds part An.
 int TrustGainCell(const QString& part)
@@ -233,20 +238,20 @@ void CreateNewBW_CGTSchedule(const TChoiceTable& table)
     }
 
     CreateWorksheet(S::TotalsKind, 1);
-    double gains = 0;
-    double losses = 0;
+    MoneyMath::TAmount gains = 0;
+    MoneyMath::TAmount losses = 0;
     for (int field = 711; field <= 719; ++field) {
         if (field != S::TrustGains)
             SetFieldVal(field, sums.value(field));
-        gains += GetFieldVal(field);
+        gains += MoneyMath::ToAmount(GetFieldVal(field));
     }
     for (int field = 721; field <= 728; ++field) {
         SetFieldVal(field, sums.value(field));
-        losses += sums.value(field);
+        losses += MoneyMath::ToAmount(sums.value(field));
     }
-    SetFieldVal(S::TotalGains, double(MoneyMath::Trunc(gains)));
+    SetFieldVal(S::TotalGains, WholeOfSum(gains));
     SetFieldVal(F::CurrentYearCapitalGains, GetFieldVal(S::TotalGains));
-    SetFieldVal(S::TotalLosses, losses);
+    SetFieldVal(S::TotalLosses, MoneyMath::ToDouble(losses));
     CalculateScheduleNetGain();
     FreeWorksheet(S::TotalsKind, 1);
 }
@@ -254,9 +259,10 @@ void CreateNewBW_CGTSchedule(const TChoiceTable& table)
 void CalculateScheduleNetGain()
 {
     using namespace CGTScheduleUnit;
-    const double net = Val(S::TotalGains) - Val(S::LossesApplied) - Val(S::DiscountApplied) - Val(S::ConcessionTotal);
-    SetFieldVal(S::NetGain, double(MoneyMath::Trunc(net)));
-    SetCGTNetCapitalGain(net);
+    const MoneyMath::TAmount net =
+        AmountSum({Val(S::TotalGains), -Val(S::LossesApplied), -Val(S::DiscountApplied), -Val(S::ConcessionTotal)});
+    SetFieldVal(S::NetGain, WholeOfSum(net));
+    SetCGTNetCapitalGain(MoneyMath::ToDouble(net));
 }
 
 void CalculateConcessionSums()

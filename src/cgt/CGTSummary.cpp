@@ -24,11 +24,14 @@ const QString Concession = QStringLiteral(
 const QString ChooseMethod =
     QStringLiteral("Later in the interview you will be required to choose between the indexed and discount gain.");
 
-double ShownWith(double value, double scale)
+double ShownWith(double value, int places)
 {
     if (std::abs(value) <= 0.001)
         return 0;
-    const double shown = std::round(value * scale) / scale;
+    // Halves away from zero, of the value's decimals: 3.625 shows 3.63 although its
+    // double lies a hair below.
+    const double magnitude = MoneyMath::ToPlaces(std::abs(value), places, MoneyMath::TRounding::RoundHalfUp);
+    const double shown = value < 0 ? -magnitude : magnitude;
     // A value that shows as 0 reads back as the entered zero.
     return shown == 0 ? EnteredZero : shown;
 }
@@ -64,12 +67,12 @@ using namespace CGTFields;
 
 double Shown(double value)
 {
-    return CGTSummaryUnit::ShownWith(value, 1);
+    return CGTSummaryUnit::ShownWith(value, 0);
 }
 
 double ShownCents(double value)
 {
-    return CGTSummaryUnit::ShownWith(value, 100);
+    return CGTSummaryUnit::ShownWith(value, 2);
 }
 
 bool IsActiveCode(const QString& code, bool withFMIS)
@@ -200,7 +203,9 @@ TDepreciatingSummary DepreciatingGain(const TCGTAssetRegister& reg)
     percent = ShownCents(percent);
     for (auto& column : c) {
         column.percent = percent;
-        column.capital = Shown(percent * column.adjusted / 100);
+        // The product to a hundred-millionth (percent to the cent times an amount to the
+        // ten-thousandth), so that a half dollar of 9.2 % of 375 shows as 35.
+        column.capital = Shown(MoneyMath::ProductToPlaces(percent, column.adjusted, 6, MoneyMath::TRounding::Round) / 100);
     }
     for (const int col : {Indexed, Discount, Other})
         if (c[col].capital < 1)

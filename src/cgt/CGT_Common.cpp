@@ -2,6 +2,7 @@
 
 #include "calc/CalcFieldQueries.h"
 
+#include "core/AmountSums.h"
 #include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
@@ -284,8 +285,9 @@ void CalculateCGTNetCapitalGain()
 void CalculateCGTCurrentYearCapitalGains()
 {
     using namespace CGT_CommonUnit;
-    const double sum = GetFieldVal(MFCurrentYearGainsField, true) + GetFieldVal(ModuleCurrentYearGainsField, true);
-    SetFieldVal(TotalCurrentYearCapitalGainsField, double(MoneyMath::Trunc(sum)));
+    const MoneyMath::TAmount sum =
+        AmountSum({GetFieldVal(MFCurrentYearGainsField, true), GetFieldVal(ModuleCurrentYearGainsField, true)});
+    SetFieldVal(TotalCurrentYearCapitalGainsField, double(sum / MoneyMath::Scale)); // toward zero
 }
 
 void SetCGTNetCapitalGain(double value)

@@ -100,6 +100,36 @@ TEST_F(LodgmentPreProcessClaim, ClaimantRecordWithCopiesAndPayerTotals)
     EXPECT_EQ(List(20, 1, 719), QStringList({"1", "1234", "2", "1236"}));
 }
 
+TEST_F(LodgmentPreProcessClaim, PayerTotalsAreTheWholeDollarOfTheSumHalvesToEven)
+{
+    // One payer's records of the pass, daily shares added up as the pass does.
+    const auto daily = [](double amount, int days) {
+        double sum = 0;
+        for (int day = 0; day < days; ++day)
+            sum += amount / 365;
+        return sum;
+    };
+    const struct {
+        const char* name;
+        std::vector<double> amounts;
+        const char* total;
+    } cases[] = {
+        {"HalfToEvenDown", {1000, 234.5}, "1234"},
+        {"HalfToEvenUp", {1000, 235.5}, "1236"},
+        {"JustBelowAnOddHalf", {1000, 235.497}, "1235"},
+        {"DailySharesOfAHalf", {daily(1235.5, 365)}, "1236"},
+        {"DailySharesBelowAHalf", {daily(1235.49, 365)}, "1235"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ATICalcs::TFamilySchedule schedule;
+        for (double amount : c.amounts)
+            schedule.Payers.push_back({1, 0, 41821, 41821, amount});
+        EXPECT_TRUE(LodgmentPreProcess(-1, schedule));
+        EXPECT_EQ(List(20, 1, 719), QStringList({"1", QString::fromLatin1(c.total)}));
+    }
+}
+
 TEST_F(LodgmentPreProcessClaim, NoMaintenanceLeavesTheListsEmpty)
 {
     EXPECT_TRUE(LodgmentPreProcess());

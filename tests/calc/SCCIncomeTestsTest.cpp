@@ -289,6 +289,31 @@ TEST(SCCSummary, JointAndSolelyEarnedTotals)
     EXPECT_TRUE(SCCSolelyEarnedPrintRequired());
 }
 
+TEST(SCCSummary, SolelyEarnedPrintIsRequiredByTheExactSumOfTheAmounts)
+{
+    // Fields 73 (interest), 75 (dividends), 147 (partnership income), 2686 (deduction).
+    const struct {
+        double interest, dividends, partnership, deduction;
+        bool required;
+        double grossIncome;
+    } cases[] = {
+        {0.1, 0.2, -0.3, 0, false, 0}, // 0.1 + 0.2 - 0.3 is not 0 in binary
+        {0.1, 0.2, -0.3, 0.01, true, 0},
+        {10.10, 20.20, -30.29, 0, true, 0.01},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.deduction);
+        FreeFields(true);
+        SetFieldVal(73, c.interest);
+        SetFieldVal(75, c.dividends);
+        SetFieldVal(147, c.partnership);
+        if (c.deduction != 0)
+            SetFieldVal(2686, c.deduction);
+        EXPECT_EQ(SCCSolelyEarnedPrintRequired(), c.required);
+        EXPECT_EQ(TSuperCoContributionsCalc().TotalGrossInc, c.grossIncome);
+    }
+}
+
 TEST(SCCEligibility, DateOfBirthAndIncomeBoundaries)
 {
     struct TCase {

@@ -115,6 +115,8 @@ TEST(CGTLabels, LabelsCombineManagedFundsAndTheModule)
         {-100, 43.30, none, none, -56, 0},
         {0.5, 0.25, none, none, 0, 0},
         {1234.99, none, -10.7, none, 1234, -10},
+        // Sixteen digits: the sum is cut, not its double read to fifteen.
+        {none, none, 123456789012.5, 0.4999, 0, 123456789012},
     };
     for (const Case& c : cases) {
         FreeFields(true);

@@ -1,5 +1,7 @@
 #include "cgt/CGTSummary.h"
 
+#include "cgt/CGTAssetRegister.h"
+#include "cgt/CGTFields.h"
 #include "core/FieldStore.h"
 
 #include <gtest/gtest.h>
@@ -82,5 +84,40 @@ TEST(CGTSummaryTest, TheColumnRulesLeaveTheOtherGainOnlyWithoutBothMethodsAndWit
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(CGTSummary::AssetColumnsDisabled(c.hasDate, c.loss, c.noIndexation, c.noDiscount), c.off);
+    }
+}
+
+TEST(CGTSummaryTest, TheDepreciatingAssetsFiguresAreRoundedAsTheirEditsShowThem)
+{
+    // The part of the use that was not taxable and the capital part of each gain are
+    // rounded halves away from zero on their decimals, though the doubles lie below.
+    const struct {
+        const char* name;
+        const char* taxableUse;
+        double reductions, decline;
+        double percent, capital;
+    } cases[] = {
+        {"9.2 % of 375 is a half dollar", "90.8%", 0, 0, 9.2, 35},
+        {"29 / 800 is 3.625 %", "", 29, 800, 3.63, 14},
+        {"plain", "50%", 0, 0, 50, 188},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreeFields(true);
+        SetFieldStr(CGTFields::TaxableUsePercent, QString::fromLatin1(c.taxableUse));
+        if (c.decline != 0) {
+            SetFieldVal(CGTFields::SumOfReductions, c.reductions);
+            SetFieldVal(CGTFields::TotalDecline, c.decline);
+        }
+        SetFieldVal(CGTFields::DepreciatingCost, 1000);
+        SetFieldStr(CGTFields::EventDate, QStringLiteral("01/01/2015"));
+        TCGTAssetRegister reg;
+        reg.FProceeds = 1375;
+        // Held under a year: the other gain is the one kept.
+        const CGTSummary::TDepreciatingSummary out = CGTSummary::DepreciatingGain(reg);
+        const CGTSummary::TDepreciatingColumn& other = out.columns[CGTSummary::Other];
+        EXPECT_EQ(other.adjusted, 375);
+        EXPECT_EQ(other.percent, c.percent);
+        EXPECT_EQ(other.capital, c.capital);
     }
 }

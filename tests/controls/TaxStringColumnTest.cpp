@@ -234,6 +234,7 @@ TEST_F(TaxStringColumnTest, AmountChecksAndTheirMessages)
         {"no number at all empties the cell", 8, 2, 0, "", false, "1-2", false, 0, "", false,
          "1-2 is an invalid numeric entry. Re-enter the amount before continuing."},
         {"fractions round half to even", 11, 2, 0, "", false, "0.125", false, 0, "0.12", true, ""},
+        {"a decimal half below its double rounds to even", 11, 2, 0, "", false, "1.015", false, 0, "1.02", true, ""},
         {"decimals are filled in", 11, 2, 0, "", false, "1234.5", false, 0, "1234.50", true, ""},
         {"an empty cell", 8, 2, 0, "", false, "", true, 1e12, "", true, ""},
     };

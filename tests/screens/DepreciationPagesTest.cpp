@@ -253,6 +253,8 @@ TEST_F(DepreciationPagesTest, TheRentalSummaryShowsTheTaxpayersShare)
         {"TwentyNine", share("29%"), 100, {"$29", "$29", "$29"}},
         {"FiftySeven", share("57"), 12000, {"$6,840", "$6,840", "$6,840"}},
         {"HalfDollar", share("29%"), 50, {"$14", "$15", "$15"}},
+        // A negative deductible share is cut toward zero, as the rental header's.
+        {"Negative", share("23%"), -10, {"-$3", "-$2", "-$2"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -277,10 +277,11 @@ private:
     void XGrid1ExitCell(int row)
     {
         using namespace QnCGT02_04Unit;
-        double sum = 0;
+        MoneyMath::TAmount amount = 0;
         for (int col = IndexedCol; col <= LastGainCol; ++col)
-            sum += CellNumber(*fGrid, col, row);
-        const QString text = (!fGrid->GetCell(NameCol, row).isEmpty() || sum > 0)
+            amount += MoneyMath::ToAmount(CellNumber(*fGrid, col, row));
+        const double sum = MoneyMath::ToDouble(amount);
+        const QString text = (!fGrid->GetCell(NameCol, row).isEmpty() || amount > 0)
                                  ? QString::number(sum, 'f', 2)
                                  : QString();
         if (fGrid->GetCell(NetGainCol, row) != text)

@@ -1,6 +1,7 @@
 #include "screens/income/DepreciationSummary.h"
 
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 
 namespace DepreciationSummary {
 
@@ -73,7 +74,7 @@ void CalculateReconciliationValues(const std::array<QString, 10>& texts)
         bool ok = false;
         const double number = QString(texts.at(index)).remove(QLatin1Char(',')).remove(QLatin1Char('$')).trimmed()
                                   .toDouble(&ok);
-        return ok ? qint64(number) : qint64(0);
+        return ok ? qint64(MoneyMath::Trunc(number)) : qint64(0);
     };
     const auto store = [](int field, qint64 amount) { SetFieldStr(field, QString::number(amount)); };
     store(2372, value(0) + value(4));

@@ -16,10 +16,10 @@
 #include "core/FieldStore.h"
 #include "core/Globals.h"
 #include "core/MessageDlg.h"
-#include "core/MoneyMath.h"
 #include "core/ReturnPredicates.h"
 #include "core/ReviewLabels.h"
 #include "core/WorksheetStore.h"
+#include "model/QarnMath.h"
 #include "shell/InterviewForm.h"
 #include "shell/NavNEWStyleWSForm.h"
 #include "shell/ScreenClasses.h"
@@ -461,10 +461,12 @@ private:
                 return;
             }
         } else {
-            // Worked out exactly: 29 % of $100 is 29, not the 28.999... of 0.29 x 100.
-            const double whole = double(MoneyMath::PercentOf(
-                Amount(total), OwnershipPercentage(),
-                Lines[line].rounding == TRounding::Down ? MoneyMath::TRounding::Floor : MoneyMath::TRounding::RoundHalfUp));
+            // Worked out exactly: 29 % of $100 is 29, not the 28.999... of 0.29 x 100; the
+            // rules are the rental depreciation header's.
+            const double whole =
+                double(Lines[line].rounding == TRounding::Down
+                           ? TQarnMath::RoundDownShare(Amount(total), OwnershipPercentage())
+                           : TQarnMath::RoundUpShare(Amount(total), OwnershipPercentage()));
             share->SetNumValue(whole == 0 ? EnteredZero : whole);
         }
         if (line == GrossLine) {

@@ -15,7 +15,7 @@
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 #include "core/InterviewPosition.h"
-#include "core/MoneyMath.h"
+#include "model/QarnMath.h"
 #include "shell/InterviewForm.h"
 #include "shell/ScreenClasses.h"
 
@@ -121,11 +121,11 @@ public:
         if (rental) {
             const double share = OwnershipShare();
             strAssesAmtShare =
-                FormatCurr(MoneyMath::PercentOf(GetFieldVal(DepreciationAssessableTotalField), share, MoneyMath::TRounding::Floor), 0);
+                FormatCurr(TQarnMath::RoundDownShare(GetFieldVal(DepreciationAssessableTotalField), share), 0);
             strDeductAmtShare =
-                FormatCurr(MoneyMath::PercentOf(GetFieldVal(DepreciationDeductibleTotalField), share, MoneyMath::TRounding::RoundHalfUp), 0);
+                FormatCurr(TQarnMath::RoundUpShare(GetFieldVal(DepreciationDeductibleTotalField), share), 0);
             strTotalDepnShare =
-                FormatCurr(MoneyMath::PercentOf(GetFieldVal(DepreciationDeclineTotalField), share, MoneyMath::TRounding::RoundHalfUp), 0);
+                FormatCurr(TQarnMath::RoundUpShare(GetFieldVal(DepreciationDeclineTotalField), share), 0);
         }
         Control<TTextLbl>("SummaryLbl")->Refresh();
         if (Host())

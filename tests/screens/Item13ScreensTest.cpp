@@ -3,6 +3,7 @@
 // and the trustee credits' additional information dropped when no credit is left.
 #include "ScreenFixture.h"
 
+#include "Morvik/TaxStringColumn.h"
 #include "Morvik/XGrid.h"
 #include "core/FieldStore.h"
 #include "core/ReviewLabels.h"
@@ -298,4 +299,46 @@ TEST_F(Item13ScreensTest, BreakdownPartsMustAddUpAndAreWrittenBack)
     EXPECT_FALSE(grid->AllowEditing());
     driver->Press(QStringLiteral("btnNext"));
     EXPECT_EQ(driver->Page(), 1509);
+}
+
+TEST_F(Item13ScreensTest, BreakdownPartsTakeTheirWholeDollarDigits)
+{
+    // Ten digits on 1512 and 1514, eight on the others; a minus is no digit.
+    const struct {
+        int page;
+        const char* grid;
+        int column;
+        const char* fits;
+        const char* tooLong;
+        int digits;
+    } cases[] = {
+        {1512, "PartnershipsXGrid", 2, "-1234567890", "-12345678901", 10},
+        {1513, "PartnershipsXGrid", 5, "-12345678", "-123456789", 8},
+        {1514, "TrustsXGrid", 3, "1234567890", "12345678901", 10},
+        {1515, "TrustsXGrid", 3, "12345678", "123456789", 8},
+        {1516, "TrustsXGrid", 2, "-12345678", "-123456789", 8},
+    };
+    auto& dialogs = qarn::test::Dialogs();
+    Open(301); // Back from each page returns here
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        Away();
+        const bool partnerships = c.page <= 1513;
+        SetRows({{{0, "Smith"}, {2, "100"}, {3, "100"}, {7, "100"}}}, partnerships ? Table : TrustTable,
+                partnerships ? Cells : TrustCells);
+        Open(c.page);
+        QarnGrid* grid = Named<QarnGrid>(c.grid);
+        ASSERT_TRUE(grid);
+        auto* column = dynamic_cast<TTaxStringColumn*>(grid->Columns(c.column));
+        ASSERT_TRUE(column);
+        bool valid = false;
+        dialogs.Reset();
+        column->FormatAndValidate(QString::fromLatin1(c.fits), valid, false, 0);
+        EXPECT_TRUE(valid);
+        dialogs.Answer(mrOk);
+        column->FormatAndValidate(QString::fromLatin1(c.tooLong), valid, false, 0);
+        EXPECT_FALSE(valid);
+        ASSERT_EQ(Texts().size(), 1);
+        EXPECT_TRUE(Texts().first().endsWith(QStringLiteral("exceeds allowed number of digits (%1).").arg(c.digits)));
+    }
 }

@@ -17,6 +17,7 @@
 #include "../support/ScriptedDialogs.h"
 
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
 #include <gtest/gtest.h>
@@ -94,6 +95,15 @@ protected:
     bool NextEnabled() const { return host->btnNext->isEnabled(); }
     TTaxEdit* Edit(int tag) const { return driver->ControlAs<TTaxEdit>(tag); }
     TTaxCheckBox* Box305() const { return Named<TTaxCheckBox>("chkScreen305"); }
+    // Page 302 with the first stored statement chosen in the worksheet list.
+    TNavNEWStyleWSForm* ChooseFirstStatement()
+    {
+        StartHost(302);
+        TNavNEWStyleWSForm* pane = host->GetWSNavForm();
+        if (pane)
+            pane->WorkSheetsListBox->setCurrentRow(0);
+        return pane;
+    }
 };
 
 } // namespace ManagedFundsScreensTestUnit
@@ -235,6 +245,35 @@ TEST_F(ManagedFundsScreensTest, TrustCreditsAreCheckedWhenChoosingAnotherStateme
     EXPECT_EQ(Edit(739)->text(), "Beta");
 }
 
+TEST_F(ManagedFundsScreensTest, ChoosingANewStatementChecksAndKeepsTheOpenOne)
+{
+    StoreStatement(1, {{710, "Alpha"}, {739, "Alpha"}, {711, 10.0}});
+    TNavNEWStyleWSForm* pane = ChooseFirstStatement();
+    ASSERT_TRUE(pane);
+    ASSERT_EQ(Edit(739)->text(), "Alpha");
+    const auto chooseNew = [&] {
+        const auto items = pane->WorkSheetsListBox->findItems(NewWorksheetTitle, Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1);
+        pane->WorkSheetsListBox->setCurrentItem(items.first());
+    };
+
+    // The open statement fails its check: the user stays on it.
+    driver->Type(716, QStringLiteral("100"));
+    auto& dialogs = qarn::test::Dialogs();
+    dialogs.Answer(mrOk);
+    chooseNew();
+    EXPECT_EQ(Texts(), QStringList{FillBoth});
+    EXPECT_EQ(Edit(739)->text(), "Alpha");
+
+    // Passing, it is stored before the new one opens.
+    driver->Type(717, QStringLiteral("200"));
+    driver->Type(711, QStringLiteral("55"));
+    chooseNew();
+    EXPECT_TRUE(Edit(739)->text().isEmpty());
+    EXPECT_DOUBLE_EQ(Stored(1, 711).toDouble(), 55);
+    EXPECT_DOUBLE_EQ(Stored(1, 717).toDouble(), 200);
+}
+
 TEST_F(ManagedFundsScreensTest, ForeignIncomeWarnsOnceOnTheStatementThenOnPage305)
 {
     StartHost(302);
@@ -285,6 +324,81 @@ TEST_F(ManagedFundsScreensTest, UntickingTheBoxWithPage305DataAsksFirst)
     EXPECT_TRUE(IsNULL(734));
     ASSERT_EQ(dialogs.Shown().size(), 2);
     EXPECT_TRUE(dialogs.Shown().first().text.startsWith("Additional data exists for this worksheet."));
+}
+
+TEST_F(ManagedFundsScreensTest, ARefusedSwitchLeavesTheBoxToTheUsersNextClick)
+{
+    StoreStatement(1, {{710, "Alpha"}, {739, "Alpha"}, {711, 10.0}, {734, 25.0}, {731, 1.0}});
+    StoreStatement(2, {{710, "Beta"}, {739, "Beta"}, {711, 20.0}});
+    TNavNEWStyleWSForm* pane = ChooseFirstStatement();
+    ASSERT_TRUE(pane);
+    ASSERT_EQ(Edit(739)->text(), "Alpha");
+    // A credit without trust income: choosing Beta is refused.
+    TypeInto("edtNPPIncome", QString());
+    driver->Type(714, QStringLiteral("50"));
+    auto& dialogs = qarn::test::Dialogs();
+    dialogs.Answer(mrOk);
+    pane->WorkSheetsListBox->setCurrentRow(1);
+    ASSERT_EQ(Texts(), QStringList{TrustCredits});
+    ASSERT_EQ(Edit(739)->text(), "Alpha");
+
+    dialogs.Reset();
+    dialogs.Answer(mrNo);
+    QTest::mouseClick(Box305(), Qt::LeftButton, {}, QPoint(5, Box305()->height() / 2));
+    ASSERT_EQ(Texts().size(), 1);
+    EXPECT_TRUE(Texts().first().startsWith("Additional data exists for this worksheet."));
+    EXPECT_TRUE(Box305()->isChecked());
+    EXPECT_DOUBLE_EQ(GetFieldVal(734), 25);
+}
+
+TEST_F(ManagedFundsScreensTest, ForeignIncomeIsComparedInExactAmounts)
+{
+    auto& dialogs = qarn::test::Dialogs();
+    // Page 305: 20E and 20M as page 302 stored them, 20R typed.
+    StoreStatement(1, {{710, "Alpha"}, {739, "Alpha"}, {711, 10.0}, {718, 0.3}, {719, 0.1}, {731, 1.0}});
+    SetFieldVal(3028, 1);
+    StartHost(305);
+    driver->Type(742, QStringLiteral("0.20"));
+    driver->Press(QStringLiteral("btnNext"));
+    EXPECT_EQ(driver->Page(), 304);
+    EXPECT_TRUE(dialogs.Shown().isEmpty());
+    EXPECT_DOUBLE_EQ(Stored(1, 742).toDouble(), 0.2);
+
+    // Page 302, with 20R as stored for the statement; an entered zero there is no amount.
+    const struct {
+        const char* assessable;
+        const char* otherNet;
+        double netRent;
+        bool refused;
+    } cases[] = {
+        {"0.30", "0.10", 0.2, false},
+        {"100", "100", EnteredZero, false},
+        {"0.30", "0.11", 0.2, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.otherNet);
+        dialogs.Reset();
+        driver->Show(301);
+        FreeFields(true);
+        InitFields();
+        driver->Show(302);
+        ASSERT_EQ(driver->Page(), 302);
+        driver->Type(739, QStringLiteral("Alpha"));
+        driver->Type(711, QStringLiteral("10"));
+        driver->Type(718, QString::fromLatin1(c.assessable));
+        driver->Type(719, QString::fromLatin1(c.otherNet));
+        SetFieldVal(742, c.netRent);
+        if (c.refused)
+            dialogs.Answer(mrOk);
+        driver->Press(QStringLiteral("btnNext"));
+        EXPECT_EQ(driver->Page(), c.refused ? 302 : 304);
+        EXPECT_EQ(Texts().size(), c.refused ? 1 : 0);
+        if (c.refused)
+            EXPECT_TRUE(Texts().first().startsWith("Assessable foreign source income (label 20E) cannot be less"));
+        for (int tag = 711; tag <= 720; ++tag)
+            if (driver->Page() == 302)
+                Edit(tag)->setText(QString());
+    }
 }
 
 TEST_F(ManagedFundsScreensTest, AnEmptyPage305AsksWhetherToEnterMore)
@@ -434,6 +548,40 @@ TEST_F(ManagedFundsScreensTest, TrusteeCreditRowsFollowTheStatements)
     grid = Named<QarnGrid>("AdditionalInfoXGrid");
     EXPECT_TRUE(grid->GetCell(0, 1).isEmpty());
     EXPECT_TRUE(grid->GetCell(0, 2).isEmpty());
+}
+
+TEST_F(ManagedFundsScreensTest, TrusteeCreditsAddUpExactlyAndTheirRowsStay)
+{
+    const std::pair<const char*, double> funds[] = {{"A", 10.10}, {"B", 20.20}, {"C", 0.70}};
+    QStringList schedule;
+    int number = 0;
+    for (const auto& [name, credit] : funds) {
+        StoreStatement(++number, {{710, name}, {739, name}, {711, 10.0}, {737, credit}});
+        schedule << name << "Legal disability" << "100" << QString::number(credit, 'f', 2);
+    }
+    SetFieldLst(1563, new QStringList(schedule));
+    StartHost(303);
+    auto* grid = Named<QarnGrid>("AdditionalInfoXGrid");
+    ASSERT_TRUE(grid);
+    ASSERT_EQ(grid->GetCell(0, 3), "C");
+
+    // Rows follow the statements only: deleting one is refused, and a row without a name
+    // takes no typing.
+    auto& dialogs = qarn::test::Dialogs();
+    dialogs.Answer(mrOk);
+    grid->FocusCell(2, 2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(Texts(), QStringList{"Row deletion not allowed on this grid"});
+    EXPECT_EQ(grid->GetCell(0, 2), "B");
+    grid->FocusCell(2, 4);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+    grid->FocusCell(1, 1);
+    EXPECT_TRUE(grid->GetCell(2, 4).isEmpty());
+
+    driver->Press(QStringLiteral("btnNext"));
+    ASSERT_EQ(driver->Page(), 1502);
+    for (int field : {1555, 2072, 160})
+        EXPECT_EQ(GetFieldVal(field), 31.0) << field;
 }
 
 TEST_F(ManagedFundsScreensTest, GainsCannotBeTypedWhileItem18TakesThem)

@@ -102,9 +102,10 @@ TGridColumnDef Amount(const char* header)
 {
     return {.header = header, .width = 130, .type = ctNumeric, .readOnly = true};
 }
-TGridColumnDef Part(const char* header, int length, bool signedPart = true)
+// Whole dollars of that many digits (a minus is not one of them).
+TGridColumnDef Part(const char* header, int digits, bool signedPart = true)
 {
-    return {.header = header, .width = 140, .type = ctNumeric, .maxLength = length,
+    return {.header = header, .width = 140, .type = ctNumeric, .maxLength = digits,
             .validChars = signedPart ? "-,0..9" : "0..9"};
 }
 TGridColumnDef Position(const char* header)
@@ -115,8 +116,8 @@ TGridColumnDef Position(const char* header)
 const TMember PartnershipIncome{
     894, 23, &IncomeTaken, {0, 2, 17, 18, 19}, {2}, 2,
     {Name("Partnership name\n(Not sent to the KVO)"), Amount("Partnership\nnon-primary\nproduction amount"),
-     Part("Partnership net\nfinancial investment\nincome or loss", 11),
-     Part("Partnership net\nrental property\nincome or loss", 11), Part("Remaining\ndistribution  from\npartnership", 11),
+     Part("Partnership net\nfinancial investment\nincome or loss", 10),
+     Part("Partnership net\nrental property\nincome or loss", 10), Part("Remaining\ndistribution  from\npartnership", 10),
      Position("clmnID")},
     "On the previous screen you provided an amount for non-primary production income or loss from a partnership. "
     "You need to split this amount into:\n- the distribution that relates to income or loss from an investment\n- the "
@@ -135,8 +136,8 @@ const TMember PartnershipIncome{
 const TMember PartnershipDeductions{
     894, 23, &PartnershipDeductionTaken, {0, 7, 8, 20, 21, 22}, {7, 8}, 3,
     {Name("Partnership name\n(Not sent to the KVO)"), Amount("Non-primary\nproduction NCL\nfrom prior year"),
-     Amount("Non-primary\nproduction other"), Part("Partnership financial\ninvestment deductions", 9),
-     Part("Partnership rental\nproperty deductions", 9), Part("Remaining\npartnership\ndeductions", 9),
+     Amount("Non-primary\nproduction other"), Part("Partnership financial\ninvestment deductions", 8),
+     Part("Partnership rental\nproperty deductions", 8), Part("Remaining\npartnership\ndeductions", 8),
      Position("clmnID")},
     "On the previous screen you provided an amount for non-primary production deductions relating to a partnership. "
     "You need to split this amount into:\n- partnership financial investment deductions\n- partnership rental property "
@@ -168,7 +169,7 @@ const TMember TrustIncome{
     TG::Field, TG::Cells, &IncomeTaken, {TG::Name, TG::NPPAmount, TG::ManagedInvestment, TG::OtherNPPTrust},
     {TG::NPPAmount}, 2,
     {Name("Trust name\n(Not sent to the KVO)"), Amount("Trust  non-primary\nproduction amount"),
-     Part("Managed investment\nscheme income", 11), Part("Remaining non-primary\nproduction trust\namount", 11, false),
+     Part("Managed investment\nscheme income", 10), Part("Remaining non-primary\nproduction trust\namount", 10, false),
      Position("colID")},
     "On the previous screen you provided an amount for non-primary production income or loss from a trust. You need "
     "to split this amount into:\n- the amount relating to a managed investment scheme\n- the remaining trust amount\n"
@@ -187,7 +188,7 @@ const TMember TrustFranked{
     {TG::Name, TG::FrankedDistributionsFromTrusts, TG::FrankedDistributionInvestments, TG::OtherFrankedDistributions},
     {TG::FrankedDistributionsFromTrusts}, 2,
     {Name("Trust name\n(Not sent to the KVO)"), Amount("Franked distribution\nfrom trusts"),
-     Part("Franked distribution\nrelated to investments", 9), Part("Remaining franked\ndistribution", 9, false),
+     Part("Franked distribution\nrelated to investments", 8), Part("Remaining franked\ndistribution", 8, false),
      Position("colID")},
     "On a previous screen you provided an amount for franked distributions from a trust. You need to split this "
     "amount into:\n- the distribution relating to investments\n- the remaining franked distribution amount\nEnter zero "
@@ -203,7 +204,7 @@ const TMember TrustDeductions{
     TG::Field, TG::Cells, &TrustDeductionTaken,
     {TG::Name, TG::NPPOther, TG::ManagedInvestDeductions, TG::OtherTrustDeductions}, {TG::NPPOther}, 2,
     {Name("Trust name\n(Not sent to the KVO)"), Amount("Non-primary\nproduction other"),
-     Part("Managed investment\nscheme deductions", 9), Part("Remaining trust\ndeductions", 9, false), Position("colID")},
+     Part("Managed investment\nscheme deductions", 8), Part("Remaining trust\ndeductions", 8, false), Position("colID")},
     "On the previous screen you provided an amount for non-primary production deductions relating to a trust. You "
     "need to split this amount into:\n- trust deductions relating to a managed investment scheme\n- remaining trust "
     "deductions\nEnter zero if there is no amount to be shown.\nThe two right hand columns must add up to the "

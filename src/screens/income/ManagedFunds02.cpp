@@ -181,7 +181,9 @@ public:
             };
         for (TTaxEdit* edit : InfoEdits())
             edit->installEventFilter(this);
-        connect(Box(), &QCheckBox::clicked, this, [this] { fSwitching = false; });
+        // The user's click ends any switch before the box changes; Qt reports the click
+        // itself only after the change, the press before it.
+        connect(Box(), &QCheckBox::pressed, this, [this] { fSwitching = false; });
         connect(Box(), &QCheckBox::toggled, this, [this](bool checked) { chkScreen305Change(checked); });
     }
 
@@ -285,10 +287,11 @@ public:
         return true;
     }
 
-    void OnSelectWS(int wsId, int wsNo, bool newItem)
+    void OnSelectWS(int wsId, int wsNo, bool)
     {
+        // The open statement is checked and stored also when a new one is chosen.
         if (TInterviewForm* host = Host())
-            host->SelectWorkSheet(wsId, wsNo, newItem);
+            host->PrepareSpecificWorksheet(int16_t(wsId < 0 ? OpenWorksheetKind : wsId), int16_t(wsNo), true, true);
         AfterStatementOpened();
         fSwitching = false;
     }
@@ -448,7 +451,8 @@ private:
         TTaxEdit* assessable = Edit("edtAssForeignIncome");
         const double e = TypedAmount(assessable);
         const bool skipForeign = Box()->isChecked() && fNextPressed && fForeignWarned;
-        if (e < TypedAmount(Edit("edtOtherNetForeignInc")) + GetFieldVal(NetForeignRent) && !skipForeign) {
+        if (ForeignIncomeBelow(e, TypedAmount(Edit("edtOtherNetForeignInc")), GetFieldVal(NetForeignRent)) &&
+            !skipForeign) {
             fForeignWarned = true;
             return Refuse(ForeignBelow, assessable);
         }

@@ -181,7 +181,8 @@ public:
         if (TypedAmount(Edit("edtCreditTaxPaidTrustee")) > 0 && !StoredHolds(k, NPPIncome) &&
             !StoredHolds(k, FrankedDist))
             return Refuse(TrusteeCreditAlone, Edit("edtCreditTaxPaidTrustee"));
-        if (GetFieldVal(Assessable) < GetFieldVal(OtherForeign) + TypedAmount(Edit("edtNetForeignRent")))
+        if (ForeignIncomeBelow(GetFieldVal(Assessable), GetFieldVal(OtherForeign),
+                               TypedAmount(Edit("edtNetForeignRent"))))
             return Refuse(ForeignBelow, Edit("edtNetForeignRent"));
     }
 

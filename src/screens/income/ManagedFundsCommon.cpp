@@ -5,6 +5,7 @@
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 #include "core/Globals.h"
+#include "core/MoneyMath.h"
 #include "core/ReviewLabels.h"
 #include "core/WorksheetStore.h"
 
@@ -76,11 +77,12 @@ void BuildAmountColumns(TQuestionScreen& screen, std::span<const TAmountGroup> g
             const QString caption = QString::fromLatin1(row.code) + QStringLiteral("  ") + QString::fromLatin1(row.caption);
             const QByteArray captionBytes = caption.toUtf8();
             const TControlDef defs[] = {
-                {.kind = TCtl::Edit, .name = row.shareName, .tag = row.shareTag, .field = dtCurrency,
+                // Statement amounts carry their cents.
+                {.kind = TCtl::Edit, .name = row.shareName, .tag = row.shareTag, .field = dtCurrencyCnt,
                  .text = captionBytes.constData(), .validChars = row.isSigned ? "-,0..9,." : "0..9,.",
-                 .maxLength = row.isSigned ? 13 : row.shareLength, .numeric = ntCurrency},
-                {.kind = TCtl::Edit, .name = row.totalName, .tag = row.totalTag, .field = dtCurrency, .text = "",
-                 .maxLength = row.isSigned ? 13 : 11, .numeric = ntCurrency},
+                 .maxLength = row.isSigned ? 13 : row.shareLength, .numeric = ntCurrencyCnt},
+                {.kind = TCtl::Edit, .name = row.totalName, .tag = row.totalTag, .field = dtCurrencyCnt, .text = "",
+                 .maxLength = row.isSigned ? 13 : 11, .numeric = ntCurrencyCnt},
             };
             screen.BuildInto(panel, defs);
             auto* shareEdit = screen.Control<TTaxEdit>(row.shareName);
@@ -158,6 +160,12 @@ double TypedAmount(const TTaxEdit* edit)
     QString text = edit->text();
     text.remove(QLatin1Char(',')).remove(QLatin1Char('$'));
     return StrToFloatDef(text.trimmed(), 0);
+}
+
+bool ForeignIncomeBelow(double assessable, double otherNet, double netRent)
+{
+    const auto amount = [](double x) { return x == EnteredZero ? 0 : MoneyMath::ToAmount(x); };
+    return amount(assessable) < amount(otherNet) + amount(netRent);
 }
 
 QString StatementMarker(const char* page, int prefillSeq)

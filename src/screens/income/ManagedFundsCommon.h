@@ -60,6 +60,8 @@ TTaxEdit* ShareOfTotal(const TQuestionScreen& screen, std::span<const TAmountGro
 bool Page305HasData();
 // The typed amount of an edit; text that is not a number counts as 0.
 double TypedAmount(const TTaxEdit* edit);
+// 20E is less than 20M plus 20R, in exact amounts; an entered zero counts as 0.
+bool ForeignIncomeBelow(double assessable, double otherNet, double netRent);
 
 // The rows both pages show: the statement's source, its account holders and the IT5 note.
 extern const TControlDef SourceRow;

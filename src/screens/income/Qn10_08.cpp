@@ -14,6 +14,7 @@
 #include "core/FieldStore.h"
 #include "core/Globals.h"
 #include "core/InterviewPosition.h"
+#include "core/MoneyMath.h"
 #include "core/WorksheetStore.h"
 #include "shell/InterviewForm.h"
 #include "shell/ScreenClasses.h"
@@ -141,6 +142,9 @@ public:
         fGrid = NewBoundGrid(this, "AdditionalInfoXGrid", Columns, table, 240);
         if (fGrid->RowCount() < 8)
             fGrid->SetRowCount(8);
+        // Rows come and go with the statements or trusts, never by the user's hand.
+        fGrid->SetDoNotDelete(true);
+        fGrid->SetMustSupplyCol1(true);
         AddFullWidthRow(fGrid);
         BuildForm(Below);
         AnswerScreenTag(1, fFundsMode ? QStringLiteral("managed fund") : QStringLiteral("trust"));
@@ -197,12 +201,12 @@ public:
     void UserYesNo(QObject*)
     {
         using namespace Qn10_08Unit;
-        double total = 0, legal = 0, nonResident = 0;
+        MoneyMath::TAmount total = 0, legal = 0, nonResident = 0;
         for (int row = 1; row <= fGrid->RowCount(); ++row) {
             QString text = fGrid->GetCell(CreditCol, row);
             if (text.isEmpty())
                 continue;
-            const double credit = StrToFloatDef(text.remove(QLatin1Char(',')), 0);
+            const MoneyMath::TAmount credit = MoneyMath::TextAmount(text.remove(QLatin1Char(',')).trimmed());
             const QString situation = fGrid->GetCell(SituationCol, row);
             if (situation == QLatin1String("Legal disability"))
                 legal += credit;
@@ -213,9 +217,9 @@ public:
             total += credit;
         }
         const TModeFields fields = Fields();
-        SetFieldVal(fields.total, total);
-        SetFieldVal(fields.legalDisability, legal);
-        SetFieldVal(fields.nonResident, nonResident);
+        SetFieldVal(fields.total, MoneyMath::ToDouble(total));
+        SetFieldVal(fields.legalDisability, MoneyMath::ToDouble(legal));
+        SetFieldVal(fields.nonResident, MoneyMath::ToDouble(nonResident));
         QStringList* saved = nullptr;
         fGrid->SaveGrid(saved);
         const std::unique_ptr<QStringList> rows(saved);

@@ -303,7 +303,8 @@ TEST_F(Item13ScreensTest, BreakdownPartsMustAddUpAndAreWrittenBack)
 
 TEST_F(Item13ScreensTest, BreakdownPartsTakeTheirWholeDollarDigits)
 {
-    // Ten digits on 1512 and 1514, eight on the others; a minus is no digit.
+    // Ten digits on the partnership amounts (1503), on 1512 and 1514, eight on the
+    // others; a minus is no digit.
     const struct {
         int page;
         const char* grid;
@@ -312,6 +313,8 @@ TEST_F(Item13ScreensTest, BreakdownPartsTakeTheirWholeDollarDigits)
         const char* tooLong;
         int digits;
     } cases[] = {
+        {1503, "XGrid", 1, "-1234567890", "-12345678901", 10},
+        {1503, "XGrid", 2, "1234567890", "12345678901", 10},
         {1512, "PartnershipsXGrid", 2, "-1234567890", "-12345678901", 10},
         {1513, "PartnershipsXGrid", 5, "-12345678", "-123456789", 8},
         {1514, "TrustsXGrid", 3, "1234567890", "12345678901", 10},

@@ -4,14 +4,15 @@
 
 namespace PartnershipTableUnit {
 
+// Signed whole dollars; the length counts digits only, a minus is no digit.
 constexpr const char* Dollars = "-,0..9";
 constexpr const char* Cents = "0..9,.";
 
 const TGridColumnDef All[Partnerships::Cells] = {
     {.header = "Partnership name\n(Not sent to the KVO)", .width = 190, .maxLength = 30},
-    {.header = "Partnership primary\nproduction amount", .width = 130, .type = ctNumeric, .maxLength = 11,
+    {.header = "Partnership primary\nproduction amount", .width = 130, .type = ctNumeric, .maxLength = 10,
      .validChars = Dollars},
-    {.header = "Partnership non-primary\nproduction amount", .width = 150, .type = ctNumeric, .maxLength = 11,
+    {.header = "Partnership non-primary\nproduction amount", .width = 150, .type = ctNumeric, .maxLength = 10,
      .validChars = Dollars},
     {.header = "Primary\nproduction\nlandcare", .width = 85, .type = ctNumeric, .maxLength = 8, .validChars = "0..9"},
     {.header = "Primary\nproduction\nNCL from\nprior year", .width = 85, .type = ctNumeric, .maxLength = 8,

@@ -303,8 +303,8 @@ TEST_F(Item13ScreensTest, BreakdownPartsMustAddUpAndAreWrittenBack)
 
 TEST_F(Item13ScreensTest, BreakdownPartsTakeTheirWholeDollarDigits)
 {
-    // Ten digits on the partnership amounts (1503), on 1512 and 1514, eight on the
-    // others; a minus is no digit.
+    // Ten digits on the partnership and trust amounts (1503, 1507), on 1512 and 1514,
+    // eight on the others; a minus is no digit.
     const struct {
         int page;
         const char* grid;
@@ -315,6 +315,8 @@ TEST_F(Item13ScreensTest, BreakdownPartsTakeTheirWholeDollarDigits)
     } cases[] = {
         {1503, "XGrid", 1, "-1234567890", "-12345678901", 10},
         {1503, "XGrid", 2, "1234567890", "12345678901", 10},
+        {1507, "XGrid", 1, "-1234567890", "-12345678901", 10},
+        {1507, "XGrid", 2, "1234567890", "12345678901", 10},
         {1512, "PartnershipsXGrid", 2, "-1234567890", "-12345678901", 10},
         {1513, "PartnershipsXGrid", 5, "-12345678", "-123456789", 8},
         {1514, "TrustsXGrid", 3, "1234567890", "12345678901", 10},
@@ -326,7 +328,7 @@ TEST_F(Item13ScreensTest, BreakdownPartsTakeTheirWholeDollarDigits)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.page);
         Away();
-        const bool partnerships = c.page <= 1513;
+        const bool partnerships = c.page == 1503 || c.page == 1512 || c.page == 1513;
         SetRows({{{0, "Smith"}, {2, "100"}, {3, "100"}, {7, "100"}}}, partnerships ? Table : TrustTable,
                 partnerships ? Cells : TrustCells);
         Open(c.page);

@@ -11,9 +11,9 @@ constexpr const char* Cents = "0..9,.";
 
 const TGridColumnDef All[Trusts::Cells] = {
     {.header = "Trust name\n(Not sent to the KVO)", .width = 190, .maxLength = 30},
-    {.header = "Trust  primary\nproduction amount", .width = 130, .type = ctNumeric, .maxLength = 11,
+    {.header = "Trust  primary\nproduction amount", .width = 130, .type = ctNumeric, .maxLength = 10,
      .validChars = Dollars},
-    {.header = "Trust  non-primary\nproduction amount", .width = 140, .type = ctNumeric, .maxLength = 11,
+    {.header = "Trust  non-primary\nproduction amount", .width = 140, .type = ctNumeric, .maxLength = 10,
      .validChars = Dollars},
     {.header = "Franked distributions\nfrom trusts", .width = 140, .type = ctNumeric, .maxLength = 8,
      .validChars = "0..9"},

@@ -123,6 +123,8 @@ void TQarnPanel::ApplyStyle()
     FFill = fill;
     FStrokeThickness = Thickness(fBorderType);
     BorderColour(fBorderColor, FStrokeColour);
+    // An opaque fill covers every pixel: what lies behind the panel is not painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent, qAlpha(FFill) == 255);
     update();
 }
 

@@ -1,13 +1,21 @@
 #include "core/Resources.h"
 
 #include <QtCore/QDir>
-#include <QtCore/QDirIterator>
 #include <QtCore/QFile>
+#include <QtCore/QResource>
 #include <QtCore/QStringDecoder>
 
 namespace ResourcesUnit {
 
 const QString Root = QStringLiteral(":/qarn");
+
+// A node of the resource tree, with the listing Qt keeps to its own directory walk.
+class TResourceNode : public QResource {
+public:
+    using QResource::QResource;
+    using QResource::children;
+    using QResource::isDir;
+};
 
 // Splits at CR LF, LF or CR, as a string list loads text.
 QStringList SplitLines(const QString& text)
@@ -45,12 +53,14 @@ QString FindResourcePath(const QString& name)
     const QString exact = ResourcesUnit::Root + QLatin1Char('/') + name;
     if (QFile::exists(exact))
         return exact;
-    // The resource tree is fixed at link time and small. Walked unsorted, without a list:
-    // only names equal but for letter case need the sorted listing to pick the first.
+    // The resource tree is fixed at link time and small. Its names are read as stored,
+    // without a file entry made for each (a miss would otherwise cost a full directory
+    // walk); only names equal but for letter case need the sorted listing to pick the first.
     QString found;
-    for (QDirIterator it(ResourcesUnit::Root, QDir::Files); it.hasNext();) {
-        const QString entry = it.nextFileInfo().fileName();
-        if (entry.compare(name, Qt::CaseInsensitive) != 0)
+    const ResourcesUnit::TResourceNode root(ResourcesUnit::Root);
+    for (const QString& entry : root.children()) {
+        if (entry.compare(name, Qt::CaseInsensitive) != 0 || entry.startsWith(QLatin1Char('.'))
+            || ResourcesUnit::TResourceNode(ResourcesUnit::Root + QLatin1Char('/') + entry).isDir())
             continue;
         if (!found.isNull()) {
             const QStringList entries = QDir(ResourcesUnit::Root).entryList(QDir::Files);

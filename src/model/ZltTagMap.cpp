@@ -66,8 +66,14 @@ void FillZltTagMap(TZltTagMap& map, const TExpList& rows)
 
 void CreateZltTagMap(TZltTagMap& map)
 {
-    TExpList rows = GetZltSpec(QStringLiteral("ZLTTags"));
-    map.Clear();
-    FillZltTagMap(map, rows);
-    FreeExpList(rows);
+    // The embedded specification is fixed when the program is linked, and every snapshot
+    // (one per save) needs the map: it is read once. A failed read is tried again.
+    static const TZltTagMap read = [] {
+        TZltTagMap built;
+        TExpList rows = GetZltSpec(QStringLiteral("ZLTTags"));
+        FillZltTagMap(built, rows);
+        FreeExpList(rows);
+        return built;
+    }();
+    map = read;
 }

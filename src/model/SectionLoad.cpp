@@ -251,7 +251,9 @@ bool ScratchHoldsRecords(const TWorksheetList& list, int number)
                 continue;
             }
             const int f = field--;
-            if (!DataRecBlank((*store)[size_t(f - 1)]))
+            // Most scratch fields of an opened record were cleared: no kind at all.
+            const TDataRecord& cell = (*store)[size_t(f - 1)];
+            if (cell.DataType != dtNone && !DataRecBlank(cell))
                 return f;
         }
     };
@@ -292,7 +294,7 @@ void ForEachWorksheetRecord(int kind, const std::function<void(int number)>& eac
             walkedSize = list->size();
         }
         if (list && together[size_t(number)] && SectionLoadUnit::ScratchHoldsRecords(*list, number)) {
-            InitFieldMaps();
+            // The scratch fields are cleared by the next open and put back by the guard.
             OpenWorksheetKind = 0;
             OpenWorksheetNo = 0;
         } else if (stored) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 namespace BrevoHelperUnit {
@@ -92,12 +93,27 @@ struct ByteWriter final : pugi::xml_writer {
     void write(const void* data, size_t size) override { Bytes.append(static_cast<const char*>(data), qsizetype(size)); }
 };
 
+// The first byte beyond ASCII from at, or end. Eight bytes are tested at a time: the
+// block is mostly ASCII and as long as the return file.
+const char* FirstWide(const char* at, const char* end)
+{
+    for (; end - at >= 8; at += 8) {
+        uint64_t word;
+        std::memcpy(&word, at, sizeof word);
+        if (word & 0x8080808080808080ull)
+            break;
+    }
+    while (at != end && uchar(*at) < 128)
+        ++at;
+    return at;
+}
+
 // Characters beyond ASCII in the UTF-8 text become character references; markup is only
 // our own ASCII names, so every such character stands in content (the writer escapes
 // "<" and ">" there).
 QByteArray AsciiContent(const QByteArray& utf8)
 {
-    const auto wide = std::find_if(utf8.cbegin(), utf8.cend(), [](char c) { return uchar(c) >= 128; });
+    const char* wide = FirstWide(utf8.cbegin(), utf8.cend());
     if (wide == utf8.cend())
         return utf8;
     const qsizetype start = wide - utf8.cbegin();
@@ -198,7 +214,7 @@ void TBrevoHelper::AppendAsciiText(QByteArray& out) const
     const qsizetype start = out.size();
     BrevoHelperUnit::ByteWriter writer(out);
     FBrevoDataXML.save(writer, "  ", pugi::format_indent, pugi::encoding_utf8);
-    const auto wide = std::find_if(out.cbegin() + start, out.cend(), [](char c) { return uchar(c) >= 128; });
+    const char* wide = BrevoHelperUnit::FirstWide(out.cbegin() + start, out.cend());
     if (wide == out.cend())
         return;
     const qsizetype from = wide - out.cbegin();

@@ -158,6 +158,12 @@ void OpenRecords(std::shared_ptr<TWorksheetList> list, int number, bool copyPayl
 void StoreScratchFields(TDataArray& store, TWorksheetList& list, int number, bool copyPayloads)
 {
     std::vector<TWorksheetRec> records;
+    // Sized once: the vector becomes the worksheet's run and keeps its capacity.
+    size_t stored = 0;
+    for (const auto* range : {&ScratchSecondRange, &ScratchFirstRange})
+        for (const TDataRecord& cell : ScratchCells(store, *range))
+            stored += !Untouched(cell) && !DisplayEmpty(cell);
+    records.reserve(stored);
     const auto take = [&](const int (&range)[2]) {
         const std::span<TDataRecord> cells = ScratchCells(store, range);
         for (int field = range[1]; field >= range[0]; --field) {

@@ -11,10 +11,13 @@ namespace QarnDataRentalPropertyUnit {
 // Every part with its blank, empty parts included.
 void CompleteAddress(TQarnSection&, TQarnField& value, const TZltTagMap*)
 {
-    QStringList parts;
-    for (const int field : {748, 711, 712, 713, 714})
-        parts << GetFieldStr(field);
-    static_cast<TQarnStringField&>(value).SetValue(parts.join(QLatin1Char(' ')));
+    QString address;
+    for (const int field : {748, 711, 712, 713, 714}) {
+        if (field != 748)
+            address += QLatin1Char(' ');
+        address += GetFieldStr(field);
+    }
+    static_cast<TQarnStringField&>(value).SetValue(address);
 }
 
 // The net rent; its loss sign makes it absolute.

@@ -8,25 +8,6 @@
 
 namespace QarnSectionUnit {
 
-std::unique_ptr<TQarnField> NewValue(TValueKind kind)
-{
-    switch (kind) {
-    case TValueKind::String:
-        return std::make_unique<TQarnStringField>();
-    case TValueKind::Double:
-        return std::make_unique<TQarnDoubleField>();
-    case TValueKind::Boolean:
-        return std::make_unique<TQarnBooleanField>();
-    case TValueKind::Integer:
-        return std::make_unique<TQarnIntegerField>();
-    case TValueKind::DateTime:
-        return std::make_unique<TQarnDateTimeField>();
-    case TValueKind::Object:
-        break;
-    }
-    return nullptr;
-}
-
 // The tables by name, most of them registered while the program starts.
 TNamedRegistry<const TClassDesc*>& Registry()
 {
@@ -77,22 +58,47 @@ const char* LoadOpName(TLoadOp op)
 TQarnSection::TQarnSection(const TClassDesc& desc) : FDesc(desc)
 {
     const size_t count = desc.ValueCount;
-    FValues.assign(count, nullptr);
-    FNested.assign(count, nullptr);
+    size_t counts[int(TValueKind::Object) + 1] = {};
+    for (size_t i = 0; i < count; ++i)
+        if (desc.Values[i].Source != TSourceWord::SameAs)
+            ++counts[int(desc.Values[i].Kind)];
+    FStrings.reserve(counts[int(TValueKind::String)]);
+    FDoubles.reserve(counts[int(TValueKind::Double)]);
+    FBooleans.reserve(counts[int(TValueKind::Boolean)]);
+    FIntegers.reserve(counts[int(TValueKind::Integer)]);
+    FDateTimes.reserve(counts[int(TValueKind::DateTime)]);
+    FOwnedNested.reserve(counts[int(TValueKind::Object)]);
+
+    FSlots.resize(count);
     for (size_t i = 0; i < count; ++i) {
         const TValueDesc& line = desc.Values[i];
+        TSlot& slot = FSlots[i];
         if (line.Source == TSourceWord::SameAs) {
             const int shared = IndexOf(line.Text);
             if (shared < 0 || size_t(shared) >= i)
                 QarnSectionUnit::NoSuchValue(desc, line.Text);
-            FValues[i] = FValues[size_t(shared)];
-            FNested[i] = FNested[size_t(shared)];
-        } else if (line.Kind == TValueKind::Object) {
-            FOwnedNested.push_back(CreateModelObject(*line.Nested));
-            FNested[i] = FOwnedNested.back().get();
-        } else {
-            FOwnedValues.push_back(QarnSectionUnit::NewValue(line.Kind));
-            FValues[i] = FOwnedValues.back().get();
+            slot = FSlots[size_t(shared)];
+            continue;
+        }
+        switch (line.Kind) {
+        case TValueKind::String:
+            slot.Value = &FStrings.emplace_back();
+            break;
+        case TValueKind::Double:
+            slot.Value = &FDoubles.emplace_back();
+            break;
+        case TValueKind::Boolean:
+            slot.Value = &FBooleans.emplace_back();
+            break;
+        case TValueKind::Integer:
+            slot.Value = &FIntegers.emplace_back();
+            break;
+        case TValueKind::DateTime:
+            slot.Value = &FDateTimes.emplace_back();
+            break;
+        case TValueKind::Object:
+            slot.Nested = FOwnedNested.emplace_back(CreateModelObject(*line.Nested)).get();
+            break;
         }
     }
 }
@@ -114,8 +120,8 @@ TPublished TQarnSection::Published(int index) const
     const TValueDesc& line = FDesc.Values[index];
     TPublished published;
     published.Name = line.Name;
-    published.Value = FValues[size_t(index)];
-    published.Object = FNested[size_t(index)];
+    published.Value = FSlots[size_t(index)].Value;
+    published.Object = FSlots[size_t(index)].Nested;
     if (line.Source == TSourceWord::SameAs)
         published.Kind = FDesc.Values[IndexOf(line.Text)].Kind;
     else
@@ -147,9 +153,9 @@ int TQarnSection::IndexOf(const char* name) const
 TQarnField& TQarnSection::Value(const char* name) const
 {
     const int index = IndexOf(name);
-    if (index < 0 || !FValues[size_t(index)])
+    if (index < 0 || !FSlots[size_t(index)].Value)
         QarnSectionUnit::NoSuchValue(FDesc, name);
-    return *FValues[size_t(index)];
+    return *FSlots[size_t(index)].Value;
 }
 
 TQarnStringField& TQarnSection::StringValue(const char* name) const
@@ -180,9 +186,9 @@ TQarnDateTimeField& TQarnSection::DateTimeValue(const char* name) const
 TQarnSection& TQarnSection::NestedObject(const char* name) const
 {
     const int index = IndexOf(name);
-    if (index < 0 || !FNested[size_t(index)])
+    if (index < 0 || !FSlots[size_t(index)].Nested)
         QarnSectionUnit::NoSuchValue(FDesc, name);
-    return *FNested[size_t(index)];
+    return *FSlots[size_t(index)].Nested;
 }
 
 // Collection ---------------------------------------------------------------------------

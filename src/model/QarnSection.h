@@ -66,15 +66,24 @@ public:
     TQarnSection& NestedObject(const char* name) const;
     // The table position of a name; -1 when none.
     int IndexOf(const char* name) const;
-    TQarnField* ValueAt(int index) const { return FValues[size_t(index)]; }
-    TQarnSection* NestedAt(int index) const { return FNested[size_t(index)]; }
+    TQarnField* ValueAt(int index) const { return FSlots[size_t(index)].Value; }
+    TQarnSection* NestedAt(int index) const { return FSlots[size_t(index)].Nested; }
 
 private:
+    struct TSlot {
+        TQarnField* Value = nullptr;
+        TQarnSection* Nested = nullptr;
+    };
     const TClassDesc& FDesc;
     // Per table line; shared lines point at the object of their first line.
-    std::vector<TQarnField*> FValues;
-    std::vector<TQarnSection*> FNested;
-    std::vector<std::unique_ptr<TQarnField>> FOwnedValues;
+    std::vector<TSlot> FSlots;
+    // The values themselves, one vector per kind, each sized once so that the slots'
+    // pointers stay valid: a snapshot makes thousands of these objects per save.
+    std::vector<TQarnStringField> FStrings;
+    std::vector<TQarnDoubleField> FDoubles;
+    std::vector<TQarnBooleanField> FBooleans;
+    std::vector<TQarnIntegerField> FIntegers;
+    std::vector<TQarnDateTimeField> FDateTimes;
     std::vector<std::unique_ptr<TQarnSection>> FOwnedNested;
 };
 

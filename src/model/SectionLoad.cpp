@@ -204,6 +204,69 @@ std::vector<bool> StoredRecordNumbers(int kind, int count)
     return stored;
 }
 
+// Which record numbers from 1 to count have all their records side by side in the
+// list's stored order, as storing a worksheet leaves them.
+std::vector<bool> RecordsTogether(const TWorksheetList& list, int count)
+{
+    std::vector<bool> together(size_t(count) + 1, true);
+    std::vector<bool> seen(size_t(count) + 1, false);
+    int previous = -1;
+    for (const TWorksheetRec& rec : list) {
+        if (rec.Number == previous)
+            continue;
+        previous = rec.Number;
+        if (rec.Number < 1 || rec.Number > count)
+            continue;
+        if (seen[rec.Number])
+            together[rec.Number] = false;
+        seen[rec.Number] = true;
+    }
+    return together;
+}
+
+bool SameCell(const TDataRecord& a, const TDataRecord& b)
+{
+    return a.DataType == b.DataType && a.Redundant == b.Redundant && a.Payload == b.Payload && a.Text == b.Text
+        && a.List == b.List && a.Worksheet == b.Worksheet;
+}
+
+// Whether storing the scratch fields as worksheet number would leave its records as
+// they are: a title, and the same cells of the same fields in the order a store writes
+// them (the last scratch field first, blank ones left out).
+bool ScratchHoldsRecords(const TWorksheetList& list, int number)
+{
+    const PDataArray store = FieldsArray();
+    if (!store || GetFieldAll(WorksheetTitleField).isEmpty())
+        return false;
+    const int* range = ScratchSecondRange;
+    int field = range[1];
+    // The next scratch field a store would write; 0 after the last.
+    const auto next = [&]() {
+        for (;;) {
+            if (field < range[0]) {
+                if (range == ScratchFirstRange)
+                    return 0;
+                range = ScratchFirstRange;
+                field = range[1];
+                continue;
+            }
+            const int f = field--;
+            // Most scratch fields of an opened record were cleared: no kind at all.
+            const TDataRecord& cell = (*store)[size_t(f - 1)];
+            if (cell.DataType != dtNone && !DataRecBlank(cell))
+                return f;
+        }
+    };
+    bool same = true;
+    list.ForEachOf(number, [&](const TWorksheetRec& rec) {
+        if (!same)
+            return;
+        const int f = next();
+        same = f == rec.Field && SameCell((*store)[size_t(f - 1)], rec.Cell);
+    });
+    return same && next() == 0;
+}
+
 } // namespace SectionLoadUnit
 
 void ForEachWorksheetRecord(int kind, const std::function<void(int number)>& each)
@@ -215,11 +278,26 @@ void ForEachWorksheetRecord(int kind, const std::function<void(int number)>& eac
     TScratchFieldsGuard guard;
     // Read before any record is opened: the callback may store into the list.
     const std::vector<bool> storedNumbers = SectionLoadUnit::StoredRecordNumbers(kind, count);
+    // A record that was only read is stored back only when that would change the list:
+    // a save reads every record, and nearly all of them are already as a store leaves them.
+    const TWorksheetList* walked = nullptr;
+    size_t walkedSize = 0;
+    std::vector<bool> together;
     for (int number = 1; number <= count; ++number) {
         const bool stored = storedNumbers[size_t(number)];
         CreateWorksheet(kind, number);
         each(number);
-        if (stored) {
+        const TWorksheetList* list = stored ? WorksheetList(kind) : nullptr;
+        if (list && (list != walked || list->size() != walkedSize)) {
+            together = SectionLoadUnit::RecordsTogether(*list, count);
+            walked = list;
+            walkedSize = list->size();
+        }
+        if (list && together[size_t(number)] && SectionLoadUnit::ScratchHoldsRecords(*list, number)) {
+            // The scratch fields are cleared by the next open and put back by the guard.
+            OpenWorksheetKind = 0;
+            OpenWorksheetNo = 0;
+        } else if (stored) {
             FreeWorksheet(kind, number);
         } else {
             // A gap in the numbering stays a gap: nothing is stored for it.

@@ -1,28 +1,57 @@
 #include "model/ZltTagMap.h"
 
+namespace ZltTagMapUnit {
+
+// Field numbers of the tag list are small; the table covers them.
+constexpr int TableLimit = 1 << 16;
+
+} // namespace ZltTagMapUnit
+
+int TZltTagMap::Find(int fieldNumber) const
+{
+    if (fieldNumber >= 0 && fieldNumber < ZltTagMapUnit::TableLimit)
+        return size_t(fieldNumber) < FIndex.size() ? FIndex[size_t(fieldNumber)] - 1 : -1;
+    return FOtherIndex.value(fieldNumber, -1);
+}
+
+void TZltTagMap::SetIndex(int fieldNumber, int entry)
+{
+    const bool had = Find(fieldNumber) >= 0;
+    FCount += (entry >= 0) - had;
+    if (fieldNumber >= 0 && fieldNumber < ZltTagMapUnit::TableLimit) {
+        if (FIndex.size() <= size_t(fieldNumber))
+            FIndex.resize(size_t(fieldNumber) + 1, 0);
+        FIndex[size_t(fieldNumber)] = entry + 1;
+    } else if (entry >= 0) {
+        FOtherIndex.insert(fieldNumber, entry);
+    } else {
+        FOtherIndex.remove(fieldNumber);
+    }
+}
+
 QString TZltTagMap::Tag(int fieldNumber) const
 {
-    const auto found = FIndex.constFind(fieldNumber);
-    if (found == FIndex.constEnd())
+    const int found = Find(fieldNumber);
+    if (found < 0)
         return QStringLiteral("XXX");
-    return FEntries[size_t(*found)].Tag;
+    return FEntries[size_t(found)].Tag;
 }
 
 void TZltTagMap::Set(int fieldNumber, const QString& tag)
 {
-    const auto found = FIndex.constFind(fieldNumber);
+    const int found = Find(fieldNumber);
     if (tag.isEmpty()) {
-        if (found != FIndex.constEnd()) {
-            FEntries[size_t(*found)].Removed = true;
-            FIndex.remove(fieldNumber);
+        if (found >= 0) {
+            FEntries[size_t(found)].Removed = true;
+            SetIndex(fieldNumber, -1);
         }
         return;
     }
-    if (found != FIndex.constEnd()) {
-        FEntries[size_t(*found)].Tag = tag;
+    if (found >= 0) {
+        FEntries[size_t(found)].Tag = tag;
         return;
     }
-    FIndex.insert(fieldNumber, int(FEntries.size()));
+    SetIndex(fieldNumber, int(FEntries.size()));
     FEntries.push_back({fieldNumber, tag, false});
 }
 
@@ -30,6 +59,8 @@ void TZltTagMap::Clear()
 {
     FEntries.clear();
     FIndex.clear();
+    FOtherIndex.clear();
+    FCount = 0;
 }
 
 QStringList TZltTagMap::Lines() const
@@ -66,8 +97,14 @@ void FillZltTagMap(TZltTagMap& map, const TExpList& rows)
 
 void CreateZltTagMap(TZltTagMap& map)
 {
-    TExpList rows = GetZltSpec(QStringLiteral("ZLTTags"));
-    map.Clear();
-    FillZltTagMap(map, rows);
-    FreeExpList(rows);
+    // The embedded specification is fixed when the program is linked, and every snapshot
+    // (one per save) needs the map: it is read once. A failed read is tried again.
+    static const TZltTagMap read = [] {
+        TZltTagMap built;
+        TExpList rows = GetZltSpec(QStringLiteral("ZLTTags"));
+        FillZltTagMap(built, rows);
+        FreeExpList(rows);
+        return built;
+    }();
+    map = read;
 }

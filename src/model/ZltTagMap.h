@@ -15,8 +15,8 @@ class TZltTagMap {
 public:
     // The tag of the field; "XXX" when the map has none.
     QString Tag(int fieldNumber) const;
-    bool Contains(int fieldNumber) const { return FIndex.contains(fieldNumber); }
-    int Count() const { return int(FIndex.size()); }
+    bool Contains(int fieldNumber) const { return Find(fieldNumber) >= 0; }
+    int Count() const { return FCount; }
 
     // Replaces the field's tag in place or adds it at the end; an empty tag removes it.
     void Set(int fieldNumber, const QString& tag);
@@ -30,8 +30,16 @@ private:
         QString Tag;
         bool Removed;
     };
+    // The entry of a field; -1 when none.
+    int Find(int fieldNumber) const;
+    void SetIndex(int fieldNumber, int entry);
+
     std::vector<Entry> FEntries;
-    QHash<int, int> FIndex;
+    // Entry + 1 by field number (0: none), looked up for every value of a snapshot;
+    // numbers outside the table's range in the hash.
+    std::vector<int> FIndex;
+    QHash<int, int> FOtherIndex;
+    int FCount = 0;
 };
 
 // The walk over the specification's rows: a grid header and its columns ("M") are

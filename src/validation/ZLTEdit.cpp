@@ -9,6 +9,7 @@
 #include "core/WorksheetStore.h"
 #include "core/ZltSpec.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <memory>
@@ -29,6 +30,11 @@ std::unique_ptr<TZLTEdit>& GlobalInstance()
 {
     static std::unique_ptr<TZLTEdit> instance;
     return instance;
+}
+
+bool IsAscii(QStringView text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 128; });
 }
 
 } // namespace ZLTEditUnit
@@ -89,6 +95,19 @@ void TCustomZLTEdit::ReadZLTTags(const QString& tagSpecName)
         // Every rule that reads a tag then fails through Check, which logs it too.
         WriteLog(TLogMessageType::ERROR, TLogFunctionalArea::VERIFICATION,
                  QStringLiteral("The ZLT tag map could not be read: %1").arg(QString::fromUtf8(e.what())));
+    }
+    FTagLines.clear();
+    FTagLinesUsable = true;
+    for (qsizetype i = 0; i < FTag2Field.size() && FTagLinesUsable; ++i) {
+        const QString& line = FTag2Field.at(i);
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq < 0)
+            continue;
+        const QStringView tag = QStringView(line).left(eq);
+        FTagLinesUsable = ZLTEditUnit::IsAscii(tag);
+        const QString key = tag.toString().toLower();
+        if (!FTagLines.contains(key)) // the first line of a tag is the one that counts
+            FTagLines.insert(key, i);
     }
 }
 
@@ -204,7 +223,16 @@ bool TCustomZLTEdit::Check(const QString& edit)
 
 std::optional<int> TCustomZLTEdit::FieldOfTag(const QString& tag) const
 {
-    for (const QString& line : FTag2Field) {
+    // Between plain ASCII texts, letter case ignored is lower case compared.
+    qsizetype from = 0;
+    if (FTagLinesUsable && ZLTEditUnit::IsAscii(tag)) {
+        const auto found = FTagLines.constFind(tag.toLower());
+        if (found == FTagLines.cend())
+            return std::nullopt;
+        from = *found;
+    }
+    for (qsizetype i = from; i < FTag2Field.size(); ++i) {
+        const QString& line = FTag2Field.at(i);
         const qsizetype eq = line.indexOf(QLatin1Char('='));
         if (eq < 0 || QStringView(line).left(eq).compare(tag, Qt::CaseInsensitive) != 0)
             continue;

@@ -9,6 +9,7 @@
 #include "core/FormTypes.h"
 
 #include <QtCore/QByteArray>
+#include <QtCore/QHash>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
@@ -122,6 +123,10 @@ private:
     FormTypes FFormType;
     // "TAG=field" lines in specification order.
     QStringList FTag2Field;
+    // The first line of each tag in lower case, so that a rule's tag is not searched
+    // for line by line; unused when a line's tag is not plain ASCII.
+    QHash<QString, qsizetype> FTagLines;
+    bool FTagLinesUsable = false;
     std::optional<int> FieldOfTag(const QString& tag) const;
 };
 

@@ -245,6 +245,53 @@ TEST(SectionLoad, AnOpenRecordKeepsItsEditsThroughAWalkOfItsKindEvenOneThatFails
     EXPECT_EQ(OpenWorksheetNo, 2);
 }
 
+TWorksheetRec NumberRecord(int number, int field, double value)
+{
+    TWorksheetRec rec;
+    rec.Number = uint16_t(number);
+    rec.Field = field;
+    rec.Cell.DataType = dtNumeric;
+    rec.Cell.SetValue(value);
+    return rec;
+}
+
+QStringList RecordImages(const TWorksheetList& list)
+{
+    QStringList images;
+    for (const TWorksheetRec& rec : list)
+        images << QString::fromLatin1(rec.Image().toHex());
+    return images;
+}
+
+// A walk leaves each record as closing it with a store would: one split in two, out of
+// the stored order or without a title is put in order; one in order stays as it is.
+TEST(SectionLoad, AWorksheetWalkLeavesTheRecordsAsStoringEachWould)
+{
+    CreateWorksheet(Kind, 1); // makes the kind's list
+    TWorksheetList& list = *WorksheetList(Kind);
+    list.push_back(NumberRecord(1, 712, 5));
+    StoreRecord(2, QStringLiteral("Second"), 20);
+    list.push_back(NumberRecord(1, 711, 10)); // record 1 in order, but split by record 2
+    list.push_back(NumberRecord(1, 710, 1));
+    list.push_back(NumberRecord(3, 710, 3)); // a store writes 711 first
+    list.push_back(NumberRecord(3, 711, 30));
+    list.push_back(NumberRecord(4, 711, 40)); // no title
+    StoreRecord(5, QStringLiteral("Fifth"), 50);
+    const TWorksheetList before = list;
+    for (int number = 1; number <= 5; ++number) {
+        CreateWorksheet(Kind, number);
+        FreeWorksheet(Kind, number);
+    }
+    const QStringList stored = RecordImages(list);
+    ASSERT_NE(RecordImages(before), stored);
+
+    list = before;
+    TQarnCollection collection(WorksheetCollection);
+    collection.RunLoad(TLoadOp::Load, nullptr, false);
+    EXPECT_EQ(collection.Count(), 5);
+    EXPECT_EQ(RecordImages(list), stored);
+}
+
 // Names match exactly; a name registered again, even after lookups, gives its new table.
 TEST(ModelClasses, LookupsByNameSeeTheLatestRegistration)
 {

@@ -135,6 +135,9 @@ TEST(ZLTRules, TagsTheRulesReadResolveInTheTagMap)
             EXPECT_GT(field, 0) << t.Tag;
         }
     }
+    // Letter case is ignored.
+    EXPECT_EQ(ZLTEdit().Tag2Field(QStringLiteral("ifw")), 2006);
+    EXPECT_EQ(ZLTEdit().Tag2Field(QStringLiteral("Ige")), 2039);
     // The return keeps these in no field, so they are never lodged: V1802 reads them as
     // nothing instead of failing every return.
     for (const char* tag : {"GAC", "GAD", "GAK", "ILY"})

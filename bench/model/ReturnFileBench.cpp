@@ -31,8 +31,6 @@
 
 #include <map>
 
-#include <malloc.h>
-
 namespace ReturnFileBenchUnit {
 
 const QString Key = QStringLiteral("123456782");
@@ -40,11 +38,6 @@ const QString Key = QStringLiteral("123456782");
 void EnsureApplication()
 {
     if (!QCoreApplication::instance()) {
-        // Freed memory stays with the process, for the save and the floor alike: a save
-        // is timed for its own work, not for pages the heap gave back after the last one
-        // (which depends on what that save left alive) and faults in again.
-        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-        mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
         static int argc = 1;
         static char name[] = "qarn_bench_model";
         static char* argv[] = {name, nullptr};

@@ -97,7 +97,7 @@ void FillZltTagMap(TZltTagMap& map, const TExpList& rows)
 
 void CreateZltTagMap(TZltTagMap& map)
 {
-    // The embedded specification is fixed when the program is linked, and every snapshot
+    // The embedded tag list is fixed when the program is linked, and every snapshot
     // (one per save) needs the map: it is read once. A failed read is tried again.
     static const TZltTagMap read = [] {
         TZltTagMap built;

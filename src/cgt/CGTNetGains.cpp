@@ -242,7 +242,7 @@ void CalculateNetGains(TChoiceTable& table, bool displayMode)
 
     for (int row = 1; row <= table.RowCount(); ++row)
         netSum += MoneyMath::ToAmount(Number(table.Cell(NetGain, row)));
-    const double netCapitalGain = double(netSum / MoneyMath::Scale); // toward zero
+    const double netCapitalGain = MoneyMath::ToDouble(MoneyMath::WholeDollars(netSum, MoneyMath::TRounding::Trunc));
     SetFieldVal(F::NetCapitalGain, netCapitalGain);
     CalculateCGTLabels();
     table.netCapitalGainText = FormatCurr(netCapitalGain, 0);

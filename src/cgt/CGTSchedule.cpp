@@ -32,7 +32,10 @@ constexpr int MFCurrentYearGains = 1558;
 using CGTWorksheetReads::Number;
 
 // Whole dollars toward zero of the exact sum.
-double WholeOfSum(MoneyMath::TAmount sum) { return double(sum / MoneyMath::Scale); }
+double WholeOfSum(MoneyMath::TAmount sum)
+{
+    return MoneyMath::ToDouble(MoneyMath::WholeDollars(sum, MoneyMath::TRounding::Trunc));
+}
 
 // Every addition is cut to whole dollars.
 double Add(double sum, double value) { return WholeOfSum(AmountSum({sum, value})); }

@@ -287,7 +287,8 @@ void CalculateCGTCurrentYearCapitalGains()
     using namespace CGT_CommonUnit;
     const MoneyMath::TAmount sum =
         AmountSum({GetFieldVal(MFCurrentYearGainsField, true), GetFieldVal(ModuleCurrentYearGainsField, true)});
-    SetFieldVal(TotalCurrentYearCapitalGainsField, double(sum / MoneyMath::Scale)); // toward zero
+    SetFieldVal(TotalCurrentYearCapitalGainsField,
+                MoneyMath::ToDouble(MoneyMath::WholeDollars(sum, MoneyMath::TRounding::Trunc)));
 }
 
 void SetCGTNetCapitalGain(double value)

@@ -98,7 +98,8 @@ void FillZltTagMap(TZltTagMap& map, const TExpList& rows)
 void CreateZltTagMap(TZltTagMap& map)
 {
     // The embedded tag list is fixed when the program is linked, and every snapshot
-    // (one per save) needs the map: it is read once. A failed read is tried again.
+    // (one per save) needs the map: it is read once. A read that throws is tried again
+    // at the next call.
     static const TZltTagMap read = [] {
         TZltTagMap built;
         TExpList rows = GetZltSpec(QStringLiteral("ZLTTags"));

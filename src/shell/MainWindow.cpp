@@ -625,7 +625,16 @@ void TfrmMain::FormShow()
         }
         Global::SetQuestionAndScreen(0, TFirstTimePopUp::GuideAnswer() ? GuidePage : UpdateCheckPage);
     }
-    InstantiateInterviewForm();
+    // The window is painted once, with its first page, and not empty first while the
+    // host's pending events run.
+    setUpdatesEnabled(false);
+    {
+        const auto paintOnce = qScopeGuard([this] {
+            setUpdatesEnabled(true);
+            repaint();
+        });
+        InstantiateInterviewForm();
+    }
     if (HelpDeskMode) {
         qarnMessageDlg(HelpdeskWarning(), mtWarning, mbOK, 0, QarnCaption);
         RefreshVIControl();

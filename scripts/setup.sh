@@ -11,7 +11,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   locales
   xdg-utils dbus-daemon
-  fonts-liberation poppler-utils
+  libfontconfig-dev fonts-liberation poppler-utils
 )
 
 missing=()

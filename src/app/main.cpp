@@ -2,12 +2,16 @@
 #include "shell/ProgramStart.h"
 #include "validation/ZLTEdit.h"
 
+#include <QtCore/QThread>
+
+#include <fontconfig/fontconfig.h>
 #include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 
 namespace MainUnit {
 
@@ -64,9 +68,15 @@ __attribute__((constructor(101))) void ReserveHeapAtLoad()
 
 int main(int argc, char* argv[])
 {
+    // Qt reads the machine's font configuration at the first text shown, a parse of some
+    // milliseconds. It is read on another core while the application object and the
+    // services are made, and is ready before the first window.
+    const std::unique_ptr<QThread> fontConfiguration(QThread::create([] { FcInit(); }));
+    fontConfiguration->start();
     TQarnApplication app(argc, argv);
     InstallShellServices();
     InstallProgramWiring();
+    fontConfiguration->wait();
     // The edit rules are read at the first check, not before the first page.
     const int result = RunQarn(app);
     FreeZLTEdit();

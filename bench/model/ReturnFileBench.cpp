@@ -17,6 +17,7 @@
 #include "core/WorksheetStore.h"
 #include "BrevoServices.h"
 #include "platform/Files.h"
+#include "platform/Heap.h"
 #include "platform/UserFiles.h"
 #include "../../tests/validation/FilledReturn.h"
 
@@ -34,6 +35,12 @@
 namespace ReturnFileBenchUnit {
 
 const QString Key = QStringLiteral("123456782");
+
+// The save is timed in a heap set up as the program sets up its own, at load.
+__attribute__((constructor(101))) void ReserveHeapAtLoad()
+{
+    qarn::platform::ReserveHeap();
+}
 
 void EnsureApplication()
 {

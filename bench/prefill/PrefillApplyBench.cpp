@@ -10,12 +10,12 @@
 #include "core/XMLInterfaceToFieldsArray.h"
 #include "core/XMLResource.h"
 #include "core/Xml.h"
+#include "platform/Heap.h"
 #include "platform/soap/SoapRuntime.h"
 
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
 
-#include <malloc.h>
 #include <sstream>
 
 namespace PrefillApplyBenchUnit {
@@ -66,11 +66,9 @@ struct TSetUp {
     QByteArray Text;
     TSetUp()
     {
-        // Freed memory stays with the process, for the program and the floor alike: a run
-        // is timed for its own work, not for pages the heap gave back after the last run
-        // (which depends on what that run left alive) and faults in again.
-        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-        mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+        // The heap is set up as the program sets up its own: freed memory stays with the
+        // process, for the program and the floor alike.
+        qarn::platform::ReserveHeap();
         RegisterPrefillTypes();
         InstallPrefillSegmentStore();
         InitialiseReviewLabels();

@@ -16,6 +16,8 @@ namespace ZltPrepUnit {
 const QString CrLf = QStringLiteral("\r\n");
 const QString LineBreakMark = QStringLiteral("#13#10");
 const QString ContinuationMark = QStringLiteral(" //");
+// Equals no tag and no field's text.
+const QString NoPreviousTag = QStringLiteral("PPPPPP");
 
 int FormType() { return ReturnFormType == FormTypes::SI ? 1 : 0; }
 
@@ -125,8 +127,8 @@ private:
     TExpList& FSpec;
     QString FText;
     bool FCgtScheduleWritten = false;
-    QString FPreviousTag = QStringLiteral("PPPPPP");
-    QString FPreviousRaw = QStringLiteral("PPPPPP");
+    QString FPreviousTag;
+    QString FPreviousRaw;
 };
 
 size_t TWalk::ColumnsEnd(size_t grid) const
@@ -340,6 +342,10 @@ size_t TWalk::Worksheet(size_t index)
     for (int j = 1; j <= count; ++j) {
         FillWorksheet(WorksheetList(kind), j);
         FText += header;
+        // A repeated tag is left out only within one record: the next record, or the next
+        // worksheet, is another payment or property and lodges every value it holds.
+        FPreviousTag = NoPreviousTag;
+        FPreviousRaw = NoPreviousTag;
         for (size_t k = index + 1; k < end; ++k) {
             const TExpRecord& record = At(k);
             const QString raw = record.FieldNumber > 0 ? GetFieldAll(record.FieldNumber) : QString();
@@ -595,7 +601,7 @@ void FormatGridData(const TExpList& spec, size_t& index, bool withDisplayTexts, 
 
 void PrepZlt()
 {
-    TExpList spec = GetZltSpec(QStringLiteral("ZLTTags"));
+    TExpList spec = ZltServices().TagMap();
     const QString text = PrepZltEI(spec);
     FreeExpList(spec);
     auto* lines = new QStringList(text.split(ZltPrepUnit::CrLf));

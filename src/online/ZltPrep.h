@@ -13,9 +13,11 @@
 #include <initializer_list>
 
 // What the lodgment text asks of the capital gains module, installed by the program; the
-// default answers no schedule.
+// default answers no schedule. TagMap gives the tag map PrepZlt walks ("ZLTTags"; a test
+// may give a small one of its own).
 struct TZltServices {
     std::function<bool()> BWScheduleRequired = [] { return false; };
+    std::function<TExpList()> TagMap = [] { return GetZltSpec(QStringLiteral("ZLTTags")); };
 };
 TZltServices& ZltServices();
 
@@ -28,7 +30,7 @@ public:
 // The list field that receives the text.
 constexpr int ZltTextField = 2348;
 
-// Replaces field 2348 with the text of the current return, built from "ZLTTags".
+// Replaces field 2348 with the text of the current return, built from the tag map.
 void PrepZlt();
 // The text of the current return built from spec (whose records the walk may change).
 QString PrepZltEI(TExpList& spec);

@@ -1,42 +1,24 @@
 // The lodgment text rule by rule, each over a small hand-written tag map, then the real
 // map over a filled return.
+#include "ZltTagFixture.h"
+
 #include "online/ZltPrep.h"
 
 #include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/WorksheetStore.h"
 
+#include <QtCore/QMap>
 #include <QtCore/QSet>
 
 #include <gtest/gtest.h>
 
 namespace ZltPrepTestUnit {
 
-TExpRecord R(int field, const char* tag, char type, int length, char mandatory = ' ', const QString& display = {},
-             const QString& checked = {}, const QString& unchecked = {}, int children = 0)
-{
-    TExpRecord r;
-    r.FieldNumber = int16_t(field);
-    r.TagStr = QString::fromLatin1(tag);
-    r.DataType = QLatin1Char(type);
-    r.MaxLength = int16_t(length);
-    r.Mandatory = QLatin1Char(mandatory);
-    r.DisplayText = display;
-    r.CheckedValue = checked;
-    r.UnCheckedValue = unchecked;
-    r.ChildNodesCount = int16_t(children);
-    return r;
-}
-
-TExpRecord End() { return R(0, "", ' ', 0, 'E'); }
-
-TExpList Spec(std::initializer_list<TExpRecord> records)
-{
-    TExpList list;
-    for (const TExpRecord& r : records)
-        list.push_back(std::make_unique<TExpRecord>(r));
-    return list;
-}
+using ZltTagFixture::End;
+using ZltTagFixture::R;
+using ZltTagFixture::Spec;
+using ZltTagFixture::StoreRecord;
 
 // The lines between the framing.
 QStringList Body(std::initializer_list<TExpRecord> records)
@@ -50,14 +32,6 @@ QStringList Body(std::initializer_list<TExpRecord> records)
 }
 
 void SetList(int field, const QStringList& lines) { ASSERT_TRUE(SetFieldLst(field, new QStringList(lines))); }
-
-void StoreRecord(int kind, int number, const QList<QPair<int, QString>>& texts)
-{
-    CreateWorksheet(kind, number);
-    for (const auto& [field, text] : texts)
-        SetFieldStr(field, text);
-    FreeWorksheet(kind, number);
-}
 
 struct TServices {
     explicit TServices(bool cgtSchedule) { ZltServices().BWScheduleRequired = [cgtSchedule] { return cgtSchedule; }; }
@@ -211,6 +185,46 @@ TEST(ZltPrep, Worksheets)
     EXPECT_EQ(QStringList({"^XXXR", "^RAD1 Main St", "^RNT500", "^XXXR", "^RAD2 High St", "^RADUnit 3", "^RNT600"}),
               Body({R(755, "XXR", 'W', 99, ' ', "^XXXR"), R(720, "RAD", 'T', 38), R(721, "RAD", 'T', 38, 'S'),
                     R(722, "RNT", 'T', 11), End()}));
+}
+
+TEST(ZltPrep, EveryRecordOfEveryWorksheetLodgesItsValues)
+{
+    using namespace ZltPrepTestUnit;
+    const QList<TExpRecord> lumpSums = {R(2433, "XPL", 'W', 99), R(723, "IRY", '$', 11), End()};
+    const QList<TExpRecord> etps = {R(2435, "XPY", 'W', 99), R(723, "IRY", '$', 11), End()};
+    const QList<TExpRecord> rental = {R(755, "XXB", 'W', 99, ' ', "^XXXR"), R(720, "RAD", 'T', 38),
+                                      R(721, "RAD", 'T', 38), R(722, "RNT", 'T', 11), End()};
+    const struct {
+        const char* Name;
+        QList<TExpRecord> Map;
+        QList<QPair<int, QList<QPair<int, QString>>>> Records; // kind, then the record's texts
+        QStringList Expected;
+    } cases[] = {
+        {"two lump sums", lumpSums, {{2433 - 751, {{723, "4000"}}}, {2433 - 751, {{723, "5000"}}}},
+         {"^XXXPL", "^IRY4000", "^IRY5000"}},
+        {"two equal lump sums", lumpSums, {{2433 - 751, {{723, "4000"}}}, {2433 - 751, {{723, "4000"}}}},
+         {"^XXXPL", "^IRY4000", "^IRY4000"}},
+        {"the next worksheet starts with the tag the last one ended with", lumpSums + etps,
+         {{2433 - 751, {{723, "1"}}}, {2433 - 751, {{723, "2"}}}, {2435 - 751, {{723, "3"}}},
+          {2435 - 751, {{723, "4"}}}},
+         {"^XXXPL", "^IRY1", "^IRY2", "^XXXPY", "^IRY3", "^IRY4"}},
+        // Within one record a tag repeated by a second field lodges once.
+        {"a repeated tag within a record", rental,
+         {{755 - 751, {{720, "1 Main St"}, {721, "Rear"}, {722, "500"}}}, {755 - 751, {{720, "2 High St"}, {722, "500"}}}},
+         {"^XXXR", "^RAD1 Main St", "^RNT500", "^XXXR", "^RAD2 High St", "^RNT500"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        FreeFields(true);
+        QMap<int, int> numbers;
+        for (const auto& [kind, texts] : c.Records)
+            StoreRecord(kind, ++numbers[kind], texts);
+        ZltTagFixture::TScopedTagMap map(c.Map);
+        PrepZlt();
+        const QStringList* lines = GetFieldLst(ZltTextField);
+        ASSERT_NE(nullptr, lines);
+        EXPECT_EQ(c.Expected, lines->mid(2, lines->size() - 3));
+    }
 }
 
 TEST(ZltPrep, WorkRelatedDetailSitsBetweenTheMarkers)

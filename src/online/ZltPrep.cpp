@@ -585,7 +585,9 @@ void FormatGridData(const TExpList& spec, size_t& index, bool withDisplayTexts, 
                     value = QString(column.DisplayText).replace(QStringLiteral("%s"), value);
                 value.replace(LineBreakMark, mark + CrLf);
             }
-            if (++handled >= lineCount)
+            // The grid's last line carries no mark, also when the grid lodges fewer columns
+            // than a row holds.
+            if (++handled >= lineCount || (row == rows - 1 && c + 1 == end))
                 mark.clear();
             if (!tag.isEmpty()) {
                 if (formTypeOne && (tag == QLatin1String("DHU") || tag == QLatin1String("DHT")))

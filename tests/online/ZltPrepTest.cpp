@@ -139,6 +139,10 @@ TEST(ZltPrep, Grids)
     EXPECT_EQ(QStringList({"^XXXA", "^AEBHeading", "first //", "Note: second //", "third //", "Note: fourth"}),
               Body({R(600, "XXA", 'G', 2, ' ', "^XXXA#13#10^AEBHeading"), R(1, "", 'T', 0, 'M'),
                     R(2, "", 'T', 0, 'M', "Note: %s")}));
+    // One column lodged of four a row holds: the last row's line still ends the text.
+    SetList(601, {"first", "x", "x", "x", "second", "x", "x", "x"});
+    EXPECT_EQ(QStringList({"^XXXA", "^AEB", "first //", "second"}),
+              Body({R(601, "XXA", 'G', 4), R(1, "", 'T', 0, 'M')}));
 
     // Grid 540 only for a return whose field 201 begins "C"; cells are never cut.
     SetList(540, {"A long description", "10.5"});

@@ -146,6 +146,7 @@ TLodgementResult RunLodgement(const QString& password, const TLodgementHooks& ho
     result.Stage = TLodgementStage::GetToken;
     const auto first = std::make_unique<TQarnLodgement>();
     first->GetToken(password);
+    hooks.AdvanceProgress(25);
     CopyStatus(*first, result);
     result.ReceiptToken = first->ReceiptToken();
     // The service's information comes first, whatever the code and the token say.
@@ -181,12 +182,14 @@ TLodgementResult RunLodgement(const QString& password, const TLodgementHooks& ho
         CalcHooks().ProcessWorksheet(1486);
         Log(QStringLiteral("Preparing ZLT"));
         PrepZlt();
+        hooks.AdvanceProgress(35);
         Log(QStringLiteral("Encrypting data to lodge"));
         const QStringList* lines = GetFieldLst(ZltTextField);
         QString keyText = hooks.SessionKeyText();
         const auto cleanse = qScopeGuard([&keyText] { Cleanse(keyText); });
         EncryptFile(GetTFN(), first->PublicKey(), first->Contents, first->SessionKey, 0, keyText,
                     lines ? *lines : QStringList());
+        hooks.AdvanceProgress(15);
     } catch (const std::exception& error) {
         // A value the lodgment text cannot carry, or a key that cannot be used.
         WriteLog(TLogMessageType::ERROR, TLogFunctionalArea::LODGMENT, ExceptionText(error));
@@ -225,10 +228,12 @@ TLodgementResult RunLodgement(const QString& password, const TLodgementHooks& ho
     input.FailedTests = QString::number(failedTests);
     if (!machineErrors.isEmpty())
         WriteLog(TLogMessageType::ERROR, TLogFunctionalArea::LODGMENT, machineErrors);
+    hooks.AdvanceProgress(10);
 
     // 6.
     result.Stage = TLodgementStage::Lodge;
     second->Lodge(input, password);
+    hooks.AdvanceProgress(40);
     CopyStatus(*second, result);
     result.ErrorShown = second->FailureReported();
     if (second->ErrorCode() != 0) {

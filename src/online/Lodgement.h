@@ -47,6 +47,9 @@ struct TLodgementHooks {
     std::function<QString()> PellinorCentreID = [] { return QString(); };
     // Saves the return once the receipt is stored.
     std::function<void()> SaveReturn = [] {};
+    // Moves the progress bar on by step: 25 after GetToken, 35 once the text is built, 15
+    // once it is encrypted, 10 once the request is filled and 40 after the Lodge call.
+    std::function<void(int step)> AdvanceProgress = [](int) {};
     TMachineCheckSources MachineSources = TMachineCheckSources::System();
 };
 

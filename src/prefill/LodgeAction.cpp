@@ -151,6 +151,7 @@ void RunLodgeAction(const TLodgeScreen& screen)
     hooks.ReportingFlags = [&changed] { return GetNewReportingData(changed); };
     hooks.PellinorVolunteerID = [volunteerId] { return volunteerId; };
     hooks.PellinorCentreID = [centreId] { return centreId; };
+    hooks.AdvanceProgress = [](int step) { InterviewHost().IncreaseProgress(step); };
     bool saveFailed = false;
     hooks.SaveReturn = [&saveFailed] {
         try {

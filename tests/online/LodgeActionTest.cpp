@@ -148,6 +148,25 @@ TEST_F(LodgeActionTest, SuccessStoresTheReceiptSavesAndConfirms)
     EXPECT_EQ(OwnButtons, QList<bool>{true});
 }
 
+// The bar moves on by 5 before GetToken, 25 after it, 35 once the text is built, 15 once
+// it is encrypted, 10 once the request is filled and 40 after the Lodge call.
+TEST_F(LodgeActionTest, TheProgressBarMovesAtEachStep)
+{
+    using namespace LodgeActionTestUnit;
+    QList<int> steps;
+    InterviewHost().IncreaseProgress = [&steps](int step) { steps << step; };
+    Dialogs().Answer(mrOk);
+    Agency->Enqueue(TAgencyOperation::GetToken, Coded(5041, "Try again tomorrow"));
+    Run(PasswordLodgePage);
+    EXPECT_EQ(steps, (QList<int>{5, 25}));
+
+    steps.clear();
+    Run(PasswordLodgePage);
+    ASSERT_EQ(Shown, QList<int>{8219});
+    // The save of the receipt moves the bar on its own after them.
+    EXPECT_EQ(steps.mid(0, 6), (QList<int>{5, 25, 35, 15, 10, 40}));
+}
+
 TEST_F(LodgeActionTest, LodgeCodesAreRoutedByPage)
 {
     using namespace LodgeActionTestUnit;

@@ -549,7 +549,7 @@ TEST_F(AgencyTest, LodgeRecoversTheTextAndTheChecksumVerdictIsRecorded)
 
     const QString tfn = QStringLiteral("123456782");
     const QString keyText = QStringLiteral("123456782107201509:08:071980");
-    const QString zlt = QStringLiteral("^AWRSI\r\n^ABB2015\r\n^ZZZ\r\n");
+    const QString zlt = QStringLiteral("^AWRSI\r\n^ABB2015\r\n^XXXA\r\nA note //\r\n^ZZZ\r\n");
     const QString contents = EncryptLodgementData(zlt, keyText, tfn);
     THeaderValues values;
     values.Password = QStringLiteral("KVOPASS123456789");
@@ -565,6 +565,8 @@ TEST_F(AgencyTest, LodgeRecoversTheTextAndTheChecksumVerdictIsRecorded)
     const TAgencyRequest recorded = Agency->Requests(TAgencyOperation::Lodge).constLast();
     EXPECT_EQ(keyText, recorded.LodgedKeyText);
     EXPECT_EQ(zlt, recorded.LodgedText);
+    const QList<TLodgedLine> lines = {{"AWR", "SI"}, {"ABB", "2015"}, {"XXX", "A"}, {"", "A note //"}, {"ZZZ", ""}};
+    EXPECT_EQ(lines, recorded.LodgedLines);
     EXPECT_EQ(TChecksumVerdict::Valid, recorded.Checksum);
 
     // A checksum over other contents, a changed element, or none at all.

@@ -2,6 +2,7 @@
 // a lodgment, the routing of every outcome, the receipt and its save, and the two
 // reporting texts the lodgment carries.
 #include "OnlineTestAgency.h"
+#include "ZltTagFixture.h"
 
 #include "prefill/LodgeAction.h"
 #include "prefill/PrefillApplier.h"
@@ -165,6 +166,36 @@ TEST_F(LodgeActionTest, TheProgressBarMovesAtEachStep)
     ASSERT_EQ(Shown, QList<int>{8219});
     // The save of the receipt moves the bar on its own after them.
     EXPECT_EQ(steps.mid(0, 6), (QList<int>{5, 25, 35, 15, 10, 40}));
+}
+
+// What the agency opens is every value of the return: both rows of a grid, both records
+// of each worksheet, text beyond ASCII.
+TEST_F(LodgeActionTest, TheAgencyReadsEveryValueLodged)
+{
+    using namespace ZltTagFixture;
+    using QarnAgency::TLodgedLine;
+    const TScopedTagMap map({R(7, "ABF", 'T', 30), R(11, "ABH", 'T', 38), R(973, "", 'G', 2),
+                             R(1, "PHA", 'T', 10, 'M'), R(2, "PHB", '$', 11, 'M'), R(2433, "XPL", 'W', 99),
+                             R(723, "IRY", '$', 11), End(), R(755, "XXB", 'W', 99, ' ', "^XXXR"),
+                             R(720, "RAD", 'T', 38), R(722, "RNT", '$', 11), End()});
+    SetFieldStr(11, QStringLiteral("1 Rue Élysée"));
+    ASSERT_TRUE(SetFieldLst(973, new QStringList({"INS1", "100", "INS2", "200"})));
+    StoreRecord(2433 - 751, 1, {{723, "4000"}});
+    StoreRecord(2433 - 751, 2, {{723, "5000"}});
+    StoreRecord(755 - 751, 1, {{720, "1 Main St"}, {722, "500"}});
+    StoreRecord(755 - 751, 2, {{720, "2 High St"}, {722, "500"}});
+    Run(PasswordLodgePage);
+    ASSERT_EQ(Shown, QList<int>{8219});
+    const auto lodged = Agency->Requests(TAgencyOperation::Lodge);
+    ASSERT_EQ(lodged.size(), 1);
+    const QList<TLodgedLine> expected = {
+        {"AWR", "SI"},  {"ABB", "2015"},       {"ABF", GetFieldStr(7)}, {"ABH", QStringLiteral("1 Rue Élysée")},
+        {"PHA", "INS1"}, {"PHB", "100"},       {"PHA", "INS2"},         {"PHB", "200"},
+        {"XXX", "PL"},  {"IRY", "4000"},       {"IRY", "5000"},         {"XXX", "R"},
+        {"RAD", "1 Main St"}, {"RNT", "500"}, {"XXX", "R"},            {"RAD", "2 High St"},
+        {"RNT", "500"}, {"ZZZ", ""}};
+    EXPECT_EQ(lodged.first().LodgedLines, expected) << lodged.first().LodgedText.toStdString();
+    EXPECT_EQ(lodged.first().LodgedValues("IRY"), (QStringList{"4000", "5000"}));
 }
 
 TEST_F(LodgeActionTest, LodgeCodesAreRoutedByPage)

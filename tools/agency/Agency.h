@@ -9,6 +9,7 @@
 #include <QtCore/QList>
 #include <QtCore/QPair>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <memory>
 #include <optional>
@@ -106,6 +107,16 @@ struct TAgencyDownload {
 
 enum class TChecksumVerdict { Absent, Valid, Invalid };
 
+// One line of a lodged text: "^", a three-letter tag and the value; a line without "^"
+// (the text of an additional-information block) has no tag.
+struct TLodgedLine {
+    QString Tag;
+    QString Value;
+    bool operator==(const TLodgedLine&) const = default;
+};
+// The lines of a lodged text, in order (CR LF between them, none after "^ZZZ").
+QList<TLodgedLine> ReadLodgedText(const QString& text);
+
 // One request as it arrived.
 struct TAgencyRequest {
     QString Listener; // the listener's name
@@ -119,8 +130,11 @@ struct TAgencyRequest {
     // Lodge only: the key text recovered from X43013 and the plain text from X43012.
     QString LodgedKeyText;
     QString LodgedText;
+    QList<TLodgedLine> LodgedLines; // LodgedText read line by line
 
     QString Header(const QString& name) const; // first value, name without regard to case
+    // The values of every lodged line with that tag, in order.
+    QStringList LodgedValues(const QString& tag) const;
 };
 
 struct TAgencyConfig {

@@ -284,9 +284,11 @@ void OpenLodgement(const TAgencyKeys& keys, const pugi::xml_node& message, TAgen
         record.LodgedText = StringStreamToString(SymmetricCipher(
             GenerateDESSymmetricKey(keyText, tfn), HexToMemoryStream(TextOf(message, "X43012")), false));
         record.LodgedKeyText = keyText;
+        record.LodgedLines = ReadLodgedText(record.LodgedText);
     } catch (const std::exception&) {
         record.LodgedKeyText.clear();
         record.LodgedText.clear();
+        record.LodgedLines.clear();
     }
 }
 

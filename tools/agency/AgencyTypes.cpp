@@ -104,6 +104,33 @@ QString TAgencyRequest::Header(const QString& name) const
     return QString();
 }
 
+QStringList TAgencyRequest::LodgedValues(const QString& tag) const
+{
+    QStringList values;
+    for (const TLodgedLine& line : LodgedLines)
+        if (line.Tag == tag)
+            values << line.Value;
+    return values;
+}
+
+QList<TLodgedLine> ReadLodgedText(const QString& text)
+{
+    QList<TLodgedLine> lines;
+    if (text.isEmpty())
+        return lines;
+    QStringList rows = text.split(QStringLiteral("\r\n"));
+    // The client ends the last line too; that leaves no line of its own.
+    if (rows.size() > 1 && rows.last().isEmpty())
+        rows.removeLast();
+    for (const QString& row : std::as_const(rows)) {
+        if (row.startsWith(QLatin1Char('^')))
+            lines.append({row.mid(1, 3), row.mid(4)});
+        else
+            lines.append({QString(), row});
+    }
+    return lines;
+}
+
 TAgencyDownload DefaultDownload()
 {
     TAgencyDownload download;

@@ -8,10 +8,12 @@
 //   1. save this year's return; copy last year's file into LodgmentWorkDir();
 //   2. check the copy loads (LoadRolloverData in rollover mode), reload this year's;
 //   3. CreateFieldsRollover + CopyFieldsArray ("Error merging data" when false);
-//   4. DoRollover(copy, this year's file name);
+//   4. DoRollover(copy, this year's file name), which leaves last year's page current;
+//      the position goes to page 13;
 //   5. MergeRolloverFields(store); when it merged something, reload the review
 //      labels and lookups from ReviewLabelsField and ReviewLookupsField and save again;
-//   6. DestroyTemoraryFieldsArray on every path; delete the copy and its ".BAK".
+//   6. DestroyTemoraryFieldsArray on every path; reload, InitFields, the position to
+//      page 14 and save again; delete the copy and its ".BAK".
 // Nothing here deletes a file or changes a process-wide format setting.
 #pragma once
 

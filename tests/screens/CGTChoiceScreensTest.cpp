@@ -190,6 +190,37 @@ TEST_F(CGTChoiceTest, TheManualTableIsCheckedRowByRowOnNext)
     }
 }
 
+// Back is checked as Next is: a row the application of choices could not read never
+// reaches the stored table by going back.
+TEST_F(CGTChoiceTest, BackChecksTheManualTableAsNextDoes)
+{
+    auto& dialogs = qarn::test::Dialogs();
+    // A refused Back has taken this page off the history; the one before is still there.
+    Go(2001);
+    Go(2002);
+    Go(ManualPage);
+    Type(1, 1, QStringLiteral("Boat"));
+    Pick(2, 1, QStringLiteral("ON"));
+    Type(6, 1, QStringLiteral("500"));
+    Type(5, 1, QStringLiteral("600"));
+    ASSERT_TRUE(dialogs.Shown().isEmpty()) << Texts().join(QStringLiteral(" ")).toStdString();
+    dialogs.Answer(mrOk);
+    PressBack();
+    EXPECT_EQ(driver->Page(), ManualPage);
+    EXPECT_EQ(Texts(), QStringList{"The indexed amount must be less than or equal to the discount amount."});
+    EXPECT_EQ(Grid()->Col(), 1);
+    EXPECT_EQ(Grid()->Row(), 1);
+
+    dialogs.Reset();
+    Type(5, 1, QStringLiteral("400"));
+    Pick(11, 1, QStringLiteral("No"));
+    PressBack();
+    EXPECT_EQ(driver->Page(), 2002);
+    EXPECT_TRUE(dialogs.Shown().isEmpty()) << Texts().join(QStringLiteral(" ")).toStdString();
+    ASSERT_NE(GetFieldLst(CGTFields::ManualTable), nullptr);
+    EXPECT_EQ(GetFieldLst(CGTFields::ManualTable)->at(5), "400");
+}
+
 TEST_F(CGTChoiceTest, TheTypedTableIsStoredBeforeTheChoiceTableIsBuilt)
 {
     // A row of hidden values only, left by an earlier calculation.

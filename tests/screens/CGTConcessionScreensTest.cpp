@@ -62,6 +62,7 @@ protected:
 
 using namespace CGTConcessionScreensTestUnit;
 
+// Next and Back alike: the elections go into the worksheets either way.
 TEST_F(CGTConcessionTest, ConcessionsBeyondTheGainAreRefusedInTheirColumn)
 {
     const struct {
@@ -75,27 +76,30 @@ TEST_F(CGTConcessionTest, ConcessionsBeyondTheGainAreRefusedInTheirColumn)
          "less any SBAA reduction applied.",
          5},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.message);
-        // Leaving the page stores its table: set the candidate while elsewhere.
-        if (host)
-            driver->Show(ManualTablePage);
-        SetCandidate(c.indexed, c.discount);
-        Go(ConcessionPage);
-        ASSERT_EQ(driver->Page(), ConcessionPage);
-        Type(ConcessionCols::SBAAR, c.sbaar);
-        Type(ConcessionCols::SBRE, c.sbre);
-        Type(ConcessionCols::SBRO, c.sbro);
-        auto& dialogs = qarn::test::Dialogs();
-        dialogs.Reset();
-        dialogs.Answer(mrOk);
-        driver->Press("btnNext");
-        EXPECT_EQ(driver->Page(), ConcessionPage);
-        EXPECT_EQ(Texts(), QStringList{c.message});
-        EXPECT_EQ(Grid()->Col(), c.column);
-        EXPECT_EQ(Grid()->Row(), 1);
-        for (int column : {ConcessionCols::SBAAR, ConcessionCols::SBRE, ConcessionCols::SBRO})
-            Grid()->SetCell(column, 1, QString());
+    // Back from here returns to the manual table, which is not the history's only page.
+    Go(2002);
+    for (const char* button : {"btnNext", "btnPrev"}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(button) + ": " + c.message);
+            // Leaving the page stores its table: set the candidate while elsewhere.
+            Go(ManualTablePage);
+            SetCandidate(c.indexed, c.discount);
+            Go(ConcessionPage);
+            ASSERT_EQ(driver->Page(), ConcessionPage);
+            Type(ConcessionCols::SBAAR, c.sbaar);
+            Type(ConcessionCols::SBRE, c.sbre);
+            Type(ConcessionCols::SBRO, c.sbro);
+            auto& dialogs = qarn::test::Dialogs();
+            dialogs.Reset();
+            dialogs.Answer(mrOk);
+            driver->Press(QLatin1String(button));
+            EXPECT_EQ(driver->Page(), ConcessionPage);
+            EXPECT_EQ(Texts(), QStringList{c.message});
+            EXPECT_EQ(Grid()->Col(), c.column);
+            EXPECT_EQ(Grid()->Row(), 1);
+            for (int column : {ConcessionCols::SBAAR, ConcessionCols::SBRE, ConcessionCols::SBRO})
+                Grid()->SetCell(column, 1, QString());
+        }
     }
 }
 

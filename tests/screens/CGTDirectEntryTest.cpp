@@ -291,16 +291,53 @@ TEST_F(CGTDirectEntryTest, ManagedFundGainsTakeTheLossesAndLeadToTheSummary)
     EXPECT_FALSE(FieldChecked(3038));
 }
 
-TEST_F(CGTDirectEntryTest, BackStoresTheLabelsAndLeavesTheWayToTheHost)
+// Back stores the labels as Next does and runs the same checks; a page that passes
+// leaves the way to the host, with the review mark kept.
+TEST_F(CGTDirectEntryTest, BackStoresTheLabelsAndIsCheckedAsNextIs)
 {
-    SetFieldChecked(3038);
-    Go(2002);
-    Go(Page);
-    Enter(LabelA, "40");
-    PressBack();
-    EXPECT_EQ(driver->Page(), 2002);
-    EXPECT_EQ(GetFieldVal(1578), 40);
-    EXPECT_TRUE(FieldChecked(3038));
+    const struct {
+        const char* a;
+        const char* h;
+        bool answered;
+        const char* refusal;
+    } cases[] = {
+        {"10", "", true,
+         "You must fill in both 'Net capital gain ' and 'Total current year capital gains' if you fill in either of "
+         "these fields."},
+        {"30", "20", true, "'Net capital gain ' can not be greater than 'Total current year capital gains'."},
+        {"40", "50", false,
+         "The question 'Have you applied an exemption or rollover?' must be completed. If you have not applied an "
+         "exemption or rollover select No."},
+        {"40", "50", true, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " / " + c.h);
+        qarn::test::Dialogs().Reset();
+        SetFieldChecked(3038);
+        Go(2002);
+        Go(Page);
+        Enter(LabelA, c.a);
+        Enter(LabelH, c.h);
+        if (c.answered && !driver->ControlAs<TTaxCheckBox>(LabelNo)->isChecked())
+            Tick(LabelNo);
+        if (!c.answered && driver->ControlAs<TTaxCheckBox>(LabelNo)->isChecked())
+            Tick(LabelNo);
+        if (c.refusal)
+            qarn::test::Dialogs().Answer(mrOk);
+        PressBack();
+        EXPECT_EQ(GetFieldVal(1578), QString::fromLatin1(c.a).toDouble());
+        EXPECT_TRUE(FieldChecked(3038));
+        if (c.refusal) {
+            EXPECT_EQ(driver->Page(), Page);
+            EXPECT_EQ(Texts(), QStringList{QString::fromLatin1(c.refusal)});
+            // Emptied, the page lets the next case leave it.
+            TypeInto("Label17ATaxEdit", QString());
+            TypeInto("Label17HTaxEdit", QString());
+        } else {
+            EXPECT_EQ(driver->Page(), 2002);
+            EXPECT_TRUE(Texts().isEmpty());
+        }
+    }
 }
 
 TEST_F(CGTDirectEntryTest, TheLabelEditsExplainThemselvesAndTheResultsAreNotTyped)

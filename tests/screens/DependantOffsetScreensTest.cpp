@@ -252,4 +252,35 @@ TEST_F(DependantOffsetScreensTest, ContributionsMustBeEntered)
     EXPECT_EQ(GetFieldVal(219), 540);
 }
 
+// Page 6408 judges the To date against the year before it asks for the From date.
+TEST_F(DependantOffsetScreensTest, ASpouseToDateOutsideTheYearIsToldBeforeTheMissingFrom)
+{
+    SetFieldStr(262, QStringLiteral("Citizen"));
+    SetFieldVal(270, 20000);
+    const struct {
+        const char* to;
+        const char* message;
+        const char* focus;
+    } cases[] = {
+        {"01/01/2016", "If Date To is entered then it must be within the current year.", "toTaxEdit"},
+        {"01/01/2015",
+         "If Date To is entered then Date From must also be entered.\r\n\r\nIf Date From is the start of the year, "
+         "enter 01/07/2014.",
+         "fromTaxEdit"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.to);
+        Dialogs().Reset();
+        Visit(6408);
+        ASSERT_EQ(driver->Page(), 6408);
+        TypeInto("fromTaxEdit", QString());
+        TypeInto("toTaxEdit", QString::fromLatin1(c.to));
+        Dialogs().Answer(mrOk);
+        Next();
+        EXPECT_EQ(driver->Page(), 6408);
+        EXPECT_EQ(Texts(), QStringList{QString::fromLatin1(c.message)});
+        EXPECT_EQ(FocusName(), QLatin1String(c.focus));
+    }
+}
+
 } // namespace DependantOffsetScreensTestUnit

@@ -104,7 +104,9 @@ const QString HalfInterestMessage = QStringLiteral(
 
 using namespace InvestmentIncomeScreensTestUnit;
 
-TEST_F(InvestmentIncomeScreensTest, GrossInterestTotalsAndTheHalfTestAgainstTheInterestWithItsCents)
+// The half test weighs the TFN amounts against field 73, the interest with its cents cut
+// off, as the return's validation does: what the page passes, the return accepts.
+TEST_F(InvestmentIncomeScreensTest, GrossInterestTotalsAndTheHalfTestAgainstTheStoredWholeDollars)
 {
     const struct {
         const char* interest;
@@ -115,7 +117,8 @@ TEST_F(InvestmentIncomeScreensTest, GrossInterestTotalsAndTheHalfTestAgainstTheI
     } cases[] = {
         {"100.99", "", false, 100, 0},      {"100.99", "0.40", false, 100, 0.40}, {"100", "50", true, 100, 50},
         {"100", "49.99", false, 100, 49.99}, {"", "10", true, 0, 10},           {"100", "0", false, 100, 0},
-        {"100.99", "50.40", false, 100, 50.40},
+        {"100.99", "50.40", true, 100, 50.40}, {"101.50", "50.50", true, 101, 50.50},
+        {"101", "50.49", false, 101, 50.49},
     };
     auto& dialogs = qarn::test::Dialogs();
     for (const auto& row : cases) {

@@ -259,3 +259,45 @@ TEST_F(MedicalExpensesScreensTest, TheSpousePeriodMayBeOneDayButNotBackwards)
     EXPECT_TRUE(FieldChecked(2746));
     EXPECT_EQ(GetFieldStr(263), QStringLiteral("Sam"));
 }
+
+// The dates are judged From first, then To: a To date outside the year is told as such,
+// whether or not a From date is there.
+TEST_F(MedicalExpensesScreensTest, TheSpouseDatesAreJudgedInTheirOrderWithTheirFocus)
+{
+    AnswerIncomeTests();
+    SetFieldStr(262, QStringLiteral("Citizen"));
+    SetFieldVal(270, 20000);
+    const struct {
+        const char* from;
+        const char* to;
+        const char* message;
+        const char* focus;
+    } cases[] = {
+        {"", "01/01/2016", "If Date To is entered then it must be within the current year.", "toTaxEdit"},
+        {"", "30/06/2014", "If Date To is entered then it must be within the current year.", "toTaxEdit"},
+        {"", "01/01/2015",
+         "If Date To is entered then Date From must also be entered.\r\n\r\nIf Date From is the start of the year, "
+         "enter 01/07/2014.",
+         "fromTaxEdit"},
+        {"30/06/2014", "01/01/2016", "If Date From is entered then it must be within the current year.",
+         "fromTaxEdit"},
+        {"15/03/2015", "",
+         "If Date From is entered then Date To must also be entered.\r\n\r\nIf Date To is the end of the year, enter "
+         "30/06/2015.",
+         "toTaxEdit"},
+        {"15/03/2015", "01/07/2015", "If Date To is entered then it must be within the current year.", "toTaxEdit"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " - " + c.to);
+        Dialogs().Reset();
+        Open(ME::SpousePage);
+        ASSERT_EQ(driver->Page(), ME::SpousePage);
+        TypeInto("fromTaxEdit", QString::fromLatin1(c.from));
+        TypeInto("toTaxEdit", QString::fromLatin1(c.to));
+        Dialogs().Answer(mrOk);
+        Press("btnNext");
+        EXPECT_EQ(driver->Page(), ME::SpousePage);
+        EXPECT_EQ(Texts(), QStringList{QString::fromLatin1(c.message)});
+        EXPECT_EQ(FocusName(), QLatin1String(c.focus));
+    }
+}

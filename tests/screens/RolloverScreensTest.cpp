@@ -4,9 +4,11 @@
 
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
+#include "core/InterviewPosition.h"
 #include "core/InterviewShortcuts.h"
 #include "core/LogManager.h"
 #include "core/ReturnFile.h"
+#include "core/RolloverDriver.h"
 #include "core/SaveOpen.h"
 #include "core/XMLInterfaceToFieldsArray.h"
 #include "screens/income/RolloverFiles.h"
@@ -212,6 +214,34 @@ TEST_F(RolloverScreensTest, TheSameNumberRollsOverAndTypedEntriesWin)
     FreeFields(true);
     TypedTFN = Tfn;
     ASSERT_EQ(TQarnFile(current).Load(), LoadResultOK);
+    EXPECT_EQ(GetFieldStr(11), "1 Main St");
+}
+
+// Last year's file keeps its own page; this year's file is saved on the rollover's
+// pages, so that a return closed without saving reopens on the page after the rollover.
+TEST_F(RolloverScreensTest, TheRolledReturnIsSavedOnTheRolloverPagesNotLastYearsPage)
+{
+    const QString last = InDocuments("LAST.TAX");
+    WriteReturn(last, Tfn, 2014, [] {
+        SetFieldStr(11, "1 Main St");
+        Global::SetQuestionAndScreen(80, 1);
+    });
+    OpenThisYear();
+    int pageAtMerge = -1;
+    Rollover::RolloverSteps().Merge = [&pageAtMerge](TDataArray& store) {
+        pageAtMerge = Global::PageIndex();
+        return MergeRolloverFields(store);
+    };
+    SelectFirst({last});
+    driver->Press("btnYes");
+    ASSERT_EQ(driver->Page(), Rollover::DonePage) << Texts().join('|').toStdString();
+    EXPECT_EQ(pageAtMerge, Rollover::SelectPage);
+
+    FreeFields(true);
+    Global::SetQuestionAndScreen(5, 5);
+    TypedTFN = Tfn;
+    ASSERT_EQ(TQarnFile(current).Load(), LoadResultOK);
+    EXPECT_EQ(Global::PageIndex(), Rollover::DonePage);
     EXPECT_EQ(GetFieldStr(11), "1 Main St");
 }
 

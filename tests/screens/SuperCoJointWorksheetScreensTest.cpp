@@ -390,6 +390,32 @@ TEST_F(SuperCoJointWorksheetScreensTest, NotEmploymentInterestIsWhatTheReturnLea
     }
 }
 
+// The foreign source row's second column is offered when the first is left, and then
+// it is the user's: showing the page again keeps what was typed over the offer.
+TEST_F(SuperCoJointWorksheetScreensTest, TypedForeignSourceIncomeOutlivesTheNextVisit)
+{
+    SetFieldVal(437, 1000);
+    Visit(7809);
+    ASSERT_EQ(driver->Page(), 7809);
+    driver->Type(2780, QStringLiteral("100"));
+    Tab();
+    EXPECT_EQ(Box(2788)->text(), QStringLiteral("900"));
+    driver->Type(2788, QStringLiteral("300"));
+    Tab();
+    Next();
+    ASSERT_EQ(driver->Page(), 7810) << Texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(GetFieldVal(2788), 300);
+
+    Visit(7809);
+    ASSERT_EQ(driver->Page(), 7809);
+    EXPECT_EQ(Box(2788)->text(), QStringLiteral("300"));
+    Next();
+    ASSERT_EQ(driver->Page(), 7810);
+    EXPECT_EQ(GetFieldVal(2788), 300);
+    EXPECT_EQ(GetFieldVal(2780), 100);
+    EXPECT_TRUE(Texts().isEmpty());
+}
+
 TEST_F(SuperCoJointWorksheetScreensTest, OtherDeductionsMustFitTheReturnInBothColumns)
 {
     SetFieldVal(217, 400);

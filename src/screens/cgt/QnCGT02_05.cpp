@@ -135,10 +135,10 @@ public:
 
     void UserYesNo(QObject*) { GotoApplicationChoiceTable(); }
 
+    // Next and Back alike: the table is stored either way, and the choice table reads it.
     void CheckValid(QObject*, TCloseAction&)
     {
-        if (!LeavingForward())
-            return;
+        ScreenValid = true;
         QList<QStringList> rows = Rows();
         const auto problem = CheckManualTable(rows);
         // Rows emptied by the check are emptied in the table too.

@@ -80,8 +80,7 @@ public:
 
     void CheckValid(QObject*, TCloseAction&)
     {
-        if (!LeavingForward())
-            return;
+        ScreenValid = true;
         const auto problem = CheckConcessions(Rows());
         if (!problem)
             return;

@@ -306,11 +306,11 @@ public:
     // Back stores the labels as Next does and leaves the way to the host.
     void PrevClicked(QObject*) { Store(true); }
 
-    // Back has stored what there is; only Next is checked.
+    // Next and Back alike: both have stored the labels, and a refusal keeps the user here.
     void CheckValid(QObject*, TCloseAction&)
     {
-        if (LeavingForward())
-            CheckPage();
+        ScreenValid = true;
+        CheckPage();
     }
 
 private:

@@ -147,7 +147,7 @@ bool CheckSpousePeriod(TQuestionScreen& screen, const TSpouseCheckPolicy& policy
             focus = fromEdit;
             break;
         case TSpouseCheck::ToOutsideYear:
-            fails = given(to()) && given(from()) && !U::WithinYear(to());
+            fails = given(to()) && (given(from()) || !policy.toOutsideNeedsFrom) && !U::WithinYear(to());
             focus = toEdit;
             break;
         case TSpouseCheck::ToBeforeFrom: {

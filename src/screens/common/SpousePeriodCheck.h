@@ -18,7 +18,7 @@ enum class TSpouseCheck : uint8_t {
     FromWithoutTo,   // From given, To not
     FromOutsideYear, // From given and not a day of the income year
     ToWithoutFrom,   // To given, From not
-    ToOutsideYear,   // To and From given, To not a day of the income year
+    ToOutsideYear,   // To given and not a day of the income year (see toOutsideNeedsFrom)
     ToBeforeFrom,    // both dates, To before From (the same day passes)
     LumpSumAge,      // a zero-rate lump sum above 0: the spouse aged 55 to 59 in the year
     NoPeriod,        // no full year and neither date
@@ -46,6 +46,9 @@ struct TSpouseCheckPolicy {
     bool diedAllowsOpenPeriod = false;
     // A From date outside the year is questioned only when a To date is given too.
     bool fromOutsideNeedsTo = false;
+    // A To date outside the year is questioned only when a From date is given too;
+    // otherwise a To date alone is questioned before the missing From.
+    bool toOutsideNeedsFrom = true;
     // The lump-sum age rule holds on Back too.
     bool lumpSumOnBack = false;
     // The amounts are required when the box is ticked or the To text is a date

@@ -62,7 +62,7 @@ const TSpouseCheckStep DateSteps[] = {
     {TSpouseCheck::ToBeforeFrom, "The Date To must be after the Date From.", "", true},
 };
 
-const TSpouseCheckPolicy DatePolicy{.steps = DateSteps};
+const TSpouseCheckPolicy DatePolicy{.steps = DateSteps, .toOutsideNeedsFrom = false};
 
 } // namespace Qn42_08Unit
 

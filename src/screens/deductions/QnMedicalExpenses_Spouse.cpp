@@ -54,7 +54,7 @@ const TSpouseCheckStep Steps[] = {
      SpouseTaxableIncomeField},
 };
 
-const TSpouseCheckPolicy Policy{.steps = Steps};
+const TSpouseCheckPolicy Policy{.steps = Steps, .toOutsideNeedsFrom = false};
 } // namespace QnMedicalExpenses_SpouseUnit
 
 class TQnMedicalExpenses_Spouse : public TSpouseScreen {

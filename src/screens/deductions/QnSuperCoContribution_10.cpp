@@ -118,13 +118,14 @@ public:
 
 private:
     // Each row with an employment box: its not-employment amount while the employment
-    // box holds one, else nothing.
+    // box holds one, else nothing. Foreign source income is the user's in both columns:
+    // what was typed there stays.
     void Calculate(const TSolelyEarnedIncome_Calc& solely)
     {
         using namespace QnSuperCoContribution_10Unit;
         for (int row = 0; row < Table().Count(); ++row) {
             TTaxEdit* employment = Table().Entry(row, 0);
-            if (!employment)
+            if (!employment || row == ForeignSourceRow)
                 continue;
             TTaxEdit* computed = Table().Entry(row, 1);
             if (TSuperCoAmountTable::Blank(employment))

@@ -4,6 +4,7 @@
 #include "screens/common/PrefilledGridScreen.h"
 
 #include "core/FieldCatalogue.h"
+#include "core/MoneyMath.h"
 #include "core/ReviewLabels.h"
 #include "shell/InterviewForm.h"
 #include "shell/ScreenClasses.h"
@@ -109,10 +110,11 @@ public:
         ScreenValid = true;
         DropEmptyRows();
         StoreGrossInterestData();
-        // The TFN amounts against the interest with its cents: field 73 has lost them.
-        const double interest = fGrid->GetColumnSum(ColGrossInterest);
-        const double tfn = GetFieldVal(TFNAmountsField, true);
-        if (tfn > 0 && 0.5 * interest <= tfn)
+        // The TFN amounts against the stored whole-dollar interest, as the return's own
+        // validation weighs them: half of A at most B is A at most 2B, exactly.
+        const MoneyMath::TAmount interest = MoneyMath::ToAmount(GetFieldVal(GrossInterestField, true));
+        const MoneyMath::TAmount tfn = MoneyMath::ToAmount(GetFieldVal(TFNAmountsField, true));
+        if (tfn > 0 && interest <= 2 * tfn)
             return RefuseLeave(HalfMessage, fGrid, mtWarning);
         fWiring.OnLeave();
     }

@@ -3,6 +3,7 @@
 #include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/Folders.h"
+#include "core/InterviewPosition.h"
 #include "core/InterviewShortcuts.h"
 #include "core/LogManager.h"
 #include "core/MessageDlg.h"
@@ -241,6 +242,8 @@ int RunRollover(const QString& selected)
             try {
                 if (!RolloverSteps().Roll(copy, current))
                     throw std::runtime_error("Last year's return could not be read");
+                // Last year's file brought its own page; this year's saves are on this one.
+                Global::SetQuestionAndScreen(0, SelectPage);
                 target = SelectPage;
                 merged = RolloverSteps().Merge(*store);
             } catch (const std::exception& error) {
@@ -269,6 +272,7 @@ int RunRollover(const QString& selected)
                 if (!failed) {
                     InitFields();
                     target = DonePage;
+                    Global::SetQuestionAndScreen(0, DonePage);
                     SaveData(current, false, true);
                 }
                 DeleteWorkCopy();

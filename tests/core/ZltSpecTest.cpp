@@ -3,6 +3,12 @@
 #include "QarnFramework/Common/RunTime.h"
 #include "core/XMLResource.h"
 
+#include <QtCore/QFile>
+#include <QtCore/QMap>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QSet>
+#include <QtCore/QXmlStreamReader>
+
 #include <gtest/gtest.h>
 
 namespace ZltSpecTestUnit {
@@ -40,6 +46,91 @@ size_t IndexOf(const TExpList& list, QChar dataType, int fieldNumber)
             return i;
     }
     return list.size();
+}
+
+// One row of the lodgment tag table, by column name.
+using TRow = QMap<QString, QString>;
+
+// The table the map is generated from (tools/gen/data), as the test resources embed it.
+std::vector<TRow> TagTable()
+{
+    QFile file(QStringLiteral(":/qarn/LodgmentTagTable"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    std::vector<QStringList> records(1);
+    QString cell;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (quoted) {
+            if (c == QLatin1Char('"') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('"'))
+                cell += text.at(++i);
+            else if (c == QLatin1Char('"'))
+                quoted = false;
+            else
+                cell += c;
+        } else if (c == QLatin1Char('"')) {
+            quoted = true;
+        } else if (c == QLatin1Char(',')) {
+            records.back().append(cell);
+            cell.clear();
+        } else if (c == QLatin1Char('\n')) {
+            records.back().append(cell);
+            cell.clear();
+            records.emplace_back();
+        } else if (c != QLatin1Char('\r')) {
+            cell += c;
+        }
+    }
+    std::vector<TRow> rows;
+    for (size_t r = 1; r < records.size(); ++r) {
+        if (records[r].size() != records[0].size())
+            continue;
+        TRow row;
+        for (qsizetype c = 0; c < records[0].size(); ++c)
+            row.insert(records[0].at(c), records[r].at(c));
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+QString First(const QString& text) { return text.left(1); }
+
+// The entry the row stands for: a grid's column or a worksheet's member within its
+// owner's run, anything else at the top level; null when the map has none.
+const TExpRecord* EntryOf(const TExpList& list, const TRow& row)
+{
+    const QString kind = row.value("kind");
+    const QString tag = row.value("tag");
+    const int field = row.value("field_number").toInt();
+    const int owner = row.value("grid_or_worksheet_list_field").toInt();
+    const auto is = [&kind](const char* name) { return kind == QLatin1String(name); };
+    for (size_t i = 0; i < list.size(); ++i) {
+        const TExpRecord& r = *list[i];
+        const bool grid = r.DataType == QLatin1Char('G');
+        const bool sheet = r.DataType == QLatin1Char('W');
+        if (grid || sheet) {
+            if ((grid && is("Grid")) || (sheet && is("Worksheet")))
+                if (r.FieldNumber == field)
+                    return &r;
+            const bool mine = r.FieldNumber == owner && ((grid && is("GridColumn")) || (sheet && is("WorksheetTag")));
+            size_t k = i + 1;
+            for (; k < list.size(); ++k) {
+                const TExpRecord& m = *list[k];
+                if (grid ? m.Mandatory != QLatin1Char('M') : (m.Mandatory == QLatin1Char('E') && m.DataType == QLatin1Char(' ')))
+                    break;
+                if (mine && m.FieldNumber == field && m.TagStr == tag)
+                    return &m;
+            }
+            i = grid ? k - 1 : k;
+            continue;
+        }
+        // The two XXW brackets share tag and field: the mandatory letter tells them apart.
+        if ((is("Tag") || is("Field-of-tag")) && r.FieldNumber == field && r.TagStr == tag
+            && (r.DataType != QLatin1Char('a') || QString(r.Mandatory).trimmed() == row.value("mandatory")))
+            return &r;
+    }
+    return nullptr;
 }
 
 } // namespace ZltSpecTestUnit
@@ -87,7 +178,7 @@ TEST(ZltSpec, FreeExpListSkipsEntriesTheCallerFreedAlready)
 TEST(ZltSpec, TheEmbeddedTagMapLoadsWhole)
 {
     const TExpList list = GetZltSpec("ZLTTags");
-    ASSERT_EQ(list.size(), 472u);
+    ASSERT_EQ(list.size(), 671u);
 
     // ABH: the postal address over fields 11 and 12.
     int abh = 0;
@@ -127,8 +218,17 @@ TEST(ZltSpec, TheEmbeddedTagMapLoadsWhole)
     EXPECT_EQ(list[sheet]->ChildNodesCount, 10);
     EXPECT_EQ(list[sheet + 11]->Mandatory, 'E');
     EXPECT_EQ(list[sheet + 11]->FieldNumber, 0);
-    EXPECT_EQ(list[sheet + 12]->TagStr, "XXW");
-    EXPECT_EQ(list[sheet + 12]->Mandatory, 'E');
+    // The group goes on with the explanations and the travel and clothing grids up to the
+    // closing bracket.
+    size_t closing = sheet + 12;
+    while (closing < list.size() && list[closing]->TagStr != "XXW")
+        ++closing;
+    ASSERT_LT(closing, list.size());
+    EXPECT_EQ(list[closing]->Mandatory, 'E');
+    for (const int grid : {449, 450}) {
+        const size_t at = ZltSpecTestUnit::IndexOf(list, 'G', grid);
+        EXPECT_TRUE(at > sheet && at < closing) << grid;
+    }
 
     // The first XXA grid is the trust lines of field 410.
     for (const auto& r : list) {
@@ -177,4 +277,89 @@ TEST(ZltSpec, EveryValueOfTheEmbeddedMapHasItsKind)
         EXPECT_EQ(found->CheckedValue, QString::fromLatin1(c.Checked));
         EXPECT_EQ(found->UnCheckedValue, QString());
     }
+}
+
+TEST(ZltSpec, TheEmbeddedMapHasTheElementsOfTheLodgmentFormat)
+{
+    QFile file(QStringLiteral(":/qarn/ZLTTags"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    QMap<QString, int> count;
+    QMap<QString, int> types;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        ++count[xml.name().toString()];
+        if (xml.name() == QLatin1String("Tag"))
+            ++types[xml.attributes().value("type").toString()];
+    }
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(count.value("Tag"), 608);
+    EXPECT_EQ(count.value("Fields"), 11);
+    EXPECT_EQ(count.value("Field"), 38);
+    EXPECT_EQ(count.value("Grid"), 22);
+    EXPECT_EQ(count.value("Worksheet"), 7);
+    // Every value has its kind; the two XXW brackets are the only section markers.
+    EXPECT_EQ(types.value(QString()), 0);
+    EXPECT_EQ(types.value("a"), 2);
+}
+
+TEST(ZltSpec, EveryStatedPairingIsInTheEmbeddedMapAsStated)
+{
+    using namespace ZltSpecTestUnit;
+    const std::vector<TRow> rows = TagTable();
+    ASSERT_GT(rows.size(), 600u);
+    const TExpList list = GetZltSpec("ZLTTags");
+    QSet<QString> statedTags;
+    int stated = 0;
+    for (const TRow& row : rows) {
+        const QString origin = row.value("origin");
+        ASSERT_TRUE(origin == QLatin1String("stated") || origin == QLatin1String("ours")) << origin.toStdString();
+        if (origin == QLatin1String("stated"))
+            statedTags.insert(row.value("tag"));
+    }
+    QMap<QString, QString> ourTags; // tag -> field, for ours
+    for (const TRow& row : rows) {
+        const QString kind = row.value("kind");
+        const QString tag = row.value("tag");
+        SCOPED_TRACE((tag + " " + kind + " " + row.value("field_number")).toStdString());
+        if (row.value("origin") == QLatin1String("ours")) {
+            // Ours: three capital letters, none of them a stated tag, one tag for one value
+            // (a tag over alternative fields aside). XXA marks additional information.
+            if (!tag.isEmpty() && tag != QLatin1String("XXA")) {
+                EXPECT_TRUE(QRegularExpression("^[A-Z]{3}$").match(tag).hasMatch());
+                EXPECT_FALSE(statedTags.contains(tag));
+                EXPECT_TRUE(!ourTags.contains(tag) || kind == QLatin1String("Field-of-tag"));
+                ourTags.insert(tag, row.value("field_number"));
+            }
+            EXPECT_NE(nullptr, EntryOf(list, row));
+            continue;
+        }
+        // A stated row without a place in the map (no field, no grid) stays out of it.
+        const bool placed = kind == QLatin1String("GridColumn") ? !row.value("grid_or_worksheet_list_field").isEmpty()
+                                                                : !row.value("field_number").isEmpty();
+        const TExpRecord* entry = EntryOf(list, row);
+        if (!placed) {
+            EXPECT_EQ(nullptr, entry);
+            continue;
+        }
+        ++stated;
+        ASSERT_NE(nullptr, entry);
+        if (kind == QLatin1String("Grid") || kind == QLatin1String("Worksheet")) {
+            EXPECT_EQ(entry->TagStr, tag);
+            const QString display = row.value("display_text") == QLatin1String("(none)") ? QString() : row.value("display_text");
+            EXPECT_EQ(entry->DisplayText, display);
+            if (kind == QLatin1String("Grid") && !row.value("length").isEmpty())
+                EXPECT_EQ(entry->MaxLength, row.value("length").toInt());
+            continue;
+        }
+        EXPECT_EQ(QString(entry->DataType), First(row.value("type_letter")));
+        EXPECT_EQ(entry->MaxLength, row.value("length").toInt());
+        const QString mandatory = kind == QLatin1String("GridColumn") ? QStringLiteral("M") : First(row.value("mandatory"));
+        EXPECT_EQ(QString(entry->Mandatory).trimmed(), mandatory);
+        EXPECT_EQ(entry->CheckedValue, First(row.value("checked")));
+        EXPECT_EQ(entry->UnCheckedValue.trimmed(), First(row.value("unchecked")).trimmed());
+        EXPECT_EQ(entry->DisplayText, row.value("display_text"));
+    }
+    EXPECT_GT(stated, 450);
 }

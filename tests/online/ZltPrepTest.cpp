@@ -11,6 +11,9 @@
 #include <QtCore/QMap>
 #include <QtCore/QSet>
 
+#include <algorithm>
+#include <set>
+
 #include <gtest/gtest.h>
 
 namespace ZltPrepTestUnit {
@@ -451,9 +454,10 @@ TEST(ZltPrep, EveryValueTheScreensAcceptLodgesWhole)
         EXPECT_EQ(lines, *GetFieldLst(ZltTextField)) << "a second build differs";
         const auto has = [&lines](const QString& line) { return lines.contains(line); };
         for (const auto& [record, value] : expected) {
-            if (value.isEmpty())
-                continue;
             const int f = record->FieldNumber;
+            // A radio pair keeps one answer: its second box ticked cleared the first.
+            if (value.isEmpty() || (record->DataType == QLatin1Char('Q') && !FieldChecked(f)))
+                continue;
             const QString tag = f == 563 || f == 2066 ? QStringLiteral("CZD") : record->TagStr;
             EXPECT_TRUE(has("^" + tag + value)) << tag.toStdString() << " " << f << " " << value.toStdString();
         }
@@ -462,5 +466,151 @@ TEST(ZltPrep, EveryValueTheScreensAcceptLodgesWhole)
         EXPECT_TRUE(has("^AQB" + c.ExpectedC)) << c.ExpectedC.toStdString();
         EXPECT_TRUE(c.Expected$.isEmpty() || has("^CXP" + c.Expected$)); // an empty worksheet value writes nothing
         EXPECT_TRUE(c.ExpectedLoss.isEmpty() || has("^CYL" + c.ExpectedLoss)) << c.ExpectedLoss.toStdString();
+    }
+}
+
+namespace ZltPrepTestUnit {
+
+// The tag of the real map's top-level record for the field.
+QString TagOf(const TExpList& spec, int field)
+{
+    for (const TExpRecord* r : TopLevelScalars(spec))
+        if (r->FieldNumber == field)
+            return r->TagStr;
+    ADD_FAILURE() << "no tag for field " << field;
+    return QStringLiteral("???");
+}
+
+// The lodged lines of the current return.
+QStringList Lodged()
+{
+    PrepZlt();
+    const QStringList* lines = GetFieldLst(ZltTextField);
+    return lines ? *lines : QStringList();
+}
+
+// The lines, one after another, somewhere in the text.
+::testing::AssertionResult Holds(const QStringList& lines, const QStringList& run)
+{
+    if (std::search(lines.begin(), lines.end(), run.begin(), run.end()) != lines.end())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << run.join(" | ").toStdString() << "\n  not in: "
+                                         << lines.join(" | ").toStdString();
+}
+
+// The records that follow the grid's or worksheet's header in the real map.
+std::vector<const TExpRecord*> MembersOf(const TExpList& spec, char kind, int field)
+{
+    std::vector<const TExpRecord*> members;
+    for (size_t i = 0; i < spec.size(); ++i) {
+        if (spec[i]->DataType != QLatin1Char(kind) || spec[i]->FieldNumber != field)
+            continue;
+        for (size_t k = i + 1; k < spec.size(); ++k) {
+            const TExpRecord& m = *spec[k];
+            if (kind == 'G' ? m.Mandatory != QLatin1Char('M') : (m.Mandatory == QLatin1Char('E') && m.DataType == QLatin1Char(' ')))
+                break;
+            members.push_back(&m);
+        }
+    }
+    return members;
+}
+
+} // namespace ZltPrepTestUnit
+
+TEST(ZltPrep, TheRealMapLodgesEveryPersonalDetail)
+{
+    using namespace ZltPrepTestUnit;
+    const TExpList spec = GetZltSpec("ZLTTags");
+    FreeFields(true);
+    const struct {
+        int Field;
+        const char* Typed;
+        const char* Lodged;
+    } texts[] = {
+        {7, "Citizen", "Citizen"},     {576, "Jane", "Jane"},          {577, "Mary", "Mary"},
+        {11, "1 Post St", "1 Post St"}, {12, "PO Box 9", "PO Box 9"},   {13, "Sydney", "Sydney"},
+        {14, "NSW", "NSW"},            {15, "2000", "2000"},           {16, "Australia", "Australia"},
+        {21, "5 High St", "5 High St"}, {22, "Unit 2", "Unit 2"},      {23, "Melbourne", "Melbourne"},
+        {24, "VIC", "VIC"},            {25, "3000", "3000"},           {26, "Australia", "Australia"},
+        {27, "1/02/1980", "01021980"}, {28, "02", "02"},               {29, "9999 8888", "99998888"},
+        {35, "062-000", "062000"},     {36, "12345678", "12345678"},   {37, "J M Citizen", "J M Citizen"},
+    };
+    for (const auto& t : texts)
+        SetFieldStr(t.Field, QLatin1String(t.Typed));
+    SetFieldChecked(5);
+    const QStringList lines = Lodged();
+    for (const auto& t : texts)
+        EXPECT_TRUE(lines.contains("^" + TagOf(spec, t.Field) + QLatin1String(t.Lodged))) << t.Field;
+    EXPECT_TRUE(lines.contains("^" + TagOf(spec, 4) + "F"));
+    // The two lines of an address share their tag, the postal one and the home one.
+    EXPECT_EQ(TagOf(spec, 11), TagOf(spec, 12));
+    EXPECT_EQ(TagOf(spec, 21), TagOf(spec, 22));
+    EXPECT_NE(TagOf(spec, 11), TagOf(spec, 21));
+
+    // Without a home address the home tags carry the postal address.
+    for (int field = 21; field <= 26; ++field)
+        ClearField(field);
+    const QStringList postal = Lodged();
+    for (int field = 21; field <= 26; ++field) {
+        const auto& typed = texts[field - 21 + 3]; // 11 to 16
+        ASSERT_EQ(field - 10, typed.Field);
+        EXPECT_TRUE(postal.contains("^" + TagOf(spec, field) + QLatin1String(typed.Lodged))) << field;
+    }
+}
+
+TEST(ZltPrep, TheRealMapLodgesTheRowsOfTheAdditionalInformationGrids)
+{
+    using namespace ZltPrepTestUnit;
+    FreeFields(true);
+    SetList(842, {"Bank", "1000"});
+    SetList(2007, {"Acme Holdings", "1500", "Zed Trust", "250"});
+    SetList(1398, {"Amount of net foreign capital gain", "5000", "750.5"});
+    const QStringList lines = Lodged();
+    EXPECT_TRUE(Holds(lines, {"^XXXA", "^AEB", "Description: Bank //", "Gross interest: 1000"}));
+    EXPECT_TRUE(Holds(lines, {"^XXXA", "^AEB", "Company or trust: Acme Holdings //", "Unfranked amount: 1500 //",
+                              "Company or trust: Zed Trust //", "Unfranked amount: 250"}));
+    EXPECT_TRUE(Holds(lines, {"^XXXA", "^AEB", "Amount of net foreign capital gain //",
+                              "Net foreign capital gain: 5000 //", "Foreign tax paid: 750.50"}));
+
+    // The bonuses grid: a tagged line per cell, for a return with both kinds of bonus.
+    const TExpList spec = GetZltSpec("ZLTTags");
+    const std::vector<const TExpRecord*> bonus = MembersOf(spec, 'G', 540);
+    ASSERT_EQ(3u, bonus.size());
+    SetList(540, {"Policy 1", "300", "A", "Society", "40", "F"});
+    SetFieldStr(201, "C");
+    const QStringList bonuses = Lodged();
+    QStringList expected;
+    for (const QStringList row : {QStringList{"Policy 1", "300", "A"}, QStringList{"Society", "40", "F"}})
+        for (int c = 0; c < 3; ++c)
+            expected << "^" + bonus[size_t(c)]->TagStr + row[c];
+    EXPECT_TRUE(Holds(bonuses, expected));
+}
+
+TEST(ZltPrep, TheRealMapNamesTheMembersOfTheSchedules)
+{
+    using namespace ZltPrepTestUnit;
+    const TExpList spec = GetZltSpec("ZLTTags");
+    // The fields each worksheet's pages hold in a record.
+    const struct {
+        int List;
+        std::vector<int> Fields;
+    } schedules[] = {
+        {2435, {711, 712, 717, 720, 721, 722, 725}},
+        {759, {710, 711, 712, 713, 714, 715, 716, 717, 718, 719}},
+        {760, {710, 711, 712, 713, 714, 715, 716, 717, 718, 719, 720, 721, 722, 723, 724, 725, 726, 727, 728, 729, 730,
+               731, 732, 733, 734, 735, 736, 737, 738, 739}},
+    };
+    for (const auto& s : schedules) {
+        SCOPED_TRACE(s.List);
+        QSet<QString> tags;
+        std::set<int> fields;
+        for (const TExpRecord* m : MembersOf(spec, 'W', s.List)) {
+            EXPECT_TRUE(IsScalarData(m->DataType)) << m->TagStr.toStdString();
+            EXPECT_FALSE(m->TagStr.isEmpty());
+            tags.insert(m->TagStr);
+            fields.insert(m->FieldNumber);
+        }
+        EXPECT_EQ(std::set<int>(s.Fields.begin(), s.Fields.end()), fields);
+        EXPECT_EQ(qsizetype(fields.size()), tags.size()) << "a tag for each member";
     }
 }

@@ -5,10 +5,13 @@ Run by hand when the table changes and commit the result; the build never runs i
 
     python3 tools/gen/zlt_tags.py [--csv PATH] [--out PATH]
 
-Rows without a field number, and grid columns whose grid is unknown, are left out:
+The origin column tells the pairings the lodgment format states ("stated") from
+those we supplied ("ours"); the map carries both alike. Rows without a field number, and grid
+columns whose grid is unknown, are left out:
 the map has nowhere to put them. A grid column whose column is unknown gets column 0
 (no cell). Top-level elements follow the order of their fields; the work-related
-expenses group (the car worksheet) sits between the two XXW brackets.
+expenses group (the car worksheet, the explanations and the expense grids) sits between
+the two XXW brackets.
 """
 import argparse
 import csv
@@ -32,7 +35,15 @@ COLUMN_ORDER = {
 # Within the rental schedule the first address line precedes the second (which carries
 # "S", written only after the first) and the net rental income closes the record.
 WORKSHEET_KEY = {("755", "748"): 710.5, ("755", "740"): 99999}
-BRACKET_FIELD = 758  # the car worksheet, the only stated member of the XXW group
+# The work-related expenses group between the two XXW brackets, in the order of the items
+# D1 to D5: the car worksheet and each item's explanation, the travel and clothing grids.
+BRACKET = {758: 0.1, 1010: 0.2, 449: 0.3, 1011: 0.4, 450: 0.5, 1012: 0.6, 1013: 0.7, 1014: 0.8}
+BRACKET_OPEN, BRACKET_CLOSE = 757.5, 758.9
+
+
+def top_key(field):
+    field = int(field)
+    return 758 + BRACKET[field] if field in BRACKET else field
 
 def attrs(pairs):
     return "".join(f" {k}={quoteattr(v)}" for k, v in pairs if v is not None)
@@ -100,9 +111,9 @@ def main():
             fields_of.setdefault(row["tag"], []).append(row)
         elif kind == "Tag" and field:
             if row["tag"] == "XXW":
-                key = BRACKET_FIELD - 0.5 if row["mandatory"] != "E" else BRACKET_FIELD + 0.5
+                key = BRACKET_OPEN if row["mandatory"] != "E" else BRACKET_CLOSE
             else:
-                key = int(field)
+                key = top_key(field)
             add_top(key, [f"  <Tag{tag_attrs(row, field)}/>"])
 
     for name, parts in fields_of.items():
@@ -116,7 +127,7 @@ def main():
                 ("checked", part["checked"] or None), ("unchecked", part["unchecked"] or None),
                 ("description", part["description"] or None)]) + "/>")
         lines += ["    </Fields>", "  </Tag>"]
-        add_top(int(first["field_number"]), lines)
+        add_top(top_key(first["field_number"]), lines)
 
     for field, defs in grids.items():
         grid = defs[0]
@@ -139,7 +150,7 @@ def main():
             lines.append(f"    <Tag{tag_attrs(col, col['field_number'] or '0', in_grid=True)}/>")
         if cols:
             lines.append("  </Grid>")
-        add_top(int(field), lines)
+        add_top(top_key(field), lines)
 
     for field, sheet in worksheets.items():
         tags = sorted(sheet_tags.get(field, []),
@@ -152,7 +163,7 @@ def main():
             lines.append(f"    <Tag{tag_attrs(t, t['field_number'])}/>")
         if tags:
             lines.append("  </Worksheet>")
-        add_top(int(field), lines)
+        add_top(top_key(field), lines)
 
     top.sort(key=lambda item: (item[0], item[1]))
     out = ['<?xml version="1.0" encoding="UTF-8"?>', f"<!-- {HEADER} -->", "<Tags>"]

@@ -614,3 +614,27 @@ TEST(ZltPrep, TheRealMapNamesTheMembersOfTheSchedules)
         EXPECT_EQ(qsizetype(fields.size()), tags.size()) << "a tag for each member";
     }
 }
+
+TEST(ZltPrep, TheRealMapLodgesOtherIncomeRowsTheRentalHeaderAndTheEarnoutsAfterTheSchedule)
+{
+    using namespace ZltPrepTestUnit;
+    FreeFields(true);
+    const TServices services(true);
+    SetList(448, {"Royalties", "120", "", "Prize", "75", ""});
+    StoreRecord(755 - 751, 1, {{748, "5 Beach Rd"}, {740, "900"}});
+    StoreRecord(2975 - 751, 1, {{711, "4000"}});
+    SetList(2873, {"Seller Pty", "", "2", "1", "150000", "2500"});
+    const QStringList lines = Lodged();
+
+    // Each row of the other category 1 grid: its description and its amount, the arrears parts as 0.
+    EXPECT_TRUE(Holds(lines, {"^CZCRoyalties", "^KFS0", "^KFL0", "^KFM120", "^CZD120", "^CZCPrize", "^KFS0", "^KFL0",
+                              "^KFM75", "^CZD75"}));
+    // The rental schedule's header stands before its record.
+    EXPECT_TRUE(Holds(lines, {"^XXXB", "^CXI5 Beach Rd"}));
+    // The earnouts follow the capital gains schedule they belong to.
+    const qsizetype schedule = lines.indexOf("^XXXBW");
+    const qsizetype earnout = lines.indexOf("^KBWSeller Pty");
+    ASSERT_GE(schedule, 0);
+    EXPECT_GT(earnout, schedule);
+    EXPECT_TRUE(Holds(lines, {"^KBWSeller Pty", "^KBX2", "^KBY1", "^KBZ150000", "^KCA2500"}));
+}

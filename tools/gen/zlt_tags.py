@@ -39,11 +39,15 @@ WORKSHEET_KEY = {("755", "748"): 710.5, ("755", "740"): 99999}
 # D1 to D5: the car worksheet and each item's explanation, the travel and clothing grids.
 BRACKET = {758: 0.1, 1010: 0.2, 449: 0.3, 1011: 0.4, 450: 0.5, 1012: 0.6, 1013: 0.7, 1014: 0.8}
 BRACKET_OPEN, BRACKET_CLOSE = 757.5, 758.9
+# The earnout grid is lodged only after the capital gains schedule has been written.
+AFTER_SCHEDULE = {2873: 2975.5}
 
 
 def top_key(field):
     field = int(field)
-    return 758 + BRACKET[field] if field in BRACKET else field
+    if field in BRACKET:
+        return 758 + BRACKET[field]
+    return AFTER_SCHEDULE.get(field, field)
 
 def attrs(pairs):
     return "".join(f" {k}={quoteattr(v)}" for k, v in pairs if v is not None)

@@ -11,8 +11,10 @@
 #include "core/ReturnFile.h"
 #include "core/SaveOpen.h"
 #include "core/ReviewLabels.h"
+#include "core/RolloverRules.h"
 #include "core/WorksheetStore.h"
 #include "Morvik/TaxEdit.h"
+#include "shell/ChildForm.h"
 #include "screens/deductions/WorkExpenseClaims.h"
 #include "../support/Screenshot.h"
 #include "../support/ScriptedDialogs.h"
@@ -370,6 +372,26 @@ TEST_F(OtherWorkExpensesTest, TheTotalsCountTheDeclineAndTheBalancingAdjustment)
     EXPECT_EQ(driver->Page(), 4101);
     EXPECT_EQ(GetFieldVal(591), 250.50);
     EXPECT_EQ(GetFieldVal(88), 251);
+}
+
+TEST_F(OtherWorkExpensesTest, ARolledOverDepreciationWorksheetShowsItsReviewText)
+{
+    Visit(4001);
+    CreateWorksheet(10, 1);
+    SetFieldStr(710, QStringLiteral("Laptop"));
+    // Last year's closing values.
+    SetFieldVal(726, 400);
+    SetFieldVal(727, 400);
+    FreeWorksheet(10, 1);
+    ASSERT_TRUE(RolloverDepreciation(10));
+    Visit(4002);
+    driver->WaitForAfterShow();
+    auto* screen = static_cast<TChildForm*>(driver->Screen());
+    ASSERT_NE(TChildForm::GetInterviewReviewPanel(), nullptr);
+    EXPECT_FALSE(TChildForm::GetInterviewReviewPanel()->isHidden());
+    EXPECT_EQ(screen->ReviewLabel2()->GetPlainText().toStdString(),
+              "Depreciation worksheet(s) exist for this item. Select 'Decline in value' and review all depreciation "
+              "worksheets before proceeding.");
 }
 
 TEST_F(OtherWorkExpensesTest, AManualDeclineBlocksTheWorksheet)

@@ -221,6 +221,25 @@ TEST(PrefillSection, TheStoredAnswerKeepsATextsLineEnds)
     }
 }
 
+// The report sections read a stored date as its text, whose date part must be the day
+// as the agency wrote it.
+TEST(PrefillSection, AStoredDateReadsForTheReportsAsTheDayWritten)
+{
+    InstallPrefillSegmentStore();
+    for (const char* written : {"1980-03-15T00:00:00+10:00", "1980-03-15T23:00:00-10:00", "1980-03-15T12:00:00Z", "1980-03-15"}) {
+        SCOPED_TRACE(written);
+        std::unique_ptr<TSoapObject> payload = NewPrefillObject(QStringLiteral("ITRDataType"));
+        ReadSoapDocument(QByteArray("<R><ITRData><PriorYearData><SpouseDetail><DateOfBirth><Value>") + written
+                             + "</Value></DateOfBirth></SpouseDetail></PriorYearData></ITRData></R>",
+                         *payload);
+        SaveMessageSegment(*payload, StoredPayloadField);
+        const auto prior = PrefillResponseHooks().LoadSegmentList(StoredPayloadField, "PriorYearData");
+        ASSERT_TRUE(prior.has_value());
+        ASSERT_EQ(prior->size(), 1);
+        EXPECT_EQ(prior->at(0).value("SpouseDetail/DateOfBirth").left(10).toStdString(), "1980-03-15");
+    }
+}
+
 // Sections cut from the stored answer follow every change of it: written again, edited
 // in place or replaced; cutting one section leaves the others in the answer.
 TEST(PrefillSection, SectionsFollowTheStoredAnswer)

@@ -786,7 +786,8 @@ private:
         for (int kind = FirstDepreciationKind; kind <= LastDepreciationKind; ++kind) {
             // The rollover names a property's worksheet with its number.
             const QString prefix = ImportedDepreciationPrefix + QString::number(kind);
-            if (UnreviewedImportedWorksheetExists(kind, prefix, true) || UnreviewedImportedWorksheetExists(kind, prefix, false)) {
+            if (UnreviewedImportedWorksheetExists(kind, prefix, true)
+                || UnreviewedImportedWorksheetExists(kind, prefix, false)) {
                 if (TReviewLabel* label = ReviewLabel2())
                     label->show();
                 ShowReviewLabel2();

@@ -242,7 +242,8 @@ QString PrefillItemText(const TSoapObject* item)
     case TSoapKind::Boolean:
         return value.Number ? QStringLiteral("true") : QStringLiteral("false");
     case TSoapKind::DateTime:
-        return value.When.isValid() ? value.When.toUTC().toString(Qt::ISODate) : QString();
+        // As written: the date part is the day the agency wrote.
+        return value.When.isValid() ? value.When.toString(Qt::ISODate) : QString();
     default:
         return value.Text;
     }

@@ -297,7 +297,7 @@ TEST(SoapRuntime, TextsAreEscapedAsTheirPlaceNeeds)
     } cases[] = {
         {"a&b<c>d", "a&amp;b&lt;c&gt;d", "a&amp;b&lt;c>d"},
         {"\"q\" 'a'", "\"q\" 'a'", "&quot;q&quot; 'a'"},
-        {"t\tl\nr\r", "t\tl\nr\r", "t&#09;l&#10;r&#13;"},
+        {"t\tl\nr\r", "t\tl\nr&#13;", "t&#09;l&#10;r&#13;"},
         {QString("x") + QChar(1) + QChar(31) + "y", "x&#01;&#31;y", "x&#01;&#31;y"},
         {QString::fromUtf8("\xc3\xa9\xe2\x82\xac"), "\xc3\xa9\xe2\x82\xac", "\xc3\xa9\xe2\x82\xac"},
         {QString("before") + QChar(0) + "after", "before", "before"},
@@ -388,7 +388,7 @@ TEST(SoapRuntime, ACopyAsReadBackIsWhatReadingTheWrittenDocumentGivesOrNone)
              m.AppendTextItem("Texts", "t");
              m.SetObject("Child", NewItem());
          }, true},
-        {"CR", text("Req", "a\r\nb"), false},
+        {"CR", text("Req", "a\r\nb"), true},
         {"blanks alone", text("Opt", " \t "), false},
         {"lone surrogate", text("Req", QString(QChar(0xD800))), false},
         {"non-character", text("Req", QString(QChar(0xFFFE))), false},
@@ -397,8 +397,8 @@ TEST(SoapRuntime, ACopyAsReadBackIsWhatReadingTheWrittenDocumentGivesOrNone)
         {"date beyond 9999", [](TSoapObject& m) { m.SetDateTime("When", QDateTime(QDate(10000, 1, 1), QTime(0, 0), Qt::UTC)); }, false},
         {"attribute", text("version", "3"), false},
         {"nested attribute", [](TSoapObject& m) { m.AppendItem("Repeat").SetNumber("code", 1); }, false},
-        {"CR in an item", itemName("x\ry"), false},
-        {"CR in a text item", [](TSoapObject& m) { m.AppendTextItem("Texts", "x\r"); }, false},
+        {"CR in an item", itemName("x\ry"), true},
+        {"CR in a text item", [](TSoapObject& m) { m.AppendTextItem("Texts", "x\r"); }, true},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -654,4 +654,60 @@ TEST(SoapRuntime, DatesWithoutAZoneReadAsWrittenWhateverTheMachinesZone)
     else
         qunsetenv("TZ");
     tzset();
+}
+
+// A text's line ends read back as they were: a CR is written as a reference, which the
+// reader's line-end normalisation leaves alone.
+TEST(SoapRuntime, ATextsLineEndsReadBackAsWritten)
+{
+    using namespace SoapRuntimeTestUnit;
+    for (const QString& value : {QStringLiteral("a\rb"), QStringLiteral("a\r\nb"), QStringLiteral("a\nb"), QStringLiteral("a\r")}) {
+        SCOPED_TRACE(QString(value).replace('\r', "\\r").replace('\n', "\\n").toStdString());
+        TSoapObject message(MessageType());
+        message.SetText("Req", value);
+        message.AppendItem("Wrapped").SetText("Name", value);
+        message.AppendTextItem("Texts", value);
+        const QByteArray written = WriteSoapDocument(message, "Root", "urn:TestNamespace", "urn:svc/");
+        EXPECT_FALSE(written.contains('\r'));
+        TSoapObject read(MessageType());
+        ReadSoapDocument(written, read);
+        EXPECT_EQ(read.GetText("Req"), value);
+        EXPECT_EQ(read.Value(read.Type().IndexOf(QStringLiteral("Texts"))).TextItems.value(0), value);
+        EXPECT_EQ(WriteSoapDocument(read, "Root", "urn:TestNamespace", "urn:svc/"), written);
+    }
+}
+
+// A date read with a zone is that instant and keeps the day and zone as written, also
+// when it is written and read again; one without a zone is the day and time as written.
+TEST(SoapRuntime, ADateKeepsTheDayAsWrittenWhateverItsZone)
+{
+    using namespace SoapRuntimeTestUnit;
+    const struct {
+        const char* text;
+        QDateTime instant;
+        const char* written;
+    } cases[] = {
+        {"1980-03-15T00:00:00+10:00", QDateTime(QDate(1980, 3, 14), QTime(14, 0), Qt::UTC), "1980-03-15T00:00:00.000+10:00"},
+        {"1980-03-15T23:00:00-10:00", QDateTime(QDate(1980, 3, 16), QTime(9, 0), Qt::UTC), "1980-03-15T23:00:00.000-10:00"},
+        {"1980-03-15T23:00:00Z", QDateTime(QDate(1980, 3, 15), QTime(23, 0), Qt::UTC), "1980-03-15T23:00:00.000Z"},
+        {"1980-03-15", QDateTime(QDate(1980, 3, 15), QTime(0, 0), Qt::UTC), "1980-03-15T00:00:00.000Z"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        TSoapObject read(MessageType());
+        ReadSoapResponse(Envelope(QByteArray("<TestMessage xmlns=\"urn:svc/\"><When>") + c.text + "</When></TestMessage>"), read);
+        EXPECT_EQ(read.GetDateTime("When"), c.instant);
+        EXPECT_EQ(read.GetDateTime("When").date(), QDate(1980, 3, 15));
+        const QByteArray written = WriteSoapDocument(read, "Root", "urn:TestNamespace", "urn:svc/");
+        EXPECT_TRUE(written.contains(QByteArray("<When>") + c.written + "</When>")) << written.toStdString();
+        TSoapObject again(MessageType());
+        ReadSoapDocument(written, again);
+        EXPECT_EQ(again.GetDateTime("When").date(), QDate(1980, 3, 15));
+        EXPECT_EQ(WriteSoapDocument(again, "Root", "urn:TestNamespace", "urn:svc/"), written);
+        bool alike = false;
+        const std::unique_ptr<TSoapObject> copy = CopyAsReadBack(read, &alike);
+        ASSERT_TRUE(copy);
+        EXPECT_TRUE(alike);
+        EXPECT_EQ(copy->GetDateTime("When").date(), QDate(1980, 3, 15));
+    }
 }

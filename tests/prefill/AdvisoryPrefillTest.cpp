@@ -247,6 +247,20 @@ TEST(PersonalDetailsPrefill, SpouseDetailsLandOnlyWherePresent)
     EXPECT_EQ(GetFieldStr(265), "4/03/1980");
 }
 
+// A downloaded date is the day as the agency wrote it, whatever the zone it names.
+TEST(PersonalDetailsPrefill, TheSpousesDateOfBirthIsTheDayAsWritten)
+{
+    InitialiseReviewLabels();
+    for (const char* written : {"1980-03-15T00:00:00+10:00", "1980-03-15T23:00:00-10:00", "1980-03-15T23:30:00Z",
+                                "1980-03-15T00:00:00", "1980-03-15"}) {
+        SCOPED_TRACE(written);
+        ClearField(265);
+        const auto born = PrefillResponseOf(Spouse(PrefillItem("DateOfBirth", QLatin1String(written)), "2015-07-01"));
+        ApplyPrefill("TPersonalDetailsPrefill", *born);
+        EXPECT_EQ(GetFieldStr(265), "15/03/1980");
+    }
+}
+
 TEST(PersonalDetailsPrefill, ARepeatAnswerKeepsTheSavedDetails)
 {
     const auto first = PrefillResponseOf(Spouse(PrefillItem("FamilyName", QStringLiteral("Citizen")), "2015-07-01"));

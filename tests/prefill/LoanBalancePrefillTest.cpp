@@ -227,6 +227,23 @@ TEST(MLSPrefill, PoliciesWithFundDetailsLandFiveCellsEach)
     EXPECT_EQ(CoverReport(), "MLS|1|0|1|0|0|0|0|^");
 }
 
+TEST(MLSPrefill, ACoverPeriodIsTheDaysAsWritten)
+{
+    for (const char* zone : {"+10:00", "-10:00", "Z", ""}) {
+        SCOPED_TRACE(zone);
+        const QString policy = QStringLiteral("<MLSPolicyType><MLSStartDate><Value>2014-07-01T00:00:00%1</Value></MLSStartDate>"
+                                              "<MLSEndDate><Value>2015-06-30T23:00:00%1</Value></MLSEndDate><FundDetails>"
+                                              "<FundCode><Value>HCF</Value></FundCode><MembershipNumber><Value>77</Value>"
+                                              "</MembershipNumber><FundName><Value>Fund</Value></FundName></FundDetails>"
+                                              "</MLSPolicyType>")
+                                   .arg(QLatin1String(zone));
+        ClearField(972);
+        const auto response = PrefillResponseOf(CoverSegment(policy));
+        PlaceLoans(*response, "TMedicareLevySurchargePrefill");
+        EXPECT_EQ(*GetFieldLst(972), QStringList({"HCF", "Fund", "77", "1/07/2014", "30/06/2015"}));
+    }
+}
+
 TEST(MLSPrefill, StatusByDateAndCountNeverRaises)
 {
     const auto before = PrefillResponseOf(CoverSegment(CoverPolicy("2014-07-01", "2015-06-30")));

@@ -177,9 +177,9 @@ TEST(PrefillApplier, DownloadedTextsAreCleanedBeforeTheyEnterACell)
     EXPECT_EQ(Cells().size(), 6);
     EXPECT_EQ(Cells().at(0), "Acme Pty Ltd");
     EXPECT_EQ(Compare("DVLP"), "DVLP|1|0|0|0|0|1|1|^");
-    // The stored segment keeps the text as downloaded (the line break as XML reads it).
+    // The stored segment keeps the text as downloaded, its CR LF included.
     const std::unique_ptr<TSoapObject> stored = LoadMessageSegment(SegmentField);
-    EXPECT_EQ(PrefillItemText(stored->ItemAt(Segment, 0).GetObject(QStringLiteral("PayerName"))), "Acme\nPty\tLtd");
+    EXPECT_EQ(PrefillItemText(stored->ItemAt(Segment, 0).GetObject(QStringLiteral("PayerName"))), "Acme\r\nPty\tLtd");
 }
 
 TEST(PrefillApplier, StatusKeepingAndTheRegistry)

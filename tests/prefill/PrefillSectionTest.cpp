@@ -201,6 +201,45 @@ TEST(PrefillSection, SegmentStoreRoundTrips)
     EXPECT_EQ(GetFieldLst(2397), nullptr);
 }
 
+// A downloaded text with CR, CR LF or LF is what the stored answer (field 2338) reads
+// back, and storing that again writes the same text.
+TEST(PrefillSection, TheStoredAnswerKeepsATextsLineEnds)
+{
+    for (const char* text : {"one\rtwo", "one\r\ntwo", "one\ntwo"}) {
+        SCOPED_TRACE(QString::fromLatin1(text).replace('\r', "\\r").replace('\n', "\\n").toStdString());
+        const std::unique_ptr<X52000> response = MessagesResponse({{"APS101_1N", text}});
+        SavePrefillDataToFieldsArray(*response);
+        const QStringList stored = *GetFieldLst(StoredResponseField);
+        const std::unique_ptr<X52000> back = LoadPrefillDataFromFieldsArray();
+        ASSERT_NE(back, nullptr);
+        const TSoapObject* advice = back->GetObject(QStringLiteral("X52002"));
+        ASSERT_NE(advice, nullptr);
+        EXPECT_EQ(advice->ItemAt(QStringLiteral("ProcessMessages"), 0).GetText(QStringLiteral("Description")),
+                  QString::fromLatin1(text));
+        SavePrefillDataToFieldsArray(*back);
+        EXPECT_EQ(*GetFieldLst(StoredResponseField), stored);
+    }
+}
+
+// The report sections read a stored date as its text, whose date part must be the day
+// as the agency wrote it.
+TEST(PrefillSection, AStoredDateReadsForTheReportsAsTheDayWritten)
+{
+    InstallPrefillSegmentStore();
+    for (const char* written : {"1980-03-15T00:00:00+10:00", "1980-03-15T23:00:00-10:00", "1980-03-15T12:00:00Z", "1980-03-15"}) {
+        SCOPED_TRACE(written);
+        std::unique_ptr<TSoapObject> payload = NewPrefillObject(QStringLiteral("ITRDataType"));
+        ReadSoapDocument(QByteArray("<R><ITRData><PriorYearData><SpouseDetail><DateOfBirth><Value>") + written
+                             + "</Value></DateOfBirth></SpouseDetail></PriorYearData></ITRData></R>",
+                         *payload);
+        SaveMessageSegment(*payload, StoredPayloadField);
+        const auto prior = PrefillResponseHooks().LoadSegmentList(StoredPayloadField, "PriorYearData");
+        ASSERT_TRUE(prior.has_value());
+        ASSERT_EQ(prior->size(), 1);
+        EXPECT_EQ(prior->at(0).value("SpouseDetail/DateOfBirth").left(10).toStdString(), "1980-03-15");
+    }
+}
+
 // Sections cut from the stored answer follow every change of it: written again, edited
 // in place or replaced; cutting one section leaves the others in the answer.
 TEST(PrefillSection, SectionsFollowTheStoredAnswer)

@@ -1,8 +1,9 @@
 // What a pre-fill run stores for a large answer, held byte for byte: the stored answer,
 // its payload, the payment summaries section and every field of the return, after a
 // first run and after a second over the first. The answers carry what reads back
-// differently from how it was downloaded (CR, whitespace-only CDATA, a required value
-// left out, padded amounts) and what must survive (references, tabs, wide characters).
+// differently from how it was downloaded (whitespace-only CDATA, a required value left
+// out, padded amounts) and what must survive (CR, references, tabs, wide characters,
+// dates with a zone).
 #include "PrefillResponses.h"
 
 #include "prefill/PrefillRun.h"
@@ -144,14 +145,17 @@ TEST_P(PrefillStoredTextTest, ALargeAnswerIsStoredByteForByte)
         stored.push_back(hash);
     ExpectDownloadDays(dayBefore);
     const std::vector<std::string> expected =
-        awkward ? std::vector<std::string>{"f5f85a1f22d102d8", "73f77e3cd9c75de7", "2574266db71ef94d", "0d8d55d816166831",
-                                           "ade4c8ce2b17c6f3", "2d39b50822bcd0b9", "47f5b684b4ddb6bf", "0c9a49c0d5486578"}
-                : std::vector<std::string>{"599846989c06ea04", "053822c269537341", "ec663a141b1969b0", "4cc668542ae1b0c2",
-                                           "95b29ccb74622d38", "121e640127dcb055", "25654cb415f3241f", "cda1b19fe4bef195"};
+        awkward ? std::vector<std::string>{"432de85c8a099a5f", "027a4115cb73a8d5", "cebd101c95b74c66", "40a55ac26ca4c40b",
+                                           "3af55515f9b35d70", "fd08a103378a14b1", "f9c4edee2b702639", "1aa4167a4372b220"}
+                : std::vector<std::string>{"ae4b37b62130311b", "e2b4c21d92cefaba", "4e524871fcd60c53", "286100d168c2f01b",
+                                           "fa6d1f2a9a634678", "b577eb6334cbc4d4", "4c71f5da5af9b773", "0999d05befd53d86"};
     EXPECT_EQ(stored, expected);
-    // The section is written from the stored payload as it reads back, not as downloaded.
-    EXPECT_EQ(FieldText(StoredPayloadField).contains(QLatin1String("Lone\rCR")), awkward);
+    // A downloaded CR is stored as a reference, so that it reads back as downloaded; the
+    // dates keep the zone they came with.
+    EXPECT_EQ(FieldText(StoredPayloadField).contains(QLatin1String("Lone&#13;CR")), awkward);
+    EXPECT_FALSE(FieldText(StoredPayloadField).contains(QLatin1Char('\r')));
     EXPECT_FALSE(FieldText(2406).contains(QLatin1Char('\r')));
+    EXPECT_TRUE(FieldText(StoredResponseField).contains(QLatin1String("2015-06-30T10:00:00.000+10:00")));
 }
 
 INSTANTIATE_TEST_SUITE_P(CleanAndAwkward, PrefillStoredTextTest, ::testing::Bool());

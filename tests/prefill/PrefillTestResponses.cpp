@@ -21,11 +21,9 @@ void FillEntry(TSoapObject& entry, const TMembers& members)
         const QString type = QLatin1String(owner->Type().ElementAt(index).ItemType->Name);
         std::unique_ptr<TSoapObject> item = NewPrefillObject(type);
         if (type == QLatin1String("DateItemType")) {
-            // A day without a zone is that day on any machine, as the reader takes it.
-            QDateTime when = QDateTime::fromString(value, Qt::ISODate);
-            if (when.timeSpec() == Qt::LocalTime)
-                when.setTimeSpec(Qt::UTC);
-            item->SetDateTime(QStringLiteral("Value"), when);
+            // As the reader takes it: a day without a zone is that day on any machine, one
+            // with a zone keeps it.
+            ReadSoapDocument(("<R><Item><Value>" + value + "</Value></Item></R>").toUtf8(), *item);
         } else if (type == QLatin1String("PositiveIntType"))
             item->SetNumber(QStringLiteral("Value"), value.toLongLong());
         else

@@ -132,6 +132,22 @@ TEST_F(WorksheetSummaryPrefill, EmpSummariesFollowTheUsersWorksheets)
     EXPECT_EQ(SheetReported(EmpSheet), "EMP|1|0|0|0|0|2|1|^");
 }
 
+TEST_F(WorksheetSummaryPrefill, APaymentDateIsTheDayAsWritten)
+{
+    for (const char* written : {"2015-03-02T00:00:00+10:00", "2015-03-02T23:00:00-10:00", "2015-03-02T12:00:00Z",
+                                "2015-03-02"}) {
+        SCOPED_TRACE(written);
+        Fresh();
+        TMembers members = SheetSummary("Acme", "11 222 333 444", "10", {{"PaymentSummaryType", "EMP"}});
+        for (auto& member : members)
+            if (member.first == QLatin1String("PaymentDate"))
+                member.second = QLatin1String(written);
+        const auto response = SheetResponse(EmpSheet, {members});
+        SheetPlace(EmpSheet, *response);
+        EXPECT_EQ(SheetValue(EmpSheet.Kind, 1, 717), "2/03/2015");
+    }
+}
+
 TEST_F(WorksheetSummaryPrefill, TwoEmpSummariesOfOnePayerAreMarked)
 {
     struct TCase {

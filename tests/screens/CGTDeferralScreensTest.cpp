@@ -5,6 +5,7 @@
 #include "ScreenFixture.h"
 
 #include "Morvik/TaxCheckBox.h"
+#include "Morvik/TaxRadioButton.h"
 #include "Morvik/XGrid.h"
 #include "core/FieldStore.h"
 #include "core/HistList.h"
@@ -201,6 +202,48 @@ TEST_F(CGTDeferralTest, NoToTheRolloverClearsEveryReason)
     EXPECT_FALSE(FieldChecked(724));
     EXPECT_FALSE(FieldChecked(725));
     EXPECT_EQ(GetFieldStr(1164), "");
+}
+
+TEST_F(CGTDeferralTest, ABreakdownNoAsksTheDeferralAgainOnSharesButNotOnRealEstate)
+{
+    // A gain of 200,000 whose deferral the summary was told No; on a later visit the
+    // breakdown answer is changed and put back. Real estate keeps the summary's No, so
+    // the gain is not deferred out of the net capital gain; shares ask afresh.
+    const struct {
+        int kind, page, summary;
+        const char* type;
+        bool deferralKept;
+    } cases[] = {{454, 2039, 2040, "RA", true}, {451, 2014, 2016, "SA", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        Asset(c.kind, c.type, [] {
+            SetFieldStr(729, QStringLiteral("01/07/2005"));
+            for (int field : {734, 735, 736})
+                SetFieldVal(field, 1000);
+            SetFieldStr(739, QStringLiteral("01/03/2015"));
+            SetFieldVal(742, 201000);
+            SetFieldChecked(720);
+            SetFieldChecked(723);
+            SetFieldChecked(725);
+            SetFieldStr(1164, QStringLiteral("No"));
+            SetFieldChecked(1149);
+        });
+        Go(c.page);
+        ASSERT_EQ(driver->Page(), c.page);
+        EXPECT_TRUE(FieldChecked(1149)) << "showing the stored No asks nothing";
+        Tick(722);
+        Tick(723);
+        ASSERT_TRUE(Box("Q3NoCheckBox")->isChecked());
+        EXPECT_TRUE(Next().isEmpty());
+        ASSERT_EQ(driver->Page(), c.summary);
+        EXPECT_EQ(Named<TTaxRadioButton>("rbDeferNo")->isChecked(), c.deferralKept);
+        EXPECT_EQ(Named<TTaxRadioButton>("rbDeferYes")->isChecked(), !c.deferralKept);
+        driver->Press("btnNext");
+        CreateWorksheet(c.kind, 1);
+        EXPECT_EQ(FieldChecked(1149), c.deferralKept);
+        EXPECT_EQ(FieldChecked(1148), !c.deferralKept);
+        FreeWorksheet(c.kind, 1);
+    }
 }
 
 TEST_F(CGTDeferralTest, NextStepsOverThePaymentsSummaryWithoutPayments)

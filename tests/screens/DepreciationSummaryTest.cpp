@@ -5,9 +5,13 @@
 #include "Morvik/TaxEdit.h"
 #include "core/FieldStore.h"
 #include "core/ReviewLabels.h"
+#include "core/ReviewManager.h"
+#include "core/RolloverRules.h"
+#include "Morvik/Textlbl.h"
 #include "core/WorksheetStore.h"
 #include "screens/common/QuestionScreen.h"
 #include "screens/income/DepreciationSummary.h"
+#include "shell/ChildForm.h"
 #include "shell/InterviewForm.h"
 #include "shell/ScreenClasses.h"
 #include "../support/Screenshot.h"
@@ -97,6 +101,49 @@ protected:
     TTaxEdit* Edit(const char* name) const { return Named<TTaxEdit>(name); }
     void Next() { driver->Press(QStringLiteral("btnNext")); }
 };
+
+// An unreviewed general depreciation worksheet, rolled over (registered NPP) or imported
+// and registered PP, shows the worksheets' review text at once, whichever page opened
+// the summary; without one the strip stays down.
+TEST_F(DepreciationSummaryTest, AnUnreviewedImportedWorksheetShowsItsReviewTextFromEveryOpeningPage)
+{
+    const QString text = QStringLiteral("Depreciation worksheet(s) exist for this item. Click 'General depreciation "
+                                        "worksheet' and review all depreciation worksheets before proceeding.");
+    const auto strip = [] { return TChildForm::GetInterviewReviewPanel(); };
+    const auto label = [&] { return static_cast<TChildForm*>(driver->Screen())->ReviewLabel(); };
+    enum class TSource { None, Rollover, ImportedPP };
+    for (const TSource source : {TSource::None, TSource::Rollover, TSource::ImportedPP}) {
+        for (const int openedFrom : {1707, 1708, 1727}) {
+            SCOPED_TRACE(testing::Message() << "source " << int(source) << ", opened from " << openedFrom);
+            InitialiseReviewLabels();
+            ClearField(751 + 12);
+            if (source != TSource::None) {
+                CreateWorksheet(12, 1);
+                SetFieldStr(710, QStringLiteral("Tractor"));
+                SetFieldStr(726, QStringLiteral("400"));
+                SetFieldStr(727, QStringLiteral("400"));
+                FreeWorksheet(12, 1);
+            }
+            if (source == TSource::Rollover) {
+                ASSERT_TRUE(RolloverDepreciation(12));
+            } else if (source == TSource::ImportedPP) {
+                TReviewManager::AddDataLookupItem(QStringLiteral("Q14.PP.DepnTractor"), QStringLiteral("Q14|1727|Items|depr|PP|Tractor"));
+                MakeDataReviewLabelVisible(QStringLiteral("Q14.PP.DepnTractor"));
+            }
+            OpenSummary(openedFrom);
+            ASSERT_EQ(driver->Page(), 1745);
+            ASSERT_NE(strip(), nullptr);
+            if (source == TSource::None) {
+                EXPECT_TRUE(strip()->isHidden());
+                continue;
+            }
+            EXPECT_FALSE(strip()->isHidden());
+            ASSERT_NE(label(), nullptr);
+            EXPECT_EQ(label()->GetPlainText().toStdString(), text.toStdString());
+        }
+    }
+    qarn::test::SaveScreenshot(&window, "page_1745_review");
+}
 
 TEST_F(DepreciationSummaryTest, OnlyZerosGoBackAndWriteOffsGoToTheSmallBusinessSummary)
 {

@@ -12,7 +12,9 @@
 #include "core/FieldStore.h"
 #include "core/HistList.h"
 #include "core/ReviewLabels.h"
+#include "core/RolloverRules.h"
 #include "core/WorksheetStore.h"
+#include "shell/ChildForm.h"
 #include "shell/InterviewForm.h"
 #include "../support/Screenshot.h"
 #include "../support/ScriptedDialogs.h"
@@ -463,6 +465,36 @@ TEST_F(DepreciationWorksheetTest, ARolledOverAssetShowsItsNameWithoutThePrefix)
     EXPECT_EQ(Edit(730)->text(), "Desk");
     Enter(730, QStringLiteral("Desk lamp"));
     EXPECT_EQ(GetFieldStr(710), "(ROLLOVER) Desk lamp");
+}
+
+TEST_F(DepreciationWorksheetTest, ARolledOverAssetShowsTheImportedDataNoticeOnce)
+{
+    StartHost(1001);
+    CreateWorksheet(D5Kind, 1);
+    SetFieldStr(710, QStringLiteral("Desk"));
+    SetFieldVal(746, 1000);
+    // Last year's closing values.
+    SetFieldVal(726, 400);
+    SetFieldVal(727, 400);
+    FreeWorksheet(D5Kind, 1);
+    ASSERT_TRUE(RolloverDepreciation(D5Kind));
+    Open(D5Kind, D5Page);
+    // The user picks the asset in the worksheet list.
+    auto* list = window.findChild<QListWidget*>(QStringLiteral("WorkSheetsListBox"));
+    ASSERT_NE(list, nullptr);
+    {
+        const QSignalBlocker quiet(list);
+        list->setCurrentRow(0);
+    }
+    host->PrepareSpecificWorksheet(D5Kind, 1, false, true);
+    ASSERT_EQ(GetFieldStr(710), "(ROLLOVER) Desk");
+    QWidget* strip = TChildForm::GetInterviewReviewPanel();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_FALSE(strip->isHidden());
+    EXPECT_EQ(static_cast<TChildForm*>(driver->Screen())->ReviewLabel()->GetPlainText().toStdString(),
+              "Data has been imported and needs to be reviewed. Check it is complete and correct before proceeding.");
+    host->PrepareSpecificWorksheet(D5Kind, 1, false, true);
+    EXPECT_TRUE(strip->isHidden()) << "once only";
 }
 
 TEST_F(DepreciationWorksheetTest, EachKindFamilyHasItsCaptionAndUseLabel)

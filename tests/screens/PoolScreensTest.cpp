@@ -7,9 +7,11 @@
 #include "QarnFramework/Common/RunTime.h"
 #include "core/FieldStore.h"
 #include "core/ReviewLabels.h"
+#include "core/RolloverRules.h"
 #include "core/WorksheetStore.h"
 #include "screens/common/QuestionScreen.h"
 #include "calc/PoolArithmetic.h"
+#include "shell/ChildForm.h"
 #include "shell/InterviewForm.h"
 #include "shell/ScreenClasses.h"
 #include "../support/Screenshot.h"
@@ -19,6 +21,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QListWidget>
 #include <QtWidgets/QRadioButton>
 #include <gtest/gtest.h>
 
@@ -128,6 +131,34 @@ TEST_F(PoolScreensTest, TheProjectPoolDeductionRunsOneProjectToPage5901)
     // Life 20, pool 400 with the rolled-over element; cost elements and no budget answer:
     // 400 / 20 x 200 % = 40, half taxable.
     EXPECT_EQ(GetFieldVal(1304), 20);
+}
+
+TEST_F(PoolScreensTest, ARolledOverProjectShowsTheImportedDataNoticeOnce)
+{
+    Go(4901);
+    CreateWorksheet(16, 1);
+    SetFieldStr(710, QStringLiteral("Bridge"));
+    SetFieldStr(716, QStringLiteral("01/07/2010"));
+    SetFieldStr(717, QStringLiteral("30/06/2030"));
+    SetFieldVal(713, 20);
+    SetFieldVal(720, 1000);
+    FreeWorksheet(16, 1);
+    ASSERT_TRUE(RolloverWorksheet(16));
+    host->CurrentWorksheetKind = 16;
+    Go(4902);
+    auto* list = window.findChild<QListWidget*>(QStringLiteral("WorkSheetsListBox"));
+    ASSERT_NE(list, nullptr);
+    {
+        const QSignalBlocker quiet(list);
+        list->setCurrentRow(0);
+    }
+    host->PrepareSpecificWorksheet(16, 1, false, true);
+    ASSERT_EQ(GetFieldStr(710), "Bridge");
+    QWidget* strip = TChildForm::GetInterviewReviewPanel();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_FALSE(strip->isHidden());
+    host->PrepareSpecificWorksheet(16, 1, false, true);
+    EXPECT_TRUE(strip->isHidden()) << "once only";
 }
 
 TEST_F(PoolScreensTest, BusinessProjectsEndInTheYearAndShowTheirSummary)

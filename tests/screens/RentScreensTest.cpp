@@ -12,6 +12,7 @@
 #include "core/FieldStore.h"
 #include "core/ReviewLabels.h"
 #include "core/ReviewManager.h"
+#include "core/RolloverRules.h"
 #include "core/WorksheetStore.h"
 #include "shell/ChildForm.h"
 #include "shell/InterviewForm.h"
@@ -541,6 +542,28 @@ TEST_F(RentalScheduleTest, AnUnreviewedImportedDepreciationLocksTheAddressAndAsk
     EXPECT_TRUE(SecondReviewLabel()->isHidden());
     EXPECT_FALSE(DisplayDataReviewLabel(schedule));
     EXPECT_FALSE(DisplayReviewLabel(QStringLiteral("TQ16_01")));
+}
+
+TEST_F(RentalScheduleTest, ARolledOverDepreciationWorksheetAsksForItsReview)
+{
+    StoredSchedule(1, QStringLiteral("1 Main St"));
+    StartHost(1001);
+    InitialiseReviewLabels();
+    CreateWorksheet(1725, 1);
+    SetFieldStr(710, QStringLiteral("Oven"));
+    SetFieldVal(746, 1000);
+    SetFieldVal(726, 400);
+    SetFieldVal(727, 400);
+    FreeWorksheet(1725, 1);
+    ASSERT_TRUE(RolloverDepreciation(1725));
+    OpenSchedule(*driver, *host, 0);
+    QWidget* second = SecondReviewLabel();
+    ASSERT_NE(second, nullptr);
+    EXPECT_FALSE(second->isHidden());
+    EXPECT_FALSE(TChildForm::GetInterviewReviewPanel()->isHidden());
+    EXPECT_EQ(static_cast<TTextLbl*>(second)->GetPlainText().toStdString(),
+              "Depreciation worksheet(s) exist for this item. Select 'Depreciation worksheet' and review all "
+              "depreciation worksheets before proceeding.");
 }
 
 TEST_F(RentalScheduleTest, AnotherScheduleStillUnreviewedKeepsTheRentQuestionsLabel)

@@ -7,9 +7,14 @@
 #include "Morvik/Textlbl.h"
 #include "Morvik/XGrid.h"
 #include "core/FieldStore.h"
+#include "core/InterviewPosition.h"
+#include "core/ReturnFile.h"
+#include "core/SaveOpen.h"
 #include "core/ReviewLabels.h"
+#include "core/RolloverRules.h"
 #include "core/WorksheetStore.h"
 #include "Morvik/TaxEdit.h"
+#include "shell/ChildForm.h"
 #include "screens/deductions/WorkExpenseClaims.h"
 #include "../support/Screenshot.h"
 #include "../support/ScriptedDialogs.h"
@@ -263,6 +268,60 @@ TEST_F(WorkExpenseScreensTest, CategoriesAAndDPassTheETable)
     EXPECT_EQ(GetFieldStr(87), "I");
 }
 
+// The chosen categories are those whose tables hold lines, also in a return reopened
+// on a table page without the choice page shown first.
+TEST_F(WorkExpenseScreensTest, AReturnReopenedOnATableKeepsItsCategories)
+{
+    SelfEducationCategoryFlags.fill(false);
+    Visit(3902);
+    Box("cbxCategoryAorE_1")->click();
+    Box("cbxCategoryC_3")->click();
+    Next();
+    ASSERT_EQ(driver->Page(), 3903);
+    TypeCell(Grid(), 0, 1, "Fees");
+    TypeCell(Grid(), 1, 1, "400");
+    Next();
+    ASSERT_EQ(driver->Page(), 3905);
+    TypeCell(Grid(), 0, 1, "Repairs");
+    TypeCell(Grid(), 1, 1, "100");
+    Next();
+    ASSERT_EQ(driver->Page(), 3907);
+    TypeCell(Grid(), 0, 1, "Childcare");
+    TypeCell(Grid(), 1, 1, "20");
+    Next();
+    ASSERT_EQ(driver->Page(), 3908);
+    EXPECT_EQ(GetFieldVal(86), 370);
+
+    driver->Show(3903);
+    SetFieldStr(1, QStringLiteral("123456782"));
+    const QString path = InDocuments(QStringLiteral("selfeducation.tax"));
+    ASSERT_TRUE(SaveData(path, false, true));
+    ASSERT_EQ(ScreenFixtureUnit::ReopenReturn(path), LoadResultOK);
+    ASSERT_EQ(Global::PageIndex(), 3903);
+    driver->Show(Global::PageIndex());
+    Next();
+    EXPECT_EQ(driver->Page(), 3905) << "the C table is not passed over";
+    EXPECT_EQ(GetFieldVal(86), 370);
+    Next();
+    EXPECT_EQ(driver->Page(), 3907);
+    Next();
+    EXPECT_EQ(driver->Page(), 3908);
+    EXPECT_EQ(GetFieldVal(86), 370);
+
+    // Only the E table holds lines: the A-and-E box stays ticked, and Next keeps the table.
+    ClearField(564);
+    ClearField(565);
+    ASSERT_TRUE(SaveData(path, false, true));
+    ASSERT_EQ(ScreenFixtureUnit::ReopenReturn(path), LoadResultOK);
+    driver->Show(3902);
+    EXPECT_TRUE(Box("cbxCategoryAorE_1")->isChecked());
+    EXPECT_TRUE(Box("cbxCategoryC_3")->isChecked());
+    Next();
+    EXPECT_EQ(driver->Page(), 3903);
+    EXPECT_FALSE(IsNULL(572));
+    EXPECT_EQ(GetFieldVal(86), 100);
+}
+
 TEST_F(WorkExpenseScreensTest, UntickingAWithDataOnlyInTheETableClearsBoth)
 {
     auto& dialogs = qarn::test::Dialogs();
@@ -313,6 +372,26 @@ TEST_F(OtherWorkExpensesTest, TheTotalsCountTheDeclineAndTheBalancingAdjustment)
     EXPECT_EQ(driver->Page(), 4101);
     EXPECT_EQ(GetFieldVal(591), 250.50);
     EXPECT_EQ(GetFieldVal(88), 251);
+}
+
+TEST_F(OtherWorkExpensesTest, ARolledOverDepreciationWorksheetShowsItsReviewText)
+{
+    Visit(4001);
+    CreateWorksheet(10, 1);
+    SetFieldStr(710, QStringLiteral("Laptop"));
+    // Last year's closing values.
+    SetFieldVal(726, 400);
+    SetFieldVal(727, 400);
+    FreeWorksheet(10, 1);
+    ASSERT_TRUE(RolloverDepreciation(10));
+    Visit(4002);
+    driver->WaitForAfterShow();
+    auto* screen = static_cast<TChildForm*>(driver->Screen());
+    ASSERT_NE(TChildForm::GetInterviewReviewPanel(), nullptr);
+    EXPECT_FALSE(TChildForm::GetInterviewReviewPanel()->isHidden());
+    EXPECT_EQ(screen->ReviewLabel2()->GetPlainText().toStdString(),
+              "Depreciation worksheet(s) exist for this item. Select 'Decline in value' and review all depreciation "
+              "worksheets before proceeding.");
 }
 
 TEST_F(OtherWorkExpensesTest, AManualDeclineBlocksTheWorksheet)

@@ -61,13 +61,31 @@ pugi::xml_node FirstElement(const pugi::xml_node& parent)
     return {};
 }
 
-// A valid date-time in UTC as "yyyy-MM-ddTHH:mm:ss.zzzZ"; false for a year outside 1 to
-// 9999. Written by hand from the instant: large answers hold thousands of dates, and the
-// general formatter costs many times this.
-bool DateTimeDigits(const QDateTime& when, char (&text)[24])
+// The zone a date-time is written with, in seconds east of UTC: the offset it was read
+// with, so that it reads back as the day and time written; 0 (UTC) for every other value.
+int WrittenOffset(const QDateTime& when)
+{
+    if (when.timeSpec() != Qt::OffsetFromUTC)
+        return 0;
+    const int offset = when.offsetFromUtc();
+    return offset % 60 == 0 && offset >= -14 * 3600 && offset <= 14 * 3600 ? offset : 0;
+}
+
+// The value as reading its written text gives it.
+QDateTime AsWritten(const QDateTime& when)
+{
+    const int offset = WrittenOffset(when);
+    return offset == 0 ? when.toUTC() : when.toOffsetFromUtc(offset);
+}
+
+// A valid date-time as "yyyy-MM-ddTHH:mm:ss.zzz" and its zone, "Z" or "+hh:mm"; the
+// length, or 0 for a year outside 1 to 9999. Written by hand from the instant: large
+// answers hold thousands of dates, and the general formatter costs many times this.
+int DateTimeDigits(const QDateTime& when, char (&text)[29])
 {
     constexpr int64_t DayMs = 86400000;
-    const int64_t ms = when.toMSecsSinceEpoch();
+    const int offset = WrittenOffset(when);
+    const int64_t ms = when.toMSecsSinceEpoch() + int64_t(offset) * 1000;
     int64_t days = ms / DayMs;
     int64_t rest = ms % DayMs;
     if (rest < 0) {
@@ -85,12 +103,15 @@ bool DateTimeDigits(const QDateTime& when, char (&text)[24])
     const int month = int(shifted < 10 ? shifted + 3 : shifted - 9);
     const int64_t year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
     if (year < 1 || year > 9999)
-        return false;
+        return 0;
     char* at = text;
-    const auto put = [&](int64_t value, int digits, char after) {
-        for (int i = digits - 1; i >= 0; --i, value /= 10)
+    const auto digits = [&](int64_t value, int count) {
+        for (int i = count - 1; i >= 0; --i, value /= 10)
             at[i] = char('0' + value % 10);
-        at += digits;
+        at += count;
+    };
+    const auto put = [&](int64_t value, int count, char after) {
+        digits(value, count);
         *at++ = after;
     };
     put(year, 4, '-');
@@ -99,16 +120,24 @@ bool DateTimeDigits(const QDateTime& when, char (&text)[24])
     put(rest / 3600000, 2, ':');
     put(rest / 60000 % 60, 2, ':');
     put(rest / 1000 % 60, 2, '.');
-    put(rest % 1000, 3, 'Z');
-    return true;
+    if (offset == 0) {
+        put(rest % 1000, 3, 'Z');
+    } else {
+        const int minutes = (offset < 0 ? -offset : offset) / 60;
+        put(rest % 1000, 3, offset < 0 ? '-' : '+');
+        put(minutes / 60, 2, ':');
+        digits(minutes % 60, 2);
+    }
+    return int(at - text);
 }
 
 QString DateTimeText(const QDateTime& when)
 {
-    char text[24];
-    if (!DateTimeDigits(when, text))
+    char text[29];
+    const int length = DateTimeDigits(when, text);
+    if (length == 0)
         return when.toUTC().toString(Qt::ISODateWithMs);
-    return QString::fromLatin1(text, sizeof text);
+    return QString::fromLatin1(text, length);
 }
 
 QString ScalarText(const TSoapElement& element, const TSoapValue& value)
@@ -195,10 +224,12 @@ void ReadScalar(const TSoapElement& element, const QString& text, TSoapValue& va
         const QString t = text.trimmed();
         QDateTime when = QDateTime::fromString(t, Qt::ISODateWithMs);
         // A value without a zone (a payment date "2015-03-02") is the day and time as
-        // written, wherever the program runs; not the machine's local time.
+        // written, wherever the program runs; not the machine's local time. One with a
+        // zone keeps it: its date is the day as written ("1980-03-15T00:00:00+10:00" is
+        // the 15th, not the 14th of UTC).
         if (when.isValid() && when.timeSpec() == Qt::LocalTime)
             when.setTimeSpec(Qt::UTC);
-        value.When = when.toUTC();
+        value.When = when;
         ok = t.isEmpty() || value.When.isValid();
         break;
     }
@@ -233,7 +264,9 @@ constexpr bool NeedsEscape(uint32_t c, bool attribute)
     case '"':
         return attribute;
     default:
-        return c < 32 && (attribute || (c != 0x9 && c != 0xA && c != 0xD));
+        // A CR in text is a reference too: the reader's line-end normalisation would make
+        // it (and a CR LF) a line feed.
+        return c < 32 && (attribute || (c != 0x9 && c != 0xA));
     }
 }
 
@@ -332,9 +365,9 @@ char* AppendReference(char* at, uint32_t c)
     }
 }
 
-// Text as the XML library escapes it when it writes a document raw: in text "&", "<",
-// ">" and the control characters other than tab, LF and CR become references; in an
-// attribute value also '"', tab, LF and CR, but not ">". The text ends at its first NUL.
+// Text escaped for writing: in text "&", "<", ">" and the control characters other than
+// tab and LF become references; in an attribute value also '"', tab and LF, but not ">".
+// The text ends at its first NUL.
 // UTF-16 text is taken as ASCII up to its first wider character and as UTF-8 from there.
 // Runs of plain characters are copied with room made once for the rest of the text.
 template <typename Char>
@@ -556,7 +589,7 @@ private:
         }
         const std::string_view name = element.Name;
         OpenTag(name, ns, OtherNs(ns, currentNs));
-        char date[24];
+        char date[29];
         switch (element.Kind) {
         case TSoapKind::Text:
         case TSoapKind::Decimal:
@@ -573,8 +606,8 @@ private:
                 FOut.append("false", 5);
             break;
         case TSoapKind::DateTime:
-            if (value.When.isValid() && DateTimeDigits(value.When, date)) {
-                FOut.append(date, sizeof date);
+            if (const int length = value.When.isValid() ? DateTimeDigits(value.When, date) : 0) {
+                FOut.append(date, size_t(length));
                 break;
             }
             [[fallthrough]];
@@ -979,9 +1012,9 @@ void AppendStartTag(TOutText& out, std::string_view name, std::initializer_list<
     out.push_back('>');
 }
 
-// Whether a text written as element content reads back as itself: no CR (the parser
-// makes LF of it), no blanks alone (the parser drops them), only characters the writer
-// keeps and the screen lets through.
+// Whether a text written as element content reads back as itself: no blanks alone (the
+// parser drops them; a CR is written as a reference, which it keeps), only characters the
+// writer keeps and the screen lets through.
 bool TextReadsBack(const QString& text)
 {
     const char16_t* const p = reinterpret_cast<const char16_t*>(text.utf16());
@@ -992,7 +1025,7 @@ bool TextReadsBack(const QString& text)
         if (c == u' ' || c == u'\t' || c == u'\n')
             continue;
         blank = false;
-        if ((c > 0x20 && c < 0xD800) || (c >= 0xE000 && c <= 0xFFFD))
+        if (c == u'\r' || (c > 0x20 && c < 0xD800) || (c >= 0xE000 && c <= 0xFFFD))
             continue;
         if (c >= 0xD800 && c <= 0xDBFF && i + 1 < n && p[i + 1] >= 0xDC00 && p[i + 1] <= 0xDFFF) {
             ++i;
@@ -1147,11 +1180,11 @@ private:
                 return true;
             }
             if constexpr (Build) {
-                to.When = value.When.toUTC();
+                to.When = AsWritten(value.When);
                 return to.When.date().year() >= 1 && to.When.date().year() <= 9999;
             } else {
-                // Years 1 to 9999 of the instant in UTC, without making its date.
-                const int64_t ms = value.When.toMSecsSinceEpoch();
+                // Years 1 to 9999 as written, without making its date.
+                const int64_t ms = value.When.toMSecsSinceEpoch() + int64_t(WrittenOffset(value.When)) * 1000;
                 return ms >= -62135596800000 && ms < 253402300800000;
             }
         case TSoapKind::Enum: {
@@ -1687,7 +1720,8 @@ bool ValuesWrittenAlike(const TSoapElement& element, const TSoapValue& a, const 
     case TSoapKind::Decimal:
         return SameText(a.Text, b.Text);
     case TSoapKind::DateTime:
-        return a.When == b.When && a.When.isValid() == b.When.isValid() && a.When.timeSpec() == b.When.timeSpec();
+        return a.When == b.When && a.When.isValid() == b.When.isValid() && a.When.timeSpec() == b.When.timeSpec()
+            && WrittenOffset(a.When) == WrittenOffset(b.When);
     default:
         return a.Number == b.Number && SameText(a.Text, b.Text);
     }

@@ -77,7 +77,7 @@ struct TSoapValue {
     bool Nil = false;
     QString Text;           // Text, Decimal
     int64_t Number = 0;     // Int, Unsigned, Boolean, Enum
-    QDateTime When;         // DateTime (UTC)
+    QDateTime When;         // DateTime: UTC, or the zone it was read with
     std::unique_ptr<TSoapObject> Object;
     std::vector<std::unique_ptr<TSoapObject>> Items;
     QList<QString> TextItems;
@@ -240,7 +240,7 @@ std::unique_ptr<TSoapObject> ReadRegisteredSoapDocument(const QByteArray& text);
 // What ReadSoapDocument gives for the document WriteSoapDocument writes of the object,
 // into an object of the same type, made without writing or reading; nullptr where that
 // reading might give anything else or fail (the document must then be read), e.g. for a
-// text with CR or blanks alone, a value the reader refuses, an attribute. The document's
+// text of blanks alone, a value the reader refuses, an attribute. The document's
 // size against MaxSoapResponseSize is the caller's to check.
 // With writtenAlike, also whether writing the copy gives the same text as the object.
 std::unique_ptr<TSoapObject> CopyAsReadBack(const TSoapObject& object, bool* writtenAlike = nullptr);

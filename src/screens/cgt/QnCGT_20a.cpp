@@ -39,7 +39,11 @@ const TControlDef Controls[] = {
 
 class TQCGT_20a : public TRolloverScreen {
 public:
-    explicit TQCGT_20a(QWidget* owner) : TRolloverScreen(owner, QnCGT_20aUnit::Controls) { ConnectExemption(); }
+    explicit TQCGT_20a(QWidget* owner) : TRolloverScreen(owner, QnCGT_20aUnit::Controls)
+    {
+        ConnectExemption();
+        fBreakdownNoAsksDeferral = false;
+    }
 };
 
 QARN_REGISTER_SCREEN(QnCGT_20a, TQCGT_20a, QARN_SCREEN_HANDLER(TQCGT_20a, FormCreate),

@@ -154,7 +154,7 @@ void TRolloverScreen::Q3NoCheckBoxClick(bool ticked)
     if (!ticked)
         return;
     Box("Q3YesCheckBox")->setChecked(false);
-    if (fShown) {
+    if (fShown && fBreakdownNoAsksDeferral) {
         SetFieldUnchecked(DeferredYesField);
         SetFieldUnchecked(DeferredNoField);
     }

@@ -1,8 +1,8 @@
 // Section 6 of an asset section: whether the gain or loss may be rolled over, whether
 // the rollover comes from a marriage or relationship breakdown, and the small business
-// 15-year active asset exemption. A breakdown No given on a visit asks the summary's
-// deferral question again; the answers loaded on show never do. Shares and trusts add
-// their own reasons on top of these handlers.
+// 15-year active asset exemption. On the pages that keep it so, a breakdown No given on a
+// visit asks the summary's deferral question again; the answers loaded on show never do.
+// Shares and trusts add their own reasons on top of these handlers.
 #pragma once
 
 #include "screens/common/QuestionScreen.h"
@@ -41,4 +41,6 @@ protected:
 
     int fKind = 0;
     bool fShown = false;
+    // Real estate keeps the summary's deferral answer through a breakdown No.
+    bool fBreakdownNoAsksDeferral = true;
 };

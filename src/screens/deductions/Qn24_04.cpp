@@ -57,11 +57,8 @@ public:
     void FormShow(QObject*)
     {
         using namespace Qn24_04Unit;
-        for (int category = 1; category <= 4; ++category) {
-            const QStringList* lines = GetFieldLst(TableField(category));
-            if (lines && !lines->isEmpty())
-                SelfEducationCategoryFlags.at(size_t(category - 1)) = true;
-        }
+        for (int category = 1; category <= 4; ++category)
+            SelfEducationCategoryFlags.at(size_t(category - 1)) = SelfEducationCategoryChosen(category);
         SelfEducationCategoryFlags[4] = SelfEducationCategoryFlags[0];
         for (int category = 1; category <= 4; ++category)
             Control<TTaxCheckBox>(BoxNames[category - 1])->setChecked(SelfEducationCategoryFlags.at(size_t(category - 1)));

@@ -98,6 +98,7 @@ public:
         fDepreciationReview = UnreviewedImportedWorksheetExists(DepreciationKind, QStringLiteral("D5.Depn"), false);
         if (fDepreciationReview) {
             if (TReviewLabel* label = ReviewLabel2()) {
+                label->SetUseDefaultReviewText(false);
                 label->FMSetText({QLatin1String(DepreciationReview)});
                 ShowReviewLabel2();
             }

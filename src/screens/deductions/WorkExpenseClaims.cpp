@@ -258,7 +258,7 @@ double CalcRebate()
     const auto total = [](int category) { return GetFieldVal(563 + 2 * category); };
     const double a = total(1);
     double counted = 0;
-    if (SelfEducationCategoryFlags[0]) {
+    if (SelfEducationCategoryChosen(1)) {
         const double base = total(3) + total(4) + total(5);
         counted = base >= SelfEducationReductionBase ? a : std::max(0.0, a - (SelfEducationReductionBase - base));
     }
@@ -267,10 +267,20 @@ double CalcRebate()
     return deductible;
 }
 
+bool SelfEducationCategoryChosen(int category)
+{
+    // A table with lines was chosen, in whichever session; the flag holds a choice whose
+    // table is still empty. A and E share one choice.
+    const auto holdsLines = [](int k) { return !IsNULL(562 + 2 * k); };
+    if (category == 1 || category == 5)
+        return SelfEducationCategoryFlags[0] || SelfEducationCategoryFlags[4] || holdsLines(1) || holdsLines(5);
+    return SelfEducationCategoryFlags.at(size_t(category - 1)) || holdsLines(category);
+}
+
 int SelfEducationNextPage(int category)
 {
     for (int next = category + 1; next <= 5; ++next)
-        if (SelfEducationCategoryFlags.at(size_t(next - 1)))
+        if (SelfEducationCategoryChosen(next))
             return FirstCategoryPage + next;
     return CourseDescriptionPage;
 }

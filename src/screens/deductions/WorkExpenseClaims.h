@@ -57,9 +57,12 @@ bool RowComplete(const QStringList& row, bool blanksCountAsFilled = false);
 
 // D4 -----------------------------------------------------------------------------------
 
-// The deductible total into field 86 from the category totals and the flags.
+// Whether category k (1..5) is claimed: its table holds lines (for A and E, either
+// table), or it was chosen on the category page of this session.
+bool SelfEducationCategoryChosen(int category);
+// The deductible total into field 86 from the category totals and the chosen categories.
 double CalcRebate();
-// The page after the table of category k (1..5), from the flags.
+// The page after the table of category k (1..5), from the chosen categories.
 int SelfEducationNextPage(int category);
 QString SelfEducationScreenClass(int category);
 

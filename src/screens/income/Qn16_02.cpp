@@ -784,7 +784,10 @@ private:
         if (TReviewLabel* label = ReviewLabel2())
             label->hide();
         for (int kind = FirstDepreciationKind; kind <= LastDepreciationKind; ++kind) {
-            if (UnreviewedImportedWorksheetExists(kind, ImportedDepreciationPrefix + QString::number(kind), false)) {
+            // The rollover names a property's worksheet with its number.
+            const QString prefix = ImportedDepreciationPrefix + QString::number(kind);
+            if (UnreviewedImportedWorksheetExists(kind, prefix, true)
+                || UnreviewedImportedWorksheetExists(kind, prefix, false)) {
                 if (TReviewLabel* label = ReviewLabel2())
                     label->show();
                 ShowReviewLabel2();

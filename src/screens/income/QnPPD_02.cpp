@@ -214,21 +214,24 @@ private:
     {
         using namespace QnPPD_02Unit;
         const QString name = GetFieldStr(WorksheetTitleField);
-        QString key;
+        QStringList keys;
         if (fKind == ProjectPool::PPKind)
-            key = QStringLiteral("Q14|1727|Items|Pool|PP|") + name;
+            keys = {QStringLiteral("Q14|1727|Items|Pool|PP|") + name};
         else if (fKind == ProjectPool::NPPKind)
-            key = QStringLiteral("Q14|1727|Items|Pool|NPP|") + name;
+            keys = {QStringLiteral("Q14|1727|Items|Pool|NPP|") + name};
         else {
-            key = QStringLiteral("D14.ProjectPool") + name;
+            // The rollover names a D14 project under its page's class.
+            keys = {QStringLiteral("D14.ProjectPool") + name, QStringLiteral("TQPPD_02|") + name};
             // Reaching a project answers the item's rollover marker, named or not.
             RemoveReviewLabelVisible(QStringLiteral("TQPPD_01"));
         }
         if (name.trimmed().isEmpty())
             return;
-        if (DisplayDataReviewLabel(key)) {
-            SetDefaultReviewLabelVisibility(true);
-            RemoveDataReviewLabelVisible(key);
+        for (const QString& key : keys) {
+            if (DisplayDataReviewLabel(key)) {
+                SetDefaultReviewLabelVisibility(true);
+                RemoveDataReviewLabelVisible(key);
+            }
         }
     }
 

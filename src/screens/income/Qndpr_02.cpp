@@ -537,9 +537,11 @@ private:
     void ShowReviewNoticeOnce()
     {
         using namespace Qndpr_02Unit;
-        if (TReviewLabel* label = ReviewLabel())
+        if (TReviewLabel* label = ReviewLabel()) {
+            label->SetUseDefaultReviewText(false);
             label->FMSetText({QStringLiteral("<S9><Y2><X8>Data has been imported and needs to be reviewed. Check it "
                                              "is complete and correct before proceeding.")});
+        }
         const QStringList names = ReviewNames(fKind, OpenWorksheetNo, GetFieldStr(WorksheetTitleField));
         bool shown = false;
         for (const QString& name : names)

@@ -152,11 +152,13 @@ public:
         using namespace qnDpr_sum2003Unit;
         if (TInterviewForm* host = Host())
             host->CurrentWorksheetKind = GeneralKind;
-        const QString prefix = Host() && Host()->ReturnPage == 1708 ? QStringLiteral("Q14.NPP.Depn")
-                                                                     : QStringLiteral("Q14.PP.Depn");
-        if (UnreviewedImportedWorksheetExists(GeneralKind, prefix, false)) {
-            if (TReviewLabel* label = ReviewLabel())
+        // A worksheet is registered under either part, whichever page opened the summary.
+        if (UnreviewedImportedWorksheetExists(GeneralKind, QStringLiteral("Q14.NPP.Depn"), false)
+            || UnreviewedImportedWorksheetExists(GeneralKind, QStringLiteral("Q14.PP.Depn"), false)) {
+            if (TReviewLabel* label = ReviewLabel()) {
+                label->SetUseDefaultReviewText(false);
                 label->FMSetText({UnreviewedWorksheets});
+            }
             SetDefaultReviewLabelVisibility(true);
         }
         for (const TMethod& method : Methods) {

@@ -40,22 +40,15 @@ bool Exact(double x)
     return std::isfinite(x) && std::fabs(x) < ExactLimit;
 }
 
-// The 15-significant-digit reading of x worked out on its binary value, mantissa / 2^shift:
-// D = that value x 10^(15 - E) rounded to a whole number is the text's digits, E the count
-// of digits before the point. An exact tie at the fifteenth digit is left to the text (its
+// a's 15-significant-digit reading (a in 1e-6 .. 1e15) as digits / 10^places, worked out
+// on its binary value mantissa / 2^shift: D = a x 10^(15 - E) rounded to a whole number is
+// the text's digits, E the count of digits before the point. An exact tie at the fifteenth digit is left to the text (its
 // own rule decides it), as are values too small for the product to stay inside 128 bits.
-bool IntegerRatio(double x, int decimals, MoneyMath::TDecimalRatio& ratio)
+bool DigitsOfBinary(double a, int decimals, uint64_t& digits, int& places)
 {
     using UWide = unsigned __int128;
     constexpr uint64_t Digits15 = 1000000000000000; // 10^15
     constexpr uint64_t Digits14 = Digits15 / 10;
-    if (x == 0) {
-        ratio = {};
-        return true;
-    }
-    const double a = std::fabs(x);
-    if (!(a >= 1e-6 && a < ExactLimit))
-        return false;
     const uint64_t bits = std::bit_cast<uint64_t>(a);
     const uint64_t mantissa = (bits & ((uint64_t(1) << 52) - 1)) | (uint64_t(1) << 52);
     const int binaryExponent = int(bits >> 52) - 1075; // a = mantissa x 2^binaryExponent
@@ -63,7 +56,6 @@ bool IntegerRatio(double x, int decimals, MoneyMath::TDecimalRatio& ratio)
     // log10(2) ~ 1233 / 4096 gives E or one less; the digit count corrects it.
     int e10 = (((binaryExponent + 52) * 1233) >> 12) + 1;
     UWide scaled = 0;
-    uint64_t digits = 0;
     for (int attempt = 0;; ++attempt) {
         const int k = 15 - e10;
         if (attempt == 3 || k < 0 || k > 22)
@@ -95,8 +87,32 @@ bool IntegerRatio(double x, int decimals, MoneyMath::TDecimalRatio& ratio)
         if (2 * below >= unit)
             ++digits;
     }
+    places = keep - e10;
+    return true;
+}
+
+// x's reading in integers, false where only the text can give it.
+bool IntegerRatio(double x, int decimals, MoneyMath::TDecimalRatio& ratio)
+{
+    if (x == 0) {
+        ratio = {};
+        return true;
+    }
+    const double a = std::fabs(x);
+    if (!(a >= 1e-6 && a < ExactLimit))
+        return false;
+    int places = 0;
+    uint64_t digits = 0;
+    // Most amounts are a whole number of ten-thousandths n and x the double nearest to
+    // n / 10^4; a decimal of at most 15 digits reads back from its nearest double as itself.
+    const int64_t tenThousandths = a < 1e11 && decimals >= 4 ? std::llrint(a * 10000) : 0;
+    if (tenThousandths != 0 && double(tenThousandths) / 10000 == a) {
+        digits = uint64_t(tenThousandths);
+        places = 4;
+    } else if (!DigitsOfBinary(a, decimals, digits, places)) {
+        return false;
+    }
     // value = digits / 10^places; trailing zeros go, as the text drops them.
-    int places = keep - e10;
     if (digits == 0)
         places = 0;
     while (places >= 4 && digits % 10000 == 0) {
@@ -221,6 +237,9 @@ TAmount ToAmount(double x)
     if (x <= -Limit)
         return -TAmount(Limit) * Scale;
     const TDecimalRatio r = DecimalRatio(x, MoneyMathUnit::SingleDecimals);
+    // Four places or fewer (den a power of ten up to 10^4): the amount is exact, no rounding.
+    if (r.den <= Scale)
+        return TAmount(r.num) * (Scale / TAmount(r.den));
     return MoneyMathUnit::WholeOf(r.num * Scale, r.den, TRounding::Round);
 }
 

@@ -42,8 +42,8 @@ bool Exact(double x)
 
 // a's 15-significant-digit reading (a in 1e-6 .. 1e15) as digits / 10^places, worked out
 // on its binary value mantissa / 2^shift: D = a x 10^(15 - E) rounded to a whole number is
-// the text's digits, E the count of digits before the point. An exact tie at the fifteenth digit is left to the text (its
-// own rule decides it), as are values too small for the product to stay inside 128 bits.
+// the text's digits, E the count of digits before the point. An exact tie at the fifteenth
+// digit is left to the text (its own rule decides it).
 bool DigitsOfBinary(double a, int decimals, uint64_t& digits, int& places)
 {
     using UWide = unsigned __int128;
@@ -52,7 +52,7 @@ bool DigitsOfBinary(double a, int decimals, uint64_t& digits, int& places)
     const uint64_t bits = std::bit_cast<uint64_t>(a);
     const uint64_t mantissa = (bits & ((uint64_t(1) << 52) - 1)) | (uint64_t(1) << 52);
     const int binaryExponent = int(bits >> 52) - 1075; // a = mantissa x 2^binaryExponent
-    const int shift = -binaryExponent;                 // 3 .. 73 in this range
+    const int shift = -binaryExponent;                 // 3 .. 72 in this range
     // log10(2) ~ 1233 / 4096 gives E or one less; the digit count corrects it.
     int e10 = (((binaryExponent + 52) * 1233) >> 12) + 1;
     UWide scaled = 0;

@@ -1,6 +1,8 @@
 #include "app/wiring/ProgramWiring.h"
 #include "platform/Heap.h"
 #include "shell/ProgramStart.h"
+#include "shell/ScreenClasses.h"
+#include "shell/UIMenu.h"
 #include "validation/ZLTEdit.h"
 
 #include <QtCore/QThread>
@@ -29,6 +31,11 @@ int main(int argc, char* argv[])
     TQarnApplication app(argc, argv);
     InstallShellServices();
     InstallProgramWiring();
+    // Until the font configuration is read this thread has nothing to do: it reads the
+    // menu model and puts the screen classes in name order (what Count seals) meanwhile,
+    // work the main window and its first page would otherwise wait for.
+    MainMenuModel();
+    TScreenClasses::Count();
     fontConfiguration->wait();
     // The edit rules are read at the first check, not before the first page.
     const int result = RunQarn(app);

@@ -1,8 +1,12 @@
 #include "core/MoneyMath.h"
+#include "core/DecimalRatio.h"
 
 #include "QarnFramework/Common/RunTime.h"
 #include "QarnFramework/Common/RunTimeDecimal.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -17,40 +21,111 @@ constexpr int FactorDecimals = 12;
 // Beyond this a double is a whole number and its digits overflow the exact arithmetic.
 constexpr double ExactLimit = 1e15;
 
+// 10^0 .. 10^38, the powers a 128-bit amount can hold.
+constexpr auto PowersOfTen = [] {
+    std::array<TWide, 39> p{};
+    p[0] = 1;
+    for (size_t i = 1; i < p.size(); ++i)
+        p[i] = p[i - 1] * 10;
+    return p;
+}();
+
 TWide PowerOfTen(int n)
 {
-    TWide p = 1;
-    for (int i = 0; i < n; ++i)
-        p *= 10;
-    return p;
+    return PowersOfTen[size_t(n)];
 }
-
-// x = num / den exactly, den a power of ten; valid only below ExactLimit.
-struct TRatio {
-    TWide num = 0;
-    TWide den = 1;
-};
 
 bool Exact(double x)
 {
     return std::isfinite(x) && std::fabs(x) < ExactLimit;
 }
 
-TRatio Ratio(double x, int decimals = SingleDecimals)
+// a's 15-significant-digit reading (a in 1e-6 .. 1e15) as digits / 10^places, worked out
+// on its binary value mantissa / 2^shift: D = a x 10^(15 - E) rounded to a whole number is
+// the text's digits, E the count of digits before the point. An exact tie at the fifteenth
+// digit is left to the text (its own rule decides it).
+bool DigitsOfBinary(double a, int decimals, uint64_t& digits, int& places)
 {
-    const RunTimeDecimal::TDecimal dec = RunTimeDecimal::ToDecimal(x, 15, decimals);
-    TRatio r;
-    for (int i = 0; i < dec.digits.size(); ++i)
-        r.num = r.num * 10 + (dec.digits[size_t(i)] - '0');
-    // value = 0.d1..dn x 10^exponent = digits x 10^(exponent - n)
-    const int shift = dec.exponent - dec.digits.size();
-    if (shift >= 0)
-        r.num *= PowerOfTen(shift);
-    else
-        r.den = PowerOfTen(-shift);
-    if (dec.negative)
-        r.num = -r.num;
-    return r;
+    using UWide = unsigned __int128;
+    constexpr uint64_t Digits15 = 1000000000000000; // 10^15
+    constexpr uint64_t Digits14 = Digits15 / 10;
+    const uint64_t bits = std::bit_cast<uint64_t>(a);
+    const uint64_t mantissa = (bits & ((uint64_t(1) << 52) - 1)) | (uint64_t(1) << 52);
+    const int binaryExponent = int(bits >> 52) - 1075; // a = mantissa x 2^binaryExponent
+    const int shift = -binaryExponent;                 // 3 .. 72 in this range
+    // log10(2) ~ 1233 / 4096 gives E or one less; the digit count corrects it.
+    int e10 = (((binaryExponent + 52) * 1233) >> 12) + 1;
+    UWide scaled = 0;
+    for (int attempt = 0;; ++attempt) {
+        const int k = 15 - e10;
+        if (attempt == 3 || k < 0 || k > 22)
+            return false;
+        scaled = UWide(mantissa) * UWide(PowerOfTen(k));
+        digits = uint64_t(scaled >> shift);
+        if (digits < Digits14)
+            --e10;
+        else if (digits >= Digits15)
+            ++e10;
+        else
+            break;
+    }
+    const UWide rest = scaled & ((UWide(1) << shift) - 1);
+    const UWide half = UWide(1) << (shift - 1);
+    if (rest == half)
+        return false;
+    if (rest > half)
+        ++digits; // may carry to 10^15: the same value, one digit longer
+    // At most `decimals` places: the fifteen digits rounded again, halves away from zero.
+    const int keep = std::min(15, e10 + decimals);
+    if (keep < 1)
+        return false;
+    const int drop = 15 - keep;
+    if (drop > 0) {
+        const uint64_t unit = uint64_t(PowerOfTen(drop));
+        const uint64_t below = digits % unit;
+        digits /= unit;
+        if (2 * below >= unit)
+            ++digits;
+    }
+    places = keep - e10;
+    return true;
+}
+
+// x's reading in integers, false where only the text can give it.
+bool IntegerRatio(double x, int decimals, MoneyMath::TDecimalRatio& ratio)
+{
+    if (x == 0) {
+        ratio = {};
+        return true;
+    }
+    const double a = std::fabs(x);
+    if (!(a >= 1e-6 && a < ExactLimit))
+        return false;
+    int places = 0;
+    uint64_t digits = 0;
+    // Most amounts are a whole number of ten-thousandths n and x the double nearest to
+    // n / 10^4; a decimal of at most 15 digits reads back from its nearest double as itself.
+    const int64_t tenThousandths = a < 1e11 && decimals >= 4 ? std::llrint(a * 10000) : 0;
+    if (tenThousandths != 0 && double(tenThousandths) / 10000 == a) {
+        digits = uint64_t(tenThousandths);
+        places = 4;
+    } else if (!DigitsOfBinary(a, decimals, digits, places)) {
+        return false;
+    }
+    // value = digits / 10^places; trailing zeros go, as the text drops them.
+    if (digits == 0)
+        places = 0;
+    while (places >= 4 && digits % 10000 == 0) {
+        digits /= 10000;
+        places -= 4;
+    }
+    while (places > 0 && digits % 10 == 0) {
+        digits /= 10;
+        --places;
+    }
+    ratio.num = x < 0 ? -TWide(digits) : TWide(digits);
+    ratio.den = PowerOfTen(places);
+    return true;
 }
 
 int64_t Clamp(TWide value)
@@ -60,6 +135,15 @@ int64_t Clamp(TWide value)
     return int64_t(value > high ? high : value < low ? low : value);
 }
 
+// num / den (den > 0) toward zero, by the processor's 64-bit division where both fit:
+// amounts and their denominators mostly do, and a 128-bit division is a library call.
+TWide Quotient(TWide num, TWide den)
+{
+    if (num == TWide(int64_t(num)) && den == TWide(int64_t(den)))
+        return int64_t(num) / int64_t(den);
+    return num / den;
+}
+
 int64_t WholeOf(TWide num, TWide den, MoneyMath::TRounding rounding)
 {
     using MoneyMath::TRounding;
@@ -67,8 +151,8 @@ int64_t WholeOf(TWide num, TWide den, MoneyMath::TRounding rounding)
         num = -num;
         den = -den;
     }
-    const TWide q = num / den;
-    const TWide r = num % den;
+    const TWide q = Quotient(num, den);
+    const TWide r = num - q * den;
     switch (rounding) {
     case TRounding::Trunc:
         return Clamp(q);
@@ -82,10 +166,10 @@ int64_t WholeOf(TWide num, TWide den, MoneyMath::TRounding rounding)
         return Clamp(away ? (num < 0 ? q - 1 : q + 1) : q);
     }
     case TRounding::RoundHalfUp:
-        return Clamp((2 * num + den) / (2 * den));
+        return Clamp(Quotient(2 * num + den, 2 * den));
     case TRounding::RoundDown: {
         constexpr TWide hair = 1000000;
-        return Clamp((num * hair + den) / (den * hair));
+        return Clamp(Quotient(num * hair + den, den * hair));
     }
     case TRounding::RoundUp:
         if (r <= 0)
@@ -117,6 +201,31 @@ int64_t WholeOfLarge(double x, MoneyMath::TRounding rounding)
 
 namespace MoneyMath {
 
+TDecimalRatio DecimalRatioByText(double x, int decimals)
+{
+    const RunTimeDecimal::TDecimal dec = RunTimeDecimal::ToDecimal(x, 15, decimals);
+    TDecimalRatio r;
+    for (int i = 0; i < dec.digits.size(); ++i)
+        r.num = r.num * 10 + (dec.digits[size_t(i)] - '0');
+    // value = 0.d1..dn x 10^exponent = digits x 10^(exponent - n)
+    const int shift = dec.exponent - dec.digits.size();
+    if (shift >= 0)
+        r.num *= MoneyMathUnit::PowerOfTen(shift);
+    else
+        r.den = MoneyMathUnit::PowerOfTen(-shift);
+    if (dec.negative)
+        r.num = -r.num;
+    return r;
+}
+
+TDecimalRatio DecimalRatio(double x, int decimals)
+{
+    TDecimalRatio r;
+    if (MoneyMathUnit::IntegerRatio(x, decimals, r))
+        return r;
+    return DecimalRatioByText(x, decimals);
+}
+
 TAmount ToAmount(double x)
 {
     // A trillion dollars: far beyond any return, well inside 64 bits of ten-thousandths.
@@ -127,7 +236,10 @@ TAmount ToAmount(double x)
         return TAmount(Limit) * Scale;
     if (x <= -Limit)
         return -TAmount(Limit) * Scale;
-    const MoneyMathUnit::TRatio r = MoneyMathUnit::Ratio(x);
+    const TDecimalRatio r = DecimalRatio(x, MoneyMathUnit::SingleDecimals);
+    // Four places or fewer (den a power of ten up to 10^4): the amount is exact, no rounding.
+    if (r.den <= Scale)
+        return TAmount(r.num) * (Scale / TAmount(r.den));
     return MoneyMathUnit::WholeOf(r.num * Scale, r.den, TRounding::Round);
 }
 
@@ -150,7 +262,7 @@ int64_t Whole(double x, TRounding rounding)
 {
     if (!MoneyMathUnit::Exact(x))
         return MoneyMathUnit::WholeOfLarge(x, rounding);
-    const MoneyMathUnit::TRatio r = MoneyMathUnit::Ratio(x);
+    const TDecimalRatio r = DecimalRatio(x, MoneyMathUnit::SingleDecimals);
     return MoneyMathUnit::WholeOf(r.num, r.den, rounding);
 }
 
@@ -171,7 +283,7 @@ double ToPlaces(double x, int places, TRounding rounding)
     const MoneyMathUnit::TWide scale = MoneyMathUnit::PowerOfTen(places);
     if (!MoneyMathUnit::Exact(x))
         return double(MoneyMathUnit::WholeOfLarge(x * double(scale), rounding)) / double(scale);
-    const MoneyMathUnit::TRatio r = MoneyMathUnit::Ratio(x);
+    const TDecimalRatio r = DecimalRatio(x, MoneyMathUnit::SingleDecimals);
     return double(MoneyMathUnit::WholeOf(r.num * scale, r.den, rounding)) / double(scale);
 }
 
@@ -184,8 +296,8 @@ int64_t PercentOf(double amount, double percent, TRounding rounding)
 {
     if (!MoneyMathUnit::Exact(amount) || !MoneyMathUnit::Exact(percent))
         return MoneyMathUnit::WholeOfLarge(amount * percent / 100, rounding);
-    const MoneyMathUnit::TRatio a = MoneyMathUnit::Ratio(amount, MoneyMathUnit::FactorDecimals);
-    const MoneyMathUnit::TRatio p = MoneyMathUnit::Ratio(percent, MoneyMathUnit::FactorDecimals);
+    const TDecimalRatio a = DecimalRatio(amount, MoneyMathUnit::FactorDecimals);
+    const TDecimalRatio p = DecimalRatio(percent, MoneyMathUnit::FactorDecimals);
     return MoneyMathUnit::WholeOf(a.num * p.num, a.den * p.den * 100, rounding);
 }
 
@@ -194,8 +306,8 @@ double ProductToPlaces(double a, double b, int places, TRounding rounding)
     const MoneyMathUnit::TWide scale = MoneyMathUnit::PowerOfTen(places);
     if (!MoneyMathUnit::Exact(a) || !MoneyMathUnit::Exact(b))
         return double(MoneyMathUnit::WholeOfLarge(a * b * double(scale), rounding)) / double(scale);
-    const MoneyMathUnit::TRatio x = MoneyMathUnit::Ratio(a, MoneyMathUnit::FactorDecimals);
-    const MoneyMathUnit::TRatio y = MoneyMathUnit::Ratio(b, MoneyMathUnit::FactorDecimals);
+    const TDecimalRatio x = DecimalRatio(a, MoneyMathUnit::FactorDecimals);
+    const TDecimalRatio y = DecimalRatio(b, MoneyMathUnit::FactorDecimals);
     return double(MoneyMathUnit::WholeOf(x.num * y.num * scale, x.den * y.den, rounding)) / double(scale);
 }
 

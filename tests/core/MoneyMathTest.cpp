@@ -1,13 +1,17 @@
 // Amounts and their rounding: each rule on its ties, on sums that come out a hair below
 // a whole number in binary, and on negative values.
 #include "core/MoneyMath.h"
+#include "core/DecimalRatio.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
-
+#include <charconv>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace MoneyMathTestUnit {
 
@@ -139,4 +143,87 @@ TEST(MoneyMathTest, PlacesAndWholeDollarsOfAnAmount)
     EXPECT_EQ(MoneyMath::WholeDollars(309999, TRounding::Trunc), 300000);
     EXPECT_EQ(MoneyMath::WholeDollars(-309999, TRounding::Floor), -310000);
     EXPECT_EQ(MoneyMath::WholeDollars(305000, TRounding::Round), 300000);
+}
+
+namespace MoneyMathTestUnit {
+
+// Doubles as a return holds them: ten-thousandths and cents, sums and shares that land a
+// hair off their decimal, the 15-digit edges (ties, powers of ten, the ends of the range),
+// and bit patterns at random over the whole exact range.
+std::vector<double> ReadingCases()
+{
+    std::vector<double> xs = {0.005, 1.005, 2.675, 1.015, 0.0011, 0.00005, 0.00015, NearlyThirtyOne, 0.1 + 0.2,
+                              0.07 * 150, 0.29 * 50, 13464 + 7 / 12.0 * 4736, 1e12, 1e12 + 0.01, 999999999999.9999,
+                              1e14 + 0.5, 123456789012345.5, 999999999999999.9, 999999999999999.5, 99999999999999.99,
+                              9.999999999999999, 0.9999999999999999, 1e-6, 0.000001000000000000001, 5e-324, 1e300,
+                              std::ldexp(1.0, -20), 0.0};
+    for (int k = 1; k <= 60; ++k)
+        xs.push_back(std::ldexp(1.0, -k) * 3);
+    for (int p = -7; p <= 15; ++p) {
+        const double power = std::pow(10.0, p);
+        xs.push_back(power);
+        xs.push_back(std::nextafter(power, 0.0));
+        xs.push_back(std::nextafter(power, 1e300));
+        xs.push_back(power / 2);
+    }
+    for (int64_t k = -20000; k <= 20000; ++k)
+        xs.push_back(double(k) / 10000);
+    for (int64_t k = 0; k <= 2000000; k += 997)
+        xs.push_back(double(k * 1000003 % 100000000000) / 100);
+    double cents = 0;
+    double shares = 0;
+    for (int k = 1; k <= 20000; ++k) {
+        cents += 0.01 * (k % 97) + 0.10;
+        shares += 7 / 12.0 * k;
+        xs.push_back(cents);
+        xs.push_back(shares);
+        xs.push_back(k * 0.07);
+        xs.push_back(k * 1.1 * 0.015);
+        xs.push_back(1e12 - k * 0.01);
+    }
+    // A decimal then moved one, two and three steps of the binary grid either way.
+    std::mt19937_64 random(20150630);
+    for (int i = 0; i < 30000; ++i) {
+        const int places = int(random() % 9);
+        const double decimal = double(int64_t(random() % 100000000000000)) / std::pow(10.0, places);
+        double up = decimal;
+        double down = decimal;
+        for (int step = 0; step < 3; ++step) {
+            up = std::nextafter(up, 1e300);
+            down = std::nextafter(down, 0.0);
+            xs.push_back(up);
+            xs.push_back(down);
+        }
+        xs.push_back(decimal);
+    }
+    for (int i = 0; i < 30000; ++i) {
+        const uint64_t exponent = 1003 + random() % 70; // 2^-20 .. 2^49
+        const uint64_t bits = exponent << 52 | (random() & ((uint64_t(1) << 52) - 1));
+        xs.push_back(std::bit_cast<double>(bits));
+    }
+    const size_t positives = xs.size();
+    for (size_t i = 0; i < positives; ++i)
+        xs.push_back(-xs[i]);
+    return xs;
+}
+
+} // namespace MoneyMathTestUnit
+
+TEST(MoneyMathTest, TheIntegerReadingOfADoubleIsItsTextReading)
+{
+    for (const double x : ReadingCases()) {
+        if (!(std::fabs(x) < 1e15))
+            continue;
+        for (const int decimals : {24, 12, 4, 2}) {
+            const MoneyMath::TDecimalRatio fast = MoneyMath::DecimalRatio(x, decimals);
+            const MoneyMath::TDecimalRatio text = MoneyMath::DecimalRatioByText(x, decimals);
+            if (fast.num != text.num || fast.den != text.den) {
+                char shown[32];
+                *std::to_chars(shown, shown + sizeof shown - 1, x).ptr = 0;
+                ADD_FAILURE() << shown << " at " << decimals << " decimals: " << double(fast.num) << "/"
+                              << double(fast.den) << " against " << double(text.num) << "/" << double(text.den);
+                return;
+            }
+        }
+    }
 }

@@ -44,6 +44,10 @@ const TInputCase Cases[] = {
     {DepreciatingEventPage, "LVPFractionEdt", "150", false, "150", PercentageRange},
     {DepreciatingEventPage, "LVPFractionEdt", "-5", false, "5.00%", ""},
     {DepreciatingEventPage, "LVPFractionEdt", "-7", true, "-7", PercentageRange},
+    // A description that titles the worksheet: each word capitalised as typed.
+    {2009, "DescEdit", "shares in abc ltd", false, "Shares In Abc Ltd", ""},
+    {2126, "DescEdit", "bhp shares", false, "Bhp Shares", ""},
+    {2128, "DescEdit", "holiday house", false, "Holiday House", ""},
 };
 
 class TypedInputLimitsScreensTest : public ScreenFixtureUnit::ScreenTest {

@@ -48,6 +48,15 @@ const TInputCase Cases[] = {
     {2009, "DescEdit", "shares in abc ltd", false, "Shares In Abc Ltd", ""},
     {2126, "DescEdit", "bhp shares", false, "Bhp Shares", ""},
     {2128, "DescEdit", "holiday house", false, "Holiday House", ""},
+    // The Qarn password: hex digits only, also when pasted.
+    {319, "edtPIC", "12.34", true, "12.34", InvalidChars},
+    {392, "edtPIC", "12.34", true, "12.34", InvalidChars},
+    {8213, "edtPIC", "12.34", true, "12.34", InvalidChars},
+    {319, "edtPIC", "0123456789ABCDEF", true, "0123456789ABCDEF", ""},
+    // The amounts of the shared secrets: whole dollars, never below zero.
+    {328, "edCurrentGross", "-5", false, "-5", InvalidChars},
+    {328, "edPriorTaxAmt", "-7", true, "-7", InvalidChars},
+    {328, "edCurrentGross", "45000", false, "45000", ""},
 };
 
 class TypedInputLimitsScreensTest : public ScreenFixtureUnit::ScreenTest {

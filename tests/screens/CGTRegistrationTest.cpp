@@ -280,7 +280,7 @@ TEST_F(CGTRegistrationTest, LeavingTheForestryPageRefreshesEveryOtherAssetCopy)
         FreeWorksheet(FMISInterestsKind, number);
     }
     Go(2090);
-    driver->Type(710, "Renamed plantation");
+    driver->Type(710, "renamed plantation");
     driver->Type(726, "01/07/2011");
     driver->Press("btnNext");
     EXPECT_EQ(driver->Page(), 2092);
@@ -293,7 +293,7 @@ TEST_F(CGTRegistrationTest, LeavingTheForestryPageRefreshesEveryOtherAssetCopy)
     QStringList names;
     for (int copy = 1; copy <= count; ++copy)
         names.append(RecordStr(CombinedOtherAssetsKind, copy, 710));
-    EXPECT_TRUE(names.contains("Renamed plantation")) << names.join("|").toStdString();
+    EXPECT_TRUE(names.contains("Renamed Plantation")) << names.join("|").toStdString();
 }
 
 TEST_F(CGTRegistrationTest, CostRowsAreCheckedInOrderAfterSorting)

@@ -57,6 +57,8 @@ TCGTRegistration::TCGTRegistration(QWidget* owner, const TRegistrationSettings& 
         note->FMSetText(QString::fromLatin1(fSettings.note).split(QLatin1Char('\n')));
     else
         note->hide();
+    // The description is also the record's title in the worksheet list.
+    DescEdit()->SetCapitaliseWords(true);
     DescEdit()->OnExit = [this](QObject*) { DescEditExit(); };
 }
 

@@ -344,6 +344,8 @@ TCGTSimpleWorksheet::TCGTSimpleWorksheet(QWidget* owner, bool otherAssets)
     OnClick("PrintAssRegtBtn", [this] { Print(QStringLiteral("CGTAssetRegister")); });
     OnClick("PrintCGTWshtBtn", [this] { Print(QStringLiteral("CGTWorksheetSimple")); });
 
+    // The description is also the record's title in the worksheet list.
+    Edit("DescEdit")->SetCapitaliseWords(true);
     for (const char* name : {"DescEdit", "CapitalProceedsEdit"})
         Edit(name)->OnExit = [this](QObject*) { DoCGTCalculations(); };
     Edit("DateofAcqEdit")->OnExit = [this](QObject*) { DateExit(Edit("DateofAcqEdit"), AcquiredFloor); };

@@ -70,6 +70,7 @@ const TControlDef Controls[] = {
      .tag = 711,
      .field = dtSmallStr,
      .text = "Taxable use percentage for period of ownership",
+     .validChars = "0..9,.,%",
      .maxLength = 7,
      .numeric = ntPercentage},
     {.kind = TCtl::Text, .name = "lblOr", .text = "or"},
@@ -98,6 +99,11 @@ public:
     explicit TQCGT_19a(QWidget* owner) : TQuestionScreen(owner)
     {
         BuildForm(QnCGT_19aUnit::Controls);
+        // A share of the use: two decimals, at most 100.
+        TTaxEdit* percentage = Edit("LVPFractionEdt");
+        percentage->SetDecimals(2);
+        percentage->SetMaxVal(100);
+        percentage->SetValidate(true);
         SetRowVisible(TypeEdit(), false);
         TypeBox()->setFixedWidth(420);
         PoolNo()->setChecked(true);

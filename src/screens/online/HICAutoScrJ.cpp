@@ -52,6 +52,8 @@ public:
         BuildForm(HICAutoScrJUnit::Controls);
         auto* edit = Control<TTaxEdit>("edtPIC");
         edit->SetKVODataType(atText);
+        // The input kind brings its own characters; a password is hex digits only.
+        edit->SetValidChars(QStringLiteral("0..9,A..F,a..f"));
         // Masked: the password never reaches the speech hook, the log or the accessible name.
         edit->setEchoMode(QLineEdit::Password);
         edit->OnKeyDown = [this](QObject*, int& key, QChar& keyChar, Qt::KeyboardModifiers) {

@@ -52,6 +52,8 @@ public:
         BuildForm(QnAlertsVerifyUnit::Controls);
         TTaxEdit* edit = PasswordEdit();
         edit->SetKVODataType(atText);
+        // The input kind brings its own characters; a password is hex digits only.
+        edit->SetValidChars(QStringLiteral("0..9,A..F,a..f"));
         // Masked, also when it shows the issued password: it never reaches the speech hook,
         // the log or the accessible name.
         edit->setEchoMode(QLineEdit::Password);

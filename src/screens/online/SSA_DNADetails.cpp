@@ -48,7 +48,7 @@ struct TAnswerRow {
 
 TControlDef Amount(const char* name)
 {
-    return {.kind = TCtl::Edit, .name = name, .maxLength = 9, .numeric = ntCurrency};
+    return {.kind = TCtl::Edit, .name = name, .validChars = "0..9", .maxLength = 9, .numeric = ntCurrency};
 }
 
 TControlDef Chars(const char* name, const char* chars, int maxLength)

@@ -53,6 +53,10 @@ struct TControlDef {
     int maxLength = 0;
     // Edit: how it reads and shows its value.
     TNumericType numeric = ntNone;
+    // Edit: the largest number it takes, refused when the user leaves the edit; 0 for none.
+    double maxValue = 0;
+    // Edit: the decimals of a percentage; 0 keeps its type's.
+    int decimals = 0;
     // Edit: the hint shown on hovering and read by the screen reader.
     const char* hint = "";
     // Text: the label's icon and box.

@@ -78,29 +78,40 @@ const QString InvalidABN = QStringLiteral("Invalid Australian Business Number (A
 
 using namespace InputLimitsScreensTestUnit;
 
-// An ABN box takes the 11 digits of a business number and no more, typed or pasted.
-TEST_F(InputLimitsScreensTest, AnAbnBoxTakesElevenDigits)
+// An ABN box keeps a valid business number whole in its groups, typed or pasted, and
+// refuses any other count of digits when it is left.
+TEST_F(InputLimitsScreensTest, AnAbnBoxKeepsElevenDigitsInTheirGroups)
 {
     struct TCase {
         int page;
         int tag;
     };
-    // Payment summary worksheets (annuities, super lump sums, ETPs), employee share schemes.
-    const TCase cases[] = {{702, 720}, {1003, 711}, {1006, 711}, {2902, 715}, {3202, 711}};
+    // Business details, payment summary worksheets (annuities, super lump sums, ETPs),
+    // employee share schemes.
+    const TCase cases[] = {{1703, 382}, {702, 720}, {1003, 711}, {1006, 711}, {2902, 715}, {3202, 711}};
     for (const TCase& c : cases) {
         for (const TEntry entry : {TEntry::Typed, TEntry::Pasted}) {
             SCOPED_TRACE(std::to_string(c.page) + " " + EntryName(entry));
             Go(c.page);
-            qarn::test::Dialogs().Answer(mrOk);
-            TTaxEdit* edit = EnterInto(c.tag, QStringLiteral("123456789012345"), entry);
+            TTaxEdit* edit = EnterInto(c.tag, QStringLiteral("23456789050"), entry);
             ASSERT_NE(edit, nullptr);
-            EXPECT_EQ(edit->text(), QStringLiteral("12345678901"));
+            EXPECT_EQ(edit->text(), QStringLiteral("23 456 789 050"));
+            EXPECT_TRUE(Texts().isEmpty());
+
+            edit->clear();
+            qarn::test::Dialogs().Answer(mrOk);
+            EnterInto(c.tag, QStringLiteral("123456789012345678"), entry);
+            EXPECT_EQ(edit->text(), QStringLiteral("12345678901234"));
             EXPECT_EQ(Texts(), QStringList{InvalidABN});
             Undo();
             LetGo(false);
             qarn::test::Dialogs().Reset();
         }
     }
+    Go(1703);
+    EnterInto(382, QStringLiteral("23456789050"), TEntry::Typed);
+    LetGo(true);
+    EXPECT_EQ(GetFieldStr(382), QStringLiteral("23 456 789 050"));
 }
 
 // What leaving a box refuses: a minus sign in an amount that cannot be negative, a number

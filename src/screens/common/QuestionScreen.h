@@ -63,6 +63,11 @@ struct TControlDef {
     TTextLblKind box = tlkNone;
 };
 
+// The most an ABN edit holds: the 11 digits in their shown groups ("12 345 678 901"); a
+// shorter limit cuts the grouped number when the edit shows it, and leaving the edit
+// refuses any other count of digits.
+constexpr int AbnEditLength = 14;
+
 // An edit of whole dollars bound to the field: 8 digits unless told.
 constexpr TControlDef AmountRow(const char* name, int tag, const char* caption, int maxLength = 8)
 {

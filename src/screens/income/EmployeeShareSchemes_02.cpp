@@ -44,7 +44,7 @@ const TControlDef Controls[] = {
      .field = dtString,
      .text = "Employer's Australian business number",
      .validChars = "0..9",
-     .maxLength = 11,
+     .maxLength = AbnEditLength,
      .numeric = ntABN},
     {.kind = TCtl::Text, .name = "lblDetails", .text = "<bold>Employee share scheme details</bold>"},
     {.kind = TCtl::Text, .name = "lblUpfront", .text = "Discount from taxed-upfront scheme"},

@@ -158,7 +158,7 @@ TControlDef ABNRow(const char* name, int tag)
             .field = dtString,
             .text = "Payer's Australian business number",
             .validChars = "0..9",
-            .maxLength = 11,
+            .maxLength = AbnEditLength,
             .numeric = ntABN};
 }
 

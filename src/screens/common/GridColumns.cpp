@@ -22,8 +22,11 @@ void BuildGridColumns(QarnGrid* grid, std::span<const TGridColumnDef> columns)
                 text->SetMaxLength(def.maxLength);
             if (*def.validChars)
                 text->SetValidChars(QString::fromLatin1(def.validChars));
-            if (def.type == ctNumeric)
+            if (def.type == ctNumeric) {
                 text->SetDecimals(def.decimals);
+                text->SetMinValue(def.minValue);
+                text->SetMaxValue(def.maxValue);
+            }
             text->SetNoTotal(!def.totalled);
             text->SetSortable(def.sortable);
             column = text;

@@ -28,6 +28,10 @@ struct TGridColumnDef {
     bool sortable = false;
     // Numeric text: the decimals it shows and takes.
     int decimals = 0;
+    // Numeric text: the range a cell must lie in when it is left; both 0 for the range its
+    // length and decimals give.
+    double minValue = 0;
+    double maxValue = 0;
     // Filled by the screen or by pre-fill, never typed.
     bool readOnly = false;
 };

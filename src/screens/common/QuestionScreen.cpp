@@ -127,6 +127,12 @@ TTaxEdit* TQuestionScreen::NewTaxEdit(const TControlDef& def, QWidget* parent)
         edit->SetValidChars(Latin(def.validChars));
     if (def.maxLength > 0)
         edit->setMaxLength(def.maxLength);
+    if (def.decimals > 0)
+        edit->SetDecimals(def.decimals);
+    if (def.maxValue > 0) {
+        edit->SetMaxVal(def.maxValue);
+        edit->SetValidate(true);
+    }
     edit->SetHint(Latin(def.hint));
     edit->setFixedWidth(QuestionScreenUnit::EditWidth);
     edit->setObjectName(Latin(def.name));

@@ -53,11 +53,20 @@ struct TControlDef {
     int maxLength = 0;
     // Edit: how it reads and shows its value.
     TNumericType numeric = ntNone;
+    // Edit: the largest number it takes, refused when the user leaves the edit; 0 for none.
+    double maxValue = 0;
+    // Edit: the decimals of a percentage; 0 keeps its type's.
+    int decimals = 0;
     // Edit: the hint shown on hovering and read by the screen reader.
     const char* hint = "";
     // Text: the label's icon and box.
     TTextLblKind box = tlkNone;
 };
+
+// The most an ABN edit holds: the 11 digits in their shown groups ("12 345 678 901"); a
+// shorter limit cuts the grouped number when the edit shows it, and leaving the edit
+// refuses any other count of digits.
+constexpr int AbnEditLength = 14;
 
 // An edit of whole dollars bound to the field: 8 digits unless told.
 constexpr TControlDef AmountRow(const char* name, int tag, const char* caption, int maxLength = 8)

@@ -9,7 +9,7 @@ namespace Qn38_01Unit {
 const TControlDef Controls[] = {
     {.kind = TCtl::Text, .name = "lblQuestion", .text = "<T1>How many days did you live or work in a remote area between <@StartTaxYear_Long> and <@EndTaxYear_Long> (the <@IncomeYear> income year)?<.>"},
     {.kind = TCtl::Edit, .name = "txdtDays", .tag = 486, .field = dtNumeric, .text = "Number of days",
-     .validChars = "0..9", .maxLength = 3, .numeric = ntNumeric},
+     .validChars = "0..9", .maxLength = 3, .numeric = ntNumeric, .maxValue = ZoneOffset::DaysInYear},
 };
 } // namespace Qn38_01Unit
 

@@ -9,7 +9,7 @@ namespace Qn38_01aUnit {
 const TControlDef Controls[] = {
     {.kind = TCtl::Text, .name = "lblQuestion", .text = "<T1>How many days did you live or work in a remote area in the <@PreviousIncomeYear> income year?\nDo not include days you counted for an overseas forces tax offset of that year.<.>"},
     {.kind = TCtl::Edit, .name = "txdtDays", .tag = 487, .field = dtNumeric, .text = "Number of days",
-     .validChars = "0..9", .maxLength = 3, .numeric = ntNumeric},
+     .validChars = "0..9", .maxLength = 3, .numeric = ntNumeric, .maxValue = ZoneOffset::DaysInYear},
 };
 } // namespace Qn38_01aUnit
 

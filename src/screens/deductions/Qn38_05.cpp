@@ -22,7 +22,8 @@ const TGridColumnDef Columns[] = {
     {.header = "Age", .width = 50, .type = ctNumeric, .maxLength = 8, .validChars = "0..9"},
     {.header = "ATI", .width = 80, .type = ctNumeric, .maxLength = 8, .validChars = "0..9"},
     {.kind = TCol::PickList, .header = "Student", .width = 60, .maxLength = 1, .items = "Y,N"},
-    {.header = "Days", .width = 50, .type = ctNumeric, .maxLength = 3, .validChars = "0..9"},
+    {.header = "Days", .width = 50, .type = ctNumeric, .maxLength = 3, .validChars = "0..9", .minValue = 1,
+     .maxValue = ZoneOffset::DaysInYear},
     {.header = "Notional\ntax offset", .width = 90, .type = ctNumeric, .readOnly = true},
     {.header = "MaxRebate", .type = ctNumeric, .hidden = true, .readOnly = true},
 };

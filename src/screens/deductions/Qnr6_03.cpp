@@ -12,7 +12,7 @@ const TControlDef Controls[] = {
     {.kind = TCtl::Text, .name = "lblQuestion", .text = "So <@qarn> can calculate your tax offset, enter"},
     {.kind = TCtl::Edit, .name = "edtContributions", .tag = SpouseSuperContributionsField, .field = dtCurrency,
      .text = "the total of the contributions you have made", .validChars = "0..9", .maxLength = 8,
-     .numeric = ntCurrency},
+     .numeric = ntCurrency, .maxValue = 999999},
 };
 
 } // namespace Qnr6_03Unit

@@ -16,11 +16,11 @@ std::vector<TControlDef> ZoneDaysRows(const char* heading, const char* zoneACapt
     return {
         {.kind = TCtl::Text, .name = "lblQuestion", .text = heading},
         {.kind = TCtl::Edit, .name = "txdtZoneA", .tag = ZoneADaysField, .field = dtNumeric, .text = zoneACaption ? zoneACaption : "Number of days in zone A",
-         .validChars = "0..9", .maxLength = 3, .numeric = ntNumeric},
+         .validChars = "0..9", .maxLength = 3, .numeric = ntNumeric, .maxValue = ZoneOffset::DaysInYear},
         {.kind = TCtl::Edit, .name = "txdtZoneB", .tag = ZoneBDaysField, .field = dtNumeric, .text = "Number of days in zone B",
-         .validChars = "0..9", .maxLength = 3, .numeric = ntNumeric},
+         .validChars = "0..9", .maxLength = 3, .numeric = ntNumeric, .maxValue = ZoneOffset::DaysInYear},
         {.kind = TCtl::Edit, .name = "txdtSpecial", .tag = SpecialAreaDaysField, .field = dtNumeric,
-         .text = "Number of days in a special area", .validChars = "0..9", .maxLength = 3, .numeric = ntNumeric},
+         .text = "Number of days in a special area", .validChars = "0..9", .maxLength = 3, .numeric = ntNumeric, .maxValue = ZoneOffset::DaysInYear},
         {.kind = TCtl::Text, .name = "NoDays", .text = "Total number of days entered: 0"},
     };
 }

@@ -24,6 +24,7 @@ const char* const ESSEditNames[] = {"edtEmployerName",  "edtEmployerABN", "edtEl
 const TESSEdit Amounts[] = {Eligible, NotEligible, Deferral, Pre2009, Withheld, ForeignDiscount, ForeignTaxPaid};
 
 const char* const Dollars = "0..9";
+const char* const Cents = "0..9,.";
 
 const TControlDef Controls[] = {
     {.kind = TCtl::Text,
@@ -42,6 +43,8 @@ const TControlDef Controls[] = {
      .tag = 711,
      .field = dtString,
      .text = "Employer's Australian business number",
+     .validChars = "0..9",
+     .maxLength = AbnEditLength,
      .numeric = ntABN},
     {.kind = TCtl::Text, .name = "lblDetails", .text = "<bold>Employee share scheme details</bold>"},
     {.kind = TCtl::Text, .name = "lblUpfront", .text = "Discount from taxed-upfront scheme"},
@@ -83,6 +86,7 @@ const TControlDef Controls[] = {
      .tag = 716,
      .field = dtCurrencyCnt,
      .text = "TFN amounts withheld from discounts",
+     .validChars = Cents,
      .maxLength = 11,
      .numeric = ntCurrencyCnt},
     {.kind = TCtl::Text, .name = "lblForeign", .text = "Show any foreign source discounts and foreign tax paid below"},
@@ -99,6 +103,7 @@ const TControlDef Controls[] = {
      .tag = 718,
      .field = dtCurrencyCnt,
      .text = "Foreign tax paid",
+     .validChars = Cents,
      .maxLength = 11,
      .numeric = ntCurrencyCnt},
     {.kind = TCtl::Edit, .name = "ItemId", .tag = 720, .field = dtString, .text = ""},

@@ -157,6 +157,8 @@ TControlDef ABNRow(const char* name, int tag)
             .tag = tag,
             .field = dtString,
             .text = "Payer's Australian business number",
+            .validChars = "0..9",
+            .maxLength = AbnEditLength,
             .numeric = ntABN};
 }
 

@@ -38,7 +38,7 @@ const TControlDef Controls[] = {
     {.kind = TCtl::Edit, .name = "TaxEdit1", .tag = BusinessNameField, .field = dtString, .text = "Business name",
      .validChars = "A..Z,a..z,0..9, ,`,!,@,#,$,%,&,(,),_,-,=,{,},[,],\\,;,:,',\",,,.,?,/", .maxLength = 38},
     {.kind = TCtl::Edit, .name = "TaxEdit8", .tag = 382, .field = dtString,
-     .text = "Australian business number (ABN)", .validChars = "0..9", .maxLength = 11, .numeric = ntABN},
+     .text = "Australian business number (ABN)", .validChars = "0..9", .maxLength = AbnEditLength, .numeric = ntABN},
     {.kind = TCtl::Edit, .name = "TaxEdit3", .tag = BusinessAddressLine1Field, .field = dtString, .text = "Address line 1",
      .validChars = Address, .maxLength = 38},
     {.kind = TCtl::Edit, .name = "TaxEdit4", .tag = 280, .field = dtString, .text = "Address line 2",

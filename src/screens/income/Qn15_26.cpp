@@ -40,6 +40,7 @@ const TControlDef Controls[] = {
      .tag = GainField,
      .field = dtCurrency,
      .text = "Net foreign capital gain amount",
+     .validChars = "0..9",
      .maxLength = 8,
      .numeric = ntCurrency},
     {.kind = TCtl::Edit,
@@ -47,6 +48,7 @@ const TControlDef Controls[] = {
      .tag = TaxField,
      .field = dtCurrency,
      .text = "Foreign tax paid on net foreign capital gain",
+     .validChars = "0..9,.",
      .maxLength = 11,
      .numeric = ntCurrencyCnt},
 };

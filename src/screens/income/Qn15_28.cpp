@@ -24,6 +24,7 @@ const TControlDef Controls[] = {
      .tag = 1399,
      .field = dtCurrency,
      .text = "Total gifts and donations",
+     .validChars = "0..9",
      .maxLength = 8,
      .numeric = ntCurrency},
     {.kind = TCtl::Text,

@@ -38,7 +38,8 @@ const char* const Amount = "0..9";
 const TGridColumnDef Columns[] = {
     {.header = "Description\n(Sent to the KVO)", .width = 220, .maxLength = 36, .sortable = true},
     {.header = "Payment amount", .type = ctNumeric, .maxLength = 8, .validChars = Amount, .totalled = true},
-    {.header = "Tax\nwithheld", .type = ctNumeric, .maxLength = 11, .validChars = Amount, .totalled = true},
+    {.header = "Tax\nwithheld", .type = ctNumeric, .maxLength = 11, .validChars = Amount, .totalled = true,
+     .maxValue = 99999999},
     {.header = "Down-\nloaded", .maxLength = 10, .hidden = true, .readOnly = true},
     {.kind = TCol::Source, .header = "Source", .width = 90, .sortable = true},
     {.kind = TCol::Check, .header = "Select to\ndelete", .width = 60},

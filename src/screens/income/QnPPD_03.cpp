@@ -30,7 +30,7 @@ constexpr int BeforeBudgetNoField = 741;
 const TControlDef Controls[] = {
     {.kind = TCtl::Edit, .name = "tedtaxablePurpose", .tag = 714, .field = dtSmallStr,
      .text = "Enter the proportion of this project that was used for a taxable purpose during <@IncomeYear>",
-     .validChars = "0..9,.", .maxLength = 6, .numeric = ntPercentage},
+     .validChars = "0..9,.", .maxLength = 6, .numeric = ntPercentage, .decimals = 2},
     {.kind = TCtl::Edit, .name = "TaxEdit1", .tag = 718, .field = dtCurrency,
      .text = "Enter the amounts recouped or derived as capital amounts in <@IncomeYear>", .validChars = "0..9",
      .maxLength = 8, .numeric = ntCurrency},

@@ -10,6 +10,8 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace TaxEditTypingTestUnit {
 
 class TaxEditTyping : public ::testing::Test {
@@ -158,6 +160,34 @@ TEST_F(TaxEditTyping, CopyCutAndPasteKeysDoNothingWhenNotAllowed)
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(edit->text(), "456");
+}
+
+TEST_F(TaxEditTyping, APasteLongerThanTheEditIsRefusedWholeNeverCut)
+{
+    edit->SetNumericType(ntCurrency);
+    edit->setMaxLength(8);
+    const struct {
+        const char* start;
+        bool selectAll;
+        const char* pasted;
+        const char* expected;
+    } rows[] = {
+        {"", false, "123456789", ""},
+        {"12", false, "3456789", "12"},
+        {"12", false, "345678", "12345678"},
+        {"99999999", true, "123456789", "99999999"},
+        {"99999999", true, "12345678", "12345678"},
+    };
+    for (const auto& row : rows) {
+        QGuiApplication::clipboard()->setText(QLatin1String(row.pasted));
+        for (const auto& [key, modifier] : {std::pair{Qt::Key_V, Qt::ControlModifier}, {Qt::Key_Insert, Qt::ShiftModifier}}) {
+            edit->setText(QLatin1String(row.start));
+            if (row.selectAll)
+                edit->selectAll();
+            QTest::keyClick(edit, key, modifier);
+            EXPECT_EQ(edit->text(), row.expected) << row.start << " + " << row.pasted;
+        }
+    }
 }
 
 TEST_F(TaxEditTyping, CtrlTAsksTheEditToDescribeItself)

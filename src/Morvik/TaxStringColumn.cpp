@@ -463,6 +463,9 @@ bool TTaxStringColumn::AmountFilter(const QString& text, int caret, QChar keyCha
         return !(caret == 0 && !text.contains(minus));
     if (text.contains(minus) && caret == 0)
         return true;
+    // A digit the column does not list ("1..3") is no mark of where digits go.
+    if (IsDigit(keyChar) && !fValidChars.isEmpty() && !IsValidChar(keyChar))
+        return true;
     return !TaxFormatRules::IsAmountChar(keyChar);
 }
 
@@ -589,6 +592,9 @@ bool TTaxStringColumn::CheckAmount(QString& text, bool& valid, bool& clearCell, 
             return fail(QStringLiteral("Column total of '") + name + QStringLiteral("' \r") + digitsAllowed);
     }
 
+    if (!fValidChars.isEmpty() &&
+        std::any_of(text.begin(), text.end(), [this](QChar c) { return IsDigit(c) && !IsValidChar(c); }))
+        return fail(TypedText::InvalidCharsMessage());
     if (!fValidChars.isEmpty()) {
         // The characters typing admits: "0..9" keeps every digit, not only 0 and 9. The
         // marks that place the digits stay, so that dropping them never shifts a value.

@@ -130,6 +130,7 @@ TEST_F(TaxStringColumnTest, AmountKeyFilter)
         {"minus first and once", 8, 2, 0, 0, "-,0..9", "", AtEnd, "-1-2", "-12"},
         {"minus only at the front", 8, 2, 0, 0, "-,0..9", "12", AtEnd, "-", "12"},
         {"nothing typed in front of the minus", 8, 2, 0, 0, "-,0..9", "-5", 0, "1", "-5"},
+        {"only the digits the column lists", 1, 0, 0, 0, "1..3", "", AtEnd, "04213", "213"},
         {"a digit list is read literally", 8, 0, 0, 0, "0123456789", "", AtEnd, "1x2", "12"},
     };
     for (const auto& row : rows) {
@@ -298,6 +299,8 @@ TEST_F(TaxStringColumnTest, AmountChecksAndTheirMessages)
          ""},
         {"decimals are filled in", 11, 2, 0, "", false, "1234.5", false, 0, "1234.50", true, ""},
         {"an empty cell", 8, 2, 0, "", false, "", true, 1e12, "", true, ""},
+        {"a digit the column does not list", 1, 0, 0, "1..3", false, "5", false, 0, "5", false,
+         "Result contains invalid characters"},
     };
     for (const auto& row : rows) {
         amount->SetMaxLength(row.maxLength);

@@ -152,6 +152,29 @@ TEST_F(WorkExpenseScreensTest, AStoredRowIsCutToTheKilometreLimit)
     EXPECT_EQ(GetFieldVal(555), 3800);
 }
 
+TEST_F(WorkExpenseScreensTest, TheEngineCapacityTakesOnlyItsThreeCodesTypedOrPasted)
+{
+    SetFieldChecked(831);
+    StoreTableRows(554, {{"Sedan", "1000", "O", ""}});
+    Visit(3603);
+    QarnGrid* grid = Grid();
+    QApplication::setActiveWindow(grid->window());
+    grid->FocusCell(3, 1);
+    auto* editor = qobject_cast<QLineEdit*>(grid->Columns(3)->CellControlIfCreated());
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, "0459");
+    EXPECT_TRUE(editor->text().isEmpty());
+    QGuiApplication::clipboard()->setText("4");
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(editor->text().isEmpty());
+    QGuiApplication::clipboard()->setText("2");
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(grid->GetCell(3, 1), "2");
+    EXPECT_EQ(GetFieldVal(555), 760);
+}
+
 TEST_F(WorkExpenseScreensTest, AnExpensiveCarIsCutAndEnterKeepsTheCursorInTheCostColumn)
 {
     auto& dialogs = qarn::test::Dialogs();

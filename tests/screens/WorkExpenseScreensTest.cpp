@@ -400,6 +400,35 @@ TEST_F(OtherWorkExpensesTest, TheTotalsCountTheDeclineAndTheBalancingAdjustment)
     EXPECT_EQ(GetFieldVal(88), 251);
 }
 
+TEST_F(OtherWorkExpensesTest, AnAmountClaimedTakesItsCents)
+{
+    StoreTableRows(453, {{"Union fees", "", "N", "2", "", ""}});
+    Visit(4002);
+    driver->WaitForAfterShow();
+    QarnGrid* grid = Grid();
+    QApplication::setActiveWindow(grid->window());
+    auto& dialogs = qarn::test::Dialogs();
+    grid->FocusCell(1, 1);
+    auto* editor = qobject_cast<QLineEdit*>(grid->Columns(1)->CellControlIfCreated());
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, "120.505");
+    dialogs.Answer(mrOk);
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(Texts(), QStringList{"\"Amount claimed\" takes at most 2 decimal places. Re-enter it with no more than 2."});
+    EXPECT_TRUE(editor->hasFocus());
+    dialogs.Reset();
+    editor->selectAll();
+    QTest::keyClicks(editor, "120.5");
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_TRUE(Texts().isEmpty());
+    EXPECT_EQ(grid->GetCell(1, 1), "120.50");
+    Next();
+    EXPECT_EQ(driver->Page(), 4101);
+    EXPECT_EQ(GetFieldVal(591), 120.50);
+}
+
 TEST_F(OtherWorkExpensesTest, AManualDeclineBlocksTheWorksheet)
 {
     SetFieldVal(951, 40);

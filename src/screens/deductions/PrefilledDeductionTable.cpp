@@ -15,12 +15,12 @@ const TControlDef DownloadedRowsNote{
             "table above to show the correct details.",
     .box = tlkAttention};
 
-std::array<TGridColumnDef, 6> PrefilledDeductionColumns(const char* amountChars)
+std::array<TGridColumnDef, 6> PrefilledDeductionColumns(const char* amountChars, int decimals)
 {
     return {{
         {.header = "Description\n(Not sent to the KVO)", .width = 240, .maxLength = 30, .sortable = true},
         {.header = "Amount\nclaimed", .width = 100, .type = ctNumeric, .maxLength = 8, .validChars = amountChars,
-         .totalled = true, .sortable = true},
+         .totalled = true, .sortable = true, .decimals = decimals},
         {.header = "Downloaded", .hidden = true},
         {.kind = TCol::Source, .header = "Source", .width = 90, .sortable = true},
         {.kind = TCol::Check, .header = "Select to\ndelete", .width = 60},

@@ -38,8 +38,8 @@ private:
     bool fAppendAfterRowBeforeLast;
 };
 
-// The columns of such a table; the amount column takes these characters.
-std::array<TGridColumnDef, 6> PrefilledDeductionColumns(const char* amountChars);
+// The columns of such a table; the amount column takes these characters and decimals.
+std::array<TGridColumnDef, 6> PrefilledDeductionColumns(const char* amountChars, int decimals = 0);
 // The D5 and D9 grids share one layout.
 static_assert(int(OtherWorkExpensesGrid::Downloaded) == GiftsGrid::Downloaded &&
               int(OtherWorkExpensesGrid::Source) == GiftsGrid::Source && int(OtherWorkExpensesGrid::Delete) == GiftsGrid::Delete);

@@ -34,7 +34,8 @@ constexpr int LowValuePoolPage = 4101;
 const QString AddressSetting = QStringLiteral("DeductionsAddress");
 const QString DefaultAddress = QStringLiteral("https://www.kvo.gov.au/deductions");
 
-const auto Columns = PrefilledDeductionColumns("0..9,.");
+// Amounts with their cents.
+const auto Columns = PrefilledDeductionColumns("0..9,.", 2);
 
 const TControlDef Above[] = {
     KeyboardShortcutsNote,

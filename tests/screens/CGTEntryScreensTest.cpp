@@ -655,6 +655,27 @@ TEST_F(CGTEntryTest, TheEarnoutColumnsTakeWholeNumbersTypedOrPasted)
         QTest::keyClick(editor, Qt::Key_Tab);
     }
 
+    // Left by a click on another cell, the same check holds the cell.
+    dialogs.Reset();
+    grid->FocusCell(4, 1);
+    auto* proceeds = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(proceeds, nullptr);
+    QTest::keyClicks(proceeds, "150.000");
+    dialogs.Answer(mrOk);
+    const QPoint at = grid->CellRect(2, 0).center();
+    QWidget* target = grid->viewport()->childAt(at);
+    if (!target)
+        target = grid->viewport();
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(grid->viewport(), at));
+    QApplication::processEvents();
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_EQ(dialogs.Shown()[0].text,
+              "\"Total estimated capital proceeds\" takes whole numbers only. Re-enter it without the decimals.");
+    EXPECT_EQ(grid->Col(), 4);
+    EXPECT_TRUE(proceeds->hasFocus());
+    proceeds->selectAll();
+    QTest::keyClick(proceeds, Qt::Key_Delete);
+
     // The row the user meant reaches the schedule as typed.
     const struct {
         int column;

@@ -248,6 +248,11 @@ TEST_F(WorkExpenseScreensTest, TheLogbookPercentageTakesTwoDecimalsAndAtMost100T
     Next();
     EXPECT_EQ(driver->Page(), 3610);
     EXPECT_EQ(GetFieldVal(81), 1250);
+    // Shown again, the percentage keeps its decimals.
+    StoreTableRows(560, {{"Ute", "10000", "33.33"}});
+    Visit(3609);
+    EXPECT_EQ(Grid()->GetCell(2, 1), "33.33");
+    EXPECT_EQ(GetFieldVal(561), 3333);
 }
 
 TEST_F(WorkExpenseScreensTest, TheOneThirdTableChecksItsOdometerReadings)

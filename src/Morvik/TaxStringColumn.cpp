@@ -792,7 +792,11 @@ void TTaxTextCell::focusOutEvent(QFocusEvent* event)
 
 void TTaxTextCell::PasteTyped(QClipboard::Mode mode)
 {
-    const QString pasted = QGuiApplication::clipboard()->text(mode);
+    QString pasted = QGuiApplication::clipboard()->text(mode);
+    // An ABN or TFN comes grouped as the column shows it; the user edits bare digits.
+    if (const auto* typed = qobject_cast<const TTaxStringColumn*>(fColumn.data());
+        typed && (typed->ColType() == ctAbn || typed->ColType() == ctTFN))
+        pasted.remove(QLatin1Char(' '));
     if (isReadOnly() || pasted.isEmpty())
         return;
     if (!OnKeyDown) {

@@ -162,6 +162,8 @@ TEST_F(TaxStringColumnTest, APasteIsTypedThroughTheKeyFilterAndRefusedWholeWhenO
         {"beyond the longest text", false, ctText, 3, "", "ab", AtEnd, "cd", "ab"},
         {"over the selection", false, ctText, 3, "", "xyz", AllSelected, "ab", "ab"},
         {"a date's letters", false, ctDate, 0, "", "", AtEnd, "1/2/2O15", ""},
+        {"an ABN in its groups", false, ctAbn, 0, "", "", AtEnd, "51 824 753 556", "51824753556"},
+        {"a TFN with a letter", false, ctTFN, 0, "", "", AtEnd, "123 456 78x", ""},
         {"an amount as written", true, ctNumeric, 11, "", "", AtEnd, "1,234.56", "1,234.56"},
         {"a letter in an amount", true, ctNumeric, 11, "", "7", AtEnd, "12a", "7"},
         {"a minus after digits", true, ctNumeric, 11, "-,0..9", "5", AtEnd, "-3", "5"},

@@ -691,6 +691,8 @@ TTaxTextCell::TTaxTextCell(TCustomStringColumn* column) : fColumn(column)
 {
     InstallMorvikAccessibility();
     setFrame(false);
+    // Text comes in through the key filter only (typed or pasted), never dropped past it.
+    setAcceptDrops(false);
     SetControlColour(this, QPalette::Base, MorvikColours::Normal);
     SetControlColour(this, QPalette::Text, MorvikColours::Text);
     // The platform's own handling until the grid hooks the cell to itself.

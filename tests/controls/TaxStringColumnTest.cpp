@@ -193,6 +193,7 @@ TEST_F(TaxStringColumnTest, APasteIsTypedThroughTheKeyFilterAndRefusedWholeWhenO
     QGuiApplication::clipboard()->setText("5");
     QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
     EXPECT_TRUE(editor->text().isEmpty()) << "a calculated column takes no paste";
+    EXPECT_FALSE(editor->acceptDrops()) << "nor a drop past the filter";
 }
 
 TEST_F(TaxStringColumnTest, ACalculatedColumnTakesNoTypingAndNoPlainDeletion)

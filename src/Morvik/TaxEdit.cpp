@@ -271,6 +271,8 @@ TTaxEdit::TTaxEdit(QWidget* parent) : QLineEdit(parent)
     InstallMorvikAccessibility();
     setFont(ControlFont(12, true));
     setMouseTracking(true);
+    // A drop would be cut at the length as a paste is: text comes in typed or pasted.
+    setAcceptDrops(false);
     SetAlignment(taRightJustify);
     ApplyStyle();
 }

@@ -188,6 +188,7 @@ TEST_F(TaxEditTyping, APasteLongerThanTheEditIsRefusedWholeNeverCut)
             EXPECT_EQ(edit->text(), row.expected) << row.start << " + " << row.pasted;
         }
     }
+    EXPECT_FALSE(edit->acceptDrops()) << "nor is a drop taken to be cut";
 }
 
 TEST_F(TaxEditTyping, CtrlTAsksTheEditToDescribeItself)

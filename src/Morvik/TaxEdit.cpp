@@ -1,5 +1,6 @@
 #include "Morvik/TaxEdit.h"
 
+#include "Morvik/CommonControlHelpers.h"
 #include "Morvik/HintPanelSingleton.h"
 #include "Morvik/MorvikKeys.h"
 #include "Morvik/MorvikFocus.h"
@@ -989,15 +990,12 @@ void TTaxEdit::contextMenuEvent(QContextMenuEvent* event)
         return;
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    if (QAction* pasteAction = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
-        pasteAction->disconnect(this);
-        connect(pasteAction, &QAction::triggered, this, [this] {
-            if (PasteFits())
-                paste();
-            else
-                TaxEditUnit::Beep();
-        });
-    }
+    RedirectMenuPaste(menu, this, [this] {
+        if (PasteFits())
+            paste();
+        else
+            TaxEditUnit::Beep();
+    });
     menu->exec(event->globalPos());
 }
 

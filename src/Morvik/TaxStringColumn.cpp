@@ -1,5 +1,6 @@
 #include "Morvik/TaxStringColumn.h"
 
+#include "Morvik/CommonControlHelpers.h"
 #include "Morvik/MorvikFocus.h"
 #include "Morvik/MorvikKeys.h"
 #include "Morvik/MorvikStyle.h"
@@ -746,10 +747,7 @@ bool TTaxTextCell::ShowContextMenu(const QPoint& position)
     const QString before = text();
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    if (QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
-        paste->disconnect(this);
-        connect(paste, &QAction::triggered, this, [this] { PasteTyped(QClipboard::Clipboard); });
-    }
+    RedirectMenuPaste(menu, this, [this] { PasteTyped(QClipboard::Clipboard); });
     menu->exec(position);
     if (text() != before && OnTyping)
         OnTyping(this);

@@ -8,8 +8,10 @@
 #include "core/VariableManager.h"
 
 #include <QtGui/QClipboard>
+#include <QtGui/QContextMenuEvent>
 #include <QtGui/QGuiApplication>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <gtest/gtest.h>
 
@@ -194,6 +196,37 @@ TEST_F(TaxStringColumnTest, APasteIsTypedThroughTheKeyFilterAndRefusedWholeWhenO
     QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
     EXPECT_TRUE(editor->text().isEmpty()) << "a calculated column takes no paste";
     EXPECT_FALSE(editor->acceptDrops()) << "nor a drop past the filter";
+}
+
+TEST_F(TaxStringColumnTest, TheContextMenusPasteGoesThroughTheKeyFilterToo)
+{
+    QLineEdit* editor = Enter(name);
+    ASSERT_NE(editor, nullptr);
+    name->SetValidChars("0..9");
+    for (const auto& [pasted, expected] : {std::pair{"1.5", ""}, {"15", "15"}}) {
+        editor->clear();
+        QGuiApplication::clipboard()->setText(QLatin1String(pasted));
+        // The menu's Paste, chosen once the menu is open.
+        QMetaObject::invokeMethod(
+            editor,
+            [] {
+                QWidget* popup = QApplication::activePopupWidget();
+                ASSERT_NE(popup, nullptr);
+                QAction* paste = nullptr;
+                for (QAction* action : popup->actions())
+                    if (action->text().startsWith(QLatin1String("&Paste")))
+                        paste = action;
+                if (!paste)
+                    popup->close();
+                ASSERT_NE(paste, nullptr);
+                paste->trigger();
+                popup->close();
+            },
+            Qt::QueuedConnection);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), editor->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(editor, &event);
+        EXPECT_EQ(editor->text(), expected) << pasted;
+    }
 }
 
 TEST_F(TaxStringColumnTest, ACalculatedColumnTakesNoTypingAndNoPlainDeletion)

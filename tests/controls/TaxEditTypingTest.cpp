@@ -7,7 +7,6 @@
 
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
-#include <QtGui/QContextMenuEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <gtest/gtest.h>
@@ -200,24 +199,7 @@ TEST_F(TaxEditTyping, TheContextMenusPasteIsRefusedWholeWhenItWouldBeCut)
     for (const auto& [pasted, expected] : {std::pair{"123456789", ""}, {"12345678", "12345678"}}) {
         edit->clear();
         QGuiApplication::clipboard()->setText(QLatin1String(pasted));
-        QMetaObject::invokeMethod(
-            edit,
-            [] {
-                QWidget* popup = QApplication::activePopupWidget();
-                ASSERT_NE(popup, nullptr);
-                QAction* paste = nullptr;
-                for (QAction* action : popup->actions())
-                    if (action->text().startsWith(QLatin1String("&Paste")))
-                        paste = action;
-                if (!paste)
-                    popup->close();
-                ASSERT_NE(paste, nullptr);
-                paste->trigger();
-                popup->close();
-            },
-            Qt::QueuedConnection);
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(edit, &event);
+        qarn::test::PasteFromContextMenu(edit);
         EXPECT_EQ(edit->text(), expected) << pasted;
     }
 }

@@ -8,7 +8,6 @@
 #include "core/VariableManager.h"
 
 #include <QtGui/QClipboard>
-#include <QtGui/QContextMenuEvent>
 #include <QtGui/QGuiApplication>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -206,25 +205,7 @@ TEST_F(TaxStringColumnTest, TheContextMenusPasteGoesThroughTheKeyFilterToo)
     for (const auto& [pasted, expected] : {std::pair{"1.5", ""}, {"15", "15"}}) {
         editor->clear();
         QGuiApplication::clipboard()->setText(QLatin1String(pasted));
-        // The menu's Paste, chosen once the menu is open.
-        QMetaObject::invokeMethod(
-            editor,
-            [] {
-                QWidget* popup = QApplication::activePopupWidget();
-                ASSERT_NE(popup, nullptr);
-                QAction* paste = nullptr;
-                for (QAction* action : popup->actions())
-                    if (action->text().startsWith(QLatin1String("&Paste")))
-                        paste = action;
-                if (!paste)
-                    popup->close();
-                ASSERT_NE(paste, nullptr);
-                paste->trigger();
-                popup->close();
-            },
-            Qt::QueuedConnection);
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), editor->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(editor, &event);
+        qarn::test::PasteFromContextMenu(editor);
         EXPECT_EQ(editor->text(), expected) << pasted;
     }
 }

@@ -8,7 +8,10 @@
 #include "core/MessageDlg.h"
 #include "core/Globals.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtGui/QAction>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
 
 namespace CommonControlHelpersUnit {
 
@@ -66,4 +69,16 @@ bool CascadeTFN_Changes(QLineEdit* tfnEdit, QLineEdit* dobEdit, bool& proceed)
         dobEdit->setFocus(Qt::OtherFocusReason);
     tfnEdit->setText(oldTFN);
     return proceed;
+}
+
+void RedirectMenuPaste(QMenu* menu, QLineEdit* edit, const std::function<void()>& paste)
+{
+    // The platform names the action as it names it here, its shortcut after a tab.
+    const QString caption = QCoreApplication::translate("QLineEdit", "&Paste");
+    for (QAction* action : menu->actions()) {
+        if (action->text() != caption && !action->text().startsWith(caption + QLatin1Char('\t')))
+            continue;
+        action->disconnect(edit);
+        QObject::connect(action, &QAction::triggered, edit, paste);
+    }
 }

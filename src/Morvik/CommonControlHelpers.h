@@ -1,11 +1,15 @@
 // The shared helpers that take a control: the edit form of the e-mail check, enabling
 // a typed edit so that a screen reader still reaches it, the selected grid row, the
 // interview buttons' permission to act, and the question before a changed tax file
-// number or date of birth deletes a downloaded Medicare statement.
+// number or date of birth deletes a downloaded Medicare statement, and the paste of an
+// edit's context menu.
 #pragma once
+
+#include <functional>
 
 class QAbstractButton;
 class QLineEdit;
+class QMenu;
 class QarnGrid;
 class TTaxEdit;
 
@@ -26,3 +30,7 @@ void EnableOrDisableField(TTaxEdit* edit, bool enable, bool changeFocusColour);
 // changed and turns proceed off. Nothing happens inside the capital gains module, with
 // proceed already off, or without a stored number, date of birth or statement.
 bool CascadeTFN_Changes(QLineEdit* tfnEdit, QLineEdit* dobEdit, bool& proceed);
+
+// Points the Paste of a line edit's standard context menu at paste, in place of the
+// platform's, which would take the clipboard in past the control's own checks.
+void RedirectMenuPaste(QMenu* menu, QLineEdit* edit, const std::function<void()>& paste);

@@ -1,5 +1,6 @@
 #include "Morvik/TaxEdit.h"
 
+#include "Morvik/CommonControlHelpers.h"
 #include "Morvik/HintPanelSingleton.h"
 #include "Morvik/MorvikKeys.h"
 #include "Morvik/MorvikFocus.h"
@@ -12,8 +13,11 @@
 #include "core/MoneyMath.h"
 #include "core/VariableManager.h"
 
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
 
 #include <algorithm>
 #include <cmath>
@@ -268,6 +272,8 @@ TTaxEdit::TTaxEdit(QWidget* parent) : QLineEdit(parent)
     InstallMorvikAccessibility();
     setFont(ControlFont(12, true));
     setMouseTracking(true);
+    // A drop would be cut at the length as a paste is: text comes in typed or pasted.
+    setAcceptDrops(false);
     SetAlignment(taRightJustify);
     ApplyStyle();
 }
@@ -735,6 +741,10 @@ void TTaxEdit::KeyDown(QKeyEvent* event)
         event->accept();
         return;
     }
+    if (event->matches(QKeySequence::Paste) && !PasteFits()) {
+        Refuse(event);
+        return;
+    }
     if (keyChar.unicode() < 27) {
         PassKeyOn(event);
         return;
@@ -965,13 +975,28 @@ void TTaxEdit::leaveEvent(QEvent* event)
     IQarnCtrlCommonInterfaceMethods::HideHint(this);
 }
 
+bool TTaxEdit::PasteFits() const
+{
+    // The platform cuts a paste at the length: a digit lost so makes another amount.
+    const QString pasted = QGuiApplication::clipboard()->text();
+    return text().size() - selectedText().size() + pasted.size() <= maxLength();
+}
+
 void TTaxEdit::contextMenuEvent(QContextMenuEvent* event)
 {
     // A screen's own pop-up menu (a custom context-menu policy) never arrives here.
-    if (FCanCopyPaste)
-        QLineEdit::contextMenuEvent(event);
-    else
-        event->accept();
+    event->accept();
+    if (!FCanCopyPaste)
+        return;
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    RedirectMenuPaste(menu, this, [this] {
+        if (PasteFits())
+            paste();
+        else
+            TaxEditUnit::Beep();
+    });
+    menu->exec(event->globalPos());
 }
 
 // State and colours ------------------------------------------------------------------------

@@ -192,6 +192,8 @@ private:
     bool TryReadNumber(double& value);
     void PassKeyOn(QKeyEvent* event);
     void Refuse(QKeyEvent* event);
+    // The clipboard's text fits the edit in place of its selection.
+    bool PasteFits() const;
     void SpeakSelf(const QString& hint) const;
     [[noreturn]] void AbortExit();
     void LeaveWithoutChecks();

@@ -139,6 +139,16 @@ QString NoNumberMessage(const QString& text)
     return text + QStringLiteral(" is an invalid numeric entry. Re-enter the amount before continuing.");
 }
 
+QString DecimalsMessage(const QString& name, int decimals)
+{
+    const QString subject = QLatin1Char('"') + name + QLatin1Char('"');
+    if (decimals <= 0)
+        return subject + QStringLiteral(" takes whole numbers only. Re-enter it without the decimals.");
+    return subject + QStringLiteral(" takes at most ") + IntToStr(decimals) +
+           QStringLiteral(" decimal places. Re-enter it with no more than ") + IntToStr(decimals) +
+           QStringLiteral(".");
+}
+
 QString FixedDecimals(double value, int digits)
 {
     return Format(QStringLiteral("%.") + IntToStr(digits) + QLatin1Char('f'), {value});

@@ -44,6 +44,8 @@ bool IsAmountChar(QChar c);
 // The messages of a typed amount that is refused, shared by the edit and the grid column.
 QString WholeDollarsMessage(const QString& name);
 QString NoNumberMessage(const QString& text);
+// A number with more decimals than the column takes (none: a whole number).
+QString DecimalsMessage(const QString& name, int decimals);
 
 // The value with the given decimals.
 QString FixedDecimals(double value, int digits);

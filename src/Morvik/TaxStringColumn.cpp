@@ -1,5 +1,6 @@
 #include "Morvik/TaxStringColumn.h"
 
+#include "Morvik/CommonControlHelpers.h"
 #include "Morvik/MorvikFocus.h"
 #include "Morvik/MorvikKeys.h"
 #include "Morvik/MorvikStyle.h"
@@ -11,6 +12,8 @@
 #include "core/MoneyMath.h"
 #include "core/VariableManager.h"
 
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHeaderView>
@@ -341,14 +344,24 @@ TValidChars TTaxStringColumn::GetValidChar(const QString& text)
 
 bool TTaxStringColumn::IsValidChar(QChar c) const
 {
-    return TaxFormatRules::InSet(GetValidChar(fValidChars), c) || fValidChars.contains(c);
+    // A list ("0..9", "-,0..9") admits its set only: the points of a range and the
+    // commas between items are no characters of it. A text that is no list
+    // ("0123456789") admits its characters as written.
+    TValidChars set;
+    if (TaxFormatRules::ParseValidChars(fValidChars, set))
+        return TaxFormatRules::InSet(set, c);
+    return fValidChars.contains(c);
 }
 
 void TTaxStringColumn::AddSeparatorToValidChars()
 {
     const QChar separator = TaxStringColumnUnit::DecimalSeparator();
-    if (fDecimals != 0 && !fValidChars.isEmpty() && !fValidChars.contains(separator))
-        fValidChars += separator;
+    if (fDecimals == 0 || fValidChars.isEmpty() || IsValidChar(separator))
+        return;
+    // As an item of its own, so that a list stays a list.
+    TValidChars set;
+    fValidChars += TaxFormatRules::ParseValidChars(fValidChars, set) ? QStringLiteral(",") + separator
+                                                                     : QString(separator);
 }
 
 // Key filter ----------------------------------------------------------------------------------
@@ -451,6 +464,9 @@ bool TTaxStringColumn::AmountFilter(const QString& text, int caret, QChar keyCha
         return !(caret == 0 && !text.contains(minus));
     if (text.contains(minus) && caret == 0)
         return true;
+    // A digit the column does not list ("1..3") is no mark of where digits go.
+    if (IsDigit(keyChar) && !fValidChars.isEmpty() && !IsValidChar(keyChar))
+        return true;
     return !TaxFormatRules::IsAmountChar(keyChar);
 }
 
@@ -541,6 +557,14 @@ bool TTaxStringColumn::CheckAmount(QString& text, bool& valid, bool& clearCell, 
     };
 
     AddSeparatorToValidChars();
+    // More decimals than the column keeps are the user's to drop, never the column's:
+    // "150.000" in a whole-number column is no 150, nor 33.335 a 33.34.
+    {
+        QString written;
+        if (TaxFormatRules::ReadTypedAmount(text, false, written) == TaxFormatRules::TTypedAmount::Amount &&
+            Pos(separator, written) > 0 && written.size() - Pos(separator, written) > std::max(d, 0))
+            return fail(TaxFormatRules::DecimalsMessage(name, d));
+    }
     // Thousands separators are no digits.
     const QString trimmed = Trim(text).remove(FormatSettings().ThousandSeparator);
     if (trimmed.size() > m + a)
@@ -569,6 +593,9 @@ bool TTaxStringColumn::CheckAmount(QString& text, bool& valid, bool& clearCell, 
             return fail(QStringLiteral("Column total of '") + name + QStringLiteral("' \r") + digitsAllowed);
     }
 
+    if (!fValidChars.isEmpty() &&
+        std::any_of(text.begin(), text.end(), [this](QChar c) { return IsDigit(c) && !IsValidChar(c); }))
+        return fail(TypedText::InvalidCharsMessage());
     if (!fValidChars.isEmpty()) {
         // The characters typing admits: "0..9" keeps every digit, not only 0 and 9. The
         // marks that place the digits stay, so that dropping them never shifts a value.
@@ -583,7 +610,7 @@ bool TTaxStringColumn::CheckAmount(QString& text, bool& valid, bool& clearCell, 
     QString canonical;
     switch (TaxFormatRules::ReadTypedAmount(text, d <= 0, canonical)) {
     case TaxFormatRules::TTypedAmount::Cents:
-        return fail(TaxFormatRules::WholeDollarsMessage(name));
+        return fail(TaxFormatRules::DecimalsMessage(name, d));
     case TaxFormatRules::TTypedAmount::NoNumber:
         clearCell = true;
         return fail(TaxFormatRules::NoNumberMessage(text));
@@ -665,6 +692,8 @@ TTaxTextCell::TTaxTextCell(TCustomStringColumn* column) : fColumn(column)
 {
     InstallMorvikAccessibility();
     setFrame(false);
+    // Text comes in through the key filter only (typed or pasted), never dropped past it.
+    setAcceptDrops(false);
     SetControlColour(this, QPalette::Base, MorvikColours::Normal);
     SetControlColour(this, QPalette::Text, MorvikColours::Text);
     // The platform's own handling until the grid hooks the cell to itself.
@@ -718,6 +747,7 @@ bool TTaxTextCell::ShowContextMenu(const QPoint& position)
     const QString before = text();
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    RedirectMenuPaste(menu, this, [this] { PasteTyped(QClipboard::Clipboard); });
     menu->exec(position);
     if (text() != before && OnTyping)
         OnTyping(this);
@@ -760,8 +790,52 @@ void TTaxTextCell::focusOutEvent(QFocusEvent* event)
         OnExit(this);
 }
 
+void TTaxTextCell::PasteTyped(QClipboard::Mode mode)
+{
+    QString pasted = QGuiApplication::clipboard()->text(mode);
+    // An ABN or TFN comes grouped as the column shows it; the user edits bare digits.
+    if (const auto* typed = qobject_cast<const TTaxStringColumn*>(fColumn.data());
+        typed && (typed->ColType() == ctAbn || typed->ColType() == ctTFN))
+        pasted.remove(QLatin1Char(' '));
+    if (isReadOnly() || pasted.isEmpty())
+        return;
+    if (!OnKeyDown) {
+        insert(pasted);
+        return;
+    }
+    const QString before = text();
+    const int selectedFrom = selectionStart();
+    const int selectedLength = int(selectedText().size());
+    const int caret = cursorPosition();
+    for (const QChar typed : pasted) {
+        QChar keyChar = typed;
+        if (TaxStringColumnUnit::CarriesCharacter(typed)) {
+            // The key that types the character, as the filters see it.
+            int key = typed.unicode() < 0x80 ? typed.toUpper().unicode() : Qt::Key_unknown;
+            OnKeyDown(this, key, keyChar, Qt::NoModifier);
+            if (key == 0 && keyChar.isNull()) {
+                setText(before);
+                if (selectedFrom >= 0)
+                    setSelection(selectedFrom, selectedLength);
+                else
+                    setCursorPosition(caret);
+                QApplication::beep();
+                return;
+            }
+        }
+        insert(QString(keyChar));
+    }
+    if (text() != before && OnTyping)
+        OnTyping(this);
+}
+
 void TTaxTextCell::keyPressEvent(QKeyEvent* event)
 {
+    if (event->matches(QKeySequence::Paste)) {
+        event->accept();
+        PasteTyped(QClipboard::Clipboard);
+        return;
+    }
     if (OnKeyDown) {
         int key = event->key();
         QChar keyChar = MorvikKeys::TypedChar(event);
@@ -799,6 +873,17 @@ void TTaxTextCell::mousePressEvent(QMouseEvent* event)
     QLineEdit::mousePressEvent(event);
     if (OnClick)
         OnClick(this);
+}
+
+void TTaxTextCell::mouseReleaseEvent(QMouseEvent* event)
+{
+    // The middle button pastes the selection where the system has one.
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+        event->accept();
+        PasteTyped(QClipboard::Selection);
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
 }
 
 void TTaxTextCell::contextMenuEvent(QContextMenuEvent* event)

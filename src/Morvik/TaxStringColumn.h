@@ -7,6 +7,7 @@
 #include "Morvik/TaxFormatRules.h"
 #include "Morvik/XGrid.h"
 
+#include <QtGui/QClipboard>
 #include <QtWidgets/QLineEdit>
 
 #include <cstdint>
@@ -162,7 +163,7 @@ protected:
     QWidget* CreateCellControl() override;
 
 private:
-    // The key may be typed: in the set of ValidChars or anywhere in its text.
+    // The key may be typed: in the set ValidChars names, or in its text when that is no list.
     bool IsValidChar(QChar c) const;
     void AddSeparatorToValidChars();
     void RejectKey(int& key, QChar& keyChar) const;
@@ -211,8 +212,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // Pastes the clipboard's text as if it were typed: every character goes through the
+    // cell's key handling, and a paste of which one character is refused is refused whole.
+    void PasteTyped(QClipboard::Mode mode);
+
     QPointer<TCustomStringColumn> fColumn;
 };

@@ -7,6 +7,7 @@
 #include <QtCore/QRegularExpression>
 
 #include <cmath>
+#include <utility>
 
 const QString EarnoutBuyer = QStringLiteral("Yes, as a buyer");
 const QString EarnoutSeller = QStringLiteral("Yes, as a seller");
@@ -27,21 +28,36 @@ const QString SellerMessage =
                    "loss under the earnout arrangement'.");
 const QString OrderMessage = QStringLiteral(
     "'Years the earnout arrangement runs for' must be greater than or equal to 'Year of that arrangement you are in'.");
-const QString AmountMessage = QStringLiteral(
-    "Show the amount of any capital gain or loss you made under your earnout arrangement in the income year.");
+const QString NoNumberMessage = QStringLiteral(" is an invalid numeric entry. Re-enter the amount before continuing.");
 
-bool EmptyOrZero(const QString& text)
+// Digits only, at least one: the years and the proceeds.
+bool IsWholeNumber(const QString& text)
 {
-    const QString trimmed = text.trimmed();
-    return trimmed.isEmpty() || trimmed == QLatin1String("0");
+    return IsEarnoutAmount(text) && !text.startsWith(QLatin1Char('-'));
 }
 
 // The whole number of a cell; 0 for an empty cell or one that is not a number.
 double Number(const QString& text)
 {
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    return ok ? value : 0;
+    const QString trimmed = text.trimmed();
+    return IsEarnoutAmount(trimmed) ? trimmed.toDouble() : 0;
+}
+
+bool EmptyOrZero(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    return trimmed.isEmpty() || (IsWholeNumber(trimmed) && Number(trimmed) == 0);
+}
+
+// A schedule number: 0 for an empty cell; a cell that holds no whole number leaves the
+// field empty, never a 0 the user did not type.
+void SetScheduleNumber(int field, const QString& text, bool absolute = false)
+{
+    const QString trimmed = text.trimmed();
+    if (!trimmed.isEmpty() && !IsEarnoutAmount(trimmed))
+        ClearField(field);
+    else
+        SetFieldVal(field, absolute ? std::fabs(Number(trimmed)) : Number(trimmed));
 }
 
 } // namespace CGTEarnoutUnit
@@ -75,11 +91,20 @@ std::optional<TEarnoutProblem> CheckEarnoutRows(const QList<TEarnoutRow>& rows)
         if (row.party == EarnoutSeller && (row.proceeds.isEmpty() || row.amount.isEmpty()))
             return TEarnoutProblem{number, row.proceeds.isEmpty() ? EarnoutGrid::CapitalProceeds : EarnoutGrid::GainOrLoss,
                                    SellerMessage};
+        // The schedule and the lodgment read whole numbers: "2.5", "150.000" or "12-3" is
+        // refused here, whatever way it came into the cell.
+        const std::pair<int, const QString*> numbers[] = {{EarnoutGrid::Years, &row.years},
+                                                          {EarnoutGrid::CurrentYear, &row.year},
+                                                          {EarnoutGrid::CapitalProceeds, &row.proceeds},
+                                                          {EarnoutGrid::GainOrLoss, &row.amount}};
+        for (const auto& [column, text] : numbers) {
+            const QString trimmed = text->trimmed();
+            const bool whole = column == EarnoutGrid::GainOrLoss ? IsEarnoutAmount(trimmed) : IsWholeNumber(trimmed);
+            if (!trimmed.isEmpty() && !whole)
+                return TEarnoutProblem{number, column, trimmed + NoNumberMessage};
+        }
         if (Number(row.years) < Number(row.year))
             return TEarnoutProblem{number, EarnoutGrid::Years, OrderMessage};
-        // The amount is read as a whole number below: "12-3" is refused here.
-        if (!row.amount.isEmpty() && !IsEarnoutAmount(row.amount))
-            return TEarnoutProblem{number, EarnoutGrid::GainOrLoss, AmountMessage};
     }
     return std::nullopt;
 }
@@ -112,10 +137,10 @@ void CreateCGTSchedule(const TEarnoutRow& first)
     SetFieldUnchecked(1102);
     SetFieldUnchecked(1103);
     SetFieldChecked(buyer ? 1101 : seller ? 1102 : 1103);
-    SetFieldVal(1104, Number(first.years));
-    SetFieldVal(1105, Number(first.year));
-    SetFieldVal(1106, Number(first.proceeds));
-    SetFieldVal(1107, IsEarnoutAmount(first.amount) ? std::fabs(Number(first.amount)) : 0);
+    SetScheduleNumber(1104, first.years);
+    SetScheduleNumber(1105, first.year);
+    SetScheduleNumber(1106, first.proceeds);
+    SetScheduleNumber(1107, first.amount, true);
     SetFieldStr(1108, loss ? QStringLiteral("L") : QString());
     FreeWorksheet(ScheduleKind, 1);
 }

@@ -8,7 +8,10 @@
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace TaxEditTypingTestUnit {
 
@@ -158,6 +161,47 @@ TEST_F(TaxEditTyping, CopyCutAndPasteKeysDoNothingWhenNotAllowed)
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(edit->text(), "456");
+}
+
+TEST_F(TaxEditTyping, APasteLongerThanTheEditIsRefusedWholeNeverCut)
+{
+    edit->SetNumericType(ntCurrency);
+    edit->setMaxLength(8);
+    const struct {
+        const char* start;
+        bool selectAll;
+        const char* pasted;
+        const char* expected;
+    } rows[] = {
+        {"", false, "123456789", ""},
+        {"12", false, "3456789", "12"},
+        {"12", false, "345678", "12345678"},
+        {"99999999", true, "123456789", "99999999"},
+        {"99999999", true, "12345678", "12345678"},
+    };
+    for (const auto& row : rows) {
+        QGuiApplication::clipboard()->setText(QLatin1String(row.pasted));
+        for (const auto& [key, modifier] : {std::pair{Qt::Key_V, Qt::ControlModifier}, {Qt::Key_Insert, Qt::ShiftModifier}}) {
+            edit->setText(QLatin1String(row.start));
+            if (row.selectAll)
+                edit->selectAll();
+            QTest::keyClick(edit, key, modifier);
+            EXPECT_EQ(edit->text(), row.expected) << row.start << " + " << row.pasted;
+        }
+    }
+    EXPECT_FALSE(edit->acceptDrops()) << "nor is a drop taken to be cut";
+}
+
+TEST_F(TaxEditTyping, TheContextMenusPasteIsRefusedWholeWhenItWouldBeCut)
+{
+    edit->SetNumericType(ntCurrency);
+    edit->setMaxLength(8);
+    for (const auto& [pasted, expected] : {std::pair{"123456789", ""}, {"12345678", "12345678"}}) {
+        edit->clear();
+        QGuiApplication::clipboard()->setText(QLatin1String(pasted));
+        qarn::test::PasteFromContextMenu(edit);
+        EXPECT_EQ(edit->text(), expected) << pasted;
+    }
 }
 
 TEST_F(TaxEditTyping, CtrlTAsksTheEditToDescribeItself)

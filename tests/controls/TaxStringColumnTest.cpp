@@ -7,9 +7,14 @@
 #include "QarnFramework/Common/TFNValidation.h"
 #include "core/VariableManager.h"
 
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace TaxStringColumnTestUnit {
 
@@ -126,6 +131,7 @@ TEST_F(TaxStringColumnTest, AmountKeyFilter)
         {"minus first and once", 8, 2, 0, 0, "-,0..9", "", AtEnd, "-1-2", "-12"},
         {"minus only at the front", 8, 2, 0, 0, "-,0..9", "12", AtEnd, "-", "12"},
         {"nothing typed in front of the minus", 8, 2, 0, 0, "-,0..9", "-5", 0, "1", "-5"},
+        {"only the digits the column lists", 1, 0, 0, 0, "1..3", "", AtEnd, "04213", "213"},
         {"a digit list is read literally", 8, 0, 0, 0, "0123456789", "", AtEnd, "1x2", "12"},
     };
     for (const auto& row : rows) {
@@ -137,6 +143,71 @@ TEST_F(TaxStringColumnTest, AmountKeyFilter)
         EXPECT_EQ(Type(editor, row.start, row.caret, row.keys), row.expected) << row.name;
     }
     EXPECT_EQ(grid->GetCell(1, 1), "12") << "what the filter let through reached the cell";
+}
+
+TEST_F(TaxStringColumnTest, APasteIsTypedThroughTheKeyFilterAndRefusedWholeWhenOneCharacterIs)
+{
+    const struct {
+        const char* name;
+        bool amountColumn;
+        TColumnType type;
+        int maxLength;
+        const char* validChars;
+        const char* start;
+        int caret;
+        const char* pasted;
+        const char* expected;
+    } rows[] = {
+        {"digits into digits", false, ctText, 0, "0..9", "", AtEnd, "15", "15"},
+        {"a point into digits", false, ctText, 0, "0..9", "", AtEnd, "1.5", ""},
+        {"beyond the longest text", false, ctText, 3, "", "ab", AtEnd, "cd", "ab"},
+        {"over the selection", false, ctText, 3, "", "xyz", AllSelected, "ab", "ab"},
+        {"a date's letters", false, ctDate, 0, "", "", AtEnd, "1/2/2O15", ""},
+        {"an ABN in its groups", false, ctAbn, 0, "", "", AtEnd, "51 824 753 556", "51824753556"},
+        {"a TFN with a letter", false, ctTFN, 0, "", "", AtEnd, "123 456 78x", ""},
+        {"an amount as written", true, ctNumeric, 11, "", "", AtEnd, "1,234.56", "1,234.56"},
+        {"a letter in an amount", true, ctNumeric, 11, "", "7", AtEnd, "12a", "7"},
+        {"a minus after digits", true, ctNumeric, 11, "-,0..9", "5", AtEnd, "-3", "5"},
+    };
+    for (const auto& row : rows) {
+        TTaxStringColumn* column = row.amountColumn ? amount : name;
+        QLineEdit* editor = Enter(column);
+        ASSERT_NE(editor, nullptr);
+        column->SetColType(row.type);
+        column->SetMaxLength(row.maxLength);
+        column->SetValidChars(row.validChars);
+        QGuiApplication::clipboard()->setText(QLatin1String(row.pasted));
+        for (const auto& [key, modifier] : {std::pair{Qt::Key_V, Qt::ControlModifier}, {Qt::Key_Insert, Qt::ShiftModifier}}) {
+            const QString start = QLatin1String(row.start);
+            editor->setText(start);
+            if (row.caret == AllSelected)
+                editor->selectAll();
+            else
+                editor->setCursorPosition(int(start.size()));
+            QTest::keyClick(editor, key, modifier);
+            EXPECT_EQ(editor->text(), row.expected) << row.name << (key == Qt::Key_V ? ", Ctrl+V" : ", Shift+Insert");
+        }
+        editor->setText(QString());
+    }
+    amount->SetCalculated(true);
+    QLineEdit* editor = Enter(amount);
+    QGuiApplication::clipboard()->setText("5");
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(editor->text().isEmpty()) << "a calculated column takes no paste";
+    EXPECT_FALSE(editor->acceptDrops()) << "nor a drop past the filter";
+}
+
+TEST_F(TaxStringColumnTest, TheContextMenusPasteGoesThroughTheKeyFilterToo)
+{
+    QLineEdit* editor = Enter(name);
+    ASSERT_NE(editor, nullptr);
+    name->SetValidChars("0..9");
+    for (const auto& [pasted, expected] : {std::pair{"1.5", ""}, {"15", "15"}}) {
+        editor->clear();
+        QGuiApplication::clipboard()->setText(QLatin1String(pasted));
+        qarn::test::PasteFromContextMenu(editor);
+        EXPECT_EQ(editor->text(), expected) << pasted;
+    }
 }
 
 TEST_F(TaxStringColumnTest, ACalculatedColumnTakesNoTypingAndNoPlainDeletion)
@@ -180,7 +251,8 @@ TEST_F(TaxStringColumnTest, TextDateAbnAndTfnKeyFilters)
         {"upper case", ctText, 0, ecUpperCase, "", "abC1", "ABC1"},
         {"lower case", ctText, 0, ecLowerCase, "", "AbC", "abc"},
         {"the longest text", ctText, 3, ecNormal, "", "abcd", "abc"},
-        {"the set and every character of its text", ctText, 0, ecNormal, "A..C,x", "aAbBxX.", "ABx."},
+        {"the set a list names, not the marks of its syntax", ctText, 0, ecNormal, "A..C,x", "aAbBxX.,", "ABx"},
+        {"a text that is no list, as written", ctText, 0, ecNormal, "0123456789", "1.2,3", "123"},
         {"a date: digits and the separator, ten at most", ctDate, 0, ecNormal, "", "31-01/2015x9", "3101/20159"},
         {"a date within MaxLength", ctDate, 8, ecNormal, "", "12/34/5678", "12/34/56"},
         {"an ABN: eleven digits", ctAbn, 0, ecNormal, "", "51 824a7535567", "51824753556"},
@@ -233,10 +305,19 @@ TEST_F(TaxStringColumnTest, AmountChecksAndTheirMessages)
          "Invalid numeric entry."},
         {"no number at all empties the cell", 8, 2, 0, "", false, "1-2", false, 0, "", false,
          "1-2 is an invalid numeric entry. Re-enter the amount before continuing."},
-        {"fractions round half to even", 11, 2, 0, "", false, "0.125", false, 0, "0.12", true, ""},
-        {"a decimal half below its double rounds to even", 11, 2, 0, "", false, "1.015", false, 0, "1.02", true, ""},
+        {"more decimals than the column keeps", 11, 2, 0, "", false, "0.125", false, 0, "0.125", false,
+         "\"Gross amount\" takes at most 2 decimal places. Re-enter it with no more than 2."},
+        {"a zero fraction in a whole-number column", 12, 0, 0, "0..9", false, "150.000", false, 0, "150.000", false,
+         "\"Gross amount\" takes whole numbers only. Re-enter it without the decimals."},
+        {"cents in a whole-number column", 8, 0, 0, "", false, "12.5", false, 0, "12.5", false,
+         "\"Gross amount\" takes whole numbers only. Re-enter it without the decimals."},
+        {"a point with no decimals after it", 8, 0, 0, "", false, "12.", false, 0, "12", true, ""},
+        {"thousands separators are read, not joined", 12, 0, 0, "0..9", false, "150,000", false, 0, "150000", true,
+         ""},
         {"decimals are filled in", 11, 2, 0, "", false, "1234.5", false, 0, "1234.50", true, ""},
         {"an empty cell", 8, 2, 0, "", false, "", true, 1e12, "", true, ""},
+        {"a digit the column does not list", 1, 0, 0, "1..3", false, "5", false, 0, "5", false,
+         "Result contains invalid characters"},
     };
     for (const auto& row : rows) {
         amount->SetMaxLength(row.maxLength);
@@ -246,6 +327,12 @@ TEST_F(TaxStringColumnTest, AmountChecksAndTheirMessages)
         amount->SetNoTotal(row.noTotal);
         ExpectChecked(*amount, row.text, row.hasTotals, row.sum, row.result, row.valid, row.message, row.name);
     }
+
+    // A stored value with more decimals is shown rounded to the column's, halves to even.
+    amount->SetMaxLength(11);
+    amount->SetDecimals(2);
+    EXPECT_EQ(amount->FormatStrText("0.125"), "0.12");
+    EXPECT_EQ(amount->FormatStrText("1.015"), "1.02");
 
     // An explicit range is written with the column's decimals.
     amount->SetDecimals(2);

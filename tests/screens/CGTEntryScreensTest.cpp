@@ -21,8 +21,11 @@
 #include "../support/Screenshot.h"
 #include "../support/ScriptedDialogs.h"
 
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -552,7 +555,7 @@ TEST_F(CGTEntryTest, TheEarnoutLeaveCheckRefusesEachRowFaultWithItsMessage)
          "the earnout arrangement'.",
          5},
         {{"S", "Yes, as a seller", "3", "1", "10", "12-3"},
-         "Show the amount of any capital gain or loss you made under your earnout arrangement in the income year.", 5},
+         "12-3 is an invalid numeric entry. Re-enter the amount before continuing.", 5},
         {{"B", "Yes, as a buyer", "3", "1", "", "5", "S", "Yes, as a seller", "3", "", "", ""},
          "You must enter a value at 'Year of that arrangement you are in'.", 3},
     };
@@ -588,29 +591,152 @@ TEST_F(CGTEntryTest, ABuyerCannotSelectTheProceedsColumn)
     EXPECT_TRUE(dialogs.Shown()[0].text.startsWith("You have indicated you are a buyer"));
 }
 
-TEST_F(CGTEntryTest, TheEarnoutColumnsTakeOnlyTheirDigits)
+TEST_F(CGTEntryTest, TheEarnoutColumnsTakeWholeNumbersTypedOrPasted)
 {
     SetList(2873, {"S", "Yes, as a seller", "", "", "", ""});
     Go(2110);
     driver->WaitForAfterShow();
     auto* grid = Named<QarnGrid>("grdEarnout");
+    QApplication::setActiveWindow(grid->window());
+    auto& dialogs = qarn::test::Dialogs();
+    const QString wholeYears =
+        "\"Years of the earnout arrangement\" takes whole numbers only. Re-enter it without the decimals.";
     const struct {
         int column;
-        const char* typed;
-        const char* kept;
+        const char* entered;
+        bool pasted;
+        const char* kept; // the cell once left (or refused)
+        QString message;
     } cases[] = {
-        {2, "1x23", "12"},
-        {3, "a1", "1"},
-        {4, "12345678901234", "123456789012"},
-        {5, "-25a00", "-2500"},
+        {2, "2.5", false, "2.5", wholeYears},
+        {2, "2.5", true, "2.5", wholeYears},
+        {2, "1x23", false, "123", "\"Years of the earnout arrangement\" exceeds allowed number of digits (2)."},
+        {3, "-1", false, "-1", "Value must be between 0 and 99."},
+        {3, "07", false, "7", ""},
+        {4, "150.000", true, "150.000",
+         "\"Total estimated capital proceeds\" takes whole numbers only. Re-enter it without the decimals."},
+        {4, "1.2.3", false, "", "1.2.3 is an invalid numeric entry. Re-enter the amount before continuing."},
+        {4, "12a5", true, "", ""},
+        {4, "150,000", true, "150000", ""},
+        {4, "12345678901234", false, "12345678901234",
+         "\"Total estimated capital proceeds\" exceeds allowed number of digits (12)."},
+        {5, "2,500", true, "2500", ""},
+        {5, "-25a00", false, "-2500", ""},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.column);
+        SCOPED_TRACE(std::to_string(c.column) + " " + c.entered + (c.pasted ? " pasted" : " typed"));
+        dialogs.Reset();
         grid->FocusCell(c.column, 1);
-        QTest::keyClicks(QApplication::focusWidget(), QLatin1String(c.typed));
-        grid->FocusCell(1, 1);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClick(editor, Qt::Key_Delete);
+        if (c.pasted) {
+            QGuiApplication::clipboard()->setText(QLatin1String(c.entered));
+            QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QTest::keyClicks(editor, QLatin1String(c.entered));
+        }
+        if (!c.message.isEmpty())
+            dialogs.Answer(mrOk);
+        QTest::keyClick(editor, Qt::Key_Tab);
+        QApplication::processEvents();
         EXPECT_EQ(grid->GetCell(c.column, 1), c.kept);
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(dialogs.Shown().isEmpty());
+            continue;
+        }
+        ASSERT_EQ(dialogs.Shown().size(), 1u);
+        EXPECT_EQ(dialogs.Shown()[0].text, c.message);
+        EXPECT_EQ(grid->Col(), c.column);
+        EXPECT_TRUE(editor->hasFocus()) << "the cell keeps the focus";
+        editor->selectAll();
+        QTest::keyClick(editor, Qt::Key_Delete);
+        QTest::keyClick(editor, Qt::Key_Tab);
     }
+
+    // Left by a click on another cell, the same check holds the cell.
+    dialogs.Reset();
+    grid->FocusCell(4, 1);
+    auto* proceeds = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(proceeds, nullptr);
+    QTest::keyClicks(proceeds, "150.000");
+    dialogs.Answer(mrOk);
+    const QPoint at = grid->CellRect(2, 0).center();
+    QWidget* target = grid->viewport()->childAt(at);
+    if (!target)
+        target = grid->viewport();
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(grid->viewport(), at));
+    QApplication::processEvents();
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_EQ(dialogs.Shown()[0].text,
+              "\"Total estimated capital proceeds\" takes whole numbers only. Re-enter it without the decimals.");
+    EXPECT_EQ(grid->Col(), 4);
+    EXPECT_TRUE(proceeds->hasFocus());
+    proceeds->selectAll();
+    QTest::keyClick(proceeds, Qt::Key_Delete);
+
+    // The row the user meant reaches the schedule as typed.
+    const struct {
+        int column;
+        const char* entered;
+    } row[] = {{2, "3"}, {3, "1"}, {4, "150,000"}, {5, "-2,500"}};
+    dialogs.Reset();
+    for (const auto& cell : row) {
+        grid->FocusCell(cell.column, 1);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        editor->selectAll();
+        QGuiApplication::clipboard()->setText(QLatin1String(cell.entered));
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(editor, Qt::Key_Tab);
+    }
+    EXPECT_TRUE(dialogs.Shown().isEmpty());
+    driver->Press("btnNext");
+    EXPECT_EQ(driver->Page(), 2112);
+    EXPECT_EQ(List(2873).mid(0, 6), QStringList({"S", "Yes, as a seller", "3", "1", "150000", "-2500"}));
+    EXPECT_EQ(RecordVal(2224, 1104), 3);
+    EXPECT_EQ(RecordVal(2224, 1105), 1);
+    EXPECT_EQ(RecordVal(2224, 1106), 150000);
+    EXPECT_EQ(RecordVal(2224, 1107), 2500);
+    EXPECT_EQ(RecordStr(2224, 1108), "L");
+}
+
+TEST_F(CGTEntryTest, AStoredEarnoutCellThatIsNoWholeNumberIsRefusedAndNeverScheduledAsZero)
+{
+    const QString noNumber = " is an invalid numeric entry. Re-enter the amount before continuing.";
+    const struct {
+        QStringList rows;
+        const char* text;
+        int column;
+    } cases[] = {
+        {{"S", "Yes, as a seller", "2.5", "1", "150000", "2500"}, "2.5", 2},
+        {{"S", "Yes, as a seller", "3", "1.5", "150000", "2500"}, "1.5", 3},
+        {{"S", "Yes, as a seller", "3", "1", "150,000", "2500"}, "150,000", 4},
+        {{"S", "Yes, as a seller", "3", "1", "150000", "2,500"}, "2,500", 5},
+    };
+    auto& dialogs = qarn::test::Dialogs();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        dialogs.Reset();
+        dialogs.Answer(mrOk);
+        SetList(2873, c.rows);
+        Go(2110);
+        driver->Press("btnNext");
+        EXPECT_EQ(driver->Page(), 2110);
+        ASSERT_EQ(dialogs.Shown().size(), 1u);
+        EXPECT_EQ(dialogs.Shown()[0].text, QLatin1String(c.text) + noNumber);
+        EXPECT_EQ(Named<QarnGrid>("grdEarnout")->Col(), c.column);
+        Named<QarnGrid>("grdEarnout")->Clear();
+        driver->Show(2131);
+    }
+    // Back writes the schedule unchecked: a cell that is no number leaves its field empty.
+    CreateCGTSchedule({EarnoutSeller, "2.5", "1", "150.000", "-2500"});
+    CreateWorksheet(2224, 1);
+    EXPECT_TRUE(IsNULL(1104));
+    EXPECT_EQ(GetFieldVal(1105), 1);
+    EXPECT_TRUE(IsNULL(1106));
+    EXPECT_EQ(GetFieldVal(1107), 2500);
+    FreeWorksheet(2224, 1);
 }
 
 // Page 2131 ------------------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
 #include <gtest/gtest.h>
 
 namespace ForeignIncomeScreensTestUnit {
@@ -431,6 +432,48 @@ TEST_F(ForeignIncomeScreensTest, OtherForeignIncomeIsSplitAndTheSplitMustAddUp)
     EXPECT_EQ(driver->Page(), 2317);
     EXPECT_EQ(StoredCell(2631, 8 + 7), QStringLiteral("150"));
     EXPECT_EQ(Texts().size(), 1);
+}
+
+TEST_F(ForeignIncomeScreensTest, TheSplitColumnsTakeWholeAmountsWithALeadingMinusOnly)
+{
+    SetFieldLst(2631, new QStringList(Row(8, {"Dividends", "500", "50"})));
+    Go(2315);
+    ASSERT_EQ(driver->Page(), 2315);
+    QarnGrid* grid = Grid();
+    QApplication::setActiveWindow(grid->window());
+    auto& dialogs = qarn::test::Dialogs();
+    const struct {
+        int column;
+        const char* typed;
+        const char* kept;
+        const char* message;
+    } cases[] = {
+        {3, "5-00", "500", ""},
+        {3, "-50", "-50", ""},
+        {4, "4.5", "4.5",
+         "\"Remaining foreign income or loss\" takes whole numbers only. Re-enter it without the decimals."},
+        {4, "10000000000", "10000000000", "Value must be between -9999999999 and 9999999999."},
+        {4, "500", "500", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        dialogs.Reset();
+        grid->FocusCell(c.column, 1);
+        auto* editor = qobject_cast<QLineEdit*>(grid->Columns(c.column)->CellControlIfCreated());
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, QLatin1String(c.typed));
+        if (*c.message)
+            dialogs.Answer(mrOk);
+        QTest::keyClick(editor, Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_EQ(grid->GetCell(c.column, 1), c.kept);
+        EXPECT_EQ(Texts(), *c.message ? QStringList{QLatin1String(c.message)} : QStringList{});
+    }
+    driver->Press("btnNext");
+    EXPECT_EQ(driver->Page(), 2317);
+    EXPECT_EQ(StoredCell(2631, 6), QStringLiteral("-50"));
+    EXPECT_EQ(StoredCell(2631, 7), QStringLiteral("500"));
 }
 
 TEST_F(ForeignIncomeScreensTest, ForeignEntitiesAreAnsweredAndTotalled)

@@ -15,6 +15,7 @@
 
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
 #include <gtest/gtest.h>
 
 namespace HealthPolicyScreensTestUnit {
@@ -42,6 +43,17 @@ protected:
     QarnGrid* Grid() const { return Named<QarnGrid>("etxgrdXGrid1"); }
     static int OtherInsurerCount() { return int(TableRowsOf(2907, OtherColCount).size()); }
 };
+
+TEST_F(HealthPolicyScreensTest, AMembershipNumberTakesItsListedMarksOnly)
+{
+    Visit(4605);
+    QApplication::setActiveWindow(Grid()->window());
+    Grid()->FocusCell(MembershipCol, 1);
+    auto* editor = qobject_cast<QLineEdit*>(Grid()->Columns(MembershipCol)->CellControlIfCreated());
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, QStringLiteral("AB,1.2/3#~"));
+    EXPECT_EQ(editor->text(), QStringLiteral("AB,1.2/3"));
+}
 
 TEST_F(HealthPolicyScreensTest, NextStoresTheSumsAndKeepsNamesUntilTheCheckPasses)
 {

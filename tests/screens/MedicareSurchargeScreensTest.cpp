@@ -11,6 +11,7 @@
 #include "../support/Screenshot.h"
 #include "../support/ScriptedDialogs.h"
 
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLineEdit>
@@ -254,4 +255,21 @@ TEST_F(MedicareSurchargeScreensTest, TheDaysNotLiableTakeZeroAndRefuseEmptyOrMor
     EXPECT_EQ(driver->Page(), InsurancePage);
     EXPECT_EQ(GetFieldVal(117), EnteredZero);
     EXPECT_EQ(GetFieldVal(2994), EnteredZero);
+}
+
+TEST_F(MedicareSurchargeScreensTest, DaysCoveredAboveAYearAreRefusedAsTheEditIsLeft)
+{
+    for (const int page : {DaysCoveredPage, IncomeDaysPage}) {
+        SCOPED_TRACE(page);
+        Visit(page);
+        QApplication::setActiveWindow(driver->Screen()->window());
+        Dialogs().Reset();
+        Dialogs().Answer(mrOk);
+        driver->Type(3021, QStringLiteral("366"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_EQ(ScreenFixtureUnit::ScreenTest::Texts(), QStringList{QStringLiteral("Value must be between 0 and 365")});
+        EXPECT_EQ(FocusName(), QStringLiteral("txtDaysCovered"));
+        EXPECT_EQ(driver->Page(), page);
+    }
 }

@@ -9,6 +9,8 @@
 #include "../support/Screenshot.h"
 #include "../support/ScriptedDialogs.h"
 
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <gtest/gtest.h>
 
 namespace OtherTaxOffsetScreensTestUnit {
@@ -149,4 +151,52 @@ TEST_F(OtherTaxOffsetScreensTest, AnAmountWithoutADescriptionIsEmptiedWhenTheCel
     driver->Press(QStringLiteral("btnNext"));
     EXPECT_EQ(driver->Page(), SummaryPage);
     EXPECT_EQ(GetFieldVal(2897), 10);
+}
+
+TEST_F(OtherTaxOffsetScreensTest, TheOffsetMaximaHoldAsTheEditIsLeftByKeyOrByNext)
+{
+    struct TCase {
+        int page;
+        int field;
+        const char* typed;
+        bool byNext;
+        const char* message;
+    };
+    const TCase refused[] = {
+        {6502, 955, "13101", false, "Value must be between 0 and 13100"},
+        {6502, 955, "99999", true, "Value must be between 0 and 13100"},
+        {6604, 505, "333331", false, "Value must be between 0 and 333330"},
+        {6604, 505, "9999999", true, "Value must be between 0 and 333330"},
+    };
+    for (const TCase& c : refused) {
+        SCOPED_TRACE(c.typed);
+        Open(c.page);
+        QApplication::setActiveWindow(driver->Screen()->window());
+        Dialogs().Reset();
+        Dialogs().Answer(mrOk);
+        driver->Type(c.field, QString::fromLatin1(c.typed));
+        // Left by Tab, or by the Next key.
+        if (c.byNext)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier | Qt::AltModifier);
+        else
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_EQ(driver->Page(), c.page);
+        ASSERT_EQ(Dialogs().Shown().size(), 1);
+        EXPECT_EQ(Dialogs().Shown()[0].text, c.message);
+        EXPECT_EQ(QApplication::focusWidget(), driver->Control(c.field));
+    }
+    // The maxima themselves pass.
+    const TCase taken[] = {{6502, 955, "13100", true, ""}, {6604, 505, "333330", true, ""}};
+    for (const TCase& c : taken) {
+        SCOPED_TRACE(c.typed);
+        Open(c.page);
+        Dialogs().Reset();
+        driver->Type(c.field, QString::fromLatin1(c.typed));
+        driver->Press(QStringLiteral("btnNext"));
+        EXPECT_NE(driver->Page(), c.page);
+        EXPECT_TRUE(Dialogs().Shown().isEmpty());
+        EXPECT_EQ(GetFieldVal(c.field), QString::fromLatin1(c.typed).toDouble());
+    }
+    EXPECT_EQ(GetFieldVal(506), 99999);
 }

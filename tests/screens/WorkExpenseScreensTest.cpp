@@ -19,9 +19,12 @@
 #include "../support/Screenshot.h"
 #include "../support/ScriptedDialogs.h"
 
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <gtest/gtest.h>
 
@@ -154,6 +157,29 @@ TEST_F(WorkExpenseScreensTest, AStoredRowIsCutToTheKilometreLimit)
     EXPECT_EQ(GetFieldVal(555), 3800);
 }
 
+TEST_F(WorkExpenseScreensTest, TheEngineCapacityTakesOnlyItsThreeCodesTypedOrPasted)
+{
+    SetFieldChecked(831);
+    StoreTableRows(554, {{"Sedan", "1000", "O", ""}});
+    Visit(3603);
+    QarnGrid* grid = Grid();
+    QApplication::setActiveWindow(grid->window());
+    grid->FocusCell(3, 1);
+    auto* editor = qobject_cast<QLineEdit*>(grid->Columns(3)->CellControlIfCreated());
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, "0459");
+    EXPECT_TRUE(editor->text().isEmpty());
+    QGuiApplication::clipboard()->setText("4");
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(editor->text().isEmpty());
+    QGuiApplication::clipboard()->setText("2");
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(grid->GetCell(3, 1), "2");
+    EXPECT_EQ(GetFieldVal(555), 760);
+}
+
 TEST_F(WorkExpenseScreensTest, AnExpensiveCarIsCutAndEnterKeepsTheCursorInTheCostColumn)
 {
     auto& dialogs = qarn::test::Dialogs();
@@ -168,6 +194,70 @@ TEST_F(WorkExpenseScreensTest, AnExpensiveCarIsCutAndEnterKeepsTheCursorInTheCos
     EXPECT_EQ(grid->GetCell(1, 1), "57466");
     EXPECT_EQ(GetFieldVal(557), 6896);
     qarn::test::SaveScreenshot(&window, "page_3605");
+}
+
+TEST_F(WorkExpenseScreensTest, TheLogbookPercentageTakesTwoDecimalsAndAtMost100TypedOrPasted)
+{
+    auto& dialogs = qarn::test::Dialogs();
+    SetFieldChecked(834);
+    StoreTableRows(560, {{"Ute", "10000", ""}});
+    Visit(3609);
+    QarnGrid* grid = Grid();
+    QApplication::setActiveWindow(grid->window());
+    const struct {
+        const char* entered;
+        bool pasted;
+        const char* message;
+        double claim;
+    } cases[] = {
+        {"33.33", false, "", 3333},
+        {"12.5", true, "", 1250},
+        {"100", false, "", 10000},
+        {"33.335", false, "\"Business use percentage\" takes at most 2 decimal places. Re-enter it with no more than 2.",
+         1250},
+        {"33.335", true, "\"Business use percentage\" takes at most 2 decimal places. Re-enter it with no more than 2.",
+         1250},
+        {"100.01", false, "Value must be between 0.00 and 100.00.", 1250},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.entered) + (c.pasted ? " pasted" : " typed"));
+        dialogs.Reset();
+        grid->FocusCell(2, 1);
+        auto* editor = qobject_cast<QLineEdit*>(grid->Columns(2)->CellControlIfCreated());
+        ASSERT_NE(editor, nullptr);
+        ASSERT_TRUE(editor->hasFocus());
+        editor->selectAll();
+        if (c.pasted) {
+            QGuiApplication::clipboard()->setText(QString::fromLatin1(c.entered));
+            QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QTest::keyClicks(editor, QString::fromLatin1(c.entered));
+        }
+        if (*c.message)
+            dialogs.Answer(mrOk);
+        QTest::keyClick(editor, Qt::Key_Tab);
+        QApplication::processEvents();
+        if (*c.message) {
+            EXPECT_EQ(Texts(), QStringList{QString::fromLatin1(c.message)});
+            EXPECT_TRUE(editor->hasFocus()) << "the cell keeps the focus";
+            EXPECT_EQ(grid->Col(), 2);
+            // Put right, so that the next case starts from an accepted cell.
+            editor->selectAll();
+            QTest::keyClicks(editor, "12.5");
+            QTest::keyClick(editor, Qt::Key_Tab);
+        } else {
+            EXPECT_TRUE(Texts().isEmpty());
+        }
+        EXPECT_EQ(GetFieldVal(561), c.claim);
+    }
+    Next();
+    EXPECT_EQ(driver->Page(), 3610);
+    EXPECT_EQ(GetFieldVal(81), 1250);
+    // Shown again, the percentage keeps its decimals.
+    StoreTableRows(560, {{"Ute", "10000", "33.33"}});
+    Visit(3609);
+    EXPECT_EQ(Grid()->GetCell(2, 1), "33.33");
+    EXPECT_EQ(GetFieldVal(561), 3333);
 }
 
 TEST_F(WorkExpenseScreensTest, TheOneThirdTableChecksItsOdometerReadings)
@@ -392,6 +482,35 @@ TEST_F(OtherWorkExpensesTest, ARolledOverDepreciationWorksheetShowsItsReviewText
     EXPECT_EQ(screen->ReviewLabel2()->GetPlainText().toStdString(),
               "Depreciation worksheet(s) exist for this item. Select 'Decline in value' and review all depreciation "
               "worksheets before proceeding.");
+}
+
+TEST_F(OtherWorkExpensesTest, AnAmountClaimedTakesItsCents)
+{
+    StoreTableRows(453, {{"Union fees", "", "N", "2", "", ""}});
+    Visit(4002);
+    driver->WaitForAfterShow();
+    QarnGrid* grid = Grid();
+    QApplication::setActiveWindow(grid->window());
+    auto& dialogs = qarn::test::Dialogs();
+    grid->FocusCell(1, 1);
+    auto* editor = qobject_cast<QLineEdit*>(grid->Columns(1)->CellControlIfCreated());
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, "120.505");
+    dialogs.Answer(mrOk);
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(Texts(), QStringList{"\"Amount claimed\" takes at most 2 decimal places. Re-enter it with no more than 2."});
+    EXPECT_TRUE(editor->hasFocus());
+    dialogs.Reset();
+    editor->selectAll();
+    QTest::keyClicks(editor, "120.5");
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_TRUE(Texts().isEmpty());
+    EXPECT_EQ(grid->GetCell(1, 1), "120.50");
+    Next();
+    EXPECT_EQ(driver->Page(), 4101);
+    EXPECT_EQ(GetFieldVal(591), 120.50);
 }
 
 TEST_F(OtherWorkExpensesTest, AManualDeclineBlocksTheWorksheet)

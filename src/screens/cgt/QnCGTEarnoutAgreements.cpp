@@ -69,7 +69,9 @@ public:
             } else {
                 auto* text = new TTaxStringColumn(fGrid);
                 if (column != EarnoutGrid::Role) {
+                    // Whole numbers, checked as the cell is left.
                     const bool years = column == EarnoutGrid::Years || column == EarnoutGrid::CurrentYear;
+                    text->SetColType(ctNumeric);
                     text->SetMaxLength(years ? 2 : 12);
                     text->SetValidChars(column == EarnoutGrid::GainOrLoss ? QStringLiteral("-0123456789")
                                                                           : QStringLiteral("0..9"));

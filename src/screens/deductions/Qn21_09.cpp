@@ -12,7 +12,8 @@ constexpr int AmountField = 561;
 const TGridColumnDef Columns[] = {
     {.header = "Description of car\n(Not sent to the KVO)", .width = 200, .maxLength = 30},
     {.header = "Total\nexpenses", .type = ctNumeric, .maxLength = 6, .validChars = "0..9"},
-    {.header = "Business use\npercentage", .width = 100, .type = ctNumeric, .maxLength = 6, .validChars = "0..9,."},
+    {.header = "Business use\npercentage", .width = 100, .type = ctNumeric, .maxLength = 6, .validChars = "0..9,.",
+     .decimals = 2},
 };
 
 const TControlDef Above[] = {

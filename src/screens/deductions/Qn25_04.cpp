@@ -34,6 +34,7 @@ constexpr int LowValuePoolPage = 4101;
 const QString AddressSetting = QStringLiteral("DeductionsAddress");
 const QString DefaultAddress = QStringLiteral("https://www.kvo.gov.au/deductions");
 
+// Amounts with their cents.
 const auto Columns = PrefilledDeductionColumns("0..9,.", 2);
 
 const TControlDef Above[] = {

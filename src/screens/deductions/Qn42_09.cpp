@@ -26,7 +26,13 @@ public:
         Control<TTaxEdit>("edtInfrastructureInterest")->OnKeyUp = [this](QObject*, int&, QChar&, Qt::KeyboardModifiers) { DoCalc(); };
     }
 
-    void ChildFormCreate(QObject*) { Control<TTaxEdit>("edtInfrastructureInterest")->SetMaxVal(333330); }
+    void ChildFormCreate(QObject*)
+    {
+        // The maximum holds as the edit is left.
+        auto* edit = Control<TTaxEdit>("edtInfrastructureInterest");
+        edit->SetMaxVal(333330);
+        edit->SetValidate(true);
+    }
 
     void FormShow(QObject*) { DoCalc(); }
 

@@ -34,7 +34,7 @@ constexpr int MedicareSummaryPage = 7601;
 const TGridColumnDef Columns[] = {
     {.header = "Health\ninsurer ID", .width = 70, .maxLength = 3},
     {.header = "Membership\nnumber", .width = 120, .maxLength = 15,
-     .validChars = "A..Z,a..z,0..9, ,!,@,$,%,&,(,),-,=,[,],;,:,',\",.,?,/,*"},
+     .validChars = "A..Z,a..z,0..9, ,!,@,$,%,&,(,),-,=,[,],;,:,',\",.,?,/,,,*"},
     {.header = "Your premiums\neligible for\nAustralian\nGovernment\nrebate $", .width = 100, .type = ctNumeric,
      .maxLength = 5, .validChars = "0..9", .totalled = true},
     {.header = "Your\nAustralian\nGovernment\nrebate\nreceived $", .width = 100, .type = ctNumeric, .maxLength = 5,

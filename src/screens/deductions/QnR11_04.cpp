@@ -20,7 +20,13 @@ class TQR11_04 : public TQuestionScreen {
 public:
     explicit TQR11_04(QWidget* owner) : TQuestionScreen(owner) { BuildForm(QnR11_04Unit::Controls); }
 
-    void ChildFormCreate(QObject*) { Control<TTaxEdit>("edtOffsetClaimed")->SetMaxVal(13100); }
+    void ChildFormCreate(QObject*)
+    {
+        // The maximum holds as the edit is left.
+        auto* edit = Control<TTaxEdit>("edtOffsetClaimed");
+        edit->SetMaxVal(13100);
+        edit->SetValidate(true);
+    }
 
     void UserYesNo(QObject*) { SetTarget(QnR11_04Unit::OtherOffsetsPage); }
 };

@@ -41,7 +41,9 @@ TTaxEdit* TSurchargeCoverScreen::DaysEdit() const { return Control<TTaxEdit>(fEd
 void TSurchargeCoverScreen::ShowCover(bool propose)
 {
     namespace U = SurchargeCoverUnit;
+    // A year has no more days: the maximum holds as the edit is left.
     DaysEdit()->SetMaxVal(FullYear);
+    DaysEdit()->SetValidate(true);
     if (!U::HoldsCover())
         return;
     fPanel->setVisible(true);

@@ -3,6 +3,7 @@
 // The split goes back into columns 6 and 7 of grid 2631, also when it is refused.
 #include "screens/income/ForeignIncomeGrid.h"
 
+#include "Morvik/TaxStringColumn.h"
 #include "Morvik/XGrid.h"
 #include "core/FieldStore.h"
 #include "core/InterviewPosition.h"
@@ -27,6 +28,7 @@ constexpr int ColOther = 4;
 constexpr int ColSourceRow = 5;
 
 const char* const SignedWhole = "-,0..9";
+constexpr double SplitLimit = 9999999999;
 
 const TGridColumnDef Columns[] = {
     {.header = "Description\n(Not sent to the KVO)", .width = 200, .maxLength = 30, .readOnly = true},
@@ -35,9 +37,14 @@ const TGridColumnDef Columns[] = {
     {.header = "Net dividend income or managed\ninvestment scheme income from\nforeign companies including\nforeign "
                "partnerships",
      .width = 200,
+     .type = ctNumeric,
      .maxLength = 11,
      .validChars = SignedWhole},
-    {.header = "Remaining foreign\nincome or loss", .width = 130, .maxLength = 11, .validChars = SignedWhole},
+    {.header = "Remaining foreign\nincome or loss",
+     .width = 130,
+     .type = ctNumeric,
+     .maxLength = 11,
+     .validChars = SignedWhole},
     {.header = "PartnershipID", .hidden = true},
 };
 
@@ -89,6 +96,12 @@ public:
     {
         using namespace ForeignIncomeDetailsUnit;
         BuildGridPage(Intro, Columns, 0, Below, true);
+        // Whole amounts, a loss with its minus sign: checked as the cell is left.
+        for (const int column : {ColDividend, ColOther}) {
+            auto* amount = static_cast<TTaxStringColumn*>(fGrid->Columns(column));
+            amount->SetMinValue(-SplitLimit);
+            amount->SetMaxValue(SplitLimit);
+        }
     }
 
     void FormShow(QObject*) { CreateForeignIncomeDetailsGrid(); }

@@ -101,9 +101,15 @@ TEST_F(InputLimitsScreensTest, AnAbnBoxKeepsElevenDigitsInTheirGroups)
             edit->clear();
             qarn::test::Dialogs().Answer(mrOk);
             EnterInto(c.tag, QStringLiteral("123456789012345678"), entry);
-            EXPECT_EQ(edit->text(), QStringLiteral("12345678901234"));
-            EXPECT_EQ(Texts(), QStringList{InvalidABN});
-            Undo();
+            if (entry == TEntry::Typed) {
+                EXPECT_EQ(edit->text(), QStringLiteral("12345678901234"));
+                EXPECT_EQ(Texts(), QStringList{InvalidABN});
+                Undo();
+            } else {
+                // A paste too long for the box is refused whole, never cut to a shorter number.
+                EXPECT_TRUE(edit->text().isEmpty());
+                EXPECT_TRUE(Texts().isEmpty());
+            }
             LetGo(false);
             qarn::test::Dialogs().Reset();
         }

@@ -3,6 +3,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMetaObject>
 #include <QtCore/QPointer>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
 namespace MorvikFocusUnit {
@@ -43,6 +44,18 @@ bool TFocusKeeper::IsReturning(const QWidget* control)
 {
     using namespace MorvikFocusUnit;
     return requested && pending && pending == control;
+}
+
+bool TFocusKeeper::FocusKeptFrom(const QWidget* control)
+{
+    if (!control || IsPassingThrough(control))
+        return control != nullptr;
+    // A control that a click does not focus never had the focus to lose.
+    if ((control->focusPolicy() & Qt::ClickFocus) != Qt::ClickFocus)
+        return false;
+    const QWidget* focused = QApplication::focusWidget();
+    return focused && focused != control && !control->isAncestorOf(focused) && control->isActiveWindow() &&
+           focused->window() == control->window();
 }
 
 TFocusMove TFocusKeeper::Classify(const QWidget* control, Qt::FocusReason reason)

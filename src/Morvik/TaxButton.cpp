@@ -1,12 +1,14 @@
 #include "Morvik/TaxButton.h"
 
 #include "Morvik/MorvikEntry.h"
+#include "Morvik/MorvikFocus.h"
 #include "Morvik/MorvikKeys.h"
 #include "Morvik/MorvikSpeech.h"
 #include "Morvik/MorvikStyle.h"
 
 #include <QtCore/QRegularExpression>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
 
 TTaxButton::TTaxButton(QWidget* parent) : QPushButton(parent)
 {
@@ -83,6 +85,17 @@ void TTaxButton::DoEnter()
 {
     SpeakSelf(QString());
     AnnounceFocus(this);
+}
+
+void TTaxButton::mousePressEvent(QMouseEvent* event)
+{
+    // The click gave this button the focus and a control that refused to be left took
+    // it back: the button is not pressed, so no click follows.
+    if (event->button() == Qt::LeftButton && TFocusKeeper::FocusKeptFrom(this)) {
+        event->accept();
+        return;
+    }
+    QPushButton::mousePressEvent(event);
 }
 
 void TTaxButton::mouseMoveEvent(QMouseEvent* event)

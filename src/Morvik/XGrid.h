@@ -250,6 +250,11 @@ public:
     bool DoCanCellExit(int column, int row, bool testOnly);
     // The exit check without moving; an error in it counts as permission.
     bool CanExitCurrentCell();
+    // The page holding the grid is about to be left, by whatever way. A cell still being
+    // edited (the grid holds the focus) runs its exit check now; while the focus is on its
+    // way back to a cell that has just refused (and said why), the answer is no without
+    // a further message. False when the page must stay.
+    bool MayLeavePage();
     // The screen's selection check of a move (platform rows).
     bool DoCanSelectCell(int column, int platformRow, int& destColumn, int& destPlatformRow);
     void DoAfterCellChange(TEventType eventType, int column, int platformRow);

@@ -419,6 +419,25 @@ bool QarnGrid::DoCanCellExit(int column, int row, bool testOnly)
     return valid;
 }
 
+bool QarnGrid::MayLeavePage()
+{
+    if (!isVisible() || fRowCount < 1 || !Columns(Col()) || Row() < 1)
+        return true;
+    QWidget* editor = CurrentEditor();
+    // The focus is on its way back to a cell of this grid that refused: the user has
+    // just been told why.
+    if (TFocusKeeper::IsReturning(editor) || TFocusKeeper::IsReturning(this))
+        return false;
+    // A cell left by the focus has had its exit check.
+    if (!AmIFocussed())
+        return true;
+    try {
+        return DoCanCellExit(Col(), Row(), false);
+    } catch (const EAbort&) {
+        return false;
+    }
+}
+
 bool QarnGrid::CanExitCurrentCell()
 {
     try {

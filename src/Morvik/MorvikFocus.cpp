@@ -10,6 +10,8 @@ namespace MorvikFocusUnit {
 
 QPointer<QWidget> pending;
 bool requested = false;
+// The request came from a control's exit handling, that is from a focus change.
+bool requestedOnExit = false;
 int exitDepth = 0;
 
 void GiveBack()
@@ -19,6 +21,7 @@ void GiveBack()
         control->setFocus(Qt::OtherFocusReason);
     pending = nullptr;
     requested = false;
+    requestedOnExit = false;
 }
 
 } // namespace MorvikFocusUnit
@@ -30,6 +33,7 @@ void TFocusKeeper::KeepFocus(QWidget* control)
         return;
     pending = control;
     requested = true;
+    requestedOnExit = exitDepth > 0;
     // Queued on the application, so the request is settled even if the control goes.
     QMetaObject::invokeMethod(QCoreApplication::instance(), &MorvikFocusUnit::GiveBack, Qt::QueuedConnection);
 }
@@ -48,14 +52,24 @@ bool TFocusKeeper::IsReturning(const QWidget* control)
 
 bool TFocusKeeper::FocusKeptFrom(const QWidget* control)
 {
-    if (!control || IsPassingThrough(control))
-        return control != nullptr;
+    if (!control)
+        return false;
+    // Taken back from the focus change that brought it here (a request made elsewhere,
+    // by a handler, is no refusal of this press).
+    if (IsPassingThrough(control))
+        return MorvikFocusUnit::requestedOnExit;
     // A control that a click does not focus never had the focus to lose.
     if ((control->focusPolicy() & Qt::ClickFocus) != Qt::ClickFocus)
         return false;
     const QWidget* focused = QApplication::focusWidget();
     return focused && focused != control && !control->isAncestorOf(focused) && control->isActiveWindow() &&
            focused->window() == control->window();
+}
+
+QWidget* TFocusKeeper::Returning()
+{
+    using namespace MorvikFocusUnit;
+    return requested ? pending.data() : nullptr;
 }
 
 TFocusMove TFocusKeeper::Classify(const QWidget* control, Qt::FocusReason reason)

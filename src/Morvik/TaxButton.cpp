@@ -1,10 +1,10 @@
 #include "Morvik/TaxButton.h"
 
 #include "Morvik/MorvikEntry.h"
-#include "Morvik/MorvikFocus.h"
 #include "Morvik/MorvikKeys.h"
 #include "Morvik/MorvikSpeech.h"
 #include "Morvik/MorvikStyle.h"
+#include "Morvik/XGrid.h"
 
 #include <QtCore/QRegularExpression>
 #include <QtGui/QKeyEvent>
@@ -89,9 +89,9 @@ void TTaxButton::DoEnter()
 
 void TTaxButton::mousePressEvent(QMouseEvent* event)
 {
-    // The click gave this button the focus and a control that refused to be left took
+    // The click gave this button the focus and a grid cell that refused to be left took
     // it back: the button is not pressed, so no click follows.
-    if (event->button() == Qt::LeftButton && TFocusKeeper::FocusKeptFrom(this)) {
+    if (event->button() == Qt::LeftButton && QarnGrid::CellKeptFocusFrom(this)) {
         event->accept();
         return;
     }

@@ -1,7 +1,7 @@
 #include "shell/NavigationTreePane.h"
 
 #include "Morvik/HintPanelSingleton.h"
-#include "Morvik/MorvikFocus.h"
+#include "Morvik/XGrid.h"
 #include "Morvik/QarnPanels.h"
 #include "Morvik/TaxButton.h"
 #include "Morvik/Textlbl.h"
@@ -138,9 +138,9 @@ void TTreeView::mousePressEvent(QMouseEvent* event)
 {
     if (!canDoThis)
         return;
-    // The click gave the tree the focus and a control that refused to be left took it
+    // The click gave the tree the focus and a grid cell that refused to be left took it
     // back: nothing is selected, so the page is not changed.
-    if (TFocusKeeper::FocusKeptFrom(this))
+    if (QarnGrid::CellKeptFocusFrom(this))
         return;
     canDoThis = false;
     const auto done = qScopeGuard([this] { canDoThis = true; });

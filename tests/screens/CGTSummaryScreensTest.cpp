@@ -361,7 +361,7 @@ TEST_F(CGTSummaryScreensTest, LeavingAnOtherAssetsSummaryCopiesItIntoTheCombined
     });
 }
 
-TEST_F(CGTSummaryScreensTest, WorthlessSharesWithProceedsTypedAsZeroKeepTheirLossForTheChoiceTable)
+TEST_F(CGTSummaryScreensTest, WorthlessSharesWithProceedsTypedAsZeroKeepTheirLossUpToTheSchedule)
 {
     InWorksheet(451, [] {
         SetFieldStr(710, QStringLiteral("Worthless shares"));
@@ -406,4 +406,8 @@ TEST_F(CGTSummaryScreensTest, WorthlessSharesWithProceedsTypedAsZeroKeepTheirLos
             row = r;
     ASSERT_GT(row, 0);
     EXPECT_EQ(grid->GetCell(10, row).toDouble(), 10000);
+    // Leaving the table puts the loss into the schedule record of the return.
+    driver->Press("btnNext");
+    EXPECT_NE(driver->Page(), 2103);
+    EXPECT_EQ(Stored(2224, 729), 10000);
 }

@@ -9,6 +9,8 @@
 #include "shell/InterviewForm.h"
 #include "../support/ScriptedDialogs.h"
 
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <gtest/gtest.h>
@@ -34,8 +36,8 @@ protected:
         ScreenFixtureUnit::LoadDefinition();
     }
     QarnGrid* Grid() const { return Named<QarnGrid>("XGrid1"); }
-    // Page 6902 afresh, with a payment row whose amount is typed and not yet left.
-    void TypeAmount(const QString& amount)
+    // Page 6902 afresh, with a payment row whose amount is typed (or pasted) and not yet left.
+    void TypeAmount(const QString& amount, bool paste = false)
     {
         // A page still showing a refused amount is mended and left first.
         if (host && driver->Page() == EarlyPaymentsPage) {
@@ -53,7 +55,12 @@ protected:
         Grid()->SetCell(0, 1, QStringLiteral("15/08/2014"));
         Grid()->SetCell(1, 1, QStringLiteral("31/12/2014"));
         Grid()->FocusCell(AmountCol, 1);
-        QTest::keyClicks(QApplication::focusWidget(), amount);
+        if (paste) {
+            QGuiApplication::clipboard()->setText(amount);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QTest::keyClicks(QApplication::focusWidget(), amount);
+        }
     }
     static void Tab()
     {
@@ -92,11 +99,14 @@ TEST_F(GridCellLeaveScreensTest, ARefusedCellStopsEveryWayOffThePageWithOneMessa
         {"another page shown", [this] { driver->Show(OtherItemsSummaryPage); }},
         {"the navigator's pick", [] { TInterviewForm::Instance()->SelectItem(nullptr, OtherItemsSummaryPage); }},
     };
-    for (const bool leftByTab : {true, false}) {
+    enum TEntry { TypedAndTab, TypedOnly, PastedOnly };
+    for (const TEntry entry : {TypedAndTab, TypedOnly, PastedOnly}) {
+        const bool leftByTab = entry == TypedAndTab;
+        const bool paste = entry == PastedOnly;
         for (const auto& way : ways) {
-            SCOPED_TRACE(std::string(way.way) + (leftByTab ? ", after Tab" : ", typed only"));
+            SCOPED_TRACE(std::string(way.way) + (leftByTab ? ", after Tab" : paste ? ", pasted only" : ", typed only"));
             Dialogs().Reset();
-            TypeAmount(QStringLiteral("1000000"));
+            TypeAmount(QStringLiteral("1000000"), paste);
             Dialogs().Answer(mrOk);
             if (leftByTab) {
                 Tab();

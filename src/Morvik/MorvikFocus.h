@@ -28,6 +28,14 @@ public:
     static bool IsPassingThrough(const QWidget* control);
     // True while the focus is on its way back to this control.
     static bool IsReturning(const QWidget* control);
+    // The control the focus is on its way back to; nullptr when none.
+    static QWidget* Returning();
+    // The focus just given to the control (by the click that presses it, or by the key
+    // that presses it) did not stay there: a control that refused to be left, in the
+    // exit handling of that focus change, kept it or is taking it back. A message box
+    // shown by the refusal may already have run the return, so the focus itself is asked
+    // as well (of a control a click focuses).
+    static bool FocusKeptFrom(const QWidget* control);
     // Marks an exit handling under way (the span of a control's focus-out handling):
     // a refusal raised inside it must take the focus back.
     class TExitScope {

@@ -4,9 +4,11 @@
 #include "Morvik/MorvikKeys.h"
 #include "Morvik/MorvikSpeech.h"
 #include "Morvik/MorvikStyle.h"
+#include "Morvik/XGrid.h"
 
 #include <QtCore/QRegularExpression>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
 
 TTaxButton::TTaxButton(QWidget* parent) : QPushButton(parent)
 {
@@ -83,6 +85,17 @@ void TTaxButton::DoEnter()
 {
     SpeakSelf(QString());
     AnnounceFocus(this);
+}
+
+void TTaxButton::mousePressEvent(QMouseEvent* event)
+{
+    // The click gave this button the focus and a grid cell that refused to be left took
+    // it back: the button is not pressed, so no click follows.
+    if (event->button() == Qt::LeftButton && QarnGrid::CellKeptFocusFrom(this)) {
+        event->accept();
+        return;
+    }
+    QPushButton::mousePressEvent(event);
 }
 
 void TTaxButton::mouseMoveEvent(QMouseEvent* event)

@@ -749,6 +749,12 @@ void TTaxEdit::KeyDown(QKeyEvent* event)
         PassKeyOn(event);
         return;
     }
+    // A read-only edit keeps its text: the sign handling and the checks of typing stay
+    // out of it; a screen's handler still hears the key, and the platform ignores it.
+    if (isReadOnly()) {
+        PassKeyOn(event);
+        return;
+    }
     const bool acceptsAny = FNumericType == ntNone && FValidChars.none();
     // An amount takes a point, a separator or a minus even where it may not hold one:
     // leaving says so, where refusing the key would join the digits around it.

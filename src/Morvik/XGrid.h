@@ -250,6 +250,14 @@ public:
     bool DoCanCellExit(int column, int row, bool testOnly);
     // The exit check without moving; an error in it counts as permission.
     bool CanExitCurrentCell();
+    // A click or key gave the control the focus and a grid cell that refused to be left
+    // kept it or is taking it back (TFocusKeeper::FocusKeptFrom): the click presses nothing.
+    static bool CellKeptFocusFrom(const QWidget* control);
+    // The page holding the grid is about to be left, by whatever way. A cell typed or
+    // pasted into and not yet checked (the grid holds the focus) runs its exit check now;
+    // while the focus is on its way back to a cell that has just refused (and said why),
+    // the answer is no without a further message. False when the page must stay.
+    bool MayLeavePage();
     // The screen's selection check of a move (platform rows).
     bool DoCanSelectCell(int column, int platformRow, int& destColumn, int& destPlatformRow);
     void DoAfterCellChange(TEventType eventType, int column, int platformRow);
@@ -379,6 +387,7 @@ private:
     bool MoveCell(int column, int platformRow);
     // Where the current cell goes after a refused exit.
     void Redirect(int column, int platformRow);
+    void MarkCellEdited();
     bool MouseDownAt(int column, int platformRow);
     void FromControlKeyDown(QObject* sender, int& key, QChar& keyChar, Qt::KeyboardModifiers shift);
     void FromControlKeyUp(int key, Qt::KeyboardModifiers shift);
@@ -484,6 +493,11 @@ private:
     bool FIsInCellExitEvent = false;
     // The exit check of the cell being left has passed; its editor's exit only reports it.
     bool fExitChecked = false;
+    // The current cell was typed or pasted into since it was entered or last passed its
+    // exit check: a page change checks it first (MayLeavePage).
+    bool fCellEdited = false;
+    // The last exit check refused (it did not merely name another cell to go to).
+    bool fExitRefused = false;
     // Where the focus came from when it landed on the grid itself on its way to a cell.
     QPointer<QWidget> fFocusCameFrom;
 };

@@ -302,6 +302,9 @@ void QarnGrid::HookCellEditor(TGridColumn* column)
             };
         }
     }
+    // What the user types or pastes makes the cell one to check before the page is left.
+    if (auto* line = qobject_cast<QLineEdit*>(editor))
+        connect(line, &QLineEdit::textEdited, this, &QarnGrid::MarkCellEdited, Qt::UniqueConnection);
     // The dialog-key stage and the clicks on cells that are not the current one.
     editor->installEventFilter(this);
     for (QWidget* part : editor->findChildren<QWidget*>())
@@ -334,6 +337,7 @@ void QarnGrid::DoXGridCellTextExit(QObject* sender)
     // Only the editor of the current cell leaves it.
     if (column->Index() != Col() || column->EditorRow() != Selected())
         return;
+    TFocusKeeper::TExitScope scope;
     column->DoTextExit(qobject_cast<QWidget*>(sender));
     if (fExitChecked) {
         DoCellExit(Col(), Row());
@@ -362,6 +366,7 @@ void QarnGrid::DoXGridCellTextChanged(QObject*) {}
 void QarnGrid::DoCellEnter(int column, int row)
 {
     fCellTextOnEntry = GetCell(Col(), Row());
+    fCellEdited = false;
     // The editor shows the plain value while the user types.
     if (auto* stringColumn = dynamic_cast<TTaxStringColumn*>(Columns(Col()))) {
         const QString plain = stringColumn->UnFormatStrText(fCellTextOnEntry);
@@ -413,10 +418,60 @@ bool QarnGrid::DoCanCellExit(int column, int row, bool testOnly)
     if (valid && OnCanExitCell)
         OnCanExitCell(this, column, row, newColumn, newRow, valid);
     if (!testOnly && (!valid || newColumn != column || newRow != row)) {
+        // A move to the cell the check names is no refusal.
+        fExitRefused = !valid;
         Redirect(newColumn, newRow - 1);
         throw EAbort();
     }
+    if (!testOnly) {
+        fExitRefused = false;
+        if (valid && column == Col() && row == Row())
+            fCellEdited = false;
+    }
     return valid;
+}
+
+bool QarnGrid::CellKeptFocusFrom(const QWidget* control)
+{
+    if (!TFocusKeeper::FocusKeptFrom(control))
+        return false;
+    const QWidget* keeper = TFocusKeeper::Returning();
+    for (const QWidget* w = keeper ? keeper : QApplication::focusWidget(); w; w = w->parentWidget()) {
+        if (const auto* grid = qobject_cast<const QarnGrid*>(w))
+            return grid->fExitRefused;
+    }
+    return false;
+}
+
+bool QarnGrid::MayLeavePage()
+{
+    if (!isVisible() || fRowCount < 1 || !Columns(Col()) || Row() < 1)
+        return true;
+    QWidget* editor = CurrentEditor();
+    // The focus is on its way back to a cell of this grid that refused: the user has
+    // just been told why.
+    if (fExitRefused && (TFocusKeeper::IsReturning(editor) || TFocusKeeper::IsReturning(this)))
+        return false;
+    // A cell left by the focus has had its exit check; one not typed into needs none.
+    if (!AmIFocussed() || !fCellEdited)
+        return true;
+    bool valid = true;
+    try {
+        valid = DoCanCellExit(Col(), Row(), true);
+    } catch (const EAbort&) {
+        valid = false;
+    }
+    // Only a refusal keeps the page; the cell it names is the one being edited.
+    if (!valid)
+        Redirect(Col(), Row() - 1);
+    else
+        fCellEdited = false;
+    return valid;
+}
+
+void QarnGrid::MarkCellEdited()
+{
+    fCellEdited = true;
 }
 
 bool QarnGrid::CanExitCurrentCell()

@@ -322,8 +322,9 @@ void PrepAssetRegister(TCGTAssetRegister& reg)
                       noReducedAdj ? QString() : element.excludeText, QString(), element.comments});
     }
 
-    // Proceeds typed as 0 carry the entered-zero mark: no proceeds, so no event date.
-    if (GetFieldVal(ProceedsField, true) > 0) {
+    // Proceeds typed as 0 carry the entered-zero mark and count as entered: the event
+    // (worthless shares, a deferred gain or loss) still has its date and its row.
+    if (GetFieldVal(ProceedsField) > 0) {
         SetFieldChecked(HasProceedsField);
         FieldDate(EventDateField, reg.FCGTEventDate);
         reg.FProceeds = GetFieldVal(ProceedsField);

@@ -102,9 +102,9 @@ bool PressButton(QAbstractButton* button)
     if (!button || !button->isVisible() || !button->isEnabled())
         return false;
     button->setFocus(Qt::ShortcutFocusReason);
-    // A control that refused to be left is taking the focus back: the press is not made,
-    // as a click on the button would not be.
-    if (TFocusKeeper::IsPassingThrough(button))
+    // A control that refused to be left kept the focus or is taking it back: the press
+    // is not made, as a click on the button would not be.
+    if (TFocusKeeper::FocusKeptFrom(button))
         return true;
     button->click();
     return true;
@@ -173,7 +173,8 @@ bool TInterviewForm::UnderClickGuard() const
 
 void TInterviewForm::btnNextClick(QObject* sender)
 {
-    if (UnderClickGuard())
+    // The cell being edited is checked before the screen's handler works with it.
+    if (UnderClickGuard() || !GridCellsMayBeLeft())
         return;
     SetNavButtonsEnabled(false, false);
     const int page = Global::PageIndex();
@@ -251,7 +252,7 @@ void TInterviewForm::btnNoClick(QObject*)
 
 void TInterviewForm::btnYesNoClick(QObject* sender)
 {
-    if (UnderClickGuard())
+    if (UnderClickGuard() || !GridCellsMayBeLeft())
         return;
     btnYes->setEnabled(false);
     btnNo->setEnabled(false);
@@ -276,7 +277,7 @@ void TInterviewForm::btnYesNoClick(QObject* sender)
 void TInterviewForm::btnPrevClick(QObject* sender)
 {
     namespace U = InterviewButtonsUnit;
-    if (UnderClickGuard())
+    if (UnderClickGuard() || !GridCellsMayBeLeft())
         return;
     SetNavButtonsEnabled(false, false);
     // A second click while Back runs does nothing.

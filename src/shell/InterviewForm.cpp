@@ -480,9 +480,24 @@ void TInterviewForm::tChildNewScreenTimerTimer()
     InterviewFormUnit::Guarded([this] { ShowNewScreen(); });
 }
 
+bool TInterviewForm::GridCellsMayBeLeft()
+{
+    if (!fCurrentInterviewForm)
+        return true;
+    for (QarnGrid* grid : fCurrentInterviewForm->findChildren<QarnGrid*>()) {
+        bool mayLeave = true;
+        // A check that raises keeps the user on the page.
+        if (!InterviewFormUnit::Guarded([&] { mayLeave = grid->MayLeavePage(); }) || !mayLeave)
+            return false;
+    }
+    return true;
+}
+
 bool TInterviewForm::IsChildDialogValid()
 {
     if (TMessageDialogs::IsShowingMessageDialog())
+        return false;
+    if (!GridCellsMayBeLeft())
         return false;
     // A copy: the check may rebind the slot while it runs.
     const TCloseEvent check = ChildCheckValid;
@@ -1243,6 +1258,11 @@ void TInterviewForm::SelectItem(QObject* sender, int pageIndex)
 {
     QMutexLocker lock(&ScreenLock());
     WriteGeneralInfoLog(QStringLiteral("User selected nav ") + QString::number(pageIndex));
+    // The cell being edited is checked before the screen's Yes/No handler works with it.
+    if (GetIsShowingChild() && !GridCellsMayBeLeft()) {
+        SelectCurrentScreenInNavigator();
+        return;
+    }
     if (!btnNext->isHidden() && ChildUserYesNo) {
         const TNotifyEvent yesNo = ChildUserYesNo;
         InterviewFormUnit::Guarded([&] { yesNo(sender); });

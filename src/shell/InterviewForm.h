@@ -92,8 +92,12 @@ public:
     bool ShowNewScreen(int questionNo, int screenNo);
     // From a screen's handler: now, or (useTimer) once the handler has returned.
     void ShowNewScreenFromChild(bool useTimer);
-    // The shown screen's leave check; false while a message box is open.
+    // The shown screen's leave check; false while a message box is open. The grids'
+    // cells being edited are checked first (GridCellsMayBeLeft).
     bool IsChildDialogValid();
+    // Every grid of the shown screen lets its current cell be left (QarnGrid::MayLeavePage);
+    // false when one refuses, with at most the one message of that cell's check.
+    bool GridCellsMayBeLeft();
     // Frees the shown screen, storing its controls first when asked.
     void UnloadChild(bool doUpdateTaxFieldsFromForm);
     // Writes every bound control of the screen area into the field store.

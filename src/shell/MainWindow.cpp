@@ -26,6 +26,7 @@
 #include "shell/AccessibilityCommands.h"
 #include "shell/ChildForm.h"
 #include "shell/FirstRunPrompt.h"
+#include "shell/InterviewForm.h"
 #include "shell/MainForm.h"
 #include "shell/MenuCommands.h"
 #include "shell/MenuBuilder.h"
@@ -954,6 +955,10 @@ bool TfrmMain::FormCloseQuery()
         qarnMessageDlg(MustCompleteSectionMessage, mtWarning, mbOK, 0, QarnCaption);
         canClose = false;
     }
+    // A grid cell that refuses to be left keeps the program open, as it keeps the page.
+    if (TInterviewForm* interview = TInterviewForm::Instance();
+        canClose && interview && host.GetIsShowingChild() && !interview->GridCellsMayBeLeft())
+        canClose = false;
     if (canClose && page == LodgmentConfirmationPage) {
         qarnShowMessage(ProceedMessage);
         canClose = false;

@@ -1,6 +1,7 @@
 #include "shell/NavigationTreePane.h"
 
 #include "Morvik/HintPanelSingleton.h"
+#include "Morvik/XGrid.h"
 #include "Morvik/QarnPanels.h"
 #include "Morvik/TaxButton.h"
 #include "Morvik/Textlbl.h"
@@ -136,6 +137,10 @@ void TTreeView::DoCalcContentBounds()
 void TTreeView::mousePressEvent(QMouseEvent* event)
 {
     if (!canDoThis)
+        return;
+    // The click gave the tree the focus and a grid cell that refused to be left took it
+    // back: nothing is selected, so the page is not changed.
+    if (QarnGrid::CellKeptFocusFrom(this))
         return;
     canDoThis = false;
     const auto done = qScopeGuard([this] { canDoThis = true; });

@@ -292,6 +292,37 @@ TEST(CGTAssetRegister, GainsAndLoss)
     EXPECT_TRUE(reg->FNoDiscount);
 }
 
+TEST(CGTAssetRegister, ProceedsTypedAsZeroAreProceedsOfTheEvent)
+{
+    // Worthless shares: proceeds typed as 0 carry the entered zero and count as entered.
+    const QList<QStringList> bought{Element("1 - Purchase/Acquisition cost", "15/02/1996", "10000")};
+    const struct {
+        double proceeds;
+        bool entered;
+    } cases[] = {{EnteredZero, true}, {0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.proceeds);
+        auto reg = Prepare({[&] {
+            HeldAsset(0, bought)();
+            if (c.proceeds == 0)
+                ClearField(742);
+            else
+                SetFieldVal(742, c.proceeds);
+        }});
+        EXPECT_EQ(FieldChecked(1196), c.entered);
+        EXPECT_EQ(reg->FCGTEventDate > 0, c.entered);
+        const TQarnGrid& register_ = *reg->FAssetRegisterGrid;
+        EXPECT_EQ(Cell(register_, 1, 3) == "Capital proceeds", c.entered);
+        if (!c.entered)
+            continue;
+        EXPECT_EQ(Cell(register_, 1, 6), "      0.00");
+        EXPECT_EQ(reg->FCPIEventQtr, 68.7);
+        EXPECT_EQ(Cell(*reg->FCGTWorksheetGrid, 0, 8), "     1.038");
+        EXPECT_EQ(reg->FCapProceeds, 0);
+        EXPECT_EQ(reg->FLoss, 10000);
+    }
+}
+
 TEST(CGTAssetRegister, GainDeferredCodeOfTheProceeds)
 {
     struct Case {

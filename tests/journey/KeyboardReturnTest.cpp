@@ -504,3 +504,33 @@ TEST_F(KeyboardReturn, SaveWritesWhatIsTypedOnTheShownPage)
     EXPECT_EQ(GetFieldStr(576), "Jane");
     EXPECT_TRUE(FieldChecked(2));
 }
+
+TEST_F(KeyboardReturn, AGridCellThatRefusesToBeLeftKeepsTheProgramOpen)
+{
+    Global::SetPageIndex(6902);
+    Host()->ShowNewScreen();
+    ASSERT_EQ(Global::PageIndex(), 6902);
+    auto* grid = Host()->lytForm->findChild<QarnGrid*>(QStringLiteral("XGrid1"));
+    ASSERT_NE(grid, nullptr);
+    grid->SetCell(0, 1, QStringLiteral("15/08/2014"));
+    grid->SetCell(1, 1, QStringLiteral("31/12/2014"));
+    grid->FocusCell(2, 1);
+    Type(QStringLiteral("1000000"));
+    Dialogs().Reset();
+    Dialogs().Answer(mrOk);
+
+    window->close();
+    QCoreApplication::processEvents();
+    const QStringList shown = [] {
+        QStringList texts;
+        for (const auto& box : Dialogs().Shown())
+            texts << box.text;
+        return texts;
+    }();
+    EXPECT_EQ(shown, QStringList{"Value must be between 0.00 and 99999.99."});
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(Global::PageIndex(), 6902);
+    EXPECT_TRUE(grid->AmIFocussed());
+    const QStringList* stored = GetFieldLst(509);
+    EXPECT_TRUE(!stored || !stored->join(QString()).contains(QStringLiteral("1000000")));
+}

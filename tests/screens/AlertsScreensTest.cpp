@@ -185,6 +185,10 @@ TEST_F(AlertsScreensTest, QarnPasswordPage)
     EXPECT_TRUE(edit->isReadOnly());
     EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
     EXPECT_TRUE(GetFieldStr(1482).isEmpty());
+    // Read-only, it takes no key: the filter's own capitals included.
+    QTest::keyClicks(edit, "a-1");
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_EQ(edit->text(), QStringLiteral("ABCDEF0123456789"));
 
     // After the issued-password page the field is kept.
     SetFieldStr(1482, "ABCDEF0123456789");

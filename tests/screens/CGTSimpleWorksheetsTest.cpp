@@ -127,7 +127,7 @@ TEST_F(CGTSimpleWorksheetTest, TheMethodsAndTheLossFollowTheDatesAndTheProceeds)
     } cases[] = {
         {"acquired on the indexation day", "OtherCGTAssetsRB", "21/09/1999", "5000", true, true, false, nullptr},
         {"acquired a day later", "OtherCGTAssetsRB", "22/09/1999", "5000", false, true, false, nullptr},
-        {"proceeds of nil", "OtherCGTAssetsRB", "22/09/1999", "0", false, false, false, "1000"},
+        {"proceeds typed as nil", "OtherCGTAssetsRB", "22/09/1999", "0", false, true, false, "1000"},
         {"proceeds equal to the cost", "OtherCGTAssetsRB", "22/09/1999", "1000", false, true, false, "0"},
         {"a personal use asset sold at a loss", "PersonalAssetsRB", "22/09/1999", "400", false, true, false, "0"},
     };
@@ -144,9 +144,11 @@ TEST_F(CGTSimpleWorksheetTest, TheMethodsAndTheLossFollowTheDatesAndTheProceeds)
             ExpectBlanked(Loss);
         }
     }
-    // Nil proceeds use no event date: the CPI of no date.
+    // Proceeds typed as nil are the event's proceeds: its date gives the CPI, and the
+    // disposal (its loss) goes on to the choice table.
     Fill("OtherCGTAssetsRB", "22/09/1999", "01/07/2014", "0");
-    EXPECT_EQ(GetFieldVal(1122), CPI(0));
+    EXPECT_EQ(GetFieldVal(1122), 68.7);
+    EXPECT_TRUE(FieldChecked(1196));
     EXPECT_EQ(Edit("CostbaseLossEdit")->NumValue(), 1000);
 }
 

@@ -360,3 +360,54 @@ TEST_F(CGTSummaryScreensTest, LeavingAnOtherAssetsSummaryCopiesItIntoTheCombined
         EXPECT_EQ(GetFieldVal(1135), 4000);
     });
 }
+
+TEST_F(CGTSummaryScreensTest, WorthlessSharesWithProceedsTypedAsZeroKeepTheirLossUpToTheSchedule)
+{
+    InWorksheet(451, [] {
+        SetFieldStr(710, QStringLiteral("Worthless shares"));
+        SetFieldStr(714, QStringLiteral("SN"));
+        SetFieldStr(726, QStringLiteral("01/07/1995"));
+        SetFieldLst(737, new QStringList{"1 - Purchase/Acquisition cost", "15/02/1996", "", "Shares", "10000", "", "",
+                                         ""});
+    });
+    // The proceeds typed as 0 on the event page are the entered zero.
+    Go(2013);
+    driver->Type(739, QStringLiteral("01/07/2014"));
+    driver->Type(742, QStringLiteral("0"));
+    driver->Press("btnNext");
+    ASSERT_EQ(driver->Page(), 2014);
+    EXPECT_EQ(Stored(451, 742), EnteredZero);
+
+    driver->Show(SharesPage);
+    ASSERT_EQ(driver->Page(), SharesPage);
+    EXPECT_EQ(Shown("LossEdit"), 10000);
+    EXPECT_EQ(Edit("CPIEventQtrEdit")->text(), "68.70");
+    driver->Press("btnNext");
+    EXPECT_TRUE(StoredChecked(451, 1196));
+    EXPECT_EQ(Stored(451, 1141), 10000);
+    InWorksheet(451, [] {
+        // The lists the printed worksheet and register show.
+        const QStringList* worksheet = GetFieldLst(1105);
+        ASSERT_NE(worksheet, nullptr);
+        EXPECT_TRUE(worksheet->contains(QStringLiteral("     1.038"))) << worksheet->join('|').toStdString();
+        const QStringList* assetRegister = GetFieldLst(1102);
+        ASSERT_NE(assetRegister, nullptr);
+        EXPECT_TRUE(assetRegister->contains(QStringLiteral("Capital proceeds")));
+    });
+
+    // The disposal's loss is a row of the choice table.
+    driver->Show(2103);
+    ASSERT_EQ(driver->Page(), 2103);
+    auto* grid = Named<QarnGrid>("XGrid1_Dsgn");
+    ASSERT_NE(grid, nullptr);
+    int row = 0;
+    for (int r = 1; r <= grid->RowCount() && !row; ++r)
+        if (grid->GetCell(1, r) == QLatin1String("Worthless shares - Disposal"))
+            row = r;
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(grid->GetCell(10, row).toDouble(), 10000);
+    // Leaving the table puts the loss into the schedule record of the return.
+    driver->Press("btnNext");
+    EXPECT_NE(driver->Page(), 2103);
+    EXPECT_EQ(Stored(2224, 729), 10000);
+}

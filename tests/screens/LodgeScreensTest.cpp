@@ -18,9 +18,13 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
 #include <QtTest/QTest>
 #include <QtWidgets/QLineEdit>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace LodgeScreensTestUnit {
 
@@ -100,6 +104,40 @@ TEST_F(LodgeScreensTest, PasswordPageChecksFiltersAndShowsTheIssuedPassword)
     Named<TTaxButton>("btnNewPassword")->click();
     driver->WaitForNewScreen();
     EXPECT_EQ(driver->Page(), 8205);
+}
+
+TEST_F(LodgeScreensTest, TheIssuedPasswordShownReadOnlyTakesNoKey)
+{
+    const QString issued = QStringLiteral("0123456789ABCDEF");
+    SetFieldStr(1482, issued);
+    StartHost(8213);
+    auto* edit = Named<QLineEdit>("edtPIC");
+    ASSERT_TRUE(edit->isReadOnly());
+    EXPECT_EQ(FocusName(), "edtPIC");
+    const struct {
+        const char* what;
+        std::function<void()> keys;
+    } cases[] = {
+        {"a lower-case hex digit", [edit] { QTest::keyClicks(edit, "a"); }},
+        {"a digit and a minus", [edit] { QTest::keyClicks(edit, "1-"); }},
+        {"Backspace and Delete",
+         [edit] {
+             QTest::keyClick(edit, Qt::Key_Backspace);
+             QTest::keyClick(edit, Qt::Key_Delete);
+         }},
+        {"a paste",
+         [edit] {
+             QGuiApplication::clipboard()->setText(QStringLiteral("ab"));
+             QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        edit->setCursorPosition(int(issued.size()));
+        c.keys();
+        EXPECT_EQ(edit->text(), issued);
+    }
+    EXPECT_EQ(GetFieldStr(1482), issued);
 }
 
 TEST_F(LodgeScreensTest, HelpDeskModeKeepsLodgeOffUnlessAllowed)

@@ -16,6 +16,12 @@ void FilterHexPasswordKey(TTaxEdit& edit, int& key, QChar& keyChar)
 {
     if (key == Qt::Key_Backspace || keyChar.isNull() || keyChar == QLatin1Char('\b'))
         return;
+    // The capital is inserted here, past the platform: a read-only edit takes nothing.
+    if (edit.isReadOnly()) {
+        key = 0;
+        keyChar = QChar();
+        return;
+    }
     if (HexPasswordKeysUnit::IsHexDigit(keyChar) && keyChar.isLower())
         edit.insert(QString(keyChar.toUpper()));
     else if (HexPasswordKeysUnit::IsHexDigit(keyChar))

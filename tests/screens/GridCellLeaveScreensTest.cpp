@@ -1,0 +1,139 @@
+// A grid cell that refuses to be left keeps the user on the page however the page is
+// left, with the one message of the cell's check, and nothing of the refused value is
+// stored or worked out.
+#include "ScreenFixture.h"
+
+#include "Morvik/XGrid.h"
+#include "core/FieldStore.h"
+#include "core/Globals.h"
+#include "shell/InterviewForm.h"
+#include "../support/ScriptedDialogs.h"
+
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace GridCellLeaveScreensTestUnit {
+
+using qarn::test::Dialogs;
+
+constexpr int EarlyPaymentsPage = 6902;
+constexpr int OtherItemsSummaryPage = 7303;
+constexpr int InterestField = 226;
+constexpr int PaymentsField = 509;
+constexpr int AmountCol = 2;
+const QString RangeText = QStringLiteral("Value must be between 0.00 and 99999.99.");
+
+class GridCellLeaveScreensTest : public ScreenFixtureUnit::ScreenTest {
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        ScreenFixtureUnit::LoadDefinition();
+    }
+    QarnGrid* Grid() const { return Named<QarnGrid>("XGrid1"); }
+    // Page 6902 afresh, with a payment row whose amount is typed (or pasted) and not yet left.
+    void TypeAmount(const QString& amount, bool paste = false)
+    {
+        // A page still showing a refused amount is mended and left first.
+        if (host && driver->Page() == EarlyPaymentsPage) {
+            Grid()->FocusCell(AmountCol, 1);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1"));
+            driver->Show(OtherItemsSummaryPage);
+            ASSERT_EQ(driver->Page(), OtherItemsSummaryPage);
+        }
+        ClearField(PaymentsField);
+        ClearField(InterestField);
+        Go(EarlyPaymentsPage);
+        ASSERT_EQ(driver->Page(), EarlyPaymentsPage);
+        QApplication::setActiveWindow(Grid()->window());
+        Grid()->SetCell(0, 1, QStringLiteral("15/08/2014"));
+        Grid()->SetCell(1, 1, QStringLiteral("31/12/2014"));
+        Grid()->FocusCell(AmountCol, 1);
+        if (paste) {
+            QGuiApplication::clipboard()->setText(amount);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QTest::keyClicks(QApplication::focusWidget(), amount);
+        }
+    }
+    static void Tab()
+    {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+    // The page stayed, the amount cell has the focus back, and nothing of the refused
+    // amount reached the return.
+    void Stayed()
+    {
+        QApplication::processEvents();
+        EXPECT_EQ(driver->Page(), EarlyPaymentsPage);
+        EXPECT_EQ(Grid()->Col(), AmountCol);
+        EXPECT_TRUE(Grid()->AmIFocussed());
+        EXPECT_LT(GetFieldVal(InterestField), 1) << "no interest on the refused amount";
+        const QStringList* stored = GetFieldLst(PaymentsField);
+        EXPECT_TRUE(!stored || !stored->join(QString()).contains(QStringLiteral("1000000")));
+    }
+};
+
+} // namespace GridCellLeaveScreensTestUnit
+
+using namespace GridCellLeaveScreensTestUnit;
+
+TEST_F(GridCellLeaveScreensTest, ARefusedCellStopsEveryWayOffThePageWithOneMessage)
+{
+    const struct {
+        const char* way;
+        std::function<void()> leave;
+    } ways[] = {
+        {"Next by mouse", [this] { driver->Press("btnNext"); }},
+        {"Back by mouse", [this] { driver->Press("btnPrev"); }},
+        {"Next by key",
+         [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier | Qt::AltModifier); }},
+        // The page-changing menu commands show the page they name.
+        {"another page shown", [this] { driver->Show(OtherItemsSummaryPage); }},
+        {"the navigator's pick", [] { TInterviewForm::Instance()->SelectItem(nullptr, OtherItemsSummaryPage); }},
+    };
+    enum TEntry { TypedAndTab, TypedOnly, PastedOnly };
+    for (const TEntry entry : {TypedAndTab, TypedOnly, PastedOnly}) {
+        const bool leftByTab = entry == TypedAndTab;
+        const bool paste = entry == PastedOnly;
+        for (const auto& way : ways) {
+            SCOPED_TRACE(std::string(way.way) + (leftByTab ? ", after Tab" : paste ? ", pasted only" : ", typed only"));
+            Dialogs().Reset();
+            TypeAmount(QStringLiteral("1000000"), paste);
+            Dialogs().Answer(mrOk);
+            if (leftByTab) {
+                Tab();
+                EXPECT_EQ(Texts(), QStringList{RangeText});
+                Stayed();
+                Dialogs().Reset();
+                Dialogs().Answer(mrOk);
+            }
+            way.leave();
+            EXPECT_EQ(Texts(), QStringList{RangeText});
+            Stayed();
+        }
+    }
+
+    // Mended, Next moves on with the interest of the amount kept.
+    Dialogs().Reset();
+    TypeAmount(QStringLiteral("1000000"));
+    Dialogs().Answer(mrOk);
+    Tab();
+    Dialogs().Reset();
+    QWidget* cell = QApplication::focusWidget();
+    QTest::keyClick(cell, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(cell, QStringLiteral("10000"));
+    driver->Press("btnNext");
+    EXPECT_TRUE(Texts().isEmpty()) << Texts().join('|').toStdString();
+    EXPECT_EQ(driver->Page(), OtherItemsSummaryPage);
+    EXPECT_GT(GetFieldVal(InterestField), 0);
+    ASSERT_NE(GetFieldLst(PaymentsField), nullptr);
+    EXPECT_TRUE(GetFieldLst(PaymentsField)->contains(QStringLiteral("10000.00")));
+}

@@ -965,11 +965,13 @@ bool TInterviewForm::IsWorksheetBlank(bool checkForWorksheetTagsOnly)
         // Only the edits can tell that the record is blank. A page that asks in boxes or
         // in a table only (the cost elements of an asset) cannot: judged blank with its
         // table empty, the record typed on the pages before it would be deleted on leaving.
+        // An edit the page hides cannot be emptied by the user either: alone, empty, it
+        // judges nothing (the D6 pool summary hides its percentages).
         bool judged = false;
         for (TTaxEdit* edit : screen->findChildren<TTaxEdit*>()) {
             if (checkForWorksheetTagsOnly && !U::IsWorksheetField(edit->Tag()))
                 continue;
-            judged = true;
+            judged = judged || !edit->isHidden();
             const QString text = edit->text();
             if (text.isEmpty() || text == U::EmptyDateMask || text.trimmed().isEmpty())
                 continue;

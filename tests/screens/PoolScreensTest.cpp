@@ -239,6 +239,43 @@ TEST_F(PoolScreensTest, TheD6PoolIsNotBusinessOnlyAndGoesToTheSplit)
     EXPECT_EQ(driver->Page(), 4104);
 }
 
+// The D6 summary hides its percentages: leaving it, by Next or by Back, keeps the pool
+// the user typed on the page before.
+TEST_F(PoolScreensTest, TheD6PoolOutlivesItsSummaryPage)
+{
+    for (const char* button : {"btnNext", "btnPrev"}) {
+        SCOPED_TRACE(button);
+        Go(4101);
+        driver->Press(QStringLiteral("btnYes"));
+        ASSERT_EQ(driver->Page(), 4102);
+        TypeAndLeave("TaxEdit2", "1000");
+        QarnGrid* grid = Grid("XGrid1");
+        grid->FocusCell(0, 1);
+        QTest::keyClicks(QApplication::focusWidget(), "Desk");
+        grid->FocusCell(1, 1);
+        QTest::keyClicks(QApplication::focusWidget(), "600");
+        grid->FocusCell(4, 1);
+        Next();
+        ASSERT_EQ(driver->Page(), 4103);
+        driver->Press(QString::fromLatin1(button));
+        ASSERT_EQ(WorkSheetRecCount(5), 1);
+        if (QLatin1String(button) == QLatin1String("btnPrev")) {
+            ASSERT_EQ(driver->Page(), 4102);
+            EXPECT_EQ(Named<TTaxEdit>("TaxEdit2")->text(), QStringLiteral("1000"));
+            EXPECT_EQ(Grid("XGrid1")->GetCell(0, 1), QStringLiteral("Desk"));
+            Next();
+            EXPECT_EQ(driver->Page(), 4103);
+        } else {
+            EXPECT_EQ(driver->Page(), 4104);
+        }
+        CreateWorksheet(5, 1);
+        EXPECT_EQ(GetFieldVal(712), 1000);
+        EXPECT_EQ(GetFieldVal(720), 1600);
+        FreeWorksheet(5, 1);
+        DeleteWorksheet(5, 1);
+    }
+}
+
 TEST_F(PoolScreensTest, AnOpeningValueAbove999IsRefusedInItsCell)
 {
     Go(4101);

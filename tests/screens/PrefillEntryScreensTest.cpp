@@ -20,6 +20,7 @@
 #include "../support/ScriptedDialogs.h"
 
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
 #include <gtest/gtest.h>
@@ -268,6 +269,29 @@ TEST_F(PrefillEntryScreensTest, MedicareCardChecks)
             EXPECT_EQ(Dialogs().Shown().first().type, mtError);
         }
     }
+}
+
+// Back is checked as Next is: with the download asked for, the card must be given.
+TEST_F(PrefillEntryScreensTest, MedicareCardIsCheckedOnBackToo)
+{
+    StartHost(310);
+    driver->Show(322);
+    Named<QCheckBox>("chkbxYes")->click();
+    Named<QCheckBox>("chkbxYes")->click();
+    driver->Press("btnPrev");
+    EXPECT_EQ(driver->Page(), 310);
+    EXPECT_TRUE(Dialogs().Shown().isEmpty());
+
+    driver->Show(322);
+    Named<QCheckBox>("chkbxYes")->click();
+    Dialogs().Answer(mrOk);
+    driver->Press("btnPrev");
+    EXPECT_EQ(driver->Page(), 322);
+    ASSERT_EQ(Dialogs().Shown().size(), 1);
+    EXPECT_EQ(Dialogs().Shown().first().text,
+              "Medicare card details must be provided in order to proceed. If you do not wish to download Medicare "
+              "data, please deselect the check box at the top of the screen.");
+    EXPECT_EQ(QApplication::focusWidget(), Edit("edtMedicare"));
 }
 
 TEST(ConnectToInternetPrompt, CaptionFocusAndAnswers)

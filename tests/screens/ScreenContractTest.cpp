@@ -50,7 +50,8 @@ const QSet<QString> NotPages = {QStringLiteral("fredirect.tfredirect"), QStringL
 const QMap<int, QList<int>> AnsweredBeforeShow = {{204, {2861}}, {6408, {266}}};
 // The same for amounts that must be given (7702: the spouse's taxable income).
 // (305: the managed fund statement that page 302 left, field 3028.)
-const QMap<int, QList<int>> AmountsBeforeShow = {{7702, {270}}, {6408, {270}}, {305, {3028}}};
+// (6237: the days of sole care.)
+const QMap<int, QList<int>> AmountsBeforeShow = {{7702, {270}}, {6408, {270}}, {305, {3028}}, {6237, {479}}};
 // And for texts (6103, 6408: the spouse's family name).
 const QMap<int, std::pair<int, const char*>> TextsBeforeShow = {{6103, {262, "Citizen"}}, {6408, {262, "Citizen"}}};
 // Pages shown only when a list holds rows (2103: a loss in the manual calculation table).

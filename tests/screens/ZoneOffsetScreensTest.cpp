@@ -16,6 +16,7 @@
 #include "../support/Screenshot.h"
 #include "../support/ScriptedDialogs.h"
 
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <gtest/gtest.h>
 
@@ -189,6 +190,46 @@ TEST_F(ZoneOffsetScreensTest, ZoneDaysMustReachTheRequiredTotal)
     driver->Type(490, QStringLiteral("65"));
     EXPECT_TRUE(Next().isEmpty());
     EXPECT_EQ(driver->Page(), ZO::AllowancePage);
+}
+
+// Back is checked as Next is: the days are stored either way and the offset reads them.
+TEST_F(ZoneOffsetScreensTest, TheDayChecksHoldOnBackToo)
+{
+    struct TCase {
+        int page;
+        int field;
+        const char* typed;
+        QString message;
+        const char* fixed;
+    };
+    const TCase cases[] = {
+        {ZO::ZoneDaysFirstYearPage, 488, "100",
+         QStringLiteral("The total number of days entered should be equal to 365. Correct before continuing."), "365"},
+        {ZO::ZoneDaysThisYearPage, 488, "100",
+         QStringLiteral("The total number of days should be equal to 300. Correct before continuing."), "300"},
+        {ZO::SoleCareDaysPage, 479, "",
+         QStringLiteral("You must enter the number of days.\r\nIf it was zero, enter '0'. If it was for the full "
+                        "year, enter '365'."),
+         "0"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.page);
+        SetFieldVal(486, 300);
+        SetFieldVal(427, 200);
+        // A refused Back has taken this page off the history; the one before is still there.
+        Open(ZO::AllowancePage);
+        Open(ZO::BaseAmountPage);
+        Open(c.page);
+        driver->Type(c.field, QString::fromLatin1(c.typed));
+        EXPECT_EQ(Press("btnPrev", 1), QStringList{c.message});
+        EXPECT_EQ(driver->Page(), c.page);
+        EXPECT_EQ(QApplication::focusWidget(), driver->Control(c.field));
+
+        driver->Type(c.field, QString::fromLatin1(c.fixed));
+        EXPECT_TRUE(Press("btnPrev").isEmpty());
+        EXPECT_EQ(driver->Page(), ZO::BaseAmountPage);
+        EXPECT_EQ(GetFieldAll(c.field), QString::fromLatin1(c.fixed));
+    }
 }
 
 TEST_F(ZoneOffsetScreensTest, ForAScreenReaderTheZoneACaptionOfTheYearsPageLinksToTheZones)

@@ -29,10 +29,11 @@ public:
         CalcHooks().CalcTotals();
     }
 
+    // Next and Back alike: the days are stored either way, and the sole parent
+    // component is worked out from them.
     void CheckValid(QObject*, TCloseAction&)
     {
-        if (!LeavingForward())
-            return;
+        ScreenValid = true;
         const QString year = fDaysInYear;
         if (Edit()->NumValue() > ZoneOffset::DaysInYear) {
             Edit()->setText(year);

@@ -5,6 +5,7 @@
 #include "core/MessageDlg.h"
 #include "core/MoneyMath.h"
 #include "core/ShellHelpers.h"
+#include "shell/InterviewForm.h"
 
 #include <vector>
 
@@ -100,10 +101,10 @@ void TZoneDaysScreen::FormShow(QObject*)
 
 void TZoneDaysScreen::UserYesNo(QObject*) { SetTarget(fNextPage); }
 
+// Next and Back alike: the days are stored either way, and the zone offset reads them.
 void TZoneDaysScreen::CheckValid(QObject*, TCloseAction&)
 {
-    if (!LeavingForward())
-        return;
+    ScreenValid = true;
     ShowTotal();
     const QString message = ZoneOffset::ZoneDaysLeaveMessage(fPage, TotDays, MaxDays);
     if (message.isEmpty())

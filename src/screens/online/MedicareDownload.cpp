@@ -145,10 +145,10 @@ public:
             Host()->update();
     }
 
-    void CheckValid(QObject*)
+    // Next and Back alike: a download asked for without its card is not left behind.
+    void CheckValid(QObject*, TCloseAction&)
     {
-        if (!LeavingForward())
-            return;
+        ScreenValid = true;
         Validate();
     }
 

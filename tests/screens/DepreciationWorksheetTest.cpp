@@ -62,6 +62,17 @@ protected:
         ASSERT_EQ(driver->Page(), page);
     }
     TTaxEdit* Edit(int tag) const { return driver->ControlAs<TTaxEdit>(tag); }
+    // The user picks the first asset of the shown kind in the worksheet list.
+    void PickFirstAsset(int kind)
+    {
+        auto* list = window.findChild<QListWidget*>(QStringLiteral("WorkSheetsListBox"));
+        ASSERT_NE(list, nullptr);
+        {
+            const QSignalBlocker quiet(list);
+            list->setCurrentRow(0);
+        }
+        host->PrepareSpecificWorksheet(kind, 1, false, true);
+    }
     TTaxCheckBox* Box(int tag) const { return driver->ControlAs<TTaxCheckBox>(tag); }
     // An asset bought in the year, complete enough to pass every check.
     void InYearAsset(bool withType = true, bool withMethod = true, bool withLife = true)
@@ -454,14 +465,7 @@ TEST_F(DepreciationWorksheetTest, ARolledOverAssetShowsItsNameWithoutThePrefix)
     SetFieldStr(729, QStringLiteral("(ROLLOVER)"));
     FreeWorksheet(D5Kind, 1);
     Open(D5Kind, D5Page);
-    // The user picks the asset in the worksheet list.
-    auto* list = window.findChild<QListWidget*>(QStringLiteral("WorkSheetsListBox"));
-    ASSERT_NE(list, nullptr);
-    {
-        const QSignalBlocker quiet(list);
-        list->setCurrentRow(0);
-    }
-    host->PrepareSpecificWorksheet(D5Kind, 1, false, true);
+    PickFirstAsset(D5Kind);
     EXPECT_EQ(Edit(730)->text(), "Desk");
     Enter(730, QStringLiteral("Desk lamp"));
     EXPECT_EQ(GetFieldStr(710), "(ROLLOVER) Desk lamp");
@@ -479,14 +483,7 @@ TEST_F(DepreciationWorksheetTest, ARolledOverAssetShowsTheImportedDataNoticeOnce
     FreeWorksheet(D5Kind, 1);
     ASSERT_TRUE(RolloverDepreciation(D5Kind));
     Open(D5Kind, D5Page);
-    // The user picks the asset in the worksheet list.
-    auto* list = window.findChild<QListWidget*>(QStringLiteral("WorkSheetsListBox"));
-    ASSERT_NE(list, nullptr);
-    {
-        const QSignalBlocker quiet(list);
-        list->setCurrentRow(0);
-    }
-    host->PrepareSpecificWorksheet(D5Kind, 1, false, true);
+    PickFirstAsset(D5Kind);
     ASSERT_EQ(GetFieldStr(710), "(ROLLOVER) Desk");
     QWidget* strip = TChildForm::GetInterviewReviewPanel();
     ASSERT_NE(strip, nullptr);

@@ -5,7 +5,10 @@
 #include "shell/UIMenu.h"
 #include "validation/ZLTEdit.h"
 
+#include <QtCore/QScopeGuard>
+#include <QtCore/QSemaphore>
 #include <QtCore/QThread>
+#include <QtGui/QFontDatabase>
 
 #include <fontconfig/fontconfig.h>
 
@@ -24,11 +27,22 @@ __attribute__((constructor(101))) void ReserveHeapAtLoad()
 int main(int argc, char* argv[])
 {
     // Qt reads the machine's font configuration at the first text shown, a parse of some
-    // milliseconds. It is read on another core while the application object and the
-    // services are made, and is ready before the first window.
-    const std::unique_ptr<QThread> fontConfiguration(QThread::create([] { FcInit(); }));
-    fontConfiguration->start();
+    // milliseconds, and then lists the machine's fonts. Both are done on another core
+    // while the application object, the services and the first windows are made: the
+    // configuration is ready before the first window, and the first text waits, if at all,
+    // only for the rest of the list (Qt's font database guards itself).
+    QSemaphore configured;
+    QSemaphore applicationMade;
+    const std::unique_ptr<QThread> fonts(QThread::create([&configured, &applicationMade] {
+        FcInit();
+        configured.release();
+        applicationMade.acquire();
+        QFontDatabase::families();
+    }));
+    fonts->start();
     TQarnApplication app(argc, argv);
+    applicationMade.release();
+    const auto fontsListed = qScopeGuard([&fonts] { fonts->wait(); });
     InstallShellServices();
     InstallProgramWiring();
     // Until the font configuration is read this thread has nothing to do: it reads the
@@ -36,7 +50,7 @@ int main(int argc, char* argv[])
     // work the main window and its first page would otherwise wait for.
     MainMenuModel();
     TScreenClasses::Count();
-    fontConfiguration->wait();
+    configured.acquire();
     // The edit rules are read at the first check, not before the first page.
     const int result = RunQarn(app);
     FreeZLTEdit();

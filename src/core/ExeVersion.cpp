@@ -8,17 +8,25 @@ namespace ExeVersionUnit {
 
 const QString VersionResource = QStringLiteral("VERSIONINFO");
 
+// The resource's lines; it is built into the program, so it is read once, not at each
+// of the start's several version and copyright reads. No lines when it is missing.
+const QStringList& VersionLines()
+{
+    static const QStringList lines = [] {
+        try {
+            return ReadResourceLines(VersionResource);
+        } catch (const EResNotFound&) {
+            return QStringList();
+        }
+    }();
+    return lines;
+}
+
 // The value of the first line "name=value" of the resource; empty when the name or the
 // resource is missing.
 QString VersionValue(const QString& name)
 {
-    QStringList lines;
-    try {
-        lines = ReadResourceLines(VersionResource);
-    } catch (const EResNotFound&) {
-        return QString();
-    }
-    for (const QString& line : lines) {
+    for (const QString& line : VersionLines()) {
         const qsizetype equals = line.indexOf(QLatin1Char('='));
         if (equals > 0 && line.left(equals).trimmed().compare(name, Qt::CaseInsensitive) == 0)
             return line.mid(equals + 1).trimmed();

@@ -466,6 +466,16 @@ void TfrmMain::FormDestroy()
         fInterviewHost.clear();
         delete host;
     }
+    EndRun();
+    // The menu model read the recent files when it was made; a later window reads them anew.
+    ReleaseMainMenuModel();
+    DestroyFields();
+}
+
+void TfrmMain::EndRun()
+{
+    tMinutesSinceSave->stop();
+    tmrRefreshVIControl->stop();
     UninstallHooks();
     if (ApplicationMainForm() == this)
         SetApplicationMainForm(nullptr);
@@ -474,16 +484,12 @@ void TfrmMain::FormDestroy()
     if (fComputerInfoThread)
         fComputerInfoThread->wait();
 
-    // The menu model read the recent files when it was made; a later window reads them anew.
-    ReleaseMainMenuModel();
-
     // Asking for the copy's name would make the run's work folder just to find it empty.
     if (LodgmentWorkDirMade()) {
         const QString rolloverCopy = RolloverCopyFileName();
         if (!rolloverCopy.isEmpty() && QFile::exists(rolloverCopy))
             QFile::remove(rolloverCopy);
     }
-    DestroyFields();
 }
 
 void TfrmMain::InstallHooks()

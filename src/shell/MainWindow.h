@@ -68,6 +68,11 @@ public:
     // screen's).
     explicit TfrmMain(const QSize& screen = QSize());
     ~TfrmMain() override;
+    // The end of the program's run: settles what the window leaves outside the process
+    // (timers stopped, hooks taken back, the machine facts gathered, the rollover copy
+    // removed) and keeps its objects, which the process's end takes with it. The
+    // destructor does the same and frees them.
+    void EndRun();
 
     // Operations of the host and the commands ----------------------------------------
     void SetScreenNumber(const QString& screenClass);

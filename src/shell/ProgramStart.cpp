@@ -199,6 +199,10 @@ int RunQarn(TQarnApplication& app)
     app.setQuitOnLastWindowClosed(false);
     std::unique_ptr<TQarnSession> session = StartQarn(StartOptionsFromEnvironment());
     const int result = app.exec();
-    session.reset();
+    // The run is over: the window settles what it leaves outside the process, and its
+    // widgets, screens and field store go with the process rather than being freed one
+    // by one. The application object still closes down as usual.
+    session->MainWindow()->EndRun();
+    static_cast<void>(session.release());
     return result;
 }

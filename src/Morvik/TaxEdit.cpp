@@ -1021,6 +1021,9 @@ void TTaxEdit::PasteTyped(QClipboard::Mode mode)
 {
     using namespace TaxEditUnit;
     QString pasted = QGuiApplication::clipboard()->text(mode);
+    // A copied line or table cell ends with its line break, which is no part of it.
+    while (pasted.endsWith(QLatin1Char('\n')) || pasted.endsWith(QLatin1Char('\r')))
+        pasted.chop(1);
     // An identifier comes grouped as the edit shows it; the user edits its bare digits.
     if (FNumericType >= ntTFN && FNumericType <= ntEGN)
         pasted.remove(QLatin1Char(' '));

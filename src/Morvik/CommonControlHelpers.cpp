@@ -71,6 +71,25 @@ bool CascadeTFN_Changes(QLineEdit* tfnEdit, QLineEdit* dobEdit, bool& proceed)
     return proceed;
 }
 
+bool TypeInWhole(QLineEdit* edit, const QString& text, const std::function<bool(QChar)>& typeOne)
+{
+    const QString before = edit->text();
+    const int selectedFrom = edit->selectionStart();
+    const int selectedLength = int(edit->selectedText().size());
+    const int caret = edit->cursorPosition();
+    for (const QChar c : text) {
+        if (typeOne(c))
+            continue;
+        edit->setText(before);
+        if (selectedFrom >= 0)
+            edit->setSelection(selectedFrom, selectedLength);
+        else
+            edit->setCursorPosition(caret);
+        return false;
+    }
+    return true;
+}
+
 void RedirectMenuPaste(QMenu* menu, QLineEdit* edit, const std::function<void()>& paste)
 {
     // The platform names the action as it names it here, its shortcut after a tab.

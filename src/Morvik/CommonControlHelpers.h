@@ -1,9 +1,12 @@
 // The shared helpers that take a control: the edit form of the e-mail check, enabling
 // a typed edit so that a screen reader still reaches it, the selected grid row, the
 // interview buttons' permission to act, and the question before a changed tax file
-// number or date of birth deletes a downloaded Medicare statement, and the paste of an
-// edit's context menu.
+// number or date of birth deletes a downloaded Medicare statement, and pasting into an
+// edit as if typed.
 #pragma once
+
+#include <QtCore/QChar>
+#include <QtCore/QString>
 
 #include <functional>
 
@@ -30,6 +33,11 @@ void EnableOrDisableField(TTaxEdit* edit, bool enable, bool changeFocusColour);
 // changed and turns proceed off. Nothing happens inside the capital gains module, with
 // proceed already off, or without a stored number, date of birth or statement.
 bool CascadeTFN_Changes(QLineEdit* tfnEdit, QLineEdit* dobEdit, bool& proceed);
+
+// Types the text into the edit one character at a time through typeOne, which answers
+// false for a character it refuses: the edit then gets back its text, selection and caret,
+// and the answer is false. A paste so ends as if typed, or not at all.
+bool TypeInWhole(QLineEdit* edit, const QString& text, const std::function<bool(QChar)>& typeOne);
 
 // Points the Paste of a line edit's standard context menu at paste, in place of the
 // platform's, which would take the clipboard in past the control's own checks.

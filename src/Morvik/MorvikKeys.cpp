@@ -29,6 +29,16 @@ bool IsEnter(int key)
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
+bool CarriesCharacter(QChar c)
+{
+    return c.unicode() >= 0x20 && c.unicode() != 0x7F;
+}
+
+int KeyOf(QChar c)
+{
+    return c.unicode() < 0x80 ? int(c.toUpper().unicode()) : int(Qt::Key_unknown);
+}
+
 bool IsSpeechKey(const QKeyEvent* event)
 {
     int key = event->key();

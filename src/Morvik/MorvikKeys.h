@@ -14,6 +14,10 @@ QChar TypedChar(const QKeyEvent* event);
 // The modifiers held, without the keypad flag (which says where a key sits).
 Qt::KeyboardModifiers ShiftState(const QKeyEvent* event);
 bool IsEnter(int key);
+// Control characters (Tab, Enter, Ctrl+letter) are keys, not typing.
+bool CarriesCharacter(QChar c);
+// The key that types the character, as the key filters see it (the upper-case letter's).
+int KeyOf(QChar c);
 // True for the describe-yourself key (Ctrl+T or Cmd+T alone).
 bool IsSpeechKey(const QKeyEvent* event);
 

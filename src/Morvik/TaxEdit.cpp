@@ -199,6 +199,15 @@ QString KeepNumberChars(const QString& text, bool keepMinus = true)
     return kept;
 }
 
+// The keys an amount takes: its listed characters, a point where it keeps cents, and the
+// thousands separator, which leaving reads as one (refused, it would join "52.000,50").
+bool IsAmountKey(QChar c, const TValidChars& set, int decimals)
+{
+    if (c == DecimalSeparator())
+        return decimals > 0 || InSet(set, c);
+    return c == FormatSettings().ThousandSeparator || InSet(set, c);
+}
+
 using MorvikKeys::ShiftState;
 using MorvikKeys::TypedChar;
 
@@ -352,45 +361,45 @@ void TTaxEdit::FormatText()
     const bool isNull = std::abs(value) <= 0.001;
     switch (FNumericType) {
     case ntCurrency:
-        setText(isNull ? QString() : FormatFloat(QStringLiteral("0"), value));
+        SetOwnText(isNull ? QString() : FormatFloat(QStringLiteral("0"), value));
         break;
     case ntCurrencyCnt:
-        setText(isNull ? QString() : FormatFloat(QStringLiteral("0.00"), value));
+        SetOwnText(isNull ? QString() : FormatFloat(QStringLiteral("0.00"), value));
         break;
     case ntPercentage:
         if (value == EnteredZero)
-            setText(FixedDecimals(0, FDecimals) + QLatin1Char('%'));
+            SetOwnText(FixedDecimals(0, FDecimals) + QLatin1Char('%'));
         else
-            setText(isNull ? QString() : FormatFloat(QStringLiteral("0.00"), value) + QLatin1Char('%'));
+            SetOwnText(isNull ? QString() : FormatFloat(QStringLiteral("0.00"), value) + QLatin1Char('%'));
         break;
     case ntDate:
-        setText(FDate > -9999 ? DateToStr(FDate, DateFormat) : QString());
+        SetOwnText(FDate > -9999 ? DateToStr(FDate, DateFormat) : QString());
         break;
     case ntNumeric:
     case ntCPI:
-        setText(isNull ? QString() : FixedNotation(value, maxLength(), FDecimals));
+        SetOwnText(isNull ? QString() : FixedNotation(value, TypingLimit(), FDecimals));
         break;
     case ntDec2: {
         QString shown;
         if (!isNull) {
-            shown = FixedNotation(value, maxLength(), FDecimals);
-            if (shown.size() < maxLength())
-                shown.prepend(QString(maxLength() - shown.size(), QLatin1Char('0')));
+            shown = FixedNotation(value, TypingLimit(), FDecimals);
+            if (shown.size() < TypingLimit())
+                shown.prepend(QString(TypingLimit() - shown.size(), QLatin1Char('0')));
         }
-        setText(shown);
+        SetOwnText(shown);
         break;
     }
     case ntDecimals4:
-        setText(std::abs(value) < 0.0001 ? QString() : FixedNotation(value, maxLength(), FDecimals));
+        SetOwnText(std::abs(value) < 0.0001 ? QString() : FixedNotation(value, TypingLimit(), FDecimals));
         break;
     case ntTFN:
-        setText(FormatTFN(text()));
+        SetOwnText(FormatTFN(text()));
         break;
     case ntABN:
-        setText(FormatABN(text()));
+        SetOwnText(FormatABN(text()));
         break;
     case ntMedicare:
-        setText(FormatMedicare(text()));
+        SetOwnText(FormatMedicare(text()));
         break;
     default:
         break;
@@ -400,16 +409,35 @@ void TTaxEdit::FormatText()
 void TTaxEdit::UnFormatText()
 {
     if (FNumericType != ntNone)
-        setText(TaxEditUnit::KeepNumberChars(text()));
+        SetOwnText(TaxEditUnit::KeepNumberChars(text()));
 }
 
 void TTaxEdit::FormatNumerics(const QString& value)
 {
-    setText(value);
+    SetOwnText(value);
     if (TaxEditUnit::IsFormattedFromText(FNumericType)) {
         NumValue();
         FormatText();
     }
+}
+
+void TTaxEdit::SetOwnText(const QString& value)
+{
+    // The platform cuts any text at the length, which limits only what is typed: the
+    // edit's own form of its value (groups, a percent sign, decimals) is shown whole, and
+    // typing keeps the length again once the text fits it.
+    const int limit = TypingLimit();
+    const bool longer = value.size() > limit;
+    FTypingLimit = longer ? limit : -1;
+    FLiftedLimit = longer ? int(value.size()) : -1;
+    setMaxLength(longer ? FLiftedLimit : limit);
+    setText(value);
+}
+
+int TTaxEdit::TypingLimit() const
+{
+    // A length set since the text was shown whole is the length.
+    return FTypingLimit >= 0 && maxLength() == FLiftedLimit ? FTypingLimit : maxLength();
 }
 
 // Settings ---------------------------------------------------------------------------------
@@ -629,7 +657,8 @@ bool TTaxEdit::IsValidOther()
 {
     using namespace TaxEditUnit;
     const QString trimmed = text().trimmed();
-    if ((FNumericType != ntNone && FNumericType != ntPCode) || trimmed.isEmpty() || FValidChars.none())
+    if ((FNumericType != ntNone && FNumericType != ntPCode && FNumericType != ntPhone) || trimmed.isEmpty() ||
+        FValidChars.none())
         return true;
     bool ok = true;
     for (const QChar c : trimmed) {
@@ -741,8 +770,9 @@ void TTaxEdit::KeyDown(QKeyEvent* event)
         event->accept();
         return;
     }
-    if (event->matches(QKeySequence::Paste) && !PasteFits()) {
-        Refuse(event);
+    if (event->matches(QKeySequence::Paste)) {
+        event->accept();
+        PasteTyped(QClipboard::Clipboard);
         return;
     }
     if (keyChar.unicode() < 27) {
@@ -756,14 +786,20 @@ void TTaxEdit::KeyDown(QKeyEvent* event)
         return;
     }
     const bool acceptsAny = FNumericType == ntNone && FValidChars.none();
-    // An amount takes a point, a separator or a minus even where it may not hold one:
-    // leaving says so, where refusing the key would join the digits around it.
-    const bool amountMark = IsMoney(FNumericType) && (TaxFormatRules::IsAmountChar(keyChar) || keyChar == QLatin1Char('-'));
+    const bool amountMark = IsMoney(FNumericType) && IsAmountKey(keyChar, FValidChars, FDecimals);
     if (!acceptsAny && !amountMark && !InSet(FValidChars, keyChar)) {
         Refuse(event);
+        // Dropped without a word, the point would join the cents to the dollars.
+        if (IsMoney(FNumericType) && keyChar == DecimalSeparator())
+            ErrorBox(TaxFormatRules::WholeDollarsMessage(QString()));
         return;
     }
     const QString current = text();
+    // Showing a longer text of its own, the edit still takes no more than its length.
+    if (TypingLimit() < maxLength() && current.size() - selectedText().size() >= TypingLimit()) {
+        event->accept();
+        return;
+    }
     if (amountMark && !hasSelectedText() && current.size() >= maxLength()) {
         Refuse(event);
         ErrorBox(AmountTooLongMessage(FDecimals, maxLength()));
@@ -981,11 +1017,54 @@ void TTaxEdit::leaveEvent(QEvent* event)
     IQarnCtrlCommonInterfaceMethods::HideHint(this);
 }
 
-bool TTaxEdit::PasteFits() const
+bool TTaxEdit::PasteFits(const QString& pasted) const
 {
     // The platform cuts a paste at the length: a digit lost so makes another amount.
-    const QString pasted = QGuiApplication::clipboard()->text();
-    return text().size() - selectedText().size() + pasted.size() <= maxLength();
+    return text().size() - selectedText().size() + pasted.size() <= TypingLimit();
+}
+
+void TTaxEdit::PasteTyped(QClipboard::Mode mode)
+{
+    using namespace TaxEditUnit;
+    QString pasted = QGuiApplication::clipboard()->text(mode);
+    // A copied line or table cell ends with its line break, which is no part of it.
+    while (pasted.endsWith(QLatin1Char('\n')) || pasted.endsWith(QLatin1Char('\r')))
+        pasted.chop(1);
+    // An identifier comes grouped as the edit shows it; the user edits its bare digits.
+    if (FNumericType >= ntTFN && FNumericType <= ntEGN)
+        pasted.remove(QLatin1Char(' '));
+    if (isReadOnly() || pasted.isEmpty())
+        return;
+    const bool changed = FChanged;
+    // Every character goes through the key handling (its checks, capitals, a screen's
+    // own key filter): a paste ends as if typed, or not at all.
+    const bool typed = PasteFits(pasted) && TypeInWhole(this, pasted, [this](QChar c) {
+        // A line break or a tab is no character of a one-line entry.
+        if (!MorvikKeys::CarriesCharacter(c))
+            return false;
+        const QString before = text();
+        const int caret = cursorPosition();
+        const bool selected = hasSelectedText();
+        QKeyEvent key(QEvent::KeyPress, MorvikKeys::KeyOf(c), Qt::NoModifier, QString(c));
+        KeyDown(&key);
+        return text() != before || cursorPosition() != caret || hasSelectedText() != selected;
+    });
+    if (!typed) {
+        FChanged = changed;
+        Beep();
+    }
+}
+
+void TTaxEdit::mouseReleaseEvent(QMouseEvent* event)
+{
+    // The middle button pastes the selection where the system has one.
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+        event->accept();
+        if (FCanCopyPaste)
+            PasteTyped(QClipboard::Selection);
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
 }
 
 void TTaxEdit::contextMenuEvent(QContextMenuEvent* event)
@@ -996,12 +1075,7 @@ void TTaxEdit::contextMenuEvent(QContextMenuEvent* event)
         return;
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    RedirectMenuPaste(menu, this, [this] {
-        if (PasteFits())
-            paste();
-        else
-            TaxEditUnit::Beep();
-    });
+    RedirectMenuPaste(menu, this, [this] { PasteTyped(QClipboard::Clipboard); });
     menu->exec(event->globalPos());
 }
 

@@ -9,6 +9,7 @@
 #include "Morvik/TaxFormatRules.h"
 #include "QarnFramework/Common/RunTime.h"
 
+#include <QtGui/QClipboard>
 #include <QtGui/QRgb>
 #include <QtWidgets/QLineEdit>
 
@@ -183,6 +184,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -192,8 +194,14 @@ private:
     bool TryReadNumber(double& value);
     void PassKeyOn(QKeyEvent* event);
     void Refuse(QKeyEvent* event);
-    // The clipboard's text fits the edit in place of its selection.
-    bool PasteFits() const;
+    // The text fits the edit in place of its selection.
+    bool PasteFits(const QString& pasted) const;
+    void PasteTyped(QClipboard::Mode mode);
+    // Sets a text the edit makes itself, never cut at the length.
+    void SetOwnText(const QString& value);
+    // The most characters that may be typed; the platform's length is larger while the
+    // edit shows a longer text of its own.
+    int TypingLimit() const;
     void SpeakSelf(const QString& hint) const;
     [[noreturn]] void AbortExit();
     void LeaveWithoutChecks();
@@ -235,4 +243,8 @@ private:
     // The focus event being handled while DoEnter runs for it.
     QFocusEvent* FEnterEvent = nullptr;
     QString FStyleLookup;
+    // While the edit shows a text of its own longer than its length: that length, and
+    // the platform's length lifted to the text's.
+    int FTypingLimit = -1;
+    int FLiftedLimit = -1;
 };

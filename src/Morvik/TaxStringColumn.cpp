@@ -227,11 +227,7 @@ bool IsDeletionKey(int key)
     return key == Qt::Key_Backspace || key == Qt::Key_Delete;
 }
 
-// Control characters (Tab, Enter, Ctrl+letter) are keys, not typing.
-bool CarriesCharacter(QChar c)
-{
-    return c.unicode() >= 0x20 && c.unicode() != 0x7F;
-}
+using MorvikKeys::CarriesCharacter;
 
 void ShowError(const QString& message)
 {
@@ -804,26 +800,20 @@ void TTaxTextCell::PasteTyped(QClipboard::Mode mode)
         return;
     }
     const QString before = text();
-    const int selectedFrom = selectionStart();
-    const int selectedLength = int(selectedText().size());
-    const int caret = cursorPosition();
-    for (const QChar typed : pasted) {
-        QChar keyChar = typed;
-        if (TaxStringColumnUnit::CarriesCharacter(typed)) {
-            // The key that types the character, as the filters see it.
-            int key = typed.unicode() < 0x80 ? typed.toUpper().unicode() : Qt::Key_unknown;
+    const bool typed = TypeInWhole(this, pasted, [this](QChar c) {
+        QChar keyChar = c;
+        if (TaxStringColumnUnit::CarriesCharacter(c)) {
+            int key = MorvikKeys::KeyOf(c);
             OnKeyDown(this, key, keyChar, Qt::NoModifier);
-            if (key == 0 && keyChar.isNull()) {
-                setText(before);
-                if (selectedFrom >= 0)
-                    setSelection(selectedFrom, selectedLength);
-                else
-                    setCursorPosition(caret);
-                QApplication::beep();
-                return;
-            }
+            if (key == 0 && keyChar.isNull())
+                return false;
         }
         insert(QString(keyChar));
+        return true;
+    });
+    if (!typed) {
+        QApplication::beep();
+        return;
     }
     if (text() != before && OnTyping)
         OnTyping(this);

@@ -263,6 +263,69 @@ TEST_F(TaxEditExit, PastedCharactersAreCaughtOnLeaving)
     qarn::test::ShownForm::FocusOn(other);
     EXPECT_EQ(Dialogs().Shown().size(), 2);
     EXPECT_TRUE(edit->hasFocus());
+    Dialogs().Reset();
+
+    // So does a phone number, which nothing else checks.
+    edit->SetNumericType(ntPhone);
+    edit->SetValidChars("0..9");
+    edit->setText("04a12");
+    Dialogs().Answer(mrOk);
+    qarn::test::ShownForm::FocusOn(other);
+    EXPECT_EQ(ShownBox(), "Result contains invalid characters");
+    EXPECT_TRUE(edit->hasFocus());
+}
+
+TEST_F(TaxEditExit, TheEditsOwnTextIsShownWholeAndTypingStillStopsAtItsLength)
+{
+    // text: set, then formatted; typed: typed and left; else the value is set.
+    const struct {
+        TNumericType type;
+        TKVODataType kind;
+        int maxLength;
+        int decimals;
+        double value;
+        const char* text;
+        const char* typed;
+        const char* shown;
+        const char* edited; // the text once entered again, which takes no more keys
+    } rows[] = {
+        {ntABN, atNone, 11, 0, 0, "23456789050", "", "23 456 789 050", "23456789050"},
+        {ntPercentage, atNone, 6, 0, 100, "", "", "100.00%", "100.00"},
+        {ntPercentage, atNone, 6, 0, 0, "", "100", "100.00%", "100.00"},
+        {ntDate, atDate, 8, 0, 0, "", "01072015", "01/07/2015", "01/07/2015"},
+        {ntNumeric, atNone, 4, 2, 12.5, "", "", "12.50", "12.50"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.type << " " << row.shown);
+        auto* typed = new TTaxEdit(&form.window);
+        typed->setGeometry(10, 90, 160, 24);
+        typed->SetKVODataType(row.kind);
+        typed->SetNumericType(row.type);
+        typed->setMaxLength(row.maxLength);
+        typed->show();
+        if (row.decimals > 0)
+            typed->SetDecimals(row.decimals);
+        if (*row.typed) {
+            qarn::test::ShownForm::FocusOn(typed);
+            QTest::keyClicks(typed, row.typed);
+            qarn::test::ShownForm::FocusOn(other);
+        } else if (*row.text) {
+            typed->setText(row.text);
+            typed->FormatText();
+        } else {
+            typed->SetNumValue(row.value);
+            // Shown again, the value keeps its form.
+            typed->SetNumValue(row.value);
+        }
+        EXPECT_EQ(typed->text(), row.shown);
+        qarn::test::ShownForm::FocusOn(typed);
+        EXPECT_EQ(typed->text(), row.edited);
+        QTest::keyClick(typed, Qt::Key_End);
+        QTest::keyClicks(typed, "9");
+        EXPECT_EQ(typed->text(), row.edited);
+        EXPECT_TRUE(Dialogs().Shown().isEmpty());
+        delete typed;
+    }
 }
 
 TEST_F(TaxEditExit, APercentageKeepsItsPercentSign)

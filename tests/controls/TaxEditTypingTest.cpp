@@ -243,3 +243,142 @@ TEST_F(TaxEditTyping, AScreenKeyHandlerMayConsumeAKey)
     EXPECT_EQ(f8, 1);
     EXPECT_EQ(edit->text(), "ab");
 }
+
+TEST_F(TaxEditTyping, AnAmountTakesAPointOrAMinusSignOnlyWhereItsCharactersOrCentsDo)
+{
+    const QString wholeDollars = "This amount is shown in whole dollars only. Re-enter it without the cents.";
+    // validChars empty: the type's and kind's own.
+    const struct {
+        TNumericType type;
+        TKVODataType kind;
+        const char* validChars;
+        const char* typed;
+        const char* kept;
+        bool told;
+    } rows[] = {
+        {ntCurrency, atNone, "0..9", "1-2", "12", false},
+        {ntCurrency, atNone, "0..9", "12.", "12", true},
+        {ntCurrency, atNone, "-,0..9", "12-", "-12", false},
+        {ntCurrency, atDollar, "", "-5", "5", false},
+        {ntCurrency, atDollarNegative, "", "5-", "-5", false},
+        // The separator is read as one when the edit is left.
+        {ntCurrency, atNone, "0..9", "1,500", "1,500", false},
+        {ntCurrencyCnt, atDollarCents, "", "-1.25", "1.25", false},
+        {ntCurrencyCnt, atDollarNegativeCents, "", "1.25-", "-1.25", false},
+        // Cents take their point whatever the list says.
+        {ntCurrencyCnt, atNone, "0..9", "-1.25", "1.25", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.type << "/" << row.kind << " " << row.validChars << " " << row.typed);
+        TTaxEdit typed(&form.window);
+        typed.setMaxLength(11);
+        typed.SetKVODataType(row.kind);
+        typed.SetNumericType(row.type);
+        if (*row.validChars)
+            typed.SetValidChars(row.validChars);
+        typed.show();
+        qarn::test::ShownForm::FocusOn(&typed);
+        qarn::test::Dialogs().Reset();
+        if (row.told)
+            qarn::test::Dialogs().Answer(mrOk);
+        QTest::keyClicks(&typed, row.typed);
+        EXPECT_EQ(typed.text(), row.kept);
+        if (row.told) {
+            ASSERT_EQ(qarn::test::Dialogs().Shown().size(), 1);
+            EXPECT_EQ(qarn::test::Dialogs().Shown()[0].text, wholeDollars);
+        } else {
+            EXPECT_TRUE(qarn::test::Dialogs().Shown().isEmpty());
+        }
+    }
+}
+
+TEST_F(TaxEditTyping, APasteEndsAsIfTypedOrIsRefusedWhole)
+{
+    // A screen's key filter that types a letter as its capital itself.
+    const auto capitals = [](TTaxEdit& edit) {
+        edit.OnKeyDown = [&edit](QObject*, int& key, QChar& keyChar, Qt::KeyboardModifiers) {
+            if (keyChar.isNull())
+                return;
+            if (keyChar.isLower())
+                edit.insert(QString(keyChar.toUpper()));
+            else if (keyChar.isDigit() || keyChar.isUpper())
+                return;
+            key = 0;
+            keyChar = QChar();
+        };
+    };
+    const struct {
+        const char* name;
+        TNumericType type;
+        const char* validChars;
+        int maxLength;
+        bool capitaliseWords;
+        bool screenCapitals;
+        const char* start;
+        bool selectAll;
+        const char* pasted;
+        const char* expected;
+    } rows[] = {
+        {"words capitalised", ntNone, "", 32767, true, false, "", false, "new car", "New Car"},
+        {"after a word", ntNone, "", 32767, true, false, "Old ", false, "red car", "Old Red Car"},
+        {"a screen's capitals", ntNone, "0..9,A..F,a..f", 16, false, true, "", false, "0a1b", "0A1B"},
+        {"a character the screen drops", ntNone, "", 16, false, true, "1", false, "ab.c", "1"},
+        {"a point into digits", ntNumeric, "", 8, false, false, "7", false, "1.5", "7"},
+        {"a minus into no loss", ntCurrency, "0..9", 8, false, false, "", false, "-7", ""},
+        {"a letter into a phone number", ntPhone, "0..9", 16, false, false, "", false, "abc123", ""},
+        {"a line break", ntNone, "", 32767, false, false, "", false, "1\n2", ""},
+        {"a copied line", ntNumeric, "", 8, false, false, "", false, "12\r\n", "12"},
+        {"over the selection", ntNumeric, "", 8, false, false, "999", true, "12", "12"},
+        {"refused over the selection", ntNumeric, "", 8, false, false, "999", true, "1x", "999"},
+        {"an ABN in its groups", ntABN, "", 14, false, false, "", false, "23 456 789 050", "23456789050"},
+    };
+    for (const auto& row : rows) {
+        for (int route = 0; route < 3; ++route) {
+            SCOPED_TRACE(testing::Message() << row.name << (route == 0 ? ", Ctrl+V" : route == 1 ? ", Shift+Insert" : ", menu"));
+            TTaxEdit typed(&form.window);
+            typed.SetNumericType(row.type);
+            if (*row.validChars)
+                typed.SetValidChars(row.validChars);
+            typed.setMaxLength(row.maxLength);
+            typed.SetCapitaliseWords(row.capitaliseWords);
+            if (row.screenCapitals)
+                capitals(typed);
+            typed.show();
+            qarn::test::ShownForm::FocusOn(&typed);
+            typed.setText(row.start);
+            if (row.selectAll)
+                typed.selectAll();
+            QGuiApplication::clipboard()->setText(QString::fromUtf8(row.pasted));
+            if (route == 0)
+                QTest::keyClick(&typed, Qt::Key_V, Qt::ControlModifier);
+            else if (route == 1)
+                QTest::keyClick(&typed, Qt::Key_Insert, Qt::ShiftModifier);
+            else
+                qarn::test::PasteFromContextMenu(&typed);
+            EXPECT_EQ(typed.text(), row.expected);
+            if (row.selectAll && typed.text() == row.start) {
+                EXPECT_EQ(typed.selectedText(), row.start) << "the selection is kept";
+            }
+            EXPECT_TRUE(qarn::test::Dialogs().Shown().isEmpty());
+        }
+    }
+
+    // A whole-dollar amount says why it refuses a paste with cents.
+    edit->SetNumericType(ntCurrency);
+    edit->SetValidChars("0..9");
+    QGuiApplication::clipboard()->setText("12.50");
+    qarn::test::Dialogs().Answer(mrOk);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), "");
+    ASSERT_EQ(qarn::test::Dialogs().Shown().size(), 1);
+    EXPECT_EQ(qarn::test::Dialogs().Shown()[0].text,
+              "This amount is shown in whole dollars only. Re-enter it without the cents.");
+
+    // A read-only edit takes no paste.
+    edit->setText("5");
+    edit->setReadOnly(true);
+    QGuiApplication::clipboard()->setText("6");
+    QTest::keyClick(edit, Qt::Key_End);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), "5");
+}

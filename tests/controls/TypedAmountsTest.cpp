@@ -1,7 +1,8 @@
 // Typed amounts mean what the user typed, in every money edit and money grid column and
-// whatever the machine's locale: a point is never dropped so that digits join, cents in
-// a whole-dollar field are refused with a message, separators are separators and no
-// leading zero is kept.
+// whatever the machine's locale: a point is never dropped without a word so that digits
+// join, cents in a whole-dollar field are refused with a message (an edit's as the point
+// is typed), a minus sign only where a loss may be typed, separators are separators and
+// no leading zero is kept.
 #include "ControlsTestSupport.h"
 #include "Morvik/TaxEdit.h"
 #include "Morvik/TaxStringColumn.h"
@@ -48,7 +49,8 @@ const char* const ControlNames[] = {"whole-dollar edit", "signed whole-dollar ed
                                     "whole-dollar column", "signed whole-dollar column", "cents column"};
 
 // What leaving the control keeps; Refused: a message box and nothing kept; a text after
-// Told: a message box while typing (the edit was full) and then that text kept.
+// Told: a message box while typing (the edit was full, or took no point), the user
+// stopping there to read it, and then that text kept.
 const char* const Refused = "!";
 const QString Told = QStringLiteral("told, then ");
 
@@ -56,11 +58,11 @@ const char* const Inputs[] = {"50000.99", "1,234.56", "52.000,50", "0.01", "-500
 
 // Row: input; column: control in the order of TControl.
 const char* const Expected[][6] = {
-    /* 50000.99  */ {Refused, Refused, "50000.99", Refused, Refused, "50000.99"},
-    /* 1,234.56  */ {Refused, Refused, "1234.56", Refused, Refused, "1234.56"},
-    /* 52.000,50 */ {Refused, Refused, Refused, Refused, Refused, Refused},
-    /* 0.01      */ {Refused, Refused, "0.01", Refused, Refused, "0.01"},
-    /* -500      */ {Refused, "-500", Refused, Refused, "-500", Refused},
+    /* 50000.99  */ {"told, then 50000", "told, then 50000", "50000.99", Refused, Refused, "50000.99"},
+    /* 1,234.56  */ {"told, then 1234", "told, then 1234", "1234.56", Refused, Refused, "1234.56"},
+    /* 52.000,50 */ {"told, then 52", "told, then 52", Refused, Refused, Refused, Refused},
+    /* 0.01      */ {"told, then 0", "told, then 0", "0.01", Refused, Refused, "0.01"},
+    /* -500      */ {"500", "-500", "500.00", Refused, "-500", Refused},
     /* 99999999  */ {"99999999", "99999999", "99999999.00", "99999999", "99999999", "99999999.00"},
     /* 123456789 */ {"told, then 12345678", "told, then 12345678", Refused, Refused, Refused, Refused},
     /* " 12 "    */ {"12", "12", "12.00", "12", "12", "12.00"},
@@ -99,7 +101,11 @@ protected:
         edit->SetNumericType(k.type);
         edit->clear();
         qarn::test::ShownForm::FocusOn(edit);
-        QTest::keyClicks(edit, input);
+        for (const QChar c : input) {
+            QTest::keyClicks(edit, QString(c));
+            if (!Dialogs().Shown().isEmpty())
+                break;
+        }
         qarn::test::ShownForm::FocusOn(other);
         const bool refused = edit->hasFocus();
         // Put back to rest for the next row.

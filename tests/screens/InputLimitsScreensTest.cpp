@@ -71,7 +71,6 @@ protected:
 };
 
 const QString TooManyDays = QStringLiteral("Value must be between 0 and 365");
-const QString InvalidCharacters = QStringLiteral("Result contains invalid characters");
 const QString InvalidABN = QStringLiteral("Invalid Australian Business Number (ABN)");
 
 } // namespace InputLimitsScreensTestUnit
@@ -120,10 +119,48 @@ TEST_F(InputLimitsScreensTest, AnAbnBoxKeepsElevenDigitsInTheirGroups)
     EXPECT_EQ(GetFieldStr(382), QStringLiteral("23 456 789 050"));
 }
 
-// What leaving a box refuses: a minus sign in an amount that cannot be negative, a number
-// of days above a year, a contribution above its limit. The box keeps the focus and the
-// text; what it takes is kept when the page is left.
-TEST_F(InputLimitsScreensTest, LeavingABoxRefusesWhatItsCharactersOrRangeDoNotAllow)
+// What typing, pasting and leaving a box refuse: a minus sign in an amount that cannot
+// be negative (as typed: typing keeps the digits, a paste is refused whole), a number
+// of days above a year, a contribution above its limit. A refused exit keeps the focus
+// and the text; what the box takes is kept when the page is left.
+TEST_F(InputLimitsScreensTest, NoMinusSignWhereNoLossMayBeTyped)
+{
+    struct TCase {
+        int page;
+        int tag;
+        const char* text;
+        const char* typed; // shown once left, the minus sign refused
+    };
+    const TCase cases[] = {
+        // Special professional income and its deductions, whole dollars.
+        {2602, 412, "-50", "50"},
+        {2602, 415, "-50", "50"},
+        // Net foreign capital gain and the foreign tax paid on it.
+        {2317, 1396, "-5", "5"},
+        {2317, 1397, "-1.55", "1.55"},
+        // Gifts to the listed bodies, for the foreign income tax offset.
+        {2319, 1399, "-7", "7"},
+        // Employee share schemes: TFN amounts withheld and foreign tax paid, with cents.
+        {3202, 716, "-2.50", "2.50"},
+        {3202, 718, "-3.25", "3.25"},
+    };
+    for (const TCase& c : cases) {
+        for (const TEntry entry : {TEntry::Typed, TEntry::Pasted}) {
+            SCOPED_TRACE(std::to_string(c.page) + " " + c.text + " " + EntryName(entry));
+            ClearField(c.tag);
+            Go(c.page);
+            TTaxEdit* edit = EnterInto(c.tag, QString::fromLatin1(c.text), entry);
+            ASSERT_NE(edit, nullptr);
+            EXPECT_TRUE(Texts().isEmpty()) << Texts().join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(edit->text(), entry == TEntry::Typed ? QString::fromLatin1(c.typed) : QString());
+            EXPECT_NE(QApplication::focusWidget(), edit);
+            LetGo(false);
+            qarn::test::Dialogs().Reset();
+        }
+    }
+}
+
+TEST_F(InputLimitsScreensTest, LeavingABoxRefusesWhatItsRangeDoesNotAllow)
 {
     struct TCase {
         int page;
@@ -133,17 +170,6 @@ TEST_F(InputLimitsScreensTest, LeavingABoxRefusesWhatItsCharactersOrRangeDoNotAl
         double kept;
     };
     const TCase cases[] = {
-        // Special professional income and its deductions, whole dollars.
-        {2602, 412, "-50", InvalidCharacters, 0},
-        {2602, 415, "-50", InvalidCharacters, 0},
-        // Net foreign capital gain and the foreign tax paid on it.
-        {2317, 1396, "-5", InvalidCharacters, 0},
-        {2317, 1397, "-1.55", InvalidCharacters, 0},
-        // Gifts to the listed bodies, for the foreign income tax offset.
-        {2319, 1399, "-7", InvalidCharacters, 0},
-        // Employee share schemes: TFN amounts withheld and foreign tax paid, with cents.
-        {3202, 716, "-2.50", InvalidCharacters, 0},
-        {3202, 718, "-3.25", InvalidCharacters, 0},
         {2317, 1397, "1.55", QString(), 1.55},
         // Zone offset: days in a remote area, this year, last year, the first year.
         {6203, 486, "366", TooManyDays, 0},

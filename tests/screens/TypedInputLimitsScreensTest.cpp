@@ -23,7 +23,6 @@ constexpr int DepreciatingKind = 458;
 constexpr int DepreciatingEventPage = 2046;
 constexpr int DepreciatingRolloverPage = 2049;
 
-const char* const InvalidChars = "Result contains invalid characters";
 const char* const PercentageRange = "Value must be between 0 and 100";
 
 struct TInputCase {
@@ -43,19 +42,29 @@ const TInputCase Cases[] = {
     {DepreciatingEventPage, "LVPFractionEdt", "100.01", false, "100.01", PercentageRange},
     {DepreciatingEventPage, "LVPFractionEdt", "150", false, "150", PercentageRange},
     {DepreciatingEventPage, "LVPFractionEdt", "-5", false, "5.00%", ""},
-    {DepreciatingEventPage, "LVPFractionEdt", "-7", true, "-7", PercentageRange},
-    // A description that titles the worksheet: each word capitalised as typed.
+    // A whole percentage in six characters shows its decimals and its sign whole.
+    {1747, "PPPercEdt", "100", true, "100.00%", ""},
+    // A paste ends as if typed, or is refused whole: here for its minus sign.
+    {DepreciatingEventPage, "LVPFractionEdt", "-7", true, "", ""},
+    // A description that titles the worksheet: each word capitalised as typed, or pasted.
     {2009, "DescEdit", "shares in abc ltd", false, "Shares In Abc Ltd", ""},
     {2126, "DescEdit", "bhp shares", false, "Bhp Shares", ""},
     {2128, "DescEdit", "holiday house", false, "Holiday House", ""},
-    // The Qarn password: hex digits only, also when pasted.
-    {319, "edtPIC", "12.34", true, "12.34", InvalidChars},
-    {392, "edtPIC", "12.34", true, "12.34", InvalidChars},
-    {8213, "edtPIC", "12.34", true, "12.34", InvalidChars},
+    {2009, "DescEdit", "shares in abc ltd", true, "Shares In Abc Ltd", ""},
+    {2126, "DescEdit", "bhp shares", true, "Bhp Shares", ""},
+    // The Qarn password: hex digits only, in capitals, also when pasted.
+    {319, "edtPIC", "12.34", true, "", ""},
+    {392, "edtPIC", "12.34", true, "", ""},
+    {8213, "edtPIC", "12.34", true, "", ""},
     {319, "edtPIC", "0123456789ABCDEF", true, "0123456789ABCDEF", ""},
-    // The amounts of the shared secrets: whole dollars, never below zero.
-    {328, "edCurrentGross", "-5", false, "-5", InvalidChars},
-    {328, "edPriorTaxAmt", "-7", true, "-7", InvalidChars},
+    {319, "edtPIC", "0123456789abcdef", true, "0123456789ABCDEF", ""},
+    {392, "edtPIC", "abcdef12", true, "ABCDEF12", ""},
+    {8213, "edtPIC", "abcdef12", true, "ABCDEF12", ""},
+    {8213, "edtPIC", "abcdef12", false, "ABCDEF12", ""},
+    // The amounts of the shared secrets: whole dollars, never below zero, the minus
+    // sign refused as it is typed.
+    {328, "edCurrentGross", "-5", false, "5", ""},
+    {328, "edPriorTaxAmt", "-7", true, "", ""},
     {328, "edCurrentGross", "45000", false, "45000", ""},
 };
 
@@ -136,4 +145,31 @@ TEST_F(TypedInputLimitsScreensTest, TheTaxableUsePercentageIsStoredWithItsTwoDec
     CreateWorksheet(DepreciatingKind, 1);
     EXPECT_EQ(GetFieldStr(711), "62.50%");
     FreeWorksheet(DepreciatingKind, 1);
+}
+
+TEST_F(TypedInputLimitsScreensTest, TheSmsPhoneNumberTakesDigitsOnlyTypedOrPasted)
+{
+    const struct {
+        const char* input;
+        bool pasted;
+        const char* shown;
+    } cases[] = {
+        {"abc123", true, ""},
+        {"0412 345 678", true, ""},
+        {"0412345678", true, "0412345678"},
+        {"04a12", false, "0412"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.pasted ? "pasted " : "typed ") << c.input);
+        Go(393);
+        ASSERT_EQ(driver->Page(), 393);
+        Dialogs().Reset();
+        Named<TTaxRadioButton>("smsRadio")->click();
+        EnterInto("smsEditBox", QString::fromUtf8(c.input), c.pasted);
+        EXPECT_EQ(Named<TTaxEdit>("smsEditBox")->text(), QString::fromUtf8(c.shown));
+        EXPECT_TRUE(Texts().isEmpty());
+        Dialogs().Reset();
+        driver.reset();
+        delete host.data();
+    }
 }

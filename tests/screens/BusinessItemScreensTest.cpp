@@ -186,6 +186,58 @@ TEST_F(BusinessItemTest, SimplifiedDepreciationEmptiesAndLocksP15ToP18)
     EXPECT_EQ(GetFieldVal(365), 10);
 }
 
+// The page checks on Back too, but only the foreign resident rule holds Back: a row that
+// fails an earlier rule as well is told by that rule on Next only.
+TEST_F(BusinessItemTest, PaygRowsFailingTwoRulesAreToldInTheirOrderOnNextAndBack)
+{
+    const struct {
+        const char* name;
+        const char* tax; // of the first row, whose payer is a labour hire one
+        QString next;
+    } cases[] = {
+        {"first row incomplete", "", RowIncomplete},
+        {"first row above half", "60", TaxAboveHalf},
+    };
+    auto& dialogs = qarn::test::Dialogs();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.Reset();
+        SetFieldLst(592, new QStringList());
+        Go(1705);
+        Go(1706);
+        auto* grid = Named<QarnGrid>("XGrid1");
+        TypeCell(grid, 1, 1, "Acme");
+        grid->SetCell(2, 1, "S");
+        TypeCell(grid, 3, 1, "100");
+        if (*c.tax)
+            TypeCell(grid, 6, 1, QString::fromLatin1(c.tax));
+        TypeCell(grid, 1, 2, "Overseas");
+        grid->SetCell(2, 2, "F");
+        TypeCell(grid, 3, 2, "100");
+        TypeCell(grid, 6, 2, "10");
+        dialogs.Answer(mrOk);
+        Next();
+        EXPECT_EQ(driver->Page(), 1706);
+        EXPECT_EQ(Texts(), QStringList{c.next});
+
+        dialogs.Reset();
+        dialogs.Answer(mrOk);
+        PressBack();
+        EXPECT_EQ(driver->Page(), 1706);
+        EXPECT_EQ(Texts(), QStringList{PrimaryProductionForeign});
+        EXPECT_EQ(grid->Col(), 3);
+        EXPECT_EQ(grid->Row(), 2);
+
+        // With the foreign row mended Back leaves, the first row as it stands.
+        dialogs.Reset();
+        grid->SetCell(3, 2, QString());
+        TypeCell(grid, 4, 2, "100");
+        PressBack();
+        EXPECT_EQ(driver->Page(), 1705);
+        EXPECT_TRUE(dialogs.Shown().isEmpty());
+    }
+}
+
 TEST_F(BusinessItemTest, PaygRowsAreCheckedTypedCellByCell)
 {
     const struct {

@@ -434,6 +434,39 @@ TEST_F(ForeignIncomeScreensTest, OtherForeignIncomeIsSplitAndTheSplitMustAddUp)
     EXPECT_EQ(Texts().size(), 1);
 }
 
+// Back skips the split's checks but keeps what was typed: the split is there on the way
+// in again, whether it was finished, half done or did not add up.
+TEST_F(ForeignIncomeScreensTest, BackFromTheSplitKeepsTheTypedColumns)
+{
+    const struct {
+        const char* dividend;
+        const char* other;
+    } cases[] = {{"300", "150"}, {"300", ""}, {"300", "100"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.dividend) + "/" + c.other);
+        qarn::test::Dialogs().Reset();
+        SetFieldLst(2631, new QStringList(Row(8, {"Dividends", "500", "50"})));
+        Go(2314);
+        driver->Press("btnNext");
+        ASSERT_EQ(driver->Page(), 2315);
+        TypeCell(Grid(), 3, 1, QString::fromLatin1(c.dividend));
+        if (*c.other)
+            TypeCell(Grid(), 4, 1, QString::fromLatin1(c.other));
+        PressBack();
+        EXPECT_EQ(driver->Page(), 2314);
+        EXPECT_TRUE(Texts().isEmpty());
+        EXPECT_EQ(StoredCell(2631, 6), QLatin1String(c.dividend));
+        EXPECT_EQ(StoredCell(2631, 7), QLatin1String(c.other));
+        driver->Press("btnNext");
+        ASSERT_EQ(driver->Page(), 2315);
+        EXPECT_EQ(Grid()->GetCell(3, 1), QLatin1String(c.dividend));
+        EXPECT_EQ(Grid()->GetCell(4, 1), QLatin1String(c.other));
+        // Off the item, so that the next case starts from its own rows.
+        PressBack();
+        Go(2320);
+    }
+}
+
 TEST_F(ForeignIncomeScreensTest, TheSplitColumnsTakeWholeAmountsWithALeadingMinusOnly)
 {
     SetFieldLst(2631, new QStringList(Row(8, {"Dividends", "500", "50"})));

@@ -129,9 +129,9 @@ public:
     void CheckValid(QObject*, TCloseAction&)
     {
         using namespace ForeignIncomeDetailsUnit;
-        if (!LeavingForward())
-            return;
-        for (int row = 1; row <= fGrid->RowCount(); ++row) {
+        // The typed split is kept whichever way the page is left.
+        const bool forward = LeavingForward();
+        for (int row = 1; forward && row <= fGrid->RowCount(); ++row) {
             if (Cell(ColDescription, row).isEmpty())
                 continue;
             const QString dividend = Cell(ColDividend, row);

@@ -14,6 +14,8 @@
 #include "shell/InterviewForm.h"
 #include "shell/ScreenClasses.h"
 
+#include <utility>
+
 namespace qn11_09Unit {
 
 constexpr int GridField = 592;
@@ -99,12 +101,16 @@ public:
         Control<TTextLbl>("YellowLbl")->SetCurrentSection(1);
     }
 
+    // The page checks on Back before the host marks the page change as Back.
+    void PrevClicked(QObject*) { fBackPressed = true; }
+
     void CheckValid(QObject*, TCloseAction&)
     {
         using namespace qn11_09Unit;
         using BusinessItem::CellAmount;
         ScreenValid = true;
-        if (!LeavingByBack()) {
+        const bool back = std::exchange(fBackPressed, false) || LeavingByBack();
+        if (!back) {
             for (int row = 1; row <= fGrid->RowCount(); ++row) {
                 if (fGrid->RowIsEmpty(row))
                     continue;
@@ -138,6 +144,8 @@ public:
     {
         using namespace qn11_09Unit;
         using BusinessItem::CellAmount;
+        // A Back that found nowhere to go left its mark.
+        fBackPressed = false;
         RemoveReviewLabelVisible(CreateReviewLabelIdentifier());
         for (const int field : {285, 286, 287, 288, 289, 290, 593, 594, 595, 165, 166, 168, 2043})
             ClearField(field);
@@ -179,7 +187,8 @@ public:
 
 private:
     QarnGrid* fGrid = nullptr;
+    bool fBackPressed = false;
 };
 
 QARN_REGISTER_SCREEN(qn11_09, TQ11_09, QARN_SCREEN_HANDLER(TQ11_09, FormShow), QARN_SCREEN_HANDLER(TQ11_09, CheckValid),
-                     QARN_SCREEN_HANDLER(TQ11_09, UserYesNo))
+                     QARN_SCREEN_HANDLER(TQ11_09, UserYesNo), QARN_SCREEN_HANDLER(TQ11_09, PrevClicked))

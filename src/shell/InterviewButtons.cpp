@@ -293,6 +293,9 @@ void TInterviewForm::btnPrevClick(QObject* sender)
     if (const TNotifyEvent prev = DoChildActOn_PrevClk)
         prev(sender);
 
+    // A page that refuses to be left keeps the history Back found.
+    const THistList historyAtBack = HistoryList;
+
     // Fixed steps on the page as the screen left it.
     int page = Global::PageIndex();
     if (page == 203 && HistoryList.GetCurrentPageIdx() != 201)
@@ -387,6 +390,8 @@ void TInterviewForm::btnPrevClick(QObject* sender)
     }
 
     IsPreviousClicked = true;
-    if (!ShowNewScreen())
+    if (!ShowNewScreen()) {
+        HistoryList = historyAtBack;
         SetNavButtonsEnabled(true, true);
+    }
 }

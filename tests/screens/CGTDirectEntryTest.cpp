@@ -340,6 +340,24 @@ TEST_F(CGTDirectEntryTest, BackStoresTheLabelsAndIsCheckedAsNextIs)
     }
 }
 
+// A Back the page refuses leaves the way back as it was: mended, the next Back goes there.
+TEST_F(CGTDirectEntryTest, ARefusedBackKeepsTheWayBack)
+{
+    SetFieldChecked(3038);
+    Go(2002);
+    Go(Page);
+    Enter(LabelA, "10");
+    qarn::test::Dialogs().Answer(mrOk);
+    PressBack();
+    ASSERT_EQ(driver->Page(), Page);
+    ASSERT_EQ(Texts().size(), 1);
+    qarn::test::Dialogs().Reset();
+    TypeInto("Label17ATaxEdit", QString());
+    PressBack();
+    EXPECT_EQ(driver->Page(), 2002);
+    EXPECT_TRUE(Texts().isEmpty());
+}
+
 TEST_F(CGTDirectEntryTest, TheLabelEditsExplainThemselvesAndTheResultsAreNotTyped)
 {
     Go(Page);

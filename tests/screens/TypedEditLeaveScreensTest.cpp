@@ -9,6 +9,8 @@
 #include "shell/InterviewForm.h"
 #include "../support/ScriptedDialogs.h"
 
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <gtest/gtest.h>
@@ -30,14 +32,19 @@ struct TEntryCase {
     const char* mended;
 };
 
+const char* const InvalidChars = "Result contains invalid characters";
+
 const TEntryCase RefusedEntries[] = {
-    // A maximum in whole dollars.
+    // Maxima in whole dollars.
     {6502, 955, "99999", "Value must be between 0 and 13100", "13100"},
     {6604, 505, "9999999", "Value must be between 0 and 333330", "333330"},
+    {6104, 218, "1000000", "Value must be between 0 and 999999", "999999"},
     // Cents where whole dollars are asked for.
-    {2124, 175, "12.5", "", "12"},
+    {2124, 175, "12.5", "This amount is shown in whole dollars only. Re-enter it without the cents.", "12"},
     // A number of days in the year.
-    {6203, 486, "366", "", "365"},
+    {6203, 486, "366", "Value must be between 0 and 365", "365"},
+    // A minus sign in an amount that cannot be negative.
+    {2602, 412, "-50", InvalidChars, "50"},
 };
 
 class TypedEditLeaveScreensTest : public ScreenTest {
@@ -47,8 +54,9 @@ protected:
         ScreenTest::SetUp();
         ScreenFixtureUnit::LoadDefinition();
     }
-    // The case's page on a new host, the refused entry typed into its edit and not yet left.
-    void TypeRefused(const TEntryCase& c)
+    // The case's page on a new host, the refused entry typed or pasted into its edit and
+    // not yet left.
+    void TypeRefused(const TEntryCase& c, bool paste = false)
     {
         if (host) {
             driver.reset();
@@ -58,8 +66,17 @@ protected:
         Go(c.page);
         ASSERT_EQ(driver->Page(), c.page);
         QApplication::setActiveWindow(&window);
-        stored = GetFieldStr(c.field);
-        driver->Type(c.field, QString::fromLatin1(c.refused));
+        storedValue = GetFieldVal(c.field);
+        if (paste) {
+            QGuiApplication::clipboard()->setText(QString::fromLatin1(c.refused));
+            QWidget* edit = driver->Control(c.field);
+            ASSERT_NE(edit, nullptr);
+            edit->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            driver->Type(c.field, QString::fromLatin1(c.refused));
+        }
         ASSERT_EQ(QApplication::focusWidget(), driver->Control(c.field));
         Dialogs().Answer(mrOk);
     }
@@ -70,13 +87,10 @@ protected:
         QApplication::processEvents();
         EXPECT_EQ(driver->Page(), c.page);
         EXPECT_EQ(QApplication::focusWidget(), driver->Control(c.field));
-        const QStringList shown = Texts();
-        ASSERT_EQ(shown.size(), 1) << shown.join('|').toStdString();
-        if (*c.message != '\0')
-            EXPECT_EQ(shown.front(), QString::fromLatin1(c.message));
-        EXPECT_EQ(GetFieldStr(c.field), stored);
+        EXPECT_EQ(Texts(), QStringList{QString::fromLatin1(c.message)});
+        EXPECT_EQ(GetFieldVal(c.field), storedValue);
     }
-    QString stored;
+    double storedValue = 0;
 };
 
 } // namespace TypedEditLeaveScreensTestUnit
@@ -98,11 +112,14 @@ TEST_F(TypedEditLeaveScreensTest, ARefusedEntryStopsEveryWayOffThePageWithOneMes
         {"the navigator's pick", [] { TInterviewForm::Instance()->SelectItem(nullptr, OtherPage); }},
     };
     for (const TEntryCase& c : RefusedEntries) {
-        for (const auto& way : ways) {
-            SCOPED_TRACE(testing::Message() << c.page << " field " << c.field << " " << c.refused << ", " << way.way);
-            TypeRefused(c);
-            way.leave();
-            Stayed(c);
+        for (const bool paste : {false, true}) {
+            for (const auto& way : ways) {
+                SCOPED_TRACE(testing::Message() << c.page << " field " << c.field << (paste ? " pasted " : " typed ")
+                                                << c.refused << ", " << way.way);
+                TypeRefused(c, paste);
+                way.leave();
+                Stayed(c);
+            }
         }
     }
 }

@@ -536,8 +536,8 @@ TEST_F(KeyboardReturn, AGridCellThatRefusesToBeLeftKeepsTheProgramOpen)
     EXPECT_TRUE(!stored || !stored->join(QString()).contains(QStringLiteral("1000000")));
 }
 
-// An entry that refuses to be left is never written to the return file: Save and closing
-// say why once and keep the page, and the autosave, which shows no message, leaves the
+// An entry that refuses to be left is never written to the return file: Save, closing and
+// New say why once and keep the page, and the autosave, which shows no message, leaves the
 // entry out of what it stores.
 TEST_F(KeyboardReturn, ARefusedEntryIsNeitherSavedNorClosedOver)
 {
@@ -603,6 +603,7 @@ TEST_F(KeyboardReturn, ARefusedEntryIsNeitherSavedNorClosedOver)
         const std::pair<const char*, std::function<void()>> ways[] = {
             {"Save", [] { TMenuCommands::SaveFileExecute(nullptr); }},
             {"close", [this] { window->close(); }},
+            {"New", [] { TMenuCommands::NewFileExecute(nullptr); }},
         };
         for (const auto& [way, leave] : ways) {
             SCOPED_TRACE(way);

@@ -7,11 +7,13 @@
 #include "core/FieldStore.h"
 #include "core/Globals.h"
 #include "shell/InterviewForm.h"
+#include "shell/NavigationTreePane.h"
 #include "../support/ScriptedDialogs.h"
 
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtTest/QTest>
+#include <QtWidgets/QTreeWidgetItemIterator>
 #include <QtWidgets/QApplication>
 #include <gtest/gtest.h>
 
@@ -90,6 +92,23 @@ protected:
         EXPECT_EQ(Texts(), QStringList{QString::fromLatin1(c.message)});
         EXPECT_EQ(GetFieldVal(c.field), storedValue);
     }
+    // A click on an item of the navigator tree other than the page's own.
+    void ClickOtherNavigatorItem() const
+    {
+        TNavNavigationTreeForm* pane = host->GetNavForm();
+        ASSERT_NE(pane, nullptr);
+        TTreeView* view = pane->navigatorTreeView;
+        QTreeWidgetItem* other = nullptr;
+        for (QTreeWidgetItemIterator it(view); *it && !other; ++it) {
+            if ((*it)->childCount() == 0 && !(*it)->isSelected())
+                other = *it;
+        }
+        ASSERT_NE(other, nullptr);
+        view->scrollToItem(other);
+        const QRect seen = view->visualItemRect(other).intersected(view->viewport()->rect());
+        ASSERT_FALSE(seen.isEmpty());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, seen.center());
+    }
     double storedValue = 0;
 };
 
@@ -121,6 +140,19 @@ TEST_F(TypedEditLeaveScreensTest, ARefusedEntryStopsEveryWayOffThePageWithOneMes
                 Stayed(c);
             }
         }
+    }
+}
+
+// Where the page shows the navigator tree, a click on another of its items is no way off.
+TEST_F(TypedEditLeaveScreensTest, ARefusedEntryStopsAClickInTheNavigator)
+{
+    const TEntryCase& c = RefusedEntries[3];
+    ASSERT_EQ(c.page, 2124);
+    for (const bool paste : {false, true}) {
+        SCOPED_TRACE(paste ? "pasted" : "typed");
+        TypeRefused(c, paste);
+        ClickOtherNavigatorItem();
+        Stayed(c);
     }
 }
 

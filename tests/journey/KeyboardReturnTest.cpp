@@ -138,6 +138,20 @@ protected:
     void Type(const QString& text) { QTest::keyClicks(Focus(), text); }
     // The host's keys: Ctrl+Alt+letter.
     void Chord(Qt::Key letter) { Key(letter, Qt::ControlModifier | Qt::AltModifier); }
+    // A new return named on page 1 by keys (its name and the tax file number 123456782),
+    // saved to its file on the way to page 3; answers the file.
+    QString NameReturnByKeys()
+    {
+        Chord(Qt::Key_N);
+        EXPECT_TRUE(WaitForPage(1)) << Global::PageIndex();
+        EXPECT_TRUE(TabTo(Tagged(930))) << FocusName().toStdString();
+        Type("Typed Return");
+        Key(Qt::Key_Tab);
+        Type("123456782");
+        Chord(Qt::Key_N);
+        EXPECT_TRUE(WaitForPage(3)) << Global::PageIndex();
+        return CurrentFileName;
+    }
 
     bool WaitForPage(int page)
     {
@@ -469,15 +483,7 @@ TEST_F(KeyboardReturn, ASalaryReturnIsMadeByKeysAloneAndReadAtEachStep)
 // file read back fresh, as after the program was killed, holds the typed details.
 TEST_F(KeyboardReturn, SaveWritesWhatIsTypedOnTheShownPage)
 {
-    Chord(Qt::Key_N);
-    ASSERT_TRUE(WaitForPage(1)) << Global::PageIndex();
-    ASSERT_TRUE(TabTo(Tagged(930))) << FocusName().toStdString();
-    Type("Typed Return");
-    Key(Qt::Key_Tab);
-    Type("123456782");
-    Chord(Qt::Key_N);
-    ASSERT_TRUE(WaitForPage(3)) << Global::PageIndex();
-    const QString file = CurrentFileName;
+    const QString file = NameReturnByKeys();
     ASSERT_TRUE(QFileInfo::exists(file)) << file.toStdString();
 
     SetFieldStr(2366, QStringLiteral("N"));
@@ -541,15 +547,7 @@ TEST_F(KeyboardReturn, AGridCellThatRefusesToBeLeftKeepsTheProgramOpen)
 // entry out of what it stores.
 TEST_F(KeyboardReturn, ARefusedEntryIsNeitherSavedNorClosedOver)
 {
-    Chord(Qt::Key_N);
-    ASSERT_TRUE(WaitForPage(1)) << Global::PageIndex();
-    ASSERT_TRUE(TabTo(Tagged(930))) << FocusName().toStdString();
-    Type("Typed Return");
-    Key(Qt::Key_Tab);
-    Type("123456782");
-    Chord(Qt::Key_N);
-    ASSERT_TRUE(WaitForPage(3)) << Global::PageIndex();
-    const QString file = CurrentFileName;
+    const QString file = NameReturnByKeys();
     ASSERT_TRUE(QFileInfo::exists(file)) << file.toStdString();
 
     const struct {

@@ -17,7 +17,6 @@
 #include <QtWidgets/QApplication>
 #include <gtest/gtest.h>
 
-#include <functional>
 
 namespace TypedEditLeaveScreensTestUnit {
 
@@ -49,7 +48,7 @@ const TEntryCase RefusedEntries[] = {
     {2602, 412, "-50", InvalidChars, "50"},
 };
 
-class TypedEditLeaveScreensTest : public ScreenTest {
+class TypedEditLeaveScreensTest : public ScreenFixtureUnit::ScreenTest {
 protected:
     void SetUp() override
     {
@@ -118,18 +117,7 @@ using namespace TypedEditLeaveScreensTestUnit;
 
 TEST_F(TypedEditLeaveScreensTest, ARefusedEntryStopsEveryWayOffThePageWithOneMessage)
 {
-    const struct {
-        const char* way;
-        std::function<void()> leave;
-    } ways[] = {
-        {"Next by mouse", [this] { driver->Press("btnNext"); }},
-        {"Back by mouse", [this] { driver->Press("btnPrev"); }},
-        {"Next by key",
-         [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier | Qt::AltModifier); }},
-        // The page-changing menu commands show the page they name.
-        {"another page shown", [this] { driver->Show(OtherPage); }},
-        {"the navigator's pick", [] { TInterviewForm::Instance()->SelectItem(nullptr, OtherPage); }},
-    };
+    const auto ways = WaysOffThePage(OtherPage);
     for (const TEntryCase& c : RefusedEntries) {
         for (const bool paste : {false, true}) {
             for (const auto& way : ways) {

@@ -380,11 +380,11 @@ void TInterviewForm::InstallHooks()
     // What leaving the page stores (its open worksheet with it), without leaving it.
     StoreShownPageSlot() = [self] {
         if (self)
-            self->StoreShownPage(false);
+            self->StoreShownPageControls(false);
     };
     StoreCheckedShownPageSlot() = [self] {
         if (self)
-            self->StoreShownPage(true);
+            self->StoreShownPageControls(true);
     };
     host.RefreshChildForm = [self] {
         if (self && self->CurrentInterviewForm())
@@ -919,7 +919,7 @@ void TInterviewForm::UpdateTaxFieldsFromForm()
     UpdateComponentLayer(lytForm);
 }
 
-void TInterviewForm::StoreShownPage(bool leaveOutUnchecked)
+void TInterviewForm::StoreShownPageControls(bool leaveOutUnchecked)
 {
     if (!GetIsShowingChild())
         return;

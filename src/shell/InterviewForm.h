@@ -103,7 +103,7 @@ public:
     void UnloadChild(bool doUpdateTaxFieldsFromForm);
     // What leaving the page stores, without leaving it (its open worksheet with it); the
     // autosave leaves out the control still being typed into whose entry is not yet checked.
-    void StoreShownPage(bool leaveOutUnchecked);
+    void StoreShownPageControls(bool leaveOutUnchecked);
     // The grid or typed edit of the shown screen holding the focus with an entry typed
     // since its last check; nullptr when none.
     QWidget* UncheckedControl() const;

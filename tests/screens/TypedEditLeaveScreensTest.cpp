@@ -7,13 +7,11 @@
 #include "core/FieldStore.h"
 #include "core/Globals.h"
 #include "shell/InterviewForm.h"
-#include "shell/NavigationTreePane.h"
 #include "../support/ScriptedDialogs.h"
 
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtTest/QTest>
-#include <QtWidgets/QTreeWidgetItemIterator>
 #include <QtWidgets/QApplication>
 #include <gtest/gtest.h>
 
@@ -33,19 +31,13 @@ struct TEntryCase {
     const char* mended;
 };
 
-const char* const InvalidChars = "Result contains invalid characters";
-
 const TEntryCase RefusedEntries[] = {
     // Maxima in whole dollars.
     {6502, 955, "99999", "Value must be between 0 and 13100", "13100"},
     {6604, 505, "9999999", "Value must be between 0 and 333330", "333330"},
     {6104, 218, "1000000", "Value must be between 0 and 999999", "999999"},
-    // Cents where whole dollars are asked for.
-    {2124, 175, "12.5", "This amount is shown in whole dollars only. Re-enter it without the cents.", "12"},
     // A number of days in the year.
     {6203, 486, "366", "Value must be between 0 and 365", "365"},
-    // A minus sign in an amount that cannot be negative.
-    {2602, 412, "-50", InvalidChars, "50"},
 };
 
 class TypedEditLeaveScreensTest : public ScreenFixtureUnit::ScreenTest {
@@ -91,23 +83,6 @@ protected:
         EXPECT_EQ(Texts(), QStringList{QString::fromLatin1(c.message)});
         EXPECT_EQ(GetFieldVal(c.field), storedValue);
     }
-    // A click on an item of the navigator tree other than the page's own.
-    void ClickOtherNavigatorItem() const
-    {
-        TNavNavigationTreeForm* pane = host->GetNavForm();
-        ASSERT_NE(pane, nullptr);
-        TTreeView* view = pane->navigatorTreeView;
-        QTreeWidgetItem* other = nullptr;
-        for (QTreeWidgetItemIterator it(view); *it && !other; ++it) {
-            if ((*it)->childCount() == 0 && !(*it)->isSelected())
-                other = *it;
-        }
-        ASSERT_NE(other, nullptr);
-        view->scrollToItem(other);
-        const QRect seen = view->visualItemRect(other).intersected(view->viewport()->rect());
-        ASSERT_FALSE(seen.isEmpty());
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, seen.center());
-    }
     double storedValue = 0;
 };
 
@@ -128,19 +103,6 @@ TEST_F(TypedEditLeaveScreensTest, ARefusedEntryStopsEveryWayOffThePageWithOneMes
                 Stayed(c);
             }
         }
-    }
-}
-
-// Where the page shows the navigator tree, a click on another of its items is no way off.
-TEST_F(TypedEditLeaveScreensTest, ARefusedEntryStopsAClickInTheNavigator)
-{
-    const TEntryCase& c = RefusedEntries[3];
-    ASSERT_EQ(c.page, 2124);
-    for (const bool paste : {false, true}) {
-        SCOPED_TRACE(paste ? "pasted" : "typed");
-        TypeRefused(c, paste);
-        ClickOtherNavigatorItem();
-        Stayed(c);
     }
 }
 

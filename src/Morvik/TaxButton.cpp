@@ -4,6 +4,7 @@
 #include "Morvik/MorvikKeys.h"
 #include "Morvik/MorvikSpeech.h"
 #include "Morvik/MorvikStyle.h"
+#include "Morvik/TaxEdit.h"
 #include "Morvik/XGrid.h"
 
 #include <QtCore/QRegularExpression>
@@ -87,11 +88,16 @@ void TTaxButton::DoEnter()
     AnnounceFocus(this);
 }
 
+bool TTaxButton::FocusTakenBackFrom(const QWidget* control)
+{
+    return QarnGrid::CellKeptFocusFrom(control) || TTaxEdit::EditKeptFocusFrom(control);
+}
+
 void TTaxButton::mousePressEvent(QMouseEvent* event)
 {
-    // The click gave this button the focus and a grid cell that refused to be left took
+    // The click gave this button the focus and a control that refused to be left took
     // it back: the button is not pressed, so no click follows.
-    if (event->button() == Qt::LeftButton && QarnGrid::CellKeptFocusFrom(this)) {
+    if (event->button() == Qt::LeftButton && FocusTakenBackFrom(this)) {
         event->accept();
         return;
     }

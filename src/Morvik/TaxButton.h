@@ -15,6 +15,10 @@ public:
     explicit TTaxButton(QWidget* parent = nullptr);
     TTaxButton(const QString& caption, QWidget* parent = nullptr);
 
+    // A click or key gave the control the focus and a grid cell or typed edit that refused
+    // to be left took it back: the click presses nothing.
+    static bool FocusTakenBackFrom(const QWidget* control);
+
     // The control's own flag; it does not take the button out of the tab order.
     bool TabStop() const { return fTabStop; }
     void SetTabStop(bool value) { fTabStop = value; }

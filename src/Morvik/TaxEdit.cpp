@@ -285,6 +285,8 @@ TTaxEdit::TTaxEdit(QWidget* parent) : QLineEdit(parent)
     setAcceptDrops(false);
     SetAlignment(taRightJustify);
     ApplyStyle();
+    // What the user types or pastes is checked before the page is left another way.
+    connect(this, &QLineEdit::textEdited, this, [this] { FEdited = true; });
 }
 
 TTaxEdit::~TTaxEdit() = default;
@@ -728,6 +730,7 @@ bool TTaxEdit::IsValidDate()
 
 void TTaxEdit::AbortExit()
 {
+    FExitRefused = true;
     TFocusKeeper::KeepFocus(this);
     throw EAbort();
 }
@@ -743,8 +746,10 @@ void TTaxEdit::PreventExit()
     }
     inPreventExit = false;
     // Outside an exit there is no focus change to undo: only the silent abort remains.
-    if (TFocusKeeper::ExitUnderWay())
+    if (TFocusKeeper::ExitUnderWay()) {
+        FExitRefused = true;
         TFocusKeeper::KeepFocus(this);
+    }
     throw EAbort();
 }
 
@@ -913,6 +918,7 @@ void TTaxEdit::DoEnter()
     if (FChangeFocusColor)
         SetBackGroundColor(MorvikColours::Focused);
     FChanged = false;
+    FEdited = false;
     if (TaxEditUnit::IsUnformattedOnEnter(FNumericType))
         UnFormatText();
     if (!FAlignmentSaved) {
@@ -955,28 +961,15 @@ void TTaxEdit::DoExit()
     if (FIsInKeyUp)
         return;
     IQarnCtrlCommonInterfaceMethods::HideHint(this);
+    FExitRefused = false;
     if (!FIsExitValidated) {
-        if (!HandleExit())
+        if (!PassesExitChecks())
             AbortExit();
-        if (IsValidatedOnExit(FNumericType)) {
-            double number = 0;
-            bool ok = false;
-            if (IsMoney(FNumericType) && !IsWholeAmount())
-                ok = false;
-            else if (IsParsedNumber(FNumericType) && !TryReadNumber(number))
-                ok = ShowError(InvalidCharsMessage);
-            else
-                ok = Valid(NumValue());
-            if (!ok) {
-                FIsExitValidated = false;
-                if (FAlignment == taRightJustify)
-                    end(false);
-                AbortExit();
-            }
+        if (IsValidatedOnExit(FNumericType))
             FormatText();
-        }
     }
     FIsExitValidated = false;
+    FEdited = false;
     if (FChangeFocusColor)
         SetBackGroundColor(FRequiredField ? MorvikColours::Required : MorvikColours::Normal);
     if (isReadOnly())
@@ -987,6 +980,65 @@ void TTaxEdit::DoExit()
     ApplyTypeAlignment();
     RefreshStyles();
     FEntered = false;
+}
+
+bool TTaxEdit::PassesExitChecks()
+{
+    using namespace TaxEditUnit;
+    if (!HandleExit())
+        return false;
+    if (!IsValidatedOnExit(FNumericType))
+        return true;
+    double number = 0;
+    bool ok = false;
+    if (IsMoney(FNumericType) && !IsWholeAmount())
+        ok = false;
+    else if (IsParsedNumber(FNumericType) && !TryReadNumber(number))
+        ok = ShowError(InvalidCharsMessage);
+    else
+        ok = Valid(NumValue());
+    if (!ok) {
+        FIsExitValidated = false;
+        if (FAlignment == taRightJustify)
+            end(false);
+    }
+    return ok;
+}
+
+bool TTaxEdit::MayLeavePage()
+{
+    // The focus is on its way back after a refusal the user has just been told of.
+    if (FExitRefused && TFocusKeeper::IsReturning(this))
+        return false;
+    if (!HasUncheckedEntry() || FIsInKeyUp)
+        return true;
+    const bool typing = FAlignmentSaved;
+    const bool ok = PassesExitChecks();
+    // The edit keeps the focus either way: a later exit checks again, and the entry
+    // stays laid out for typing.
+    FIsExitValidated = false;
+    if (ok) {
+        FEdited = false;
+        if (typing && !FAlignmentSaved) {
+            SetAlignment(taLeftJustify);
+            FAlignmentSaved = true;
+        }
+    }
+    return ok;
+}
+
+bool TTaxEdit::HasUncheckedEntry() const
+{
+    return FEdited && hasFocus() && isVisible() && isEnabled() && !isReadOnly();
+}
+
+bool TTaxEdit::EditKeptFocusFrom(const QWidget* control)
+{
+    if (!TFocusKeeper::FocusKeptFrom(control))
+        return false;
+    const QWidget* keeper = TFocusKeeper::Returning();
+    const auto* edit = qobject_cast<const TTaxEdit*>(keeper ? keeper : QApplication::focusWidget());
+    return edit && edit->FExitRefused;
 }
 
 void TTaxEdit::LeaveWithoutChecks()

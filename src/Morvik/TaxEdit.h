@@ -149,6 +149,17 @@ public:
     // Keeps the focus in the edit from a screen's exit handler: runs the enter handling
     // again (without speaking) and aborts the exit under way (a silent abort).
     [[noreturn]] void PreventExit();
+    // The page holding the edit is about to be left by a way that does not take the focus
+    // from it (a menu command, the navigator, closing, a save). An entry typed or pasted
+    // since the edit was entered runs the exit checks now, with their message; while the
+    // focus is on its way back after a refusal the user has just been told of, the answer
+    // is no without a further message. False when the page must stay.
+    bool MayLeavePage();
+    // The edit holds the focus with an entry typed or pasted and not yet checked.
+    bool HasUncheckedEntry() const;
+    // A click or key gave the control the focus and a typed edit that refused to be left
+    // took it back (TFocusKeeper::FocusKeptFrom): the click presses nothing.
+    static bool EditKeptFocusFrom(const QWidget* control);
 
     // State and colours ---------------------------------------------------------------
     void DoSetEnabled(bool enableCtrl, bool clearText);
@@ -204,6 +215,8 @@ private:
     int TypingLimit() const;
     void SpeakSelf(const QString& hint) const;
     [[noreturn]] void AbortExit();
+    // The exit checks with their message; false when the entry is refused.
+    bool PassesExitChecks();
     void LeaveWithoutChecks();
     void ApplyTypeAlignment();
     QRgb ReadOnlyBackground() const;
@@ -237,6 +250,10 @@ private:
     bool inPreventExit = false;
     QRgb FReadOnlyColour = 0;
     bool FIsExitValidated = false;
+    // Typed or pasted into since entered or last checked (MayLeavePage).
+    bool FEdited = false;
+    // The last exit was refused and the focus taken back.
+    bool FExitRefused = false;
     bool FIsInKeyUp = false;
     // Entered and not yet left: a window switch does not enter it again.
     bool FEntered = false;

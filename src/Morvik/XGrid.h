@@ -258,6 +258,8 @@ public:
     // while the focus is on its way back to a cell that has just refused (and said why),
     // the answer is no without a further message. False when the page must stay.
     bool MayLeavePage();
+    // The grid holds the focus with a cell typed or pasted into and not yet checked.
+    bool HasUncheckedCell() const { return fCellEdited && AmIFocussed(); }
     // The screen's selection check of a move (platform rows).
     bool DoCanSelectCell(int column, int platformRow, int& destColumn, int& destPlatformRow);
     void DoAfterCellChange(TEventType eventType, int column, int platformRow);

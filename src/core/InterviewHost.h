@@ -14,6 +14,9 @@ struct TInterviewHostHooks {
     std::function<bool()> GetIsShowingChild = [] { return false; };
     // The shown screen's own check; false keeps the user on the page.
     std::function<bool()> IsChildDialogValid = [] { return true; };
+    // The grid cell or typed edit of the shown screen still being typed into passes its
+    // check (with its message); false keeps the user on the page.
+    std::function<bool()> ControlsMayBeLeft = [] { return true; };
     // Marks a save in progress.
     std::function<void(bool saving)> SetIsSaving = [](bool) {};
     // The host's current mode and its "question must be completed" flag; both are put

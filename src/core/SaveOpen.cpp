@@ -151,6 +151,12 @@ std::function<void()>& StoreShownPageSlot()
     return slot;
 }
 
+std::function<void()>& StoreCheckedShownPageSlot()
+{
+    static std::function<void()> slot;
+    return slot;
+}
+
 TSaveOpenHooks& SaveOpenHooks()
 {
     static TSaveOpenHooks hooks;

@@ -14,3 +14,16 @@ inline void StoreShownPage()
     if (const std::function<void()>& store = StoreShownPageSlot())
         store();
 }
+
+// The autosave's store: a grid cell or typed edit still being typed into, its entry not
+// yet checked, is left out (a timer shows no message, and a refused entry must not reach
+// the file). Without a slot of its own it stores as StoreShownPage does.
+std::function<void()>& StoreCheckedShownPageSlot();
+
+inline void StoreCheckedShownPage()
+{
+    if (const std::function<void()>& store = StoreCheckedShownPageSlot())
+        store();
+    else
+        StoreShownPage();
+}

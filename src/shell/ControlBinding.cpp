@@ -297,13 +297,13 @@ bool UpdateTaxField(QWidget* control)
     return false;
 }
 
-void UpdateComponentLayer(QWidget* control)
+void UpdateComponentLayer(QWidget* control, const QWidget* leaveOut)
 {
-    if (!control || UpdateTaxField(control))
+    if (!control || control == leaveOut || UpdateTaxField(control))
         return;
     const QObjectList children = control->children();
     for (QObject* child : children) {
         if (child->isWidgetType())
-            UpdateComponentLayer(static_cast<QWidget*>(child));
+            UpdateComponentLayer(static_cast<QWidget*>(child), leaveOut);
     }
 }

@@ -38,8 +38,8 @@ void InitComponentLayer(QWidget* control, int depth, TLoadContext& context);
 // not visited).
 bool InitComponent(QWidget* control, int depth, TLoadContext& context);
 
-// The store walk.
-void UpdateComponentLayer(QWidget* control);
+// The store walk; leaveOut (and what it holds) is not stored.
+void UpdateComponentLayer(QWidget* control, const QWidget* leaveOut = nullptr);
 // Stores one control into its field; true when it was handled.
 bool UpdateTaxField(QWidget* control);
 

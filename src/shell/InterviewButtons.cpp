@@ -173,8 +173,8 @@ bool TInterviewForm::UnderClickGuard() const
 
 void TInterviewForm::btnNextClick(QObject* sender)
 {
-    // The cell being edited is checked before the screen's handler works with it.
-    if (UnderClickGuard() || !GridCellsMayBeLeft())
+    // The cell or edit being typed into is checked before the screen's handler works with it.
+    if (UnderClickGuard() || !ControlsMayBeLeft())
         return;
     SetNavButtonsEnabled(false, false);
     const int page = Global::PageIndex();
@@ -252,7 +252,7 @@ void TInterviewForm::btnNoClick(QObject*)
 
 void TInterviewForm::btnYesNoClick(QObject* sender)
 {
-    if (UnderClickGuard() || !GridCellsMayBeLeft())
+    if (UnderClickGuard() || !ControlsMayBeLeft())
         return;
     btnYes->setEnabled(false);
     btnNo->setEnabled(false);
@@ -277,7 +277,7 @@ void TInterviewForm::btnYesNoClick(QObject* sender)
 void TInterviewForm::btnPrevClick(QObject* sender)
 {
     namespace U = InterviewButtonsUnit;
-    if (UnderClickGuard() || !GridCellsMayBeLeft())
+    if (UnderClickGuard() || !ControlsMayBeLeft())
         return;
     SetNavButtonsEnabled(false, false);
     // A second click while Back runs does nothing.

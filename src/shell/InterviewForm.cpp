@@ -40,6 +40,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtGui/QPixmap>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -98,6 +99,19 @@ bool Guarded(F&& call)
         LogException(std::current_exception());
         return false;
     }
+}
+
+// Every control of that kind on the screen lets the page be left (its MayLeavePage).
+template <class TControl>
+bool EachMayLeavePage(QWidget* screen)
+{
+    for (TControl* control : screen->findChildren<TControl*>()) {
+        bool mayLeave = true;
+        // A check that raises keeps the user on the page.
+        if (!Guarded([&] { mayLeave = control->MayLeavePage(); }) || !mayLeave)
+            return false;
+    }
+    return true;
 }
 
 bool IsWorksheetField(int field)
@@ -343,6 +357,7 @@ void TInterviewForm::InstallHooks()
     TInterviewHostHooks& host = InterviewHost();
     host.GetIsShowingChild = [self] { return self && self->GetIsShowingChild(); };
     host.IsChildDialogValid = [self] { return !self || self->IsChildDialogValid(); };
+    host.ControlsMayBeLeft = [self] { return !self || !self->GetIsShowingChild() || self->ControlsMayBeLeft(); };
     host.SetIsSaving = [self](bool saving) {
         if (self)
             self->SetIsSaving(saving);
@@ -364,12 +379,12 @@ void TInterviewForm::InstallHooks()
     };
     // What leaving the page stores (its open worksheet with it), without leaving it.
     StoreShownPageSlot() = [self] {
-        if (!self || !self->GetIsShowingChild())
-            return;
-        if (OpenWorksheetKind > 0)
-            self->StoreInterviewWorksheet(false);
-        else
-            self->UpdateTaxFieldsFromForm();
+        if (self)
+            self->StoreShownPageControls(false);
+    };
+    StoreCheckedShownPageSlot() = [self] {
+        if (self)
+            self->StoreShownPageControls(true);
     };
     host.RefreshChildForm = [self] {
         if (self && self->CurrentInterviewForm())
@@ -405,6 +420,7 @@ void TInterviewForm::UninstallHooks()
     TInterviewHostHooks& host = InterviewHost();
     host.GetIsShowingChild = defaults.GetIsShowingChild;
     host.IsChildDialogValid = defaults.IsChildDialogValid;
+    host.ControlsMayBeLeft = defaults.ControlsMayBeLeft;
     host.SetIsSaving = defaults.SetIsSaving;
     host.GetMode = defaults.GetMode;
     host.SetMode = defaults.SetMode;
@@ -413,6 +429,7 @@ void TInterviewForm::UninstallHooks()
     host.IsWorksheetsPanelVisible = defaults.IsWorksheetsPanelVisible;
     host.StoreInterviewWorksheet = defaults.StoreInterviewWorksheet;
     StoreShownPageSlot() = nullptr;
+    StoreCheckedShownPageSlot() = nullptr;
     host.RefreshChildForm = defaults.RefreshChildForm;
     host.UnloadChild = defaults.UnloadChild;
     host.ShowNewScreen = defaults.ShowNewScreen;
@@ -480,24 +497,17 @@ void TInterviewForm::tChildNewScreenTimerTimer()
     InterviewFormUnit::Guarded([this] { ShowNewScreen(); });
 }
 
-bool TInterviewForm::GridCellsMayBeLeft()
+bool TInterviewForm::ControlsMayBeLeft()
 {
-    if (!fCurrentInterviewForm)
-        return true;
-    for (QarnGrid* grid : fCurrentInterviewForm->findChildren<QarnGrid*>()) {
-        bool mayLeave = true;
-        // A check that raises keeps the user on the page.
-        if (!InterviewFormUnit::Guarded([&] { mayLeave = grid->MayLeavePage(); }) || !mayLeave)
-            return false;
-    }
-    return true;
+    return !fCurrentInterviewForm || (InterviewFormUnit::EachMayLeavePage<QarnGrid>(fCurrentInterviewForm) &&
+                                      InterviewFormUnit::EachMayLeavePage<TTaxEdit>(fCurrentInterviewForm));
 }
 
 bool TInterviewForm::IsChildDialogValid()
 {
     if (TMessageDialogs::IsShowingMessageDialog())
         return false;
-    if (!GridCellsMayBeLeft())
+    if (!ControlsMayBeLeft())
         return false;
     // A copy: the check may rebind the slot while it runs.
     const TCloseEvent check = ChildCheckValid;
@@ -909,6 +919,30 @@ void TInterviewForm::UpdateTaxFieldsFromForm()
     UpdateComponentLayer(lytForm);
 }
 
+void TInterviewForm::StoreShownPageControls(bool leaveOutUnchecked)
+{
+    if (!GetIsShowingChild())
+        return;
+    if (OpenWorksheetKind > 0)
+        StoreInterviewWorksheet(false);
+    else
+        UpdateComponentLayer(lytForm, leaveOutUnchecked ? UncheckedControl() : nullptr);
+}
+
+QWidget* TInterviewForm::UncheckedControl() const
+{
+    QWidget* focused = QApplication::focusWidget();
+    if (!fCurrentInterviewForm || !focused || !fCurrentInterviewForm->isAncestorOf(focused))
+        return nullptr;
+    if (auto* edit = qobject_cast<TTaxEdit*>(focused))
+        return edit->HasUncheckedEntry() ? edit : nullptr;
+    for (QWidget* w = focused; w && w != fCurrentInterviewForm; w = w->parentWidget()) {
+        if (auto* grid = qobject_cast<QarnGrid*>(w))
+            return grid->HasUncheckedCell() ? grid : nullptr;
+    }
+    return nullptr;
+}
+
 QWidget* TInterviewForm::InitialiseChildControls(QWidget* baseParent, bool setTxtLbltoVIModeRead)
 {
     fMustCompleteQuestion = false;
@@ -1260,8 +1294,9 @@ void TInterviewForm::SelectItem(QObject* sender, int pageIndex)
 {
     QMutexLocker lock(&ScreenLock());
     WriteGeneralInfoLog(QStringLiteral("User selected nav ") + QString::number(pageIndex));
-    // The cell being edited is checked before the screen's Yes/No handler works with it.
-    if (GetIsShowingChild() && !GridCellsMayBeLeft()) {
+    // The cell or edit being typed into is checked before the screen's Yes/No handler works
+    // with it.
+    if (GetIsShowingChild() && !ControlsMayBeLeft()) {
         SelectCurrentScreenInNavigator();
         return;
     }

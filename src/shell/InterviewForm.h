@@ -93,13 +93,20 @@ public:
     // From a screen's handler: now, or (useTimer) once the handler has returned.
     void ShowNewScreenFromChild(bool useTimer);
     // The shown screen's leave check; false while a message box is open. The grids'
-    // cells being edited are checked first (GridCellsMayBeLeft).
+    // cells and the typed edit being typed into are checked first (ControlsMayBeLeft).
     bool IsChildDialogValid();
-    // Every grid of the shown screen lets its current cell be left (QarnGrid::MayLeavePage);
-    // false when one refuses, with at most the one message of that cell's check.
-    bool GridCellsMayBeLeft();
+    // Every grid of the shown screen lets its current cell be left and every typed edit its
+    // entry (QarnGrid::MayLeavePage, TTaxEdit::MayLeavePage); false when one refuses, with
+    // at most the one message of that control's check.
+    bool ControlsMayBeLeft();
     // Frees the shown screen, storing its controls first when asked.
     void UnloadChild(bool doUpdateTaxFieldsFromForm);
+    // What leaving the page stores, without leaving it (its open worksheet with it); the
+    // autosave leaves out the control still being typed into whose entry is not yet checked.
+    void StoreShownPageControls(bool leaveOutUnchecked);
+    // The grid or typed edit of the shown screen holding the focus with an entry typed
+    // since its last check; nullptr when none.
+    QWidget* UncheckedControl() const;
     // Writes every bound control of the screen area into the field store.
     void UpdateTaxFieldsFromForm();
     // Loads every bound control below baseParent; answers the control to focus first

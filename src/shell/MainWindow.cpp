@@ -256,7 +256,7 @@ void SilentSave()
         SaveReturn(true, true);
         return;
     }
-    StoreShownPage();
+    StoreCheckedShownPage();
     if (SaveData(CurrentFileName, false, true))
         DataChanged = false;
 }
@@ -886,7 +886,7 @@ void TfrmMain::tMinutesSinceSaveTimer()
         return;
     // What is typed on the shown page changes nothing until the page is stored.
     if (!DataChanged && MainWindowUnit::AutosaveMayWrite())
-        StoreShownPage();
+        StoreCheckedShownPage();
     if (!DataChanged)
         return;
     tMinutesSinceSave->stop();
@@ -961,9 +961,10 @@ bool TfrmMain::FormCloseQuery()
         qarnMessageDlg(MustCompleteSectionMessage, mtWarning, mbOK, 0, QarnCaption);
         canClose = false;
     }
-    // A grid cell that refuses to be left keeps the program open, as it keeps the page.
+    // A grid cell or typed edit that refuses to be left keeps the program open, as it
+    // keeps the page.
     if (TInterviewForm* interview = TInterviewForm::Instance();
-        canClose && interview && host.GetIsShowingChild() && !interview->GridCellsMayBeLeft())
+        canClose && interview && host.GetIsShowingChild() && !interview->ControlsMayBeLeft())
         canClose = false;
     if (canClose && page == LodgmentConfirmationPage) {
         qarnShowMessage(ProceedMessage);

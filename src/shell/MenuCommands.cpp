@@ -198,7 +198,10 @@ bool TMenuCommands::HandledSaveCurrentFileMessage()
 {
     if (FormLodged())
         return true;
-    // What is typed on the shown page is a change too, as it is when the page is left.
+    // What is typed on the shown page is a change too, as it is when the page is left; an
+    // entry that refuses to be left keeps the user on the page.
+    if (!InterviewHost().ControlsMayBeLeft())
+        return false;
     StoreShownPage();
     // A return never saved has nothing to lose unless it was changed.
     if (CurrentFileName.isEmpty() && !DataChanged)
@@ -259,7 +262,10 @@ void TMenuCommands::SaveFileExecute(QObject*)
         SaveAsFileExecute(nullptr);
         return;
     }
-    // What is typed on the page is saved with it, and the user stays where they are.
+    // What is typed on the page is saved with it, and the user stays where they are; an
+    // entry that refuses to be left is not saved.
+    if (!InterviewHost().ControlsMayBeLeft())
+        return;
     StoreShownPage();
     if (SaveData(CurrentFileName, true, true)) {
         DataChanged = false;

@@ -1,7 +1,6 @@
 #include "shell/NavigationTreePane.h"
 
 #include "Morvik/HintPanelSingleton.h"
-#include "Morvik/XGrid.h"
 #include "Morvik/QarnPanels.h"
 #include "Morvik/TaxButton.h"
 #include "Morvik/Textlbl.h"
@@ -138,9 +137,9 @@ void TTreeView::mousePressEvent(QMouseEvent* event)
 {
     if (!canDoThis)
         return;
-    // The click gave the tree the focus and a grid cell that refused to be left took it
+    // The click gave the tree the focus and a control that refused to be left took it
     // back: nothing is selected, so the page is not changed.
-    if (QarnGrid::CellKeptFocusFrom(this))
+    if (TTaxButton::FocusTakenBackFrom(this))
         return;
     canDoThis = false;
     const auto done = qScopeGuard([this] { canDoThis = true; });

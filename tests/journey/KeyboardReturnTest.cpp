@@ -17,6 +17,7 @@
 #include "shell/FirstRunPrompt.h"
 #include "shell/InterviewForm.h"
 #include "shell/MainWindow.h"
+#include "shell/MenuCommands.h"
 #include "shell/NavigationTreePane.h"
 #include "shell/ProgramStart.h"
 
@@ -137,6 +138,20 @@ protected:
     void Type(const QString& text) { QTest::keyClicks(Focus(), text); }
     // The host's keys: Ctrl+Alt+letter.
     void Chord(Qt::Key letter) { Key(letter, Qt::ControlModifier | Qt::AltModifier); }
+    // A new return named on page 1 by keys (its name and the tax file number 123456782),
+    // saved to its file on the way to page 3; answers the file.
+    QString NameReturnByKeys()
+    {
+        Chord(Qt::Key_N);
+        EXPECT_TRUE(WaitForPage(1)) << Global::PageIndex();
+        EXPECT_TRUE(TabTo(Tagged(930))) << FocusName().toStdString();
+        Type("Typed Return");
+        Key(Qt::Key_Tab);
+        Type("123456782");
+        Chord(Qt::Key_N);
+        EXPECT_TRUE(WaitForPage(3)) << Global::PageIndex();
+        return CurrentFileName;
+    }
 
     bool WaitForPage(int page)
     {
@@ -468,15 +483,7 @@ TEST_F(KeyboardReturn, ASalaryReturnIsMadeByKeysAloneAndReadAtEachStep)
 // file read back fresh, as after the program was killed, holds the typed details.
 TEST_F(KeyboardReturn, SaveWritesWhatIsTypedOnTheShownPage)
 {
-    Chord(Qt::Key_N);
-    ASSERT_TRUE(WaitForPage(1)) << Global::PageIndex();
-    ASSERT_TRUE(TabTo(Tagged(930))) << FocusName().toStdString();
-    Type("Typed Return");
-    Key(Qt::Key_Tab);
-    Type("123456782");
-    Chord(Qt::Key_N);
-    ASSERT_TRUE(WaitForPage(3)) << Global::PageIndex();
-    const QString file = CurrentFileName;
+    const QString file = NameReturnByKeys();
     ASSERT_TRUE(QFileInfo::exists(file)) << file.toStdString();
 
     SetFieldStr(2366, QStringLiteral("N"));
@@ -533,4 +540,94 @@ TEST_F(KeyboardReturn, AGridCellThatRefusesToBeLeftKeepsTheProgramOpen)
     EXPECT_TRUE(grid->AmIFocussed());
     const QStringList* stored = GetFieldLst(509);
     EXPECT_TRUE(!stored || !stored->join(QString()).contains(QStringLiteral("1000000")));
+}
+
+// An entry that refuses to be left is never written to the return file: Save, closing and
+// New say why once and keep the page, and the autosave, which shows no message, leaves the
+// entry out of what it stores.
+TEST_F(KeyboardReturn, ARefusedEntryIsNeitherSavedNorClosedOver)
+{
+    const QString file = NameReturnByKeys();
+    ASSERT_TRUE(QFileInfo::exists(file)) << file.toStdString();
+
+    const struct {
+        const char* what;
+        int page;
+        std::function<void()> enter;
+        std::function<bool()> refusedStored;
+        const char* message;
+    } cases[] = {
+        {"a typed edit's maximum", 6502,
+         [this] {
+             Tagged(955)->setFocus(Qt::OtherFocusReason);
+             Type(QStringLiteral("99999"));
+         },
+         [] { return GetFieldVal(955) > 0; }, "Value must be between 0 and 13100"},
+        {"a grid cell's range", 6902,
+         [this] {
+             auto* grid = OnScreen<QarnGrid>("XGrid1");
+             grid->SetCell(0, 1, QStringLiteral("15/08/2014"));
+             grid->SetCell(1, 1, QStringLiteral("31/12/2014"));
+             grid->FocusCell(2, 1);
+             Type(QStringLiteral("1000000"));
+         },
+         [] {
+             const QStringList* stored = GetFieldLst(509);
+             return stored && stored->join(QString()).contains(QStringLiteral("1000000"));
+         },
+         "Value must be between 0.00 and 99999.99."},
+    };
+    const auto shownTexts = [] {
+        QStringList texts;
+        for (const auto& box : Dialogs().Shown())
+            texts << box.text;
+        return texts;
+    };
+    const auto reloadedRefused = [&](const auto& c) {
+        FreeFields(true);
+        TypedTFN = QStringLiteral("123456782");
+        EXPECT_EQ(TQarnFile(file).Load(), LoadResultOK);
+        TypedTFN.clear();
+        return c.refusedStored();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Global::SetPageIndex(c.page);
+        Host()->ShowNewScreen();
+        ASSERT_EQ(Global::PageIndex(), c.page);
+        c.enter();
+        QWidget* const focused = Focus();
+
+        const std::pair<const char*, std::function<void()>> ways[] = {
+            {"Save", [] { TMenuCommands::SaveFileExecute(nullptr); }},
+            {"close", [this] { window->close(); }},
+            {"New", [] { TMenuCommands::NewFileExecute(nullptr); }},
+        };
+        for (const auto& [way, leave] : ways) {
+            SCOPED_TRACE(way);
+            Dialogs().Reset();
+            Dialogs().Answer(mrOk);
+            leave();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(shownTexts(), QStringList{QString::fromLatin1(c.message)});
+            EXPECT_TRUE(window->isVisible());
+            EXPECT_EQ(Global::PageIndex(), c.page);
+            EXPECT_EQ(Focus(), focused);
+            EXPECT_FALSE(c.refusedStored());
+        }
+
+        // Five minutes of changes: the autosave writes the return without the entry.
+        Dialogs().Reset();
+        DataChanged = true;
+        for (int minute = 0; minute < 5; ++minute)
+            window->tMinutesSinceSaveTimer();
+        EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join('|').toStdString();
+        EXPECT_FALSE(DataChanged) << "the autosave wrote the return";
+        EXPECT_EQ(Focus(), focused);
+        EXPECT_FALSE(c.refusedStored());
+        EXPECT_FALSE(reloadedRefused(c));
+        // Mended, the page may be left for the next case.
+        Key(Qt::Key_A, Qt::ControlModifier);
+        Type(QStringLiteral("100"));
+    }
 }

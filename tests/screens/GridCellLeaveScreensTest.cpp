@@ -87,18 +87,7 @@ using namespace GridCellLeaveScreensTestUnit;
 
 TEST_F(GridCellLeaveScreensTest, ARefusedCellStopsEveryWayOffThePageWithOneMessage)
 {
-    const struct {
-        const char* way;
-        std::function<void()> leave;
-    } ways[] = {
-        {"Next by mouse", [this] { driver->Press("btnNext"); }},
-        {"Back by mouse", [this] { driver->Press("btnPrev"); }},
-        {"Next by key",
-         [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier | Qt::AltModifier); }},
-        // The page-changing menu commands show the page they name.
-        {"another page shown", [this] { driver->Show(OtherItemsSummaryPage); }},
-        {"the navigator's pick", [] { TInterviewForm::Instance()->SelectItem(nullptr, OtherItemsSummaryPage); }},
-    };
+    const auto ways = WaysOffThePage(OtherItemsSummaryPage);
     enum TEntry { TypedAndTab, TypedOnly, PastedOnly };
     for (const TEntry entry : {TypedAndTab, TypedOnly, PastedOnly}) {
         const bool leftByTab = entry == TypedAndTab;

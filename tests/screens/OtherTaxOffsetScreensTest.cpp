@@ -185,6 +185,9 @@ TEST_F(OtherTaxOffsetScreensTest, TheOffsetMaximaHoldAsTheEditIsLeftByKeyOrByNex
         ASSERT_EQ(Dialogs().Shown().size(), 1);
         EXPECT_EQ(Dialogs().Shown()[0].text, c.message);
         EXPECT_EQ(QApplication::focusWidget(), driver->Control(c.field));
+        // Emptied, the page may be left for the next case.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
     }
     // The maxima themselves pass.
     const TCase taken[] = {{6502, 955, "13100", true, ""}, {6604, 505, "333330", true, ""}};

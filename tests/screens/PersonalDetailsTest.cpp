@@ -491,14 +491,14 @@ TEST_F(PersonalDetailsTest, TheVerificationButtonChecksTheAddressBeforeGoingBack
     auto* button = Named<TTaxButton>("BtnVerification");
     ASSERT_TRUE(button->isVisible());
     driver->Type(11, "C/O J Smith");
-    dialogs.Answer(mrOk); // the exit check of line 1
-    dialogs.Answer(mrOk); // the page's check
+    // The exit check of line 1 refuses and keeps the focus: the click presses nothing.
+    dialogs.Answer(mrOk);
     QTest::mouseClick(button, Qt::LeftButton);
-    driver->WaitForNewScreen();
+    QApplication::processEvents();
     EXPECT_EQ(driver->Page(), 203);
     EXPECT_TRUE(FieldChecked(1333));
-    EXPECT_EQ(Texts().last(), "Address line 1 field contains incorrect 'care of' reference. The only acceptable 'care "
-                              "of' reference is C/-.");
+    EXPECT_EQ(Texts(), QStringList{"Address line 1 field contains incorrect 'care of' reference. The only acceptable "
+                                   "'care of' reference is C/-."});
 
     dialogs.Reset();
     Named<TTaxEdit>("TaxEdit1")->setText("C/- J Smith");

@@ -17,6 +17,7 @@
 #include "screens/common/PrefillSegments.h"
 #include "screens/income/PersonalDetailsCommon.h"
 #include "shell/FirstRunPrompt.h"
+#include "shell/InterviewForm.h"
 #include "shell/ScreenRegistry.h"
 #include "../support/ScriptedDialogs.h"
 #include "../support/TestSupport.h"
@@ -107,6 +108,19 @@ QStringList ScreenTest::Texts()
 QString ScreenTest::FocusName()
 {
     return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+}
+
+std::vector<TWayOff> ScreenTest::WaysOffThePage(int otherPage)
+{
+    return {
+        {"Next by mouse", [this] { driver->Press(QStringLiteral("btnNext")); }},
+        {"Back by mouse", [this] { driver->Press(QStringLiteral("btnPrev")); }},
+        {"Next by key",
+         [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier | Qt::AltModifier); }},
+        // The page-changing menu commands show the page they name.
+        {"another page shown", [this, otherPage] { driver->Show(otherPage); }},
+        {"the navigator's pick", [otherPage] { TInterviewForm::Instance()->SelectItem(nullptr, otherPage); }},
+    };
 }
 
 void ScreenTest::Go(int page)

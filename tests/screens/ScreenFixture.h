@@ -7,7 +7,9 @@
 
 #include "../shell/HostFixture.h"
 
+#include <functional>
 #include <initializer_list>
+#include <vector>
 
 namespace ScreenFixtureUnit {
 
@@ -33,8 +35,17 @@ void EnterSalary(double gross, double withheld = 0);
 // Empties the store and opens the saved return as a user typing its tax file number.
 int ReopenReturn(const QString& path);
 
+// One way a user leaves the shown page other than by leaving its control first.
+struct TWayOff {
+    const char* way;
+    std::function<void()> leave;
+};
+
 class ScreenTest : public HostFixtureUnit::HostTest {
 protected:
+    // Next and Back by mouse, the Next keys, a page-changing menu command showing
+    // otherPage, and the navigator's pick of it.
+    std::vector<TWayOff> WaysOffThePage(int otherPage);
     // The shown screen's control of that object name.
     template <class T = QWidget>
     T* Named(const char* name) const

@@ -64,6 +64,7 @@ void ResetCoreState()
     ReturnFileHooks() = TReturnFileHooks();
     ReturnFileHooks().DelayWhileOpening = [] {};
     StoreShownPageSlot() = nullptr;
+    StoreCheckedShownPageSlot() = nullptr;
     InstallBrevoServices(nullptr);
     CurrentFileName.clear();
     ClearSessionValues();

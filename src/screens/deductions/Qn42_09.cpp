@@ -13,7 +13,7 @@ constexpr double OffsetRate = 0.3;
 const TControlDef Controls[] = {
     {.kind = TCtl::Edit, .name = "edtInfrastructureInterest", .tag = 505, .field = dtCurrency,
      .text = "Enter the total amount of  interest you received from infrastructure borrowings", .validChars = "0..9",
-     .maxLength = 7, .numeric = ntCurrency},
+     .maxLength = 7, .numeric = ntCurrency, .maxValue = 333330},
     {.kind = TCtl::Text, .name = "lblOffset", .text = "<AL><@QarnCapitalized> has worked out your tax offset to be: <T1;V123>"},
 };
 } // namespace Qn42_09Unit
@@ -24,14 +24,6 @@ public:
     {
         BuildForm(Qn42_09Unit::Controls);
         Control<TTaxEdit>("edtInfrastructureInterest")->OnKeyUp = [this](QObject*, int&, QChar&, Qt::KeyboardModifiers) { DoCalc(); };
-    }
-
-    void ChildFormCreate(QObject*)
-    {
-        // The maximum holds as the edit is left.
-        auto* edit = Control<TTaxEdit>("edtInfrastructureInterest");
-        edit->SetMaxVal(333330);
-        edit->SetValidate(true);
     }
 
     void FormShow(QObject*) { DoCalc(); }
@@ -51,5 +43,5 @@ private:
     }
 };
 
-QARN_REGISTER_SCREEN(Qn42_09, TQ42_09, QARN_SCREEN_HANDLER(TQ42_09, ChildFormCreate),
-                     QARN_SCREEN_HANDLER(TQ42_09, FormShow), QARN_SCREEN_HANDLER(TQ42_09, UserYesNo))
+QARN_REGISTER_SCREEN(Qn42_09, TQ42_09, QARN_SCREEN_HANDLER(TQ42_09, FormShow),
+                     QARN_SCREEN_HANDLER(TQ42_09, UserYesNo))

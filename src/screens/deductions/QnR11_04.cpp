@@ -12,7 +12,7 @@ const TControlDef Controls[] = {
              "facility tax offset brought forward, which is shown on your <@PreviousIncomeYear> notice of\n"
              "assessment, less any <C12;J922>unused net exempt income<.>."},
     {.kind = TCtl::Edit, .name = "edtOffsetClaimed", .tag = 955, .field = dtCurrency, .text = "Tax offset claimed",
-     .validChars = "0..9", .maxLength = 6, .numeric = ntCurrency},
+     .validChars = "0..9", .maxLength = 6, .numeric = ntCurrency, .maxValue = 13100},
 };
 } // namespace QnR11_04Unit
 
@@ -20,16 +20,7 @@ class TQR11_04 : public TQuestionScreen {
 public:
     explicit TQR11_04(QWidget* owner) : TQuestionScreen(owner) { BuildForm(QnR11_04Unit::Controls); }
 
-    void ChildFormCreate(QObject*)
-    {
-        // The maximum holds as the edit is left.
-        auto* edit = Control<TTaxEdit>("edtOffsetClaimed");
-        edit->SetMaxVal(13100);
-        edit->SetValidate(true);
-    }
-
     void UserYesNo(QObject*) { SetTarget(QnR11_04Unit::OtherOffsetsPage); }
 };
 
-QARN_REGISTER_SCREEN(QnR11_04, TQR11_04, QARN_SCREEN_HANDLER(TQR11_04, ChildFormCreate),
-                     QARN_SCREEN_HANDLER(TQR11_04, UserYesNo))
+QARN_REGISTER_SCREEN(QnR11_04, TQR11_04, QARN_SCREEN_HANDLER(TQR11_04, UserYesNo))

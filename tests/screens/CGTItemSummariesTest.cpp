@@ -230,8 +230,8 @@ TEST_F(CGTItemSummariesTest, TheSchedulePreviewOpensTheWayOnOnceBuilt)
     EXPECT_TRUE(host->btnPrev->isEnabled());
     auto* preview = Named<TReportPreviewControl>("ReportPreview");
     ASSERT_NE(preview, nullptr);
-    EXPECT_GE(preview->pageCount(), 1);
-    EXPECT_DOUBLE_EQ(preview->zoomFactor(), 0.95);
+    EXPECT_GE(preview->PageCount(), 1);
+    EXPECT_DOUBLE_EQ(preview->ZoomFactor(), 0.95);
     EXPECT_FALSE(Named<QWidget>("lblEarnout")->isVisibleTo(driver->Screen()));
     qarn::test::SaveScreenshot(&window, "page_2111");
     Next();

@@ -167,12 +167,11 @@ TEST(ReportHelper, TheEmbeddedPreviewShowsThePreparedPagesAtItsZoom)
     ReportLoadSinglePage(form.TaxReturnReport(), QStringLiteral("fixturefourpages"), 2, true);
     TReportPreviewControl control;
     control.resize(600, 700);
-    control.setZoomMode(QPrintPreviewWidget::CustomZoom);
-    control.setZoomFactor(0.95);
+    control.SetZoomFactor(0.95);
     control.ShowReport(form.TaxReturnReport());
     control.show();
-    EXPECT_EQ(control.pageCount(), 1);
-    EXPECT_DOUBLE_EQ(control.zoomFactor(), 0.95);
+    EXPECT_EQ(control.PageCount(), 1);
+    EXPECT_DOUBLE_EQ(control.ZoomFactor(), 0.95);
     qarn::test::SaveScreenshot(&control, QStringLiteral("report_embedded_preview"));
 }
 

@@ -1,6 +1,7 @@
 #include "screens/reports/ReportHelper.h"
 
 #include "screens/common/ReportPrinting.h"
+#include "screens/reports/PrintModule.h"
 #include "screens/reports/ReportPreview.h"
 
 #include "core/LogManager.h"
@@ -8,9 +9,9 @@
 #include "reports/DataSetHelper.h"
 #include "reports/FRHelper.h"
 
+#include <QtGui/QPagedPaintDevice>
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
-#include <QtPrintSupport/QPrinter>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QWidget>
 
@@ -70,13 +71,12 @@ bool PreviewMultipleReports(const QStringList& names, int bits)
     return ReportHelperUnit::Print(names, bits);
 }
 
-QPrinter& CurrentPrinter()
+QPagedPaintDevice& CurrentPrinter()
 {
-    static QPrinter printer(QPrinter::HighResolution);
-    return printer;
+    return PrintModule().Printer();
 }
 
-QRect PrintScreen(QWidget& panel, QPrinter& printer)
+QRect PrintScreen(QWidget& panel, QPaintDevice& printer)
 {
     const QPixmap picture = panel.grab();
     if (picture.isNull() || picture.width() == 0)
@@ -120,7 +120,6 @@ void PreviewInArea(QScrollArea& area, const QString& name, double zoom)
     preview->resize(area.viewport()->size());
     area.setWidgetResizable(true);
     area.setWidget(preview);
-    preview->setZoomMode(QPrintPreviewWidget::CustomZoom);
-    preview->setZoomFactor(zoom);
+    preview->SetZoomFactor(zoom);
     preview->ShowReport(form.TaxReturnReport());
 }

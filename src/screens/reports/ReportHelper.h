@@ -6,7 +6,8 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
-class QPrinter;
+class QPagedPaintDevice;
+class QPaintDevice;
 class QScrollArea;
 class QWidget;
 
@@ -24,11 +25,12 @@ bool PreviewMultipleReports(const QStringList& names, int bits);
 // on every path; a failure raises to the caller, whose page stays as it was.
 void PreviewInArea(QScrollArea& area, const QString& name, double zoom);
 
-// The program's printer (the system's default).
-QPrinter& CurrentPrinter();
+// The program's printer (the system's default); raises when print support cannot be
+// loaded.
+QPagedPaintDevice& CurrentPrinter();
 // Draws a picture of the panel across the page width on one page of the printer;
 // answers the rectangle drawn in device pixels. Printer errors go to the caller.
-QRect PrintScreen(QWidget& panel, QPrinter& printer);
+QRect PrintScreen(QWidget& panel, QPaintDevice& printer);
 QRect PrintScreen(QWidget& panel);
 
 // Installs these as the screens' printing (ReportPrinting()).

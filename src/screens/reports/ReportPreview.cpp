@@ -1,17 +1,20 @@
 #include "screens/reports/ReportPreview.h"
 
+#include "screens/reports/PrintModule.h"
+
 #include "Morvik/MorvikModal.h"
 #include "core/MessageDlg.h"
 #include "reports/ReportPainter.h"
 
 #include <QtGui/QAction>
+#include <QtGui/QPagedPaintDevice>
 #include <QtGui/QPainter>
-#include <QtPrintSupport/QPrintPreviewDialog>
-#include <QtPrintSupport/QPrintPreviewWidget>
 #include <QtWidgets/QAbstractScrollArea>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QToolBar>
+#include <QtWidgets/QVBoxLayout>
 
 namespace ReportPreviewUnit {
 
@@ -35,9 +38,8 @@ void TakeTabFocus(QToolBar& toolbar, QAction* action)
 
 } // namespace ReportPreviewUnit
 
-void PrintPreparedPages(const std::vector<TPreparedPage>& pages, QPrinter& printer)
+void PrintPreparedPages(const std::vector<TPreparedPage>& pages, QPagedPaintDevice& printer)
 {
-    printer.setFullPage(true);
     if (!pages.empty())
         printer.setPageLayout(PreparedPageLayout(pages.front()));
     QPainter painter;
@@ -47,12 +49,12 @@ void PrintPreparedPages(const std::vector<TPreparedPage>& pages, QPrinter& print
     painter.end();
 }
 
-QAction* ApplyPreviewButtons(QPrintPreviewDialog& dialog, const TReport& report)
+QAction* ApplyPreviewButtons(QDialog& dialog, QWidget* view, const TReport& report)
 {
     using ReportPreviewUnit::NamedOneOf;
     const unsigned buttons = report.Template().PreviewButtons;
     // The dialog opens with the focus on its page view: the reader names it.
-    if (auto* view = dialog.findChild<QPrintPreviewWidget*>()) {
+    if (view) {
         view->setAccessibleName(QObject::tr("Print preview"));
         for (QWidget* part : view->findChildren<QAbstractScrollArea*>())
             part->setAccessibleName(view->accessibleName());
@@ -106,26 +108,46 @@ QAction* ApplyPreviewButtons(QPrintPreviewDialog& dialog, const TReport& report)
 
 int ShowReportPreview(const TReport& report)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(report.ReportName);
-    QPrintPreviewDialog dialog(&printer);
-    dialog.setWindowTitle(report.ReportName);
+    const TPrintModule& module = PrintModule();
     const std::vector<TPreparedPage>& pages = report.PreparedPages();
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [&pages](QPrinter* target) { PrintPreparedPages(pages, *target); });
-    ApplyPreviewButtons(dialog, report);
-    return RunModal(dialog);
+    return module.ShowPreview(
+        report.ReportName, [&pages](QPagedPaintDevice& printer) { PrintPreparedPages(pages, printer); },
+        [&report](QDialog& dialog, QWidget* view) { ApplyPreviewButtons(dialog, view, report); }, &RunModal);
 }
 
 TReportPreviewControl::TReportPreviewControl(QWidget* parent)
-    : QPrintPreviewWidget(parent)
+    : QWidget(parent)
 {
-    connect(this, &QPrintPreviewWidget::paintRequested, this,
-            [this](QPrinter* target) { PrintPreparedPages(FPages, *target); });
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    // Print support is loaded with the first control; when it cannot be, ShowReport
+    // says why.
+    if (const TPrintModule* module = LoadedPrintModule()) {
+        FView = module->NewPreviewView(this, [this](QPagedPaintDevice& printer) { PrintPreparedPages(FPages, printer); });
+        layout->addWidget(FView);
+    }
 }
 
 void TReportPreviewControl::ShowReport(const TReport& report)
 {
+    const TPrintModule& module = PrintModule();
     FPages = report.PreparedPages();
-    updatePreview();
+    if (FView)
+        module.UpdatePreview(*FView);
+}
+
+void TReportPreviewControl::SetZoomFactor(double factor)
+{
+    if (FView)
+        PrintModule().SetZoomFactor(*FView, factor);
+}
+
+double TReportPreviewControl::ZoomFactor() const
+{
+    return FView ? PrintModule().ZoomFactor(*FView) : 0.0;
+}
+
+int TReportPreviewControl::PageCount() const
+{
+    return FView ? PrintModule().PageCount(*FView) : 0;
 }

@@ -6,13 +6,13 @@
 #include "validation/ZLTEdit.h"
 
 #include <QtCore/QScopeGuard>
-#include <QtCore/QSemaphore>
-#include <QtCore/QThread>
 #include <QtGui/QFontDatabase>
 
 #include <fontconfig/fontconfig.h>
 
-#include <memory>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace MainUnit {
 
@@ -22,37 +22,68 @@ __attribute__((constructor(101))) void ReserveHeapAtLoad()
     qarn::platform::ReserveHeap();
 }
 
+// Qt reads the machine's font configuration at the first text shown, a parse of some
+// milliseconds, and then lists the machine's fonts. Both are done on another core, the
+// parse from the moment the program is loaded, while the program's static objects, the
+// application object, the services, the splash and the main window's menu are made; the
+// window's first text then finds them ready, or waits for them.
+struct TFontStart {
+    std::atomic<bool> applicationMade{false};
+    std::atomic<bool> listed{false};
+    std::thread thread;
+};
+TFontStart* fontStart = nullptr;
+
+// Waits for the other thread, first keeping this core busy: where idle cores sleep
+// deeply, waking a sleeping thread can cost as much as the wait itself. A long wait (a
+// font cache being rebuilt) sleeps.
+void AwaitFlag(std::atomic<bool>& flag)
+{
+    const auto spinUntil = std::chrono::steady_clock::now() + std::chrono::milliseconds(20);
+    while (!flag.load(std::memory_order_acquire)) {
+        if (std::chrono::steady_clock::now() > spinUntil) {
+            flag.wait(false, std::memory_order_acquire);
+            return;
+        }
+        std::this_thread::yield();
+    }
+}
+
+void RaiseFlag(std::atomic<bool>& flag)
+{
+    flag.store(true, std::memory_order_release);
+    flag.notify_all();
+}
+
+// Made once it is loaded, before the program's own static objects, and never freed: the
+// thread is joined at the end of main.
+__attribute__((constructor(102))) void ReadFontConfigurationAtLoad()
+{
+    fontStart = new TFontStart;
+    fontStart->thread = std::thread([] {
+        FcInit();
+        AwaitFlag(fontStart->applicationMade);
+        QFontDatabase::families();
+        RaiseFlag(fontStart->listed);
+    });
+}
+
 } // namespace MainUnit
 
 int main(int argc, char* argv[])
 {
-    // Qt reads the machine's font configuration at the first text shown, a parse of some
-    // milliseconds, and then lists the machine's fonts. Both are done on another core
-    // while the application object, the services and the first windows are made: the
-    // configuration is ready before the first window, and the first text waits, if at all,
-    // only for the rest of the list (Qt's font database guards itself).
-    QSemaphore configured;
-    QSemaphore applicationMade;
-    const std::unique_ptr<QThread> fonts(QThread::create([&configured, &applicationMade] {
-        FcInit();
-        configured.release();
-        applicationMade.acquire();
-        QFontDatabase::families();
-    }));
-    fonts->start();
     TQarnApplication app(argc, argv);
-    applicationMade.release();
-    const auto fontsListed = qScopeGuard([&fonts] { fonts->wait(); });
+    MainUnit::RaiseFlag(MainUnit::fontStart->applicationMade);
+    const auto fontsListed = qScopeGuard([] { MainUnit::fontStart->thread.join(); });
     InstallShellServices();
     InstallProgramWiring();
-    // Until the font configuration is read this thread has nothing to do: it reads the
-    // menu model and puts the screen classes in name order (what Count seals) meanwhile,
-    // work the main window and its first page would otherwise wait for.
+    // Until the fonts are listed this thread has nothing to do that needs them: it reads
+    // the menu model and puts the screen classes in name order (what Count seals)
+    // meanwhile, work the main window and its first page would otherwise wait for.
     MainMenuModel();
     TScreenClasses::Count();
-    configured.acquire();
     // The edit rules are read at the first check, not before the first page.
-    const int result = RunQarn(app);
+    const int result = RunQarn(app, [] { MainUnit::AwaitFlag(MainUnit::fontStart->listed); });
     FreeZLTEdit();
     return result;
 }

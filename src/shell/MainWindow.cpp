@@ -301,12 +301,12 @@ bool IsControlAGrid(const QObject* control)
 
 // The window ---------------------------------------------------------------------------
 
-TfrmMain::TfrmMain(const QSize& screen)
+TfrmMain::TfrmMain(const QSize& screen, const std::function<void()>& beforeFirstText)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Main"));
     OnTerminate = [] { QCoreApplication::quit(); };
-    FormCreate(screen);
+    FormCreate(screen, beforeFirstText);
 }
 
 TfrmMain::~TfrmMain()
@@ -342,7 +342,7 @@ void TfrmMain::CreateStatusBar()
     statMain->addWidget(lblScreenName, 1);
 }
 
-void TfrmMain::FormCreate(const QSize& requestedScreen)
+void TfrmMain::FormCreate(const QSize& requestedScreen, const std::function<void()>& beforeFirstText)
 {
     using namespace MainWindowUnit;
     Instance() = this;
@@ -372,7 +372,6 @@ void TfrmMain::FormCreate(const QSize& requestedScreen)
     backgroundLayout->setContentsMargins(0, 0, 0, 0);
     backgroundLayout->setSpacing(0);
     setCentralWidget(pMainBckGnd);
-    CreateStatusBar();
 
     tMinutesSinceSave = new QTimer(this);
     tMinutesSinceSave->setObjectName(QStringLiteral("tMinutesSinceSave"));
@@ -422,6 +421,11 @@ void TfrmMain::FormCreate(const QSize& requestedScreen)
         if (QAction* item = FindMenuItem(menu, QString::fromLatin1(id)))
             item->setVisible(HelpDeskMode);
     }
+    // The status bar measures its font as it is made, the window's first text: the menu,
+    // which measures nothing until it is shown, is built before it.
+    if (beforeFirstText)
+        beforeFirstText();
+    CreateStatusBar();
     SetIsPellinorVolunteer(false);
     SetToggleVIMenuCaption();
     if (const TScreenReaderProbe& probe = ScreenReaderProbe(); probe.Ask) {

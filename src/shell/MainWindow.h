@@ -65,8 +65,9 @@ public:
     static constexpr int RefreshVIControlMs = 200;
 
     // Creates the window hidden; screen: the screen size to fit (empty: the primary
-    // screen's).
-    explicit TfrmMain(const QSize& screen = QSize());
+    // screen's). beforeFirstText runs just before the window's first text is measured
+    // (its status bar), once the work that measures no text is done.
+    explicit TfrmMain(const QSize& screen = QSize(), const std::function<void()>& beforeFirstText = {});
     ~TfrmMain() override;
     // The end of the program's run: settles what the window leaves outside the process
     // (timers stopped, hooks taken back, the machine facts gathered, the rollover copy
@@ -152,7 +153,7 @@ protected:
 private:
     // Applies the screen reader's state, whenever it comes.
     void ScreenReaderAnswered(const QString& state);
-    void FormCreate(const QSize& screen);
+    void FormCreate(const QSize& screen, const std::function<void()>& beforeFirstText);
     void FormDestroy();
     void CreateStatusBar();
     void InstallHooks();

@@ -183,7 +183,7 @@ std::unique_ptr<TQarnSession> StartQarn(const TStartOptions& options)
             (*mainWindow)->show();
     };
 
-    session->fMainWindow = std::make_unique<TfrmMain>(options.ScreenSize);
+    session->fMainWindow = std::make_unique<TfrmMain>(options.ScreenSize, options.BeforeFirstText);
     *mainWindow = session->fMainWindow.get();
     if (session->fSplash && !session->fSplash->SplashEnded())
         session->fSplash->show();
@@ -192,12 +192,14 @@ std::unique_ptr<TQarnSession> StartQarn(const TStartOptions& options)
     return session;
 }
 
-int RunQarn(TQarnApplication& app)
+int RunQarn(TQarnApplication& app, std::function<void()> beforeFirstText)
 {
     // The program ends when its main window's close is allowed, not when the splash,
     // the last window on screen for a moment, goes.
     app.setQuitOnLastWindowClosed(false);
-    std::unique_ptr<TQarnSession> session = StartQarn(StartOptionsFromEnvironment());
+    TStartOptions options = StartOptionsFromEnvironment();
+    options.BeforeFirstText = std::move(beforeFirstText);
+    std::unique_ptr<TQarnSession> session = StartQarn(options);
     const int result = app.exec();
     // The run is over: the window settles what it leaves outside the process, and its
     // widgets, screens and field store go with the process rather than being freed one

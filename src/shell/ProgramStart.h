@@ -43,6 +43,9 @@ struct TStartOptions {
     int SplashMilliseconds = 6000;
     // The screen the main window is fitted to; empty: the primary screen.
     QSize ScreenSize;
+    // Runs once the splash and the main window's menu are made, just before the window's
+    // first text is measured.
+    std::function<void()> BeforeFirstText;
 };
 
 // The options of this run: QARN_SPLASH_MS shortens (or lengthens) the splash.
@@ -72,4 +75,5 @@ private:
 std::unique_ptr<TQarnSession> StartQarn(const TStartOptions& options);
 
 // The program: StartQarn, then the event loop until the main window closes.
-int RunQarn(TQarnApplication& app);
+// beforeFirstText: as TStartOptions::BeforeFirstText.
+int RunQarn(TQarnApplication& app, std::function<void()> beforeFirstText = {});

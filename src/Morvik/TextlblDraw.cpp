@@ -670,8 +670,20 @@ void TTextLbl::SetWrappedText()
     double shift = 0;
     const QStringList body = BodyToDraw();
     for (const QString& bodyLine : body) {
+        const QStringList words = TextlblDrawUnit::SplitWords(bodyLine);
+        // A line of plain words (no markup, no comment mark) that fits as a whole fits
+        // word by word too, each word only widening it: measured once instead of once a
+        // word.
+        if (words.size() > 1 && !bodyLine.contains(QLatin1Char('<')) && !words.front().startsWith(QLatin1Char(';'))) {
+            const QString whole = words.join(QLatin1Char(' '));
+            double unchanged = shift;
+            if (GetTextLength(whole, unchanged) < width) {
+                FPrintText.append(whole);
+                continue;
+            }
+        }
         QString current;
-        for (const QString& word : TextlblDrawUnit::SplitWords(bodyLine)) {
+        for (const QString& word : words) {
             if (GetTextLength(current + QLatin1Char(' ') + word, shift) >= width) {
                 FPrintText.append(current);
                 current.clear();

@@ -55,6 +55,10 @@ TEST_F(TextlblTest, WrapsWordsToTheDrawingWidth)
         {"an empty body line stays", {"one", "", "two"}, threeWords, {"one", "", "two"}},
         {"a quoted run is one word without its quotes", {"say \"two words\" now"}, threeWords * 3, {"say two words now"}},
         {"an indent counts in the width", {"<X200>alpha beta"}, 200 + Width("alpha beta") - 1, {"<X200>alpha", "beta"}},
+        {"a line opening with a comment mark measures its first word with the blank before it",
+         {";alpha beta"},
+         Width(" ;alpha") - 1,
+         {"", ";alpha beta"}},
     };
     for (const WrapCase& c : cases) {
         TTextLbl label;

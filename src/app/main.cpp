@@ -35,17 +35,23 @@ struct TFontStart {
 TFontStart* fontStart = nullptr;
 
 // Waits for the other thread, first keeping this core busy: where idle cores sleep
-// deeply, waking a sleeping thread can cost as much as the wait itself. A long wait (a
-// font cache being rebuilt) sleeps.
+// deeply, waking a sleeping thread can cost as much as the wait itself. With one core
+// the other thread is let run instead; a long wait (a font cache being rebuilt) sleeps.
 void AwaitFlag(std::atomic<bool>& flag)
 {
+    static const bool otherCores = std::thread::hardware_concurrency() > 1;
     const auto spinUntil = std::chrono::steady_clock::now() + std::chrono::milliseconds(20);
     while (!flag.load(std::memory_order_acquire)) {
         if (std::chrono::steady_clock::now() > spinUntil) {
             flag.wait(false, std::memory_order_acquire);
             return;
         }
-        std::this_thread::yield();
+        if (!otherCores)
+            std::this_thread::yield();
+#if defined(__x86_64__) || defined(__i386__)
+        else
+            __builtin_ia32_pause();
+#endif
     }
 }
 

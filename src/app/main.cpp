@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <system_error>
 #include <thread>
 
 namespace MainUnit {
@@ -28,9 +29,11 @@ __attribute__((constructor(101))) void ReserveHeapAtLoad()
 // application object, the services, the splash and the main window's menu are made; the
 // window's first text then finds them ready, or waits for them.
 struct TFontStart {
+    // The job is done once, by whichever thread comes to it first.
+    std::atomic<bool> claimed{false};
     std::atomic<bool> applicationMade{false};
     std::atomic<bool> listed{false};
-    std::thread thread;
+    std::thread threads[2];
 };
 TFontStart* fontStart = nullptr;
 
@@ -61,17 +64,43 @@ void RaiseFlag(std::atomic<bool>& flag)
     flag.notify_all();
 }
 
+bool ClaimFontJob()
+{
+    return !fontStart->claimed.exchange(true, std::memory_order_acq_rel);
+}
+
 // Made once it is loaded, before the program's own static objects, and never freed: the
-// thread is joined at the end of main.
+// threads are joined at the end of main. Two threads are started and the first to run
+// does the job, the other ends at once: where idle cores sleep deeply, a new thread can
+// wait milliseconds for its core to wake.
 __attribute__((constructor(102))) void ReadFontConfigurationAtLoad()
 {
     fontStart = new TFontStart;
-    fontStart->thread = std::thread([] {
+    for (std::thread& thread : fontStart->threads) {
+        try {
+            thread = std::thread([] {
+                if (!ClaimFontJob())
+                    return;
+                FcInit();
+                AwaitFlag(fontStart->applicationMade);
+                QFontDatabase::families();
+                RaiseFlag(fontStart->listed);
+            });
+        } catch (const std::system_error&) {
+            // No thread: the first text does the job itself.
+        }
+    }
+}
+
+// Before the first text: the fonts are listed, here if no thread has come to it yet.
+void AwaitFonts()
+{
+    if (ClaimFontJob()) {
         FcInit();
-        AwaitFlag(fontStart->applicationMade);
         QFontDatabase::families();
         RaiseFlag(fontStart->listed);
-    });
+    }
+    AwaitFlag(fontStart->listed);
 }
 
 } // namespace MainUnit
@@ -80,7 +109,11 @@ int main(int argc, char* argv[])
 {
     TQarnApplication app(argc, argv);
     MainUnit::RaiseFlag(MainUnit::fontStart->applicationMade);
-    const auto fontsListed = qScopeGuard([] { MainUnit::fontStart->thread.join(); });
+    const auto fontsListed = qScopeGuard([] {
+        for (std::thread& thread : MainUnit::fontStart->threads)
+            if (thread.joinable())
+                thread.join();
+    });
     InstallShellServices();
     InstallProgramWiring();
     // Until the fonts are listed this thread has nothing to do that needs them: it reads
@@ -89,7 +122,7 @@ int main(int argc, char* argv[])
     MainMenuModel();
     TScreenClasses::Count();
     // The edit rules are read at the first check, not before the first page.
-    const int result = RunQarn(app, [] { MainUnit::AwaitFlag(MainUnit::fontStart->listed); });
+    const int result = RunQarn(app, &MainUnit::AwaitFonts);
     FreeZLTEdit();
     return result;
 }

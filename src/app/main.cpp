@@ -69,6 +69,15 @@ bool ClaimFontJob()
     return !fontStart->claimed.exchange(true, std::memory_order_acq_rel);
 }
 
+void DoFontJob()
+{
+    FcInit();
+    // The list needs the application object; the main thread has made it already.
+    AwaitFlag(fontStart->applicationMade);
+    QFontDatabase::families();
+    RaiseFlag(fontStart->listed);
+}
+
 // Made once it is loaded, before the program's own static objects, and never freed: the
 // threads are joined at the end of main. Two threads are started and the first to run
 // does the job, the other ends at once: where idle cores sleep deeply, a new thread can
@@ -79,12 +88,8 @@ __attribute__((constructor(102))) void ReadFontConfigurationAtLoad()
     for (std::thread& thread : fontStart->threads) {
         try {
             thread = std::thread([] {
-                if (!ClaimFontJob())
-                    return;
-                FcInit();
-                AwaitFlag(fontStart->applicationMade);
-                QFontDatabase::families();
-                RaiseFlag(fontStart->listed);
+                if (ClaimFontJob())
+                    DoFontJob();
             });
         } catch (const std::system_error&) {
             // No thread: the first text does the job itself.
@@ -95,11 +100,8 @@ __attribute__((constructor(102))) void ReadFontConfigurationAtLoad()
 // Before the first text: the fonts are listed, here if no thread has come to it yet.
 void AwaitFonts()
 {
-    if (ClaimFontJob()) {
-        FcInit();
-        QFontDatabase::families();
-        RaiseFlag(fontStart->listed);
-    }
+    if (ClaimFontJob())
+        DoFontJob();
     AwaitFlag(fontStart->listed);
 }
 

@@ -172,6 +172,9 @@ TEST(ReportHelper, TheEmbeddedPreviewShowsThePreparedPagesAtItsZoom)
     control.show();
     EXPECT_EQ(control.PageCount(), 1);
     EXPECT_DOUBLE_EQ(control.ZoomFactor(), 0.95);
+    // The keyboard and the reader reach the page view inside it, by its name.
+    ASSERT_NE(control.focusProxy(), nullptr);
+    EXPECT_EQ(control.focusProxy()->accessibleName(), "Print preview");
     qarn::test::SaveScreenshot(&control, QStringLiteral("report_embedded_preview"));
 }
 

@@ -36,6 +36,14 @@ void TakeTabFocus(QToolBar& toolbar, QAction* action)
     }
 }
 
+// The page view takes the focus: the reader names it and its scrolling parts.
+void NamePageView(QWidget& view)
+{
+    view.setAccessibleName(QObject::tr("Print preview"));
+    for (QWidget* part : view.findChildren<QAbstractScrollArea*>())
+        part->setAccessibleName(view.accessibleName());
+}
+
 } // namespace ReportPreviewUnit
 
 void PrintPreparedPages(const std::vector<TPreparedPage>& pages, QPagedPaintDevice& printer)
@@ -53,12 +61,9 @@ QAction* ApplyPreviewButtons(QDialog& dialog, QWidget* view, const TReport& repo
 {
     using ReportPreviewUnit::NamedOneOf;
     const unsigned buttons = report.Template().PreviewButtons;
-    // The dialog opens with the focus on its page view: the reader names it.
-    if (view) {
-        view->setAccessibleName(QObject::tr("Print preview"));
-        for (QWidget* part : view->findChildren<QAbstractScrollArea*>())
-            part->setAccessibleName(view->accessibleName());
-    }
+    // The dialog opens with the focus on its page view.
+    if (view)
+        ReportPreviewUnit::NamePageView(*view);
     QToolBar* toolbar = dialog.findChild<QToolBar*>();
     if (!toolbar)
         return nullptr;
@@ -125,6 +130,9 @@ TReportPreviewControl::TReportPreviewControl(QWidget* parent)
     if (const TPrintModule* module = LoadedPrintModule()) {
         FView = module->NewPreviewView(this, [this](QPagedPaintDevice& printer) { PrintPreparedPages(FPages, printer); });
         layout->addWidget(FView);
+        // The control is its page view to the keyboard and the reader.
+        setFocusProxy(FView);
+        ReportPreviewUnit::NamePageView(*FView);
     }
 }
 

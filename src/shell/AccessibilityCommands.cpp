@@ -128,8 +128,7 @@ void GoBackNextControl(bool forward)
 void TAccessibilityCommands::HyperlinksExecute(QObject*)
 {
     const AccessibilityCommandsUnit::TVIMenuClickGuard guard;
-    // The links inside the page's texts have no other keyboard way: every mode.
-    if (!AccessibilityCommandsUnit::MainWindowActive())
+    if (!VisionImpairedActive || !AccessibilityCommandsUnit::MainWindowActive())
         return;
     if (TInterviewForm* host = TInterviewForm::Instance())
         host->ShowHyperlinks();

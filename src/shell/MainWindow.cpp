@@ -410,9 +410,9 @@ void TfrmMain::FormCreate(const QSize& requestedScreen, const std::function<void
     InstantiateMenu(menu);
     if (QAction* accessibility = FindMenuItem(menu, QStringLiteral("accessibility")))
         accessibility->setVisible(VisionImpairedActive);
-    // The keys that leave a grid and the list of the page's links work in either mode,
-    // also while the Accessibility menu is hidden.
-    for (const char* id : {"tabforwad", "tabbackward", "hyperlinks"}) {
+    // The keys that leave a grid work in either mode, also while the Accessibility menu is
+    // hidden; its dialog commands act in vision-impaired mode only.
+    for (const char* id : {"tabforwad", "tabbackward"}) {
         if (QAction* item = FindMenuItem(menu, QString::fromLatin1(id)))
             addAction(item);
     }

@@ -453,10 +453,12 @@ void TMenuCommands::ToggleVIExecute(QObject*)
 
 // Window --------------------------------------------------------------------------------
 
+// Minimised as the desktop does it: the task bar keeps the window and brings it back. A
+// hidden window would leave the program running with no way back to it.
 void TMenuCommands::MinExecute(QObject*)
 {
     if (TfrmMain* window = MainWindow())
-        window->hide();
+        window->showMinimized();
 }
 
 void TMenuCommands::MaxExecute(QObject*)
@@ -470,10 +472,16 @@ void TMenuCommands::MaxExecute(QObject*)
         window->showMaximized();
 }
 
+// Back from the task bar as it was left, maximised or not, and in front.
 void TMenuCommands::ShowExecute(QObject*)
 {
-    if (TfrmMain* window = MainWindow())
-        window->show();
+    TfrmMain* window = MainWindow();
+    if (!window)
+        return;
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 // Help ----------------------------------------------------------------------------------

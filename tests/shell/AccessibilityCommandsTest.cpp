@@ -324,21 +324,35 @@ TEST_F(AccessibilityCommands, F8ReadsTheColumnHeadingAndTheGridsGuidance)
     EXPECT_FALSE(window->IsInVIMenuClick());
 }
 
-TEST_F(AccessibilityCommands, CommandsActOnlyWithTheMainWindowInFrontAndF8F9OnlyInVisionImpairedMode)
+TEST_F(AccessibilityCommands, CommandsActOnlyWithTheMainWindowInFrontAndOnlyInVisionImpairedMode)
 {
-    Show(GridPage);
+    // Off: neither the keys nor the commands themselves open a dialog, on a page with
+    // links or in a grid.
     TMenuCommands::ToggleVIExecute(nullptr);
     ASSERT_FALSE(VisionImpairedActive);
+    for (const int pageIndex : {LinksPage, GridPage}) {
+        Show(pageIndex);
+        if (pageIndex == GridPage)
+            FocusCell(0);
+        else
+            window->setFocus();
+        for (const Qt::Key key : {Qt::Key_F7, Qt::Key_F8, Qt::Key_F9})
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window.get(), key);
+        for (auto* command : {&TAccessibilityCommands::HyperlinksExecute,
+                              &TAccessibilityCommands::DescribeColumnExecute,
+                              &TAccessibilityCommands::ShortcutKeysExecute})
+            command(nullptr);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(shown.isEmpty()) << pageIndex << ": " << shown.join(", ").toStdString();
+        EXPECT_EQ(Global::PageIndex(), pageIndex);
+    }
+    EXPECT_FALSE(window->IsInVIMenuClick());
+
+    TMenuCommands::ToggleVIExecute(nullptr);
     FocusCell(0);
-    for (const Qt::Key key : {Qt::Key_F8, Qt::Key_F9})
-        Press(key);
-    EXPECT_TRUE(shown.isEmpty());
-    // The list of the page's links is the keyboard's way to them in every mode.
     Press(Qt::Key_F7);
     EXPECT_EQ(shown, QStringList{"Hyperlinks"});
     shown.clear();
-
-    TMenuCommands::ToggleVIExecute(nullptr);
     FocusCell(0);
     // F9 shows the shortcut keys; a command that fails still clears the flag.
     Press(Qt::Key_F9);

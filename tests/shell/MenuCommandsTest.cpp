@@ -398,6 +398,29 @@ TEST(MenuCommands, ModeSwitchShowsTheAccessibilityMenu)
     EXPECT_EQ(MenuItemCaption(FindMenuItem(menu, "togglevimode")), "Enter VI mode");
 }
 
+TEST(MenuCommands, MinimizeLeavesTheWindowOnTheTaskBarAndWindowAppBringsItBackAsItWas)
+{
+    TWindowFixture fixture;
+    TfrmMain& window = *fixture.window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    for (const bool maximised : {false, true}) {
+        if (maximised)
+            FindMenuItem(window.menuBar(), "Zoom")->trigger();
+        ASSERT_EQ(window.isMaximized(), maximised);
+        // Ctrl+M, the item's key.
+        QTest::keyClick(&window, Qt::Key_M, Qt::ControlModifier);
+        EXPECT_TRUE(window.isMinimized()) << maximised;
+        EXPECT_TRUE(window.isVisible()) << maximised;
+        EXPECT_FALSE(fixture.terminated);
+
+        FindMenuItem(window.menuBar(), "WindowApp")->trigger();
+        EXPECT_FALSE(window.isMinimized()) << maximised;
+        EXPECT_TRUE(window.isVisible()) << maximised;
+        EXPECT_EQ(window.isMaximized(), maximised);
+    }
+}
+
 TEST(MenuCommands, CalculatorAndPrintAndEstimatePages)
 {
     TWindowFixture fixture;

@@ -1,76 +1,41 @@
 // The program's uses of Qt's print support classes, in a library of their own that the
-// program loads at the first preview or printout (screens/reports/PrintModule.h).
+// program loads at the first printout (screens/reports/PrintModule.h).
 #include "screens/reports/PrintModule.h"
 
-#include <QtPrintSupport/QPrintPreviewDialog>
-#include <QtPrintSupport/QPrintPreviewWidget>
+#include <QtPrintSupport/QPageSetupDialog>
+#include <QtPrintSupport/QPrintDialog>
 #include <QtPrintSupport/QPrinter>
 
 namespace PrintModuleUnit {
 
-void Paint(const TPaintPrinter& paint, QPrinter& printer)
-{
-    printer.setFullPage(true);
-    paint(printer);
-}
-
-QPagedPaintDevice& Printer()
+QPrinter& ProgramPrinter()
 {
     static QPrinter printer(QPrinter::HighResolution);
     return printer;
 }
 
-int ShowPreview(const QString& title, const TPaintPrinter& paint,
-                const std::function<void(QDialog& dialog, QWidget* view)>& decorate,
-                const std::function<int(QDialog& dialog)>& run)
+QPagedPaintDevice& Printer()
 {
-    QPrinter printer(QPrinter::HighResolution);
+    return ProgramPrinter();
+}
+
+int Print(const QString& title, QWidget* parent, const TPaintPrinter& paint, const TRunDialog& run)
+{
+    QPrinter& printer = ProgramPrinter();
     printer.setDocName(title);
-    QPrintPreviewDialog dialog(&printer);
-    dialog.setWindowTitle(title);
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [&paint](QPrinter* target) { Paint(paint, *target); });
-    decorate(dialog, dialog.findChild<QPrintPreviewWidget*>());
+    QPrintDialog dialog(&printer, parent);
+    const int result = run(dialog);
+    if (result == QDialog::Accepted) {
+        printer.setFullPage(true);
+        paint(printer);
+    }
+    return result;
+}
+
+int PageSetup(QWidget* parent, const TRunDialog& run)
+{
+    QPageSetupDialog dialog(&ProgramPrinter(), parent);
     return run(dialog);
-}
-
-QWidget* NewPreviewView(QWidget* parent, TPaintPrinter paint)
-{
-    auto* view = new QPrintPreviewWidget(parent);
-    QObject::connect(view, &QPrintPreviewWidget::paintRequested, view,
-                     [paint = std::move(paint)](QPrinter* target) { Paint(paint, *target); });
-    return view;
-}
-
-QPrintPreviewWidget& View(QWidget& view)
-{
-    return static_cast<QPrintPreviewWidget&>(view);
-}
-
-const QPrintPreviewWidget& View(const QWidget& view)
-{
-    return static_cast<const QPrintPreviewWidget&>(view);
-}
-
-void SetZoomFactor(QWidget& view, double factor)
-{
-    View(view).setZoomMode(QPrintPreviewWidget::CustomZoom);
-    View(view).setZoomFactor(factor);
-}
-
-double ZoomFactor(const QWidget& view)
-{
-    return View(view).zoomFactor();
-}
-
-int PageCount(const QWidget& view)
-{
-    return View(view).pageCount();
-}
-
-void UpdatePreview(QWidget& view)
-{
-    View(view).updatePreview();
 }
 
 } // namespace PrintModuleUnit
@@ -78,7 +43,6 @@ void UpdatePreview(QWidget& view)
 const TPrintModule* qarnPrintModule()
 {
     using namespace PrintModuleUnit;
-    static const TPrintModule module{&Printer,       &ShowPreview, &NewPreviewView, &SetZoomFactor,
-                                     &ZoomFactor,    &PageCount,   &UpdatePreview};
+    static const TPrintModule module{&Printer, &Print, &PageSetup};
     return &module;
 }

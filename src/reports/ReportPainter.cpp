@@ -199,8 +199,15 @@ void PaintPreparedPage(QPainter& painter, const TPreparedPage& page)
     ReportPainterUnit::PaintPage(painter, page, layouts);
 }
 
-void PaintPreparedPages(QPainter& painter, QPagedPaintDevice& device, const std::vector<TPreparedPage>& pages)
+bool PaintPreparedPages(QPagedPaintDevice& device, const std::vector<TPreparedPage>& pages)
 {
+    // Each page's paper is set before the page starts: the first before the painter
+    // begins, every later one before the new page.
+    if (!pages.empty())
+        device.setPageLayout(PreparedPageLayout(pages.front()));
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
     ReportPainterUnit::TTextLayouts layouts;
     for (size_t index = 0; index < pages.size(); ++index) {
         if (index > 0) {
@@ -209,6 +216,7 @@ void PaintPreparedPages(QPainter& painter, QPagedPaintDevice& device, const std:
         }
         ReportPainterUnit::PaintPage(painter, pages[index], layouts);
     }
+    return painter.end();
 }
 
 bool SavePreparedPagesPdf(const std::vector<TPreparedPage>& pages, const QString& fileName, const QString& title)
@@ -220,13 +228,7 @@ bool SavePreparedPagesPdf(const std::vector<TPreparedPage>& pages, const QString
     writer.setTitle(title);
     writer.setCreator(QStringLiteral("Qarn"));
     writer.setResolution(300);
-    if (!pages.empty())
-        writer.setPageLayout(PreparedPageLayout(pages.front()));
-    QPainter painter;
-    if (!painter.begin(&writer))
-        return false;
-    PaintPreparedPages(painter, writer, pages);
-    return painter.end();
+    return PaintPreparedPages(writer, pages);
 }
 
 double PreparedTextHeight(const TPreparedItem& item)

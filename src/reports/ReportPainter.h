@@ -17,9 +17,9 @@ inline const QString ReportFontFamily = QStringLiteral("Liberation Sans");
 QPageLayout PreparedPageLayout(const TPreparedPage& page);
 // Paints the page with the painter's device origin at the paper's top left corner.
 void PaintPreparedPage(QPainter& painter, const TPreparedPage& page);
-// Paints the pages one after another, each on its own paper, onto the device the painter
-// is active on (set to the first page's paper).
-void PaintPreparedPages(QPainter& painter, QPagedPaintDevice& device, const std::vector<TPreparedPage>& pages);
+// Paints the pages one after another onto the device (a PDF file or a printer), each on
+// its own paper; false when the device cannot be painted on.
+bool PaintPreparedPages(QPagedPaintDevice& device, const std::vector<TPreparedPage>& pages);
 // Writes the pages to a PDF file with that title; false when it cannot be written.
 bool SavePreparedPagesPdf(const std::vector<TPreparedPage>& pages, const QString& fileName, const QString& title);
 // The height (mm) the text item takes when laid out across the width of its box, as the

@@ -20,6 +20,7 @@
 #include "shell/MenuCommands.h"
 #include "shell/NavigationTreePane.h"
 #include "shell/ProgramStart.h"
+#include "screens/reports/ReportPreview.h"
 
 #include "../support/HeldTimers.h"
 #include "../support/ScriptedDialogs.h"
@@ -27,7 +28,6 @@
 
 #include <QtCore/QFileInfo>
 #include <QtGui/QAccessible>
-#include <QtPrintSupport/QPrintPreviewDialog>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
@@ -412,7 +412,7 @@ TEST_F(KeyboardReturn, ASalaryReturnIsMadeByKeysAloneAndReadAtEachStep)
     // The preview and its Export, reached by Tab and pressed by Space.
     bool exported = false;
     onModal = [&](QDialog& dialog) {
-        auto* preview = qobject_cast<QPrintPreviewDialog*>(&dialog);
+        auto* preview = qobject_cast<TReportPreviewWindow*>(&dialog);
         EXPECT_NE(preview, nullptr) << dialog.windowTitle().toStdString();
         if (!preview)
             return int(mrCancel);

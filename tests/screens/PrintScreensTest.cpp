@@ -18,12 +18,12 @@
 #include "screens/common/ReportPrinting.h"
 #include "screens/reports/PrintItems.h"
 #include "screens/reports/PrintSelection.h"
+#include "screens/reports/ReportPreview.h"
 #include "shell/ScreenClasses.h"
 #include "../support/Screenshot.h"
 #include "../support/ScriptedDialogs.h"
 
 #include <QtCore/QScopeGuard>
-#include <QtPrintSupport/QPrintPreviewWidget>
 #include <QtTest/QTest>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QGroupBox>
@@ -355,12 +355,10 @@ TEST_F(PrintScreensTest, TheReportJobShowsThePagesOfTheTickedParts)
     const auto reset = qScopeGuard([] { InstallModalRunner(nullptr); });
     int pages = -1;
     InstallModalRunner([&pages](QDialog& dialog) {
-        auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+        auto* preview = qobject_cast<TReportPreviewWindow*>(&dialog);
         EXPECT_NE(preview, nullptr);
-        if (preview) {
-            preview->updatePreview();
-            pages = preview->pageCount();
-        }
+        if (preview)
+            pages = preview->View()->PageCount();
         return int(QDialog::Rejected);
     });
     SaveWorksheet(452, 1, {{WorksheetTitleField, QStringLiteral("Shares A")}},

@@ -7,21 +7,30 @@
 #include "reports/DataSetHelper.h"
 #include "reports/FRHelper.h"
 #include "screens/common/ReportPrinting.h"
+#include "reports/ReportPainter.h"
+#include "screens/reports/PrintModule.h"
 #include "screens/reports/ReportHelper.h"
 #include "screens/reports/ReportPreview.h"
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QScopeGuard>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
-#include <QtPrintSupport/QPrintPreviewDialog>
-#include <QtPrintSupport/QPrintPreviewWidget>
+#include <QtPrintSupport/QPrintDialog>
+#include <QtPrintSupport/QPrinter>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QToolBar>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace ReportHelperTestUnit {
 
@@ -33,6 +42,47 @@ QString PdfText(const QString& pdf)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+// The pages' sizes in points as the PDF file gives them, "595x842" for a portrait A4.
+QStringList PdfPageSizes(const QString& pdf, int pages)
+{
+    QProcess process;
+    process.start(QStandardPaths::findExecutable(QStringLiteral("pdfinfo")),
+                  {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QString::number(pages), pdf});
+    process.waitForFinished(-1);
+    QStringList sizes;
+    const QRegularExpression size(QStringLiteral("^Page +\\d+ size: +([\\d.]+) x ([\\d.]+) pts"),
+                                  QRegularExpression::MultilineOption);
+    for (auto match = size.globalMatch(QString::fromUtf8(process.readAllStandardOutput())); match.hasNext();) {
+        const QRegularExpressionMatch page = match.next();
+        sizes << QStringLiteral("%1x%2")
+                     .arg(qRound(page.captured(1).toDouble()))
+                     .arg(qRound(page.captured(2).toDouble()));
+    }
+    return sizes;
+}
+
+// The print dialog answered by printing to the PDF file.
+int PrintToPdf(QDialog& dialog, const QString& pdf)
+{
+    auto* print = qobject_cast<QPrintDialog*>(&dialog);
+    EXPECT_NE(print, nullptr) << dialog.metaObject()->className();
+    if (!print)
+        return int(QDialog::Rejected);
+    EXPECT_EQ(print->printer(), &PrintModule().Printer());
+    print->printer()->setOutputFileName(pdf);
+    return int(QDialog::Accepted);
+}
+
+// The preview's Print button pressed; the program's printer is left printing to no file.
+void PressPrint(TReportPreviewWindow& preview)
+{
+    const auto reset =
+        qScopeGuard([] { static_cast<QPrinter&>(PrintModule().Printer()).setOutputFileName(QString()); });
+    for (QAction* action : preview.ToolBar()->actions())
+        if (action->text().remove('&') == QLatin1String("Print"))
+            action->trigger();
+}
+
 // What a preview showed: its title, page count and the texts of its pages in a PDF.
 struct TShownPreview {
     QString Title;
@@ -41,29 +91,35 @@ struct TShownPreview {
     QStringList Actions;
 };
 
-// Answers every preview window by recording it.
+// Answers each preview window with onPreview, and its print dialog by printing to the
+// PDF file that pdf names.
+void AnswerPreviews(std::function<QString()> pdf, std::function<void(TReportPreviewWindow&)> onPreview)
+{
+    InstallModalRunner([pdf, onPreview](QDialog& dialog) {
+        if (qobject_cast<QPrintDialog*>(&dialog))
+            return PrintToPdf(dialog, pdf());
+        auto* preview = qobject_cast<TReportPreviewWindow*>(&dialog);
+        EXPECT_NE(preview, nullptr) << dialog.metaObject()->className();
+        if (preview)
+            onPreview(*preview);
+        return int(QDialog::Rejected);
+    });
+}
+
+// Answers every preview window by recording it, and prints it.
 void RecordPreviews(QList<TShownPreview>& shown, const QString& folder)
 {
-    InstallModalRunner([&shown, folder](QDialog& dialog) {
-        auto* preview = dynamic_cast<QPrintPreviewDialog*>(&dialog);
-        EXPECT_NE(preview, nullptr);
-        if (!preview)
-            return int(QDialog::Rejected);
+    const auto pdf = [&shown, folder] { return folder + QStringLiteral("/preview%1.pdf").arg(shown.size()); };
+    AnswerPreviews(pdf, [&shown, pdf](TReportPreviewWindow& preview) {
         TShownPreview record;
-        record.Title = preview->windowTitle();
-        auto* widget = preview->findChild<QPrintPreviewWidget*>();
-        widget->updatePreview();
-        record.Pages = widget->pageCount();
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(folder + QStringLiteral("/preview%1.pdf").arg(shown.size()));
-        emit preview->paintRequested(&printer);
-        record.Text = PdfText(printer.outputFileName());
-        for (QAction* action : preview->findChild<QToolBar*>()->actions())
+        record.Title = preview.windowTitle();
+        record.Pages = preview.View()->PageCount();
+        for (QAction* action : preview.ToolBar()->actions())
             if (action->isVisible() && !action->isSeparator())
                 record.Actions << action->text().remove('&');
+        PressPrint(preview);
+        record.Text = PdfText(pdf());
         shown << record;
-        return int(QDialog::Rejected);
     });
 }
 
@@ -95,6 +151,106 @@ TEST(ReportHelper, MultipleReportsShowOnePreviewWithTheirPagesInListOrder)
     EXPECT_TRUE(qarn::test::Dialogs().Shown().isEmpty());
     // The job's document is gone with its helper.
     EXPECT_FALSE(QarnDataElement());
+}
+
+TEST(ReportHelper, PortraitAndLandscapeTemplatesShowAndPrintEachPageOnItsOwnSheet)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+        GTEST_SKIP() << "poppler-utils missing (scripts/setup.sh installs it)";
+    const auto reset = qScopeGuard([] { InstallModalRunner(nullptr); });
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("printed.pdf"));
+    std::vector<TPreparedPage> pages;
+    QStringList shownSheets;
+    AnswerPreviews([pdf] { return pdf; }, [&](TReportPreviewWindow& preview) {
+        preview.show();
+        TPreparedPagesView& view = *preview.View();
+        pages = view.Pages();
+        // Each sheet is its page's own picture, whole, at the view's zoom (the fit of the
+        // page brought into view).
+        for (int index = 0; index < view.PageCount(); ++index) {
+            view.SetCurrentPage(index + 1);
+            EXPECT_EQ(view.CurrentPage(), index + 1);
+            const int dpi = qRound(view.logicalDpiX() * view.ZoomFactor());
+            const QRect sheet = view.SheetRect(index);
+            shownSheets << (sheet.width() > sheet.height() ? "landscape" : "portrait");
+            const QImage page = RenderPreparedPage(pages[size_t(index)], dpi);
+            EXPECT_EQ(sheet.size(), page.size()) << index;
+            const QImage shown = view.widget()->grab(sheet).toImage().convertToFormat(page.format());
+            EXPECT_TRUE(shown == page) << "page " << index + 1 << " is not shown whole on its sheet";
+            qarn::test::SaveScreenshot(&preview, QStringLiteral("report_preview_mixed_%1").arg(index + 1));
+        }
+        PressPrint(preview);
+    });
+
+    PrintMultipleReports({"TaxCalculation", "DepreciationWorksheetDeductions", "NotesForTaxReturn"}, rdAllData);
+
+    ASSERT_EQ(pages.size(), 4u);
+    EXPECT_EQ(shownSheets, QStringList({"portrait", "portrait", "landscape", "portrait"}));
+    // Printed, every page keeps its own paper.
+    EXPECT_EQ(PdfPageSizes(pdf, 4), QStringList({"595x842", "595x842", "842x595", "595x842"}));
+}
+
+TEST(ReportHelper, ThePreviewsPageAndZoomFieldsFollowItsPageView)
+{
+    std::vector<TPreparedPage> pages(3);
+    pages[1].Width = 297;
+    pages[1].Height = 210;
+    pages[1].Orientation = TPageOrientation::Landscape;
+    TReportPreviewWindow preview(QStringLiteral("Qarn 2015"), pages);
+    preview.show();
+    QApplication::setActiveWindow(&preview);
+    TPreparedPagesView& view = *preview.View();
+    QLineEdit* zoom = preview.ToolBar()->findChild<QComboBox*>()->lineEdit();
+    QLineEdit* pageField = nullptr;
+    QHash<QString, QAction*> actions;
+    for (QAction* action : preview.ToolBar()->actions()) {
+        actions.insert(action->text(), action);
+        if (action->text() == QLatin1String("Page number"))
+            pageField = qobject_cast<QLineEdit*>(preview.ToolBar()->widgetForAction(action));
+    }
+    ASSERT_NE(pageField, nullptr);
+    const auto percent = [&view] { return QStringLiteral("%1%").arg(std::round(view.ZoomFactor() * 1000) / 10); };
+    EXPECT_TRUE(view.hasFocus());
+    EXPECT_TRUE(actions["Fit page"]->isChecked());
+    EXPECT_EQ(zoom->text(), percent());
+    EXPECT_LE(view.SheetRect(0).height(), view.viewport()->height());
+
+    // Passing through the zoom field leaves the fit on.
+    const double fitted = view.ZoomFactor();
+    zoom->setFocus();
+    view.setFocus();
+    EXPECT_TRUE(actions["Fit page"]->isChecked());
+    EXPECT_DOUBLE_EQ(view.ZoomFactor(), fitted);
+
+    // A page number typed, then the page buttons.
+    pageField->setFocus();
+    pageField->selectAll();
+    QTest::keyClicks(pageField, QStringLiteral("3"));
+    QTest::keyClick(pageField, Qt::Key_Return);
+    EXPECT_EQ(view.CurrentPage(), 3);
+    actions["Previous page"]->trigger();
+    EXPECT_EQ(view.CurrentPage(), 2);
+    EXPECT_EQ(pageField->text(), "2");
+    // The landscape page across the view.
+    actions["Fit width"]->trigger();
+    EXPECT_TRUE(actions["Fit width"]->isChecked());
+    // Within the grey margins, short of them by less than one dot an inch of zoom.
+    EXPECT_LE(view.SheetRect(1).width(), view.viewport()->width() - 24);
+    EXPECT_GT(view.SheetRect(1).width(), view.viewport()->width() - 24 - 12);
+    EXPECT_EQ(view.CurrentPage(), 2);
+
+    // A zoom typed ends the fit.
+    zoom->setFocus();
+    zoom->selectAll();
+    QTest::keyClicks(zoom, QStringLiteral("200"));
+    QTest::keyClick(zoom, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(view.ZoomFactor(), 2.0);
+    EXPECT_FALSE(actions["Fit width"]->isChecked() || actions["Fit page"]->isChecked());
+    EXPECT_EQ(zoom->text(), "200%");
+    actions["Last page"]->trigger();
+    EXPECT_EQ(view.CurrentPage(), 3);
+    EXPECT_DOUBLE_EQ(view.ZoomFactor(), 2.0);
 }
 
 TEST(ReportHelper, AFailedJobIsLoggedAndToldAndLeavesNothingBehind)

@@ -1,6 +1,6 @@
 // The print module: every use of Qt's print support classes lives in a library of its
-// own (src/printmodule/), loaded at the first preview or printout, so that the program
-// starts without Qt's print support. The module needs nothing from the program: what it
+// own (src/printmodule/), loaded at the first printout, so that the program starts
+// without Qt's print support. The module needs nothing from the program: what it
 // calls back (painting the pages, showing a window) is handed to it.
 #pragma once
 
@@ -16,25 +16,19 @@ class QWidget;
 // Paints the pages onto a printer that prints to the paper's edges.
 using TPaintPrinter = std::function<void(QPagedPaintDevice& printer)>;
 
+// Shows a dialog modally; answers its result.
+using TRunDialog = std::function<int(QDialog& dialog)>;
+
 struct TPrintModule {
     // The program's printer (the system's default, at high resolution), made at the
     // first call.
     QPagedPaintDevice& (*Printer)() = nullptr;
-    // The modal preview window over a fresh high-resolution printer named title: paint
-    // paints its pages whenever it asks, decorate gets the window and its page view,
-    // then run shows it. Answers run's result.
-    int (*ShowPreview)(const QString& title, const TPaintPrinter& paint,
-                       const std::function<void(QDialog& dialog, QWidget* view)>& decorate,
-                       const std::function<int(QDialog& dialog)>& run) = nullptr;
-    // A page view inside parent that paints its pages with paint. The other slots take
-    // only a view made here.
-    QWidget* (*NewPreviewView)(QWidget* parent, TPaintPrinter paint) = nullptr;
-    // Shows the pages at the factor (a custom zoom).
-    void (*SetZoomFactor)(QWidget& view, double factor) = nullptr;
-    double (*ZoomFactor)(const QWidget& view) = nullptr;
-    int (*PageCount)(const QWidget& view) = nullptr;
-    // Paints the pages afresh.
-    void (*UpdatePreview)(QWidget& view) = nullptr;
+    // The print dialog over the program's printer, its document named title, shown by
+    // run; when the user prints, paint paints the pages onto the printer. Answers run's
+    // result.
+    int (*Print)(const QString& title, QWidget* parent, const TPaintPrinter& paint, const TRunDialog& run) = nullptr;
+    // The page setup dialog over the program's printer, shown by run.
+    int (*PageSetup)(QWidget* parent, const TRunDialog& run) = nullptr;
 };
 
 // The module's one entry, defined by the module only.

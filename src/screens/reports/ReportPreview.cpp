@@ -4,19 +4,36 @@
 
 #include "Morvik/MorvikModal.h"
 #include "core/MessageDlg.h"
+#include "platform/TextError.h"
 #include "reports/ReportPainter.h"
 
 #include <QtGui/QAction>
+#include <QtGui/QActionGroup>
+#include <QtGui/QIcon>
+#include <QtGui/QIntValidator>
 #include <QtGui/QPagedPaintDevice>
 #include <QtGui/QPainter>
-#include <QtWidgets/QAbstractScrollArea>
+#include <QtGui/QPaintEvent>
+#include <QtGui/QScreen>
 #include <QtWidgets/QComboBox>
-#include <QtWidgets/QDialog>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 namespace ReportPreviewUnit {
+
+// Grey around each sheet, in the view's pixels.
+constexpr int Gap = 12;
+constexpr int Shadow = 3;
+constexpr double MinZoom = 0.1;
+constexpr double MaxZoom = 8;
+constexpr double ZoomStep = 1.25;
+const int ZoomChoices[] = {25, 50, 75, 100, 125, 150, 200, 400};
 
 // The standard actions of the preview window's toolbar, by their texts.
 bool NamedOneOf(const QAction* action, std::initializer_list<const char*> texts)
@@ -46,15 +63,330 @@ void NamePageView(QWidget& view)
 
 } // namespace ReportPreviewUnit
 
-void PrintPreparedPages(const std::vector<TPreparedPage>& pages, QPagedPaintDevice& printer)
+// The contents of the page view: its sheets, painted by the view.
+class TPreparedPagesCanvas : public QWidget {
+public:
+    explicit TPreparedPagesCanvas(TPreparedPagesView& view) : FView(view) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPainter painter(this);
+        FView.Paint(painter, event->rect());
+    }
+
+private:
+    TPreparedPagesView& FView;
+};
+
+// Page view ------------------------------------------------------------------------------
+
+TPreparedPagesView::TPreparedPagesView(QWidget* parent)
+    : QScrollArea(parent)
 {
-    if (!pages.empty())
-        printer.setPageLayout(PreparedPageLayout(pages.front()));
-    QPainter painter;
-    if (!painter.begin(&printer))
+    setWidget(new TPreparedPagesCanvas(*this));
+    setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    setBackgroundRole(QPalette::Dark);
+    setFocusPolicy(Qt::StrongFocus);
+    ReportPreviewUnit::NamePageView(*this);
+    FFit = TFit::Page;
+    const auto scrolled = [this] {
+        const int current = CurrentPage();
+        if (current != FLastCurrent) {
+            FLastCurrent = current;
+            emit PreviewChanged();
+        }
+    };
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, scrolled);
+}
+
+void TPreparedPagesView::SetPages(std::vector<TPreparedPage> pages)
+{
+    FPages = std::move(pages);
+    LayOut();
+    FLastCurrent = FPages.empty() ? 0 : 1;
+    verticalScrollBar()->setValue(0);
+    ApplyFit(0);
+    emit PreviewChanged();
+}
+
+// Whole dots an inch: the sheet and what the painter draws on it agree to the dot.
+double TPreparedPagesView::DotsPerMm() const
+{
+    return std::max(1L, std::lround(logicalDpiX() * FZoom)) / 25.4;
+}
+
+void TPreparedPagesView::LayOut()
+{
+    using ReportPreviewUnit::Gap;
+    FSheets.clear();
+    FPainted.clear();
+    const double dotsPerMm = DotsPerMm();
+    int top = Gap;
+    int widest = 0;
+    for (const TPreparedPage& page : FPages) {
+        const QSize size(std::max(1, int(page.Width * dotsPerMm + 0.5)),
+                         std::max(1, int(page.Height * dotsPerMm + 0.5)));
+        FSheets.emplace_back(QPoint(0, top), size);
+        top += size.height() + Gap;
+        widest = std::max(widest, size.width());
+    }
+    for (QRect& sheet : FSheets)
+        sheet.moveLeft(Gap + (widest - sheet.width()) / 2);
+    widget()->resize(widest + 2 * Gap, top);
+    widget()->update();
+}
+
+void TPreparedPagesView::ApplyFit(int index)
+{
+    using ReportPreviewUnit::Gap;
+    if (FPages.empty() || index < 0 || index >= PageCount())
         return;
-    PaintPreparedPages(painter, printer, pages);
-    painter.end();
+    if (FFit != TFit::None) {
+        const TPreparedPage& page = FPages[size_t(index)];
+        const double dotsPerMm = logicalDpiX() / 25.4;
+        const double across = (viewport()->width() - 2 * Gap) / (page.Width * dotsPerMm);
+        const double down = (viewport()->height() - 2 * Gap) / (page.Height * dotsPerMm);
+        // Down to whole dots an inch, so that the page fits.
+        const double zoom = FFit == TFit::Width ? across : std::min(across, down);
+        FZoom = std::clamp(std::floor(logicalDpiX() * zoom) / logicalDpiX(), ReportPreviewUnit::MinZoom,
+                           ReportPreviewUnit::MaxZoom);
+        LayOut();
+    }
+    verticalScrollBar()->setValue(FSheets[size_t(index)].top() - Gap);
+}
+
+void TPreparedPagesView::SetZoomFactor(double factor)
+{
+    // The middle of the view stays where it was in the pages.
+    const double height = std::max(1, widget()->height());
+    const double middle = (verticalScrollBar()->value() + viewport()->height() / 2.0) / height;
+    FFit = TFit::None;
+    FZoom = std::clamp(factor, ReportPreviewUnit::MinZoom, ReportPreviewUnit::MaxZoom);
+    LayOut();
+    verticalScrollBar()->setValue(int(middle * widget()->height() - viewport()->height() / 2.0));
+    emit PreviewChanged();
+}
+
+void TPreparedPagesView::ZoomIn()
+{
+    SetZoomFactor(FZoom * ReportPreviewUnit::ZoomStep);
+}
+
+void TPreparedPagesView::ZoomOut()
+{
+    SetZoomFactor(FZoom / ReportPreviewUnit::ZoomStep);
+}
+
+void TPreparedPagesView::FitToWidth()
+{
+    FFit = TFit::Width;
+    ApplyFit(CurrentPage() - 1);
+    emit PreviewChanged();
+}
+
+void TPreparedPagesView::FitInView()
+{
+    FFit = TFit::Page;
+    ApplyFit(CurrentPage() - 1);
+    emit PreviewChanged();
+}
+
+int TPreparedPagesView::CurrentPage() const
+{
+    if (FSheets.empty())
+        return 0;
+    const QRect seen = viewport()->rect().translated(-widget()->pos());
+    int current = 0;
+    long most = 0;
+    for (size_t index = 0; index < FSheets.size(); ++index) {
+        const QRect shown = FSheets[index] & seen;
+        const long area = long(shown.width()) * shown.height();
+        if (area > most) {
+            most = area;
+            current = int(index);
+        }
+    }
+    return current + 1;
+}
+
+void TPreparedPagesView::SetCurrentPage(int page)
+{
+    if (FPages.empty())
+        return;
+    ApplyFit(std::clamp(page, 1, PageCount()) - 1);
+    emit PreviewChanged();
+}
+
+QRect TPreparedPagesView::SheetRect(int index) const
+{
+    return index >= 0 && index < int(FSheets.size()) ? FSheets[size_t(index)] : QRect();
+}
+
+void TPreparedPagesView::resizeEvent(QResizeEvent* event)
+{
+    QScrollArea::resizeEvent(event);
+    if (FFit != TFit::None) {
+        ApplyFit(std::max(0, CurrentPage() - 1));
+        emit PreviewChanged();
+    }
+}
+
+void TPreparedPagesView::Paint(QPainter& painter, const QRect& exposed)
+{
+    using ReportPreviewUnit::Shadow;
+    painter.fillRect(exposed, palette().color(QPalette::Dark));
+    // Painted at the screen's own dots, sharp where a pixel is more than one dot.
+    const qreal ratio = devicePixelRatioF();
+    const int dpi = int(std::lround(DotsPerMm() * 25.4 * ratio));
+    const QRect seen = viewport()->rect().translated(-widget()->pos());
+    for (size_t index = 0; index < FSheets.size(); ++index) {
+        const QRect& sheet = FSheets[index];
+        // Only the sheets in sight are kept painted: a long report would fill the memory.
+        const bool inSight = sheet.intersects(seen);
+        if (!inSight)
+            FPainted.remove(int(index));
+        if (!sheet.adjusted(0, 0, Shadow, Shadow).intersects(exposed))
+            continue;
+        QImage picture = FPainted.value(int(index));
+        if (picture.isNull()) {
+            picture = RenderPreparedPage(FPages[index], dpi);
+            if (inSight)
+                FPainted.insert(int(index), picture);
+        }
+        painter.fillRect(sheet.translated(Shadow, Shadow), palette().color(QPalette::Shadow));
+        painter.drawImage(sheet, picture);
+    }
+}
+
+// Preview window ---------------------------------------------------------------------------
+
+TReportPreviewWindow::TReportPreviewWindow(const QString& title, std::vector<TPreparedPage> pages, QWidget* parent)
+    : QDialog(parent)
+    , FTitle(title)
+{
+    setWindowTitle(title);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    FToolBar = new QToolBar(this);
+    FView = new TPreparedPagesView(this);
+    layout->addWidget(FToolBar);
+    layout->addWidget(FView, 1);
+
+    const auto add = [this](const QString& text, const char* icon, auto&& triggered) {
+        QAction* action = FToolBar->addAction(QIcon::fromTheme(QLatin1String(icon)), text);
+        connect(action, &QAction::triggered, this, triggered);
+        return action;
+    };
+    auto* fit = new QActionGroup(this);
+    fit->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    QAction* fitWidth = add(tr("Fit width"), "zoom-fit-width", [this] { FView->FitToWidth(); });
+    QAction* fitPage = add(tr("Fit page"), "zoom-fit-best", [this] { FView->FitInView(); });
+    for (QAction* action : {fitWidth, fitPage}) {
+        action->setCheckable(true);
+        fit->addAction(action);
+        // Chosen again, a fit stays on.
+        connect(action, &QAction::triggered, action, [action] { action->setChecked(true); });
+    }
+    fitPage->setChecked(true);
+    FZoom = new QComboBox(this);
+    FZoom->setEditable(true);
+    FZoom->setInsertPolicy(QComboBox::NoInsert);
+    for (const int percent : ReportPreviewUnit::ZoomChoices)
+        FZoom->addItem(QStringLiteral("%1%").arg(percent));
+    FToolBar->addWidget(FZoom)->setText(tr("Zoom"));
+    // A zoom typed or picked; a field only left keeps the fit.
+    const auto zoomTyped = [this, fit] {
+        bool ok = false;
+        const double percent = FZoom->currentText().remove(QLatin1Char('%')).trimmed().toDouble(&ok);
+        if (ok && percent > 0) {
+            if (QAction* checked = fit->checkedAction())
+                checked->setChecked(false);
+            FView->SetZoomFactor(percent / 100);
+        }
+        FZoom->lineEdit()->setModified(false);
+        Update();
+    };
+    connect(FZoom->lineEdit(), &QLineEdit::editingFinished, this, [this, zoomTyped] {
+        if (FZoom->lineEdit()->isModified())
+            zoomTyped();
+    });
+    connect(FZoom, &QComboBox::textActivated, this, zoomTyped);
+    const auto zoomBy = [this, fit](bool in) {
+        if (QAction* checked = fit->checkedAction())
+            checked->setChecked(false);
+        in ? FView->ZoomIn() : FView->ZoomOut();
+    };
+    add(tr("Zoom out"), "zoom-out", [zoomBy] { zoomBy(false); });
+    add(tr("Zoom in"), "zoom-in", [zoomBy] { zoomBy(true); });
+    FToolBar->addSeparator();
+    add(tr("First page"), "go-first", [this] { FView->SetCurrentPage(1); });
+    add(tr("Previous page"), "go-previous", [this] { FView->SetCurrentPage(FView->CurrentPage() - 1); });
+    FPage = new QLineEdit(this);
+    FPage->setAlignment(Qt::AlignRight);
+    FPage->setMaximumWidth(FPage->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
+    FToolBar->addWidget(FPage)->setText(tr("Page number"));
+    FPageCount = new QLabel(this);
+    FToolBar->addWidget(FPageCount)->setText(tr("Page count"));
+    connect(FPage, &QLineEdit::editingFinished, this, [this] {
+        if (FPage->isModified())
+            FView->SetCurrentPage(FPage->text().toInt());
+        FPage->setModified(false);
+        Update();
+    });
+    add(tr("Next page"), "go-next", [this] { FView->SetCurrentPage(FView->CurrentPage() + 1); });
+    add(tr("Last page"), "go-last", [this] { FView->SetCurrentPage(FView->PageCount()); });
+    FToolBar->addSeparator();
+    add(tr("Page setup"), "document-page-setup", [this] { PageSetup(); });
+    add(tr("Print"), "document-print", [this] { Print(); });
+
+    connect(FView, &TPreparedPagesView::PreviewChanged, this, &TReportPreviewWindow::Update);
+    FView->SetPages(std::move(pages));
+    FPage->setValidator(new QIntValidator(1, std::max(1, FView->PageCount()), FPage));
+    FPageCount->setText(QStringLiteral(" / %1 ").arg(FView->PageCount()));
+    QSize size(900, 1000);
+    if (const QScreen* shown = screen())
+        size = size.boundedTo(shown->availableSize() * 9 / 10);
+    resize(size);
+    // The window opens with the focus on its page view.
+    FView->setFocus();
+    Update();
+}
+
+void TReportPreviewWindow::Update()
+{
+    // What the user is typing is left alone.
+    if (!FZoom->lineEdit()->isModified())
+        FZoom->lineEdit()->setText(QStringLiteral("%1%").arg(std::round(FView->ZoomFactor() * 1000) / 10));
+    if (!FPage->isModified())
+        FPage->setText(QString::number(FView->CurrentPage()));
+}
+
+bool TReportPreviewWindow::Print()
+{
+    try {
+        const std::vector<TPreparedPage>& pages = FView->Pages();
+        const int result = PrintModule().Print(
+            FTitle, this, [&pages](QPagedPaintDevice& printer) { PaintPreparedPages(printer, pages); }, &RunModal);
+        if (result != QDialog::Accepted)
+            return false;
+    } catch (const ETextError& error) {
+        qarnMessageDlg(error.Text(), mtError, mbOK, 0, QarnCaption);
+        return false;
+    }
+    // Printed, the preview has done its job.
+    accept();
+    return true;
+}
+
+void TReportPreviewWindow::PageSetup()
+{
+    try {
+        PrintModule().PageSetup(this, &RunModal);
+    } catch (const ETextError& error) {
+        qarnMessageDlg(error.Text(), mtError, mbOK, 0, QarnCaption);
+    }
 }
 
 QAction* ApplyPreviewButtons(QDialog& dialog, QWidget* view, const TReport& report)
@@ -81,12 +413,11 @@ QAction* ApplyPreviewButtons(QDialog& dialog, QWidget* view, const TReport& repo
             ReportPreviewUnit::TakeTabFocus(*toolbar, action);
         } else if (NamedOneOf(action, {"Page setup"}))
             action->setVisible(buttons & pbPageSetup);
-        else if (NamedOneOf(action, {"Zoom in", "Zoom out", "Fit width", "Fit page"}))
+        else if (NamedOneOf(action, {"Zoom in", "Zoom out", "Fit width", "Fit page", "Zoom"}))
             action->setVisible(buttons & pbZoom);
-        else if (NamedOneOf(action, {"First page", "Previous page", "Next page", "Last page"}))
+        else if (NamedOneOf(action,
+                            {"First page", "Previous page", "Next page", "Last page", "Page number", "Page count"}))
             action->setVisible(buttons & pbNavigator);
-        else if (NamedOneOf(action, {"Show single page", "Show facing pages", "Show overview of all pages"}))
-            action->setVisible(buttons & pbThumbnails);
     }
     if (!(buttons & pbExport))
         return nullptr;
@@ -113,49 +444,25 @@ QAction* ApplyPreviewButtons(QDialog& dialog, QWidget* view, const TReport& repo
 
 int ShowReportPreview(const TReport& report)
 {
-    const TPrintModule& module = PrintModule();
-    const std::vector<TPreparedPage>& pages = report.PreparedPages();
-    return module.ShowPreview(
-        report.ReportName, [&pages](QPagedPaintDevice& printer) { PrintPreparedPages(pages, printer); },
-        [&report](QDialog& dialog, QWidget* view) { ApplyPreviewButtons(dialog, view, report); }, &RunModal);
+    TReportPreviewWindow window(report.ReportName, report.PreparedPages());
+    ApplyPreviewButtons(window, window.View(), report);
+    return RunModal(window);
 }
+
+// Embedded control ---------------------------------------------------------------------------
 
 TReportPreviewControl::TReportPreviewControl(QWidget* parent)
     : QWidget(parent)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    // Print support is loaded with the first control; when it cannot be, ShowReport
-    // says why.
-    if (const TPrintModule* module = LoadedPrintModule()) {
-        FView = module->NewPreviewView(this, [this](QPagedPaintDevice& printer) { PrintPreparedPages(FPages, printer); });
-        layout->addWidget(FView);
-        // The control is its page view to the keyboard and the reader.
-        setFocusProxy(FView);
-        ReportPreviewUnit::NamePageView(*FView);
-    }
+    FView = new TPreparedPagesView(this);
+    layout->addWidget(FView);
+    // The control is its page view to the keyboard and the reader.
+    setFocusProxy(FView);
 }
 
 void TReportPreviewControl::ShowReport(const TReport& report)
 {
-    const TPrintModule& module = PrintModule();
-    FPages = report.PreparedPages();
-    if (FView)
-        module.UpdatePreview(*FView);
-}
-
-void TReportPreviewControl::SetZoomFactor(double factor)
-{
-    if (FView)
-        PrintModule().SetZoomFactor(*FView, factor);
-}
-
-double TReportPreviewControl::ZoomFactor() const
-{
-    return FView ? PrintModule().ZoomFactor(*FView) : 0.0;
-}
-
-int TReportPreviewControl::PageCount() const
-{
-    return FView ? PrintModule().PageCount(*FView) : 0;
+    FView->SetPages(report.PreparedPages());
 }

@@ -162,7 +162,11 @@ TEST(ReportHelper, PortraitAndLandscapeTemplatesShowAndPrintEachPageOnItsOwnShee
     const QString pdf = dir.filePath(QStringLiteral("printed.pdf"));
     std::vector<TPreparedPage> pages;
     QStringList shownSheets;
-    AnswerPreviews([pdf] { return pdf; }, [&](TReportPreviewWindow& preview) {
+    // The first printout goes to a folder that does not exist.
+    int printouts = 0;
+    const auto printTo = [&] { return printouts++ == 0 ? dir.filePath(QStringLiteral("none/printed.pdf")) : pdf; };
+    qarn::test::Dialogs().Answer(mrOk);
+    AnswerPreviews(printTo, [&](TReportPreviewWindow& preview) {
         preview.show();
         TPreparedPagesView& view = *preview.View();
         pages = view.Pages();
@@ -180,7 +184,14 @@ TEST(ReportHelper, PortraitAndLandscapeTemplatesShowAndPrintEachPageOnItsOwnShee
             EXPECT_TRUE(shown == page) << "page " << index + 1 << " is not shown whole on its sheet";
             qarn::test::SaveScreenshot(&preview, QStringLiteral("report_preview_mixed_%1").arg(index + 1));
         }
+        // A printer that cannot print is told, and the preview stays.
         PressPrint(preview);
+        ASSERT_EQ(qarn::test::Dialogs().Shown().size(), 1);
+        EXPECT_EQ(qarn::test::Dialogs().Shown()[0].text, "The report could not be printed.");
+        EXPECT_TRUE(preview.isVisible());
+        PressPrint(preview);
+        EXPECT_FALSE(preview.isVisible());
+        EXPECT_EQ(preview.result(), int(QDialog::Accepted));
     });
 
     PrintMultipleReports({"TaxCalculation", "DepreciationWorksheetDeductions", "NotesForTaxReturn"}, rdAllData);

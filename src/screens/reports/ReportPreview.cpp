@@ -365,14 +365,21 @@ void TReportPreviewWindow::Update()
 
 bool TReportPreviewWindow::Print()
 {
+    bool printed = false;
     try {
         const std::vector<TPreparedPage>& pages = FView->Pages();
         const int result = PrintModule().Print(
-            FTitle, this, [&pages](QPagedPaintDevice& printer) { PaintPreparedPages(printer, pages); }, &RunModal);
+            FTitle, this, [&](QPagedPaintDevice& printer) { printed = PaintPreparedPages(printer, pages); },
+            &RunModal);
         if (result != QDialog::Accepted)
             return false;
     } catch (const ETextError& error) {
         qarnMessageDlg(error.Text(), mtError, mbOK, 0, QarnCaption);
+        return false;
+    }
+    // A printer that would not print is told, and the preview stays for another try.
+    if (!printed) {
+        qarnMessageDlg(tr("The report could not be printed."), mtError, mbOK, 0, QarnCaption);
         return false;
     }
     // Printed, the preview has done its job.

@@ -638,3 +638,31 @@ TEST(ZltPrep, TheRealMapLodgesOtherIncomeRowsTheRentalHeaderAndTheEarnoutsAfterT
     EXPECT_GT(earnout, schedule);
     EXPECT_TRUE(Holds(lines, {"^KBWSeller Pty", "^KBX2", "^KBY1", "^KBZ150000", "^KCA2500"}));
 }
+
+TEST(ZltPrep, TheRealMapLodgesTheRentalScheduleInTheOrderOfItsTable)
+{
+    using namespace ZltPrepTestUnit;
+    const TExpList spec = GetZltSpec("ZLTTags");
+    QStringList order;
+    for (const TExpRecord* m : MembersOf(spec, 'W', 755))
+        order.append(m->TagStr);
+    EXPECT_EQ(QStringList({"CXI", "CXI", "CXJ", "CXK", "CXL", "CXM", "DAF", "CXP", "CXQ", "CXU", "CXV", "CXW", "CXY",
+                           "CYE", "CXZ", "CYD", "CYA", "CXR", "CYG", "DAD", "CYB", "CXS", "CYH", "GKT", "CYC", "CYI",
+                           "CYF", "CYJ", "CYL"}),
+              order);
+
+    FreeFields(true);
+    StoreRecord(755 - 751, 1,
+                {{748, "5 Beach Rd"}, {1100, "1000"}, {1125, "200"}, {1105, "50"}, {1122, "40"}, {1130, "30"},
+                 {740, "880"}});
+    EXPECT_TRUE(Holds(Lodged(), {"^XXXB", "^CXI5 Beach Rd", "^CXP1000", "^CXQ200", "^CXU50", "^CYF40", "^CYJ30",
+                                 "^CYL880"}));
+}
+
+TEST(ZltPrep, TheRealMapLodgesTheSpousesCustomerReferenceNumberAsTyped)
+{
+    using namespace ZltPrepTestUnit;
+    FreeFields(true);
+    SetFieldStr(SpouseCrnField, "123456789A");
+    EXPECT_TRUE(Lodged().contains("^GFB123456789A"));
+}

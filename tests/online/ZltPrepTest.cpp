@@ -571,6 +571,10 @@ TEST(ZltPrep, TheRealMapLodgesTheRowsOfTheAdditionalInformationGrids)
                               "Company or trust: Zed Trust //", "Unfranked amount: 250"}));
     EXPECT_TRUE(Holds(lines, {"^XXXA", "^AEB", "Amount of net foreign capital gain //",
                               "Net foreign capital gain: 5000 //", "Foreign tax paid: 750.50"}));
+    // The refundable offsets, two cells a row as page 6002 stores them: each row's amount.
+    SetList(2899, {"Offset A", "150", "Offset B", "200", "Offset C", "35"});
+    const QStringList offsets = Lodged();
+    EXPECT_TRUE(Holds(offsets, {"^LDW150", "^LDW200", "^LDW35"}));
 
     // The bonuses grid: a tagged line per cell, for a return with both kinds of bonus.
     const TExpList spec = GetZltSpec("ZLTTags");
@@ -659,10 +663,20 @@ TEST(ZltPrep, TheRealMapLodgesTheRentalScheduleInTheOrderOfItsTable)
                                  "^CYL880"}));
 }
 
-TEST(ZltPrep, TheRealMapLodgesTheSpousesCustomerReferenceNumberAsTyped)
+TEST(ZltPrep, TheRealMapLodgesEveryCharacterTheIdentifiersEditsTake)
 {
     using namespace ZltPrepTestUnit;
+    const TExpList spec = GetZltSpec("ZLTTags");
+    // The spouse's customer reference number (page 229: letters and digits) and the refund
+    // account number (page 227: letters, digits, hyphen, blank, apostrophe).
+    const struct {
+        int Field;
+        const char* Typed;
+    } cases[] = {{SpouseCrnField, "123456789A"}, {AccountNumberField, "12-3 45'B"}};
     FreeFields(true);
-    SetFieldStr(SpouseCrnField, "123456789A");
-    EXPECT_TRUE(Lodged().contains("^GFB123456789A"));
+    for (const auto& c : cases)
+        SetFieldStr(c.Field, QLatin1String(c.Typed));
+    const QStringList lines = Lodged();
+    for (const auto& c : cases)
+        EXPECT_TRUE(lines.contains("^" + TagOf(spec, c.Field) + QLatin1String(c.Typed))) << c.Field;
 }

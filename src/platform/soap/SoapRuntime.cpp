@@ -380,9 +380,9 @@ char* AppendReference(char* at, uint32_t c)
 
 // Text escaped for writing: in text "&", "<", ">" and CR become references; in an
 // attribute value also '"', tab, LF and CR, but not ">". What the reader refuses, the
-// other control characters, the noncharacters U+FFFE and U+FFFF and a lone surrogate,
-// is written as U+FFFD, so that the document reads back as written. The text ends at its
-// first NUL.
+// other control characters and the noncharacters U+FFFE and U+FFFF, is written as U+FFFD
+// (a lone surrogate becomes "?" in the UTF-8 conversion), so that the document reads
+// back as written. The text ends at its first NUL.
 // UTF-16 text is taken as ASCII up to its first wider character and as UTF-8 from there.
 // Runs of plain characters are copied with room made once for the rest of the text.
 template <typename Char>

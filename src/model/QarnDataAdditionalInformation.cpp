@@ -128,14 +128,15 @@ const TClassDesc Contributions = {"TAINonEmployerSuperContributionCollection", T
     {StandardLoad}, nullptr};
 
 const TValueDesc DeductionValues[] = {
-    Text("Description", 1),
-    Text("ExpenseType", 2),
-    Number("Amount", 3),
+    Text("Description", 1 + OtherDeductionsGrid::Description),
+    Text("ExpenseType", 1 + OtherDeductionsGrid::ExpenseType),
+    Number("Amount", 1 + OtherDeductionsGrid::Amount),
 };
 const TClassDesc Deduction = {"TAIOtherDeductions", TShape::Item, DeductionValues, CountOf(DeductionValues), nullptr,
     {}, {}, nullptr};
+// Rows of six cells, as page 5002 stores them; the first three are the item's.
 const TClassDesc Deductions = {"TAIOtherDeductionsCollection", TShape::Collection, nullptr, 0, "TAIOtherDeductions",
-    GridOf(OtherDeductionsGrid::Field, 3), {StandardLoad}, nullptr};
+    GridOf(OtherDeductionsGrid::Field, OtherDeductionsGrid::Cells), {StandardLoad}, nullptr};
 
 const TValueDesc LineValues[] = {
     Text("TextData", 1),

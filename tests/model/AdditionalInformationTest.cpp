@@ -1,5 +1,6 @@
 #include "LoadedSection.h"
 
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +98,29 @@ TEST_F(AdditionalInformation, PensionRowsOfFiveCells)
     EXPECT_DOUBLE_EQ(pension.DoubleValue("TaxDeducted").Value(), 0);
     EXPECT_EQ(pension.StringValue("DateStarted").Value(), "");
     ExpectUntagged(*pensions);
+}
+
+TEST_F(AdditionalInformation, OtherDeductionsRowsOfSixCells)
+{
+    // Page 5002's rows: description, expense type, amount, then the amount again under
+    // its type (financial investments, foreign rental debt, other).
+    using D15 = OtherDeductionsGrid;
+    SetLines(D15::Field, {"Union fees", "O", "1200", "", "", "1200", "Share advice", "IT5", "60", "60", "", "",
+                          "", "", "", "", "", ""});
+    const auto deductions = LoadedSection("TAIOtherDeductionsCollection");
+    ASSERT_EQ(deductions->AsCollection()->Count(), 2);
+    const struct {
+        const char* Description;
+        const char* Type;
+        double Amount;
+    } expected[] = {{"Union fees", "O", 1200}, {"Share advice", "IT5", 60}};
+    for (int i = 0; i < 2; ++i) {
+        const TQarnSection& item = *deductions->AsCollection()->Items(i);
+        EXPECT_EQ(item.StringValue("Description").Value(), expected[i].Description);
+        EXPECT_EQ(item.StringValue("ExpenseType").Value(), expected[i].Type);
+        EXPECT_DOUBLE_EQ(item.DoubleValue("Amount").Value(), expected[i].Amount);
+    }
+    ExpectUntagged(*deductions);
 }
 
 TEST_F(AdditionalInformation, ForeignTaxCreditNeedsFourLines)

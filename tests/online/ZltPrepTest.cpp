@@ -571,6 +571,10 @@ TEST(ZltPrep, TheRealMapLodgesTheRowsOfTheAdditionalInformationGrids)
                               "Company or trust: Zed Trust //", "Unfranked amount: 250"}));
     EXPECT_TRUE(Holds(lines, {"^XXXA", "^AEB", "Amount of net foreign capital gain //",
                               "Net foreign capital gain: 5000 //", "Foreign tax paid: 750.50"}));
+    // The refundable offsets, two cells a row as page 6002 stores them: each row's amount.
+    SetList(2899, {"Offset A", "150", "Offset B", "200", "Offset C", "35"});
+    const QStringList offsets = Lodged();
+    EXPECT_TRUE(Holds(offsets, {"^LDW150", "^LDW200", "^LDW35"}));
 
     // The bonuses grid: a tagged line per cell, for a return with both kinds of bonus.
     const TExpList spec = GetZltSpec("ZLTTags");
@@ -637,4 +641,42 @@ TEST(ZltPrep, TheRealMapLodgesOtherIncomeRowsTheRentalHeaderAndTheEarnoutsAfterT
     ASSERT_GE(schedule, 0);
     EXPECT_GT(earnout, schedule);
     EXPECT_TRUE(Holds(lines, {"^KBWSeller Pty", "^KBX2", "^KBY1", "^KBZ150000", "^KCA2500"}));
+}
+
+TEST(ZltPrep, TheRealMapLodgesTheRentalScheduleInTheOrderOfItsTable)
+{
+    using namespace ZltPrepTestUnit;
+    const TExpList spec = GetZltSpec("ZLTTags");
+    QStringList order;
+    for (const TExpRecord* m : MembersOf(spec, 'W', 755))
+        order.append(m->TagStr);
+    EXPECT_EQ(QStringList({"CXI", "CXI", "CXJ", "CXK", "CXL", "CXM", "DAF", "CXP", "CXQ", "CXU", "CXV", "CXW", "CXY",
+                           "CYE", "CXZ", "CYD", "CYA", "CXR", "CYG", "DAD", "CYB", "CXS", "CYH", "GKT", "CYC", "CYI",
+                           "CYF", "CYJ", "CYL"}),
+              order);
+
+    FreeFields(true);
+    StoreRecord(755 - 751, 1,
+                {{748, "5 Beach Rd"}, {1100, "1000"}, {1125, "200"}, {1105, "50"}, {1122, "40"}, {1130, "30"},
+                 {740, "880"}});
+    EXPECT_TRUE(Holds(Lodged(), {"^XXXB", "^CXI5 Beach Rd", "^CXP1000", "^CXQ200", "^CXU50", "^CYF40", "^CYJ30",
+                                 "^CYL880"}));
+}
+
+TEST(ZltPrep, TheRealMapLodgesEveryCharacterTheIdentifiersEditsTake)
+{
+    using namespace ZltPrepTestUnit;
+    const TExpList spec = GetZltSpec("ZLTTags");
+    // The spouse's customer reference number (page 229: letters and digits) and the refund
+    // account number (page 227: letters, digits, hyphen, blank, apostrophe).
+    const struct {
+        int Field;
+        const char* Typed;
+    } cases[] = {{SpouseCrnField, "123456789A"}, {AccountNumberField, "12-3 45'B"}};
+    FreeFields(true);
+    for (const auto& c : cases)
+        SetFieldStr(c.Field, QLatin1String(c.Typed));
+    const QStringList lines = Lodged();
+    for (const auto& c : cases)
+        EXPECT_TRUE(lines.contains("^" + TagOf(spec, c.Field) + QLatin1String(c.Typed))) << c.Field;
 }

@@ -208,8 +208,7 @@ TEST(SoapRuntime, TheReaderRefusesWhatItNeverParses)
         {Envelope("<TestMessage><Req>\xe2\x82</Req></TestMessage>"), "An invalid character was found in text content"},
         {Envelope("<TestMessage><Req>\xef\xbf\xbf</Req></TestMessage>"), "An invalid character was found in text content"},
         {Envelope("<TestMessage><Req>a</Req></TestMessage>") + "\xf4\x90\x80\x80", "An invalid character was found in text content"},
-        // A declaration in any letter case, even inside CDATA; references that name no character.
-        {Envelope("<TestMessage><Req><![CDATA[<!doctype x>]]></Req></TestMessage>"), "Invalid file format"},
+        // References that name no character.
         {Envelope("<TestMessage><Req>&#x;</Req></TestMessage>"), "Invalid file format"},
         {Envelope("<TestMessage><Req>&#12a;</Req></TestMessage>"), "Invalid file format"},
         {Envelope("<TestMessage><Req>&amp</Req></TestMessage>"), "Invalid file format"},
@@ -245,6 +244,65 @@ TEST(SoapRuntime, TheReaderRefusesWhatItNeverParses)
     TSoapObject again(MessageType());
     ReadSoapDocument(WriteSoapDocument(edges, "Root", "urn:TestNamespace", "urn:svc/"), again);
     EXPECT_EQ(expected, again.GetText("Req"));
+}
+
+TEST(SoapRuntime, ThePartsOfADocumentAreThoseTheParserReportsAndWhatIsWrittenReadsBackAsWritten)
+{
+    using namespace SoapRuntimeTestUnit;
+    const QString refused = "An invalid character was found in text content";
+    // References count where the parser reports text or an attribute value, never in a
+    // comment, a section or an instruction, whatever these hold.
+    const struct {
+        QByteArray Message;
+        QString Req; // empty: refused with Error
+        QString Error;
+    } cases[] = {
+        {"<TestMessage><Req>Down <!--<![CDATA[-->&#65535; now</Req></TestMessage>", "", refused},
+        {"<TestMessage version=\"a&#xFFFF;\"><!--<![CDATA[--><Req>x</Req></TestMessage>", "", refused},
+        {"<TestMessage><Req>Down <!--<![CDATA[-->&e; now</Req></TestMessage>", "", "Invalid file format"},
+        {"<TestMessage><Req>Down <!--<![CDATA[-->&amp; now</Req></TestMessage>", "Down & now", ""},
+        {"<TestMessage><Req><!-- &#65535; &e; <!DOCTYPE -->ok</Req></TestMessage>", "ok", ""},
+        {"<TestMessage><Req><![CDATA[&#65535; <!doctype x> <!--]]>&#x41;</Req></TestMessage>",
+         "&#65535; <!doctype x> <!--A", ""},
+        {"<TestMessage><Req><?note &#65535;?>x&lt;y</Req></TestMessage>", "x<y", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Message.toStdString());
+        TSoapObject read(MessageType());
+        try {
+            ReadSoapResponse(Envelope(c.Message), read);
+            EXPECT_EQ(c.Req, read.GetText("Req"));
+        } catch (const ESoapError& error) {
+            EXPECT_EQ(c.Error, error.Text());
+            continue;
+        }
+        // Read, written, read again: the same text, written the same way.
+        const QByteArray written = WriteSoapDocument(read, "Root", "urn:TestNamespace", "urn:svc/");
+        TSoapObject again(MessageType());
+        ASSERT_NO_THROW(ReadSoapDocument(written, again));
+        EXPECT_EQ(read.GetText("Req"), again.GetText("Req"));
+        EXPECT_EQ(written, WriteSoapDocument(again, "Root", "urn:TestNamespace", "urn:svc/"));
+    }
+
+    // Whatever a text holds, the writer writes what the reader reads as written: each
+    // character XML cannot carry becomes U+FFFD, in text and in attribute values.
+    QString every;
+    for (int c = 1; c < 0xFFFF; c += (c < 0x100 ? 1 : 0xFF))
+        every += QChar(char16_t(c));
+    every += QChar(0xFFFE) + QString(QChar(0xFFFF)) + QChar(0xDC00) + QChar(0xD800) + "end";
+    TSoapObject message(MessageType());
+    message.SetText("Req", every);
+    message.SetText("version", every);
+    message.AppendTextItem("Texts", every);
+    const QByteArray first = WriteSoapDocument(message, "Root", "urn:TestNamespace", "urn:svc/");
+    TSoapObject read(MessageType());
+    ASSERT_NO_THROW(ReadSoapDocument(first, read));
+    for (const QString& text : {read.GetText("Req"), read.GetText("version"), read.TextItems("Texts").value(0)}) {
+        EXPECT_TRUE(text.endsWith("end"));
+        EXPECT_EQ(text.size(), every.size());
+        EXPECT_FALSE(text.contains(QChar(0xFFFF)) || text.contains(QChar(0x1)));
+    }
+    EXPECT_EQ(first, WriteSoapDocument(read, "Root", "urn:TestNamespace", "urn:svc/"));
 }
 
 TEST(SoapRuntime, FaultsWrappedAnswersAndOwnership)
@@ -298,7 +356,10 @@ TEST(SoapRuntime, TextsAreEscapedAsTheirPlaceNeeds)
         {"a&b<c>d", "a&amp;b&lt;c&gt;d", "a&amp;b&lt;c>d"},
         {"\"q\" 'a'", "\"q\" 'a'", "&quot;q&quot; 'a'"},
         {"t\tl\nr\r", "t\tl\nr&#13;", "t&#09;l&#10;r&#13;"},
-        {QString("x") + QChar(1) + QChar(31) + "y", "x&#01;&#31;y", "x&#01;&#31;y"},
+        // What XML cannot carry at all is replaced.
+        {QString("x") + QChar(1) + QChar(31) + "y", "x\xef\xbf\xbd\xef\xbf\xbdy", "x\xef\xbf\xbd\xef\xbf\xbdy"},
+        {QString("n") + QChar(0xFFFF) + QChar(0xFFFE) + QChar(0xD800) + "m", "n\xef\xbf\xbd\xef\xbf\xbd?m",
+         "n\xef\xbf\xbd\xef\xbf\xbd?m"},
         {QString::fromUtf8("\xc3\xa9\xe2\x82\xac"), "\xc3\xa9\xe2\x82\xac", "\xc3\xa9\xe2\x82\xac"},
         {QString("before") + QChar(0) + "after", "before", "before"},
     };

@@ -7,6 +7,7 @@
 #include "Morvik/TaxEdit.h"
 #include "Morvik/XGrid.h"
 #include "core/CalcHooks.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 #include "core/HistList.h"
@@ -19,6 +20,8 @@
 #include "../support/Screenshot.h"
 #include "../support/ScriptedDialogs.h"
 
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QRadioButton>
@@ -428,6 +431,39 @@ TEST_F(BusinessItemTest, ExpensePageChecksCodesAndLineLimits)
     EXPECT_EQ(GetFieldVal(314), 120);
     EXPECT_EQ(GetFieldVal(1465), 125);
     EXPECT_EQ(GetFieldVal(1466), 80);
+}
+
+TEST_F(BusinessItemTest, EveryCodeEditKeepsItsCodeInCapitalsTypedOrPasted)
+{
+    const struct {
+        int page;
+        int field;
+        const char* entered;
+    } cases[] = {
+        {1707, 292, "d"}, {1707, 294, "d"}, {1708, ClosingStockCodeField, "m"},
+        {1708, MotorVehicleExpensesCodeField, "b"}, {1728, SalaryWageExpensesCodeField, "o"},
+    };
+    for (const bool pasted : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << "field " << c.field << (pasted ? " pasted" : " typed"));
+            ClearField(c.field);
+            Go(c.page);
+            auto* edit = driver->ControlAs<TTaxEdit>(c.field);
+            ASSERT_NE(edit, nullptr);
+            if (pasted) {
+                edit->setFocus(Qt::OtherFocusReason);
+                edit->selectAll();
+                QGuiApplication::clipboard()->setText(QLatin1String(c.entered));
+                QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            } else {
+                driver->Type(c.field, QLatin1String(c.entered));
+            }
+            const QString code = QString::fromLatin1(c.entered).toUpper();
+            EXPECT_EQ(edit->text(), code);
+            PressBack();
+            EXPECT_EQ(GetFieldStr(c.field), code);
+        }
+    }
 }
 
 TEST_F(BusinessItemTest, ReconciliationRoutesByTheNPPAmounts)

@@ -253,15 +253,17 @@ TEST_F(IncomeTestScreensTest, FringeBenefitsLeaveCheckAsksOnceAndNoStays)
 
 TEST_F(IncomeTestScreensTest, EmployerSuperNearTheSuperGuaranteeOfASalaryWarnsOnce)
 {
-    // Item 1: one salary row of 13 cells, the gross salary in the third.
-    const QStringList salary = {"", "Employer", "50000", "", "", "", "10000", "", "N", "2", "", "", ""};
+    // Item 1: two salary rows of 14 cells, as page 504 stores them, the gross salary in the
+    // third; the second row's salary is the one near the amount.
+    const QStringList salaries = {"", "Employer", "20000", "", "", "", "4000", "", "", "N", "2", "", "", "",
+                                  "", "Other", "50000", "", "", "", "10000", "", "", "N", "2", "", "", ""};
     struct Case {
         const char* amount;
         bool warns;
     };
     for (const Case c : {Case{"4600", true}, Case{"4575", false}}) {
         ClearField(2850);
-        SetList(404, salary);
+        SetList(404, salaries);
         SetList(2712, {"Employer", QString::fromLatin1(c.amount), "N", "2", "", "", ""});
         Visit(IT2Table);
         Dialogs().Reset();

@@ -13,10 +13,13 @@
 #include "../support/ScriptedDialogs.h"
 #include "../support/HeldTimers.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace SalaryScreensTestUnit {
 
@@ -145,8 +148,11 @@ TEST_F(SalaryScreensTest, ARedirectingOccupationKeepsThePageAndTheFieldsAndRefoc
         qarn::test::Dialogs().Answer(mrOk);
         driver->Press("btnNext");
         EXPECT_EQ(driver->Page(), 503);
-        EXPECT_EQ(Texts(), QStringList{"You must choose Army as an alternative occupation, which is more descriptive, "
-                                       "before you can continue"});
+        const QString instead = realList ? "Defence Force Senior Officer, Commissioned Defence Force Officer, Senior "
+                                           "Non-commissioned Defence Force Member or Defence Force Member - Other Ranks"
+                                         : "Army";
+        EXPECT_EQ(Texts(), QStringList{"You must choose " + instead + " as an alternative occupation, which is more "
+                                       "descriptive, before you can continue"});
         EXPECT_EQ(GetFieldStr(587), "Actor");
         auto* timer = Named<QTimer>("tmrFocus");
         ASSERT_TRUE(timer->isActive());
@@ -154,6 +160,44 @@ TEST_F(SalaryScreensTest, ARedirectingOccupationKeepsThePageAndTheFieldsAndRefoc
         qarn::test::HeldTimers::RunThrough(timer);
         EXPECT_EQ(QApplication::focusWidget(), Named("ecbOccupationLevel1"));
     }
+}
+
+TEST_F(SalaryScreensTest, EveryRedirectOfTheRealListNamesEntriesThePickerOffers)
+{
+    StartHost(503);
+    auto* picker = Named<TQarnComboBox>("ecbOccupationLevel1");
+    QStringList offered;
+    for (int i = 0; i < picker->count(); ++i)
+        offered.append(picker->itemText(i));
+    // Longest first, so that a name holding another is taken whole.
+    QStringList longestFirst = offered;
+    std::sort(longestFirst.begin(), longestFirst.end(),
+              [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    const TOccupationList list;
+    int redirects = 0;
+    for (const QString& name : offered) {
+        if (list.PopupMessage(name).isEmpty())
+            continue;
+        SCOPED_TRACE(name.toStdString());
+        ++redirects;
+        qarn::test::Dialogs().Reset();
+        qarn::test::Dialogs().Answer(mrOk);
+        Choose("ecbOccupationLevel1", name);
+        driver->Press("btnNext");
+        ASSERT_EQ(driver->Page(), 503);
+        const QRegularExpression message("^You must choose (.+) as an alternative occupation, which is more "
+                                         "descriptive, before you can continue$");
+        const QRegularExpressionMatch match = message.match(Texts().value(0));
+        ASSERT_TRUE(match.hasMatch()) << Texts().value(0).toStdString();
+        // What is left once every entry it names is taken out: only the separators of a
+        // list of them, in the frame of an example.
+        QString rest = match.captured(1);
+        for (const QString& entry : longestFirst)
+            rest.replace(entry, QStringLiteral("#"));
+        EXPECT_TRUE(QRegularExpression("^(another description \\(for example, )?#((, | or )#)*\\)?$").match(rest).hasMatch())
+            << rest.toStdString();
+    }
+    EXPECT_EQ(redirects, 13);
 }
 
 TEST_F(SalaryScreensTest, TheRealListCodesAnOccupation)

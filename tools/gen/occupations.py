@@ -11,7 +11,7 @@ its own name, as a broad category (hasChild "True") whose particular occupations
 its members ("- " and the occupation's name, in code order); choosing it needs one of
 them. The source has no help topics, so showDynamicText is "No" throughout. The common
 descriptions that are too broad to code are added as redirecting entries: no code,
-and a popupMessage naming the entry to choose instead.
+and a popupMessage naming the entries of the list to choose instead.
 """
 import argparse
 import csv
@@ -26,22 +26,33 @@ HEADER = ("Generated from ANZSCO 1.2 (Australian Bureau of Statistics and Statis
           "CC BY) by tools/gen/occupations.py; do not edit by hand.")
 
 
-# Descriptions people type that name no single occupation, and what to choose instead.
+# Descriptions people type that name no single occupation, and the entries of the list to
+# choose instead: the popupMessage names them ("A, B or C"), in the frame given.
+DEFENCE = ["Defence Force Senior Officer", "Commissioned Defence Force Officer",
+           "Senior Non-commissioned Defence Force Member", "Defence Force Member - Other Ranks"]
+MEDICAL = ["Anaesthetist", "Specialist Physicians", "Psychiatrist", "Surgeons", "Other Medical Practitioners"]
 REDIRECTS = {
-    "ADF": "Air force, Army or Navy",
-    "Australian Defence Force": "Air force, Army or Navy",
-    "Defence forces": "Air force, Army or Navy",
-    "Pilot - defence": "Air force, Army or Navy",
-    "Agricultural labourer": "Farm hand/worker",
-    "Doctor": "Medical practitioner",
-    "Medical specialist": "Medical practitioner",
-    "Public servant - local government": "another description (for example, Town planner)",
-    "RAAF": "Air force",
-    "RAN": "Navy",
-    "Sailor - defence": "Navy",
-    "Registered nurse": "Nurse",
-    "Soldier": "Army",
+    "ADF": ("{}", DEFENCE),
+    "Australian Defence Force": ("{}", DEFENCE),
+    "Defence forces": ("{}", DEFENCE),
+    "Pilot - defence": ("{}", DEFENCE),
+    "RAAF": ("{}", DEFENCE),
+    "RAN": ("{}", DEFENCE),
+    "Sailor - defence": ("{}", DEFENCE),
+    "Soldier": ("{}", DEFENCE),
+    "Agricultural labourer": ("{}", ["Crop Farm Workers", "Livestock Farm Workers",
+                                     "Mixed Crop and Livestock Farm Worker"]),
+    "Doctor": ("{}", ["General  Practitioners and Resident Medical Officers"] + MEDICAL),
+    "Medical specialist": ("{}", MEDICAL),
+    "Public servant - local government": ("another description (for example, {})", ["Urban and Regional Planner"]),
+    "Registered nurse": ("{}", ["Registered Nurses"]),
 }
+
+
+def redirect_message(name):
+    frame, targets = REDIRECTS[name]
+    named = targets[0] if len(targets) == 1 else ", ".join(targets[:-1]) + " or " + targets[-1]
+    return frame.format(named)
 
 
 def main():
@@ -71,9 +82,12 @@ def main():
         if group in occupations or group in REDIRECTS:
             raise SystemExit(f"broad category {group!r} is also an occupation")
 
-    for name in REDIRECTS:
+    for name, (_, targets) in REDIRECTS.items():
         if name in occupations:
             raise SystemExit(f"redirecting entry {name!r} is also an occupation")
+        for target in targets:
+            if target not in occupations and target not in categories:
+                raise SystemExit(f"redirecting entry {name!r} names {target!r}, which the list does not offer")
 
     out = ['<?xml version="1.0" encoding="UTF-8"?>', f"<!-- {HEADER} -->", "<root>", "  <occupations>"]
     for name in sorted(list(occupations) + list(REDIRECTS) + list(categories), key=lambda n: (n.casefold(), n)):
@@ -86,7 +100,7 @@ def main():
             out.append("    </occupation>")
         elif name in REDIRECTS:
             out.append(f'    <occupation name={quoteattr(name)} hasChild="False" code="" showDynamicText="No" '
-                       f'popupMessage={quoteattr(REDIRECTS[name])}/>')
+                       f'popupMessage={quoteattr(redirect_message(name))}/>')
         else:
             out.append(f'    <occupation name={quoteattr(name)} hasChild="False" '
                        f'code="{occupations[name]}" showDynamicText="No"/>')

@@ -33,8 +33,9 @@ COLUMN_ORDER = {
     "448": ["CZC", "KFS", "KFL", "KFM", "CZD"],
 }
 # Within the rental schedule the first address line precedes the second (which carries
-# "S", written only after the first) and the net rental income closes the record.
-WORKSHEET_KEY = {("755", "748"): 710.5, ("755", "740"): 99999}
+# "S", written only after the first), the share of rental related income follows the
+# rental income (A) and the net rental income closes the record.
+WORKSHEET_KEY = {("755", "748"): 710.5, ("755", "1125"): 1100.5, ("755", "740"): 99999}
 # The work-related expenses group between the two XXW brackets, in the order of the items
 # D1 to D5: the car worksheet and each item's explanation, the travel and clothing grids.
 BRACKET = {758: 0.1, 1010: 0.2, 449: 0.3, 1011: 0.4, 450: 0.5, 1012: 0.6, 1013: 0.7, 1014: 0.8}

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -270,16 +271,21 @@ constexpr bool NeedsEscape(uint32_t c, bool attribute)
     }
 }
 
+// A control character other than tab, LF and CR: XML has no way to carry it, not even as
+// a reference, so the writer puts the replacement character in its place.
+constexpr bool Unwritable(uint32_t c) { return c < 32 && c != 0x9 && c != 0xA && c != 0xD; }
+
 // The bytes written as they stand, in text and in attribute values: not NUL (it ends the
-// text) and none that needs a reference. Bytes from 0x80 are parts of UTF-8 sequences.
+// text) and none that needs a reference or a replacement. Bytes from 0x80 are parts of
+// UTF-8 sequences; 0xEF may begin one of the two noncharacters U+FFFE and U+FFFF.
 struct TPlainBytes {
     bool Text[256] = {};
     bool Attribute[256] = {};
     constexpr TPlainBytes()
     {
         for (uint32_t c = 1; c < 256; ++c) {
-            Text[c] = !NeedsEscape(c, false);
-            Attribute[c] = !NeedsEscape(c, true);
+            Text[c] = !NeedsEscape(c, false) && c != 0xEF;
+            Attribute[c] = !NeedsEscape(c, true) && c != 0xEF;
         }
     }
 };
@@ -342,6 +348,13 @@ private:
     char* FEnd = nullptr;
 };
 
+// U+FFFD; at: room for 3 bytes.
+char* AppendReplacement(char* at)
+{
+    std::memcpy(at, "\xEF\xBF\xBD", 3);
+    return at + 3;
+}
+
 // at: room for 6 bytes.
 char* AppendReference(char* at, uint32_t c)
 {
@@ -365,9 +378,11 @@ char* AppendReference(char* at, uint32_t c)
     }
 }
 
-// Text escaped for writing: in text "&", "<", ">" and the control characters other than
-// tab and LF become references; in an attribute value also '"', tab and LF, but not ">".
-// The text ends at its first NUL.
+// Text escaped for writing: in text "&", "<", ">" and CR become references; in an
+// attribute value also '"', tab, LF and CR, but not ">". What the reader refuses, the
+// other control characters and the noncharacters U+FFFE and U+FFFF, is written as U+FFFD
+// (a lone surrogate becomes "?" in the UTF-8 conversion), so that the document reads
+// back as written. The text ends at its first NUL.
 // UTF-16 text is taken as ASCII up to its first wider character and as UTF-8 from there.
 // Runs of plain characters are copied with room made once for the rest of the text.
 template <typename Char>
@@ -396,8 +411,20 @@ void AppendEscaped(TOutText& out, const Char* text, qsizetype size, bool attribu
                 AppendEscaped(out, utf8.constData(), utf8.size(), attribute);
                 return;
             }
+        } else if (c == 0xEF) {
+            const bool noncharacter = i + 2 < size && uchar(text[i + 1]) == 0xBF
+                && (uchar(text[i + 2]) == 0xBE || uchar(text[i + 2]) == 0xBF);
+            if (!noncharacter) {
+                *at++ = char(c);
+                out.Done(at);
+                ++i;
+                continue;
+            }
+            out.Done(AppendReplacement(at));
+            i += 3;
+            continue;
         }
-        out.Done(AppendReference(at, c));
+        out.Done(Unwritable(c) ? AppendReplacement(at) : AppendReference(at, c));
         ++i;
     }
 }
@@ -858,36 +885,27 @@ bool IsXmlChar(char32_t c)
         || (c >= 0x10000 && c <= 0x10FFFF);
 }
 
-// Whether the text at p (n bytes left) begins with the ASCII word, ignoring case.
-bool StartsWithNoCase(const char* p, qsizetype n, std::string_view word)
-{
-    if (n < qsizetype(word.size()))
-        return false;
-    for (size_t i = 0; i < word.size(); ++i) {
-        char c = p[i];
-        if (c >= 'a' && c <= 'z')
-            c = char(c - 'a' + 'A');
-        if (c != word[i])
-            return false;
-    }
-    return true;
-}
-
 enum class TReference { Unknown, Known, RefusedCharacter };
 
-// What the text at p (n bytes left) holds after its "&": a predefined entity or a
-// character reference, or a reference to a character the reader refuses as text (what
-// is stored from an answer must read back).
-TReference ReadReference(const char* p, qsizetype n)
+// The reference at p (n bytes left, just after its "&"): a predefined entity or a
+// character reference; length gets its length up to and with its ";", c its character.
+// A reference to a character XML does not allow as text is refused like the character.
+TReference ReadReference(const char* p, size_t n, size_t& length, char32_t& c)
 {
-    for (std::string_view name : {"lt;", "gt;", "amp;", "apos;", "quot;"})
-        if (n >= qsizetype(name.size()) && std::string_view(p, name.size()) == name)
+    static constexpr std::pair<std::string_view, char> predefined[] = {
+        {"lt;", '<'}, {"gt;", '>'}, {"amp;", '&'}, {"apos;", '\''}, {"quot;", '"'}};
+    for (const auto& [name, character] : predefined) {
+        if (n >= name.size() && std::string_view(p, name.size()) == name) {
+            length = name.size();
+            c = char32_t(character);
             return TReference::Known;
+        }
+    }
     if (n < 1 || p[0] != '#')
         return TReference::Unknown;
     const bool hex = n > 1 && p[1] == 'x';
-    qsizetype i = hex ? 2 : 1;
-    const qsizetype digits = i;
+    size_t i = hex ? 2 : 1;
+    const size_t digits = i;
     char32_t value = 0;
     for (; i < n; ++i) {
         const uchar d = uchar(p[i]);
@@ -903,12 +921,33 @@ TReference ReadReference(const char* p, qsizetype n)
     }
     if (i == digits || i >= n || p[i] != ';')
         return TReference::Unknown;
+    length = i + 1;
+    c = value;
     return IsXmlChar(value) ? TReference::Known : TReference::RefusedCharacter;
 }
 
-// Refuses what the reader never parses: too large, not UTF-8, characters XML does not
-// allow, a DOCTYPE (so no entity can be declared), references to undeclared entities
-// outside CDATA. One pass over the bytes: large answers are screened often.
+void AppendUtf8(std::string& out, char32_t c)
+{
+    if (c < 0x80) {
+        out.push_back(char(c));
+    } else if (c < 0x800) {
+        out.push_back(char(0xC0 | (c >> 6)));
+        out.push_back(char(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        out.push_back(char(0xE0 | (c >> 12)));
+        out.push_back(char(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(char(0x80 | (c & 0x3F)));
+    } else {
+        out.push_back(char(0xF0 | (c >> 18)));
+        out.push_back(char(0x80 | ((c >> 12) & 0x3F)));
+        out.push_back(char(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(char(0x80 | (c & 0x3F)));
+    }
+}
+
+// Refuses the bytes the parser is never given: too large, not UTF-8, characters XML
+// does not allow. One pass over the bytes: large answers are read often. What the bytes
+// mean (markup, comments, sections, references) is the parser's to say.
 void Screen(const QByteArray& text)
 {
     if (text.size() > MaxSoapResponseSize)
@@ -918,29 +957,11 @@ void Screen(const QByteArray& text)
     };
     const char* const bytes = text.constData();
     const qsizetype size = text.size();
-    bool refused = false;
-    bool inCData = false;
     for (qsizetype i = 0; i < size;) {
         const uchar b = uchar(bytes[i]);
         if (b < 0x80) {
             if (b < 0x20 && b != 0x9 && b != 0xA && b != 0xD)
                 throw invalidCharacter();
-            const char* at = bytes + i;
-            const qsizetype left = size - i;
-            if (b == '<' && left > 1 && at[1] == '!') {
-                if (StartsWithNoCase(at + 2, left - 2, "DOCTYPE") || StartsWithNoCase(at + 2, left - 2, "ENTITY"))
-                    refused = true;
-                else if (!inCData && std::string_view(at, std::min<qsizetype>(left, 9)) == "<![CDATA[")
-                    inCData = true;
-            } else if (b == ']' && inCData && std::string_view(at, std::min<qsizetype>(left, 3)) == "]]>") {
-                inCData = false;
-            } else if (b == '&' && !inCData) {
-                const TReference reference = ReadReference(at + 1, left - 1);
-                if (reference == TReference::RefusedCharacter)
-                    throw invalidCharacter();
-                if (reference == TReference::Unknown)
-                    refused = true;
-            }
             ++i;
             continue;
         }
@@ -972,16 +993,81 @@ void Screen(const QByteArray& text)
             throw invalidCharacter();
         i += length;
     }
-    if (refused)
-        throw ESoapError(QStringLiteral("Invalid file format"));
 }
 
+// What the parser left of a text or an attribute value with its references in place:
+// the value with them replaced, or nothing when it holds none. A reference to a
+// character refused as text raises; one that names no character is noted.
+std::optional<std::string> DecodeReferences(const char* value, bool& unknown)
+{
+    const char* amp = std::strchr(value, '&');
+    if (!amp)
+        return std::nullopt;
+    std::string out(value, size_t(amp - value));
+    const size_t size = std::strlen(amp);
+    for (size_t i = 0; i < size;) {
+        if (amp[i] != '&') {
+            out.push_back(amp[i++]);
+            continue;
+        }
+        size_t length = 0;
+        char32_t c = 0;
+        switch (ReadReference(amp + i + 1, size - i - 1, length, c)) {
+        case TReference::RefusedCharacter:
+            throw ESoapError(QStringLiteral("An invalid character was found in text content"));
+        case TReference::Unknown:
+            unknown = true;
+            out.push_back(amp[i++]);
+            break;
+        case TReference::Known:
+            AppendUtf8(out, c);
+            i += length + 1;
+            break;
+        }
+    }
+    return out;
+}
+
+// The document as the parser reads it, its references decoded where the parser reports
+// text and attribute values (not in comments or sections). Refused: a document type (so
+// no entity can be declared), references to undeclared entities.
 void Parse(const QByteArray& text, pugi::xml_document& doc)
 {
     Screen(text);
+    const unsigned options = (pugi::parse_default & ~pugi::parse_escapes) | pugi::parse_doctype;
     const pugi::xml_parse_result result =
-        doc.load_buffer(text.constData(), size_t(text.size()), pugi::parse_default, pugi::encoding_utf8);
+        doc.load_buffer(text.constData(), size_t(text.size()), options, pugi::encoding_utf8);
     if (!result)
+        throw ESoapError(QStringLiteral("Invalid file format"));
+    bool refused = false;
+    for (pugi::xml_node node = doc.first_child(); node;) {
+        switch (node.type()) {
+        case pugi::node_doctype:
+            refused = true;
+            break;
+        case pugi::node_pcdata:
+            if (const std::optional<std::string> decoded = DecodeReferences(node.value(), refused))
+                node.set_value(decoded->c_str());
+            break;
+        case pugi::node_element:
+            for (pugi::xml_attribute attribute = node.first_attribute(); attribute; attribute = attribute.next_attribute())
+                if (const std::optional<std::string> decoded = DecodeReferences(attribute.value(), refused))
+                    attribute.set_value(decoded->c_str());
+            break;
+        default:
+            break;
+        }
+        // Depth first, without recursion.
+        if (node.first_child()) {
+            node = node.first_child();
+            continue;
+        }
+        while (node && !node.next_sibling())
+            node = node.parent();
+        if (node)
+            node = node.next_sibling();
+    }
+    if (refused)
         throw ESoapError(QStringLiteral("Invalid file format"));
 }
 

@@ -134,6 +134,16 @@ TTaxEdit* TQuestionScreen::NewTaxEdit(const TControlDef& def, QWidget* parent)
         edit->SetValidate(true);
     }
     edit->SetHint(Latin(def.hint));
+    if (def.capitals) {
+        QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
+            const QString upper = text.toUpper();
+            if (upper == text)
+                return;
+            const int caret = edit->cursorPosition();
+            edit->setText(upper);
+            edit->setCursorPosition(caret);
+        });
+    }
     edit->setFixedWidth(QuestionScreenUnit::EditWidth);
     edit->setObjectName(Latin(def.name));
     if (def.tag != 0)

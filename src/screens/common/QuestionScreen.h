@@ -59,6 +59,9 @@ struct TControlDef {
     int decimals = 0;
     // Edit: the hint shown on hovering and read by the screen reader.
     const char* hint = "";
+    // Edit: a code of capital letters that takes its letters in either case; what is typed,
+    // pasted or dropped is kept, shown and stored in capitals.
+    bool capitals = false;
     // Text: the label's icon and box.
     TTextLblKind box = tlkNone;
 };

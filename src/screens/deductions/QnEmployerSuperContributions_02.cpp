@@ -4,10 +4,10 @@
 #include "screens/deductions/IncomeTestScreens.h"
 
 #include "Morvik/PrefilledGridRows.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/MessageDlg.h"
 #include "core/ReviewLabels.h"
-#include "core/XMLInterfaceToGridConfig.h"
 #include "shell/ScreenClasses.h"
 
 #include <cmath>
@@ -38,20 +38,17 @@ const char* const SalaryWarning =
     "9.25% of your salary and wage amount which means it may include super guarantee.\r\n\r\nSuper guarantee "
     "should not be included in reportable employer superannuation contributions.";
 
-// The gross salaries of item 1 that hold an amount.
+// The gross salaries of item 1 that hold an amount, from the rows as page 504 stores
+// them (the grid definitions leave one of their cells out).
 QList<double> GrossSalaries()
 {
     QList<double> salaries;
-    const std::unique_ptr<TQarnGrid> grid = TQarnGridUtils::GenerateQarnGrid(TGridId::Y1Grid);
-    const int column = TQarnGridColumnDef::GetColumnNum(QStringLiteral("Gross Salary"), TGridId::Y1Grid);
-    if (!grid || column < 0)
+    const QStringList* list = GetFieldLst(Y1Grid::Field);
+    if (!list)
         return salaries;
-    for (int row = 0; row < grid->Rows.Count(); ++row) {
-        const TQarnGridRow* line = grid->Rows.GetItems(row);
-        if (column >= line->Cells.Count())
-            continue;
+    for (qsizetype first = 0; first + Y1Grid::Cells <= list->size(); first += Y1Grid::Cells) {
         bool ok = false;
-        const double salary = line->Cells.GetItems(column)->AsString().trimmed().toDouble(&ok);
+        const double salary = list->at(first + Y1Grid::GrossSalary).trimmed().toDouble(&ok);
         if (ok)
             salaries.append(salary);
     }

@@ -31,7 +31,7 @@ constexpr int NPPOtherIncomeField = 498;
 constexpr TControlDef TypeCode(const char* name, int tag)
 {
     return {.kind = TCtl::Edit, .name = name, .tag = tag, .field = dtString, .validChars = " ,D,d", .maxLength = 1,
-            .hint = "Enter D if the payments include a diesel fuel rebate."};
+            .hint = "Enter D if the payments include a diesel fuel rebate.", .capitals = true};
 }
 
 const TAmountLine Payments[] = {

@@ -65,7 +65,7 @@ const TAmountLine Stock[] = {
     {"Purchases and other costs", TypedAmount("edtPP2", 305), TypedAmount("edtNPP2", 306)},
     {"Closing stock", TypedAmount("edtPP3", 308), TypedAmount("edtNPP3", 309), {},
      {.kind = TCtl::Edit, .name = "edtType3", .tag = ClosingStockCodeField, .field = dtString, .validChars = " ,C,M,R,c,m,r",
-      .maxLength = 1, .hint = "Enter the code for the method used to value closing stock."}},
+      .maxLength = 1, .hint = "Enter the code for the method used to value closing stock.", .capitals = true}},
     {"Cost of sales", ShownAmount("edtPPSales", 312), ShownAmount("edtNPPSales", 313)},
     {"Foreign resident withholding expenses", {}, TypedAmount("edtNPP15", 2046)},
     {"Contractors and commissions", TypedAmount("edtPP4", 315), TypedAmount("edtNPP4", 316)},
@@ -79,7 +79,7 @@ const TAmountLine Stock[] = {
      LineButton("NPPDepnButton", "NPP")},
     {"Motor vehicle expenses", TypedAmount("edtPP12", 339), TypedAmount("edtNPP12", 340), {},
      {.kind = TCtl::Edit, .name = "edtType12", .tag = MotorVehicleExpensesCodeField, .field = dtString, .validChars = " ,S,T,O,B,N,s,t,o,b,n",
-      .maxLength = 1, .hint = "Enter the code for your motor vehicle expenses."}},
+      .maxLength = 1, .hint = "Enter the code for your motor vehicle expenses.", .capitals = true}},
     {"Repairs and maintenance", TypedAmount("edtPP13", 343), TypedAmount("edtNPP13", 344)},
 };
 

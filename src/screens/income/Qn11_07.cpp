@@ -34,7 +34,8 @@ const TControlDef Controls[] = {
      .validChars = " ,C,A,B,O,c,a,b,o", .maxLength = 1,
      .hint = "Enter the code that matches your treatment of salary and wages: C – all included in 'Cost of sales'; "
              "A – all included in 'All other expenses'; B – included in both 'Cost of sales' and 'All other "
-             "expenses'; O – other than 'Cost of sales' and/or 'All other expenses'."},
+             "expenses'; O – other than 'Cost of sales' and/or 'All other expenses'.",
+     .capitals = true},
     {.kind = TCtl::Edit, .name = "P14Edit", .tag = 369, .field = dtCurrency,
      .text = "P14 – Payments to associated persons", .validChars = Amount, .maxLength = 8, .numeric = ntCurrency},
     {.kind = TCtl::Edit, .name = "P15Edit", .tag = IntangibleAssetsFirstDeductedField, .field = dtCurrency,

@@ -75,11 +75,11 @@ void CalculatePriorYearLosses(bool inputRowsUpToDate)
     const double forwardNPP = U::NotBelowZero(U::Get(*grid, LossRowCarriedForward, U::NPPColumnName));
     SetFieldVal(208, appliedPP);
     SetFieldVal(209, appliedNPP);
-    const MoneyMath::TAmount totalPP = MoneyMath::ToAmount(appliedPP) + MoneyMath::ToAmount(forwardPP);
-    const MoneyMath::TAmount totalNPP = MoneyMath::ToAmount(appliedNPP) + MoneyMath::ToAmount(forwardNPP);
-    SetFieldVal(2040, MoneyMath::ToDouble(totalPP));
-    SetFieldVal(2041, MoneyMath::ToDouble(totalNPP));
-    SetFieldVal(2042, MoneyMath::ToDouble(totalPP + totalNPP));
+    const MoneyMath::TAmount totalPP = MoneyMath::FromDollars(appliedPP) + MoneyMath::FromDollars(forwardPP);
+    const MoneyMath::TAmount totalNPP = MoneyMath::FromDollars(appliedNPP) + MoneyMath::FromDollars(forwardNPP);
+    SetFieldVal(2040, MoneyMath::ToDollars(totalPP));
+    SetFieldVal(2041, MoneyMath::ToDollars(totalNPP));
+    SetFieldVal(2042, MoneyMath::ToDollars(totalPP + totalNPP));
 }
 
 void AllocatePriorYearLosses(TQarnGrid& grid)

@@ -61,7 +61,7 @@ QChar FieldChr(int field)
     return text.isEmpty() ? QLatin1Char(' ') : text.at(0);
 }
 
-int64_t ToTenThousandths(double x) { return MoneyMath::ToAmount(x); }
+int64_t ToTenThousandths(double x) { return MoneyMath::FromDollars(x).TenThousandths(); }
 
 // a / b (b > 0) to the nearest whole number, halves to even.
 int64_t DivideRounded(int64_t a, int64_t b) { return MoneyMath::Divide(a, b, MoneyMath::TRounding::Round); }

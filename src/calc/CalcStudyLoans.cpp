@@ -36,7 +36,7 @@ constexpr TRepaymentBand SFSSRepaymentBands[] = {
 
 constexpr double FringeBenefitsFrom = 3773;
 
-int64_t ToUnits(double x) { return MoneyMath::ToAmount(x); }
+int64_t ToUnits(double x) { return MoneyMath::FromDollars(x).TenThousandths(); }
 
 template <size_t N>
 int64_t RateOfBand(const TRepaymentBand (&bands)[N], int64_t income)

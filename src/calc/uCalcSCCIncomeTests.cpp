@@ -160,21 +160,21 @@ void StoreWorksheetTotal(TWorksheetList& list, int number, int field, bool clear
 
 void ComputeJointTotals(int number, const TJointTotal& total)
 {
-    MoneyMath::TAmount sum = 0;
+    MoneyMath::TAmount sum;
     bool any = false;
     for (int field : total.Plus) {
         const TDataRecord* cell = CalcFieldQueries::WorksheetCell(JointWorksheetKind, number, field);
         any = any || CalcFieldQueries::CellHasValue(cell);
-        sum += MoneyMath::ToAmount(CalcFieldQueries::CellValue(cell));
+        sum += MoneyMath::FromDollars(CalcFieldQueries::CellValue(cell));
     }
     for (int field : total.Minus) {
         const TDataRecord* cell = CalcFieldQueries::WorksheetCell(JointWorksheetKind, number, field);
         any = any || CalcFieldQueries::CellHasValue(cell);
-        sum -= MoneyMath::ToAmount(CalcFieldQueries::CellValue(cell));
+        sum -= MoneyMath::FromDollars(CalcFieldQueries::CellValue(cell));
     }
     TWorksheetList* list = WorksheetList(JointWorksheetKind);
     if (list)
-        StoreWorksheetTotal(*list, number, total.Field, !any, MoneyMath::ToDouble(sum));
+        StoreWorksheetTotal(*list, number, total.Field, !any, MoneyMath::ToDollars(sum));
 }
 
 bool AnyColumnHasValue(int kind, std::initializer_list<int> fields)
@@ -511,7 +511,7 @@ bool DoesSuperCoContributionExceedsIncome()
         claim.HasAmountEntered = WorkSheetRecCount(d.Kind) > 0;
         // Compared as amounts: cents that add up must not claim more than the return shows.
         if (claim.HasAmountEntered &&
-            MoneyMath::ToAmount(claim.AmountEntered) > MoneyMath::ToAmount(claim.AmountShownOnReturn))
+            MoneyMath::FromDollars(claim.AmountEntered) > MoneyMath::FromDollars(claim.AmountShownOnReturn))
             return true;
     }
     return false;

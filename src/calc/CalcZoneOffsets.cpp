@@ -272,10 +272,11 @@ void ClearTaxOffsetData()
 bool CheckSATOElilibilty()
 {
     namespace A = CalcAmounts;
-    const A::TAmount taxable = A::Raw(96);
+    // A typed 0 (the spouse's trust income, say) adds 0.
+    const A::TAmount taxable = A::V(96);
     if (IsNULL(SpouseFamilyNameField))
         return taxable <= A::Dollars(50119);
-    const A::TAmount couple = taxable + A::Raw(270) + A::Raw(809);
+    const A::TAmount couple = taxable + A::V(270) + A::V(809);
     const A::TAmount limit = FieldChecked(463) ? A::Dollars(95198) : A::Dollars(83580);
     return couple <= limit;
 }

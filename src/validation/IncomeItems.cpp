@@ -29,7 +29,7 @@ using T = TAmountTest;
 
 // The income requirement a business activity loss claimed under one of the four tests is
 // held against.
-constexpr double IncomeRequirementAmount = 250000;
+constexpr int64_t IncomeRequirementAmount = 250000;
 
 // Step 0: a code kept as text becomes the number it spells, or nothing.
 void OccupationCodeAsNumber()
@@ -461,8 +461,8 @@ void IncomeRequirement()
 {
     if (!WorksheetExist(BusinessActivityWorksheetKind))
         return;
-    const double amount = FieldChecked(2) ? CalculateNCLResident() : CalculateNCLNonResident();
-    if (amount < IncomeRequirementAmount)
+    const MoneyMath::TAmount amount = FieldChecked(2) ? CalculateNCLResident() : CalculateNCLNonResident();
+    if (amount < MoneyMath::Dollars(IncomeRequirementAmount))
         return;
     QString description;
     bool found = false;
@@ -485,7 +485,7 @@ void IncomeRequirement()
     const QString label = QStringLiteral("Check business activity loss. You have advised business activity ") + description
                           + QStringLiteral(" has passed one of the four tests and that you have met the income test "
                                            "requirement. Qarn has calculated your income test amount to be ")
-                          + Format(QStringLiteral("%.0m"), QVariantList{IncomeRequirementAmount})
+                          + Format(QStringLiteral("%.0m"), QVariantList{double(IncomeRequirementAmount)})
                           + QStringLiteral(" or more. Click More for further details or click Next and correct item 16.");
     AddErrStr(5047, 1801, 1306, 0, label);
 }

@@ -1,4 +1,6 @@
 #include "calc/CalcOffsets.h"
+#include "core/AmountSums.h"
+#include "core/FieldQueries.h"
 
 #include "QarnFramework/Common/RunTime.h"
 #include "calc/CalcATI.h"
@@ -112,7 +114,7 @@ int64_t CalculateSpouseUnusedTaxOffset(QChar code, int64_t maximumOffset)
     const double exemptPension = GetFieldVal(SpouseExemptPensionField, false);
     int64_t unused = 0;
     if (FieldChecked(2) || (FieldChecked(3) && (pensions > EnteredZero || exemptPension > EnteredZero))) {
-        const double spouseIncome = U::V(SpouseTaxableIncomeField) + U::V(SpouseExemptPensionField);
+        const double spouseIncome = SumOfFields({SpouseTaxableIncomeField, SpouseExemptPensionField});
         if (spouseIncome <= U::SpouseOwnIncomeFree)
             return maximumOffset;
         unused = maximumOffset - U::ToTenThousandths(U::SpouseUnusedTaperRate * (spouseIncome - U::SpouseOwnIncomeFree));
@@ -140,8 +142,11 @@ double CalculateSAPTO()
         return U::WholeDollarsUp(row->Maximum * U::Scale - U::ToTenThousandths(U::SaptoTaperRate * excess));
     }
 
+    // The couple's income added exactly, a typed 0 of trust income as 0, then halved.
+    const MoneyMath::TAmount coupleIncome =
+        AmountSum({rebateIncome, CalculateSpouseRebateIncome()}) + FieldAmount(SpouseTrustIncomeField);
     const int64_t halfCoupleIncome =
-        U::ToTenThousandths((rebateIncome + GetFieldVal(SpouseTrustIncomeField, false) + CalculateSpouseRebateIncome()) / 2);
+        MoneyMath::Divide(coupleIncome.TenThousandths(), 2, MoneyMath::TRounding::Round);
     if (halfCoupleIncome >= U::ToTenThousandths(row->CutOut))
         return 0;
     const int64_t maximum = row->Maximum * U::Scale;

@@ -1,4 +1,5 @@
 #include "calc/uCalcIncomeForSurcharge.h"
+#include "core/AmountSums.h"
 #include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 
@@ -117,7 +118,7 @@ void CalculateDaysLiableBaseOnInc(double income, TLiableDays& liable)
         children > 1 ? U::FamilyDaysThreshold + (children - 1) * U::DaysIncreasePerChild : U::FamilyDaysThreshold;
     const double singleThreshold =
         children > 0 ? U::FamilyDaysThreshold + (children - 1) * U::DaysIncreasePerChild : U::SingleDaysThreshold;
-    const double familyIncome = income + CalculateSpouseTotalIncomeForSurcharge(true);
+    const double familyIncome = SumOfAmounts({income, CalculateSpouseTotalIncomeForSurcharge(true)});
 
     bool spousePeriod = true;
     TDateTime start = TaxYearStart();
@@ -200,7 +201,7 @@ void GetMedicareOnTaxableIncome(double& levy, double& surcharge, double income, 
 void GetMedicareOnTaxableIncome(double& levy, double& surcharge, int daysNotLiable, double income, double amount)
 {
     namespace U = uCalcIncomeForSurchargeUnit;
-    const double levyIncome = income - amount;
+    const double levyIncome = SumOfAmounts({income, -amount});
     levy = 0;
     surcharge = 0;
 
@@ -222,7 +223,7 @@ void GetMedicareOnTaxableIncome(double& levy, double& surcharge, int daysNotLiab
             const double spouseLumpSum = IsNULL(2692) ? 0 : U::V(2692);
             double familyIncome = levyIncome;
             if (SpouseIncomeJoinsFamilyIncome())
-                familyIncome = levyIncome + spouseIncome - spouseLumpSum;
+                familyIncome = SumOfAmounts({levyIncome, spouseIncome, -spouseLumpSum});
 
             if (familyIncome > ceiling) {
                 levy = basic;

@@ -355,6 +355,7 @@ double GetEstimatedAmountOwingOrRefund()
 void CalculateEstimatedTotalIncome()
 {
     namespace U = CalcEstimateUnit;
+    namespace A = CalcAmounts;
     U::TAmount total;
     U::AddTerm(total, U::V(2986));
     for (int field : {2708, 56, 58, 2415, 65, 67, 2411, 2417, 2418, 2424, 2421, 2422, 386, 2578, 2680, 2216, 2217,
@@ -364,12 +365,11 @@ void CalculateEstimatedTotalIncome()
     if (U::Raw(126) >= U::FringeBenefitsMinimum)
         U::AddTerm(total, U::Raw(126));
     const bool noAmountAt2677 = IsNULL(SuperCoInvestmentIncomeField);
-    if (U::Raw(PrimaryProductionPartnershipsField) + U::Raw(151) > 0 && noAmountAt2677)
-        U::AddTerm(total, U::Raw(PrimaryProductionPartnershipsField) + U::Raw(151));
-    if (U::Raw(296) + U::Raw(297) > 0)
-        U::AddTerm(total, U::Raw(296) + U::Raw(297));
-    if (U::Raw(310) - U::Raw(304) > 0)
-        U::AddTerm(total, U::Raw(310) - U::Raw(304));
+    const U::TAmount partnerships = A::Raw(PrimaryProductionPartnershipsField) + A::Raw(151);
+    if (partnerships > 0 && noAmountAt2677)
+        total += partnerships;
+    total += MoneyMath::NotBelowZero(A::Raw(296) + A::Raw(297));
+    total += MoneyMath::NotBelowZero(A::Raw(310) - A::Raw(304));
     if (noAmountAt2677)
         for (int field : {73, 75, 76, 77, 147, 152, 2878, 2876, 2877, 180, 183, 970, 2006, 195, 200, 2465, 203, 205})
             U::AddTerm(total, U::V(field));
@@ -380,6 +380,7 @@ void CalculateEstimatedTotalIncome()
 void CalculateEstimatedEligibleIncome()
 {
     namespace U = CalcEstimateUnit;
+    namespace A = CalcAmounts;
     namespace Q = CalcFieldQueries;
     U::TAmount total;
     U::AddTerm(total, U::V(2986));
@@ -405,9 +406,7 @@ void CalculateEstimatedEligibleIncome()
 
     if (U::V(126) >= U::FringeBenefitsMinimum)
         U::AddTerm(total, U::V(126));
-    if (U::V(296) + U::V(297) > 0)
-        U::AddTerm(total, U::V(296) + U::V(297));
-    if (U::V(310) - U::V(304) > 0)
-        U::AddTerm(total, U::V(310) - U::V(304));
+    total += MoneyMath::NotBelowZero(A::V(296) + A::V(297));
+    total += MoneyMath::NotBelowZero(A::V(310) - A::V(304));
     CalcAmounts::SetAmount(2978, MoneyMath::NotBelowZero(total));
 }

@@ -272,7 +272,7 @@ void CalculateCGTEventOccurred()
 void CalculateCGTNetCapitalGain()
 {
     using namespace CGT_CommonUnit;
-    const int64_t sum = TenThousandths(GetFieldVal(MFNetGainField, true) + GetFieldVal(ModuleNetGainField, true));
+    const int64_t sum = FieldAmountSum({MFNetGainField, ModuleNetGainField}).TenThousandths();
     if (sum != 0) {
         // Whole dollars, truncated toward zero.
         SetFieldVal(NetCapitalGainField, double(sum / 10000));

@@ -132,7 +132,7 @@ public:
         RemoveReviewLabelVisible(QStringLiteral("TQ15_27"));
         for (const int field : ClearedOnNext)
             ClearField(field);
-        const bool exempt = GetFieldVal(ExemptIncomeField) > 0 || GetFieldVal(ExemptExpensesField) > 0;
+        const bool exempt = FieldAmount(ExemptIncomeField) > 0 || FieldAmount(ExemptExpensesField) > 0;
         SetTarget(exempt ? GiftsPage : AssetsPage);
     }
 

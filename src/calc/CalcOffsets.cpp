@@ -83,23 +83,25 @@ const TSaptoCode* SaptoCode(QChar code)
 }
 
 // Amounts within half a cent of 0 are left out.
-void Inc(double& total, double amount)
+void Inc(MoneyMath::TAmount& total, MoneyMath::TAmount amount)
 {
-    if (amount >= 0.005 || amount <= -0.005)
+    constexpr MoneyMath::TAmount HalfCent{50};
+    if (Abs(amount) >= HalfCent)
         total += amount;
 }
 
 // Uses as much of the amount as the remaining tax allows.
-void ApplyAddendOffset(double amount, double& remainingTax, double& used, double& unused)
+void ApplyAddendOffset(MoneyMath::TAmount amount, MoneyMath::TAmount& remainingTax, MoneyMath::TAmount& used,
+                       MoneyMath::TAmount& unused)
 {
     if (amount <= remainingTax) {
         used = amount;
-        unused = 0;
+        unused = MoneyMath::TAmount();
         remainingTax -= amount;
     } else {
         used = remainingTax;
         unused = amount - remainingTax;
-        remainingTax = 0;
+        remainingTax = MoneyMath::TAmount();
     }
 }
 
@@ -239,17 +241,17 @@ double CalculateLifeInsuranceBonusOffset()
 void CalculateCCR_TaxOffset_Components()
 {
     namespace U = CalcOffsetsUnit;
-    double remainingTax = U::V(661);
-    double offsets = 0;
+    MoneyMath::TAmount remainingTax = FieldAmount(661);
+    MoneyMath::TAmount offsets;
     for (int field : {683, 684, 676, 678, 680, 681, 682, 686, 688, 689, 690, 1401, 1403, 697, 698, 679})
-        U::Inc(offsets, U::V(field));
-    double used = 0;
-    double unused = 0;
+        U::Inc(offsets, FieldAmount(field));
+    MoneyMath::TAmount used;
+    MoneyMath::TAmount unused;
     U::ApplyAddendOffset(offsets, remainingTax, used, unused);
-    U::ApplyAddendOffset(U::V(2073), remainingTax, used, unused);
-    SetFieldVal(2097, used);
+    U::ApplyAddendOffset(FieldAmount(2073), remainingTax, used, unused);
+    SetFieldVal(2097, MoneyMath::ToDollars(used));
     if (CalcTaxpayerQueries::HadSpouseAtYearEnd())
-        SetFieldVal(2098, unused);
+        SetFieldVal(2098, MoneyMath::ToDollars(unused));
     else
         ClearField(2098);
 }

@@ -840,7 +840,7 @@ double QarnGrid::GetColumnSum(int column) const
         return 0;
     const QChar separator = FormatSettings().DecimalSeparator;
     // Added in ten-thousandths: cents summed as binary fractions miss the whole dollar.
-    MoneyMath::TAmount sum = 0;
+    MoneyMath::TAmount sum;
     bool zeroEntered = false;
     for (int row = 1; row <= fRowCount; ++row) {
         const QString text = GetCell(column, row);
@@ -863,11 +863,11 @@ double QarnGrid::GetColumnSum(int column) const
             zeroEntered = true;
             continue;
         }
-        sum += MoneyMath::ToAmount(StrToFloatDef(number, 0));
+        sum += MoneyMath::FromDollars(StrToFloatDef(number, 0));
     }
     if (sum == 0 && zeroEntered)
         return EnteredZero;
-    return MoneyMath::ToDouble(sum);
+    return MoneyMath::ToDollars(sum);
 }
 
 QString QarnGrid::GetColumnSumStr(int column) const

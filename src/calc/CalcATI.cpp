@@ -1,4 +1,5 @@
 #include "calc/CalcATI.h"
+#include "core/AmountSums.h"
 #include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 
@@ -12,22 +13,26 @@
 
 namespace CalcATIUnit {
 
+using MoneyMath::TAmount;
+
 // Fringe benefits below this amount are not reportable.
-constexpr double FringeBenefitsMinimum = 3773;
+constexpr TAmount FringeBenefitsMinimum = MoneyMath::Dollars(3773);
 
-double V(int field) { return GetFieldVal(field, true); }
-
-double Positive(int field)
-{
-    const double x = V(field);
-    return x < 0 ? 0 : x;
-}
+TAmount Positive(int field) { return MoneyMath::NotBelowZero(FieldAmount(field)); }
 
 // 0.53 of the reportable fringe benefits, truncated to whole dollars.
-double FringeBenefits(int field)
+TAmount FringeBenefits(int field)
 {
-    const double amount = V(field);
-    return amount >= FringeBenefitsMinimum ? double(MoneyMath::Product(0.53, amount, MoneyMath::TRounding::Trunc)) : 0;
+    const TAmount amount = FieldAmount(field);
+    return amount >= FringeBenefitsMinimum ? MoneyMath::ShareOf(amount, 53, 100, MoneyMath::TRounding::Trunc) : TAmount();
+}
+
+double Dollars(TAmount amount) { return MoneyMath::ToDollars(amount); }
+
+TAmount SpouseFullYearATI()
+{
+    return Positive(SpouseTaxableIncomeField) + FringeBenefits(808) +
+           FieldAmountSum({2689, SpouseExemptPensionField, 2688, 2690, SpouseReportableSuperField}) - FieldAmount(2691);
 }
 
 bool SpouseEntered() { return !IsNULL(SpouseFamilyNameField); }
@@ -44,22 +49,15 @@ double SpouseDays() { return std::trunc(std::fabs(SpouseTo() - SpouseFrom())); }
 double CalculateTaxPayerTotalATI()
 {
     namespace U = CalcATIUnit;
-    double ati = U::Positive(96);
-    ati += U::FringeBenefits(126);
-    ati += U::V(2682);
-    ati += U::V(2681);
-    ati += U::V(2683) + U::V(2684);
-    ati += U::V(2680) + U::V(214);
-    ati -= U::V(2685);
-    SetFieldVal(2976, ati);
-    return ati;
+    const U::TAmount ati =
+        U::Positive(96) + U::FringeBenefits(126) + FieldAmountSum({2682, 2681, 2683, 2684, 2680, 214}) - FieldAmount(2685);
+    SetFieldVal(2976, U::Dollars(ati));
+    return U::Dollars(ati);
 }
 
 double CalculateSpouseFullYearATI()
 {
-    namespace U = CalcATIUnit;
-    return U::Positive(SpouseTaxableIncomeField) + U::FringeBenefits(808) + U::V(2689) + (U::V(SpouseExemptPensionField) + U::V(2688)) + U::V(2690) +
-           U::V(SpouseReportableSuperField) - U::V(2691);
+    return CalcATIUnit::Dollars(CalcATIUnit::SpouseFullYearATI());
 }
 
 double CalculateSpouseTotalATI(bool UsePartYearField)
@@ -79,7 +77,7 @@ double CalculateAdjustedTaxableIncome(bool UsePartYearField)
     const double spouse = CalculateSpouseTotalATI(UsePartYearField);
     if (CalcATIUnit::SpouseEntered())
         SetFieldVal(2676, spouse == 0 ? EnteredZero : CalculateSpouseFullYearATI());
-    return taxpayer + spouse;
+    return SumOfAmounts({taxpayer, spouse});
 }
 
 double CalculateSpouseATIForNetMedicalExpenses()
@@ -96,8 +94,7 @@ double CalculateSpouseATIForNetMedicalExpenses()
 
 double CalculateAdjustedTaxableIncomeForNetMedicalExpenses()
 {
-    const double taxpayer = CalculateTaxPayerTotalATI();
-    return taxpayer + CalculateSpouseATIForNetMedicalExpenses();
+    return SumOfAmounts({CalculateTaxPayerTotalATI(), CalculateSpouseATIForNetMedicalExpenses()});
 }
 
 bool TaxPayerATIKnown() { return !AnyFieldIsNull({126, 2680, 2681, 2682, 2683, 2684, 2685}); }
@@ -112,11 +109,12 @@ bool CombinedATIKnown() { return TaxPayerATIKnown() && SpouseATIKnown(); }
 double CalculateTaxPayerRebateIncome()
 {
     namespace U = CalcATIUnit;
-    return U::Positive(96) + U::FringeBenefits(126) + (U::V(2683) + U::V(2684)) + (U::V(2680) + U::V(214));
+    return U::Dollars(U::Positive(96) + U::FringeBenefits(126) + FieldAmountSum({2683, 2684, 2680, 214}));
 }
 
 double CalculateSpouseRebateIncome()
 {
     namespace U = CalcATIUnit;
-    return U::Positive(SpouseTaxableIncomeField) + U::FringeBenefits(808) + U::V(2690) + U::V(SpouseReportableSuperField);
+    return U::Dollars(U::Positive(SpouseTaxableIncomeField) + U::FringeBenefits(808) +
+                      FieldAmountSum({2690, SpouseReportableSuperField}));
 }

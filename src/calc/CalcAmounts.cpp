@@ -4,16 +4,6 @@
 
 namespace CalcAmounts {
 
-TAmount Raw(int field)
-{
-    return ToAmount(GetFieldVal(field, false));
-}
-
-TAmount V(int field)
-{
-    return ToAmount(GetFieldVal(field, true));
-}
-
 TAmount CellAmount(const QString& text)
 {
     return MoneyMath::TextAmount(text);
@@ -26,12 +16,12 @@ TAmount WholeDollars(TAmount amount)
 
 void SetAmount(int field, TAmount amount)
 {
-    SetFieldVal(field, ToDouble(amount));
+    SetFieldVal(field, ToDollars(amount));
 }
 
 void SetAmountOrEnteredZero(int field, TAmount amount)
 {
-    SetAmount(field, amount == 0 ? EnteredZeroAmount : amount);
+    SetAmount(field, amount.IsZero() ? EnteredZeroAmount : amount);
 }
 
 int RowCount(const QStringList* list, int cellsPerRow)
@@ -51,7 +41,7 @@ QString Cell(const QStringList* list, int row, int column, int cellsPerRow)
 
 TAmount ColumnTotal(const QStringList* list, int cellsPerRow, int column)
 {
-    TAmount total = 0;
+    TAmount total;
     const int rows = RowCount(list, cellsPerRow);
     for (int row = 0; row < rows; ++row)
         total += CellAmount(Cell(list, row, column, cellsPerRow));

@@ -3,6 +3,7 @@
 // Internal to the calculations.
 #pragma once
 
+#include "core/AmountSums.h"
 #include "core/MoneyMath.h"
 
 #include <QtCore/QString>
@@ -16,18 +17,20 @@ namespace CalcAmounts {
 // Ten-thousandths of a dollar, the money arithmetic of the whole program.
 using MoneyMath::TAmount;
 using MoneyMath::Scale;
-using MoneyMath::ToAmount;
-using MoneyMath::ToDouble;
+using MoneyMath::Dollars;
+using MoneyMath::FromDollars;
+using MoneyMath::ToDollars;
 
 // The entered-zero value 0.0011.
-constexpr TAmount EnteredZeroAmount = 11;
+constexpr TAmount EnteredZeroAmount{11};
 // A value above 0.005 counts as entered (the field store's greater-than-zero test).
-constexpr TAmount HalfCent = 50;
+constexpr TAmount HalfCent{50};
 
-// The field read as stored.
-TAmount Raw(int field);
-// The field read with the entered zero (and any positive value below 0.005) as 0.
-TAmount V(int field);
+// The field read as stored (RawFieldAmount).
+inline TAmount Raw(int field) { return RawFieldAmount(field); }
+// The field read with the entered zero (and any positive value below 0.005) as 0
+// (FieldAmount).
+inline TAmount V(int field) { return FieldAmount(field); }
 // A cell's text as a number; empty or no number gives 0.
 TAmount CellAmount(const QString& text);
 // The whole dollars toward zero, still in ten-thousandths.

@@ -2,6 +2,7 @@
 
 #include "calc/CalcHelpers.h"
 #include "calc/Calculat.h"
+#include "core/AmountSums.h"
 #include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/MoneyMath.h"
@@ -54,7 +55,7 @@ double TaxOn(TTaxRoutine taxRoutine, double income)
 double AveragedPart(double taxableIncome)
 {
     const double ppIncome = PrimaryProductionIncome - GetFieldVal(208, true);
-    const double deductions = GetFieldVal(90, true) + GetFieldVal(214, true);
+    const double deductions = MoneyMath::ToDollars(FieldAmountSum({90, 214}));
     const double ratio = taxableIncome > 0 ? ppIncome / (taxableIncome + deductions) : 1;
     const double basic = ppIncome - WholePart(deductions * ratio);
     const double other = taxableIncome - basic;
@@ -78,16 +79,15 @@ void PrimaryProductionAveraging(TTaxRoutine taxRoutine, bool recordThisYear)
     bool totalIncomeChanged = false;
 
     // Capital gains and the further amount of field 1601 are not averaged.
-    double taxable = TaxableIncomeToTax;
+    MoneyMath::TAmount taxableAmount = MoneyMath::FromDollars(TaxableIncomeToTax);
     for (const int field : {174, 1601}) {
         if (IsNULL(field))
             continue;
-        taxable -= GetFieldVal(field, true);
-        SetFieldVal(TotalIncomeField, GetFieldVal(TotalIncomeField, true) - GetFieldVal(field, true));
+        taxableAmount -= FieldAmount(field);
+        SetFieldVal(TotalIncomeField, MoneyMath::ToDollars(FieldAmount(TotalIncomeField) - FieldAmount(field)));
         totalIncomeChanged = true;
     }
-    if (taxable < 0)
-        taxable = 0;
+    const double taxable = MoneyMath::ToDollars(MoneyMath::NotBelowZero(taxableAmount));
 
     AveragePP(AveragingYears, taxable);
     if (AveragingYears > 0 && recordThisYear)

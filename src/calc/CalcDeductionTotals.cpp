@@ -16,7 +16,7 @@ namespace A = CalcAmounts;
 using A::TAmount;
 
 // Self-education: categories C, D and E below this reduce category A.
-constexpr TAmount SelfEducationThreshold = 250 * A::Scale;
+constexpr TAmount SelfEducationThreshold = A::Dollars(250);
 
 constexpr int MedicalList = 500;
 constexpr int MedicalCells = 7;
@@ -65,7 +65,7 @@ void CalculateMotorVehicleDeductionTotals()
 
     // The largest method wins; on a tie the earlier one keeps the code.
     QString code;
-    A::TAmount best = 0;
+    A::TAmount best;
     const std::pair<int, const char*> methods[] = {{555, "S"}, {557, "T"}, {559, "O"}, {561, "B"}};
     for (const auto& [field, method] : methods) {
         const A::TAmount amount = A::Raw(field);
@@ -87,9 +87,7 @@ void CalculateSelfEducationExpensesDeductionTotals()
         const A::TAmount others = A::Raw(569) + A::Raw(571) + A::Raw(573);
         A::TAmount reduced = categoryA;
         if (others < U::SelfEducationThreshold) {
-            reduced = categoryA - (U::SelfEducationThreshold - others);
-            if (reduced < 0)
-                reduced = 0;
+            reduced = MoneyMath::NotBelowZero(categoryA - (U::SelfEducationThreshold - others));
         }
         claimed += reduced;
     }
@@ -103,9 +101,9 @@ void CalculateOtherDeductionsTotals()
     using D15 = OtherDeductionsGrid;
     const QStringList* list = GetFieldLst(D15::Field);
     const int rows = A::RowCount(list, D15::Cells);
-    A::TAmount total = 0;
-    A::TAmount it5 = 0;
-    A::TAmount it6 = 0;
+    A::TAmount total;
+    A::TAmount it5;
+    A::TAmount it6;
     for (int row = 0; row < rows; ++row) {
         const A::TAmount amount = A::CellAmount(A::Cell(list, row, D15::Amount, D15::Cells));
         total += amount;
@@ -126,17 +124,17 @@ void CalculateMedicalExpensesOffsetTotals()
     namespace A = CalcAmounts;
     QStringList* list = GetFieldLst(U::MedicalList);
     const int rows = A::RowCount(list, U::MedicalCells);
-    A::TAmount total = 0;
+    A::TAmount total;
     for (int row = 0; row < rows; ++row) {
         const A::TAmount net = A::CellAmount(A::Cell(list, row, 1, U::MedicalCells)) -
                                A::CellAmount(A::Cell(list, row, 2, U::MedicalCells));
         if (!A::Cell(list, row, 0, U::MedicalCells).trimmed().isEmpty())
-            (*list)[qsizetype(row) * U::MedicalCells + U::MedicalNetColumn] = FloatToStr(A::ToDouble(net));
+            (*list)[qsizetype(row) * U::MedicalCells + U::MedicalNetColumn] = FloatToStr(A::ToDollars(net));
         total += net;
     }
     // Whole dollars, halves to the even dollar.
-    const int64_t dollars = MoneyMath::WholeDollars(total, MoneyMath::TRounding::Round) / MoneyMath::Scale;
-    SetFieldVal(NetMedicalExpensesOffsetField, dollars < 0 ? 0.0 : double(dollars));
+    A::SetAmount(NetMedicalExpensesOffsetField,
+                 MoneyMath::NotBelowZero(MoneyMath::WholeDollars(total, MoneyMath::TRounding::Round)));
 }
 
 void CalculatePHIISTable()

@@ -26,7 +26,7 @@ constexpr int LastBusinessDeductionKind = 607;
 constexpr int ScheduleListField = WorksheetBaseField + CapitalAllowancesWorksheetKind;
 
 // Assets costing less than this go to the first cost label of the schedule.
-constexpr TAmount LowCostLimit = 1000 * A::Scale;
+constexpr TAmount LowCostLimit = A::Dollars(1000);
 // Attributed personal services payers' names are cut to this many characters.
 constexpr int AttributedPayerNameLength = 38;
 // The payment code's cell in a line of the payment summary schedule.
@@ -100,10 +100,10 @@ void MarkEmptyCostLabels(TCapitalAllowanceSums& sums)
 }
 
 struct TLabelAmounts {
-    TAmount acquiredCost = 0;
-    TAmount intangibleCost = 0;
-    TAmount disposedTermination = 0;
-    TAmount intangibleTermination = 0;
+    TAmount acquiredCost;
+    TAmount intangibleCost;
+    TAmount disposedTermination;
+    TAmount intangibleTermination;
 };
 
 void AddAssetsOfTheYear(int kind, TCapitalAllowanceSums& sums, TLabelAmounts& labels)
@@ -154,7 +154,7 @@ void AddDeductionWorksheets(TCapitalAllowanceSums& sums)
         const int count = WorkSheetRecCount(kind);
         for (int number = 1; number <= count; ++number) {
             Load(kind, number);
-            sums[737] += 1;
+            ++sums.RecordCount;
             sums[738] += A::V(730);
             sums[739] += A::V(720);
             sums[740] += A::V(724);
@@ -184,7 +184,7 @@ void StoreSchedule(const TCapitalAllowanceSums& sums)
     for (int field : {711, 712, 713, 716, 717, 718, 719, 720, 721, 722, 727, 728, 729, 732, 733, 734, 735, 736, 738,
                       739, 740, 741, 742})
         A::SetAmount(field, sums[field]);
-    SetFieldVal(737, double(sums[737]));
+    SetFieldVal(TCapitalAllowanceSums::RecordCountField, sums.RecordCount);
     SetFieldVal(743, 0);
     SetFieldVal(744, 0);
 
@@ -328,8 +328,8 @@ void GetBusinessAssetValues()
         U::AddLowValuePool(sums, labels);
     }
     if (!FieldChecked(2379))
-        SetDeprLabel(A::ToDouble(labels.intangibleCost), A::ToDouble(labels.acquiredCost),
-                     A::ToDouble(labels.intangibleTermination), A::ToDouble(labels.disposedTermination));
+        SetDeprLabel(A::ToDollars(labels.intangibleCost), A::ToDollars(labels.acquiredCost),
+                     A::ToDollars(labels.intangibleTermination), A::ToDollars(labels.disposedTermination));
 
     if (scheduleNeeded && BusinessAssetsEntered) {
         for (int kind : {WorkDepreciationWorksheetKind, U::GeneralDepreciationWorksheetKind,

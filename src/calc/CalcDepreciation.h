@@ -4,20 +4,23 @@
 // of kind 13) built from the depreciation worksheets.
 #pragma once
 
+#include "core/MoneyMath.h"
+
 #include <array>
 #include <cstddef>
-#include <cstdint>
 
 // The capital allowances schedule's running sums by the schedule field each goes to
-// (711 to 744), in ten-thousandths of a dollar; 737 counts records in whole units.
+// (711 to 744); field 737 is a count of records, kept apart.
 struct TCapitalAllowanceSums {
     static constexpr int FirstField = 711;
     static constexpr int LastField = 744;
+    static constexpr int RecordCountField = 737;
 
-    int64_t& operator[](int field) { return Values[size_t(field - FirstField)]; }
-    int64_t operator[](int field) const { return Values[size_t(field - FirstField)]; }
+    MoneyMath::TAmount& operator[](int field) { return Values[size_t(field - FirstField)]; }
+    MoneyMath::TAmount operator[](int field) const { return Values[size_t(field - FirstField)]; }
 
-    std::array<int64_t, LastField - FirstField + 1> Values{};
+    std::array<MoneyMath::TAmount, LastField - FirstField + 1> Values{};
+    int RecordCount = 0;
 };
 
 // The depreciation adjustments of the income (1367, 1368) and expense (1369, 1370)

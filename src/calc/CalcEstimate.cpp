@@ -57,12 +57,12 @@ double Raw(int field) { return GetFieldVal(field, false); }
 
 // A running total in ten-thousandths: the term is scaled and the new total rounded, so
 // that cent amounts add without drift.
-void AddTerm(TAmount& total, double term) { total += MoneyMath::ToAmount(term); }
+void AddTerm(TAmount& total, double term) { total += MoneyMath::FromDollars(term); }
 
 // The fields that are not null, each read with the entered zero as 0.
 TAmount SumOfNonNull(std::initializer_list<int> fields)
 {
-    TAmount total = 0;
+    TAmount total;
     for (int field : fields)
         if (IsNotNULL(field))
             AddTerm(total, V(field));
@@ -71,7 +71,7 @@ TAmount SumOfNonNull(std::initializer_list<int> fields)
 
 void SetSum(int field, std::initializer_list<int> fields) { CalcAmounts::SetAmount(field, SumOfNonNull(fields)); }
 
-double NearestTenThousandth(double x) { return CalcAmounts::ToDouble(CalcAmounts::ToAmount(x)); }
+double NearestTenThousandth(double x) { return CalcAmounts::ToDollars(CalcAmounts::FromDollars(x)); }
 
 // Averaging inputs of earlier years; returns whether professional income averaging runs.
 bool LoadAveragingInputs()
@@ -226,8 +226,8 @@ TAmount OffsetsUsed()
     pool -= SumOfNonNull({674, 1401, 2586, 2897});
 
     const TAmount tax = A::V(661);
-    TAmount remainingTax = 0;
-    TAmount excess = 0;
+    TAmount remainingTax;
+    TAmount excess;
     if (pool < tax) {
         remainingTax = tax - pool;
     } else {
@@ -355,7 +355,8 @@ double GetEstimatedAmountOwingOrRefund()
 void CalculateEstimatedTotalIncome()
 {
     namespace U = CalcEstimateUnit;
-    U::TAmount total = 0;
+    namespace A = CalcAmounts;
+    U::TAmount total;
     U::AddTerm(total, U::V(2986));
     for (int field : {2708, 56, 58, 2415, 65, 67, 2411, 2417, 2418, 2424, 2421, 2422, 386, 2578, 2680, 2216, 2217,
                       174, 131, 157, 261, 264, 285, 286, 2039, 288, 289, 593, 594, 291, 293, 363, 2677})
@@ -364,24 +365,24 @@ void CalculateEstimatedTotalIncome()
     if (U::Raw(126) >= U::FringeBenefitsMinimum)
         U::AddTerm(total, U::Raw(126));
     const bool noAmountAt2677 = IsNULL(SuperCoInvestmentIncomeField);
-    if (U::Raw(PrimaryProductionPartnershipsField) + U::Raw(151) > 0 && noAmountAt2677)
-        U::AddTerm(total, U::Raw(PrimaryProductionPartnershipsField) + U::Raw(151));
-    if (U::Raw(296) + U::Raw(297) > 0)
-        U::AddTerm(total, U::Raw(296) + U::Raw(297));
-    if (U::Raw(310) - U::Raw(304) > 0)
-        U::AddTerm(total, U::Raw(310) - U::Raw(304));
+    const U::TAmount partnerships = A::Raw(PrimaryProductionPartnershipsField) + A::Raw(151);
+    if (partnerships > 0 && noAmountAt2677)
+        total += partnerships;
+    total += MoneyMath::NotBelowZero(A::Raw(296) + A::Raw(297));
+    total += MoneyMath::NotBelowZero(A::Raw(310) - A::Raw(304));
     if (noAmountAt2677)
         for (int field : {73, 75, 76, 77, 147, 152, 2878, 2876, 2877, 180, 183, 970, 2006, 195, 200, 2465, 203, 205})
             U::AddTerm(total, U::V(field));
     U::AddTerm(total, -U::Raw(ForeignPensionDeductibleUppField));
-    CalcAmounts::SetAmount(2977, total > 0 ? total : 0);
+    CalcAmounts::SetAmount(2977, MoneyMath::NotBelowZero(total));
 }
 
 void CalculateEstimatedEligibleIncome()
 {
     namespace U = CalcEstimateUnit;
+    namespace A = CalcAmounts;
     namespace Q = CalcFieldQueries;
-    U::TAmount total = 0;
+    U::TAmount total;
     U::AddTerm(total, U::V(2986));
     for (int field : {2708, 56, 58, 2680, 131, 157, 261, 264, 285, 286, 2039, 288, 289, 593, 594, 291, 293, 363, 2678})
         if (field != 363 || U::V(363) > 0)
@@ -405,9 +406,7 @@ void CalculateEstimatedEligibleIncome()
 
     if (U::V(126) >= U::FringeBenefitsMinimum)
         U::AddTerm(total, U::V(126));
-    if (U::V(296) + U::V(297) > 0)
-        U::AddTerm(total, U::V(296) + U::V(297));
-    if (U::V(310) - U::V(304) > 0)
-        U::AddTerm(total, U::V(310) - U::V(304));
-    CalcAmounts::SetAmount(2978, total > 0 ? total : 0);
+    total += MoneyMath::NotBelowZero(A::V(296) + A::V(297));
+    total += MoneyMath::NotBelowZero(A::V(310) - A::V(304));
+    CalcAmounts::SetAmount(2978, MoneyMath::NotBelowZero(total));
 }

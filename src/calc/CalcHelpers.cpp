@@ -27,14 +27,14 @@ constexpr int AnnuityWorksheetKind = 1675;
 template <size_t N>
 double SumSkippingZeroMarks(const int (&fields)[N])
 {
-    MoneyMath::TAmount sum = 0;
+    MoneyMath::TAmount sum;
     for (int field : fields) {
         const double raw = GetFieldVal(field, false);
         if (raw == CalcFieldQueries::CalculatedZero || raw == EnteredZero)
             continue;
-        sum += MoneyMath::ToAmount(GetFieldVal(field, true));
+        sum += MoneyMath::FromDollars(GetFieldVal(field, true));
     }
-    return MoneyMath::ToDouble(sum);
+    return MoneyMath::ToDollars(sum);
 }
 
 // The last stored cell of the field in worksheet index + 1 of the annuity kind whose
@@ -96,11 +96,11 @@ int NumberOfDaysSpouseIsDependent()
 
 double GetSum(const QList<int>& fields, int count)
 {
-    MoneyMath::TAmount sum = 0;
+    MoneyMath::TAmount sum;
     const int n = count < int(fields.size()) ? count : int(fields.size());
     for (int i = 0; i < n; ++i)
-        sum += MoneyMath::ToAmount(GetFieldVal(fields.at(i), true));
-    return MoneyMath::ToDouble(sum);
+        sum += MoneyMath::FromDollars(GetFieldVal(fields.at(i), true));
+    return MoneyMath::ToDollars(sum);
 }
 
 void RInc(double& value, double x) { value += x; }

@@ -78,14 +78,14 @@ TAmount StoredAmount(int kind, int number, int field)
 {
     const TDataRecord* cell = CalcFieldQueries::WorksheetCell(kind, number, field);
     if (!cell)
-        return 0;
+        return TAmount();
     switch (cell->DataType) {
     case dtNumeric:
     case dtCurrency:
     case dtCurrencyCnt:
-        return A::ToAmount(cell->Value());
+        return A::FromDollars(cell->Value());
     default:
-        return 0;
+        return TAmount();
     }
 }
 
@@ -107,7 +107,7 @@ TSuperData ReadSuperData(int number)
     return data;
 }
 
-QString AmountText(TAmount x) { return FloatToStr(A::ToDouble(x)); }
+QString AmountText(TAmount x) { return FloatToStr(A::ToDollars(x)); }
 
 // An element and its lump sum in arrears: empty when both are 0; entered zeros add
 // nothing.
@@ -115,7 +115,7 @@ QString ElementText(TAmount element, TAmount lumpSum)
 {
     if (element == 0 && lumpSum == 0)
         return QString();
-    const auto counted = [](TAmount x) { return x > A::EnteredZeroAmount ? x : 0; };
+    const auto counted = [](TAmount x) { return x > A::EnteredZeroAmount ? x : TAmount(); };
     return AmountText(counted(element) + counted(lumpSum));
 }
 
@@ -169,14 +169,14 @@ void CalculateSalaryandWagesTotals()
     struct TPayer {
         bool used = false;
         QString abn;
-        A::TAmount withheld = 0;
-        A::TAmount gross = 0;
+        A::TAmount withheld;
+        A::TAmount gross;
     };
     TPayer payers[U::SalaryPayerFields];
 
-    A::TAmount gross = 0;
-    A::TAmount lumpSumA = 0;
-    A::TAmount lumpSumB = 0;
+    A::TAmount gross;
+    A::TAmount lumpSumA;
+    A::TAmount lumpSumB;
     QString type;
     bool typeR = false;
 
@@ -233,7 +233,7 @@ void CalculateSalaryandWagesTotals()
     A::SetAmount(2986, lumpSumB);
     A::SetAmount(58, lumpSumA);
     // 5 % of lump sum B, whole dollars.
-    A::SetAmount(60, A::WholeDollars(lumpSumB * 5 / 100));
+    A::SetAmount(60, MoneyMath::ShareOf(lumpSumB, 5, 100, MoneyMath::TRounding::Trunc));
     A::SetAmount(2708, gross);
     SetFieldStr(1435, typeR ? QStringLiteral("R") : type);
 }
@@ -277,10 +277,10 @@ namespace CalcIncomeTotalsUnit {
 // only when it reads as something other than emptyCredit: the two routines differ on
 // whether an empty cell is a typed 0.
 struct TDividendSums {
-    CalcAmounts::TAmount unfranked = 0;
-    CalcAmounts::TAmount franked = 0;
-    CalcAmounts::TAmount credits = 0;
-    CalcAmounts::TAmount withheld = 0;
+    CalcAmounts::TAmount unfranked;
+    CalcAmounts::TAmount franked;
+    CalcAmounts::TAmount credits;
+    CalcAmounts::TAmount withheld;
     bool creditSeen = false;
 };
 
@@ -305,7 +305,7 @@ TDividendSums SumDividends(const QStringList* list, double emptyCredit)
 
 CalcAmounts::TAmount CreditsField(const TDividendSums& sums, CalcAmounts::TAmount credits)
 {
-    return !sums.creditSeen ? 0 : credits != 0 ? credits : CalcAmounts::EnteredZeroAmount;
+    return !sums.creditSeen ? CalcAmounts::TAmount() : credits != 0 ? credits : CalcAmounts::EnteredZeroAmount;
 }
 
 } // namespace CalcIncomeTotalsUnit
@@ -367,7 +367,7 @@ void CalculateOtherAustraliaAnnuitiesandPensionsTotals()
 {
     namespace U = CalcIncomeTotalsUnit;
     namespace A = CalcAmounts;
-    const auto sum = [](int kind, int field) { return A::ToAmount(GetWorksheetColumnSum(kind, field)); };
+    const auto sum = [](int kind, int field) { return A::FromDollars(GetWorksheetColumnSum(kind, field)); };
     const A::TAmount W = sum(U::AnnuityKind, 712);
     const A::TAmount T = sum(U::AnnuityKind, 713);
     const A::TAmount Un = sum(U::AnnuityKind, 714);
@@ -399,8 +399,8 @@ void CalculateETPTotals()
     namespace U = CalcIncomeTotalsUnit;
     namespace A = CalcAmounts;
     const int count = WorkSheetRecCount(U::ETPKind);
-    A::TAmount withheld = 0;
-    A::TAmount taxable = 0;
+    A::TAmount withheld;
+    A::TAmount taxable;
     if (count == 0) {
         for (int field : {EtpPayerAbnField, EtpPaymentDateField, EtpTaxWithheldField, EtpTaxableComponentField,
                           EtpPaymentTypeField})
@@ -437,9 +437,9 @@ void CalculateSuperLumpSumTotals()
     namespace U = CalcIncomeTotalsUnit;
     namespace A = CalcAmounts;
     const int count = WorkSheetRecCount(U::SuperLumpSumKind);
-    A::TAmount withheld = 0;
-    A::TAmount taxed = 0;
-    A::TAmount untaxed = 0;
+    A::TAmount withheld;
+    A::TAmount taxed;
+    A::TAmount untaxed;
     bool counted = false;
 
     const auto writeTotals = [&] {
@@ -462,7 +462,7 @@ void CalculateSuperLumpSumTotals()
         withheld += A::V(711);
         untaxed += A::Raw(713);
         if (U::TaxedElementCounts()) {
-            taxed += GetFieldNum(712) * A::Scale;
+            taxed += A::Dollars(GetFieldNum(712));
             counted = true;
         }
         writeTotals();
@@ -501,7 +501,7 @@ void CalculateT4SuperIncomeStream()
     namespace A = CalcAmounts;
     const QStringList* list = GetFieldLst(SuperIncomeStreamGrid::Field);
     const int rows = A::RowCount(list, SuperIncomeStreamGrid::Cells);
-    A::TAmount total = 0;
+    A::TAmount total;
     bool any = false;
     for (int row = 0; row < rows; ++row) {
         const QString offset = A::Cell(list, row, SuperIncomeStreamGrid::TaxOffset, SuperIncomeStreamGrid::Cells).trimmed();
@@ -533,8 +533,8 @@ void CalculateOtherIncome()
     A::SetAmount(851, A::ColumnTotal(arrears, 4, 1));
     A::SetAmount(850, A::ColumnTotal(arrears, 4, 2));
 
-    A::TAmount category2 = 0;
-    A::TAmount notOther = 0;
+    A::TAmount category2;
+    A::TAmount notOther;
     using C2 = Category2OtherIncomeGrid;
     if (IsNotNULL(C2::Field)) {
         const QStringList* list = GetFieldLst(C2::Field);
@@ -549,7 +549,7 @@ void CalculateOtherIncome()
     A::SetAmount(542, category2);
     A::SetAmount(2946, notOther);
 
-    A::TAmount total1 = 0;
+    A::TAmount total1;
     int counted1 = 0;
     QString label1;
     for (const U::TLabelledAmount& amount : U::Category1) {

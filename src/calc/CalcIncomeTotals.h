@@ -4,6 +4,8 @@
 // routine recomputes its fields from scratch.
 #pragma once
 
+#include "core/MoneyMath.h"
+
 #include <QtCore/QString>
 
 #include <cstdint>
@@ -15,11 +17,11 @@ inline const QString cSeeAttachments = QStringLiteral("See Attachments");
 // amounts in ten-thousandths of a dollar.
 struct TSuperData {
     QString PayerName;
-    int64_t TaxedEmt = 0;
-    int64_t UntaxedEmt = 0;
-    int64_t LSTaxedEmt = 0;
-    int64_t LsUntaxedEmt = 0;
-    int64_t offset = 0;
+    MoneyMath::TAmount TaxedEmt;
+    MoneyMath::TAmount UntaxedEmt;
+    MoneyMath::TAmount LSTaxedEmt;
+    MoneyMath::TAmount LsUntaxedEmt;
+    MoneyMath::TAmount offset;
     bool LoadBefore = false;
 };
 

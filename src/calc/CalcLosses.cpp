@@ -1,6 +1,7 @@
 #include "calc/CalcLosses.h"
 
 #include "QarnFramework/Common/RunTime.h"
+#include "core/AmountSums.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 #include "core/MoneyMath.h"
@@ -47,11 +48,12 @@ void WorkOutInputRows(TQarnGrid& grid)
             NotBelowZero(Get(grid, LossRowEarlierYears, column) - Get(grid, LossRowNetExemptIncome, column)));
 
     SetFieldVal(1324, SumOfFields({1325, 1326, 1327, 1328, 1329}));
-    const double available = NotBelowZero(GetFieldVal(127, true) - SumOfFields({1318, 1319, 1320, 1321, 1322}) +
-                                          GetFieldVal(1324, false));
+    const double available = MoneyMath::ToDollars(MoneyMath::NotBelowZero(
+        FieldAmount(127) - FieldAmountSum({1318, 1319, 1320, 1321, 1322}) + RawFieldAmount(1324)));
     SetFieldVal(1323, available);
 
-    const double losses = Get(grid, LossRowAvailable, PPColumnName) + Get(grid, LossRowAvailable, NPPColumnName);
+    const double losses =
+        SumOfAmounts({Get(grid, LossRowAvailable, PPColumnName), Get(grid, LossRowAvailable, NPPColumnName)});
     Set(grid, LossRowApplied, MaximumColumnName, std::min(available, losses));
 }
 
@@ -75,11 +77,11 @@ void CalculatePriorYearLosses(bool inputRowsUpToDate)
     const double forwardNPP = U::NotBelowZero(U::Get(*grid, LossRowCarriedForward, U::NPPColumnName));
     SetFieldVal(208, appliedPP);
     SetFieldVal(209, appliedNPP);
-    const MoneyMath::TAmount totalPP = MoneyMath::ToAmount(appliedPP) + MoneyMath::ToAmount(forwardPP);
-    const MoneyMath::TAmount totalNPP = MoneyMath::ToAmount(appliedNPP) + MoneyMath::ToAmount(forwardNPP);
-    SetFieldVal(2040, MoneyMath::ToDouble(totalPP));
-    SetFieldVal(2041, MoneyMath::ToDouble(totalNPP));
-    SetFieldVal(2042, MoneyMath::ToDouble(totalPP + totalNPP));
+    const MoneyMath::TAmount totalPP = MoneyMath::FromDollars(appliedPP) + MoneyMath::FromDollars(forwardPP);
+    const MoneyMath::TAmount totalNPP = MoneyMath::FromDollars(appliedNPP) + MoneyMath::FromDollars(forwardNPP);
+    SetFieldVal(2040, MoneyMath::ToDollars(totalPP));
+    SetFieldVal(2041, MoneyMath::ToDollars(totalNPP));
+    SetFieldVal(2042, MoneyMath::ToDollars(totalPP + totalNPP));
 }
 
 void AllocatePriorYearLosses(TQarnGrid& grid)

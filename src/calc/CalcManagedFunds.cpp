@@ -136,9 +136,9 @@ void ProcessAdditionalInformationScheduleForManagedFunds()
 void CalculateTotalsForAdditionalInformationScheduleForManagedFunds()
 {
     namespace U = CalcManagedFundsUnit;
-    int64_t all = 0;
-    int64_t legalDisability = 0;
-    int64_t nonResident = 0;
+    MoneyMath::TAmount all;
+    MoneyMath::TAmount legalDisability;
+    MoneyMath::TAmount nonResident;
     const QStringList* rows = GetFieldLst(U::ScheduleField);
     if (!IsNULL(U::ScheduleField) && rows) {
         for (int first = 0; first + U::ScheduleCells <= int(rows->size()); first += U::ScheduleCells) {
@@ -147,15 +147,15 @@ void CalculateTotalsForAdditionalInformationScheduleForManagedFunds()
                 continue;
             const QString& reason = rows->at(first + U::ReasonCell);
             if (reason.compare(cLegalDisability, Qt::CaseInsensitive) == 0) {
-                legalDisability += MoneyMath::ToAmount(amount);
-                all += MoneyMath::ToAmount(amount);
+                legalDisability += MoneyMath::FromDollars(amount);
+                all += MoneyMath::FromDollars(amount);
             } else if (reason.compare(cNonResidentBeneficiary, Qt::CaseInsensitive) == 0) {
-                nonResident += MoneyMath::ToAmount(amount);
-                all += MoneyMath::ToAmount(amount);
+                nonResident += MoneyMath::FromDollars(amount);
+                all += MoneyMath::FromDollars(amount);
             }
         }
     }
-    SetFieldVal(1555, double(all) / 10000);
-    SetFieldVal(2072, double(legalDisability) / 10000);
-    SetFieldVal(1566, double(nonResident) / 10000);
+    SetFieldVal(1555, MoneyMath::ToDollars(all));
+    SetFieldVal(2072, MoneyMath::ToDollars(legalDisability));
+    SetFieldVal(1566, MoneyMath::ToDollars(nonResident));
 }

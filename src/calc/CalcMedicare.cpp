@@ -1,4 +1,5 @@
 #include "calc/CalcMedicare.h"
+#include "core/AmountSums.h"
 
 #include "QarnFramework/Common/RunTime.h"
 #include "QarnFramework/Common/StrProc.h"
@@ -27,7 +28,7 @@ constexpr double ShadeInRate = 0.1;
 constexpr double ReductionTaperRate = 0.08;
 // No reduction above the family threshold times this.
 constexpr double ReductionCeilingFactor = 1.25;
-constexpr double FringeBenefitsMinimum = 3773;
+constexpr MoneyMath::TAmount FringeBenefitsMinimum = MoneyMath::Dollars(3773);
 const QString SpouseToYearEnd = QStringLiteral("30/06/2015");
 
 double V(int field) { return GetFieldVal(field, true); }
@@ -98,7 +99,7 @@ void CalculateMedicare()
     // A senior who takes the beneficiary offset instead keeps the ordinary thresholds.
     const bool senior = SeniorFlag && CalculateBeneficiaryTaxOffset() < CalculateSAPTO();
     const TMedicareThresholds& thresholds = MedicareThresholds(senior);
-    const double income = TaxableIncomeToTax - ZeroRateLumpSums;
+    const double income = SumOfAmounts({TaxableIncomeToTax, -ZeroRateLumpSums});
     const double exempt = U::V(191);
 
     double levy = 0;
@@ -112,7 +113,7 @@ void CalculateMedicare()
             const double spouseIncome = U::V(SpouseTaxableIncomeField);
             double familyIncome = income;
             if (SpouseIncomeJoinsFamilyIncome())
-                familyIncome = income + spouseIncome - U::V(2692);
+                familyIncome = SumOfAmounts({income, spouseIncome, -U::V(2692)});
 
             if (familyIncome <= ceiling) {
                 FamilyIncomeWithinReductionRange = true;
@@ -152,15 +153,18 @@ void CalculateMedicare()
     }
     MedicareLevy = levy;
 
-    const double withLumpSums = income + ZeroRateLumpSums;
+    const MoneyMath::TAmount withLumpSums = AmountSum({income, ZeroRateLumpSums});
     const int daysNotLiable = FieldChecked(120) ? DaysInIncomeYear : int(MoneyMath::Round(U::V(SurchargeDaysNotLiableField)));
     if (ResidentFlag && daysNotLiable != DaysInIncomeYear) {
-        double base = withLumpSums > 0 ? double(MoneyMath::Round(withLumpSums)) : 0;
-        base += double(MoneyMath::Round(U::V(107) - ZeroRateLumpSums));
-        if (U::V(126) >= U::FringeBenefitsMinimum)
-            base += U::V(126);
-        base -= double(MoneyMath::Round(exempt));
-        MedicareLevySurcharge = U::NotBelowZero(RoundDownToDecimal(2, CalculateMLSTotal(base)));
+        using MoneyMath::TRounding;
+        using MoneyMath::WholeDollars;
+        MoneyMath::TAmount base = WholeDollars(MoneyMath::NotBelowZero(withLumpSums), TRounding::Round);
+        base += WholeDollars(FieldAmount(107) - MoneyMath::FromDollars(ZeroRateLumpSums), TRounding::Round);
+        if (FieldAmount(126) >= U::FringeBenefitsMinimum)
+            base += FieldAmount(126);
+        base -= WholeDollars(FieldAmount(191), TRounding::Round);
+        MedicareLevySurcharge =
+            U::NotBelowZero(RoundDownToDecimal(2, CalculateMLSTotal(MoneyMath::ToDollars(base))));
     }
 }
 

@@ -1,4 +1,6 @@
 #include "calc/CalcOffsets.h"
+#include "core/AmountSums.h"
+#include "core/FieldQueries.h"
 
 #include "QarnFramework/Common/RunTime.h"
 #include "calc/CalcATI.h"
@@ -61,7 +63,7 @@ QChar FieldChr(int field)
     return text.isEmpty() ? QLatin1Char(' ') : text.at(0);
 }
 
-int64_t ToTenThousandths(double x) { return MoneyMath::ToAmount(x); }
+int64_t ToTenThousandths(double x) { return MoneyMath::FromDollars(x).TenThousandths(); }
 
 // a / b (b > 0) to the nearest whole number, halves to even.
 int64_t DivideRounded(int64_t a, int64_t b) { return MoneyMath::Divide(a, b, MoneyMath::TRounding::Round); }
@@ -81,23 +83,25 @@ const TSaptoCode* SaptoCode(QChar code)
 }
 
 // Amounts within half a cent of 0 are left out.
-void Inc(double& total, double amount)
+void Inc(MoneyMath::TAmount& total, MoneyMath::TAmount amount)
 {
-    if (amount >= 0.005 || amount <= -0.005)
+    constexpr MoneyMath::TAmount HalfCent{50};
+    if (Abs(amount) >= HalfCent)
         total += amount;
 }
 
 // Uses as much of the amount as the remaining tax allows.
-void ApplyAddendOffset(double amount, double& remainingTax, double& used, double& unused)
+void ApplyAddendOffset(MoneyMath::TAmount amount, MoneyMath::TAmount& remainingTax, MoneyMath::TAmount& used,
+                       MoneyMath::TAmount& unused)
 {
     if (amount <= remainingTax) {
         used = amount;
-        unused = 0;
+        unused = MoneyMath::TAmount();
         remainingTax -= amount;
     } else {
         used = remainingTax;
         unused = amount - remainingTax;
-        remainingTax = 0;
+        remainingTax = MoneyMath::TAmount();
     }
 }
 
@@ -112,7 +116,7 @@ int64_t CalculateSpouseUnusedTaxOffset(QChar code, int64_t maximumOffset)
     const double exemptPension = GetFieldVal(SpouseExemptPensionField, false);
     int64_t unused = 0;
     if (FieldChecked(2) || (FieldChecked(3) && (pensions > EnteredZero || exemptPension > EnteredZero))) {
-        const double spouseIncome = U::V(SpouseTaxableIncomeField) + U::V(SpouseExemptPensionField);
+        const double spouseIncome = SumOfFields({SpouseTaxableIncomeField, SpouseExemptPensionField});
         if (spouseIncome <= U::SpouseOwnIncomeFree)
             return maximumOffset;
         unused = maximumOffset - U::ToTenThousandths(U::SpouseUnusedTaperRate * (spouseIncome - U::SpouseOwnIncomeFree));
@@ -140,8 +144,11 @@ double CalculateSAPTO()
         return U::WholeDollarsUp(row->Maximum * U::Scale - U::ToTenThousandths(U::SaptoTaperRate * excess));
     }
 
+    // The couple's income added exactly, a typed 0 of trust income as 0, then halved.
+    const MoneyMath::TAmount coupleIncome =
+        AmountSum({rebateIncome, CalculateSpouseRebateIncome()}) + FieldAmount(SpouseTrustIncomeField);
     const int64_t halfCoupleIncome =
-        U::ToTenThousandths((rebateIncome + GetFieldVal(SpouseTrustIncomeField, false) + CalculateSpouseRebateIncome()) / 2);
+        MoneyMath::Divide(coupleIncome.TenThousandths(), 2, MoneyMath::TRounding::Round);
     if (halfCoupleIncome >= U::ToTenThousandths(row->CutOut))
         return 0;
     const int64_t maximum = row->Maximum * U::Scale;
@@ -234,17 +241,17 @@ double CalculateLifeInsuranceBonusOffset()
 void CalculateCCR_TaxOffset_Components()
 {
     namespace U = CalcOffsetsUnit;
-    double remainingTax = U::V(661);
-    double offsets = 0;
+    MoneyMath::TAmount remainingTax = FieldAmount(661);
+    MoneyMath::TAmount offsets;
     for (int field : {683, 684, 676, 678, 680, 681, 682, 686, 688, 689, 690, 1401, 1403, 697, 698, 679})
-        U::Inc(offsets, U::V(field));
-    double used = 0;
-    double unused = 0;
+        U::Inc(offsets, FieldAmount(field));
+    MoneyMath::TAmount used;
+    MoneyMath::TAmount unused;
     U::ApplyAddendOffset(offsets, remainingTax, used, unused);
-    U::ApplyAddendOffset(U::V(2073), remainingTax, used, unused);
-    SetFieldVal(2097, used);
+    U::ApplyAddendOffset(FieldAmount(2073), remainingTax, used, unused);
+    SetFieldVal(2097, MoneyMath::ToDollars(used));
     if (CalcTaxpayerQueries::HadSpouseAtYearEnd())
-        SetFieldVal(2098, unused);
+        SetFieldVal(2098, MoneyMath::ToDollars(unused));
     else
         ClearField(2098);
 }

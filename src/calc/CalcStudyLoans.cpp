@@ -1,4 +1,5 @@
 #include "calc/CalcStudyLoans.h"
+#include "core/AmountSums.h"
 
 #include "QarnFramework/Common/RunTime.h"
 #include "calc/Calculat.h"
@@ -34,9 +35,9 @@ constexpr TRepaymentBand SFSSRepaymentBands[] = {
     {Dollars(92971), 400},
 };
 
-constexpr double FringeBenefitsFrom = 3773;
+constexpr MoneyMath::TAmount FringeBenefitsFrom = MoneyMath::Dollars(3773);
 
-int64_t ToUnits(double x) { return MoneyMath::ToAmount(x); }
+int64_t ToUnits(double x) { return MoneyMath::FromDollars(x).TenThousandths(); }
 
 template <size_t N>
 int64_t RateOfBand(const TRepaymentBand (&bands)[N], int64_t income)
@@ -64,10 +65,11 @@ double V(int field) { return GetFieldVal(field, true); }
 double RepaymentIncome(double taxableIncome)
 {
     namespace U = CalcStudyLoansUnit;
-    const double fringeBenefits = U::V(126);
-    return (taxableIncome < 0 ? 0 : taxableIncome) + U::V(191) +
-           (fringeBenefits >= U::FringeBenefitsFrom ? fringeBenefits : 0) + U::V(2680) + U::V(2683) + U::V(2684) +
-           U::V(214);
+    const MoneyMath::TAmount fringeBenefits = FieldAmount(126);
+    const MoneyMath::TAmount income =
+        MoneyMath::NotBelowZero(MoneyMath::FromDollars(taxableIncome)) + FieldAmountSum({191, 2680, 2683, 2684, 214}) +
+        (fringeBenefits >= U::FringeBenefitsFrom ? fringeBenefits : MoneyMath::TAmount());
+    return MoneyMath::ToDollars(income);
 }
 
 int64_t HELPRepaymentRate(double income)

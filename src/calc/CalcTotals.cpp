@@ -34,13 +34,13 @@ namespace A = CalcAmounts;
 using A::TAmount;
 
 // Written into a total that must show as zero without counting as empty.
-constexpr TAmount CalculatedZeroAmount = 49;
+constexpr TAmount CalculatedZeroAmount{49};
 constexpr int ETPWorksheetKind = 1684;
 
 // Sum of the fields read with the entered zero as 0.
 TAmount Sum(std::initializer_list<int> fields)
 {
-    TAmount sum = 0;
+    TAmount sum;
     for (int field : fields)
         sum += A::V(field);
     return sum;
@@ -49,13 +49,13 @@ TAmount Sum(std::initializer_list<int> fields)
 // Sum of the fields read as stored.
 TAmount RawSum(std::initializer_list<int> fields)
 {
-    TAmount sum = 0;
+    TAmount sum;
     for (int field : fields)
         sum += A::Raw(field);
     return sum;
 }
 
-TAmount ManagedFunds(int field) { return A::ToAmount(GetWorksheetColumnSum(ManagedFundWorksheetKind, field)); }
+TAmount ManagedFunds(int field) { return A::FromDollars(GetWorksheetColumnSum(ManagedFundWorksheetKind, field)); }
 
 void Set(int field, TAmount amount) { A::SetAmount(field, amount); }
 
@@ -70,7 +70,7 @@ void SetOrZeroMark(int field, TAmount amount, TAmount zeroMark)
 // A business result above -1 and below 0 shows as an entered zero.
 void SetBusinessResult(int field, TAmount amount)
 {
-    Set(field, amount > -A::Scale && amount < 0 ? A::EnteredZeroAmount : amount);
+    Set(field, amount > -A::Dollars(1) && amount < 0 ? A::EnteredZeroAmount : amount);
 }
 
 // ...and an income above 0 never leaves its result empty.
@@ -204,7 +204,7 @@ void PartnershipAndTrustGrids()
         SetFieldVal(2916, P(20));
         SetFieldVal(2917, P(21));
         SetFieldVal(2919, P(22));
-        Set(2845, A::ToAmount(P(13)) + A::ToAmount(T(12)));
+        Set(2845, A::FromDollars(P(13)) + A::FromDollars(T(12)));
         SetFieldVal(2928, trustColumn(17));
         SetFieldVal(2932, T(18));
         SetFieldVal(2930, T(19));
@@ -228,7 +228,7 @@ void PersonalServicesIncome()
     Set(NetPsiField, income == deductions && income > 0 ? A::EnteredZeroAmount : income - deductions);
     Set(1350, Sum({388, 389, 390}));
     if (!FieldChecked(276) && !FieldChecked(277))
-        Set(393, 0);
+        Set(393, TAmount());
 }
 
 void SetPairTotal(int total, int first, int second) { Set(total, A::V(first) + A::V(second)); }
@@ -318,7 +318,7 @@ void ForeignItems()
     SetFieldVal(2997, other->ColSum(6, false));
     Set(2940, A::WholeDollars(A::V(2997) + ManagedFunds(719)));
     SetFieldVal(2996, other->ColSum(7, false));
-    Set(2941, A::ToAmount(lumpSums->ColSum(1, true)) + A::V(2996) - A::ToAmount(lumpSums->ColSum(2, true)));
+    Set(2941, A::FromDollars(lumpSums->ColSum(1, true)) + A::V(2996) - A::FromDollars(lumpSums->ColSum(2, true)));
 }
 
 void RentAndOtherIncome()
@@ -335,7 +335,7 @@ void Deductions()
     CalculateMotorVehicleDeductionTotals();
     CalculateSelfEducationExpensesDeductionTotals();
     // Rounded up to whole dollars by adding 0.49, halves to the even dollar.
-    const TAmount workExpenses = A::V(562) + A::V(590) + A::V(591) + 4900;
+    const TAmount workExpenses = A::V(562) + A::V(590) + A::V(591) + TAmount(4900);
     Set(88, MoneyMath::WholeDollars(workExpenses, MoneyMath::TRounding::Round));
     ProcessWorksheet(ProjectPoolWorksheetKind);
     // The project pool's proceeds are other income: after the pool.
@@ -347,7 +347,7 @@ void Offsets()
 {
     if (A::Raw(203) > 0 && GetFieldStr(202).isEmpty())
         SetFieldStr(202, cSeeAttachments);
-    if (A::Raw(106) < A::Scale)
+    if (A::Raw(106) < A::Dollars(1))
         ClearField(106);
     CalculatePHIISTable();
     CalculateT4SuperIncomeStream();
@@ -374,7 +374,7 @@ void ScheduleIndicators()
     bool schedule = false;
     for (int list : {410, 540, 541, 553, 840, 841, 842, 843, 926, 974, 2007})
         schedule = schedule || ListHasItems(list);
-    if (WorksheetExist(CapitalAllowancesWorksheetKind) && A::V(DepreciationExpensesField) > 1000 * A::Scale && GetFieldNum(805) != 1)
+    if (WorksheetExist(CapitalAllowancesWorksheetKind) && A::V(DepreciationExpensesField) > A::Dollars(1000) && GetFieldNum(805) != 1)
         schedule = true;
 
     SetFieldChecked(WorksheetExist(2) ? 141 : 140);

@@ -38,7 +38,7 @@ bool AnyNotNull(std::initializer_list<int> fields)
 
 TAmount SumV(int first, int last)
 {
-    TAmount sum = 0;
+    TAmount sum;
     for (int field = first; field <= last; ++field)
         sum += A::V(field);
     return sum;
@@ -130,7 +130,7 @@ void ProcessWorkDepreciation()
 {
     WorkDepreciationEntered = false;
     ClearDepreciationTotals();
-    TAmount deductible = 0;
+    TAmount deductible;
     const int count = WorkSheetRecCount(WorkDepreciationWorksheetKind);
     for (int number = 1; number <= count; ++number) {
         Load(WorkDepreciationWorksheetKind, number);
@@ -156,7 +156,7 @@ void ProcessBusinessDepreciation()
     ClearDepreciationTotals();
     if (WorksheetExist(BusinessDepreciationWorksheetKind))
         SetZero({952, 953, 1363, 1364, 1365, 1366});
-    TAmount deductible = 0;
+    TAmount deductible;
     const int count = WorkSheetRecCount(BusinessDepreciationWorksheetKind);
     for (int number = 1; number <= count; ++number) {
         Load(BusinessDepreciationWorksheetKind, number);
@@ -181,8 +181,8 @@ void ProcessBusinessDepreciation()
 // field, the amounts shown as income into the second.
 void ProcessDeductionWorksheets(int kind, int deductionField, int incomeField)
 {
-    TAmount deductions = 0;
-    TAmount income = 0;
+    TAmount deductions;
+    TAmount income;
     const int count = WorkSheetRecCount(kind);
     for (int number = 1; number <= count; ++number) {
         Load(kind, number);
@@ -198,9 +198,9 @@ void ProcessRentalDepreciation(int kind)
     RentalDepreciationEntered = false;
     ClearDepreciationTotals();
     SetZero({2173, 2174});
-    TAmount deductible = 0;
-    TAmount others = 0;
-    TAmount buildings = 0;
+    TAmount deductible;
+    TAmount others;
+    TAmount buildings;
     const int count = WorkSheetRecCount(kind);
     for (int number = 1; number <= count; ++number) {
         Load(kind, number);

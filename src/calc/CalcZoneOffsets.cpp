@@ -33,16 +33,16 @@ constexpr int NotionalOffsetColumn = 5;
 constexpr int64_t SoleCareFullYear = 365;
 constexpr int64_t SoleCareMaximum = 1607;
 
-constexpr TAmount ATIThreshold = 150000 * A::Scale;
+constexpr TAmount ATIThreshold = A::Dollars(150000);
 
 // A rate in hundred-thousandths of a dollar: base (ten-thousandths) x half or fifth
 // plus whole dollars.
-TZone HalfBasePlus(TAmount base, int64_t dollars) { return TZone(base) * 5 + TZone(dollars) * Units; }
-TZone FifthBasePlus(TAmount base, int64_t dollars) { return TZone(base) * 2 + TZone(dollars) * Units; }
+TZone HalfBasePlus(TAmount base, int64_t dollars) { return TZone(base.TenThousandths()) * 5 + TZone(dollars) * Units; }
+TZone FifthBasePlus(TAmount base, int64_t dollars) { return TZone(base.TenThousandths()) * 2 + TZone(dollars) * Units; }
 
 // A whole rate (not pro-rated) and a ten-thousandths amount as zone values.
 TZone FullRate(TZone rate) { return rate * ZoneDays; }
-TZone FromAmount(TAmount amount) { return TZone(amount) * 10 * ZoneDays; }
+TZone FromAmount(TAmount amount) { return TZone(amount.TenThousandths()) * 10 * ZoneDays; }
 
 // a / b (b > 0) to the nearest whole number, halves to even.
 TZone DivideRounded(TZone a, TZone b) { return MoneyMath::Divide(a, b, MoneyMath::TRounding::Round); }
@@ -65,9 +65,9 @@ TAmount NotionalOffsets()
 {
     const QStringList* list = GetFieldLst(DependantGrid);
     if (!list || list->isEmpty())
-        return 0;
+        return TAmount();
     const int rows = std::max(A::RowCount(list, DependantGridCells), 1);
-    TAmount sum = 0;
+    TAmount sum;
     for (int row = 0; row < rows; ++row) {
         if (A::Cell(list, row, 0, DependantGridCells).isEmpty())
             continue;
@@ -97,7 +97,8 @@ TAmount BaseAmount()
 {
     CalculateSNIAmount();
     // Round(sum + 0.49), halves to even.
-    SetFieldVal(NotionalDependantOffsetsField, double(DivideRounded64(NotionalOffsets() + 4900, A::Scale)));
+    SetFieldVal(NotionalDependantOffsetsField,
+                A::ToDollars(MoneyMath::WholeDollars(NotionalOffsets() + TAmount(4900), MoneyMath::TRounding::Round)));
     SetFieldVal(ZoneSoleParentAmountField, double(SoleCare()));
     return A::Raw(NotionalDependantOffsetsField) + A::Raw(101) + A::Raw(2888);
 }
@@ -145,7 +146,7 @@ void CalculateSNIAmount()
 
 double CalculateBaseAmount()
 {
-    return CalcAmounts::ToDouble(CalcZoneOffsetsUnit::BaseAmount());
+    return CalcAmounts::ToDollars(CalcZoneOffsetsUnit::BaseAmount());
 }
 
 void CalculateZoneRebate()
@@ -231,7 +232,7 @@ bool TaxPayerOrCombinedATIGreaterThanThreshold(bool UsePartYearField)
     // Spouse details count as entered once the spouse's family name is.
     const double ati =
         IsNotNULL(SpouseFamilyNameField) ? CalculateAdjustedTaxableIncome(UsePartYearField) : CalculateTaxPayerTotalATI();
-    return A::ToAmount(ati) > U::ATIThreshold;
+    return A::FromDollars(ati) > U::ATIThreshold;
 }
 
 void CalculateR10Rebate()
@@ -264,17 +265,18 @@ void ClearTaxOffsetData()
         CalculateR10Rebate();
     else
         ClearFields({222, 483, 2888, 2882}, false);
-    if (A::ToAmount(CalculateTaxPayerTotalATI()) > U::ATIThreshold)
+    if (A::FromDollars(CalculateTaxPayerTotalATI()) > U::ATIThreshold)
         SetFieldUnchecked(888);
 }
 
 bool CheckSATOElilibilty()
 {
     namespace A = CalcAmounts;
-    const A::TAmount taxable = A::Raw(96);
+    // A typed 0 (the spouse's trust income, say) adds 0.
+    const A::TAmount taxable = A::V(96);
     if (IsNULL(SpouseFamilyNameField))
-        return taxable <= 50119 * A::Scale;
-    const A::TAmount couple = taxable + A::Raw(270) + A::Raw(809);
-    const A::TAmount limit = FieldChecked(463) ? 95198 * A::Scale : 83580 * A::Scale;
+        return taxable <= A::Dollars(50119);
+    const A::TAmount couple = taxable + A::V(270) + A::V(809);
+    const A::TAmount limit = FieldChecked(463) ? A::Dollars(95198) : A::Dollars(83580);
     return couple <= limit;
 }

@@ -5,6 +5,7 @@
 #include "calc/CalcFieldQueries.h"
 #include "calc/CalcHelpers.h"
 #include "calc/TaxCalcUnit.h"
+#include "core/AmountSums.h"
 #include "core/CommonUtils.h"
 #include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
@@ -189,9 +190,9 @@ void TaxOnIncomeWithExemptForeignEmploymentIncome(const std::function<void(doubl
     const double total = taxable + exempt;
 
     // Deductions that relate to both kinds of income are shared between them.
-    const double deductions = GetFieldVal(90, true) + GetFieldVal(DeductibleUppField, true) + GetFieldVal(217, true);
+    const double deductions = MoneyMath::ToDollars(FieldAmountSum({90, DeductibleUppField, 217}));
     double adjusted = taxable;
-    if (deductions + total > 0)
+    if (MoneyMath::FromDollars(deductions) + MoneyMath::FromDollars(total) > 0)
         adjusted = deductions + taxable -
                    double(MoneyMath::Round(deductions * (deductions + taxable) / (deductions + total)));
 

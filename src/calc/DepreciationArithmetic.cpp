@@ -227,15 +227,15 @@ TIndexedTotalsResult TotalsAfterIndexation(const TIndexedTotals& totals)
     TIndexedTotalsResult r;
     const bool indexed = totals.furtherAssessable > EnteredZero && totals.fbaNo && totals.acquired != 0 &&
                          totals.acquired < DateFromWhichDepreciationRateIsCalculatedFromAssetEstimatedLife();
-    using MoneyMath::ToAmount;
-    MoneyMath::TAmount total = ToAmount(totals.assessable) - ToAmount(totals.offsets);
+    using MoneyMath::FromDollars;
+    MoneyMath::TAmount total = FromDollars(totals.assessable) - FromDollars(totals.offsets);
     if (indexed)
-        total += ToAmount(totals.furtherBeforeIndexation) - ToAmount(totals.reduction);
-    r.totalAssessable = MoneyMath::ToDouble(total);
+        total += FromDollars(totals.furtherBeforeIndexation) - FromDollars(totals.reduction);
+    r.totalAssessable = MoneyMath::ToDollars(total);
     if (totals.kind == U::SplitKind && MoneyMath::Round(totals.pp + totals.npp) == 100) {
         r.splitSet = true;
         r.pp = PrimaryProductionShare(r.totalAssessable, totals.pp);
-        r.npp = MoneyMath::ToDouble(total - ToAmount(r.pp));
+        r.npp = MoneyMath::ToDollars(total - FromDollars(r.pp));
     }
     return r;
 }

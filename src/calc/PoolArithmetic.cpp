@@ -25,9 +25,11 @@ TProjectResult CalculateProject(const TProjectInput& input)
     if (pool < 0)
         pool = EnteredZero;
     result.pool = pool;
-    const MoneyMath::TAmount life = MoneyMath::ToAmount(input.life);
+    // The life in years, read to four places as an amount is.
+    const int64_t life = MoneyMath::FromDollars(input.life).TenThousandths();
     const double perYear =
-        life > 0 ? double(MoneyMath::Divide(MoneyMath::ToAmount(pool), life, MoneyMath::TRounding::Trunc)) : 0;
+        life > 0 ? double(MoneyMath::Divide(MoneyMath::FromDollars(pool).TenThousandths(), life, MoneyMath::TRounding::Trunc))
+                 : 0;
     double deduction = input.twoHundredPercent ? perYear * 200 / 100 : perYear * 150 / 100;
     if (pool <= EnteredZero)
         deduction = 0;

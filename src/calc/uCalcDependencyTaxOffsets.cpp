@@ -22,8 +22,8 @@ constexpr int FullYear = 365;
 constexpr int64_t FullYearMaximumCents = 253500;
 constexpr int64_t DailyMaximumCents = 695;
 // The dependant's ATI from which the maximum is reduced, and the reduction's start.
-constexpr TAmount ReductionFrom = 286 * A::Scale;
-constexpr TAmount ReductionBase = 282 * A::Scale;
+constexpr TAmount ReductionFrom = A::Dollars(286);
+constexpr TAmount ReductionBase = A::Dollars(282);
 
 QString CellText(const TQarnGrid& grid, int row, int column)
 {
@@ -33,14 +33,15 @@ QString CellText(const TQarnGrid& grid, int row, int column)
     return column < cells->Cells.Count() ? cells->Cells.GetItems(column)->AsString() : QString();
 }
 
-// The share in ten-thousandths of a per cent.
-TAmount Share(const TQarnGrid& shares, int row)
+// The share in ten-thousandths of a per cent (a percentage, read to four places as an
+// amount is).
+int64_t Share(const TQarnGrid& shares, int row)
 {
     if (!shares.hasData)
         return FieldChecked(2987) ? 0 : 100 * A::Scale;
     const int column =
         TQarnGridColumnDef::GetColumnNum(QStringLiteral("YourPercentage"), TGridId::DependantRelativePercentageGrid481);
-    return A::CellAmount(CellText(shares, row, column));
+    return A::CellAmount(CellText(shares, row, column)).TenThousandths();
 }
 
 // x / Units rounded up to a whole number.
@@ -53,7 +54,7 @@ double GetPercentageFromDependantRelativesGrid481(int Row)
     namespace U = uCalcDependencyTaxOffsetsUnit;
     const std::unique_ptr<TQarnGrid> shares =
         TQarnGridUtils::GenerateQarnGrid(TGridId::DependantRelativePercentageGrid481, cGridDef2015);
-    return CalcAmounts::ToDouble(U::Share(*shares, Row));
+    return CalcAmounts::ToDollars(CalcAmounts::TAmount(U::Share(*shares, Row)));
 }
 
 double CalcDependantInvalidAndCarerTaxOffset()
@@ -74,7 +75,7 @@ double CalcDependantInvalidAndCarerTaxOffset()
         if (days > U::FullYear)
             days = U::FullYear;
         const int64_t maximum = days == U::FullYear ? U::FullYearMaximumCents : days * U::DailyMaximumCents;
-        const A::TAmount share = U::Share(*shares, row);
+        const int64_t share = U::Share(*shares, row);
         const A::TAmount ati = A::CellAmount(U::CellText(*dependants, row, atiColumn));
         if (ati < U::ReductionFrom) {
             total += U::TWide(maximum) * share;
@@ -82,9 +83,9 @@ double CalcDependantInvalidAndCarerTaxOffset()
         }
         // (ATI - 282) / 4 against the maximum, both as ten-thousandths x 4.
         const A::TAmount reductionTimes4 = ati - U::ReductionBase;
-        if (reductionTimes4 > 4 * maximum * 100)
+        if (reductionTimes4 > A::TAmount(maximum * 100).Times(4))
             continue;
-        const int64_t reductionDollars = reductionTimes4 / (4 * A::Scale);
+        const int64_t reductionDollars = reductionTimes4.TenThousandths() / (4 * A::Scale);
         total += U::TWide(maximum - reductionDollars * 100) * share;
     }
     return double(U::CeilUnits(total));

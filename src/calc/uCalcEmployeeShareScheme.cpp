@@ -15,9 +15,9 @@ namespace uCalcEmployeeShareSchemeUnit {
 namespace A = CalcAmounts;
 using A::TAmount;
 
-constexpr TAmount ReductionCap = 1000 * A::Scale;
-constexpr TAmount IncomeLimit = 180000 * A::Scale;
-constexpr TAmount FringeBenefitsThreshold = 3773 * A::Scale;
+constexpr TAmount ReductionCap = A::Dollars(1000);
+constexpr TAmount IncomeLimit = A::Dollars(180000);
+constexpr TAmount FringeBenefitsThreshold = A::Dollars(3773);
 
 // Summary grid column -> return field.
 struct TColumnTotal {
@@ -33,8 +33,7 @@ const TColumnTotal ColumnTotals[] = {
 TAmount IncomeForTest()
 {
     TAmount income = A::V(2903) + A::V(EmployeeShareEligibleForReductionField) + A::V(2694) + A::V(2695) + A::V(2696);
-    if (income < 0)
-        income = 0;
+    income = MoneyMath::NotBelowZero(income);
     if (A::V(126) >= FringeBenefitsThreshold)
         income += A::V(126);
     return income + A::V(2680) + A::V(2683) + A::V(2684) + A::V(214);
@@ -44,7 +43,7 @@ TAmount IncomeForTest()
 
 double CalculateESSIncomeTest()
 {
-    return CalcAmounts::ToDouble(uCalcEmployeeShareSchemeUnit::IncomeForTest());
+    return CalcAmounts::ToDollars(uCalcEmployeeShareSchemeUnit::IncomeForTest());
 }
 
 bool IsScenario1()
@@ -83,11 +82,11 @@ void CalculateESSDiscount()
     TQarnGridDoubleArray totals;
     TQarnGridUtils::GetMultipleColumnTotals(TGridId::ESSSummaryGrid, cGridDef2015, totals, columns);
     for (size_t i = 0; i < std::size(U::ColumnTotals); ++i)
-        A::SetAmount(U::ColumnTotals[i].Field, A::ToAmount(totals[i]));
+        A::SetAmount(U::ColumnTotals[i].Field, A::FromDollars(totals[i]));
 
     const A::TAmount eligible = A::Raw(EmployeeShareEligibleForReductionField);
     const A::TAmount others = A::Raw(2694) + A::Raw(2695) + A::Raw(2696);
-    A::TAmount discount = 0;
+    A::TAmount discount;
     if (IsScenario1())
         discount = others;
     else if (IsScenario2())

@@ -6,6 +6,7 @@
 #include "calc/Calculat.h"
 #include "calc/uCalcIncomeForSurcharge.h"
 #include "calc/uNonCommercialBusinessLoss.h"
+#include "core/AmountSums.h"
 #include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
@@ -229,13 +230,11 @@ double TCalcForeignIncome::GetMedicareOnLocalIncome(double P) const
 double TCalcForeignIncome::GetMedicareOnForeignIncomeUsings23AG(double P, double X) const
 {
     using uCalcForeignIncomeUnit::V;
-    const double income = P + X;
+    const double income = SumOfAmounts({P, X});
     // Negative exempt income can leave nothing to average over.
     if (P <= 0 || income <= 0)
         return 0;
-    double gifts = V(90) - V(1399);
-    if (!(gifts > 0))
-        gifts = 0;
+    const double gifts = MoneyMath::ToDollars(MoneyMath::NotBelowZero(FieldAmount(90) - FieldAmount(1399)));
     const double share = P - gifts * V(2389) / (income + gifts);
     const double tax = GetTaxOnTaxableIncome(income);
     double levy = 0;

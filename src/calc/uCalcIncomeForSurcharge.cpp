@@ -1,4 +1,5 @@
 #include "calc/uCalcIncomeForSurcharge.h"
+#include "core/AmountSums.h"
 #include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 
@@ -19,7 +20,7 @@
 namespace uCalcIncomeForSurchargeUnit {
 
 // Reportable fringe benefits below this are not counted.
-constexpr double FringeBenefitsMinimum = 3773;
+constexpr CalcAmounts::TAmount FringeBenefitsMinimum = CalcAmounts::Dollars(3773);
 // Below or at these incomes no day is liable.
 constexpr double LowIncomeThreshold = 20896;
 constexpr double SeniorLowIncomeThreshold = 33044;
@@ -37,7 +38,7 @@ CalcAmounts::TAmount Amount(int field) { return CalcAmounts::V(field); }
 CalcAmounts::TAmount ReportableFringeBenefits(int field)
 {
     const CalcAmounts::TAmount amount = Amount(field);
-    return amount >= CalcAmounts::ToAmount(FringeBenefitsMinimum) ? amount : 0;
+    return amount >= FringeBenefitsMinimum ? amount : CalcAmounts::TAmount();
 }
 
 int DayIndex(TDateTime date) { return int(Trunc(date - TaxYearStart())); }
@@ -65,26 +66,26 @@ void TestDays(int first, int last, double income, double threshold, TLiableDays&
 double CalculateTaxPayerTotalIncomeForSurcharge(bool includeExempt)
 {
     namespace U = uCalcIncomeForSurchargeUnit;
-    CalcAmounts::TAmount income = std::max<CalcAmounts::TAmount>(U::Amount(96), 0);
-    if (includeExempt && income >= CalcAmounts::Scale)
+    CalcAmounts::TAmount income = MoneyMath::NotBelowZero(U::Amount(96));
+    if (includeExempt && income >= CalcAmounts::Dollars(1))
         income += U::Amount(191);
     income += U::ReportableFringeBenefits(126);
     income += U::Amount(2683) + U::Amount(2684) + U::Amount(2680) + U::Amount(214) + U::Amount(107);
     income -= U::Amount(2760);
-    return CalcAmounts::ToDouble(income);
+    return CalcAmounts::ToDollars(income);
 }
 
 double CalculateSpouseTotalIncomeForSurcharge(bool includeTrustIncome)
 {
     namespace U = uCalcIncomeForSurchargeUnit;
-    CalcAmounts::TAmount income = std::max<CalcAmounts::TAmount>(U::Amount(SpouseTaxableIncomeField), 0);
+    CalcAmounts::TAmount income = MoneyMath::NotBelowZero(U::Amount(SpouseTaxableIncomeField));
     if (includeTrustIncome)
         income += U::Amount(SpouseTrustIncomeField);
     income += U::Amount(810);
     income += U::ReportableFringeBenefits(808);
     income += U::Amount(2690) + U::Amount(SpouseReportableSuperField);
     income -= U::Amount(2692);
-    return CalcAmounts::ToDouble(income);
+    return CalcAmounts::ToDollars(income);
 }
 
 namespace uCalcIncomeForSurcharge {
@@ -117,7 +118,7 @@ void CalculateDaysLiableBaseOnInc(double income, TLiableDays& liable)
         children > 1 ? U::FamilyDaysThreshold + (children - 1) * U::DaysIncreasePerChild : U::FamilyDaysThreshold;
     const double singleThreshold =
         children > 0 ? U::FamilyDaysThreshold + (children - 1) * U::DaysIncreasePerChild : U::SingleDaysThreshold;
-    const double familyIncome = income + CalculateSpouseTotalIncomeForSurcharge(true);
+    const double familyIncome = SumOfAmounts({income, CalculateSpouseTotalIncomeForSurcharge(true)});
 
     bool spousePeriod = true;
     TDateTime start = TaxYearStart();
@@ -200,7 +201,7 @@ void GetMedicareOnTaxableIncome(double& levy, double& surcharge, double income, 
 void GetMedicareOnTaxableIncome(double& levy, double& surcharge, int daysNotLiable, double income, double amount)
 {
     namespace U = uCalcIncomeForSurchargeUnit;
-    const double levyIncome = income - amount;
+    const double levyIncome = SumOfAmounts({income, -amount});
     levy = 0;
     surcharge = 0;
 
@@ -222,7 +223,7 @@ void GetMedicareOnTaxableIncome(double& levy, double& surcharge, int daysNotLiab
             const double spouseLumpSum = IsNULL(2692) ? 0 : U::V(2692);
             double familyIncome = levyIncome;
             if (SpouseIncomeJoinsFamilyIncome())
-                familyIncome = levyIncome + spouseIncome - spouseLumpSum;
+                familyIncome = SumOfAmounts({levyIncome, spouseIncome, -spouseLumpSum});
 
             if (familyIncome > ceiling) {
                 levy = basic;
@@ -249,9 +250,11 @@ void GetMedicareOnTaxableIncome(double& levy, double& surcharge, int daysNotLiab
 
     const int days = FieldChecked(120) ? DaysInIncomeYear : daysNotLiable;
     if (CalcTaxpayerQueries::TaxpayerIsResident() && days != DaysInIncomeYear) {
-        double base = double(MoneyMath::Round(income - amount + U::V(107)));
-        base += U::ReportableFringeBenefits(126);
-        surcharge = CalculateMLSTotal(base);
+        using MoneyMath::FromDollars;
+        const CalcAmounts::TAmount base =
+            MoneyMath::WholeDollars(FromDollars(income) - FromDollars(amount) + U::Amount(107), MoneyMath::TRounding::Round) +
+            U::ReportableFringeBenefits(126);
+        surcharge = CalculateMLSTotal(MoneyMath::ToDollars(base));
         if (surcharge != 0)
             surcharge = MoneyMath::ToPlaces(surcharge, 2, MoneyMath::TRounding::Trunc);
         if (surcharge < 0)

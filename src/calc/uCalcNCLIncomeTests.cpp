@@ -1,16 +1,17 @@
 #include "calc/uCalcNCLIncomeTests.h"
 
 #include "QarnFramework/Common/RunTime.h"
+#include "core/AmountSums.h"
 #include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/XMLInterfaceToGridConfig.h"
 
 namespace uCalcNCLIncomeTestsUnit {
 
-// Reportable fringe benefits count from this amount on, in full.
-constexpr double FringeBenefitsThreshold = 3773;
+using MoneyMath::TAmount;
 
-double V(int field) { return GetFieldVal(field, true); }
+// Reportable fringe benefits count from this amount on, in full.
+constexpr TAmount FringeBenefitsThreshold = MoneyMath::Dollars(3773);
 
 QString CellText(const TQarnGridRow& row, int column)
 {
@@ -20,50 +21,49 @@ QString CellText(const TQarnGridRow& row, int column)
 }
 
 // What both forms add to their start.
-double Adjustments()
+TAmount Adjustments()
 {
-    double amount = 0;
-    if (V(126) >= FringeBenefitsThreshold)
-        amount += V(126);
-    amount += V(2680) + V(214);
-    amount += V(2683) + V(2684);
-    amount -= V(2040) - V(208);
-    amount -= V(2041) - V(209);
+    TAmount amount;
+    if (FieldAmount(126) >= FringeBenefitsThreshold)
+        amount += FieldAmount(126);
+    amount += FieldAmountSum({2680, 214, 2683, 2684});
+    amount -= FieldAmount(2040) - FieldAmount(208);
+    amount -= FieldAmount(2041) - FieldAmount(209);
     return amount;
 }
 
-double NotBelowZero(double x) { return x > 0 ? x : 0; }
-
 } // namespace uCalcNCLIncomeTestsUnit
 
-double GetP9Losses()
+MoneyMath::TAmount GetP9Losses()
 {
     using uCalcNCLIncomeTestsUnit::CellText;
     const std::unique_ptr<TQarnGrid> grid = TQarnGridUtils::GenerateQarnGrid(TGridId::DNCBLGrid, cGridDef2015);
     const int typeColumn = TQarnGridColumnDef::GetColumnNum(QStringLiteral("TypeOfLoss"), TGridId::DNCBLGrid);
     const int lossColumn = TQarnGridColumnDef::GetColumnNum(QStringLiteral("LossAmount"), TGridId::DNCBLGrid);
-    double losses = 0;
+    MoneyMath::TAmount losses;
     for (int r = 0; r < grid->Rows.Count(); ++r) {
         const TQarnGridRow& row = *grid->Rows.GetItems(r);
         const QString type = CellText(row, typeColumn);
         const QString loss = CellText(row, lossColumn).trimmed();
         if (type.isEmpty() || type.at(0) < QLatin1Char('1') || type.at(0) > QLatin1Char('7') || loss.isEmpty())
             continue;
-        losses += StrToFloatDef(loss, 0);
+        losses += MoneyMath::TextAmount(loss);
     }
     return losses;
 }
 
-double CalculateNCLResident()
+MoneyMath::TAmount CalculateNCLResident()
 {
     namespace U = uCalcNCLIncomeTestsUnit;
-    return U::NotBelowZero(U::V(96) + GetP9Losses()) + U::Adjustments();
+    return MoneyMath::NotBelowZero(FieldAmount(96) + GetP9Losses()) + U::Adjustments();
 }
 
-double CalculateNCLNonResident()
+MoneyMath::TAmount CalculateNCLNonResident()
 {
     namespace U = uCalcNCLIncomeTestsUnit;
-    const double start = U::V(96) + GetP9Losses() + U::V(InterestDeductionsField) + U::V(2686) - U::V(GrossInterestField) - U::V(UnfrankedDividendsField) - U::V(FrankedDividendsField) -
-                         U::V(FrankingCreditField) - U::V(2006);
-    return U::NotBelowZero(start) + U::Adjustments();
+    const MoneyMath::TAmount start = FieldAmount(96) + GetP9Losses() + FieldAmount(InterestDeductionsField) +
+                                     FieldAmount(2686) -
+                                     FieldAmountSum({GrossInterestField, UnfrankedDividendsField, FrankedDividendsField,
+                                                     FrankingCreditField, 2006});
+    return MoneyMath::NotBelowZero(start) + U::Adjustments();
 }

@@ -2,11 +2,13 @@
 // activity claimed under one of the four tests is held against.
 #pragma once
 
+#include "core/MoneyMath.h"
+
 // Sum of the loss amounts of the loss grid's rows claimed under codes 1 to 7.
-double GetP9Losses();
+MoneyMath::TAmount GetP9Losses();
 // Resident: taxable income plus those losses (not below 0), with the fringe benefits,
 // super contributions and investment losses added and this year's unclaimed losses
 // carried forward taken off.
-double CalculateNCLResident();
+MoneyMath::TAmount CalculateNCLResident();
 // Non-resident: as the resident's, with interest and dividends taken out of the start.
-double CalculateNCLNonResident();
+MoneyMath::TAmount CalculateNCLNonResident();

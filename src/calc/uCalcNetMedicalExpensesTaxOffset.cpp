@@ -14,9 +14,9 @@ namespace uCalcNetMedicalExpensesTaxOffsetUnit {
 namespace A = CalcAmounts;
 using A::TAmount;
 
-constexpr TAmount Threshold = 2218 * A::Scale;
+constexpr TAmount Threshold = A::Dollars(2218);
 // Above the family income threshold only expenses beyond this count.
-constexpr TAmount HighIncomeThreshold = 5233 * A::Scale;
+constexpr TAmount HighIncomeThreshold = A::Dollars(5233);
 constexpr double SingleIncomeThreshold = 90000;
 constexpr double FamilyIncomeThreshold = 180000;
 constexpr double IncreasePerChild = 1500;
@@ -25,16 +25,16 @@ TAmount IncomeThreshold()
 {
     const double children = GetFieldVal(DependentChildrenField);
     if (children >= 1)
-        return A::ToAmount(FamilyIncomeThreshold + (children - 1) * IncreasePerChild);
+        return A::FromDollars(FamilyIncomeThreshold + (children - 1) * IncreasePerChild);
     if (SpousePresentEndYear() || FieldChecked(1312))
-        return A::ToAmount(FamilyIncomeThreshold);
-    return A::ToAmount(SingleIncomeThreshold);
+        return A::FromDollars(FamilyIncomeThreshold);
+    return A::FromDollars(SingleIncomeThreshold);
 }
 
-// Ten-thousandths x (tenths) over whole dollars, rounded up.
-int64_t WholeDollarsUp(int64_t tenthsOfTenThousandths)
+// tenths / 10 of the amount, rounded up to whole dollars.
+double WholeDollarsUp(TAmount amount, int64_t tenths)
 {
-    return MoneyMath::Divide(tenthsOfTenThousandths, 10 * A::Scale, MoneyMath::TRounding::Ceil);
+    return A::ToDollars(MoneyMath::ShareOf(amount, tenths, 10, MoneyMath::TRounding::Ceil));
 }
 
 } // namespace uCalcNetMedicalExpensesTaxOffsetUnit
@@ -51,13 +51,13 @@ double CalculateNetMedicalExpensesTaxOffsets()
 {
     namespace U = uCalcNetMedicalExpensesTaxOffsetUnit;
     namespace A = CalcAmounts;
-    const A::TAmount income = A::ToAmount(CalculateAdjustedTaxableIncomeForNetMedicalExpenses());
+    const A::TAmount income = A::FromDollars(CalculateAdjustedTaxableIncomeForNetMedicalExpenses());
     const A::TAmount expenses = A::Raw(221);
     const A::TAmount threshold = U::IncomeThreshold();
     // 20 % (2 tenths) at or below the income threshold, 10 % above it.
     if (income <= threshold && expenses > U::Threshold)
-        return double(U::WholeDollarsUp((expenses - U::Threshold) * 2));
+        return U::WholeDollarsUp(expenses - U::Threshold, 2);
     if (income > threshold && expenses > U::HighIncomeThreshold)
-        return double(U::WholeDollarsUp(expenses - U::HighIncomeThreshold));
+        return U::WholeDollarsUp(expenses - U::HighIncomeThreshold, 1);
     return 0;
 }

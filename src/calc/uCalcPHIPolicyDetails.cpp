@@ -116,7 +116,7 @@ constexpr int64_t SingleTierLimits[3] = {90000, 105000, 140000};
 int64_t RateUnitsFor(int benefitCode, TAmount income, TAmount increment, int64_t multiple)
 {
     int tier = 0;
-    while (tier < 3 && income > SingleTierLimits[tier] * multiple * A::Scale + increment)
+    while (tier < 3 && income > A::Dollars(SingleTierLimits[tier] * multiple) + increment)
         ++tier;
     if (tier == 3)
         return 0;
@@ -128,7 +128,7 @@ int64_t RateUnitsFor(int benefitCode, TAmount income, TAmount increment, int64_t
 
 int64_t SingleRateUnits(int benefitCode)
 {
-    return RateUnitsFor(benefitCode, A::ToAmount(CalculateTaxPayerIncomeForSurchargePHIR()), 0, 1);
+    return RateUnitsFor(benefitCode, A::FromDollars(CalculateTaxPayerIncomeForSurchargePHIR()), TAmount(), 1);
 }
 
 int64_t FamilyRateUnits(int benefitCode)
@@ -136,8 +136,8 @@ int64_t FamilyRateUnits(int benefitCode)
     const double income = IsSpouseThereOn30JuneOrPassedAway() ? CalculateCombinedIncomeForSurchargePHIR()
                                                               : CalculateTaxPayerIncomeForSurchargePHIR();
     const double children = GetFieldVal(DependentChildrenField, true);
-    const TAmount increment = children > 1 ? A::ToAmount((children - 1) * 1500) : 0;
-    return RateUnitsFor(benefitCode, A::ToAmount(income), increment, 2);
+    const TAmount increment = children > 1 ? A::FromDollars((children - 1) * 1500) : TAmount();
+    return RateUnitsFor(benefitCode, A::FromDollars(income), increment, 2);
 }
 
 } // namespace uCalcPHIPolicyDetailsUnit

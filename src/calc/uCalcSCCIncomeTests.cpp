@@ -160,21 +160,21 @@ void StoreWorksheetTotal(TWorksheetList& list, int number, int field, bool clear
 
 void ComputeJointTotals(int number, const TJointTotal& total)
 {
-    MoneyMath::TAmount sum = 0;
+    MoneyMath::TAmount sum;
     bool any = false;
     for (int field : total.Plus) {
         const TDataRecord* cell = CalcFieldQueries::WorksheetCell(JointWorksheetKind, number, field);
         any = any || CalcFieldQueries::CellHasValue(cell);
-        sum += MoneyMath::ToAmount(CalcFieldQueries::CellValue(cell));
+        sum += MoneyMath::FromDollars(CalcFieldQueries::CellValue(cell));
     }
     for (int field : total.Minus) {
         const TDataRecord* cell = CalcFieldQueries::WorksheetCell(JointWorksheetKind, number, field);
         any = any || CalcFieldQueries::CellHasValue(cell);
-        sum -= MoneyMath::ToAmount(CalcFieldQueries::CellValue(cell));
+        sum -= MoneyMath::FromDollars(CalcFieldQueries::CellValue(cell));
     }
     TWorksheetList* list = WorksheetList(JointWorksheetKind);
     if (list)
-        StoreWorksheetTotal(*list, number, total.Field, !any, MoneyMath::ToDouble(sum));
+        StoreWorksheetTotal(*list, number, total.Field, !any, MoneyMath::ToDollars(sum));
 }
 
 bool AnyColumnHasValue(int kind, std::initializer_list<int> fields)
@@ -385,16 +385,16 @@ TSolelyEarnedIncome_Calc::TSolelyEarnedIncome_Calc()
 {
     namespace U = uCalcSCCIncomeTestsUnit;
     const TSuperCoContributionsCalc s;
-    SEI_Interest = s.AAA - (U::JointColumn(711) + U::V(2776));
-    SEI_Dividends = s.BBB - (U::JointColumn(712) + U::V(2777));
-    SEI_DistTrusts = s.CCC - U::JointColumn(713);
-    SEI_NetFarmMgmtWithdrawals = s.ACA - U::V(2778);
-    SEI_ForeignEntitiesIncome = s.DDD - (U::JointColumn(714) + U::V(2779));
-    SEI_ForeignSourceIncome = s.EEE - (U::JointColumn(715) + U::V(2780));
-    SEI_GrossRent = s.FFF - U::JointColumn(717);
-    SEI_BonusesFromLIC = s.GGG - U::JointColumn(718);
-    SEI_ForestryMngInvIncome = s.HHH - (U::JointColumn(719) + U::JointColumn(721) + U::V(2781));
-    SEI_OtherIncome = s.JJJ - (U::JointColumn(720) + U::JointColumn(722) + U::V(2782));
+    SEI_Interest = SumOfAmounts({s.AAA, -U::JointColumn(711), -U::V(2776)});
+    SEI_Dividends = SumOfAmounts({s.BBB, -U::JointColumn(712), -U::V(2777)});
+    SEI_DistTrusts = SumOfAmounts({s.CCC, -U::JointColumn(713)});
+    SEI_NetFarmMgmtWithdrawals = SumOfAmounts({s.ACA, -U::V(2778)});
+    SEI_ForeignEntitiesIncome = SumOfAmounts({s.DDD, -U::JointColumn(714), -U::V(2779)});
+    SEI_ForeignSourceIncome = SumOfAmounts({s.EEE, -U::JointColumn(715), -U::V(2780)});
+    SEI_GrossRent = SumOfAmounts({s.FFF, -U::JointColumn(717)});
+    SEI_BonusesFromLIC = SumOfAmounts({s.GGG, -U::JointColumn(718)});
+    SEI_ForestryMngInvIncome = SumOfAmounts({s.HHH, -U::JointColumn(719), -U::JointColumn(721), -U::V(2781)});
+    SEI_OtherIncome = SumOfAmounts({s.JJJ, -U::JointColumn(720), -U::JointColumn(722), -U::V(2782)});
 }
 
 // TSummarySolelyEarnedAndJointWorksheets_Calc ---------------------------------------------
@@ -505,13 +505,13 @@ bool DoesSuperCoContributionExceedsIncome()
     for (const U::TClaimDescriptor& d : U::ClaimDescriptors) {
         TSuperCoContWorksheetField claim;
         claim.AmountShownOnReturn = s.*d.Shown;
-        claim.AmountEntered = CalcFieldQueries::ColumnSum(d.Kind, d.Column);
+        MoneyMath::TAmount entered = MoneyMath::FromDollars(CalcFieldQueries::ColumnSum(d.Kind, d.Column));
         for (int field : d.ExtraFields)
-            claim.AmountEntered += U::V(field);
+            entered += FieldAmount(field);
+        claim.AmountEntered = MoneyMath::ToDollars(entered);
         claim.HasAmountEntered = WorkSheetRecCount(d.Kind) > 0;
         // Compared as amounts: cents that add up must not claim more than the return shows.
-        if (claim.HasAmountEntered &&
-            MoneyMath::ToAmount(claim.AmountEntered) > MoneyMath::ToAmount(claim.AmountShownOnReturn))
+        if (claim.HasAmountEntered && entered > MoneyMath::FromDollars(claim.AmountShownOnReturn))
             return true;
     }
     return false;

@@ -200,7 +200,7 @@ void CalculateNetGains(TChoiceTable& table, bool displayMode)
     Q_UNUSED(displayMode);
     QStringList candidates;
     candidates.reserve(qsizetype(table.RowCount()) * 9);
-    MoneyMath::TAmount netSum = 0;
+    MoneyMath::TAmount netSum;
     for (int row = 1; row <= table.RowCount(); ++row) {
         if (Deferred(table, row)) {
             for (int column : {CollectableApplied, OtherApplied, TransferredInApplied})
@@ -241,8 +241,8 @@ void CalculateNetGains(TChoiceTable& table, bool displayMode)
     LossTableColumn(table, 2, split.other, t.currentOther, t.priorOther);
 
     for (int row = 1; row <= table.RowCount(); ++row)
-        netSum += MoneyMath::ToAmount(Number(table.Cell(NetGain, row)));
-    const double netCapitalGain = MoneyMath::ToDouble(MoneyMath::WholeDollars(netSum, MoneyMath::TRounding::Trunc));
+        netSum += MoneyMath::FromDollars(Number(table.Cell(NetGain, row)));
+    const double netCapitalGain = MoneyMath::ToDollars(MoneyMath::WholeDollars(netSum, MoneyMath::TRounding::Trunc));
     SetFieldVal(F::NetCapitalGain, netCapitalGain);
     CalculateCGTLabels();
     table.netCapitalGainText = FormatCurr(netCapitalGain, 0);

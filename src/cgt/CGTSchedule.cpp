@@ -34,7 +34,7 @@ using CGTWorksheetReads::Number;
 // Whole dollars toward zero of the exact sum.
 double WholeOfSum(MoneyMath::TAmount sum)
 {
-    return MoneyMath::ToDouble(MoneyMath::WholeDollars(sum, MoneyMath::TRounding::Trunc));
+    return MoneyMath::ToDollars(MoneyMath::WholeDollars(sum, MoneyMath::TRounding::Trunc));
 }
 
 // Every addition is cut to whole dollars.
@@ -241,20 +241,20 @@ void CreateNewBW_CGTSchedule(const TChoiceTable& table)
     }
 
     CreateWorksheet(S::TotalsKind, 1);
-    MoneyMath::TAmount gains = 0;
-    MoneyMath::TAmount losses = 0;
+    MoneyMath::TAmount gains;
+    MoneyMath::TAmount losses;
     for (int field = 711; field <= 719; ++field) {
         if (field != S::TrustGains)
             SetFieldVal(field, sums.value(field));
-        gains += MoneyMath::ToAmount(GetFieldVal(field));
+        gains += MoneyMath::FromDollars(GetFieldVal(field));
     }
     for (int field = 721; field <= 728; ++field) {
         SetFieldVal(field, sums.value(field));
-        losses += MoneyMath::ToAmount(sums.value(field));
+        losses += MoneyMath::FromDollars(sums.value(field));
     }
     SetFieldVal(S::TotalGains, WholeOfSum(gains));
     SetFieldVal(F::CurrentYearCapitalGains, GetFieldVal(S::TotalGains));
-    SetFieldVal(S::TotalLosses, MoneyMath::ToDouble(losses));
+    SetFieldVal(S::TotalLosses, MoneyMath::ToDollars(losses));
     CalculateScheduleNetGain();
     FreeWorksheet(S::TotalsKind, 1);
 }
@@ -265,7 +265,7 @@ void CalculateScheduleNetGain()
     const MoneyMath::TAmount net =
         AmountSum({Val(S::TotalGains), -Val(S::LossesApplied), -Val(S::DiscountApplied), -Val(S::ConcessionTotal)});
     SetFieldVal(S::NetGain, WholeOfSum(net));
-    SetCGTNetCapitalGain(MoneyMath::ToDouble(net));
+    SetCGTNetCapitalGain(MoneyMath::ToDollars(net));
 }
 
 void CalculateConcessionSums()

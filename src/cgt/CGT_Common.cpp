@@ -87,7 +87,7 @@ constexpr int MFDownloadedReviewField = 3032;
 // Rounded to the nearest ten-thousandth, halves to even: the currency sum of label A.
 int64_t TenThousandths(double value)
 {
-    return MoneyMath::ToAmount(value);
+    return MoneyMath::FromDollars(value).TenThousandths();
 }
 
 // The module's fields, in the order they are examined and cleared; managed funds (1557,
@@ -272,7 +272,7 @@ void CalculateCGTEventOccurred()
 void CalculateCGTNetCapitalGain()
 {
     using namespace CGT_CommonUnit;
-    const int64_t sum = TenThousandths(GetFieldVal(MFNetGainField, true) + GetFieldVal(ModuleNetGainField, true));
+    const int64_t sum = FieldAmountSum({MFNetGainField, ModuleNetGainField}).TenThousandths();
     if (sum != 0) {
         // Whole dollars, truncated toward zero.
         SetFieldVal(NetCapitalGainField, double(sum / 10000));
@@ -288,7 +288,7 @@ void CalculateCGTCurrentYearCapitalGains()
     const MoneyMath::TAmount sum =
         AmountSum({GetFieldVal(MFCurrentYearGainsField, true), GetFieldVal(ModuleCurrentYearGainsField, true)});
     SetFieldVal(TotalCurrentYearCapitalGainsField,
-                MoneyMath::ToDouble(MoneyMath::WholeDollars(sum, MoneyMath::TRounding::Trunc)));
+                MoneyMath::ToDollars(MoneyMath::WholeDollars(sum, MoneyMath::TRounding::Trunc)));
 }
 
 void SetCGTNetCapitalGain(double value)

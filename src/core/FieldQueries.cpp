@@ -1,4 +1,5 @@
 #include "core/FieldQueries.h"
+#include "core/AmountSums.h"
 
 #include "core/MoneyMath.h"
 #include "core/ReviewLabels.h"
@@ -26,13 +27,7 @@ QStringList* GridList(int listField)
 
 // Field sets -----------------------------------------------------------------------------
 
-double SumOfFields(std::initializer_list<int> fields)
-{
-    MoneyMath::TAmount sum = 0;
-    for (int field : fields)
-        sum += MoneyMath::ToAmount(GetFieldVal(field, true));
-    return MoneyMath::ToDouble(sum);
-}
+double SumOfFields(std::initializer_list<int> fields) { return MoneyMath::ToDollars(FieldAmountSum(fields)); }
 
 bool AllFieldsNull(std::initializer_list<int> fields)
 {
@@ -135,7 +130,7 @@ void GetWorkSheetSingletonAttribute(int kind, int index, int field, QVariant& va
 
 double ProcessWorksheetsAndGetColumnSum(int kind, int field, bool keepZero)
 {
-    MoneyMath::TAmount sum = 0;
+    MoneyMath::TAmount sum;
     bool zeroSeen = false;
     const TWorksheetList* list = WorksheetList(kind);
     if (!list)
@@ -147,9 +142,9 @@ double ProcessWorksheetsAndGetColumnSum(int kind, int field, bool keepZero)
         if (value == EnteredZero)
             zeroSeen = keepZero;
         else
-            sum += MoneyMath::ToAmount(value);
+            sum += MoneyMath::FromDollars(value);
     }
-    return sum == 0 && zeroSeen ? EnteredZero : MoneyMath::ToDouble(sum);
+    return sum.IsZero() && zeroSeen ? EnteredZero : MoneyMath::ToDollars(sum);
 }
 
 double GetWorksheetColumnSum(int kind, int field)

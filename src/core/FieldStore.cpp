@@ -376,10 +376,10 @@ void SetFieldNum(int field, int value)
 double GetDataRecVal(const TDataRecord& cell, bool zeroSmallValues)
 {
     const double value = FieldStoreUnit::CellNumber(cell);
-    if (zeroSmallValues && value > 0.0 && value < 0.005)
-        return 0.0;
-    return value;
+    return zeroSmallValues ? WithoutEnteredZero(value) : value;
 }
+
+double WithoutEnteredZero(double value) { return value > 0.0 && value < 0.005 ? 0.0 : value; }
 
 double GetFieldVal(int field, bool zeroSmallValues)
 {

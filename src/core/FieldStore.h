@@ -261,6 +261,8 @@ void SetFieldVal(int field, double value);
 void SetFieldNum(int field, int value);
 // zeroSmallValues: a value v with 0 < v < 0.005 (EnteredZero among them) reads as 0.
 double GetFieldVal(int field, bool zeroSmallValues = false);
+// The value as GetFieldVal with zeroSmallValues reads it.
+double WithoutEnteredZero(double value);
 // Rounded to the nearest integer, halves to even.
 int64_t GetFieldNum(int field);
 // SetFieldVal and GetFieldVal on a cell of any store of the same layout.

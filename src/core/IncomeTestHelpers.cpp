@@ -1,6 +1,7 @@
 #include "core/IncomeTestHelpers.h"
 
 #include "QarnFramework/Common/RunTime.h"
+#include "core/AmountSums.h"
 #include "core/CalcHooks.h"
 #include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
@@ -26,21 +27,18 @@ const QString CRLF = QStringLiteral("\r\n");
 // The confirmation's line breaks are written line feed first.
 const QString LFCR = QStringLiteral("\n\r");
 
+using MoneyMath::TAmount;
+
 double V(int field) { return GetFieldVal(field, true); }
 
-double Sum(std::initializer_list<int> fields)
-{
-    double total = 0;
-    for (int field : fields)
-        total += V(field);
-    return total;
-}
+void SetAmount(int field, TAmount amount) { SetFieldVal(field, MoneyMath::ToDollars(amount)); }
 
-// A loss as a positive amount; no loss as the entered zero.
-void SetLoss(int field, double income, double deductions)
+// A loss as a positive amount; no loss (break-even to the cent included) as the entered
+// zero.
+void SetLoss(int field, TAmount income, TAmount deductions)
 {
-    const double d = income - deductions;
-    SetFieldVal(field, d >= 0 ? EnteredZero : -d);
+    const TAmount d = income - deductions;
+    SetFieldVal(field, d >= 0 ? EnteredZero : MoneyMath::ToDollars(-d));
 }
 
 // Cell of a whole row of a grid list field; empty outside the whole rows.
@@ -97,23 +95,25 @@ void CheckAndPopulateAutoFillDataAtIT5()
     namespace U = IncomeTestHelpersUnit;
     for (auto [copy, source] : {std::pair{2738, 75}, {2739, 76}, {2740, 77}, {2741, 2465}, {2742, 2428}})
         SetFieldVal(copy, U::V(source));
-    const double income = U::Sum({75, 76, 77, 2912, 2927, 2929, 2921, 2934, 2937, 2940, 2006, 2465, 2942, 2946});
-    SetFieldVal(2758, income);
-    const double deductions = U::Sum({2924, 2686, 2915, 2916, 2428, 2947});
-    SetFieldVal(2759, deductions);
+    const U::TAmount income =
+        FieldAmountSum({75, 76, 77, 2912, 2927, 2929, 2921, 2934, 2937, 2940, 2006, 2465, 2942, 2946});
+    U::SetAmount(2758, income);
+    const U::TAmount deductions = FieldAmountSum({2924, 2686, 2915, 2916, 2428, 2947});
+    U::SetAmount(2759, deductions);
     U::SetLoss(2683, income, deductions);
 }
 
 void CheckAndPopulateAutoFillDataAtIT6()
 {
     namespace U = IncomeTestHelpersUnit;
-    const double net = U::V(RentalGrossRentField) - (U::V(RentalInterestDeductionsField) + U::V(RentalCapitalWorksField) + U::V(RentalOtherDeductionsField));
-    SetFieldVal(2745, net);
+    const U::TAmount net = FieldAmount(RentalGrossRentField) -
+                           FieldAmountSum({RentalInterestDeductionsField, RentalCapitalWorksField, RentalOtherDeductionsField});
+    U::SetAmount(2745, net);
     SetFieldVal(2744, GetFieldVal(NetForeignRentField, false));
-    const double income = U::Sum({2913, 2922, 2935, 2938, 2608, 2943}) + net;
-    SetFieldVal(2982, income);
-    const double deductions = U::Sum({2926, 2917, 2948});
-    SetFieldVal(2983, deductions);
+    const U::TAmount income = FieldAmountSum({2913, 2922, 2935, 2938, 2608, 2943}) + net;
+    U::SetAmount(2982, income);
+    const U::TAmount deductions = FieldAmountSum({2926, 2917, 2948});
+    U::SetAmount(2983, deductions);
     U::SetLoss(2684, income, deductions);
 }
 

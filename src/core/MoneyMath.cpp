@@ -226,36 +226,36 @@ TDecimalRatio DecimalRatio(double x, int decimals)
     return DecimalRatioByText(x, decimals);
 }
 
-TAmount ToAmount(double x)
+TAmount FromDollars(double x)
 {
     // A trillion dollars: far beyond any return, well inside 64 bits of ten-thousandths.
-    constexpr double Limit = 1e12;
+    constexpr int64_t Limit = 1000000000000;
     if (std::isnan(x))
-        return 0;
-    if (x >= Limit)
-        return TAmount(Limit) * Scale;
-    if (x <= -Limit)
-        return -TAmount(Limit) * Scale;
+        return TAmount();
+    if (x >= double(Limit))
+        return Dollars(Limit);
+    if (x <= -double(Limit))
+        return -Dollars(Limit);
     const TDecimalRatio r = DecimalRatio(x, MoneyMathUnit::SingleDecimals);
     // Four places or fewer (den a power of ten up to 10^4): the amount is exact, no rounding.
     if (r.den <= Scale)
-        return TAmount(r.num) * (Scale / TAmount(r.den));
-    return MoneyMathUnit::WholeOf(r.num * Scale, r.den, TRounding::Round);
+        return TAmount(int64_t(r.num) * (Scale / int64_t(r.den)));
+    return TAmount(MoneyMathUnit::WholeOf(r.num * Scale, r.den, TRounding::Round));
 }
 
-double ToDouble(TAmount amount)
+double ToDollars(TAmount amount)
 {
-    return double(amount) / double(Scale);
+    return double(amount.TenThousandths()) / double(Scale);
 }
 
 double Amount4(double x)
 {
-    return std::isfinite(x) && std::fabs(x) < 1e14 ? ToDouble(ToAmount(x)) : x;
+    return std::isfinite(x) && std::fabs(x) < 1e14 ? ToDollars(FromDollars(x)) : x;
 }
 
 TAmount TextAmount(const QString& text)
 {
-    return ToAmount(StrToFloatDef(text, 0));
+    return FromDollars(StrToFloatDef(text, 0));
 }
 
 int64_t Whole(double x, TRounding rounding)
@@ -289,7 +289,20 @@ double ToPlaces(double x, int places, TRounding rounding)
 
 TAmount WholeDollars(TAmount amount, TRounding rounding)
 {
-    return MoneyMathUnit::WholeOf(amount, Scale, rounding) * Scale;
+    return Dollars(MoneyMathUnit::WholeOf(amount.TenThousandths(), Scale, rounding));
+}
+
+TAmount ShareOf(TAmount amount, int64_t numerator, int64_t denominator, TRounding rounding)
+{
+    return Dollars(MoneyMathUnit::WholeOf(TWide(amount.TenThousandths()) * numerator, TWide(denominator) * Scale, rounding));
+}
+
+TAmount ShareOfToCents(TAmount amount, int64_t numerator, int64_t denominator, TRounding rounding)
+{
+    constexpr int64_t PerCent = Scale / CentScale;
+    const int64_t cents =
+        MoneyMathUnit::WholeOf(TWide(amount.TenThousandths()) * numerator, TWide(denominator) * PerCent, rounding);
+    return TAmount(cents * PerCent);
 }
 
 int64_t PercentOf(double amount, double percent, TRounding rounding)

@@ -120,7 +120,7 @@ double TQarnGridCell::AsCurrency() const
     const double value = StrToFloat(FValue);
     if (!(std::fabs(value) <= XMLInterfaceToGridConfigUnit::maxCurrency))
         throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(FValue));
-    return MoneyMath::ToDouble(MoneyMath::ToAmount(value));
+    return MoneyMath::ToDollars(MoneyMath::FromDollars(value));
 }
 
 void TQarnGridCell::SetInteger(int inValue)
@@ -257,7 +257,7 @@ double TQarnGrid::ColSum(int column, bool ZeroAsZero) const
 {
     using namespace XMLInterfaceToGridConfigUnit;
     // Totals are added in ten-thousandths so that cents add up to whole dollars.
-    MoneyMath::TAmount sum = 0;
+    MoneyMath::TAmount sum;
     bool zeroSeen = false;
     for (int r = 0; r < Rows.Count(); ++r) {
         const QString text = NumericFilter(CellText(*Rows.GetItems(r), column));
@@ -269,11 +269,11 @@ double TQarnGrid::ColSum(int column, bool ZeroAsZero) const
         }
         double value = 0;
         if (TryStrToFloat(text, value))
-            sum += MoneyMath::ToAmount(value);
+            sum += MoneyMath::FromDollars(value);
     }
-    if (sum == 0 && !ZeroAsZero && zeroSeen)
+    if (sum.IsZero() && !ZeroAsZero && zeroSeen)
         return EnteredZero;
-    return MoneyMath::ToDouble(sum);
+    return MoneyMath::ToDollars(sum);
 }
 
 bool TQarnGrid::ColHasData(int column) const
@@ -329,14 +329,14 @@ double TQarnGridUtils::GetSumOfColumn(TGridId grid, const QString& sDefinition, 
 {
     const std::unique_ptr<TQarnGrid> model = GenerateQarnGrid(grid, sDefinition);
     const int column = TQarnGridColumnDef::GetColumnNum(columnName, grid);
-    MoneyMath::TAmount sum = 0;
+    MoneyMath::TAmount sum;
     if (column < 0)
         return 0;
     for (int r = 0; r < model->Rows.Count(); ++r) {
         if (const TQarnGridCell* cell = XMLInterfaceToGridConfigUnit::CellAt(*model->Rows.GetItems(r), column))
-            sum += MoneyMath::ToAmount(cell->AsCurrency());
+            sum += MoneyMath::FromDollars(cell->AsCurrency());
     }
-    return MoneyMath::ToDouble(sum);
+    return MoneyMath::ToDollars(sum);
 }
 
 bool TQarnGridUtils::IsSumOfColumnNull(TGridId grid, const QString& sDefinition, const QString& columnName)
@@ -359,14 +359,14 @@ void TQarnGridUtils::GetMultipleColumnTotals(TGridId grid, const QString& sDefin
     for (const QString& name : columnNames)
         columns.push_back(name.isEmpty() ? -1 : TQarnGridColumnDef::GetColumnNum(name, grid));
     const std::unique_ptr<TQarnGrid> model = GenerateQarnGrid(grid, sDefinition);
-    std::vector<MoneyMath::TAmount> sums(columns.size(), 0);
+    std::vector<MoneyMath::TAmount> sums(columns.size());
     for (int r = 0; r < model->Rows.Count(); ++r) {
         const TQarnGridRow& row = *model->Rows.GetItems(r);
         for (size_t k = 0; k < columns.size(); ++k) {
             if (const TQarnGridCell* cell = XMLInterfaceToGridConfigUnit::CellAt(row, columns[k]))
-                sums[k] += MoneyMath::ToAmount(cell->AsCurrency());
+                sums[k] += MoneyMath::FromDollars(cell->AsCurrency());
         }
     }
     for (size_t k = 0; k < columns.size(); ++k)
-        totals[k] = MoneyMath::ToDouble(sums[k]);
+        totals[k] = MoneyMath::ToDollars(sums[k]);
 }

@@ -199,7 +199,7 @@ const TMemberOrder& MemberOrder(const TSoapType& type)
 QString Name(const TSoapObject& entry) { return MemberText(entry, PayerName); }
 QString Abn(const TSoapObject& entry) { return MemberText(entry, PayerAbn); }
 
-int64_t Currency(double dollars) { return MoneyMath::ToAmount(dollars); }
+int64_t Currency(double dollars) { return MoneyMath::FromDollars(dollars).TenThousandths(); }
 
 // A share of the remaining tax: at most the cap, never below nothing.
 int64_t AllocateRemainingTax(int64_t& remaining, int64_t cap)

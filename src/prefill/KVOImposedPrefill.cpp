@@ -35,7 +35,7 @@ const TInterestKind Kinds[] = {
 const TPrefillApplierTable Table = {"KVOImposed", "KVOImposedLastUpdatedDate", SegmentField, {}, {}};
 const TDownloadedRows Rows = {InterestGridField, InterestGridCells, 3, 7, 8, "KVOImposed", false};
 
-int64_t Currency(double amount) { return MoneyMath::ToAmount(amount); }
+int64_t Currency(double amount) { return MoneyMath::FromDollars(amount).TenThousandths(); }
 const int64_t Marker = Currency(EnteredZero);
 
 const TSoapObject* Segment_(const TSoapObject* payload)

@@ -3,6 +3,7 @@
 #include "QarnFramework/Common/RunTime.h"
 #include "calc/CalcATI.h"
 #include "calc/CalcHelpers.h"
+#include "core/AmountSums.h"
 #include "calc/uCalcIncomeForSurcharge.h"
 #include "calc/uCalcSCCIncomeTests.h"
 #include "core/ErrorList.h"
@@ -103,33 +104,37 @@ QString AgencyEnquiryPhone()
 double CalculateTotalIncome()
 {
     using namespace AuditUnit;
-    double total = Z(2986) + SumOfFields({65,   67,   2708, 58,  2415, 2411, 2417, 2418, 2424, 2421, 2422,
-                                          56,   386,  73,   2878, 2876, 2877, 174, 180,  183,  75,   76,
-                                          77,   200,  2465, 203, 205,  2578, 2680, 285,  286,  2039, 288,
-                                          289,  593,  594,  291, 293,  2006, 970,  363});
+    using MoneyMath::TAmount;
+    // Added exactly; the raw reads keep the entered zero, the Z reads do not.
+    constexpr TAmount Twentieth{5}; // 0.0005
+    TAmount total = FieldAmountSum({2986, 65,  67,  2708, 58,   2415, 2411, 2417, 2418, 2424, 2421, 2422, 56, 386,
+                                    73,   2878, 2876, 2877, 174, 180,  183,  75,  76,   77,   200,  2465, 203,
+                                    205,  2578, 2680, 285,  286, 2039, 288,  289, 593,  594,  291,  293,  2006,
+                                    970,  363});
     for (int f : {146, 147, 151, 152, 296, 297}) {
-        if (V(f) > 0.0005)
-            total += V(f);
+        if (RawFieldAmount(f) > Twentieth)
+            total += RawFieldAmount(f);
     }
-    const double rent = Z(RentalGrossRentField) - (Z(RentalInterestDeductionsField) + Z(RentalCapitalWorksField) + Z(RentalOtherDeductionsField));
-    if (rent >= 0.0005)
+    const TAmount rent = FieldAmount(RentalGrossRentField) -
+                         FieldAmountSum({RentalInterestDeductionsField, RentalCapitalWorksField, RentalOtherDeductionsField});
+    if (rent >= Twentieth)
         total += rent;
-    total += V(131) + V(157) + V(261) + V(264);
-    const double stock = V(310) - V(304);
-    if (stock >= 0.0005)
+    total += RawFieldAmount(131) + RawFieldAmount(157) + RawFieldAmount(261) + RawFieldAmount(264);
+    const TAmount stock = RawFieldAmount(310) - RawFieldAmount(304);
+    if (stock >= Twentieth)
         total += stock;
-    if (V(ForeignPensionDeductibleUppField) >= 0.0005)
-        total -= V(ForeignPensionDeductibleUppField);
-    return total;
+    if (RawFieldAmount(ForeignPensionDeductibleUppField) >= Twentieth)
+        total -= RawFieldAmount(ForeignPensionDeductibleUppField);
+    return MoneyMath::ToDollars(total);
 }
 
 double CalculateIncomeAttributableToEligibleEmployment()
 {
     using namespace AuditUnit;
-    double total = Z(2986) + SumOfFields({2708, 58, 2415, 56, 593, 2680, 594, 131, 157, 261});
-    if (V(126) >= 3773)
-        total += V(126);
-    return total;
+    MoneyMath::TAmount total = FieldAmountSum({2986, 2708, 58, 2415, 56, 593, 2680, 594, 131, 157, 261});
+    if (RawFieldAmount(126) >= MoneyMath::Dollars(3773))
+        total += RawFieldAmount(126);
+    return MoneyMath::ToDollars(total);
 }
 
 bool SpouseExists()
@@ -142,7 +147,7 @@ bool SpouseExists()
 double CombinedFamilyIncome(bool withSpouse)
 {
     using namespace AuditUnit;
-    return withSpouse ? Z(96) + Z(SpouseTaxableIncomeField) : V(96);
+    return withSpouse ? MoneyMath::ToDollars(FieldAmountSum({96, SpouseTaxableIncomeField})) : V(96);
 }
 
 bool DependantsEtcBelowThreshold()
@@ -204,7 +209,8 @@ void PassAuditEI()
         Warn(7507, 6901);
     if (Empty(TotalIncomeField) && Empty(TotalDeductionsField))
         Warn(7510, 2701);
-    if (Present(214) && CalculateTotalIncome() <= 10 * CalculateIncomeAttributableToEligibleEmployment())
+    if (Present(214) && MoneyMath::FromDollars(CalculateTotalIncome()) <=
+                            MoneyMath::FromDollars(CalculateIncomeAttributableToEligibleEmployment()).Times(10))
         Warn(7513, 4801);
     if ((Empty(DaytimePhoneAreaCodeField) || Empty(DaytimePhoneNumberField)) && Empty(MobilePhoneField))
         AddErrStr(7521, 203, 1675);
@@ -251,12 +257,12 @@ void PassAuditEI()
         AddErrStr(5055, 7801, 1569);
     if (IsAnyOptionOnScreen307Yes() && Empty(174) && Empty(TotalCurrentYearCapitalGainsField))
         AddErrStr(5057, 2001, 1719);
-    if (V(96) < 4 * V(TotalDeductionsField))
+    if (RawFieldAmount(96) < RawFieldAmount(TotalDeductionsField).Times(4))
         Warn(5005, 5201);
     const bool noSpouseIncome = Empty(SpouseTaxableIncomeField);
     if (Empty(SurchargeDaysNotLiableField)
         && ((noSpouseIncome && V(96) > 50000 && Empty(ZoneSoleParentAmountField)) || (noSpouseIncome && V(96) > 100000 && V(ZoneSoleParentAmountField) > 0.005)
-            || (!noSpouseIncome && V(96) + V(SpouseTaxableIncomeField) > 100000)))
+            || (!noSpouseIncome && RawFieldAmount(96) + RawFieldAmount(SpouseTaxableIncomeField) > MoneyMath::Dollars(100000))))
         Warn(5013, 7501);
     for (int box : {4, 5}) {
         if (FieldChecked(box) && ClientAge(EncodeDate(2015, 6, 30)) >= 60 && Empty(SeniorsOffsetCodeField))

@@ -4,6 +4,7 @@
 #include "QarnFramework/Common/StrProc.h"
 #include "QarnFramework/Common/TFNValidation.h"
 #include "QarnFramework/Common/TaxConstants.h"
+#include "core/AmountSums.h"
 #include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
@@ -70,7 +71,7 @@ void PlainBlock(int page, int amount, const char* label)
 // losses; the test runs once for each of the two, on its own page.
 void LossBeforePriorYearLosses(int page, int claim)
 {
-    if (V(96) + V(208) + V(209) < 0 && Z(90) + Z(214) > 0 && Z(claim) > 0)
+    if (RawFieldAmount(96) + RawFieldAmount(208) + RawFieldAmount(209) < 0 && FieldAmountSum({90, 214}) > 0 && Z(claim) > 0)
         AddErrStr(5198, page, HelpV82);
 }
 

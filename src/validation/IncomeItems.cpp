@@ -6,6 +6,7 @@
 #include "calc/CalcLumpSums.h"
 #include "calc/uCalcNCLIncomeTests.h"
 #include "calc/uNonCommercialBusinessLoss.h"
+#include "core/AmountSums.h"
 #include "core/CodeLists.h"
 #include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
@@ -29,7 +30,7 @@ using T = TAmountTest;
 
 // The income requirement a business activity loss claimed under one of the four tests is
 // held against.
-constexpr double IncomeRequirementAmount = 250000;
+constexpr int64_t IncomeRequirementAmount = 250000;
 
 // Step 0: a code kept as text becomes the number it spells, or nothing.
 void OccupationCodeAsNumber()
@@ -421,19 +422,19 @@ void BusinessIncome()
         AddErrStr(5173, page, 99006301);
     if (Empty(NetNonPrimaryProductionBusinessIncomeField) && AnyPresent({286, 2039, 289, 594, 293, 297}))
         AddErrStr(5174, page, 99006302);
-    if (Positive(165) && V(165) > (V(285) + V(286)) * 0.5)
+    if (Positive(165) && RawFieldAmount(165).Times(2) > RawFieldAmount(285) + RawFieldAmount(286))
         AddErrStr(6147, page, 99138401);
     if ((Positive(285) || Positive(286)) && Empty(165))
         AddErrStr(6148, page, 99138402);
     if ((Positive(288) || Positive(289)) && Empty(166))
         AddErrStr(6298, page, 99149101);
-    if (Positive(166) && V(166) > (V(288) + V(289)) * 0.5)
+    if (Positive(166) && RawFieldAmount(166).Times(2) > RawFieldAmount(288) + RawFieldAmount(289))
         AddErrStr(6299, page, 99149102);
     if ((Positive(593) || Positive(594)) && Empty(168))
         AddErrStr(6301, page, 99149301);
-    if (V(593) + V(594) <= 0.005 && Positive(168))
+    if (RawFieldAmount(593) + RawFieldAmount(594) <= MoneyMath::TAmount(50) && Positive(168))
         AddErrStr(6302, page, 99149302);
-    if (Positive(168) && V(168) > (V(593) + V(594)) * 0.5)
+    if (Positive(168) && RawFieldAmount(168).Times(2) > RawFieldAmount(593) + RawFieldAmount(594))
         AddErrStr(6303, page, 99149400);
     Rule("V2737", page, 1578);
 
@@ -461,8 +462,8 @@ void IncomeRequirement()
 {
     if (!WorksheetExist(BusinessActivityWorksheetKind))
         return;
-    const double amount = FieldChecked(2) ? CalculateNCLResident() : CalculateNCLNonResident();
-    if (amount < IncomeRequirementAmount)
+    const MoneyMath::TAmount amount = FieldChecked(2) ? CalculateNCLResident() : CalculateNCLNonResident();
+    if (amount < MoneyMath::Dollars(IncomeRequirementAmount))
         return;
     QString description;
     bool found = false;
@@ -485,7 +486,7 @@ void IncomeRequirement()
     const QString label = QStringLiteral("Check business activity loss. You have advised business activity ") + description
                           + QStringLiteral(" has passed one of the four tests and that you have met the income test "
                                            "requirement. Qarn has calculated your income test amount to be ")
-                          + Format(QStringLiteral("%.0m"), QVariantList{IncomeRequirementAmount})
+                          + Format(QStringLiteral("%.0m"), QVariantList{double(IncomeRequirementAmount)})
                           + QStringLiteral(" or more. Click More for further details or click Next and correct item 16.");
     AddErrStr(5047, 1801, 1306, 0, label);
 }
@@ -634,11 +635,12 @@ void ForeignSourceIncome()
         foreignIncome += V(f);
     if (V(ForeignIncomeTaxOffsetField) > 1000 && V(ForeignIncomeTaxOffsetField) >= foreignIncome)
         AddErrStr(5277, page, 99014400);
-    if (Z(970) < Z(OtherNetForeignEmploymentIncomeField) + Z(NetForeignPensionIncomeField) + Z(NetForeignPensionWithUppField) +
-                     Z(NetForeignRentField) + Z(190))
+    if (FieldAmount(970) < FieldAmountSum({OtherNetForeignEmploymentIncomeField, NetForeignPensionIncomeField,
+                                           NetForeignPensionWithUppField, NetForeignRentField, 190}))
         AddErrStr(5907, page, 99100500);
     if (Present(ForeignIncomeTaxOffsetField) && !IsLessEqualZero(ForeignIncomeTaxOffsetField) &&
-        V(NetForeignEmploymentIncomePaymentSummaryField) > V(2708) + V(58) + V(206))
+        RawFieldAmount(NetForeignEmploymentIncomePaymentSummaryField) >
+            RawFieldAmount(2708) + RawFieldAmount(58) + RawFieldAmount(206))
         AddErrStr(6888, page, 1219);
     if (V(EmployeeShareDiscountTotalField) < V(2707))
         AddErrStr(6889, page, 1220);

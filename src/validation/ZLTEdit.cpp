@@ -1,6 +1,7 @@
 #include "validation/ZLTEdit.h"
 
 #include "core/FieldQueries.h"
+#include "core/AmountSums.h"
 #include "core/FieldStore.h"
 #include "core/IndustryCodes.h"
 #include "core/LogManager.h"
@@ -41,7 +42,7 @@ bool IsAscii(QStringView text)
 
 TCurrency DollarsToCurrency(double dollars)
 {
-    return MoneyMath::ToAmount(dollars);
+    return MoneyMath::FromDollars(dollars).TenThousandths();
 }
 
 QString DecodeWindows1252(const QByteArray& bytes)
@@ -281,7 +282,7 @@ TCurrency TCustomZLTEdit::SumOfFields(std::span<const int> fields)
     // Each partial sum is rounded to whole ten-thousandths, as a currency sum is.
     TCurrency sum = 0;
     for (int field : fields)
-        sum += MoneyMath::ToAmount(GetFieldVal(field, true));
+        sum += FieldAmount(field).TenThousandths();
     return sum;
 }
 

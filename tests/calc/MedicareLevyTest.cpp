@@ -208,6 +208,15 @@ TEST(MedicareLevy, SurchargeOnlyForResidentsWithDaysLiable)
     EstimateMedicareStep();
     EXPECT_DOUBLE_EQ(MedicareLevySurcharge, 1005);
 
+    // Reportable fringe benefits join the base from 3,773 on, in dollars.
+    SetFieldVal(107, 0);
+    SetFieldVal(126, 3772.99);
+    GetMedicareOnTaxableIncome(levy, surcharge, 100000, 0);
+    EXPECT_DOUBLE_EQ(surcharge, 1000);
+    SetFieldVal(126, 3773);
+    GetMedicareOnTaxableIncome(levy, surcharge, 100000, 0);
+    EXPECT_DOUBLE_EQ(surcharge, 1037.73);
+
     SetFieldVal(117, 365);
     EstimateMedicareStep();
     EXPECT_EQ(MedicareLevySurcharge, 0);

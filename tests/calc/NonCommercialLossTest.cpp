@@ -195,7 +195,7 @@ TEST(NCLIncomeRequirement, P9LossesCountCodesOneToSeven)
     AddLossRow(*grid, cNCLError, QStringLiteral("1000"));
     AddLossRow(*grid, cNCLProfitsTest, QString());
     SetFieldLst(582, grid);
-    EXPECT_DOUBLE_EQ(GetP9Losses(), 120.5);
+    EXPECT_DOUBLE_EQ(MoneyMath::ToDollars(GetP9Losses()), 120.5);
 }
 
 TEST(NCLIncomeRequirement, ResidentStartNeverBelowZero)
@@ -208,7 +208,7 @@ TEST(NCLIncomeRequirement, ResidentStartNeverBelowZero)
         FreeFields(true);
         SetFieldVal(96, c.TaxableIncome);
         SetP9Losses(c.P9Losses);
-        EXPECT_DOUBLE_EQ(CalculateNCLResident(), c.Expected) << c.TaxableIncome << " " << c.P9Losses;
+        EXPECT_DOUBLE_EQ(MoneyMath::ToDollars(CalculateNCLResident()), c.Expected) << c.TaxableIncome << " " << c.P9Losses;
     }
 }
 
@@ -224,9 +224,9 @@ TEST(NCLIncomeRequirement, AdditionsAndCarriedForwardLosses)
     SetFieldVal(208, 100);
     SetFieldVal(2041, 50);
     SetFieldVal(209, 20);
-    EXPECT_DOUBLE_EQ(CalculateNCLResident(), 10000 + 15 - 400 - 30);
+    EXPECT_DOUBLE_EQ(MoneyMath::ToDollars(CalculateNCLResident()), 10000 + 15 - 400 - 30);
     SetFieldVal(126, 3773); // in full, not grossed down
-    EXPECT_DOUBLE_EQ(CalculateNCLResident(), 10000 + 3773 + 15 - 400 - 30);
+    EXPECT_DOUBLE_EQ(MoneyMath::ToDollars(CalculateNCLResident()), 10000 + 3773 + 15 - 400 - 30);
 
     // The non-resident start leaves out interest and dividends, adds their deductions.
     SetFieldVal(89, 100);
@@ -236,9 +236,9 @@ TEST(NCLIncomeRequirement, AdditionsAndCarriedForwardLosses)
     SetFieldVal(76, 3000);
     SetFieldVal(77, 1000);
     SetFieldVal(2006, 500);
-    EXPECT_DOUBLE_EQ(CalculateNCLNonResident(), 10000 + 300 - 7500 + 3773 + 15 - 400 - 30);
+    EXPECT_DOUBLE_EQ(MoneyMath::ToDollars(CalculateNCLNonResident()), 10000 + 300 - 7500 + 3773 + 15 - 400 - 30);
     SetFieldVal(73, 20000);
-    EXPECT_DOUBLE_EQ(CalculateNCLNonResident(), 3773 + 15 - 400 - 30);
+    EXPECT_DOUBLE_EQ(MoneyMath::ToDollars(CalculateNCLNonResident()), 3773 + 15 - 400 - 30);
 }
 
 } // namespace NonCommercialLossTestUnit

@@ -152,6 +152,32 @@ TEST(TaxEstimate, UnusedForeignIncomeTaxOffsetPaysTheLevies)
     }
 }
 
+// Fringe benefits join the surcharge base in dollars from 3,773 on: in the foreign
+// income tax offset's Medicare with and without the foreign income they add 37.73 of
+// surcharge at 1 %.
+TEST(TaxEstimate, FringeBenefitsAtTheThresholdJoinTheForeignOffsetsSurchargeInDollars)
+{
+    struct TCase {
+        double FringeBenefits, Surcharge, ForeignOffset;
+    };
+    // 37 % of 20,000 + 2 % levy + 1 % surcharge on 100,000 (none on 80,000).
+    const TCase cases[] = {{3772, 1000, 8800}, {3773, 1037.73, 8837.73}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.FringeBenefits);
+        FreeFields(true);
+        ResidentAdult();
+        Salary(QStringLiteral("80000"), QStringLiteral("20000"));
+        SetFieldVal(183, 20000);  // other net foreign source income
+        SetFieldVal(1561, 15000); // its foreign tax
+        SetFieldChecked(860);    // M2 answered: no whole-year cover
+        SetFieldVal(126, c.FringeBenefits);
+        CalcTotals();
+        EstimateTaxRet();
+        EXPECT_EQ(Val(666), c.Surcharge);
+        EXPECT_EQ(Val(192), c.ForeignOffset);
+    }
+}
+
 TEST(TaxEstimate, TrusteeCreditIsUsedUpToTheTaxLeftWithTheLevy)
 {
     struct TCase {

@@ -167,6 +167,7 @@ TEST(SeniorOffsetIncomeTest, SinglesAndCouples)
         {"couple apart at the limit", true, true, 50000, 45198, 0, true},
         {"couple apart above", true, true, 50000, 45198.01, 0, false},
         {"spouse income ignored when single", false, false, 50000, 90000, 0, true},
+        {"couple at the limit, trust income typed 0", true, false, 50000, 33580, EnteredZero, true},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);

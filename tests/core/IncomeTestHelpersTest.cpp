@@ -83,6 +83,32 @@ TEST(IncomeTestHelpers, InvestmentAndRentalLosses)
     EXPECT_EQ(GetFieldVal(2684), EnteredZero);
 }
 
+// Cents that cancel out are break-even, not a loss of a hair (10.10 + 0.20 - 10.30 is
+// -1.8e-15 in binary): the entered zero, so the income test counts as answered.
+TEST(IncomeTestHelpers, LossesAtBreakEvenToTheCent)
+{
+    struct TCase {
+        double Deduction, Loss;
+    };
+    for (const TCase& c : {TCase{10.30, EnteredZero}, TCase{10.31, 0.01}, TCase{10.29, EnteredZero}}) {
+        SCOPED_TRACE(c.Deduction);
+        FreeFields(true);
+        SetFieldVal(75, 10.10);
+        SetFieldVal(76, 0.20);
+        SetFieldVal(2947, c.Deduction);
+        CheckAndPopulateAutoFillDataAtIT5();
+        EXPECT_EQ(GetFieldVal(2683), c.Loss);
+        SetFieldVal(195, 10.10);
+        SetFieldVal(2943, 0.20);
+        SetFieldVal(2948, c.Deduction);
+        CheckAndPopulateAutoFillDataAtIT6();
+        EXPECT_EQ(GetFieldVal(2684), c.Loss);
+    }
+    for (int field : {126, 2680, 2681, 2682, 2685})
+        SetFieldVal(field, EnteredZero);
+    EXPECT_TRUE(IncomeTestsReviewed());
+}
+
 TEST(IncomeTestHelpers, ConfirmNoAndReviewed)
 {
     CalcHooks().QarnWarn = [](const QString& message, const QString& caption, bool yesNo) {

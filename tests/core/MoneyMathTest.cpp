@@ -7,6 +7,7 @@
 
 #include <bit>
 #include <cmath>
+#include <concepts>
 #include <cstdint>
 #include <charconv>
 #include <random>
@@ -31,6 +32,19 @@ void Check(MoneyMath::TRounding rounding, std::initializer_list<TCase> cases)
     }
 }
 
+// An amount adds to and compares with amounts alone: ten-thousandths never meet dollars
+// unnamed. (Each line below would not compile as an expression.)
+template <class T>
+concept AddsTo = requires(MoneyMath::TAmount a, T x) { a + x; };
+template <class T>
+concept ComparesWith = requires(MoneyMath::TAmount a, T x) { a < x; };
+static_assert(!AddsTo<double> && !AddsTo<int64_t> && !AddsTo<int>);
+static_assert(!ComparesWith<double> && !ComparesWith<int64_t>);
+static_assert(!std::is_convertible_v<MoneyMath::TAmount, double> && !std::is_convertible_v<MoneyMath::TAmount, int64_t>);
+static_assert(!std::is_convertible_v<int64_t, MoneyMath::TAmount> && !std::is_constructible_v<MoneyMath::TAmount, double>);
+static_assert(AddsTo<MoneyMath::TAmount> && ComparesWith<MoneyMath::TAmount>);
+static_assert(MoneyMath::Dollars(3773) == MoneyMath::TAmount(37730000) && MoneyMath::TAmount(-1) < 0);
+
 } // namespace MoneyMathTestUnit
 
 using namespace MoneyMathTestUnit;
@@ -39,15 +53,15 @@ using MoneyMath::TRounding;
 TEST(MoneyMathTest, SumsOfCentsAreExactOnceReadAsTheirDecimals)
 {
     ASSERT_LT(NearlyThirtyOne, 31.0) << "the binary sum this guards against";
-    EXPECT_EQ(MoneyMath::ToAmount(NearlyThirtyOne), 310000);
-    EXPECT_EQ(MoneyMath::ToDouble(MoneyMath::ToAmount(NearlyThirtyOne)), 31.0);
-    EXPECT_EQ(MoneyMath::ToAmount(0.70 + 0.20 + 0.10), 10000);
-    EXPECT_EQ(MoneyMath::TextAmount("12.3456"), 123456);
-    EXPECT_EQ(MoneyMath::TextAmount("-0.005"), -50);
-    EXPECT_EQ(MoneyMath::TextAmount("abc"), 0);
-    EXPECT_EQ(MoneyMath::TextAmount(""), 0);
-    EXPECT_EQ(MoneyMath::ToAmount(0.00005), 0) << "a tie of ten-thousandths goes to the even one";
-    EXPECT_EQ(MoneyMath::ToAmount(0.00015), 2);
+    EXPECT_EQ(MoneyMath::FromDollars(NearlyThirtyOne).TenThousandths(), 310000);
+    EXPECT_EQ(MoneyMath::ToDollars(MoneyMath::FromDollars(NearlyThirtyOne)), 31.0);
+    EXPECT_EQ(MoneyMath::FromDollars(0.70 + 0.20 + 0.10).TenThousandths(), 10000);
+    EXPECT_EQ(MoneyMath::TextAmount("12.3456").TenThousandths(), 123456);
+    EXPECT_EQ(MoneyMath::TextAmount("-0.005").TenThousandths(), -50);
+    EXPECT_EQ(MoneyMath::TextAmount("abc").TenThousandths(), 0);
+    EXPECT_EQ(MoneyMath::TextAmount("").TenThousandths(), 0);
+    EXPECT_EQ(MoneyMath::FromDollars(0.00005).TenThousandths(), 0) << "a tie of ten-thousandths goes to the even one";
+    EXPECT_EQ(MoneyMath::FromDollars(0.00015).TenThousandths(), 2);
 }
 
 TEST(MoneyMathTest, TruncCutsTowardZero)
@@ -140,9 +154,9 @@ TEST(MoneyMathTest, PlacesAndWholeDollarsOfAnAmount)
     EXPECT_EQ(MoneyMath::ToPlaces(1.005, 2, TRounding::Round), 1.0);
     EXPECT_EQ(MoneyMath::ToPlaces(1.015, 2, TRounding::Round), 1.02);
     EXPECT_EQ(MoneyMath::ToPlaces(NearlyThirtyOne, 2, TRounding::Trunc), 31.0);
-    EXPECT_EQ(MoneyMath::WholeDollars(309999, TRounding::Trunc), 300000);
-    EXPECT_EQ(MoneyMath::WholeDollars(-309999, TRounding::Floor), -310000);
-    EXPECT_EQ(MoneyMath::WholeDollars(305000, TRounding::Round), 300000);
+    EXPECT_EQ(MoneyMath::WholeDollars(MoneyMath::TAmount(309999), TRounding::Trunc).TenThousandths(), 300000);
+    EXPECT_EQ(MoneyMath::WholeDollars(MoneyMath::TAmount(-309999), TRounding::Floor).TenThousandths(), -310000);
+    EXPECT_EQ(MoneyMath::WholeDollars(MoneyMath::TAmount(305000), TRounding::Round).TenThousandths(), 300000);
 }
 
 namespace MoneyMathTestUnit {

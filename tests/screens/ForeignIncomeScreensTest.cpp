@@ -169,6 +169,9 @@ TEST_F(ForeignIncomeScreensTest, TheCapitalGainNeedsItsTaxAndBuildsTheSchedule)
         {"500", "0", {}, QStringLiteral("0.00")},
         {"500", "45.5", {}, QStringLiteral("45.5")},
         {"", "", {}, {}},
+        // A typed 0 is no amount to weigh: nothing is lodged.
+        {"", "0", {}, {}},
+        {"0", "0", {}, {}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(std::string(c.gain) + "/" + c.tax);

@@ -143,6 +143,13 @@ TEST_F(MedicareExemptionTest, TheCategory1PagesRouteToTheHalfPagesAndTheAgreemen
         EXPECT_EQ(route.page, c.next) << c.name;
         EXPECT_TRUE(Clears(route, c.cleared)) << c.name;
     }
+    // A typed 0 beside 200 category 1 days holds no days: all 200 qualify.
+    SetFieldVal(518, EnteredZero);
+    const TRoute all = RouteFullExemption(FullNoSpousePage, {{871, 200}}, TSpouse::None);
+    EXPECT_EQ(all.page, SurchargePage);
+    EXPECT_NE(std::find(all.values.begin(), all.values.end(), std::pair<int, double>{FullExemptionDaysField, 200}),
+              all.values.end());
+    ClearField(518);
 
     // The half pages: the agreement by edit 878 on 7409 and 7411, by field 875 on all.
     SetFieldVal(531, 150);

@@ -248,15 +248,28 @@ TEST(IncomeItems, IncomeRequirementOfBusinessLosses)
                                     "requirement. Qarn has calculated your income test amount to be $250,000 or more. "
                                     "Click More for further details or click Next and correct item 16."),
                      1801, 1306};
-    for (double amount : {250000.0, 249999.0}) {
+    struct TCase {
+        TFieldAmounts Amounts;
+        bool Reached;
+    };
+    // Taxable income, fringe benefits, employer super and personal super: cents that make
+    // 250,000 on paper (a hair below it added as doubles) reach it.
+    const TCase cases[] = {
+        {{{96, 250000}}, true},
+        {{{96, 249999}}, false},
+        {{{96, 100923.93}, {126, 135217.74}, {2680, 11340.82}, {214, 2517.51}}, true},
+        {{{96, 100923.93}, {126, 135217.74}, {2680, 11340.82}, {214, 2517.50}}, false},
+    };
+    for (const TCase& c : cases) {
         CleanReturn();
         SetFieldChecked(2);
-        SetFieldVal(96, amount);
+        for (const auto& [field, value] : c.Amounts)
+            SetFieldVal(field, value);
         AddActivity(QStringLiteral("Farm A"), {turnoverTest});
         AddActivity(QStringLiteral("Farm B"), {realPropertyTest});
         RunPass();
-        const std::vector<TLine> expected = amount >= 250000 ? std::vector<TLine>{line} : std::vector<TLine>{};
-        EXPECT_EQ(Lines(1801), expected) << amount << "\n" << Dump().toStdString();
+        const std::vector<TLine> expected = c.Reached ? std::vector<TLine>{line} : std::vector<TLine>{};
+        EXPECT_EQ(Lines(1801), expected) << GetFieldVal(96) << "\n" << Dump().toStdString();
     }
 }
 

@@ -277,10 +277,10 @@ private:
     void XGrid1ExitCell(int row)
     {
         using namespace QnCGT02_04Unit;
-        MoneyMath::TAmount amount = 0;
+        MoneyMath::TAmount amount;
         for (int col = IndexedCol; col <= LastGainCol; ++col)
-            amount += MoneyMath::ToAmount(CellNumber(*fGrid, col, row));
-        const double sum = MoneyMath::ToDouble(amount);
+            amount += MoneyMath::FromDollars(CellNumber(*fGrid, col, row));
+        const double sum = MoneyMath::ToDollars(amount);
         const QString text = (!fGrid->GetCell(NameCol, row).isEmpty() || amount > 0)
                                  ? QString::number(sum, 'f', 2)
                                  : QString();

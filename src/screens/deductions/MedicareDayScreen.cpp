@@ -188,11 +188,11 @@ TCategory1DayScreen::TCategory1DayScreen(QWidget* owner, const std::vector<int>&
 void TCategory1DayScreen::FormShow(QObject*)
 {
     namespace U = MedicareDayScreenUnit;
-    SetFieldVal(U::CategoryDaysField, GetFieldVal(517) + GetFieldVal(518));
+    SetFieldVal(U::CategoryDaysField, MedicareExemption::StoredDays({517, 518}));
     AnswerScreenTag(U::CategoryDaysField, U::DaysText(U::CategoryDaysField, false));
     if (fHalf) {
-        SetFieldVal(U::OtherDaysField, GetFieldVal(517) + GetFieldVal(518) -
-                                           GetFieldVal(MedicareExemption::Category1FullDaysField));
+        SetFieldVal(U::OtherDaysField, MedicareExemption::StoredDays({517, 518}) -
+                                           MedicareExemption::StoredDays({MedicareExemption::Category1FullDaysField}));
         AnswerScreenTag(U::OtherDaysField, U::DaysText(U::OtherDaysField, false));
     }
 }
@@ -221,8 +221,8 @@ void TCategory23DayScreen::FormShow(QObject*)
 {
     namespace U = MedicareDayScreenUnit;
     const int category3Field = fCategory2Field == U::CategoryDaysField ? U::OtherDaysField : U::CategoryDaysField;
-    SetFieldVal(fCategory2Field, GetFieldVal(519) + GetFieldVal(520));
-    SetFieldVal(category3Field, GetFieldVal(521) + GetFieldVal(522));
+    SetFieldVal(fCategory2Field, MedicareExemption::StoredDays({519, 520}));
+    SetFieldVal(category3Field, MedicareExemption::StoredDays({521, 522}));
     for (const int field : {U::CategoryDaysField, U::OtherDaysField})
         AnswerScreenTag(field, U::DaysText(field, true));
 }

@@ -60,7 +60,7 @@ void SetFullExemptionDays(TRoute& route, int days, int detailField)
 {
     route.values.emplace_back(detailField, days);
     const int other = detailField == Category1FullDaysField ? Category23FullDaysField : Category1FullDaysField;
-    route.values.emplace_back(FullExemptionDaysField, days + GetFieldVal(other));
+    route.values.emplace_back(FullExemptionDaysField, days + StoredDays({other}));
 }
 
 } // namespace MedicareExemptionRouteUnit
@@ -84,6 +84,14 @@ TSpouse SpouseState()
 }
 
 bool HoldsDays(double value) { return value > EnteredZero + 1e-9; }
+
+double StoredDays(std::initializer_list<int> fields)
+{
+    double days = 0;
+    for (int field : fields)
+        days += GetFieldVal(field, true);
+    return days;
+}
 
 int DayTotal(const TDayEdits& edits)
 {
@@ -155,7 +163,7 @@ TRoute RouteFullExemption(int page, const TDayEdits& edits, TSpouse spouse)
     U::SetFullExemptionDays(route, days, Category1FullDaysField);
     const bool agreementPage = page != FullNoSpousePage;
     const bool agreement = agreementPage && HoldsDays(U::Edit(edits, U::AgreementFullField));
-    if (days < GetFieldVal(517) + GetFieldVal(518)) {
+    if (days < StoredDays({517, 518})) {
         switch (spouse) {
         case TSpouse::None:
             route.cleared = {877, 878};
@@ -213,7 +221,7 @@ TRoute RouteFullYearForeign()
 {
     namespace U = MedicareExemptionRouteUnit;
     TRoute route;
-    U::SetFullExemptionDays(route, int(GetFieldVal(519) + GetFieldVal(520)), Category23FullDaysField);
+    U::SetFullExemptionDays(route, int(StoredDays({519, 520})), Category23FullDaysField);
     route.setActionCode = true;
     route.actionCode = U::FieldHoldsDays(U::NotEntitledStatementField) ? QStringLiteral("C") : QString();
     route.page = SurchargePage;
@@ -224,7 +232,7 @@ TRoute RouteCategory23Days(const TDayEdits& edits)
 {
     namespace U = MedicareExemptionRouteUnit;
     const int days = DayTotal(edits);
-    if (days > GetFieldVal(519) + GetFieldVal(520) + GetFieldVal(521) + GetFieldVal(522))
+    if (days > StoredDays({519, 520, 521, 522}))
         return U::Refuse(Category23Exceeded);
     TRoute route;
     U::SetFullExemptionDays(route, days, Category23FullDaysField);

@@ -7,6 +7,7 @@
 
 #include <QtCore/QString>
 
+#include <initializer_list>
 #include <map>
 #include <utility>
 #include <vector>
@@ -58,6 +59,8 @@ struct TRoute {
 
 // A value that holds days (a typed zero does not).
 bool HoldsDays(double value);
+// The stored days of the fields added, a typed zero as 0 days.
+double StoredDays(std::initializer_list<int> fields);
 // The screen's days added up and truncated.
 int DayTotal(const TDayEdits& edits);
 

@@ -26,7 +26,7 @@ public:
     void FormShow(QObject*)
     {
         using Qn48_05Unit::Category2DaysField;
-        SetFieldVal(Category2DaysField, GetFieldVal(519) + GetFieldVal(520));
+        SetFieldVal(Category2DaysField, MedicareExemption::StoredDays({519, 520}));
         ClearField(879);
         ClearField(880);
         AnswerScreenTag(Category2DaysField, GetFieldAll(Category2DaysField));

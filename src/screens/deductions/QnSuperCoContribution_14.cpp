@@ -8,6 +8,7 @@
 #include "Morvik/TaxEdit.h"
 #include "Morvik/TaxRadioButton.h"
 #include "calc/uCalcSCCIncomeTests.h"
+#include "core/AmountSums.h"
 #include "core/FieldStore.h"
 #include "core/MessageDlg.h"
 #include "core/WorksheetStore.h"
@@ -293,10 +294,11 @@ private:
 
     void UpdateTotal()
     {
-        double total = Box("edForeignIncome")->NumValue();
+        MoneyMath::TAmount total = EnteredAmount(Box("edForeignIncome")->NumValue());
         if (OpenAutoFilled())
-            total += Box("edPrimaryProduction")->NumValue() + Box("edNonPrimaryProduction")->NumValue();
-        Box("edTotal")->SetNumValue(total);
+            total += EnteredAmount(Box("edPrimaryProduction")->NumValue()) +
+                     EnteredAmount(Box("edNonPrimaryProduction")->NumValue());
+        Box("edTotal")->SetNumValue(MoneyMath::ToDollars(total));
     }
 
     void EnableBoxes()

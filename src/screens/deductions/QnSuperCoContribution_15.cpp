@@ -6,6 +6,7 @@
 
 #include "Morvik/TaxCheckBox.h"
 #include "Morvik/TaxEdit.h"
+#include "core/AmountSums.h"
 #include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/Globals.h"
@@ -233,12 +234,12 @@ public:
         if (!LeavingForward())
             return;
         if (fNextPressed || fFirstCheck) {
-            if (fPartnerships->GetSumOfLandcareDeductions() > Box("edReturnLandcare")->NumValue() + 0.005) {
+            if (AboveReturn(fPartnerships->GetSumOfLandcareDeductions(), "edReturnLandcare")) {
                 fFirstCheck = false;
                 RefuseLeave(TotalsMessage, Box("edLandcare"));
                 return;
             }
-            if (fPartnerships->GetSumOfOtherDeductions() > Box("edReturnOther")->NumValue() + 0.005) {
+            if (AboveReturn(fPartnerships->GetSumOfOtherDeductions(), "edReturnOther")) {
                 fFirstCheck = false;
                 RefuseLeave(TotalsMessage, Box("edOther"));
                 return;
@@ -293,8 +294,15 @@ private:
         using namespace QnSuperCoContribution_15Unit;
         if (portion->text().trimmed().isEmpty() || returned->text().trimmed().isEmpty())
             return;
-        if (portion->NumValue() > returned->NumValue())
+        if (EnteredAmount(portion->NumValue()) > EnteredAmount(returned->NumValue()))
             RefuseLeave(AmountMessage, portion);
+    }
+
+    // The partnerships' total above the return's amount by more than half a cent.
+    bool AboveReturn(double total, const char* returnBox)
+    {
+        constexpr MoneyMath::TAmount HalfCent{50};
+        return MoneyMath::FromDollars(total) > EnteredAmount(Box(returnBox)->NumValue()) + HalfCent;
     }
 
     void CopyIntoPartnership()

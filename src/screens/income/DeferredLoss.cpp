@@ -98,7 +98,7 @@ const QString SplitParts = QStringLiteral(
 int64_t Cents(const TTaxEdit* edit)
 {
     const QString text = edit->text().trimmed().remove(QLatin1Char(','));
-    return text.isEmpty() ? 0 : MoneyMath::Divide(MoneyMath::TextAmount(text), MoneyMath::Scale / MoneyMath::CentScale, MoneyMath::TRounding::Round);
+    return text.isEmpty() ? 0 : MoneyMath::Divide(MoneyMath::TextAmount(text).TenThousandths(), MoneyMath::Scale / MoneyMath::CentScale, MoneyMath::TRounding::Round);
 }
 } // namespace DeferredLossUnit
 

@@ -120,7 +120,7 @@ const QString WithheldAboveHalf = QStringLiteral(
     "for reduction' and 'Discount from tax-deferred scheme'.");
 
 // Amounts in ten-thousandths; EnteredZero is 11 of them.
-constexpr int64_t EnteredZeroValue = 11;
+constexpr MoneyMath::TAmount EnteredZeroValue{11};
 
 } // namespace EmployeeShareSchemes_02Unit
 
@@ -186,18 +186,18 @@ public:
             return refuse(QStringLiteral("You must enter other Employee share scheme details, as shown on your "
                                          "employee share scheme summary."),
                           Eligible);
-        const int64_t foreign = e.Value(ForeignDiscount);
+        const MoneyMath::TAmount foreign = e.Value(ForeignDiscount);
         if (e.Defined(ForeignTaxPaid) && !(e.Defined(ForeignDiscount) && foreign > EnteredZeroValue))
             return refuse(QStringLiteral("The amount of 'Foreign source discounts' must be greater than $0 when an "
                                          "amount has been entered into 'Foreign tax paid'."),
                           ForeignDiscount);
         if (foreign > EnteredZeroValue && !e.Defined(ForeignTaxPaid))
             return refuse(QStringLiteral("Enter the foreign tax paid amount. If it is zero enter '0'."), ForeignTaxPaid);
-        const int64_t upfront = e.Value(Eligible) + e.Value(NotEligible) + e.Value(Deferral);
+        const MoneyMath::TAmount upfront = e.Value(Eligible) + e.Value(NotEligible) + e.Value(Deferral);
         if (foreign > EnteredZeroValue && foreign > upfront + e.Value(Pre2009))
             return refuse(ForeignAboveDiscounts, Eligible);
-        const int64_t withheld = e.Value(Withheld);
-        if (withheld > EnteredZeroValue && 2 * withheld > upfront)
+        const MoneyMath::TAmount withheld = e.Value(Withheld);
+        if (withheld > EnteredZeroValue && withheld.Times(2) > upfront)
             return refuse(WithheldAboveHalf, Withheld);
     }
 };

@@ -2,6 +2,7 @@
 
 #include "Morvik/TaxEdit.h"
 #include "QarnFramework/Common/RunTime.h"
+#include "core/AmountSums.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 #include "core/Globals.h"
@@ -164,8 +165,7 @@ double TypedAmount(const TTaxEdit* edit)
 
 bool ForeignIncomeBelow(double assessable, double otherNet, double netRent)
 {
-    const auto amount = [](double x) { return x == EnteredZero ? 0 : MoneyMath::ToAmount(x); };
-    return amount(assessable) < amount(otherNet) + amount(netRent);
+    return EnteredAmount(assessable) < EnteredAmount(otherNet) + EnteredAmount(netRent);
 }
 
 QString StatementMarker(const char* page, int prefillSeq)

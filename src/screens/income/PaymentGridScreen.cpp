@@ -34,7 +34,7 @@ bool TaxMissing(const TGridRow& row)
 
 bool TaxNotBelowGross(const TGridRow& row)
 {
-    return !(MoneyMath::ToAmount(row.Number(PaymentGrossColumn)) > MoneyMath::ToAmount(row.Number(PaymentTaxColumn)));
+    return !(MoneyMath::FromDollars(row.Number(PaymentGrossColumn)) > MoneyMath::FromDollars(row.Number(PaymentTaxColumn)));
 }
 
 } // namespace PaymentRows

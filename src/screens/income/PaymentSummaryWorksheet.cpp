@@ -1,5 +1,6 @@
 #include "screens/income/PaymentSummaryWorksheet.h"
 
+#include "core/AmountSums.h"
 #include "core/FieldCatalogue.h"
 #include "screens/common/QuestionScreen.h"
 #include "screens/common/StoredWorksheets.h"
@@ -40,15 +41,12 @@ bool TNamedEdits::AnyDefined() const
     return false;
 }
 
-int64_t TNamedEdits::Value(int ordinal) const
+MoneyMath::TAmount TNamedEdits::Value(int ordinal) const
 {
     TTaxEdit* edit = Edit(ordinal);
     if (!edit || !Defined(ordinal))
-        return 0;
-    const double value = edit->NumValue();
-    if (std::abs(value - EnteredZero) < 1e-9)
-        return 0;
-    return MoneyMath::ToAmount(value);
+        return MoneyMath::TAmount();
+    return EnteredAmount(edit->NumValue());
 }
 
 void ShowEnteredZeros(std::initializer_list<TTaxEdit*> edits)

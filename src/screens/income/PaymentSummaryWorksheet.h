@@ -5,6 +5,8 @@
 // Delete button that a refused worksheet points to.
 #pragma once
 
+#include "core/MoneyMath.h"
+
 #include "core/MessageDlg.h"
 
 #include <QtCore/QString>
@@ -32,8 +34,8 @@ public:
     // The edit's text, trimmed, is not empty.
     bool Defined(int ordinal) const;
     bool AnyDefined() const;
-    // The edit's number × 10000, rounded; 0 for the entered zero.
-    int64_t Value(int ordinal) const;
+    // The edit's amount; 0 for the entered zero.
+    MoneyMath::TAmount Value(int ordinal) const;
 
 private:
     const QWidget& fScreen;

@@ -131,7 +131,7 @@ const TGridRowRule Rules[] = {
      .warns = true},
     {.fails = [](const TGridRow& r) {
          const double income = r.Number(ColGross) + r.Number(ColLumpA) + r.Number(ColLumpB);
-         return MoneyMath::ToAmount(income) < MoneyMath::ToAmount(r.Number(ColTax));
+         return MoneyMath::FromDollars(income) < MoneyMath::FromDollars(r.Number(ColTax));
      },
      .message = "The amount you entered at 'Tax withheld' exceeds the amount of income shown. Check your payment "
                 "summary to ensure that you have entered the correct amount, or check the amount with the payer.",

@@ -6,6 +6,7 @@
 
 #include "calc/CalcItem13.h"
 #include "Morvik/TaxEdit.h"
+#include "core/AmountSums.h"
 #include "core/FieldCatalogue.h"
 #include "core/Globals.h"
 #include "shell/InterviewForm.h"
@@ -133,7 +134,7 @@ private:
         const TNamedEdits e = Edits();
         TTaxEdit* gross = e.Edit(GrossAmountOfAnnuity);
         TTaxEdit* upp = e.Edit(DeductibleAmountOfUPP);
-        const double amount = gross->NumValue() - upp->NumValue();
+        const double amount = MoneyMath::ToDollars(EnteredAmount(gross->NumValue()) - EnteredAmount(upp->NumValue()));
         Assessable()->SetNumValue(amount);
         if (gross->text().trimmed().isEmpty() && upp->text().trimmed().isEmpty())
             return;

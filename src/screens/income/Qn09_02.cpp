@@ -3,6 +3,7 @@
 #include "screens/common/DownloadedRowsGrid.h"
 #include "screens/common/PrefilledGridScreen.h"
 
+#include "core/AmountSums.h"
 #include "core/FieldCatalogue.h"
 #include "core/MoneyMath.h"
 #include "core/ReviewLabels.h"
@@ -112,9 +113,9 @@ public:
         StoreGrossInterestData();
         // The TFN amounts against the stored whole-dollar interest, as the return's own
         // validation weighs them: half of A at most B is A at most 2B, exactly.
-        const MoneyMath::TAmount interest = MoneyMath::ToAmount(GetFieldVal(GrossInterestField, true));
-        const MoneyMath::TAmount tfn = MoneyMath::ToAmount(GetFieldVal(TFNAmountsField, true));
-        if (tfn > 0 && interest <= 2 * tfn)
+        const MoneyMath::TAmount interest = FieldAmount(GrossInterestField);
+        const MoneyMath::TAmount tfn = FieldAmount(TFNAmountsField);
+        if (tfn > 0 && interest <= tfn.Times(2))
             return RefuseLeave(HalfMessage, fGrid, mtWarning);
         fWiring.OnLeave();
     }

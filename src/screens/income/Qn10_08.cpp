@@ -201,7 +201,7 @@ public:
     void UserYesNo(QObject*)
     {
         using namespace Qn10_08Unit;
-        MoneyMath::TAmount total = 0, legal = 0, nonResident = 0;
+        MoneyMath::TAmount total, legal, nonResident;
         for (int row = 1; row <= fGrid->RowCount(); ++row) {
             QString text = fGrid->GetCell(CreditCol, row);
             if (text.isEmpty())
@@ -217,9 +217,9 @@ public:
             total += credit;
         }
         const TModeFields fields = Fields();
-        SetFieldVal(fields.total, MoneyMath::ToDouble(total));
-        SetFieldVal(fields.legalDisability, MoneyMath::ToDouble(legal));
-        SetFieldVal(fields.nonResident, MoneyMath::ToDouble(nonResident));
+        SetFieldVal(fields.total, MoneyMath::ToDollars(total));
+        SetFieldVal(fields.legalDisability, MoneyMath::ToDollars(legal));
+        SetFieldVal(fields.nonResident, MoneyMath::ToDollars(nonResident));
         QStringList* saved = nullptr;
         fGrid->SaveGrid(saved);
         const std::unique_ptr<QStringList> rows(saved);

@@ -8,6 +8,7 @@
 
 #include "Morvik/XGrid.h"
 #include "QarnFramework/Common/RunTime.h"
+#include "core/AmountSums.h"
 #include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/ReviewLabels.h"
@@ -92,13 +93,14 @@ public:
         if (!LeavingForward())
             return;
         auto* gainEdit = Control<TTaxEdit>("edtForeignGain");
-        const double gain = gainEdit->NumValue();
-        const double tax = Control<TTaxEdit>("edtForeignTax")->NumValue();
+        const double typedTax = Control<TTaxEdit>("edtForeignTax")->NumValue();
+        const MoneyMath::TAmount gain = EnteredAmount(gainEdit->NumValue());
+        const MoneyMath::TAmount tax = EnteredAmount(typedTax);
         if (gain < tax)
             RefuseLeave(QStringLiteral("Check net foreign capital gain amount. Foreign tax paid on net foreign capital "
                                        "gain amount cannot be greater than the net foreign capital gain amount."),
                         gainEdit, mtError);
-        else if (gain > 0 && tax == 0)
+        else if (gain > 0 && typedTax == 0) // empty: a typed 0 is the entered zero
             RefuseLeave(QStringLiteral("An amount of foreign tax paid on net foreign capital gain must be entered if a "
                                        "net foreign capital gain amount has been entered. Enter '0' if no foreign tax "
                                        "was paid."),
@@ -130,7 +132,7 @@ public:
         RemoveReviewLabelVisible(QStringLiteral("TQ15_27"));
         for (const int field : ClearedOnNext)
             ClearField(field);
-        const bool exempt = GetFieldVal(ExemptIncomeField) > 0 || GetFieldVal(ExemptExpensesField) > 0;
+        const bool exempt = FieldAmount(ExemptIncomeField) > 0 || FieldAmount(ExemptExpensesField) > 0;
         SetTarget(exempt ? GiftsPage : AssetsPage);
     }
 

@@ -209,3 +209,67 @@ TEST_F(TextEntryScreensTest, ARefusedPasteLeavesTheCellItsStoreAndTheTotalsRowAl
         }
     }
 }
+
+// Each limit a page declares holds for every way: the cents edit of page 3202, the split
+// boxes of page 1731 (10 characters, 11 with a minus sign) and the effective life of page
+// 1751 (three decimals).
+TEST_F(TextEntryScreensTest, ThePagesLimitsHoldForEveryWay)
+{
+    const QString tooLong = QStringLiteral("This amount can have at most 8 digits in whole dollars.");
+    enum TPage { ShareScheme, NppSplit, BusinessAsset };
+    const struct {
+        TPage page;
+        const char* edit;
+        const char* entered;
+        const char* typed;  // what typing it key by key leaves
+        const char* pasted; // what a paste, a menu paste or a drop leaves
+        QString message;
+    } rows[] = {
+        {ShareScheme, "edtWithheld", "123456789", "12345678", "", tooLong},
+        {ShareScheme, "edtWithheld", "1.2.3", "1.23", "", {}},
+        {ShareScheme, "edtWithheld", "12345678.505", "12345678.50", "", {}},
+        {ShareScheme, "edtWithheld", "12345678.50", "12345678.50", "12345678.50", {}},
+        {NppSplit, "edtNetIncomeOrLossInvesting", "-1234567890", "-1234567890", "-1234567890", {}},
+        {NppSplit, "edtNetIncomeOrLossInvesting", "12345678901", "1234567890", "", {}},
+        {BusinessAsset, "edEffLife", "4.1234", "4.123", "", {}},
+        {BusinessAsset, "edEffLife", "4.123", "4.123", "4.123", {}},
+        {BusinessAsset, "edEffLife", "4.1.2", "4.12", "", {}},
+    };
+    for (const auto& row : rows) {
+        for (const TWay way : AllWays) {
+            SCOPED_TRACE(testing::Message() << row.edit << " " << WayName(way) << " " << row.entered);
+            // The page before is let go unchecked: only the entry is tried here.
+            if (host)
+                host->UnloadChild(false);
+            switch (row.page) {
+            case ShareScheme:
+                Go(3201);
+                ClearField(751 + 1985);
+                driver->Show(3202);
+                break;
+            case NppSplit:
+                SetFieldVal(164, -1000);
+                Go(1731);
+                break;
+            case BusinessAsset:
+                Go(1001);
+                host->UnloadChild(false);
+                host->CurrentWorksheetKind = 12;
+                driver->Show(1751);
+                break;
+            }
+            auto* edit = Named<TTaxEdit>(row.edit);
+            ASSERT_NE(edit, nullptr);
+            edit->setFocus(Qt::OtherFocusReason);
+            edit->clear();
+            qarn::test::Dialogs().Reset();
+            // Typed, the message comes with the key refused; a paste gives it once.
+            if (!row.message.isEmpty())
+                qarn::test::Dialogs().Answer(mrOk);
+            EnterBy(edit, way, QString::fromLatin1(row.entered), false);
+            EXPECT_EQ(edit->text(), QString::fromLatin1(way == TWay::Typed ? row.typed : row.pasted));
+            EXPECT_EQ(TakeTexts(), row.message.isEmpty() ? QStringList() : QStringList{row.message});
+            edit->clear();
+        }
+    }
+}

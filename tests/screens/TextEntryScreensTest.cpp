@@ -61,11 +61,6 @@ void EnterBy(QLineEdit* edit, TWay way, const QString& text, bool selectAll)
     case TWay::Menu:
         QGuiApplication::clipboard()->setText(text);
         qarn::test::PasteFromContextMenu(edit);
-        // The offscreen platform may leave no window active once the menu has closed.
-        if (QApplication::focusWidget() != edit) {
-            QApplication::setActiveWindow(edit->window());
-            edit->setFocus(Qt::ActiveWindowFocusReason);
-        }
         break;
     case TWay::Drop:
         // A drop goes in where it falls (here the end), never over the selection.

@@ -30,6 +30,12 @@ inline void ChooseFromContextMenu(QWidget* control, const QString& caption)
         Qt::QueuedConnection);
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), control->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(control, &event);
+    // The offscreen platform may leave no window active once the menu has closed; the
+    // desktop gives the focus back to the control, without entering it again.
+    if (control->isVisible() && QApplication::focusWidget() != control) {
+        QApplication::setActiveWindow(control->window());
+        control->setFocus(Qt::ActiveWindowFocusReason);
+    }
 }
 
 inline void PasteFromContextMenu(QWidget* control)

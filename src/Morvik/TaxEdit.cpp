@@ -807,7 +807,7 @@ void TTaxEdit::KeyDown(QKeyEvent* event)
     const QChar minus = QLatin1Char('-');
     QChar typed = keyChar;
     if ((FNumericType == ntNone || FNumericType == ntSpecial) && FCapitaliseWords && typed.isLetter() &&
-        (rest.left(from).isEmpty() || rest.left(from).endsWith(QLatin1Char(' '))))
+        (rest.isEmpty() || rest.endsWith(QLatin1Char(' '))))
         typed = typed.toUpper();
     // A minus sign typed into a number goes in front of it.
     const bool signInFront = IsTypedNumber(FNumericType) && typed == minus && !rest.isEmpty();

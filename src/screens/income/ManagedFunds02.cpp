@@ -175,13 +175,10 @@ public:
         Name()->OnExit = [this](QObject*) { NameOfFundTaxEditExit(); };
         for (const char* name : IT5Fields)
             Control<TTaxEdit>(name)->OnExit = [this](QObject* sender) { IT5FieldsExit(sender); };
-        for (const char* name : {"edtNetCG", "edtTotalCYCG"}) {
+        for (const char* name : {"edtNetCG", "edtTotalCYCG"})
             Control<TTaxEdit>(name)->OnKeyDown = [this](QObject*, int& key, QChar& keyChar, Qt::KeyboardModifiers) {
                 GainsKeyDown(key, keyChar);
             };
-            // A paste is kept out as a key is.
-            Control<TTaxEdit>(name)->OnCheckText = [this](QString&) { return !RefuseGains(); };
-        }
         for (TTaxEdit* edit : InfoEdits())
             edit->installEventFilter(this);
         // The user's click ends any switch before the box changes; Qt reports the click
@@ -346,21 +343,13 @@ private:
 
     void GainsKeyDown(int& key, QChar& keyChar)
     {
-        if (!RefuseGains())
+        if (!IsAnyOptionOnScreen307Yes())
             return;
         key = 0;
         keyChar = QChar();
-    }
-
-    // The gains are typed on screen 307 once one of its options is Yes: the user is told so.
-    bool RefuseGains()
-    {
-        if (!IsAnyOptionOnScreen307Yes())
-            return false;
         ShowMessage(ManagedFunds02Unit::GainsRefused);
         if (!VisionImpairedActive)
             Name()->setFocus(Qt::OtherFocusReason);
-        return true;
     }
 
     void NameOfFundTaxEditExit()

@@ -909,11 +909,6 @@ void TTaxEdit::TakeText(const QString& whole, const QString& inserted, bool asIn
         setCursorPosition(std::clamp(caret, 0, int(text().size())));
 }
 
-bool TTaxEdit::PasteText(const QString& pasted)
-{
-    return EnterText(pasted, TEntry::Other);
-}
-
 bool TTaxEdit::EnterText(const QString& pasted, TEntry way)
 {
     using namespace TaxEditUnit;

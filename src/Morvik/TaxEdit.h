@@ -137,9 +137,6 @@ public:
     // (characters, length, sign, point, decimals, whole digits); message: why not, where
     // the edit has a message for it (empty for a plain beep).
     bool MayHold(const QString& text, QString* message = nullptr) const;
-    // Puts the text in place of the selection, as a paste does: cleaned (blanks, tabs and
-    // line ends around a number dropped), judged whole, taken once. False when refused.
-    bool PasteText(const QString& pasted);
     // Password edits (password echo) keep their text to themselves.
     bool IsPasswordEdit() const;
 
@@ -228,6 +225,8 @@ private:
     // Takes a judged text: the inserted part replaces the selection, or (rewritten by the
     // key rules or the page) the whole text is replaced with the caret at caret.
     void TakeText(const QString& whole, const QString& inserted, bool asInserted, int caret);
+    // Puts the text in place of the selection, as a paste does: cleaned (blanks, tabs and
+    // line ends around a number dropped), judged whole, taken once. False when refused.
     bool EnterText(const QString& pasted, TEntry way);
     void PasteFrom(QClipboard::Mode mode, TEntry way);
     // Cut (copy) or delete the selection, judged as the text it leaves.

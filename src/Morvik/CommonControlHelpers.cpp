@@ -9,7 +9,9 @@
 #include "core/Globals.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QMimeData>
 #include <QtGui/QAction>
+#include <QtGui/QDropEvent>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 
@@ -71,33 +73,44 @@ bool CascadeTFN_Changes(QLineEdit* tfnEdit, QLineEdit* dobEdit, bool& proceed)
     return proceed;
 }
 
-bool TypeInWhole(QLineEdit* edit, const QString& text, const std::function<bool(QChar)>& typeOne)
+QString WithSelectionReplaced(const QLineEdit* edit, const QString& inserted, int* from)
 {
-    const QString before = edit->text();
-    const int selectedFrom = edit->selectionStart();
-    const int selectedLength = int(edit->selectedText().size());
-    const int caret = edit->cursorPosition();
-    for (const QChar c : text) {
-        if (typeOne(c))
-            continue;
-        edit->setText(before);
-        if (selectedFrom >= 0)
-            edit->setSelection(selectedFrom, selectedLength);
-        else
-            edit->setCursorPosition(caret);
-        return false;
-    }
-    return true;
+    const QString current = edit->text();
+    const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    const int length = edit->hasSelectedText() ? int(edit->selectedText().size()) : 0;
+    if (from)
+        *from = start;
+    return current.left(start) + inserted + current.mid(start + length);
 }
 
-void RedirectMenuPaste(QMenu* menu, QLineEdit* edit, const std::function<void()>& paste)
+void RedirectMenuEdits(QMenu* menu, QLineEdit* edit, const std::function<void()>& paste,
+                       const std::function<void()>& cut, const std::function<void()>& erase)
 {
-    // The platform names the action as it names it here, its shortcut after a tab.
-    const QString caption = QCoreApplication::translate("QLineEdit", "&Paste");
+    // The platform names the actions as it names them here, a shortcut after a tab.
+    const auto named = [](const QAction* action, const char* name) {
+        const QString caption = QCoreApplication::translate("QLineEdit", name);
+        return action->text() == caption || action->text().startsWith(caption + QLatin1Char('\t'));
+    };
     for (QAction* action : menu->actions()) {
-        if (action->text() != caption && !action->text().startsWith(caption + QLatin1Char('\t')))
+        const std::function<void()>* routine = named(action, "&Paste") ? &paste
+                                               : named(action, "Cu&t") ? &cut
+                                               : named(action, "Delete") ? &erase
+                                                                         : nullptr;
+        if (!routine || !*routine)
             continue;
         action->disconnect(edit);
-        QObject::connect(action, &QAction::triggered, edit, paste);
+        QObject::connect(action, &QAction::triggered, edit, *routine);
     }
+}
+
+QString DroppedText(QLineEdit* edit, QDropEvent* event)
+{
+    if (edit->isReadOnly() || !event->mimeData()->hasText() || event->source() == edit) {
+        event->ignore();
+        return QString();
+    }
+    edit->setCursorPosition(edit->cursorPositionAt(event->position().toPoint()));
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    return event->mimeData()->text();
 }

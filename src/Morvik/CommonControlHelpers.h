@@ -1,8 +1,8 @@
 // The shared helpers that take a control: the edit form of the e-mail check, enabling
 // a typed edit so that a screen reader still reaches it, the selected grid row, the
 // interview buttons' permission to act, and the question before a changed tax file
-// number or date of birth deletes a downloaded Medicare statement, and pasting into an
-// edit as if typed.
+// number or date of birth deletes a downloaded Medicare statement, and the parts of text
+// entry that the typed edit and the grid's text cells share.
 #pragma once
 
 #include <QtCore/QChar>
@@ -11,6 +11,7 @@
 #include <functional>
 
 class QAbstractButton;
+class QDropEvent;
 class QLineEdit;
 class QMenu;
 class QarnGrid;
@@ -34,11 +35,17 @@ void EnableOrDisableField(TTaxEdit* edit, bool enable, bool changeFocusColour);
 // proceed already off, or without a stored number, date of birth or statement.
 bool CascadeTFN_Changes(QLineEdit* tfnEdit, QLineEdit* dobEdit, bool& proceed);
 
-// Types the text into the edit one character at a time through typeOne, which answers
-// false for a character it refuses: the edit then gets back its text, selection and caret,
-// and the answer is false. A paste so ends as if typed, or not at all.
-bool TypeInWhole(QLineEdit* edit, const QString& text, const std::function<bool(QChar)>& typeOne);
+// The text the edit would show with its selection (or, without one, the caret's place)
+// replaced by inserted; from: where inserted goes in.
+QString WithSelectionReplaced(const QLineEdit* edit, const QString& inserted, int* from = nullptr);
 
-// Points the Paste of a line edit's standard context menu at paste, in place of the
-// platform's, which would take the clipboard in past the control's own checks.
-void RedirectMenuPaste(QMenu* menu, QLineEdit* edit, const std::function<void()>& paste);
+// Points the Paste, Cut and Delete of a line edit's standard context menu at the
+// control's own routines, in place of the platform's, which would change the text past
+// the control's checks.
+void RedirectMenuEdits(QMenu* menu, QLineEdit* edit, const std::function<void()>& paste,
+                       const std::function<void()>& cut, const std::function<void()>& erase);
+
+// The text a drop brings into a line edit, with the caret put where it is dropped; empty
+// when the edit takes no drop (read-only, no text, or text dragged within itself). The
+// drop copies: the text dragged stays where it came from.
+QString DroppedText(QLineEdit* edit, QDropEvent* event);

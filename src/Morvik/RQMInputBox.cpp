@@ -9,6 +9,7 @@
 
 #include <QtGui/QKeyEvent>
 
+#include <algorithm>
 #include <memory>
 
 TfInputBox::TfInputBox(QWidget* parent)
@@ -32,6 +33,12 @@ TfInputBox::TfInputBox(QWidget* parent)
     eInput->OnKeyDown = [this](QObject* sender, int& key, QChar& keyChar, Qt::KeyboardModifiers shift) {
         eInputKeyDown(sender, key, keyChar, shift);
     };
+    // A paste or a drop holds the allowed characters only, as typing does.
+    eInput->OnCheckText = [this](QString& text) {
+        return fValidChars.isEmpty() ||
+               std::all_of(text.begin(), text.end(), [this](QChar c) { return fValidChars.contains(c); });
+    };
+    eInput->installEventFilter(this);
 
     bOK = new TTaxButton(QStringLiteral("OK"), lytMain);
     bOK->setObjectName(QStringLiteral("bOK"));
@@ -89,6 +96,16 @@ void TfInputBox::eInputKeyDown(QObject*, int& key, QChar& keyChar, Qt::KeyboardM
         return;
     key = 0;
     keyChar = QChar(0);
+}
+
+bool TfInputBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == eInput && event->type() == QEvent::KeyPress && !fValidChars.isEmpty()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+            return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TfInputBox::showEvent(QShowEvent* event)

@@ -44,6 +44,9 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    // Tab and Shift+Tab, which move the focus before any key handling, are swallowed with
+    // the other keys while a filter is set.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QString fValidChars;

@@ -15,6 +15,7 @@
 
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QInputMethodEvent>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
@@ -281,8 +282,8 @@ TTaxEdit::TTaxEdit(QWidget* parent) : QLineEdit(parent)
     InstallMorvikAccessibility();
     setFont(ControlFont(12, true));
     setMouseTracking(true);
-    // A drop would be cut at the length as a paste is: text comes in typed or pasted.
-    setAcceptDrops(false);
+    // A drop is judged as a paste is (dropEvent).
+    setAcceptDrops(true);
     SetAlignment(taRightJustify);
     ApplyStyle();
     // What the user types or pastes is checked before the page is left another way.
@@ -777,7 +778,12 @@ void TTaxEdit::KeyDown(QKeyEvent* event)
     }
     if (event->matches(QKeySequence::Paste)) {
         event->accept();
-        PasteTyped(QClipboard::Clipboard);
+        PasteFrom(QClipboard::Clipboard, TEntry::Key);
+        return;
+    }
+    if (event->matches(QKeySequence::Cut) && !isReadOnly()) {
+        event->accept();
+        RemoveSelection(true, TEntry::Key);
         return;
     }
     if (keyChar.unicode() < 27) {
@@ -791,64 +797,190 @@ void TTaxEdit::KeyDown(QKeyEvent* event)
         return;
     }
     const bool acceptsAny = FNumericType == ntNone && FValidChars.none();
-    const bool amountMark = IsMoney(FNumericType) && IsAmountKey(keyChar, FValidChars, FDecimals);
-    if (!acceptsAny && !amountMark && !InSet(FValidChars, keyChar)) {
+    if (!acceptsAny && !MorvikKeys::CarriesCharacter(keyChar)) {
         Refuse(event);
-        // Dropped without a word, the point would join the cents to the dollars.
-        if (IsMoney(FNumericType) && keyChar == DecimalSeparator())
-            ErrorBox(TaxFormatRules::WholeDollarsMessage(QString()));
         return;
     }
-    const QString current = text();
-    // Showing a longer text of its own, the edit still takes no more than its length.
-    if (TypingLimit() < maxLength() && current.size() - selectedText().size() >= TypingLimit()) {
+    // The key replaces the selection: a number typed over a selected one replaces it.
+    int from = 0;
+    const QString rest = WithSelectionReplaced(this, QString(), &from);
+    const QChar minus = QLatin1Char('-');
+    QChar typed = keyChar;
+    if ((FNumericType == ntNone || FNumericType == ntSpecial) && FCapitaliseWords && typed.isLetter() &&
+        (rest.isEmpty() || rest.endsWith(QLatin1Char(' '))))
+        typed = typed.toUpper();
+    // A minus sign typed into a number goes in front of it.
+    const bool signInFront = IsTypedNumber(FNumericType) && typed == minus && !rest.isEmpty();
+    if (signInFront && rest.contains(minus)) {
+        Refuse(event);
+        return;
+    }
+    const QString plain = rest.left(from) + typed + rest.mid(from);
+    QString candidate = signInFront ? minus + rest : plain;
+    if (!Judge(candidate)) {
         event->accept();
         return;
     }
-    if (amountMark && !hasSelectedText() && current.size() >= maxLength()) {
-        Refuse(event);
-        ErrorBox(AmountTooLongMessage(FDecimals, maxLength()));
+    FChanged = true;
+    if (signInFront || candidate != plain) {
+        TakeText(candidate, QString(), false, signInFront ? int(candidate.size()) : from + 1);
+        event->accept();
         return;
     }
-    if (IsTypedNumber(FNumericType)) {
-        const QChar point = DecimalSeparator();
-        const QChar minus = QLatin1Char('-');
-        if (keyChar == minus && current.contains(keyChar)) {
-            Refuse(event);
-            return;
-        }
-        if (keyChar == point && current.contains(keyChar) && !IsMoney(FNumericType)) {
-            Refuse(event);
-            return;
-        }
-        if (keyChar == minus && !current.isEmpty()) {
-            // At full length the sign would push the last digit out.
-            if (current.size() >= maxLength()) {
-                Refuse(event);
-                return;
-            }
-            setText(minus + current);
-            FChanged = true;
-            event->accept();
-            return;
-        }
-        if (FDecimals > 0 && !IsMoney(FNumericType) && !current.contains(point) && keyChar != minus && keyChar != point &&
-            current.size() > maxLength() - FDecimals - 2) {
-            Refuse(event);
-            return;
-        }
-    }
-    if ((FNumericType == ntNone || FNumericType == ntSpecial) && FCapitaliseWords && keyChar.isLetter() &&
-        (current.isEmpty() || current.endsWith(QLatin1Char(' ')))) {
+    if (typed != keyChar) {
         QKeyEvent upper(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
-                        event->nativeVirtualKey(), event->nativeModifiers(), QString(keyChar.toUpper()),
-                        event->isAutoRepeat(), quint16(event->count()));
+                        event->nativeVirtualKey(), event->nativeModifiers(), QString(typed), event->isAutoRepeat(),
+                        quint16(event->count()));
         PassKeyOn(&upper);
         event->setAccepted(upper.isAccepted());
     } else {
         PassKeyOn(event);
     }
+}
+
+bool TTaxEdit::MayHold(const QString& text, QString* message) const
+{
+    using namespace TaxEditUnit;
+    const auto refuse = [message](const QString& why) {
+        if (message)
+            *message = why;
+        return false;
+    };
+    if (text.isEmpty())
+        return true;
+    const bool money = IsMoney(FNumericType);
+    const bool acceptsAny = FNumericType == ntNone && FValidChars.none();
+    const QChar point = DecimalSeparator();
+    const QChar minus = QLatin1Char('-');
+    for (const QChar c : text) {
+        // A one-line entry holds no tab or line break.
+        if (!MorvikKeys::CarriesCharacter(c))
+            return refuse(QString());
+        if (acceptsAny || InSet(FValidChars, c) || (money && IsAmountKey(c, FValidChars, FDecimals)))
+            continue;
+        // Dropped without a word, the point would join the cents to the dollars.
+        return refuse(money && c == point ? TaxFormatRules::WholeDollarsMessage(QString()) : QString());
+    }
+    const int limit = TypingLimit();
+    // Numbers: one sign, in front; one point; no more whole digits than the edit keeps; an
+    // edit that does not round its number holds no more decimals than it keeps.
+    const bool unrounded = FNumericType == ntNone && FDecimals > 0;
+    if (IsTypedNumber(FNumericType) || unrounded) {
+        if (text.count(minus) > 1 || text.lastIndexOf(minus) > 0 || text.count(point) > 1)
+            return refuse(QString());
+        const qsizetype pointAt = text.indexOf(point);
+        const QString whole = pointAt < 0 ? text : text.left(pointAt);
+        const auto digits = std::count_if(whole.begin(), whole.end(), IsDigit);
+        if ((FDecimals > 0 || money) && digits > WholeDigitLimit(FDecimals, limit))
+            return refuse(money ? AmountTooLongMessage(FDecimals, limit) : QString());
+        if (unrounded && pointAt >= 0 && text.size() - pointAt - 1 > FDecimals)
+            return refuse(QString());
+    }
+    if (text.size() > limit)
+        return refuse(QString());
+    return true;
+}
+
+bool TTaxEdit::Judge(QString& text) const
+{
+    using namespace TaxEditUnit;
+    QString message;
+    bool ok = MayHold(text, &message);
+    // The page's own check, then the edit's rules again for a text the page rewrote.
+    if (ok && OnCheckText) {
+        const QString before = text;
+        ok = OnCheckText(text) && (text == before || MayHold(text, &message));
+    }
+    if (ok)
+        return true;
+    Beep();
+    if (!message.isEmpty())
+        ErrorBox(message);
+    return false;
+}
+
+void TTaxEdit::TakeText(const QString& whole, const QString& inserted, bool asInserted, int caret)
+{
+    // Through the platform's insertion: one step to undo, and the edit's text-edited signal.
+    if (!asInserted)
+        selectAll();
+    insert(asInserted ? inserted : whole);
+    if (!asInserted)
+        setCursorPosition(std::clamp(caret, 0, int(text().size())));
+}
+
+bool TTaxEdit::EnterText(const QString& pasted, TEntry way)
+{
+    using namespace TaxEditUnit;
+    if (isReadOnly() || !FCanCopyPaste)
+        return false;
+    QString entered = pasted;
+    const bool number = FNumericType != ntNone && FNumericType != ntSpecial;
+    const bool numberKind = FKVODataType != atNone && FKVODataType != atAddressText && FKVODataType != atNameText &&
+                            FKVODataType != atRestrictedNameText && FKVODataType != atText &&
+                            FKVODataType != atMyGovPassword && FKVODataType != atQuestion;
+    if (number || numberKind) {
+        // A number copied from a statement or a sheet comes with blanks, tabs or a line end.
+        entered = entered.trimmed();
+    } else {
+        // A copied line or table cell ends with its line break, which is no part of it.
+        while (entered.endsWith(QLatin1Char('\n')) || entered.endsWith(QLatin1Char('\r')))
+            entered.chop(1);
+    }
+    // An identifier comes grouped as the edit shows it; the user edits its bare digits.
+    if (FNumericType >= ntTFN && FNumericType <= ntEGN)
+        entered.remove(QLatin1Char(' '));
+    if (entered.isEmpty())
+        return false;
+    int from = 0;
+    const QString plain = WithSelectionReplaced(this, entered, &from);
+    QString candidate = plain;
+    if (!Judge(candidate))
+        return false;
     FChanged = true;
+    TakeText(candidate, entered, candidate == plain, from + int(entered.size()) + int(candidate.size() - plain.size()));
+    if (way == TEntry::Other)
+        KeyUpAfterEntry();
+    return true;
+}
+
+void TTaxEdit::PasteFrom(QClipboard::Mode mode, TEntry way)
+{
+    EnterText(QGuiApplication::clipboard()->text(mode), way);
+}
+
+void TTaxEdit::RemoveSelection(bool copy, TEntry way)
+{
+    if (!hasSelectedText())
+        return;
+    if (copy && !IsPasswordEdit())
+        QGuiApplication::clipboard()->setText(selectedText());
+    if (isReadOnly() || !FCanCopyPaste)
+        return;
+    QString candidate = WithSelectionReplaced(this, QString());
+    if (!Judge(candidate))
+        return;
+    FChanged = true;
+    del();
+    if (way == TEntry::Other)
+        KeyUpAfterEntry();
+}
+
+void TTaxEdit::KeyUpAfterEntry()
+{
+    if (!OnKeyUp)
+        return;
+    const bool inKeyUp = FIsInKeyUp;
+    FIsInKeyUp = true;
+    int key = 0;
+    QChar keyChar;
+    try {
+        OnKeyUp(this, key, keyChar, Qt::NoModifier);
+    } catch (...) {
+        FIsInKeyUp = inKeyUp;
+        throw;
+    }
+    FIsInKeyUp = inKeyUp;
 }
 
 void TTaxEdit::PassKeyOn(QKeyEvent* event)
@@ -1069,51 +1201,12 @@ void TTaxEdit::leaveEvent(QEvent* event)
     IQarnCtrlCommonInterfaceMethods::HideHint(this);
 }
 
-bool TTaxEdit::PasteFits(const QString& pasted) const
-{
-    // The platform cuts a paste at the length: a digit lost so makes another amount.
-    return text().size() - selectedText().size() + pasted.size() <= TypingLimit();
-}
-
-void TTaxEdit::PasteTyped(QClipboard::Mode mode)
-{
-    using namespace TaxEditUnit;
-    QString pasted = QGuiApplication::clipboard()->text(mode);
-    // A copied line or table cell ends with its line break, which is no part of it.
-    while (pasted.endsWith(QLatin1Char('\n')) || pasted.endsWith(QLatin1Char('\r')))
-        pasted.chop(1);
-    // An identifier comes grouped as the edit shows it; the user edits its bare digits.
-    if (FNumericType >= ntTFN && FNumericType <= ntEGN)
-        pasted.remove(QLatin1Char(' '));
-    if (isReadOnly() || pasted.isEmpty())
-        return;
-    const bool changed = FChanged;
-    // Every character goes through the key handling (its checks, capitals, a screen's
-    // own key filter): a paste ends as if typed, or not at all.
-    const bool typed = PasteFits(pasted) && TypeInWhole(this, pasted, [this](QChar c) {
-        // A line break or a tab is no character of a one-line entry.
-        if (!MorvikKeys::CarriesCharacter(c))
-            return false;
-        const QString before = text();
-        const int caret = cursorPosition();
-        const bool selected = hasSelectedText();
-        QKeyEvent key(QEvent::KeyPress, MorvikKeys::KeyOf(c), Qt::NoModifier, QString(c));
-        KeyDown(&key);
-        return text() != before || cursorPosition() != caret || hasSelectedText() != selected;
-    });
-    if (!typed) {
-        FChanged = changed;
-        Beep();
-    }
-}
-
 void TTaxEdit::mouseReleaseEvent(QMouseEvent* event)
 {
     // The middle button pastes the selection where the system has one.
     if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
         event->accept();
-        if (FCanCopyPaste)
-            PasteTyped(QClipboard::Selection);
+        PasteFrom(QClipboard::Selection, TEntry::Other);
         return;
     }
     QLineEdit::mouseReleaseEvent(event);
@@ -1127,8 +1220,36 @@ void TTaxEdit::contextMenuEvent(QContextMenuEvent* event)
         return;
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    RedirectMenuPaste(menu, this, [this] { PasteTyped(QClipboard::Clipboard); });
+    RedirectMenuEdits(
+        menu, this, [this] { PasteFrom(QClipboard::Clipboard, TEntry::Other); },
+        [this] { RemoveSelection(true, TEntry::Other); }, [this] { RemoveSelection(false, TEntry::Other); });
     menu->exec(event->globalPos());
+}
+
+void TTaxEdit::dropEvent(QDropEvent* event)
+{
+    if (!FCanCopyPaste) {
+        event->ignore();
+        return;
+    }
+    const QString dropped = DroppedText(this, event);
+    if (!dropped.isEmpty())
+        EnterText(dropped, TEntry::Other);
+}
+
+void TTaxEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    // A composed text is typed as a whole; composing itself is the platform's.
+    if (event->commitString().isEmpty() || !event->preeditString().isEmpty() || event->replacementLength() != 0) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    event->accept();
+    QString candidate = WithSelectionReplaced(this, event->commitString());
+    if (isReadOnly() || !Judge(candidate))
+        return;
+    FChanged = true;
+    insert(event->commitString());
 }
 
 // State and colours ------------------------------------------------------------------------

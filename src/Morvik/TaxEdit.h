@@ -130,6 +130,13 @@ public:
     void SetStyleLookup(const QString& value);
     // A typed character was accepted since the edit was entered.
     bool Changed() const { return FChanged; }
+
+    // Text entry --------------------------------------------------------------------
+    // A key, a paste, a cut and a drop each make the text the edit would then show; the
+    // edit takes it whole or not at all. MayHold judges such a text by the edit's rules
+    // (characters, length, sign, point, decimals, whole digits); message: why not, where
+    // the edit has a message for it (empty for a plain beep).
+    bool MayHold(const QString& text, QString* message = nullptr) const;
     // Password edits (password echo) keep their text to themselves.
     bool IsPasswordEdit() const;
 
@@ -182,6 +189,10 @@ public:
     TNotifyEvent OnExit;
     TKeyEvent OnKeyDown;
     TKeyEvent OnKeyUp;
+    // The page's own check of the text a key, paste, cut or drop would leave: false refuses
+    // it (the page says why); the page may put the text in its own form (capitals).
+    using TTextCheck = std::function<bool(QString& text)>;
+    TTextCheck OnCheckText;
 
 protected:
     virtual void KeyDown(QKeyEvent* event);
@@ -199,15 +210,30 @@ protected:
     void leaveEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
     // Reads the number of a number type's text; false when the kept characters make no number.
     bool TryReadNumber(double& value);
     void PassKeyOn(QKeyEvent* event);
     void Refuse(QKeyEvent* event);
-    // The text fits the edit in place of its selection.
-    bool PasteFits(const QString& pasted) const;
-    void PasteTyped(QClipboard::Mode mode);
+    // How a text reaches the edit: a key whose release the page hears anyway, or another way.
+    enum class TEntry : uint8_t { Key, Other };
+    // The edit's rules and then the page's check judge the text; a refusal beeps and says why.
+    bool Judge(QString& text) const;
+    // Takes a judged text: the inserted part replaces the selection, or (rewritten by the
+    // key rules or the page) the whole text is replaced with the caret at caret.
+    void TakeText(const QString& whole, const QString& inserted, bool asInserted, int caret);
+    // Puts the text in place of the selection, as a paste does: cleaned (blanks, tabs and
+    // line ends around a number dropped), judged whole, taken once. False when refused.
+    bool EnterText(const QString& pasted, TEntry way);
+    void PasteFrom(QClipboard::Mode mode, TEntry way);
+    // Cut (copy) or delete the selection, judged as the text it leaves.
+    void RemoveSelection(bool copy, TEntry way);
+    // A paste or cut by the mouse or menu: the page's key-release handler hears it as a
+    // key released (key and character 0), as it hears a typed change.
+    void KeyUpAfterEntry();
     // Sets a text the edit makes itself, never cut at the length.
     void SetOwnText(const QString& value);
     // The most characters that may be typed; the platform's length is larger while the

@@ -389,29 +389,11 @@ void TTaxStringColumn::DoStringCellKeyDown(QObject* sender, int& key, QChar& key
     QString text;
     int caret = 0;
     EditState(edit, text, caret);
-
-    bool refused = false;
-    switch (fColType) {
-    case ctText:
-        refused = TextFilter(text, keyChar, 0, false, 0);
-        break;
-    case ctDate:
-        refused = TextFilter(text, keyChar, 10, false, 0) ||
-                  !(IsDigit(keyChar) || keyChar == FormatSettings().DateSeparator);
-        break;
-    case ctAbn:
-        refused = TextFilter(text, keyChar, 11, true, 0);
-        break;
-    case ctTFN:
-        refused = TextFilter(text, keyChar, 9, true, 0);
-        break;
-    case ctNumeric:
-        refused = AmountFilter(text, caret, keyChar);
-        break;
-    case ctSource:
-        break;
-    }
-    if (refused)
+    // The key is judged by the text it leaves, in the column's case.
+    const QChar typed = InColumnCase(QString(keyChar)).at(0);
+    if (MayHold(text.left(caret) + typed + text.mid(caret)))
+        keyChar = typed;
+    else
         RejectKey(key, keyChar);
 }
 
@@ -426,44 +408,72 @@ void TTaxStringColumn::DoStringCellKeyUp(QObject* sender, int& key, QChar&, Qt::
         cell->OnTyping(cell);
 }
 
-bool TTaxStringColumn::TextFilter(const QString& text, QChar& keyChar, int fixedLength, bool digitsOnly,
-                                  int extra) const
+QString TTaxStringColumn::InColumnCase(const QString& text) const
 {
-    QString t = text;
-    if (digitsOnly)
-        t.remove(QLatin1Char(' '));
-    if (fCalculated)
-        return true;
-    if (fMaxLength > 0 && t.size() >= fMaxLength + extra)
-        return true;
-    if (fixedLength >= 1 && t.size() >= fixedLength)
-        return true;
-    if (fCharCase == ecUpperCase && keyChar >= QLatin1Char('a') && keyChar <= QLatin1Char('z'))
-        keyChar = keyChar.toUpper();
-    else if (fCharCase == ecLowerCase && keyChar >= QLatin1Char('A') && keyChar <= QLatin1Char('Z'))
-        keyChar = keyChar.toLower();
-    if (digitsOnly && !IsDigit(keyChar))
-        return true;
-    return !fValidChars.isEmpty() && !IsValidChar(keyChar);
+    QString cased = text;
+    for (QChar& c : cased) {
+        if (fCharCase == ecUpperCase && c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = c.toUpper();
+        else if (fCharCase == ecLowerCase && c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            c = c.toLower();
+    }
+    return cased;
 }
 
-bool TTaxStringColumn::AmountFilter(const QString& text, int caret, QChar keyChar)
+bool TTaxStringColumn::MayHold(const QString& text) const
 {
-    // Typing never changes what an amount means: a point, a separator, a minus or digits
-    // beyond what the column holds are taken as typed, and leaving the cell says what is
-    // wrong with them (dropping one key would join the digits around it).
-    const QChar minus = QLatin1Char('-');
-    AddSeparatorToValidChars();
+    using TaxStringColumnUnit::CarriesCharacter;
     if (fCalculated)
-        return true;
-    if (keyChar == minus)
-        return !(caret == 0 && !text.contains(minus));
-    if (text.contains(minus) && caret == 0)
-        return true;
-    // A digit the column does not list ("1..3") is no mark of where digits go.
-    if (IsDigit(keyChar) && !fValidChars.isEmpty() && !IsValidChar(keyChar))
-        return true;
-    return !TaxFormatRules::IsAmountChar(keyChar);
+        return false;
+    if (!std::all_of(text.begin(), text.end(), CarriesCharacter))
+        return false;
+    const auto listed = [this](const QString& t) {
+        return fValidChars.isEmpty() || std::all_of(t.begin(), t.end(), [this](QChar c) { return IsValidChar(c); });
+    };
+    switch (fColType) {
+    case ctText:
+        return (fMaxLength <= 0 || text.size() <= fMaxLength) && listed(text);
+    case ctDate:
+        return (fMaxLength <= 0 || text.size() <= fMaxLength) && text.size() <= 10 && listed(text) &&
+               std::all_of(text.begin(), text.end(),
+                           [](QChar c) { return IsDigit(c) || c == FormatSettings().DateSeparator; });
+    case ctAbn:
+        return MayHoldDigits(text, 11);
+    case ctTFN:
+        return MayHoldDigits(text, 9);
+    case ctNumeric:
+        return MayHoldAmount(text);
+    case ctSource:
+        break;
+    }
+    return true;
+}
+
+bool TTaxStringColumn::MayHoldDigits(const QString& text, int fixedLength) const
+{
+    // The user edits the bare digits (the cell drops the groups' blanks on entering).
+    if ((fMaxLength > 0 && text.size() > fMaxLength) || text.size() > fixedLength)
+        return false;
+    return std::all_of(text.begin(), text.end(),
+                       [this](QChar c) { return IsDigit(c) && (fValidChars.isEmpty() || IsValidChar(c)); });
+}
+
+bool TTaxStringColumn::MayHoldAmount(const QString& text) const
+{
+    // An amount holds every mark of a number as typed: a point, a separator or digits
+    // beyond what the column keeps are for leaving the cell to name (dropping one would
+    // join the digits around it). A minus sign goes in front only, once.
+    const QChar minus = QLatin1Char('-');
+    if (text.count(minus) > 1 || text.lastIndexOf(minus) > 0)
+        return false;
+    return std::all_of(text.begin(), text.end(), [this, minus](QChar c) {
+        if (c == minus)
+            return true;
+        // A digit the column does not list ("1..3") is no mark of where digits go.
+        if (IsDigit(c) && !fValidChars.isEmpty() && !IsValidChar(c))
+            return false;
+        return TaxFormatRules::IsAmountChar(c);
+    });
 }
 
 // Checks and formatting -----------------------------------------------------------------------
@@ -688,8 +698,8 @@ TTaxTextCell::TTaxTextCell(TCustomStringColumn* column) : fColumn(column)
 {
     InstallMorvikAccessibility();
     setFrame(false);
-    // Text comes in through the key filter only (typed or pasted), never dropped past it.
-    setAcceptDrops(false);
+    // A drop is judged as a paste is (dropEvent).
+    setAcceptDrops(true);
     SetControlColour(this, QPalette::Base, MorvikColours::Normal);
     SetControlColour(this, QPalette::Text, MorvikColours::Text);
     // The platform's own handling until the grid hooks the cell to itself.
@@ -743,10 +753,16 @@ bool TTaxTextCell::ShowContextMenu(const QPoint& position)
     const QString before = text();
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    RedirectMenuPaste(menu, this, [this] { PasteTyped(QClipboard::Clipboard); });
+    RedirectMenuEdits(
+        menu, this, [this] { PasteText(QGuiApplication::clipboard()->text(QClipboard::Clipboard), true); }, nullptr,
+        nullptr);
     menu->exec(position);
-    if (text() != before && OnTyping)
-        OnTyping(this);
+    // A cut or a paste from the menu: the grid stores it and the page hears it.
+    if (text() != before) {
+        if (OnTyping)
+            OnTyping(this);
+        KeyUpAfterEntry();
+    }
     return true;
 }
 
@@ -786,44 +802,63 @@ void TTaxTextCell::focusOutEvent(QFocusEvent* event)
         OnExit(this);
 }
 
-void TTaxTextCell::PasteTyped(QClipboard::Mode mode)
+bool TTaxTextCell::PasteText(const QString& pasted, bool keyUpFollows)
 {
-    QString pasted = QGuiApplication::clipboard()->text(mode);
-    // An ABN or TFN comes grouped as the column shows it; the user edits bare digits.
-    if (const auto* typed = qobject_cast<const TTaxStringColumn*>(fColumn.data());
-        typed && (typed->ColType() == ctAbn || typed->ColType() == ctTFN))
-        pasted.remove(QLatin1Char(' '));
-    if (isReadOnly() || pasted.isEmpty())
-        return;
-    if (!OnKeyDown) {
-        insert(pasted);
-        return;
+    if (isReadOnly())
+        return false;
+    const auto* typed = qobject_cast<const TTaxStringColumn*>(fColumn.data());
+    QString entered = pasted;
+    if (typed && typed->ColType() != ctText) {
+        // A number copied from a statement or a sheet comes with blanks, tabs or a line end.
+        entered = entered.trimmed();
+        // An ABN or TFN comes grouped as the column shows it; the user edits bare digits.
+        if (typed->ColType() == ctAbn || typed->ColType() == ctTFN)
+            entered.remove(QLatin1Char(' '));
+    } else {
+        // The cell's list item is one line of the return file.
+        entered = TypedText::OneLine(entered);
     }
-    const QString before = text();
-    const bool typed = TypeInWhole(this, pasted, [this](QChar c) {
-        QChar keyChar = c;
-        if (TaxStringColumnUnit::CarriesCharacter(c)) {
-            int key = MorvikKeys::KeyOf(c);
+    if (typed)
+        entered = typed->InColumnCase(entered);
+    if (entered.isEmpty())
+        return false;
+    if (OnKeyDown) {
+        // The grid and the page may keep the cell from typing (read-only, a downloaded row).
+        QChar keyChar = entered.at(0);
+        int key = MorvikKeys::KeyOf(keyChar);
+        if (TaxStringColumnUnit::CarriesCharacter(keyChar)) {
             OnKeyDown(this, key, keyChar, Qt::NoModifier);
-            if (key == 0 && keyChar.isNull())
+            if (key == 0 && keyChar.isNull()) {
+                QApplication::beep();
                 return false;
+            }
         }
-        insert(QString(keyChar));
-        return true;
-    });
-    if (!typed) {
-        QApplication::beep();
-        return;
     }
-    if (text() != before && OnTyping)
-        OnTyping(this);
+    if (typed && !typed->MayHold(WithSelectionReplaced(this, entered))) {
+        QApplication::beep();
+        return false;
+    }
+    // One change, which the grid stores through the text-edited signal.
+    insert(entered);
+    if (!keyUpFollows)
+        KeyUpAfterEntry();
+    return true;
+}
+
+void TTaxTextCell::KeyUpAfterEntry()
+{
+    if (!OnKeyUp)
+        return;
+    int key = 0;
+    QChar keyChar;
+    OnKeyUp(this, key, keyChar, Qt::NoModifier);
 }
 
 void TTaxTextCell::keyPressEvent(QKeyEvent* event)
 {
     if (event->matches(QKeySequence::Paste)) {
         event->accept();
-        PasteTyped(QClipboard::Clipboard);
+        PasteText(QGuiApplication::clipboard()->text(QClipboard::Clipboard), true);
         return;
     }
     if (OnKeyDown) {
@@ -870,10 +905,17 @@ void TTaxTextCell::mouseReleaseEvent(QMouseEvent* event)
     // The middle button pastes the selection where the system has one.
     if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
         event->accept();
-        PasteTyped(QClipboard::Selection);
+        PasteText(QGuiApplication::clipboard()->text(QClipboard::Selection), false);
         return;
     }
     QLineEdit::mouseReleaseEvent(event);
+}
+
+void TTaxTextCell::dropEvent(QDropEvent* event)
+{
+    const QString dropped = DroppedText(this, event);
+    if (!dropped.isEmpty())
+        PasteText(dropped, false);
 }
 
 void TTaxTextCell::contextMenuEvent(QContextMenuEvent* event)

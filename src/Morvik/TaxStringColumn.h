@@ -153,6 +153,12 @@ public:
     QString FormatStrText(const QString& text) const;
     QString UnFormatStrText(const QString& text) const;
 
+    // A text a key or a paste would leave in a cell is one the column may hold: its
+    // characters, length and sign; a calculated column holds nothing typed.
+    bool MayHold(const QString& text) const;
+    // The text in the column's letter case.
+    QString InColumnCase(const QString& text) const;
+
     // The range of an amount.
     double GetMaxColVal() const;
     double GetMinColVal() const;
@@ -167,9 +173,8 @@ private:
     bool IsValidChar(QChar c) const;
     void AddSeparatorToValidChars();
     void RejectKey(int& key, QChar& keyChar) const;
-    // True when the key is refused.
-    bool TextFilter(const QString& text, QChar& keyChar, int fixedLength, bool digitsOnly, int extra) const;
-    bool AmountFilter(const QString& text, int caret, QChar keyChar);
+    bool MayHoldDigits(const QString& text, int fixedLength) const;
+    bool MayHoldAmount(const QString& text) const;
     // The amount check; text becomes the checked text. clearCell: the text is no number.
     bool CheckAmount(QString& text, bool& valid, bool& clearCell, bool hasTotals, double columnSum);
     bool CheckDate(QString& text, bool& valid) const;
@@ -214,11 +219,16 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
-    // Pastes the clipboard's text as if it were typed: every character goes through the
-    // cell's key handling, and a paste of which one character is refused is refused whole.
-    void PasteTyped(QClipboard::Mode mode);
+    // Puts the pasted text in place of the selection, whole or not at all: cleaned (blanks,
+    // tabs and line ends around a number dropped), put in the column's case, offered to the
+    // cell's key handling once (a cell the grid or page keeps from typing takes no paste),
+    // judged whole by the column and then taken in one change, which the grid stores.
+    // Without keyUpFollows the page's key-release handler hears it as a key released.
+    bool PasteText(const QString& pasted, bool keyUpFollows);
+    void KeyUpAfterEntry();
 
     QPointer<TCustomStringColumn> fColumn;
 };

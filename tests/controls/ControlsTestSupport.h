@@ -9,6 +9,8 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
+#include "../support/TextEntry.h"
+
 namespace qarn::test {
 
 class ShownForm {
@@ -48,26 +50,6 @@ inline QStringList FocusedParts(QAccessibleInterface* whole, const QString& self
         if (QAccessibleInterface* child = whole->child(i); child && child->state().focused)
             focused << child->text(QAccessible::Name);
     return focused;
-}
-
-// Opens the control's context menu as a right click does and chooses its Paste.
-inline void PasteFromContextMenu(QWidget* control)
-{
-    // Chosen once the menu is open (it runs its own event loop).
-    QMetaObject::invokeMethod(
-        control,
-        [] {
-            QWidget* popup = QApplication::activePopupWidget();
-            if (!popup)
-                return;
-            for (QAction* action : popup->actions())
-                if (action->text().startsWith(QLatin1String("&Paste")))
-                    action->trigger();
-            popup->close();
-        },
-        Qt::QueuedConnection);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), control->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(control, &event);
 }
 
 } // namespace qarn::test

@@ -12,6 +12,8 @@
 #include "../support/Screenshot.h"
 #include "../support/TestSupport.h"
 
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -67,6 +69,19 @@ TEST(InputBox, TheJumpPromptTakesOnlyDigits)
         box.eInput->setCursorPosition(4);
         QTest::keyClick(box.eInput, Qt::Key_Backspace);
         EXPECT_EQ(box.eInput->text(), "412");
+        // Tab and Shift+Tab stay in the filtered edit.
+        QTest::keyClick(box.eInput, Qt::Key_Tab);
+        EXPECT_TRUE(box.eInput->hasFocus());
+        QTest::keyClick(box.eInput, Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_TRUE(box.eInput->hasFocus());
+        // A paste holds the allowed characters only, as typing does.
+        QGuiApplication::clipboard()->setText("5x");
+        QTest::keyClick(box.eInput, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box.eInput->text(), "412");
+        QGuiApplication::clipboard()->setText("5");
+        qarn::test::PasteFromContextMenu(box.eInput);
+        EXPECT_EQ(box.eInput->text(), "4125");
+        QTest::keyClick(box.eInput, Qt::Key_Backspace);
         QTest::keyClick(box.eInput, Qt::Key_Return);
     });
     EXPECT_EQ(TfInputBox::InputBox("Jump", "Enter screen number to jump to: ", "", "0123456789"), "412");

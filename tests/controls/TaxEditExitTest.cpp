@@ -234,7 +234,8 @@ TEST_F(TaxEditExit, MandatoryAndRangeChecksOfAnAmount)
 TEST_F(TaxEditExit, ATextThatIsNoNumberIsRefusedOnLeaving)
 {
     edit->SetNumericType(ntCurrencyCnt);
-    for (const QString typed : {".", "-.", "1.2.3", "52.000,50", "12,34"}) {
+    // Texts typing lets through ("1.2.3" is refused at its second point).
+    for (const QString typed : {".", "-.", "52.000,50", "12,34"}) {
         SCOPED_TRACE(typed.toStdString());
         edit->clear();
         Dialogs().Answer(mrOk);

@@ -11,6 +11,7 @@
 #include <QtWidgets/QApplication>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace TaxEditTypingTestUnit {
@@ -42,8 +43,15 @@ TEST_F(TaxEditTyping, AMinusSignGoesToTheFrontOnceAndAPointOnlyOnce)
     QTest::keyClicks(edit, "-");
     EXPECT_EQ(edit->text(), "-123") << "a second minus sign is refused";
     QTest::keyClicks(edit, ".4.5");
-    EXPECT_EQ(edit->text(), "-123.4.5") << "a second point is kept for leaving to refuse, never dropped";
+    EXPECT_EQ(edit->text(), "-123.45") << "a second point is refused";
     EXPECT_TRUE(edit->Changed());
+
+    // Typed over a selected amount, the sign goes in front of what is left: the selection
+    // is replaced first.
+    edit->setText("10");
+    edit->selectAll();
+    QTest::keyClicks(edit, "-5");
+    EXPECT_EQ(edit->text(), "-5");
 
     // Typed as 12-3, the amount is already -123.
     edit->clear();
@@ -87,8 +95,14 @@ TEST_F(TaxEditTyping, AFullAmountRefusesTheNextKeyWithAMessage)
     QTest::keyClicks(edit, "12345678.12");
     EXPECT_EQ(edit->text(), "12345678.12");
     EXPECT_TRUE(qarn::test::Dialogs().Shown().isEmpty());
-    qarn::test::Dialogs().Answer(mrOk);
+    // A third cents digit is beyond the length: refused, and the dollars are no reason.
     QTest::keyClicks(edit, "3");
+    EXPECT_EQ(edit->text(), "12345678.12");
+    EXPECT_TRUE(qarn::test::Dialogs().Shown().isEmpty());
+    // A ninth whole digit is, before the point as anywhere.
+    qarn::test::Dialogs().Answer(mrOk);
+    edit->setCursorPosition(0);
+    QTest::keyClicks(edit, "9");
     EXPECT_EQ(edit->text(), "12345678.12");
     ASSERT_EQ(qarn::test::Dialogs().Shown().size(), 1);
     EXPECT_EQ(qarn::test::Dialogs().Shown()[0].text, "This amount can have at most 8 digits in whole dollars.");
@@ -165,8 +179,11 @@ TEST_F(TaxEditTyping, CopyCutAndPasteKeysDoNothingWhenNotAllowed)
 
 TEST_F(TaxEditTyping, APasteLongerThanTheEditIsRefusedWholeNeverCut)
 {
+    // A digit lost to the length would make another amount: the paste is refused whole,
+    // with the message typing the ninth digit gives.
     edit->SetNumericType(ntCurrency);
     edit->setMaxLength(8);
+    const QString tooLong = QStringLiteral("This amount can have at most 8 digits in whole dollars.");
     const struct {
         const char* start;
         bool selectAll;
@@ -181,15 +198,19 @@ TEST_F(TaxEditTyping, APasteLongerThanTheEditIsRefusedWholeNeverCut)
     };
     for (const auto& row : rows) {
         QGuiApplication::clipboard()->setText(QLatin1String(row.pasted));
+        const bool refused = QLatin1String(row.expected) == QLatin1String(row.start);
         for (const auto& [key, modifier] : {std::pair{Qt::Key_V, Qt::ControlModifier}, {Qt::Key_Insert, Qt::ShiftModifier}}) {
+            qarn::test::Dialogs().Reset();
+            if (refused)
+                qarn::test::Dialogs().Answer(mrOk);
             edit->setText(QLatin1String(row.start));
             if (row.selectAll)
                 edit->selectAll();
             QTest::keyClick(edit, key, modifier);
             EXPECT_EQ(edit->text(), row.expected) << row.start << " + " << row.pasted;
+            EXPECT_EQ(qarn::test::Dialogs().Shown().size(), refused ? 1 : 0) << row.start << " + " << row.pasted;
         }
     }
-    EXPECT_FALSE(edit->acceptDrops()) << "nor is a drop taken to be cut";
 }
 
 TEST_F(TaxEditTyping, TheContextMenusPasteIsRefusedWholeWhenItWouldBeCut)
@@ -197,10 +218,60 @@ TEST_F(TaxEditTyping, TheContextMenusPasteIsRefusedWholeWhenItWouldBeCut)
     edit->SetNumericType(ntCurrency);
     edit->setMaxLength(8);
     for (const auto& [pasted, expected] : {std::pair{"123456789", ""}, {"12345678", "12345678"}}) {
+        qarn::test::Dialogs().Reset();
         edit->clear();
+        if (!*expected)
+            qarn::test::Dialogs().Answer(mrOk);
         QGuiApplication::clipboard()->setText(QLatin1String(pasted));
         qarn::test::PasteFromContextMenu(edit);
         EXPECT_EQ(edit->text(), expected) << pasted;
+    }
+}
+
+TEST_F(TaxEditTyping, ADropAndACutAreJudgedAsTheTextTheyLeave)
+{
+    edit->SetNumericType(ntCurrency);
+    edit->SetValidChars("-,0..9");
+    edit->setMaxLength(8);
+    int keyUps = 0;
+    edit->OnKeyUp = [&keyUps](QObject*, int&, QChar&, Qt::KeyboardModifiers) { ++keyUps; };
+    EXPECT_TRUE(qarn::test::DropText(edit, " -5 "));
+    EXPECT_EQ(edit->text(), "-5");
+    EXPECT_EQ(keyUps, 1) << "the page hears a drop as it hears a key";
+    qarn::test::DropText(edit, "12a");
+    EXPECT_EQ(edit->text(), "-5");
+    edit->setReadOnly(true);
+    EXPECT_FALSE(qarn::test::DropText(edit, "7"));
+    EXPECT_EQ(edit->text(), "-5");
+    edit->setReadOnly(false);
+
+    // Cutting the point from a full cents amount would leave ten whole digits.
+    edit->SetNumericType(ntCurrencyCnt);
+    edit->setMaxLength(11);
+    const QString tooLong = QStringLiteral("This amount can have at most 8 digits in whole dollars.");
+    for (const bool menu : {false, true}) {
+        SCOPED_TRACE(menu ? "menu" : "Ctrl+X");
+        qarn::test::Dialogs().Reset();
+        qarn::test::Dialogs().Answer(mrOk);
+        edit->setText("12345678.50");
+        edit->setSelection(8, 1);
+        if (menu)
+            qarn::test::ChooseFromContextMenu(edit, QStringLiteral("Cu&t"));
+        else
+            QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
+        EXPECT_EQ(edit->text(), "12345678.50");
+        EXPECT_EQ(edit->selectedText(), ".");
+        ASSERT_EQ(qarn::test::Dialogs().Shown().size(), 1);
+        EXPECT_EQ(qarn::test::Dialogs().Shown()[0].text, tooLong);
+        // The cents alone go.
+        qarn::test::Dialogs().Reset();
+        edit->setSelection(9, 2);
+        if (menu)
+            qarn::test::ChooseFromContextMenu(edit, QStringLiteral("Cu&t"));
+        else
+            QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
+        EXPECT_EQ(edit->text(), "12345678.");
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), "50");
     }
 }
 
@@ -292,57 +363,73 @@ TEST_F(TaxEditTyping, AnAmountTakesAPointOrAMinusSignOnlyWhereItsCharactersOrCen
     }
 }
 
-TEST_F(TaxEditTyping, APasteEndsAsIfTypedOrIsRefusedWhole)
+TEST_F(TaxEditTyping, APasteReplacesTheSelectionAndIsJudgedWholeByEveryRoute)
 {
-    // A screen's key filter that types a letter as its capital itself.
+    // A page's own check of the whole text, here one that wants capitals.
     const auto capitals = [](TTaxEdit& edit) {
-        edit.OnKeyDown = [&edit](QObject*, int& key, QChar& keyChar, Qt::KeyboardModifiers) {
-            if (keyChar.isNull())
-                return;
-            if (keyChar.isLower())
-                edit.insert(QString(keyChar.toUpper()));
-            else if (keyChar.isDigit() || keyChar.isUpper())
-                return;
-            key = 0;
-            keyChar = QChar();
+        edit.OnCheckText = [](QString& text) {
+            text = text.toUpper();
+            return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit() || c.isUpper(); });
         };
     };
+    const QString tooLong = QStringLiteral("This amount can have at most 8 digits in whole dollars.");
     const struct {
         const char* name;
         TNumericType type;
         const char* validChars;
         int maxLength;
         bool capitaliseWords;
-        bool screenCapitals;
+        bool pageCapitals;
         const char* start;
         bool selectAll;
         const char* pasted;
         const char* expected;
+        QString message;
     } rows[] = {
-        {"words capitalised", ntNone, "", 32767, true, false, "", false, "new car", "New Car"},
-        {"after a word", ntNone, "", 32767, true, false, "Old ", false, "red car", "Old Red Car"},
-        {"a screen's capitals", ntNone, "0..9,A..F,a..f", 16, false, true, "", false, "0a1b", "0A1B"},
-        {"a character the screen drops", ntNone, "", 16, false, true, "1", false, "ab.c", "1"},
-        {"a point into digits", ntNumeric, "", 8, false, false, "7", false, "1.5", "7"},
-        {"a minus into no loss", ntCurrency, "0..9", 8, false, false, "", false, "-7", ""},
-        {"a letter into a phone number", ntPhone, "0..9", 16, false, false, "", false, "abc123", ""},
-        {"a line break", ntNone, "", 32767, false, false, "", false, "1\n2", ""},
-        {"a copied line", ntNumeric, "", 8, false, false, "", false, "12\r\n", "12"},
-        {"over the selection", ntNumeric, "", 8, false, false, "999", true, "12", "12"},
-        {"refused over the selection", ntNumeric, "", 8, false, false, "999", true, "1x", "999"},
-        {"an ABN in its groups", ntABN, "", 14, false, false, "", false, "23 456 789 050", "23456789050"},
+        // Capitalising words is a rule of typing a key: a paste stays as it was copied.
+        {"words capitalised", ntNone, "", 32767, true, false, "", false, "new car", "new car", {}},
+        {"after a word", ntNone, "", 32767, true, false, "Old ", false, "red car", "Old red car", {}},
+        {"a page's capitals", ntNone, "0..9,A..F,a..f", 16, false, true, "", false, "0a1b", "0A1B", {}},
+        {"a character the page refuses", ntNone, "", 16, false, true, "1", false, "ab.c", "1", {}},
+        {"a point into digits", ntNumeric, "", 8, false, false, "7", false, "1.5", "7", {}},
+        {"a minus into no loss", ntCurrency, "0..9", 8, false, false, "", false, "-7", "", {}},
+        {"a letter into a phone number", ntPhone, "0..9", 16, false, false, "", false, "abc123", "", {}},
+        {"a line break", ntNone, "", 32767, false, false, "", false, "1\n2", "", {}},
+        {"a copied line", ntNumeric, "", 8, false, false, "", false, "12\r\n", "12", {}},
+        {"over the selection", ntNumeric, "", 8, false, false, "999", true, "12", "12", {}},
+        {"refused over the selection", ntNumeric, "", 8, false, false, "999", true, "1x", "999", {}},
+        {"an ABN in its groups", ntABN, "", 14, false, false, "", false, "23 456 789 050", "23456789050", {}},
+        // A negative amount over a selected one replaces it; without a selection the sign
+        // would land behind the digits.
+        {"a loss over the selection", ntCurrency, "-,0..9", 8, false, false, "10", true, "-5", "-5", {}},
+        {"a loss after digits", ntCurrency, "-,0..9", 8, false, false, "10", false, "-5", "10", {}},
+        {"a loss in cents", ntCurrencyCnt, "", 11, false, false, "10.00", true, "-5.25", "-5.25", {}},
+        // Blanks, tabs and line ends around a copied number.
+        {"blanks around", ntCurrency, "0..9", 8, false, false, "", false, " 1234 ", "1234", {}},
+        {"a tab after", ntCurrency, "0..9", 8, false, false, "", false, "1234\t", "1234", {}},
+        {"a spreadsheet cell", ntCurrency, "0..9", 8, false, false, "", false, "\t1234\r\n", "1234", {}},
+        // A cents edit: eight whole digits, one point, the cents.
+        {"nine whole digits", ntCurrencyCnt, "", 11, false, false, "", false, "123456789", "", tooLong},
+        {"two points", ntCurrencyCnt, "", 11, false, false, "", false, "1.2.3", "", {}},
+        {"past the length", ntCurrencyCnt, "", 11, false, false, "", false, "12345678.505", "", {}},
+        {"a full cents amount", ntCurrencyCnt, "", 11, false, false, "", false, "12345678.50", "12345678.50", {}},
     };
     for (const auto& row : rows) {
         for (int route = 0; route < 3; ++route) {
             SCOPED_TRACE(testing::Message() << row.name << (route == 0 ? ", Ctrl+V" : route == 1 ? ", Shift+Insert" : ", menu"));
+            qarn::test::Dialogs().Reset();
+            if (!row.message.isEmpty())
+                qarn::test::Dialogs().Answer(mrOk);
             TTaxEdit typed(&form.window);
             typed.SetNumericType(row.type);
             if (*row.validChars)
                 typed.SetValidChars(row.validChars);
             typed.setMaxLength(row.maxLength);
             typed.SetCapitaliseWords(row.capitaliseWords);
-            if (row.screenCapitals)
+            if (row.pageCapitals)
                 capitals(typed);
+            int keyUps = 0;
+            typed.OnKeyUp = [&keyUps](QObject*, int&, QChar&, Qt::KeyboardModifiers) { ++keyUps; };
             typed.show();
             qarn::test::ShownForm::FocusOn(&typed);
             typed.setText(row.start);
@@ -359,7 +446,16 @@ TEST_F(TaxEditTyping, APasteEndsAsIfTypedOrIsRefusedWhole)
             if (row.selectAll && typed.text() == row.start) {
                 EXPECT_EQ(typed.selectedText(), row.start) << "the selection is kept";
             }
-            EXPECT_TRUE(qarn::test::Dialogs().Shown().isEmpty());
+            const QStringList shown = [] {
+                QStringList texts;
+                for (const auto& box : qarn::test::Dialogs().Shown())
+                    texts << box.text;
+                return texts;
+            }();
+            EXPECT_EQ(shown, row.message.isEmpty() ? QStringList() : QStringList{row.message});
+            // The page's key-release handler hears a change however it came.
+            const bool changed = QString::fromUtf8(row.expected) != QLatin1String(row.start);
+            EXPECT_EQ(keyUps > 0, changed || route < 2);
         }
     }
 

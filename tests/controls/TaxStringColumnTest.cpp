@@ -145,7 +145,7 @@ TEST_F(TaxStringColumnTest, AmountKeyFilter)
     EXPECT_EQ(grid->GetCell(1, 1), "12") << "what the filter let through reached the cell";
 }
 
-TEST_F(TaxStringColumnTest, APasteIsTypedThroughTheKeyFilterAndRefusedWholeWhenOneCharacterIs)
+TEST_F(TaxStringColumnTest, APasteIsJudgedWholeByTheColumnAndRefusedWholeWhenOneCharacterIs)
 {
     const struct {
         const char* name;
@@ -197,10 +197,11 @@ TEST_F(TaxStringColumnTest, APasteIsTypedThroughTheKeyFilterAndRefusedWholeWhenO
     QGuiApplication::clipboard()->setText("5");
     QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
     EXPECT_TRUE(editor->text().isEmpty()) << "a calculated column takes no paste";
-    EXPECT_FALSE(editor->acceptDrops()) << "nor a drop past the filter";
+    qarn::test::DropText(editor, "5");
+    EXPECT_TRUE(editor->text().isEmpty()) << "nor a drop";
 }
 
-TEST_F(TaxStringColumnTest, TheContextMenusPasteGoesThroughTheKeyFilterToo)
+TEST_F(TaxStringColumnTest, TheContextMenusPasteIsJudgedWholeToo)
 {
     QLineEdit* editor = Enter(name);
     ASSERT_NE(editor, nullptr);

@@ -64,7 +64,7 @@ const char* const Expected[][6] = {
     /* 0.01      */ {"told, then 0", "told, then 0", "0.01", Refused, Refused, "0.01"},
     /* -500      */ {"500", "-500", "500.00", Refused, "-500", Refused},
     /* 99999999  */ {"99999999", "99999999", "99999999.00", "99999999", "99999999", "99999999.00"},
-    /* 123456789 */ {"told, then 12345678", "told, then 12345678", Refused, Refused, Refused, Refused},
+    /* 123456789 */ {"told, then 12345678", "told, then 12345678", "told, then 12345678.00", Refused, Refused, Refused},
     /* " 12 "    */ {"12", "12", "12.00", "12", "12", "12.00"},
 };
 

@@ -20,6 +20,9 @@
 #include "screens/common/PrefillSegments.h"
 #include "../support/Screenshot.h"
 #include "../support/ScriptedDialogs.h"
+#include "../support/TextEntry.h"
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
 
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -27,6 +30,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -292,6 +296,97 @@ TEST_F(RentalScheduleTest, ThePercentageIsAskedOnlyWithYesAndMustBeAboveZeroToAH
         EXPECT_EQ(dialogs.Shown().last().text, PercentageRange);
         EXPECT_TRUE(Edit(745)->text().isEmpty());
     }
+}
+
+TEST_F(RentalScheduleTest, APercentageThatIsNoNumberIsRefusedOnLeavingAndOnNext)
+{
+    auto& dialogs = qarn::test::Dialogs();
+    int street = 0;
+    for (const char* typed : {"12.5.5", "%", "-"}) {
+        for (const bool byNext : {false, true}) {
+            SCOPED_TRACE(testing::Message() << typed << (byNext ? ", Next" : ", Tab"));
+            Open();
+            Property(QStringLiteral("%1 Main St").arg(++street), nullptr);
+            Tick(1132);
+            Enter(717, QStringLiteral("1000"));
+            dialogs.Reset();
+            TTaxEdit* percentage = Edit(745);
+            percentage->setFocus(Qt::OtherFocusReason);
+            QTest::keyClicks(percentage, QString::fromLatin1(typed));
+            EXPECT_TRUE(dialogs.Shown().isEmpty()) << "typing waits for the next key";
+            dialogs.Answer(mrOk);
+            if (byNext)
+                driver->Press("btnNext");
+            else
+                QTest::keyClick(percentage, Qt::Key_Tab);
+            QApplication::processEvents();
+            EXPECT_EQ(Texts(), QStringList{PercentageRange});
+            EXPECT_EQ(driver->Page(), 2403);
+            EXPECT_TRUE(percentage->text().isEmpty());
+            EXPECT_EQ(FocusName(), "edtOwnership");
+            EXPECT_LT(Edit(1100)->NumValue(), 0.01) << "no share without a percentage";
+            // A valid percentage after it is taken and shares the rent.
+            dialogs.Reset();
+            QTest::keyClicks(percentage, QStringLiteral("50"));
+            QTest::keyClick(percentage, Qt::Key_Tab);
+            EXPECT_TRUE(dialogs.Shown().isEmpty()) << Texts().join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(Edit(1100)->NumValue(), 500);
+        }
+    }
+}
+
+TEST_F(RentalScheduleTest, APastedPercentageIsCheckedAsATypedOneByEveryWay)
+{
+    auto& dialogs = qarn::test::Dialogs();
+    enum TWay { CtrlV, ShiftInsert, Menu, Drop };
+    int street = 0;
+    for (const TWay way : {CtrlV, ShiftInsert, Menu, Drop}) {
+        SCOPED_TRACE(way);
+        Open();
+        Property(QStringLiteral("%1 High St").arg(++street), nullptr);
+        Tick(1132);
+        Enter(717, QStringLiteral("1000"));
+        TTaxEdit* percentage = Edit(745);
+        for (const auto& [pasted, share, refused] :
+             {std::tuple{"150", 0.0, true}, std::tuple{"25", 250.0, false}}) {
+            dialogs.Reset();
+            if (refused)
+                dialogs.Answer(mrOk);
+            percentage->setFocus(Qt::OtherFocusReason);
+            percentage->clear();
+            QGuiApplication::clipboard()->setText(QString::fromLatin1(pasted));
+            if (way == CtrlV)
+                QTest::keyClick(percentage, Qt::Key_V, Qt::ControlModifier);
+            else if (way == ShiftInsert)
+                QTest::keyClick(percentage, Qt::Key_Insert, Qt::ShiftModifier);
+            else if (way == Menu)
+                qarn::test::PasteFromContextMenu(percentage);
+            else
+                qarn::test::DropText(percentage, QString::fromLatin1(pasted));
+            EXPECT_EQ(Texts(), refused ? QStringList{PercentageRange} : QStringList()) << pasted;
+            EXPECT_EQ(percentage->text(), refused ? QString() : QString::fromLatin1(pasted));
+            EXPECT_NEAR(Edit(1100)->NumValue(), share, 0.01) << pasted;
+        }
+    }
+}
+
+TEST_F(RentalScheduleTest, TheDepreciationButtonFollowsTheAddressWithNoTickedWhateverTheAmounts)
+{
+    Open();
+    auto* button = Named<QPushButton>("DepnButton");
+    ASSERT_NE(button, nullptr);
+    Tick(1131);
+    EXPECT_FALSE(button->isEnabled());
+    TTaxEdit* address = Edit(748);
+    address->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(address, QStringLiteral("1 Main St"));
+    EXPECT_TRUE(button->isEnabled()) << "enabled as the address is typed, no amount needed";
+    address->selectAll();
+    QTest::keyClick(address, Qt::Key_Delete);
+    EXPECT_FALSE(button->isEnabled());
+    QGuiApplication::clipboard()->setText(QStringLiteral("2 High St"));
+    qarn::test::PasteFromContextMenu(address);
+    EXPECT_TRUE(button->isEnabled()) << "and as it is pasted";
 }
 
 TEST_F(RentalScheduleTest, LeavingAsksForTheOwnershipAndRemindsOnceOfExpenses)

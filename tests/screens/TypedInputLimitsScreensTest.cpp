@@ -46,12 +46,13 @@ const TInputCase Cases[] = {
     {1747, "PPPercEdt", "100", true, "100.00%", ""},
     // A paste ends as if typed, or is refused whole: here for its minus sign.
     {DepreciatingEventPage, "LVPFractionEdt", "-7", true, "", ""},
-    // A description that titles the worksheet: each word capitalised as typed, or pasted.
+    // A description that titles the worksheet: each word capitalised as typed; capitals are
+    // a rule of typing, so a paste stays as it was copied.
     {2009, "DescEdit", "shares in abc ltd", false, "Shares In Abc Ltd", ""},
     {2126, "DescEdit", "bhp shares", false, "Bhp Shares", ""},
     {2128, "DescEdit", "holiday house", false, "Holiday House", ""},
-    {2009, "DescEdit", "shares in abc ltd", true, "Shares In Abc Ltd", ""},
-    {2126, "DescEdit", "bhp shares", true, "Bhp Shares", ""},
+    {2009, "DescEdit", "shares in abc ltd", true, "shares in abc ltd", ""},
+    {2126, "DescEdit", "bhp Shares", true, "bhp Shares", ""},
     // The Qarn password: hex digits only, in capitals, also when pasted.
     {319, "edtPIC", "12.34", true, "", ""},
     {392, "edtPIC", "12.34", true, "", ""},

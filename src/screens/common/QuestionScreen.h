@@ -55,7 +55,7 @@ struct TControlDef {
     TNumericType numeric = ntNone;
     // Edit: the largest number it takes, refused when the user leaves the edit; 0 for none.
     double maxValue = 0;
-    // Edit: the decimals of a percentage; 0 keeps its type's.
+    // Edit: the decimals it keeps (a percentage's, a number's); 0 keeps its type's.
     int decimals = 0;
     // Edit: the hint shown on hovering and read by the screen reader.
     const char* hint = "";

@@ -37,22 +37,16 @@ const TSplitScreenDef Def{
                "and the second to work out item IT6 – Net rental property loss.",
 };
 
-// The sign takes a character of its own. Setting the length resets the caret, so only a
-// change is set, with the caret put back.
-void SetLength(TTaxEdit* box)
+// The sign takes a character of its own: 10 characters, 11 with a minus sign, judged on
+// the text a key or a paste would leave.
+bool FitsLength(const QString& text)
 {
-    const int length = box->text().contains(QLatin1Char('-')) ? PlainLength + 1 : PlainLength;
-    if (box->maxLength() == length)
-        return;
-    const int caret = box->cursorPosition();
-    box->setMaxLength(length);
-    box->setCursorPosition(caret);
+    return text.size() <= (text.contains(QLatin1Char('-')) ? PlainLength + 1 : PlainLength);
 }
 
 // Nothing goes in front of a minus sign.
 void AllowForNegativeOnKeyDown(TTaxEdit* box, int& key, QChar& keyChar)
 {
-    SetLength(box);
     if (box->text().contains(QLatin1Char('-')) && box->cursorPosition() == 0 && !box->hasSelectedText()
         && keyChar.isPrint() && keyChar != QLatin1Char('-')) {
         key = 0;
@@ -71,7 +65,8 @@ public:
             box->OnKeyDown = [box](QObject*, int& key, QChar& keyChar, Qt::KeyboardModifiers) {
                 FurtherNPPDetailsUnit::AllowForNegativeOnKeyDown(box, key, keyChar);
             };
-            connect(box, &QLineEdit::textChanged, box, [box] { FurtherNPPDetailsUnit::SetLength(box); });
+            box->setMaxLength(FurtherNPPDetailsUnit::PlainLength + 1);
+            box->OnCheckText = [](QString& text) { return FurtherNPPDetailsUnit::FitsLength(text); };
         }
     }
 

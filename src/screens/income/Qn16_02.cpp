@@ -216,11 +216,16 @@ public:
             if (i >= FirstExpenseLine)
                 QObject::connect(Share(i), &QLineEdit::textEdited, this, [this] { edtGrossChange(); });
         }
+        // The address and the property's details count for the depreciation button too.
+        for (const char* name : {"edtAddr1", "edtSuburb", "edtPCode", "edtAcquired", "edtWeeks"})
+            QObject::connect(Ed(name), &QLineEdit::textEdited, this, [this] { edtGrossChange(); });
+        QObject::connect(state, &QComboBox::activated, this, [this] { edtGrossChange(); });
         for (const char* name : {"edtI", "edtR"})
             Ed(name)->OnKeyDown = [this](QObject*, int&, QChar&, Qt::KeyboardModifiers) { edtRAndIKeyPress(); };
         Ed("edtAddr1")->OnExit = [this](QObject*) { edtAddr1Exit(); };
         Ed("edtAddr2")->OnExit = [this](QObject*) { edtAddr2Exit(); };
         Ownership()->OnKeyUp = [this](QObject*, int& key, QChar&, Qt::KeyboardModifiers) { edtOwnershipKeyUp(key); };
+        Ownership()->OnExit = [this](QObject*) { edtOwnershipExit(); };
         QObject::connect(Box("CheckBoxNo"), &QCheckBox::clicked, this, [this] { CheckBoxNoClick(); });
         QObject::connect(Box("CheckBoxYes"), &QCheckBox::clicked, this, [this] { CheckBoxYesClick(); });
         OnClick("DepnButton", [this] { DepnButtonClick(); });
@@ -336,6 +341,11 @@ public:
         if (yes && Ownership()->text().trimmed().isEmpty())
             return Refuse(QStringLiteral("You must enter your ownership percentage for this rental property."),
                           Ownership());
+        if (yes && !PercentageReads()) {
+            ScreenValid = false;
+            RefusePercentage();
+            return;
+        }
         const double gross = Ed("edtAB")->NumValue();
         const bool expenses = !Ed("edtW")->text().trimmed().isEmpty();
         if ((gross > 0 || expenses) && !yes && !no)
@@ -664,12 +674,7 @@ private:
         if (number && percentage == 0) {
             edit->clear();
         } else if (number && (percentage <= EnteredZero || percentage > 100)) {
-            qarnMessageDlg(QStringLiteral("The ownership percentage must be between 0 and 100."), mtError, mbOK, 0,
-                           QarnCaption);
-            edit->clear();
-            EnableTotalColumn(false);
-            edit->setFocus(Qt::OtherFocusReason);
-            reCalc();
+            RefusePercentage();
             return;
         }
         if (!fTotalColumnEnabled && !Empty(edit))
@@ -677,6 +682,35 @@ private:
         if (!Box("CheckBoxNo")->isChecked() && Empty(edit))
             EnableTotalColumn(false);
         reCalc();
+    }
+
+    // An entered percentage that makes no number ("12.5.5", "%") is refused as one out of range.
+    bool PercentageReads() const
+    {
+        double percentage = 0;
+        return Ownership()->isReadOnly() || Ownership()->text().trimmed().isEmpty() ||
+               Qn16_02Unit::ReadPercentage(Ownership()->text(), percentage);
+    }
+
+    // The message, the percentage emptied and the total column off until a valid one is typed.
+    void RefusePercentage(bool focus = true)
+    {
+        TTaxEdit* edit = Ownership();
+        qarnMessageDlg(QStringLiteral("The ownership percentage must be between 0 and 100."), mtError, mbOK, 0,
+                       QarnCaption);
+        edit->clear();
+        EnableTotalColumn(false);
+        if (focus)
+            edit->setFocus(Qt::OtherFocusReason);
+        reCalc();
+    }
+
+    void edtOwnershipExit()
+    {
+        if (PercentageReads())
+            return;
+        RefusePercentage(false);
+        Ownership()->PreventExit();
     }
 
     void edtRAndIKeyPress()

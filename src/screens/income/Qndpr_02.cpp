@@ -94,7 +94,7 @@ const TControlDef Controls[] = {
     {.kind = TCtl::Check, .name = "cbPrimeCost", .tag = 745, .field = dtCheckBox, .text = "Prime cost"},
     {.kind = TCtl::Check, .name = "CbDimValue", .tag = 1115, .field = dtCheckBox, .text = "Diminishing value"},
     {.kind = TCtl::Edit, .name = "edEffLife", .tag = 1120, .field = dtSmallStr, .text = "Effective life in years",
-     .validChars = "0..9,.", .maxLength = MaxEffectiveLifeLength},
+     .validChars = "0..9,.", .maxLength = MaxEffectiveLifeLength, .decimals = 3},
     {.kind = TCtl::Edit, .name = "edRate", .tag = 721, .field = dtString, .text = "Depreciation rate percentage",
      .maxLength = 9, .numeric = ntPercentage},
     {.kind = TCtl::Text, .name = "SelfAssessLbl", .text = "Have you self-assessed the\neffective life for this asset?"},

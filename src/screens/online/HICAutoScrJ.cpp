@@ -56,6 +56,7 @@ public:
         edit->SetValidChars(QStringLiteral("0..9,A..F,a..f"));
         // Masked: the password never reaches the speech hook, the log or the accessible name.
         edit->setEchoMode(QLineEdit::Password);
+        edit->OnCheckText = HexPasswordText;
         edit->OnKeyDown = [this](QObject*, int& key, QChar& keyChar, Qt::KeyboardModifiers) {
             edtPICKeyDown(key, keyChar);
         };

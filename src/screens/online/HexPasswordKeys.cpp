@@ -2,6 +2,8 @@
 
 #include "Morvik/TaxEdit.h"
 
+#include <algorithm>
+
 namespace HexPasswordKeysUnit {
 
 bool IsHexDigit(QChar c)
@@ -28,4 +30,10 @@ void FilterHexPasswordKey(TTaxEdit& edit, int& key, QChar& keyChar)
         return;
     key = 0;
     keyChar = QChar();
+}
+
+bool HexPasswordText(QString& text)
+{
+    text = text.toUpper();
+    return std::all_of(text.begin(), text.end(), HexPasswordKeysUnit::IsHexDigit);
 }

@@ -62,6 +62,7 @@ public:
         font.setBold(true);
         font.setPointSize(17);
         edit->setFont(font);
+        edit->OnCheckText = HexPasswordText;
         edit->OnKeyDown = [this](QObject*, int& key, QChar& keyChar, Qt::KeyboardModifiers) {
             edtPICKeyDown(key, keyChar);
         };

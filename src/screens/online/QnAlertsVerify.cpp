@@ -57,6 +57,7 @@ public:
         // Masked, also when it shows the issued password: it never reaches the speech hook,
         // the log or the accessible name.
         edit->setEchoMode(QLineEdit::Password);
+        edit->OnCheckText = HexPasswordText;
         edit->OnKeyDown = [this](QObject*, int& key, QChar& keyChar, Qt::KeyboardModifiers) {
             FilterHexPasswordKey(*PasswordEdit(), key, keyChar);
         };

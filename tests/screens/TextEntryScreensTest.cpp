@@ -1,0 +1,270 @@
+// Text entered into the typed edits and the grid cells of real pages, by every way a
+// desktop offers (typing, Ctrl+V, Shift+Insert, the context menu, a drop), over a
+// selection and without: the control judges the text that would result as a whole, and
+// the store, the totals row and what Next stores follow the text shown.
+#include "ScreenFixture.h"
+
+#include "Morvik/TaxCheckBox.h"
+#include "Morvik/TaxEdit.h"
+#include "Morvik/XGrid.h"
+#include "core/FieldStore.h"
+#include "core/MessageDlg.h"
+#include "../support/ScriptedDialogs.h"
+#include "../support/TextEntry.h"
+
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
+#include <gtest/gtest.h>
+
+namespace TextEntryScreensTestUnit {
+
+using ScreenFixtureUnit::ScreenTest;
+
+enum class TWay { Typed, CtrlV, ShiftInsert, Menu, Drop };
+const TWay AllWays[] = {TWay::Typed, TWay::CtrlV, TWay::ShiftInsert, TWay::Menu, TWay::Drop};
+
+const char* WayName(TWay way)
+{
+    switch (way) {
+    case TWay::Typed: return "typed";
+    case TWay::CtrlV: return "Ctrl+V";
+    case TWay::ShiftInsert: return "Shift+Insert";
+    case TWay::Menu: return "menu Paste";
+    case TWay::Drop: return "dropped";
+    }
+    return "";
+}
+
+// Enters the text into the focused line edit by the way; with selectAll over what it holds.
+void EnterBy(QLineEdit* edit, TWay way, const QString& text, bool selectAll)
+{
+    if (selectAll)
+        edit->selectAll();
+    else
+        edit->end(false);
+    switch (way) {
+    case TWay::Typed:
+        for (const QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        break;
+    case TWay::CtrlV:
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case TWay::ShiftInsert:
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    case TWay::Menu:
+        QGuiApplication::clipboard()->setText(text);
+        qarn::test::PasteFromContextMenu(edit);
+        break;
+    case TWay::Drop:
+        // A drop goes in where it falls (here the end), never over the selection.
+        if (selectAll)
+            edit->clear();
+        qarn::test::DropText(edit, text);
+        break;
+    }
+}
+
+class TextEntryScreensTest : public ScreenTest {
+protected:
+    QStringList TakeTexts()
+    {
+        const QStringList shown = Texts();
+        qarn::test::Dialogs().Reset();
+        return shown;
+    }
+    void Next() { driver->Press(QStringLiteral("btnNext")); }
+};
+
+} // namespace TextEntryScreensTestUnit
+
+using namespace TextEntryScreensTestUnit;
+
+// The typed edits: each number type on a real page, what the edit shows, the message,
+// and what Next stores.
+TEST_F(TextEntryScreensTest, AnEditTakesTheWholeTextOrNoneAndNextStoresWhatItShows)
+{
+    const QString tooLong = QStringLiteral("This amount can have at most 8 digits in whole dollars.");
+    const struct {
+        int page;
+        int tag;
+        const char* start;
+        bool selectAll;
+        const char* entered;
+        const char* shown;  // before leaving
+        const char* stored; // the field after Next; nullptr: Next is not pressed
+        QString message;
+        bool typedDiffers;  // typing gives another text (a typing rule or a key at a time)
+        const char* typedShown;
+    } rows[] = {
+        // Page 6213, the remote area allowance: signed whole dollars, 8 characters.
+        {6213, 491, "10", true, "-5", "-5", "-5", {}, false, nullptr},
+        {6213, 491, "", false, " 1234 ", "1234", "1234", {}, true, "1234"},
+        {6213, 491, "", false, "1234\t", "1234", "1234", {}, true, "1234"},
+        {6213, 491, "", false, "\t1234\r\n", "1234", "1234", {}, true, "1234"},
+        // Without a selection a pasted sign would land behind the digits: refused whole.
+        // Typed, the sign goes in front (a rule of typing the key).
+        {6213, 491, "10", false, "-5", "10", "10", {}, true, "-105"},
+        {6213, 491, "", false, "123456789", "", nullptr, tooLong, true, "12345678"},
+        {6213, 491, "", false, "12.50", "", nullptr,
+         QStringLiteral("This amount is shown in whole dollars only. Re-enter it without the cents."), true, "1250"},
+    };
+    for (const auto& row : rows) {
+        for (const TWay way : AllWays) {
+            if (way == TWay::Drop && row.selectAll)
+                continue;
+            SCOPED_TRACE(testing::Message() << row.page << " field " << row.tag << " " << WayName(way) << " \""
+                                            << row.entered << "\" into \"" << row.start << "\"");
+            Go(row.page);
+            ASSERT_EQ(driver->Page(), row.page);
+            auto* edit = driver->ControlAs<TTaxEdit>(row.tag);
+            ASSERT_NE(edit, nullptr);
+            edit->setFocus(Qt::OtherFocusReason);
+            edit->setText(QLatin1String(row.start));
+            const bool typed = way == TWay::Typed;
+            // Typed, a refused key says why once for each key that is refused.
+            if (!row.message.isEmpty())
+                qarn::test::Dialogs().Answer(mrOk);
+            EnterBy(edit, way, QString::fromUtf8(row.entered), row.selectAll);
+            const QString expected = QString::fromUtf8(typed && row.typedDiffers ? row.typedShown : row.shown);
+            EXPECT_EQ(edit->text(), expected);
+            EXPECT_EQ(TakeTexts(), row.message.isEmpty() ? QStringList() : QStringList{row.message});
+            if (!row.stored || (typed && row.typedDiffers))
+                continue;
+            QTest::keyClick(edit, Qt::Key_Tab);
+            Next();
+            EXPECT_NE(driver->Page(), row.page);
+            EXPECT_EQ(GetFieldVal(row.tag), QString::fromLatin1(row.stored).toDouble());
+            TakeTexts();
+        }
+    }
+}
+
+// A grid cell showing 500.00: a refused paste leaves the cell, the grid's store and the
+// totals row as they were; an accepted one is stored as shown.
+TEST_F(TextEntryScreensTest, ARefusedPasteLeavesTheCellItsStoreAndTheTotalsRowAlone)
+{
+    const struct {
+        int page;
+        const char* grid;
+        int column;
+        int before; // a column filled first on the row (-1: none)
+        const char* cents; // how the column shows an amount's cents
+    } grids[] = {
+        {4002, "XGrid1", 1, 0, ".00"},
+        {3702, "XGrid1", 1, 0, ""},
+        {1302, "GrossInterestGrid", 1, 0, ".00"},
+    };
+    for (const auto& g : grids) {
+        for (const TWay way : AllWays) {
+            if (way == TWay::Typed)
+                continue;
+            SCOPED_TRACE(testing::Message() << g.page << " " << WayName(way));
+            Go(g.page);
+            auto* grid = Named<QarnGrid>(g.grid);
+            ASSERT_NE(grid, nullptr);
+            if (g.before >= 0) {
+                grid->FocusCell(g.before, 1);
+                EnterBy(qobject_cast<QLineEdit*>(QApplication::focusWidget()), TWay::Typed, QStringLiteral("Item"),
+                        true);
+            }
+            grid->FocusCell(g.column, 1);
+            auto* cell = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            ASSERT_NE(cell, nullptr);
+            EnterBy(cell, TWay::Typed, QStringLiteral("500"), true);
+            QTest::keyClick(cell, Qt::Key_Tab);
+            grid->FocusCell(g.column, 1);
+            cell = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            ASSERT_NE(cell, nullptr);
+            const QString shown = cell->text();
+            const QString cents = QLatin1String(g.cents);
+            ASSERT_EQ(grid->GetCell(g.column, 1), "500" + cents);
+            const QString total = grid->GetColumnSumStr(g.column);
+
+            EnterBy(cell, way, QStringLiteral("12a34"), true);
+            EXPECT_EQ(cell->text(), way == TWay::Drop ? QString() : shown);
+            if (way != TWay::Drop) {
+                EXPECT_EQ(grid->GetCell(g.column, 1), "500" + cents) << "the store keeps the amount shown";
+                EXPECT_EQ(grid->GetColumnSumStr(g.column), total);
+            }
+            // A good paste over the selection is stored as it is shown, before the cell is left.
+            EnterBy(cell, way, QStringLiteral(" 1234\r\n"), true);
+            EXPECT_EQ(cell->text(), "1234");
+            EXPECT_EQ(grid->GetCell(g.column, 1), "1234");
+            EXPECT_EQ(grid->GetColumnSumStr(g.column), "1234" + cents);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(grid->GetCell(g.column, 1), "1234" + cents);
+            EXPECT_TRUE(TakeTexts().isEmpty());
+        }
+    }
+}
+
+// Each limit a page declares holds for every way: the cents edit of page 3202, the split
+// boxes of page 1731 (10 characters, 11 with a minus sign) and the effective life of page
+// 1751 (three decimals).
+TEST_F(TextEntryScreensTest, ThePagesLimitsHoldForEveryWay)
+{
+    const QString tooLong = QStringLiteral("This amount can have at most 8 digits in whole dollars.");
+    enum TPage { ShareScheme, NppSplit, BusinessAsset };
+    const struct {
+        TPage page;
+        const char* edit;
+        const char* entered;
+        const char* typed;  // what typing it key by key leaves
+        const char* pasted; // what a paste, a menu paste or a drop leaves
+        QString message;
+    } rows[] = {
+        {ShareScheme, "edtWithheld", "123456789", "12345678", "", tooLong},
+        {ShareScheme, "edtWithheld", "1.2.3", "1.23", "", {}},
+        {ShareScheme, "edtWithheld", "12345678.505", "12345678.50", "", {}},
+        {ShareScheme, "edtWithheld", "12345678.50", "12345678.50", "12345678.50", {}},
+        {NppSplit, "edtNetIncomeOrLossInvesting", "-1234567890", "-1234567890", "-1234567890", {}},
+        {NppSplit, "edtNetIncomeOrLossInvesting", "12345678901", "1234567890", "", {}},
+        {BusinessAsset, "edEffLife", "4.1234", "4.123", "", {}},
+        {BusinessAsset, "edEffLife", "4.123", "4.123", "4.123", {}},
+        {BusinessAsset, "edEffLife", "4.1.2", "4.12", "", {}},
+    };
+    for (const auto& row : rows) {
+        for (const TWay way : AllWays) {
+            SCOPED_TRACE(testing::Message() << row.edit << " " << WayName(way) << " " << row.entered);
+            // The page before is let go unchecked: only the entry is tried here.
+            if (host)
+                host->UnloadChild(false);
+            switch (row.page) {
+            case ShareScheme:
+                Go(3201);
+                ClearField(751 + 1985);
+                driver->Show(3202);
+                break;
+            case NppSplit:
+                SetFieldVal(164, -1000);
+                Go(1731);
+                break;
+            case BusinessAsset:
+                Go(1001);
+                host->UnloadChild(false);
+                host->CurrentWorksheetKind = 12;
+                driver->Show(1751);
+                break;
+            }
+            auto* edit = Named<TTaxEdit>(row.edit);
+            ASSERT_NE(edit, nullptr);
+            edit->setFocus(Qt::OtherFocusReason);
+            edit->clear();
+            qarn::test::Dialogs().Reset();
+            // Typed, the message comes with the key refused; a paste gives it once.
+            if (!row.message.isEmpty())
+                qarn::test::Dialogs().Answer(mrOk);
+            EnterBy(edit, way, QString::fromLatin1(row.entered), false);
+            EXPECT_EQ(edit->text(), QString::fromLatin1(way == TWay::Typed ? row.typed : row.pasted));
+            EXPECT_EQ(TakeTexts(), row.message.isEmpty() ? QStringList() : QStringList{row.message});
+            edit->clear();
+        }
+    }
+}

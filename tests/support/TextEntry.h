@@ -1,0 +1,62 @@
+// The ways text enters a control besides its keys: the context menu's Paste and a drop.
+#pragma once
+
+#include <QtCore/QMetaObject>
+#include <QtCore/QMimeData>
+#include <QtGui/QAction>
+#include <QtGui/QContextMenuEvent>
+#include <QtGui/QDropEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
+
+namespace qarn::test {
+
+// Opens the control's context menu as a right click does and chooses the action whose
+// text starts with caption ("&Paste", "Cu&t").
+inline void ChooseFromContextMenu(QWidget* control, const QString& caption)
+{
+    // Chosen once the menu is open (it runs its own event loop).
+    QMetaObject::invokeMethod(
+        control,
+        [caption] {
+            QWidget* popup = QApplication::activePopupWidget();
+            if (!popup)
+                return;
+            for (QAction* action : popup->actions())
+                if (action->text().startsWith(caption))
+                    action->trigger();
+            popup->close();
+        },
+        Qt::QueuedConnection);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), control->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(control, &event);
+    // The offscreen platform may leave no window active once the menu has closed; the
+    // desktop gives the focus back to the control, without entering it again.
+    if (control->isVisible() && QApplication::focusWidget() != control) {
+        QApplication::setActiveWindow(control->window());
+        control->setFocus(Qt::ActiveWindowFocusReason);
+    }
+}
+
+inline void PasteFromContextMenu(QWidget* control)
+{
+    ChooseFromContextMenu(control, QStringLiteral("&Paste"));
+}
+
+// Drops the text on the control at its right-hand end, as a drag from another program
+// does; true when the control took the drop.
+inline bool DropText(QWidget* control, const QString& text)
+{
+    QMimeData mime;
+    mime.setText(text);
+    const QPointF at(control->width() - 2, control->height() / 2.0);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(control, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(control, &drop);
+    return drop.isAccepted();
+}
+
+} // namespace qarn::test

@@ -563,6 +563,12 @@ TEST_F(KeyboardReturn, ARefusedEntryIsNeitherSavedNorClosedOver)
              Type(QStringLiteral("99999"));
          },
          [] { return GetFieldVal(955) > 0; }, "Value must be between 0 and 13100"},
+        {"a number of days in the year", 6203,
+         [this] {
+             Tagged(486)->setFocus(Qt::OtherFocusReason);
+             Type(QStringLiteral("366"));
+         },
+         [] { return GetFieldVal(486) > 365; }, "Value must be between 0 and 365"},
         {"a grid cell's range", 6902,
          [this] {
              auto* grid = OnScreen<QarnGrid>("XGrid1");
@@ -602,6 +608,8 @@ TEST_F(KeyboardReturn, ARefusedEntryIsNeitherSavedNorClosedOver)
             {"Save", [] { TMenuCommands::SaveFileExecute(nullptr); }},
             {"close", [this] { window->close(); }},
             {"New", [] { TMenuCommands::NewFileExecute(nullptr); }},
+            {"Quit by Ctrl+Q", [this] { Key(Qt::Key_Q, Qt::ControlModifier); }},
+            {"File > Exit", [] { TMenuCommands::ExitFileExecute(nullptr); }},
         };
         for (const auto& [way, leave] : ways) {
             SCOPED_TRACE(way);
@@ -630,4 +638,55 @@ TEST_F(KeyboardReturn, ARefusedEntryIsNeitherSavedNorClosedOver)
         Key(Qt::Key_A, Qt::ControlModifier);
         Type(QStringLiteral("100"));
     }
+}
+
+// A good entry still being typed, or a choice typed into a combo box, reaches the file by
+// the ways off the page that do not move the focus: the autosave, without a word, and
+// Quit, whose save question is answered Yes.
+TEST_F(KeyboardReturn, AGoodEntryReachesTheFileByTheAutosaveAndByQuit)
+{
+    const QString file = NameReturnByKeys();
+    ASSERT_TRUE(QFileInfo::exists(file)) << file.toStdString();
+    const auto reloaded = [&](int field) {
+        FreeFields(true);
+        TypedTFN = QStringLiteral("123456782");
+        EXPECT_EQ(TQarnFile(file).Load(), LoadResultOK);
+        TypedTFN.clear();
+        return GetFieldStr(field);
+    };
+
+    // The autosave: a given name typed on 201, the focus kept in it.
+    SetFieldStr(2366, QStringLiteral("N"));
+    Key(Qt::Key_E, Qt::AltModifier);
+    Key(Qt::Key_T);
+    ASSERT_TRUE(WaitForPage(201)) << Global::PageIndex();
+    ASSERT_TRUE(TabTo(Tagged(576)));
+    Type(QStringLiteral("Jane"));
+    QWidget* const given = Focus();
+    Dialogs().Reset();
+    DataChanged = true;
+    for (int minute = 0; minute < 5; ++minute)
+        window->tMinutesSinceSaveTimer();
+    EXPECT_TRUE(Dialogs().Shown().isEmpty());
+    EXPECT_FALSE(DataChanged) << "the autosave wrote the return";
+    EXPECT_EQ(Focus(), given);
+    EXPECT_EQ(Accessible(Focus())->text(QAccessible::Value), "Jane");
+    // The store read back from the file is the one the program goes on with.
+    EXPECT_EQ(reloaded(576), "Jane");
+
+    // Quit: the veteran code typed as "v" on 5608 is stored as its item's code.
+    Global::SetPageIndex(5608);
+    Host()->ShowNewScreen();
+    ASSERT_EQ(Global::PageIndex(), 5608);
+    auto* code = OnScreen<TQarnComboBox>("cbxVeteranCode");
+    code->setFocus(Qt::OtherFocusReason);
+    Type(QStringLiteral("v"));
+    Dialogs().Reset();
+    Dialogs().Answer(mrYes);
+    Key(Qt::Key_Q, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Dialogs().Shown().size(), 1);
+    EXPECT_EQ(Dialogs().Shown().first().text, "Do you wish to save your current file?");
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(reloaded(1311), "V");
 }

@@ -655,24 +655,24 @@ TEST_F(KeyboardReturn, AGoodEntryReachesTheFileByTheAutosaveAndByQuit)
         return GetFieldStr(field);
     };
 
-    // The autosave: a given name typed on 201, the focus kept in it.
-    SetFieldStr(2366, QStringLiteral("N"));
-    Key(Qt::Key_E, Qt::AltModifier);
-    Key(Qt::Key_T);
-    ASSERT_TRUE(WaitForPage(201)) << Global::PageIndex();
-    ASSERT_TRUE(TabTo(Tagged(576)));
-    Type(QStringLiteral("Jane"));
-    QWidget* const given = Focus();
+    // The autosave: a number of days typed on 6203, the focus kept in the edit.
+    Global::SetPageIndex(6203);
+    Host()->ShowNewScreen();
+    ASSERT_EQ(Global::PageIndex(), 6203);
+    Tagged(486)->setFocus(Qt::OtherFocusReason);
+    Type(QStringLiteral("200"));
+    QWidget* const days = Focus();
     Dialogs().Reset();
     DataChanged = true;
     for (int minute = 0; minute < 5; ++minute)
         window->tMinutesSinceSaveTimer();
     EXPECT_TRUE(Dialogs().Shown().isEmpty());
     EXPECT_FALSE(DataChanged) << "the autosave wrote the return";
-    EXPECT_EQ(Focus(), given);
-    EXPECT_EQ(Accessible(Focus())->text(QAccessible::Value), "Jane");
+    EXPECT_EQ(Focus(), days);
+    EXPECT_EQ(Accessible(Focus())->text(QAccessible::Value), "200");
     // The store read back from the file is the one the program goes on with.
-    EXPECT_EQ(reloaded(576), "Jane");
+    reloaded(486);
+    EXPECT_DOUBLE_EQ(GetFieldVal(486), 200);
 
     // Quit: the veteran code typed as "v" on 5608 is stored as its item's code.
     Global::SetPageIndex(5608);

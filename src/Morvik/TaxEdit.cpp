@@ -736,16 +736,16 @@ void TTaxEdit::AbortExit()
     throw EAbort();
 }
 
-void TTaxEdit::PreventExit()
+void TTaxEdit::EnterAgain()
 {
     inPreventExit = true;
-    try {
-        DoEnter();
-    } catch (...) {
-        inPreventExit = false;
-        throw;
-    }
-    inPreventExit = false;
+    const auto spoken = qScopeGuard([this] { inPreventExit = false; });
+    DoEnter();
+}
+
+void TTaxEdit::PreventExit()
+{
+    EnterAgain();
     // Outside an exit there is no focus change to undo: only the silent abort remains.
     if (TFocusKeeper::ExitUnderWay()) {
         FExitRefused = true;
@@ -1023,11 +1023,8 @@ bool TTaxEdit::MayLeavePage()
     }
     // The edit keeps the focus either way: it is entered again, without speaking, so that
     // a later exit checks again and the entry stays laid out for typing.
-    if (left) {
-        inPreventExit = true;
-        const auto spoken = qScopeGuard([this] { inPreventExit = false; });
-        DoEnter();
-    }
+    if (left)
+        EnterAgain();
     return left;
 }
 

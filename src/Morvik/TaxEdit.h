@@ -226,6 +226,8 @@ private:
     int TypingLimit() const;
     void SpeakSelf(const QString& hint) const;
     [[noreturn]] void AbortExit();
+    // The enter handling once more, without speaking, for an edit that keeps the focus.
+    void EnterAgain();
     // The exit checks with their message; false when the entry is refused.
     bool PassesExitChecks();
     void LeaveWithoutChecks();

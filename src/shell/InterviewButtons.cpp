@@ -308,7 +308,8 @@ void TInterviewForm::btnPrevClick(QObject* sender)
 
     // Fixed steps on the page as the screen left it. From 203 Back goes to 201 when the
     // history holds it; a history without it is kept whole, so that Back still works.
-    int page = Global::PageIndex();
+    const int shownPage = Global::PageIndex();
+    int page = shownPage;
     if (page == 203 && HistoryList.GetCurrentPageIdx() != 201) {
         bool holds201 = false;
         for (int i = 0; i < HistoryList.Count() && !holds201; ++i)
@@ -398,6 +399,9 @@ void TInterviewForm::btnPrevClick(QObject* sender)
         }
     }
 
+    // Back that finds nowhere to go shows the page again with the history it found.
+    if (Global::PageIndex() == shownPage)
+        HistoryList = historyAtBack;
     IsPreviousClicked = true;
     if (!ShowNewScreen())
         refused();

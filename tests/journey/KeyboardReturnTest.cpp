@@ -690,3 +690,34 @@ TEST_F(KeyboardReturn, AGoodEntryReachesTheFileByTheAutosaveAndByQuit)
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(reloaded(1311), "V");
 }
+
+// An IT1 amount below the reporting threshold typed and left by the Next keys or by a
+// menu command: the threshold question is asked once, and Yes moves on with the amount.
+TEST_F(KeyboardReturn, TheFringeBenefitsQuestionIsAskedOnceHoweverTheTableIsLeft)
+{
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"Next by key", [this] { Chord(Qt::Key_N); }},
+        {"the tax estimate from the menu", [] { TMenuCommands::TaxEstimateExecute(nullptr); }},
+    };
+    for (const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
+        ClearField(126);
+        ClearField(403);
+        Global::SetPageIndex(3112);
+        Host()->ShowNewScreen();
+        ASSERT_EQ(Global::PageIndex(), 3112);
+        auto* grid = OnScreen<QarnGrid>("grdTable");
+        ASSERT_NE(grid, nullptr);
+        grid->FocusCell(0, 1);
+        Type(QStringLiteral("Employer"));
+        Key(Qt::Key_Tab);
+        Type(QStringLiteral("2000"));
+        Dialogs().Reset();
+        Dialogs().Answer(mrYes);
+        leave();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Dialogs().Shown().size(), 1);
+        EXPECT_NE(Global::PageIndex(), 3112);
+        EXPECT_DOUBLE_EQ(GetFieldVal(126), 2000);
+    }
+}

@@ -229,3 +229,45 @@ TEST_F(WaysOffPageScreensTest, BackFrom203WithoutThePersonalDetailsInTheHistoryS
     EXPECT_EQ(driver->Page(), AwayPage);
     EXPECT_EQ(HistoryList.Count(), 1);
 }
+
+TEST_F(WaysOffPageScreensTest, ARefusedBackFrom203KeepsItsHistory)
+{
+    ScreenFixtureUnit::FillPersonalDetails();
+    Go(AwayPage);
+    driver->Show(201);
+    driver->Show(203);
+    ASSERT_EQ(driver->Page(), 203);
+    QApplication::setActiveWindow(&window);
+    const int entries = HistoryList.Count();
+    ASSERT_EQ(entries, 3);
+    // An area code without its number is refused on Back too.
+    TypeInto("edAreaCode", QStringLiteral("02"));
+    TypeInto("edPhoneNo", QString());
+    Dialogs().Answer(mrOk);
+    PressBack();
+    QApplication::processEvents();
+    ASSERT_EQ(Texts().size(), 1);
+    EXPECT_EQ(driver->Page(), 203);
+    EXPECT_EQ(HistoryList.Count(), entries);
+    EXPECT_EQ(HistoryList.GetCurrentPageIdx(), 203);
+    EXPECT_FALSE(host->IsPreviousClicked);
+}
+
+TEST_F(WaysOffPageScreensTest, BackWithNowhereToGoKeepsTheHistory)
+{
+    // 201 at the foot of the history: from 203 Back finds no page before it and shows 203
+    // again, with the history as it was, so that a later Back still goes back.
+    ScreenFixtureUnit::FillPersonalDetails();
+    Go(201);
+    driver->Show(AwayPage);
+    driver->Show(203);
+    HistoryList.Clear();
+    for (const int page : {201, AwayPage, 203})
+        HistoryList.AddScreen(page);
+    PressBack();
+    QApplication::processEvents();
+    EXPECT_EQ(driver->Page(), 203);
+    EXPECT_EQ(HistoryList.Count(), 3);
+    EXPECT_EQ(HistoryList.GetCurrentPageIdx(), 203);
+    EXPECT_FALSE(host->IsPreviousClicked);
+}

@@ -928,43 +928,40 @@ void TInterviewForm::StoreShownPageControls(bool silently)
 {
     if (!GetIsShowingChild())
         return;
-    if (OpenWorksheetKind > 0) {
-        StoreInterviewWorksheet(false);
-        return;
-    }
     QWidget* unchecked = silently ? UncheckedControl() : nullptr;
+    const auto store = [this](const QWidget* leaveOut) {
+        if (OpenWorksheetKind > 0)
+            StoreInterviewWorksheet(false, leaveOut);
+        else
+            UpdateComponentLayer(lytForm, leaveOut);
+    };
     if (!unchecked) {
-        UpdateComponentLayer(lytForm);
+        store(nullptr);
         return;
     }
     // The control's leave step judges its entry with no box shown; an entry it would
     // refuse, or ask about, stays out of the store. The user goes on typing where they were.
     const TSilentJudgement quiet;
-    bool accepted = false;
+    bool mayLeave = false;
+    const auto judged = [&] { return mayLeave && quiet.BoxesAsked() == 0; };
     if (auto* edit = qobject_cast<TTaxEdit*>(unchecked)) {
         const TTaxEdit::TTypedEntry typed = edit->TypedEntry();
-        bool mayLeave = false;
-        accepted = InterviewFormUnit::Guarded([&] { mayLeave = edit->MayLeavePage(); }) && mayLeave &&
-                   quiet.BoxesAsked() == 0;
-        UpdateComponentLayer(lytForm, accepted ? nullptr : edit);
+        InterviewFormUnit::Guarded([&] { mayLeave = edit->MayLeavePage(); });
+        store(judged() ? nullptr : edit);
         edit->RestoreTypedEntry(typed);
     } else if (auto* grid = qobject_cast<QarnGrid*>(unchecked)) {
-        bool mayLeave = false;
-        accepted = InterviewFormUnit::Guarded([&] { mayLeave = grid->MayLeavePage(true); }) && mayLeave &&
-                   quiet.BoxesAsked() == 0;
-        UpdateComponentLayer(lytForm, accepted ? nullptr : grid);
+        InterviewFormUnit::Guarded([&] { mayLeave = grid->MayLeavePage(true); });
+        store(judged() ? nullptr : grid);
     } else if (auto* combo = qobject_cast<TQarnComboBox*>(unchecked)) {
         // A text naming no item would be emptied: it stays as typed and out of the store.
-        accepted = combo->MatchingItem() >= 0;
         QLineEdit* line = combo->lineEdit();
         const QString shown = line->text();
         const int caret = line->cursorPosition();
         const int selectionStart = line->selectionStart();
         const int selectionLength = line->selectionLength();
-        if (accepted)
-            InterviewFormUnit::Guarded([&] { combo->MayLeavePage(); });
-        accepted = accepted && quiet.BoxesAsked() == 0;
-        UpdateComponentLayer(lytForm, accepted ? nullptr : combo);
+        if (combo->MatchingItem() >= 0)
+            InterviewFormUnit::Guarded([&] { mayLeave = combo->MayLeavePage(); });
+        store(judged() ? nullptr : combo);
         if (line->text() == shown) {
             if (selectionStart >= 0)
                 line->setSelection(selectionStart, selectionLength);
@@ -1029,10 +1026,10 @@ void TInterviewForm::CloseOpenWorksheet(bool store)
     CloseWorksheet(OpenWorksheetKind);
 }
 
-void TInterviewForm::StoreInterviewWorksheet(bool checkForWorksheetTagsOnly)
+void TInterviewForm::StoreInterviewWorksheet(bool checkForWorksheetTagsOnly, const QWidget* leaveOut)
 {
     const bool blank = IsWorksheetBlank(checkForWorksheetTagsOnly);
-    UpdateTaxFieldsFromForm();
+    UpdateComponentLayer(lytForm, leaveOut);
     StoreWorksheet(OpenWorksheetKind, OpenWorksheetNo, blank);
 }
 

@@ -123,8 +123,8 @@ public:
     void ChildOnShow();
 
     // Worksheets on the shown screen ------------------------------------------------------
-    // Stores the open worksheet record from the screen.
-    void StoreInterviewWorksheet(bool checkForWorksheetTagsOnly);
+    // Stores the open worksheet record from the screen (without the control leaveOut).
+    void StoreInterviewWorksheet(bool checkForWorksheetTagsOnly, const QWidget* leaveOut = nullptr);
     // The screen's typed edits hold no worksheet data.
     bool IsWorksheetBlank(bool checkForWorksheetTagsOnly);
     bool IsWorkSheetsPanelVisible() const;

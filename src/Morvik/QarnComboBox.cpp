@@ -200,7 +200,8 @@ bool TQarnComboBoxBase::HasUncheckedChoice() const
 bool TQarnComboBoxBase::MayLeavePage()
 {
     // The leave step moving the focus runs: the typed text selects its item (or is emptied).
-    if (HasUncheckedChoice() && isVisible() && isEnabled())
+    // A box without the focus has been left already.
+    if (HasUncheckedChoice() && hasFocus() && isVisible() && isEnabled())
         DoExit();
     return true;
 }

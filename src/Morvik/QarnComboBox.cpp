@@ -142,13 +142,12 @@ void TQarnComboBoxBase::DropDown()
         showPopup();
 }
 
-void TQarnComboBoxBase::SelectMatch()
+int TQarnComboBoxBase::MatchingItem() const
 {
     using namespace QarnComboBoxUnit;
-    FLastKey = 0;
     const QString typed = Text();
     if (typed.isEmpty())
-        return;
+        return -1;
     int n = -1;
     if (FMaxLength <= 0) {
         for (int i = 0; i < count(); ++i) {
@@ -170,20 +169,41 @@ void TQarnComboBoxBase::SelectMatch()
                 n = i;
         }
     }
-    if (n == -1) {
-        SetText(QString());
-    } else if (n < FirstAlphabeticalTitle && IsTitleComboBox()) {
+    if (n >= 0 && n < FirstAlphabeticalTitle && IsTitleComboBox()) {
         // A common title is selected at its place in the alphabetical part.
         for (int i = FirstAlphabeticalTitle; i < count(); ++i) {
-            if (BeginsWith(itemText(i), typed)) {
-                n = i;
-                break;
-            }
+            if (BeginsWith(itemText(i), typed))
+                return i;
         }
     }
+    return n;
+}
+
+void TQarnComboBoxBase::SelectMatch()
+{
+    FLastKey = 0;
+    if (Text().isEmpty())
+        return;
+    const int n = MatchingItem();
+    if (n == -1)
+        SetText(QString());
     SetItemIndex(n);
     if (FMaxLength > 0)
         SetText(Text());
+}
+
+bool TQarnComboBoxBase::HasUncheckedChoice() const
+{
+    return ItemIndex() < 0 && !Text().isEmpty();
+}
+
+bool TQarnComboBoxBase::MayLeavePage()
+{
+    // The leave step moving the focus runs: the typed text selects its item (or is emptied).
+    // A box without the focus has been left already.
+    if (HasUncheckedChoice() && hasFocus() && isVisible() && isEnabled())
+        DoExit();
+    return true;
 }
 
 void TQarnComboBoxBase::DoTyping()
@@ -357,8 +377,11 @@ void TQarnComboBox::DoExit()
 {
     TQarnComboBoxBase::DoExit();
     IQarnCtrlCommonInterfaceMethods::HideHint(this);
+    // A way off the page that does not move the focus leaves the box focused.
     if (FChangeFocusColor)
-        SetBackGroundColor(FRequiredField ? MorvikColours::Required : MorvikColours::Normal);
+        SetBackGroundColor(hasFocus()        ? MorvikColours::Focused
+                           : FRequiredField ? MorvikColours::Required
+                                            : MorvikColours::Normal);
 }
 
 // Binding ----------------------------------------------------------------------------------

@@ -32,6 +32,14 @@ public:
     QString EnforceMaxLength(const QString& text) const;
     // Selects the item the shown text names, or empties the text when none does.
     void SelectMatch();
+    // The item the shown text names; -1 for none.
+    int MatchingItem() const;
+    // A text is shown and no item selected: typed, and not yet left.
+    bool HasUncheckedChoice() const;
+    // The page holding the box is about to be left by a way that does not take the focus
+    // from it: a typed choice runs the leave step of an exit now. The box itself refuses
+    // nothing; the screen's leave check judges what it then holds.
+    bool MayLeavePage();
 
     // The shown text.
     QString Text() const;

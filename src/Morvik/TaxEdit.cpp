@@ -13,6 +13,7 @@
 #include "core/MoneyMath.h"
 #include "core/VariableManager.h"
 
+#include <QtCore/QScopeGuard>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QInputMethodEvent>
@@ -736,16 +737,16 @@ void TTaxEdit::AbortExit()
     throw EAbort();
 }
 
-void TTaxEdit::PreventExit()
+void TTaxEdit::EnterAgain()
 {
     inPreventExit = true;
-    try {
-        DoEnter();
-    } catch (...) {
-        inPreventExit = false;
-        throw;
-    }
-    inPreventExit = false;
+    const auto spoken = qScopeGuard([this] { inPreventExit = false; });
+    DoEnter();
+}
+
+void TTaxEdit::PreventExit()
+{
+    EnterAgain();
     // Outside an exit there is no focus change to undo: only the silent abort remains.
     if (TFocusKeeper::ExitUnderWay()) {
         FExitRefused = true;
@@ -1144,19 +1145,36 @@ bool TTaxEdit::MayLeavePage()
         return false;
     if (!HasUncheckedEntry() || FIsInKeyUp)
         return true;
-    const bool typing = FAlignmentSaved;
-    const bool ok = PassesExitChecks();
-    // The edit keeps the focus either way: a later exit checks again, and the entry
-    // stays laid out for typing.
-    FIsExitValidated = false;
-    if (ok) {
-        FEdited = false;
-        if (typing && !FAlignmentSaved) {
-            SetAlignment(taLeftJustify);
-            FAlignmentSaved = true;
-        }
+    // The leave step moving the focus runs: the checks with their message, the formatting
+    // and the screen's exit handler, whose refusal keeps the page as the edit's own does.
+    bool left = true;
+    try {
+        DoExit();
+    } catch (const EAbort&) {
+        left = false;
     }
-    return ok;
+    // The edit keeps the focus either way: it is entered again, without speaking, so that
+    // a later exit checks again and the entry stays laid out for typing.
+    if (left)
+        EnterAgain();
+    return left;
+}
+
+TTaxEdit::TTypedEntry TTaxEdit::TypedEntry() const
+{
+    return {text(), cursorPosition(), selectionStart(), selectionLength()};
+}
+
+void TTaxEdit::RestoreTypedEntry(const TTypedEntry& entry)
+{
+    if (text() != entry.text)
+        SetOwnText(entry.text);
+    if (entry.selectionStart >= 0)
+        setSelection(entry.selectionStart, entry.selectionLength);
+    else
+        setCursorPosition(entry.cursor);
+    FEdited = true;
+    FExitRefused = false;
 }
 
 bool TTaxEdit::HasUncheckedEntry() const

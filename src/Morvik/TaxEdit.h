@@ -158,10 +158,21 @@ public:
     [[noreturn]] void PreventExit();
     // The page holding the edit is about to be left by a way that does not take the focus
     // from it (a menu command, the navigator, closing, a save). An entry typed or pasted
-    // since the edit was entered runs the exit checks now, with their message; while the
-    // focus is on its way back after a refusal the user has just been told of, the answer
-    // is no without a further message. False when the page must stay.
+    // since the edit was entered runs the leave step of an exit now (the checks with their
+    // message, the formatting, the screen's exit handler) and the edit, still focused, is
+    // entered again; while the focus is on its way back after a refusal the user has just
+    // been told of, the answer is no without a further message. False when the page must stay.
     bool MayLeavePage();
+    // The entry as typed, with its caret and selection; put back (still to be checked when
+    // the edit is left) after the autosave has judged and stored it without a message.
+    struct TTypedEntry {
+        QString text;
+        int cursor = 0;
+        int selectionStart = -1;
+        int selectionLength = 0;
+    };
+    TTypedEntry TypedEntry() const;
+    void RestoreTypedEntry(const TTypedEntry& entry);
     // The edit holds the focus with an entry typed or pasted and not yet checked.
     bool HasUncheckedEntry() const;
     // A click or key gave the control the focus and a typed edit that refused to be left
@@ -241,6 +252,8 @@ private:
     int TypingLimit() const;
     void SpeakSelf(const QString& hint) const;
     [[noreturn]] void AbortExit();
+    // The enter handling once more, without speaking, for an edit that keeps the focus.
+    void EnterAgain();
     // The exit checks with their message; false when the entry is refused.
     bool PassesExitChecks();
     void LeaveWithoutChecks();

@@ -257,7 +257,10 @@ public:
     // pasted into and not yet checked (the grid holds the focus) runs its exit check now;
     // while the focus is on its way back to a cell that has just refused (and said why),
     // the answer is no without a further message. False when the page must stay.
-    bool MayLeavePage();
+    // silently (the autosave, under a silent judgement): a refused cell keeps its place,
+    // and the cell, judged and handed over, stays typed into with its caret, to be checked
+    // again when it is left.
+    bool MayLeavePage(bool silently = false);
     // The grid holds the focus with a cell typed or pasted into and not yet checked.
     bool HasUncheckedCell() const { return fCellEdited && AmIFocussed(); }
     // The screen's selection check of a move (platform rows).

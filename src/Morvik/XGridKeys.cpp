@@ -15,6 +15,7 @@
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QScrollBar>
 
 namespace XGridKeysUnit {
@@ -339,6 +340,10 @@ void QarnGrid::DoXGridCellTextExit(QObject* sender)
         return;
     TFocusKeeper::TExitScope scope;
     column->DoTextExit(qobject_cast<QWidget*>(sender));
+    // A grid hidden with its page cannot take the focus back: the page is being left, and
+    // the way off it has run the cell's exit check already (MayLeavePage).
+    if (!isVisible())
+        return;
     if (fExitChecked) {
         DoCellExit(Col(), Row());
         return;
@@ -443,7 +448,7 @@ bool QarnGrid::CellKeptFocusFrom(const QWidget* control)
     return false;
 }
 
-bool QarnGrid::MayLeavePage()
+bool QarnGrid::MayLeavePage(bool silently)
 {
     if (!isVisible() || fRowCount < 1 || !Columns(Col()) || Row() < 1)
         return true;
@@ -455,11 +460,21 @@ bool QarnGrid::MayLeavePage()
     // A cell left by the focus has had its exit check; one not typed into needs none.
     if (!AmIFocussed() || !fCellEdited)
         return true;
+    auto* typing = qobject_cast<QLineEdit*>(editor);
+    const QString typed = typing ? typing->text() : QString();
+    const int caret = typing ? typing->cursorPosition() : 0;
     bool valid = true;
     try {
         valid = DoCanCellExit(Col(), Row(), true);
     } catch (const EAbort&) {
         valid = false;
+    }
+    if (silently) {
+        if (typing && typing->text() != typed) {
+            typing->setText(typed);
+            typing->setCursorPosition(caret);
+        }
+        return valid;
     }
     // Only a refusal keeps the page; the cell it names is the one being edited.
     if (!valid)

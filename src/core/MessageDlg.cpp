@@ -17,6 +17,9 @@ struct TState {
     TDateTime lastClose = 0;
     TMessageDialogs::TLogHook logHook;
     TMessageDialogs::THelpHook helpHook;
+    // Silent judgements under way, and the boxes they were asked for.
+    int silent = 0;
+    int silentAsked = 0;
 };
 
 TState& State()
@@ -151,6 +154,21 @@ void TMessageDialogs::SetHelpHook(THelpHook hook)
     MessageDlgUnit::State().helpHook = std::move(hook);
 }
 
+TSilentJudgement::TSilentJudgement() : fAskedBefore(MessageDlgUnit::State().silentAsked)
+{
+    ++MessageDlgUnit::State().silent;
+}
+
+TSilentJudgement::~TSilentJudgement()
+{
+    --MessageDlgUnit::State().silent;
+}
+
+int TSilentJudgement::BoxesAsked() const
+{
+    return MessageDlgUnit::State().silentAsked - fAskedBefore;
+}
+
 void TMessageDialogs::Reset()
 {
     MessageDlgUnit::State() = MessageDlgUnit::TState();
@@ -172,6 +190,10 @@ int qarnMessageDlg(const QString& msg, TMsgDlgType type, TMsgDlgButtons buttons,
                    TMsgDlgBtn defaultButton, const QString& caption)
 {
     using namespace MessageDlgUnit;
+    if (State().silent > 0) {
+        ++State().silentAsked;
+        return mrNone;
+    }
     const TOpenBox openBox;
     const QString text = CleanMessageText(msg);
     int result = mrNone;

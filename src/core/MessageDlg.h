@@ -120,6 +120,22 @@ public:
     static void Reset();
 };
 
+// While one lives, no box is shown and nothing is logged: qarnMessageDlg answers mrNone
+// at once, as for a box the user never saw, and counts the boxes asked for. The autosave
+// judges a typed entry so: an entry whose leave step would ask anything is not stored.
+class TSilentJudgement {
+public:
+    TSilentJudgement();
+    ~TSilentJudgement();
+    TSilentJudgement(const TSilentJudgement&) = delete;
+    TSilentJudgement& operator=(const TSilentJudgement&) = delete;
+    // Boxes asked for since this judgement began.
+    int BoxesAsked() const;
+
+private:
+    int fAskedBefore = 0;
+};
+
 // Shows the box and logs the answer. Carriage returns inside the text are dropped (line
 // feeds break the lines). Close and unknown answers come back as mrOk; Help, or a box
 // closed without an answer, as mrHelp (with the help topic opened when the context is

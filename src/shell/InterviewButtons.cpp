@@ -103,8 +103,9 @@ bool PressButton(QAbstractButton* button)
         return false;
     button->setFocus(Qt::ShortcutFocusReason);
     // A control that refused to be left kept the focus or is taking it back: the press
-    // is not made, as a click on the button would not be.
-    if (TFocusKeeper::FocusKeptFrom(button))
+    // is not made, as a click on the button would not be. A cell whose exit moved the
+    // focus on to another cell refused nothing: the press is made, as the click is.
+    if (TTaxButton::FocusTakenBackFrom(button))
         return true;
     button->click();
     return true;
@@ -293,14 +294,29 @@ void TInterviewForm::btnPrevClick(QObject* sender)
     if (const TNotifyEvent prev = DoChildActOn_PrevClk)
         prev(sender);
 
-    // A page that refuses to be left keeps the history Back found.
+    // A page that refuses to be left keeps the history and the "came by Back" mark that
+    // Back found.
     const THistList historyAtBack = HistoryList;
+    const bool previousClickedAtBack = IsPreviousClicked;
+    const auto refused = [&] {
+        HistoryList = historyAtBack;
+        IsPreviousClicked = previousClickedAtBack;
+        if (Global::LastQuestionAndScreenDifferent())
+            Global::GobacktoLastQandSNos();
+        SetNavButtonsEnabled(true, true);
+    };
 
-    // Fixed steps on the page as the screen left it.
-    int page = Global::PageIndex();
-    if (page == 203 && HistoryList.GetCurrentPageIdx() != 201)
-        while (HistoryList.Count() > 0 && HistoryList.GetCurrentPageIdx() != 201)
+    // Fixed steps on the page as the screen left it. From 203 Back goes to 201 when the
+    // history holds it; a history without it is kept whole, so that Back still works.
+    const int shownPage = Global::PageIndex();
+    int page = shownPage;
+    if (page == 203 && HistoryList.GetCurrentPageIdx() != 201) {
+        bool holds201 = false;
+        for (int i = 0; i < HistoryList.Count() && !holds201; ++i)
+            holds201 = HistoryList.GetPageIdxAt(i) == 201;
+        while (holds201 && HistoryList.Count() > 0 && HistoryList.GetCurrentPageIdx() != 201)
             HistoryList.GoBackScreen(0);
+    }
     if (page == 53)
         page = 50;
     else if (page == 1720 || page == 1744)
@@ -340,15 +356,12 @@ void TInterviewForm::btnPrevClick(QObject* sender)
         }
         if (stepBack) {
             // Back with nowhere to go keeps the page and the history as they are.
-            const THistList historyBefore = HistoryList;
             int centrelinkRounds = 0;
             do {
                 const TScreenItem* leaving = TScreenItem::FindByPageIndex(Global::PageIndex());
                 if (leaving && leaving->PrevValidate()) {
                     if (!IsChildDialogValid()) {
-                        if (Global::LastQuestionAndScreenDifferent())
-                            Global::GobacktoLastQandSNos();
-                        SetNavButtonsEnabled(true, true);
+                        refused();
                         return;
                     }
                     // The coming page change must not run the check a second time.
@@ -362,10 +375,7 @@ void TInterviewForm::btnPrevClick(QObject* sender)
                     target = HistoryList.Count() > 0 ? HistoryList.GetCurrentPageIdx() : -1;
                 }
                 if (target < 0) {
-                    HistoryList = historyBefore;
-                    if (Global::LastQuestionAndScreenDifferent())
-                        Global::GobacktoLastQandSNos();
-                    SetNavButtonsEnabled(true, true);
+                    refused();
                     return;
                 }
                 bool centrelinkRound = false;
@@ -389,9 +399,10 @@ void TInterviewForm::btnPrevClick(QObject* sender)
         }
     }
 
-    IsPreviousClicked = true;
-    if (!ShowNewScreen()) {
+    // Back that finds nowhere to go shows the page again with the history it found.
+    if (Global::PageIndex() == shownPage)
         HistoryList = historyAtBack;
-        SetNavButtonsEnabled(true, true);
-    }
+    IsPreviousClicked = true;
+    if (!ShowNewScreen())
+        refused();
 }

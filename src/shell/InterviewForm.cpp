@@ -451,7 +451,10 @@ bool TInterviewForm::ShowNewScreen(bool)
     if (HelpDeskMode && CurrentScreen > TScreenItem::MaximumScreenCountForQuestion(CurrentQuestion) &&
         CurrentQuestion < TScreenItem::MaximumQuestionCount())
         Global::SetQuestionAndScreen(CurrentQuestion + 1, 1);
-    if (GetIsShowingChild() && Global::LastQuestionAndScreenDifferent() && !IsChildDialogValid()) {
+    // Another page runs the shown one's leave check; the same page shown again stores what
+    // is typed there too, so its controls are asked first.
+    if (GetIsShowingChild() &&
+        (Global::LastQuestionAndScreenDifferent() ? !IsChildDialogValid() : !ControlsMayBeLeft())) {
         Global::GobacktoLastQandSNos();
         SelectCurrentScreenInNavigator();
         return false;
@@ -499,8 +502,10 @@ void TInterviewForm::tChildNewScreenTimerTimer()
 
 bool TInterviewForm::ControlsMayBeLeft()
 {
-    return !fCurrentInterviewForm || (InterviewFormUnit::EachMayLeavePage<QarnGrid>(fCurrentInterviewForm) &&
-                                      InterviewFormUnit::EachMayLeavePage<TTaxEdit>(fCurrentInterviewForm));
+    namespace U = InterviewFormUnit;
+    return !fCurrentInterviewForm ||
+           (U::EachMayLeavePage<QarnGrid>(fCurrentInterviewForm) && U::EachMayLeavePage<TTaxEdit>(fCurrentInterviewForm) &&
+            U::EachMayLeavePage<TQarnComboBox>(fCurrentInterviewForm));
 }
 
 bool TInterviewForm::IsChildDialogValid()
@@ -919,14 +924,51 @@ void TInterviewForm::UpdateTaxFieldsFromForm()
     UpdateComponentLayer(lytForm);
 }
 
-void TInterviewForm::StoreShownPageControls(bool leaveOutUnchecked)
+void TInterviewForm::StoreShownPageControls(bool silently)
 {
     if (!GetIsShowingChild())
         return;
-    if (OpenWorksheetKind > 0)
-        StoreInterviewWorksheet(false);
-    else
-        UpdateComponentLayer(lytForm, leaveOutUnchecked ? UncheckedControl() : nullptr);
+    QWidget* unchecked = silently ? UncheckedControl() : nullptr;
+    const auto store = [this](const QWidget* leaveOut) {
+        if (OpenWorksheetKind > 0)
+            StoreInterviewWorksheet(false, leaveOut);
+        else
+            UpdateComponentLayer(lytForm, leaveOut);
+    };
+    if (!unchecked) {
+        store(nullptr);
+        return;
+    }
+    // The control's leave step judges its entry with no box shown; an entry it would
+    // refuse, or ask about, stays out of the store. The user goes on typing where they were.
+    const TSilentJudgement quiet;
+    bool mayLeave = false;
+    const auto judged = [&] { return mayLeave && quiet.BoxesAsked() == 0; };
+    if (auto* edit = qobject_cast<TTaxEdit*>(unchecked)) {
+        const TTaxEdit::TTypedEntry typed = edit->TypedEntry();
+        InterviewFormUnit::Guarded([&] { mayLeave = edit->MayLeavePage(); });
+        store(judged() ? nullptr : edit);
+        edit->RestoreTypedEntry(typed);
+    } else if (auto* grid = qobject_cast<QarnGrid*>(unchecked)) {
+        InterviewFormUnit::Guarded([&] { mayLeave = grid->MayLeavePage(true); });
+        store(judged() ? nullptr : grid);
+    } else if (auto* combo = qobject_cast<TQarnComboBox*>(unchecked)) {
+        // A text naming no item would be emptied: it stays as typed and out of the store.
+        QLineEdit* line = combo->lineEdit();
+        const QString shown = line->text();
+        const int caret = line->cursorPosition();
+        const int selectionStart = line->selectionStart();
+        const int selectionLength = line->selectionLength();
+        if (combo->MatchingItem() >= 0)
+            InterviewFormUnit::Guarded([&] { mayLeave = combo->MayLeavePage(); });
+        store(judged() ? nullptr : combo);
+        if (line->text() == shown) {
+            if (selectionStart >= 0)
+                line->setSelection(selectionStart, selectionLength);
+            else
+                line->setCursorPosition(caret);
+        }
+    }
 }
 
 QWidget* TInterviewForm::UncheckedControl() const
@@ -939,6 +981,8 @@ QWidget* TInterviewForm::UncheckedControl() const
     for (QWidget* w = focused; w && w != fCurrentInterviewForm; w = w->parentWidget()) {
         if (auto* grid = qobject_cast<QarnGrid*>(w))
             return grid->HasUncheckedCell() ? grid : nullptr;
+        if (auto* combo = qobject_cast<TQarnComboBox*>(w))
+            return combo->HasUncheckedChoice() ? combo : nullptr;
     }
     return nullptr;
 }
@@ -982,10 +1026,10 @@ void TInterviewForm::CloseOpenWorksheet(bool store)
     CloseWorksheet(OpenWorksheetKind);
 }
 
-void TInterviewForm::StoreInterviewWorksheet(bool checkForWorksheetTagsOnly)
+void TInterviewForm::StoreInterviewWorksheet(bool checkForWorksheetTagsOnly, const QWidget* leaveOut)
 {
     const bool blank = IsWorksheetBlank(checkForWorksheetTagsOnly);
-    UpdateTaxFieldsFromForm();
+    UpdateComponentLayer(lytForm, leaveOut);
     StoreWorksheet(OpenWorksheetKind, OpenWorksheetNo, blank);
 }
 

@@ -95,17 +95,24 @@ public:
     // The shown screen's leave check; false while a message box is open. The grids'
     // cells and the typed edit being typed into are checked first (ControlsMayBeLeft).
     bool IsChildDialogValid();
-    // Every grid of the shown screen lets its current cell be left and every typed edit its
-    // entry (QarnGrid::MayLeavePage, TTaxEdit::MayLeavePage); false when one refuses, with
-    // at most the one message of that control's check.
+    // The gate of every way off the shown page (Next, Back, Yes, No, the navigator, the
+    // page-changing menu commands, Save, Save As, New, Open, a recent file, Quit, closing):
+    // every control that may hold an entry not yet left runs the leave step moving the
+    // focus would run (its checks and message, its formatting, the choice of a typed item,
+    // the screen's exit handler), while the focus stays (QarnGrid::MayLeavePage,
+    // TTaxEdit::MayLeavePage, TQarnComboBoxBase::MayLeavePage). False when one refuses,
+    // with at most the one message of that refusal; the page, the focus and the history
+    // are then as they were.
     bool ControlsMayBeLeft();
     // Frees the shown screen, storing its controls first when asked.
     void UnloadChild(bool doUpdateTaxFieldsFromForm);
-    // What leaving the page stores, without leaving it (its open worksheet with it); the
-    // autosave leaves out the control still being typed into whose entry is not yet checked.
-    void StoreShownPageControls(bool leaveOutUnchecked);
-    // The grid or typed edit of the shown screen holding the focus with an entry typed
-    // since its last check; nullptr when none.
+    // What leaving the page stores, without leaving it (its open worksheet with it).
+    // silently (the autosave): the control still being typed into runs its leave step
+    // with no box shown; an entry it refuses or would ask about is left out, a good one
+    // is stored as leaving stores it, and the user's typing is put back as it was.
+    void StoreShownPageControls(bool silently);
+    // The grid, typed edit or combo box of the shown screen holding the focus with an
+    // entry typed since its last check; nullptr when none.
     QWidget* UncheckedControl() const;
     // Writes every bound control of the screen area into the field store.
     void UpdateTaxFieldsFromForm();
@@ -116,8 +123,8 @@ public:
     void ChildOnShow();
 
     // Worksheets on the shown screen ------------------------------------------------------
-    // Stores the open worksheet record from the screen.
-    void StoreInterviewWorksheet(bool checkForWorksheetTagsOnly);
+    // Stores the open worksheet record from the screen (without the control leaveOut).
+    void StoreInterviewWorksheet(bool checkForWorksheetTagsOnly, const QWidget* leaveOut = nullptr);
     // The screen's typed edits hold no worksheet data.
     bool IsWorksheetBlank(bool checkForWorksheetTagsOnly);
     bool IsWorkSheetsPanelVisible() const;

@@ -318,7 +318,11 @@ void TMenuCommands::ExitFileExecute(QObject*)
         qarnShowMessage(MenuCommandsUnit::ProceedMessage);
         return;
     }
-    // Kept in the store: the close offers it for saving, and a refused close shows it again.
+    // What is typed on the page leaves it as by any other way off it: a refused entry keeps
+    // the page, and the program open. Kept in the store: the close offers it for saving,
+    // and a refused close shows it again.
+    if (host.GetIsShowingChild() && !host.ControlsMayBeLeft())
+        return;
     StoreShownPage();
     host.UnloadChild(false);
     TfrmMain* window = MainWindow();

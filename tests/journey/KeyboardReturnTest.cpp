@@ -563,6 +563,12 @@ TEST_F(KeyboardReturn, ARefusedEntryIsNeitherSavedNorClosedOver)
              Type(QStringLiteral("99999"));
          },
          [] { return GetFieldVal(955) > 0; }, "Value must be between 0 and 13100"},
+        {"a number of days in the year", 6203,
+         [this] {
+             Tagged(486)->setFocus(Qt::OtherFocusReason);
+             Type(QStringLiteral("366"));
+         },
+         [] { return GetFieldVal(486) > 365; }, "Value must be between 0 and 365"},
         {"a grid cell's range", 6902,
          [this] {
              auto* grid = OnScreen<QarnGrid>("XGrid1");
@@ -602,6 +608,8 @@ TEST_F(KeyboardReturn, ARefusedEntryIsNeitherSavedNorClosedOver)
             {"Save", [] { TMenuCommands::SaveFileExecute(nullptr); }},
             {"close", [this] { window->close(); }},
             {"New", [] { TMenuCommands::NewFileExecute(nullptr); }},
+            {"Quit by Ctrl+Q", [this] { Key(Qt::Key_Q, Qt::ControlModifier); }},
+            {"File > Exit", [] { TMenuCommands::ExitFileExecute(nullptr); }},
         };
         for (const auto& [way, leave] : ways) {
             SCOPED_TRACE(way);
@@ -629,5 +637,87 @@ TEST_F(KeyboardReturn, ARefusedEntryIsNeitherSavedNorClosedOver)
         // Mended, the page may be left for the next case.
         Key(Qt::Key_A, Qt::ControlModifier);
         Type(QStringLiteral("100"));
+    }
+}
+
+// A good entry still being typed, or a choice typed into a combo box, reaches the file by
+// the ways off the page that do not move the focus: the autosave, without a word, and
+// Quit, whose save question is answered Yes.
+TEST_F(KeyboardReturn, AGoodEntryReachesTheFileByTheAutosaveAndByQuit)
+{
+    const QString file = NameReturnByKeys();
+    ASSERT_TRUE(QFileInfo::exists(file)) << file.toStdString();
+    const auto reloaded = [&](int field) {
+        FreeFields(true);
+        TypedTFN = QStringLiteral("123456782");
+        EXPECT_EQ(TQarnFile(file).Load(), LoadResultOK);
+        TypedTFN.clear();
+        return GetFieldStr(field);
+    };
+
+    // The autosave: a number of days typed on 6203, the focus kept in the edit.
+    Global::SetPageIndex(6203);
+    Host()->ShowNewScreen();
+    ASSERT_EQ(Global::PageIndex(), 6203);
+    Tagged(486)->setFocus(Qt::OtherFocusReason);
+    Type(QStringLiteral("200"));
+    QWidget* const days = Focus();
+    Dialogs().Reset();
+    DataChanged = true;
+    for (int minute = 0; minute < 5; ++minute)
+        window->tMinutesSinceSaveTimer();
+    EXPECT_TRUE(Dialogs().Shown().isEmpty());
+    EXPECT_FALSE(DataChanged) << "the autosave wrote the return";
+    EXPECT_EQ(Focus(), days);
+    EXPECT_EQ(Accessible(Focus())->text(QAccessible::Value), "200");
+    // The store read back from the file is the one the program goes on with.
+    reloaded(486);
+    EXPECT_DOUBLE_EQ(GetFieldVal(486), 200);
+
+    // Quit: the veteran code typed as "v" on 5608 is stored as its item's code.
+    Global::SetPageIndex(5608);
+    Host()->ShowNewScreen();
+    ASSERT_EQ(Global::PageIndex(), 5608);
+    auto* code = OnScreen<TQarnComboBox>("cbxVeteranCode");
+    code->setFocus(Qt::OtherFocusReason);
+    Type(QStringLiteral("v"));
+    Dialogs().Reset();
+    Dialogs().Answer(mrYes);
+    Key(Qt::Key_Q, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Dialogs().Shown().size(), 1);
+    EXPECT_EQ(Dialogs().Shown().first().text, "Do you wish to save your current file?");
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(reloaded(1311), "V");
+}
+
+// An IT1 amount below the reporting threshold typed and left by the Next keys or by a
+// menu command: the threshold question is asked once, and Yes moves on with the amount.
+TEST_F(KeyboardReturn, TheFringeBenefitsQuestionIsAskedOnceHoweverTheTableIsLeft)
+{
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"Next by key", [this] { Chord(Qt::Key_N); }},
+        {"the tax estimate from the menu", [] { TMenuCommands::TaxEstimateExecute(nullptr); }},
+    };
+    for (const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
+        ClearField(126);
+        ClearField(403);
+        Global::SetPageIndex(3112);
+        Host()->ShowNewScreen();
+        ASSERT_EQ(Global::PageIndex(), 3112);
+        auto* grid = OnScreen<QarnGrid>("grdTable");
+        ASSERT_NE(grid, nullptr);
+        grid->FocusCell(0, 1);
+        Type(QStringLiteral("Employer"));
+        Key(Qt::Key_Tab);
+        Type(QStringLiteral("2000"));
+        Dialogs().Reset();
+        Dialogs().Answer(mrYes);
+        leave();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Dialogs().Shown().size(), 1);
+        EXPECT_NE(Global::PageIndex(), 3112);
+        EXPECT_DOUBLE_EQ(GetFieldVal(126), 2000);
     }
 }

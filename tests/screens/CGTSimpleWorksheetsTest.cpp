@@ -358,3 +358,27 @@ TEST_F(CGTSimpleWorksheetTest, EachPrintButtonPrintsItsReportFromFreshResults)
         EXPECT_EQ(proceedsWhilePrinting, 1800);
     }
 }
+
+TEST_F(CGTSimpleWorksheetTest, AnAcquisitionBeforeCGTBeganStopsTheWayOffThePage)
+{
+    const QString floor = QStringLiteral(
+        "Date of acquisition cannot be earlier than 20 September 1985 - assets acquired before this date are generally "
+        "not subject to CGT although there is an exception for some shares and trust interests.");
+    const auto ways = WaysOffThePage(2001);
+    for (const auto& way : {ways[0], ways[2], ways[3]}) {
+        SCOPED_TRACE(way.way);
+        Go(2128);
+        QApplication::setActiveWindow(&window);
+        TypeInto("DescEdit", "Boat");
+        TypeInto("DateofAcqEdit", "01/01/1980");
+        qarn::test::Dialogs().Reset();
+        qarn::test::Dialogs().Answer(mrOk);
+        way.leave();
+        QApplication::processEvents();
+        EXPECT_EQ(driver->Page(), 2128);
+        EXPECT_EQ(Texts(), QStringList{floor});
+        EXPECT_EQ(FocusName(), QStringLiteral("DateofAcqEdit"));
+        TypeInto("DateofAcqEdit", "01/07/2013");
+        Leave();
+    }
+}

@@ -11,7 +11,10 @@
 #include "../support/ScriptedDialogs.h"
 
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace ForestrySchemeScreensTestUnit {
 
@@ -142,4 +145,46 @@ TEST_F(ForestryTest, TheTotalsPageAndNoOnTheItemQuestion)
     driver->Press("btnNo");
     EXPECT_EQ(driver->Page(), 2601);
     EXPECT_TRUE(IsNULL(2465));
+}
+
+TEST_F(ForestryTest, ADecreaseAboveTheValueBeforeTheEventStopsEveryWayOffThePage)
+{
+    const QString tooLarge = QStringLiteral("The decrease in market value of this forestry interest as a result of the "
+                                            "CGT event must not be greater than the market value of this forestry "
+                                            "interest just before the CGT event.");
+    for (const auto& way : WaysOffThePage(3002)) {
+        SCOPED_TRACE(way.way);
+        ClearField(2461);
+        Interest("Subsequent participant", "Yes", "Yes");
+        ASSERT_EQ(driver->Page(), 3004);
+        QApplication::setActiveWindow(&window);
+        const std::pair<const char*, const char*> amounts[] = {
+            {"ThinningProceedsTaxEdit", "1000"}, {"TotalDeductionsTaxEdit", "3000"}, {"IncidentalReceiptsTaxEdit", "500"},
+            {"MarketValueTaxEdit", "4000"}, {"MarketValueBeforeEventTaxEdit", "1000"}};
+        for (const auto& [edit, text] : amounts) {
+            TypeInto(edit, QLatin1String(text));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        TypeInto("MarketValueDecreaseTaxEdit", QStringLiteral("2000"));
+        const int decreaseField = Edit("MarketValueDecreaseTaxEdit")->Tag();
+        const double stored = GetFieldVal(decreaseField);
+        qarn::test::Dialogs().Reset();
+        qarn::test::Dialogs().Answer(mrOk);
+        way.leave();
+        QApplication::processEvents();
+        EXPECT_EQ(driver->Page(), 3004);
+        // The worksheet's own rule stops the file commands first; either way one message.
+        ASSERT_EQ(Texts().size(), 1);
+        if (Texts().first() != QStringLiteral("You must complete this section before closing.") &&
+            Texts().first() != QStringLiteral("You must complete this section before saving."))
+            EXPECT_EQ(Texts().first(), tooLarge);
+        EXPECT_EQ(QApplication::focusWidget(), Edit("MarketValueDecreaseTaxEdit"));
+        EXPECT_EQ(GetFieldVal(decreaseField), stored);
+        // Mended, the page is left as the user goes on.
+        qarn::test::Dialogs().Reset();
+        TypeInto("MarketValueDecreaseTaxEdit", QStringLiteral("200"));
+        driver->Press("btnNext");
+        EXPECT_EQ(driver->Page(), 3005);
+        EXPECT_TRUE(Texts().isEmpty()) << Texts().join('|').toStdString();
+    }
 }

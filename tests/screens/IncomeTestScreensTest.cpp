@@ -14,6 +14,7 @@
 #include "screens/common/QuestionScreen.h"
 #include "screens/deductions/DependantOffsets.h"
 #include "screens/deductions/IncomeTestScreens.h"
+#include "shell/InterviewForm.h"
 #include "shell/ScreenClasses.h"
 #include "../support/Screenshot.h"
 #include "../support/ScriptedDialogs.h"
@@ -22,6 +23,8 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace IncomeTestScreensTestUnit {
 
@@ -249,6 +252,39 @@ TEST_F(IncomeTestScreensTest, FringeBenefitsLeaveCheckAsksOnceAndNoStays)
     driver->Press(QStringLiteral("btnNext"));
     EXPECT_EQ(driver->Page(), IT2Page);
     EXPECT_DOUBLE_EQ(GetFieldVal(126), 2000);
+}
+
+TEST_F(IncomeTestScreensTest, FringeBenefitsTypedAndLeftByAnyWayAsksOnceAndYesMovesOn)
+{
+    const struct {
+        const char* way;
+        std::function<void()> leave;
+    } ways[] = {
+        {"Next by key", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier | Qt::AltModifier); }},
+        {"Next by mouse", [this] { driver->Press(QStringLiteral("btnNext")); }},
+        {"the navigator's pick", [] { TInterviewForm::Instance()->SelectItem(nullptr, IT2Page); }},
+        {"a page-changing menu command", [this] { driver->Show(IT2Page); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        ClearField(126);
+        ClearField(403);
+        Visit(IT1Table);
+        QApplication::setActiveWindow(&window);
+        QarnGrid* grid = Grid();
+        grid->FocusCell(0, 1);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Employer"));
+        TabOut();
+        grid->FocusCell(1, 1);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2000"));
+        Dialogs().Reset();
+        Dialogs().Answer(mrYes);
+        way.leave();
+        QApplication::processEvents();
+        EXPECT_EQ(Dialogs().Shown().size(), 1);
+        EXPECT_EQ(driver->Page(), IT2Page);
+        EXPECT_DOUBLE_EQ(GetFieldVal(126), 2000);
+    }
 }
 
 TEST_F(IncomeTestScreensTest, EmployerSuperNearTheSuperGuaranteeOfASalaryWarnsOnce)

@@ -18,6 +18,7 @@
 #include "screens/income/PersonalDetailsCommon.h"
 #include "shell/FirstRunPrompt.h"
 #include "shell/InterviewForm.h"
+#include "shell/MenuCommands.h"
 #include "shell/ScreenRegistry.h"
 #include "../support/ScriptedDialogs.h"
 #include "../support/TestSupport.h"
@@ -120,6 +121,14 @@ std::vector<TWayOff> ScreenTest::WaysOffThePage(int otherPage)
         // The page-changing menu commands show the page they name.
         {"another page shown", [this, otherPage] { driver->Show(otherPage); }},
         {"the navigator's pick", [otherPage] { TInterviewForm::Instance()->SelectItem(nullptr, otherPage); }},
+        // The file commands store the page (or leave it) without moving the focus.
+        {"File > Save", [] { TMenuCommands::SaveFileExecute(nullptr); }},
+        {"File > Save As", [] { TMenuCommands::SaveAsFileExecute(nullptr); }},
+        {"File > New", [] { TMenuCommands::NewFileExecute(nullptr); }},
+        {"File > Open", [] { TMenuCommands::OpenFileExecute(nullptr); }},
+        {"a recent file", [] { TMenuCommands::MostRecentFilesExecute(0); }},
+        {"File > Exit", [] { TMenuCommands::ExitFileExecute(nullptr); }},
+        {"the tax return view", [] { TMenuCommands::TaxReturnViewExecute(nullptr); }},
     };
 }
 

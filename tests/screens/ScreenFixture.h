@@ -44,7 +44,8 @@ struct TWayOff {
 class ScreenTest : public HostFixtureUnit::HostTest {
 protected:
     // Next and Back by mouse, the Next keys, a page-changing menu command showing
-    // otherPage, and the navigator's pick of it.
+    // otherPage, the navigator's pick of it, and the menu's file commands (Save, Save As,
+    // New, Open, a recent file, Exit) and view switch, each as chosen from the menu.
     std::vector<TWayOff> WaysOffThePage(int otherPage);
     // The shown screen's control of that object name.
     template <class T = QWidget>

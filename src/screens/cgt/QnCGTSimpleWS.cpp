@@ -27,7 +27,6 @@
 
 #include <QtCore/QEvent>
 #include <QtCore/QPointer>
-#include <QtCore/QTimer>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGridLayout>
@@ -673,8 +672,8 @@ void TCGTSimpleWorksheet::DateExit(TTaxEdit* edit, const QString& floorMessage)
     const auto date = CGTDate(edit->text());
     if (!IsDateNull(edit->text()) && date && *date < FirstCGTDay()) {
         ShowMessage(floorMessage);
-        QTimer::singleShot(0, edit, [edit] { edit->setFocus(Qt::OtherFocusReason); });
-        return;
+        // The edit is not left: the focus comes back, and a way off the page stops here.
+        edit->PreventExit();
     }
     DoCGTCalculations();
 }

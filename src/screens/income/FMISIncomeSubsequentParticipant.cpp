@@ -6,7 +6,6 @@
 #include "shell/InterviewForm.h"
 #include "shell/ScreenClasses.h"
 
-#include <QtCore/QTimer>
 
 namespace FMISIncomeSubsequentParticipantUnit {
 const int InitialFields[] = {725, 726, 727};
@@ -168,9 +167,8 @@ private:
         const double before = Value("MarketValueBeforeEventTaxEdit");
         if (decrease > 0 && before > 0 && decrease > before) {
             MessageDlg(FMISIncomeSubsequentParticipantUnit::DecreaseTooLarge, mtInformation, mbOK, 0);
-            // Focus cannot be vetoed while it is leaving: taken back once the change is done.
-            QTimer::singleShot(0, left, [left] { left->setFocus(Qt::OtherFocusReason); });
-            return;
+            // The edit is not left: the focus comes back, and a way off the page stops here.
+            left->PreventExit();
         }
         doSectionCalc();
     }

@@ -1,0 +1,273 @@
+// Every way off a page stores what is typed there as leaving its control stores it: a good
+// entry in a typed edit, a grid cell or a combo box reaches the field and the saved file,
+// a typed choice selects its item, and the autosave stores a good entry without a word
+// and leaves a refused one out. A refused Back leaves the page, the history and the
+// "came by Back" mark as they were.
+#include "ScreenFixture.h"
+
+#include "Morvik/QarnComboBox.h"
+#include "Morvik/TaxEdit.h"
+#include "Morvik/XGrid.h"
+#include "core/FieldCatalogue.h"
+#include "core/FieldStore.h"
+#include "core/Globals.h"
+#include "core/HistList.h"
+#include "core/ReturnFile.h"
+#include "core/SaveOpen.h"
+#include "core/ShownPageStore.h"
+#include "shell/InterviewForm.h"
+#include "shell/MainWindow.h"
+#include "shell/MenuCommands.h"
+#include "../support/ScriptedDialogs.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace WaysOffPageScreensTestUnit {
+
+using qarn::test::Dialogs;
+
+constexpr int AwayPage = 7303;
+constexpr int DaysPage = 6203;
+constexpr int DaysField = 486;
+constexpr int PaymentsPage = 6902;
+constexpr int PaymentsField = 509;
+constexpr int RulingPage = 1813;
+constexpr int RulingTypeField = 724;
+constexpr int VeteranPage = 5608;
+
+// An entry typed into a real page, the focus left in its control.
+struct TEntry {
+    const char* kind;
+    int page;
+    int field;
+    const char* typed;
+    // What the field holds once the page has been left or stored.
+    const char* stored;
+};
+
+const TEntry GoodEntries[] = {
+    {"typed edit", DaysPage, DaysField, "200", "200"},
+    {"typed edit", 201, GivenNameField, "Mary", "Mary"},
+    {"grid cell", PaymentsPage, PaymentsField, "150", "150"},
+    {"combo box", VeteranPage, VeteranCodeField, "v", "V"},
+};
+
+class WaysOffPageScreensTest : public ScreenFixtureUnit::ScreenTest {
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        ScreenFixtureUnit::LoadDefinition();
+    }
+    // The entry's page on a new host with the entry typed and not yet left; the return has
+    // a file to be saved to.
+    void TypeEntry(const TEntry& e)
+    {
+        if (host) {
+            driver.reset();
+            delete host.data();
+        }
+        FreeFields(true);
+        InitFields();
+        ScreenFixtureUnit::FillPersonalDetails();
+        CurrentFileName = InDocuments(QStringLiteral("ways.tax"));
+        Dialogs().Reset();
+        Go(e.page);
+        ASSERT_EQ(driver->Page(), e.page);
+        QApplication::setActiveWindow(&window);
+        const QString typed = QString::fromLatin1(e.typed);
+        if (e.page == PaymentsPage) {
+            auto* grid = Named<QarnGrid>("XGrid1");
+            grid->SetCell(0, 1, QStringLiteral("15/08/2014"));
+            grid->SetCell(1, 1, QStringLiteral("31/12/2014"));
+            grid->FocusCell(2, 1);
+            QTest::keyClicks(QApplication::focusWidget(), typed);
+        } else if (e.page == RulingPage) {
+            // The ruling's year and number are given; its type is typed last.
+            auto* year = Named<TQarnComboBox>("cbxYear");
+            year->setFocus(Qt::OtherFocusReason);
+            year->setCurrentIndex(year->findText(QStringLiteral("2003")));
+            TypeInto("edtPrRulingNumber", QStringLiteral("40B"));
+            auto* type = Named<TQarnComboBox>("cbxType");
+            type->setFocus(Qt::OtherFocusReason);
+            QTest::keyClicks(QApplication::focusWidget(), typed);
+        } else if (auto* combo = qobject_cast<TQarnComboBox*>(driver->Control(e.field))) {
+            combo->setFocus(Qt::OtherFocusReason);
+            QTest::keyClicks(QApplication::focusWidget(), typed);
+        } else {
+            driver->Type(e.field, typed);
+        }
+        ASSERT_TRUE(Dialogs().Shown().isEmpty()) << Texts().join('|').toStdString();
+    }
+    static QString Stored(const TEntry& e)
+    {
+        if (e.page == PaymentsPage) {
+            const QStringList* rows = GetFieldLst(e.field);
+            return rows && rows->size() > 2 ? rows->at(2) : QString();
+        }
+        const QString text = GetFieldStr(e.field);
+        return text.isEmpty() && GetFieldVal(e.field) != 0 ? QString::number(GetFieldVal(e.field)) : text;
+    }
+};
+
+} // namespace WaysOffPageScreensTestUnit
+
+using namespace WaysOffPageScreensTestUnit;
+
+TEST_F(WaysOffPageScreensTest, AGoodEntryIsStoredAndSavedByEveryWayOffThePage)
+{
+    const struct {
+        const char* way;
+        std::function<void()> leave;
+        // The way writes the return file.
+        bool saves;
+    } ways[] = {
+        {"Next by key", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier | Qt::AltModifier); }, false},
+        {"a page-changing menu command", [this] { driver->Show(AwayPage); }, false},
+        {"the navigator's pick", [] { TInterviewForm::Instance()->SelectItem(nullptr, AwayPage); }, false},
+        {"File > Save", [] { TMenuCommands::SaveFileExecute(nullptr); }, true},
+        {"File > Exit", [] { TMenuCommands::ExitFileExecute(nullptr); }, false},
+        {"the autosave", [] { SilentSave(); }, true},
+    };
+    for (const TEntry& e : GoodEntries) {
+        for (const auto& way : ways) {
+            SCOPED_TRACE(testing::Message() << e.kind << " on " << e.page << " \"" << e.typed << "\", " << way.way);
+            TypeEntry(e);
+            way.leave();
+            QApplication::processEvents();
+            EXPECT_TRUE(Dialogs().Shown().isEmpty()) << Texts().join('|').toStdString();
+            EXPECT_TRUE(Stored(e).startsWith(QLatin1String(e.stored))) << Stored(e).toStdString();
+            if (way.saves) {
+                ASSERT_EQ(ScreenFixtureUnit::ReopenReturn(CurrentFileName), LoadResultOK);
+                EXPECT_TRUE(Stored(e).startsWith(QLatin1String(e.stored))) << "in the file: " << Stored(e).toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(WaysOffPageScreensTest, TheAutosaveLeavesTheTypingAsItWasAndARefusedEntryOut)
+{
+    // A good entry is stored, and the user types on where they were.
+    TypeEntry(GoodEntries[0]);
+    auto* days = driver->ControlAs<TTaxEdit>(DaysField);
+    StoreCheckedShownPage();
+    EXPECT_DOUBLE_EQ(GetFieldVal(DaysField), 200);
+    EXPECT_EQ(QApplication::focusWidget(), days);
+    EXPECT_EQ(days->text(), QStringLiteral("200"));
+    EXPECT_EQ(days->cursorPosition(), 3);
+    QTest::keyClick(days, Qt::Key_Backspace);
+    QTest::keyClicks(days, QStringLiteral("5"));
+    EXPECT_EQ(days->text(), QStringLiteral("205"));
+
+    // A refused one stays out, with no message, and is refused when left.
+    days->selectAll();
+    QTest::keyClicks(days, QStringLiteral("366"));
+    StoreCheckedShownPage();
+    EXPECT_TRUE(Dialogs().Shown().isEmpty()) << Texts().join('|').toStdString();
+    EXPECT_DOUBLE_EQ(GetFieldVal(DaysField), 200);
+    EXPECT_EQ(days->text(), QStringLiteral("366"));
+    EXPECT_EQ(QApplication::focusWidget(), days);
+    Dialogs().Answer(mrOk);
+    driver->Show(AwayPage);
+    EXPECT_EQ(driver->Page(), DaysPage);
+    EXPECT_EQ(Texts(), QStringList{QStringLiteral("Value must be between 0 and 365")});
+    EXPECT_DOUBLE_EQ(GetFieldVal(DaysField), 200);
+
+    // A typed choice naming no item is not emptied under the user's fingers.
+    TypeEntry({"combo box", RulingPage, RulingTypeField, "p", "PR"});
+    auto* type = Named<TQarnComboBox>("cbxType");
+    type->lineEdit()->setText(QStringLiteral("Q"));
+    StoreCheckedShownPage();
+    EXPECT_EQ(type->Text(), QStringLiteral("Q"));
+    EXPECT_TRUE(GetFieldStr(RulingTypeField).isEmpty());
+}
+
+TEST_F(WaysOffPageScreensTest, ARefusedBackKeepsTheHistoryAndTheMark)
+{
+    // 201 refuses a date of birth after the income year, whichever way it is left.
+    ScreenFixtureUnit::FillPersonalDetails();
+    Go(AwayPage);
+    driver->Show(201);
+    ASSERT_EQ(driver->Page(), 201);
+    QApplication::setActiveWindow(&window);
+    TypeInto("TaxEdit1", QString());
+    driver->Type(DateOfBirthField, QStringLiteral("01/07/2015"));
+    const int entries = HistoryList.Count();
+    Dialogs().Answer(mrOk);
+    PressBack();
+    QApplication::processEvents();
+    EXPECT_EQ(driver->Page(), 201);
+    EXPECT_EQ(HistoryList.Count(), entries);
+    EXPECT_FALSE(host->IsPreviousClicked);
+    // Mended, a jump away still meets the forward checks, and the next page is recorded.
+    Dialogs().Reset();
+    Dialogs().Answer(mrOk);
+    driver->Type(DateOfBirthField, QStringLiteral("01/07/1980"));
+    driver->Show(AwayPage);
+    EXPECT_EQ(driver->Page(), 201);
+    EXPECT_EQ(Texts().value(0), QStringLiteral("Family name must be entered."));
+    TypeInto("TaxEdit1", QStringLiteral("Citizen"));
+    driver->Show(AwayPage);
+    EXPECT_EQ(driver->Page(), AwayPage);
+    EXPECT_EQ(HistoryList.GetCurrentPageIdx(), AwayPage);
+}
+
+TEST_F(WaysOffPageScreensTest, BackFrom203WithoutThePersonalDetailsInTheHistoryStillWorks)
+{
+    ScreenFixtureUnit::FillPersonalDetails();
+    Go(AwayPage);
+    driver->Show(203);
+    ASSERT_EQ(driver->Page(), 203);
+    ASSERT_EQ(HistoryList.Count(), 2);
+    PressBack();
+    QApplication::processEvents();
+    EXPECT_EQ(driver->Page(), AwayPage);
+    EXPECT_EQ(HistoryList.Count(), 1);
+}
+
+TEST_F(WaysOffPageScreensTest, ARefusedBackFrom203KeepsItsHistory)
+{
+    ScreenFixtureUnit::FillPersonalDetails();
+    Go(AwayPage);
+    driver->Show(201);
+    driver->Show(203);
+    ASSERT_EQ(driver->Page(), 203);
+    QApplication::setActiveWindow(&window);
+    const int entries = HistoryList.Count();
+    ASSERT_EQ(entries, 3);
+    // An area code without its number is refused on Back too.
+    TypeInto("edAreaCode", QStringLiteral("02"));
+    TypeInto("edPhoneNo", QString());
+    Dialogs().Answer(mrOk);
+    PressBack();
+    QApplication::processEvents();
+    ASSERT_EQ(Texts().size(), 1);
+    EXPECT_EQ(driver->Page(), 203);
+    EXPECT_EQ(HistoryList.Count(), entries);
+    EXPECT_EQ(HistoryList.GetCurrentPageIdx(), 203);
+    EXPECT_FALSE(host->IsPreviousClicked);
+}
+
+TEST_F(WaysOffPageScreensTest, BackWithNowhereToGoKeepsTheHistory)
+{
+    // 201 at the foot of the history: from 203 Back finds no page before it and shows 203
+    // again, with the history as it was, so that a later Back still goes back.
+    ScreenFixtureUnit::FillPersonalDetails();
+    Go(201);
+    driver->Show(AwayPage);
+    driver->Show(203);
+    HistoryList.Clear();
+    for (const int page : {201, AwayPage, 203})
+        HistoryList.AddScreen(page);
+    PressBack();
+    QApplication::processEvents();
+    EXPECT_EQ(driver->Page(), 203);
+    EXPECT_EQ(HistoryList.Count(), 3);
+    EXPECT_EQ(HistoryList.GetCurrentPageIdx(), 203);
+    EXPECT_FALSE(host->IsPreviousClicked);
+}

@@ -22,6 +22,8 @@
 #include <QtWidgets/QTableWidget>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace SuperCoJointWorksheetScreensTestUnit {
 
 using qarn::test::Dialogs;
@@ -331,6 +333,47 @@ TEST_F(SuperCoJointWorksheetScreensTest, DeductionTotalsWarnOncePerVisitButStill
     EXPECT_EQ(driver->Page(), 7807);
     EXPECT_EQ(Stored(2, 723), 20);
     EXPECT_EQ(Stored(2, 741), 20);
+}
+
+// A blank box is asked for in the order the page lists: on 7806 the non-business column
+// top to bottom, then the business column; on 7810 row by row, the forestry business box
+// before the foreign source boxes.
+TEST_F(SuperCoJointWorksheetScreensTest, BlankDeductionBoxesAreAskedForInThePagesOrder)
+{
+    SetFieldVal(2428, 100);
+    SetFieldVal(217, 100);
+    SetFieldVal(1559, 100);
+    AddGroup(QStringLiteral("Shares"), {{711, 100}});
+    SetFieldVal(2843, 1);
+    const struct {
+        int page;
+        int typed;
+        std::vector<const char*> asked;
+    } cases[] = {
+        {7806, 728, {"edJointInvForeignSource", "edJointInvOther", "edJointBusForestry", "edJointBusOther"}},
+        {7810, 2808, {"edBusinessForestry", "edBusinessForeignSource", "edBusinessOther", "edInvestmentOther"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        Dialogs().Reset();
+        Visit(c.page);
+        ASSERT_EQ(driver->Page(), c.page);
+        if (c.page == 7806)
+            driver->Type(c.typed, QStringLiteral("10"));
+        for (const char* name : c.asked) {
+            SCOPED_TRACE(name);
+            Dialogs().Answer(mrOk);
+            Next();
+            ASSERT_EQ(driver->Page(), c.page);
+            ASSERT_FALSE(Texts().isEmpty());
+            EXPECT_EQ(Texts().last(), GetSCCMustEnterExpensesAmountMsg());
+            ASSERT_EQ(FocusName(), QLatin1String(name));
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("0"));
+        }
+        Next();
+        EXPECT_NE(driver->Page(), c.page);
+        Visit(7801);
+    }
 }
 
 // The solely earned pages -------------------------------------------------------------------

@@ -185,15 +185,7 @@ private:
     bool NameEntered() const { return !NameBox()->text().trimmed().isEmpty(); }
 
     // The income boxes in the order the blank test visits them.
-    QList<TTaxEdit*> IncomeBoxes() const
-    {
-        QList<TTaxEdit*> boxes;
-        for (int column = 0; column < 2; ++column)
-            for (int row = 0; row < Table().Count(); ++row)
-                if (TTaxEdit* box = Table().Entry(row, column))
-                    boxes.append(box);
-        return boxes;
-    }
+    QList<TTaxEdit*> IncomeBoxes() const { return Table().EntriesByColumn(); }
     bool AllIncomeBlank() const
     {
         for (TTaxEdit* box : IncomeBoxes())

@@ -168,6 +168,15 @@ TEST_F(SpouseScreensTest, DatesTypedInAnyFormAreStoredPadded)
             }
         }
     }
+    // The spouse pages of the offsets show the dates the same way.
+    for (const int page : {5606, 6103, 6408}) {
+        SCOPED_TRACE(page);
+        Visit(page);
+        Period(QStringLiteral("1/7/2014"), QStringLiteral("300615"));
+        EXPECT_EQ(Edit(From)->text(), QStringLiteral("01/07/2014"));
+        driver->Type(From, QStringLiteral("15/3/2015"));
+        EXPECT_EQ(Edit(To)->text(), QStringLiteral("30/06/2015"));
+    }
 }
 
 TEST_F(SpouseScreensTest, AToDateBeforeTheFromDateIsRefusedAndEmptied)

@@ -214,6 +214,17 @@ TEST_F(SuperCoJointWorksheetScreensTest, AnUntouchedWorksheetIsDeletedOnTheSecon
     EXPECT_EQ(Stored(1, 711), 300);
 }
 
+// The reviewed mark the page sets is no entry of the user's: Back from an untouched
+// generated group leaves no group behind.
+TEST_F(SuperCoJointWorksheetScreensTest, BackFromAnUntouchedGeneratedGroupLeavesNone)
+{
+    ArriveFromJointQuestion();
+    ASSERT_EQ(WorkSheetRecCount(GroupWorksheetKind), 1);
+    driver->Press(QStringLiteral("btnPrev"));
+    EXPECT_EQ(driver->Page(), 7804);
+    EXPECT_EQ(WorkSheetRecCount(GroupWorksheetKind), 0);
+}
+
 TEST_F(SuperCoJointWorksheetScreensTest, TheOpenEmptyWorksheetIsDeletedEvenWhenNotTheLast)
 {
     SetFieldVal(73, 500);

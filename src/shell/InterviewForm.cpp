@@ -1006,6 +1006,10 @@ bool TInterviewForm::IsWorksheetBlank(bool checkForWorksheetTagsOnly)
         for (TTaxEdit* edit : screen->findChildren<TTaxEdit*>()) {
             if (checkForWorksheetTagsOnly && !U::IsWorksheetField(edit->Tag()))
                 continue;
+            // A read-only edit bound to no field only shows something (a return amount
+            // beside the record's boxes): it holds nothing of the record.
+            if (edit->Tag() <= 0 && edit->isReadOnly())
+                continue;
             judged = judged || !edit->isHidden();
             const QString text = edit->text();
             if (text.isEmpty() || text == U::EmptyDateMask || text.trimmed().isEmpty())

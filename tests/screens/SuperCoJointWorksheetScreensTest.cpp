@@ -218,11 +218,17 @@ TEST_F(SuperCoJointWorksheetScreensTest, AnUntouchedWorksheetIsDeletedOnTheSecon
 // generated group leaves no group behind.
 TEST_F(SuperCoJointWorksheetScreensTest, BackFromAnUntouchedGeneratedGroupLeavesNone)
 {
-    ArriveFromJointQuestion();
-    ASSERT_EQ(WorkSheetRecCount(GroupWorksheetKind), 1);
-    driver->Press(QStringLiteral("btnPrev"));
-    EXPECT_EQ(driver->Page(), 7804);
-    EXPECT_EQ(WorkSheetRecCount(GroupWorksheetKind), 0);
+    // Without and with return amounts shown beside the boxes.
+    for (const bool amounts : {false, true}) {
+        SCOPED_TRACE(amounts);
+        if (amounts)
+            SetFieldVal(73, 500);
+        ArriveFromJointQuestion();
+        ASSERT_EQ(WorkSheetRecCount(GroupWorksheetKind), 1);
+        driver->Press(QStringLiteral("btnPrev"));
+        EXPECT_EQ(driver->Page(), 7804);
+        EXPECT_EQ(WorkSheetRecCount(GroupWorksheetKind), 0);
+    }
 }
 
 TEST_F(SuperCoJointWorksheetScreensTest, TheOpenEmptyWorksheetIsDeletedEvenWhenNotTheLast)

@@ -231,23 +231,35 @@ TEST_F(SuperCoJointWorksheetScreensTest, BackFromAnUntouchedGeneratedGroupLeaves
     }
 }
 
+// The empty worksheet alone goes, also when its return boxes are empty too: the named
+// group after it is never deleted in its place.
 TEST_F(SuperCoJointWorksheetScreensTest, TheOpenEmptyWorksheetIsDeletedEvenWhenNotTheLast)
 {
-    SetFieldVal(73, 500);
-    // A new worksheet left unfinished in the file, before a named group.
-    AddGroup(QStringLiteral("** New worksheet **"), {});
-    AddGroup(QStringLiteral("Bank"), {{711, 300}});
-    Visit(7805);
-    ASSERT_EQ(driver->Page(), 7805);
-    ASSERT_EQ(List()->currentRow(), 0);
-    EXPECT_TRUE(Box(710)->text().isEmpty());
-    Dialogs().Answer(mrOk);
-    Next();
-    Next();
-    EXPECT_EQ(driver->Page(), 7807);
-    ASSERT_EQ(WorkSheetRecCount(GroupWorksheetKind), 1);
-    EXPECT_EQ(StoredName(1), QStringLiteral("Bank"));
-    EXPECT_EQ(Stored(1, 711), 300);
+    for (const bool amounts : {true, false}) {
+        SCOPED_TRACE(amounts);
+        Dialogs().Reset();
+        FreeFields(true);
+        if (amounts)
+            SetFieldVal(73, 500);
+        // A new worksheet left unfinished in the file, before a named group.
+        AddGroup(QStringLiteral("** New worksheet **"), {});
+        AddGroup(QStringLiteral("Bank"), {{711, 300}});
+        driver.reset();
+        delete host.data();
+        HistoryList.Clear();
+        Visit(7805);
+        ASSERT_EQ(driver->Page(), 7805);
+        ASSERT_EQ(List()->currentRow(), 0);
+        EXPECT_TRUE(Box(710)->text().isEmpty());
+        Dialogs().Answer(mrOk);
+        Next();
+        Next();
+        EXPECT_EQ(driver->Page(), 7807);
+        ASSERT_EQ(WorkSheetRecCount(GroupWorksheetKind), 1);
+        EXPECT_EQ(StoredName(1), QStringLiteral("Bank"));
+        if (amounts)
+            EXPECT_EQ(Stored(1, 711), 300);
+    }
 }
 
 TEST_F(SuperCoJointWorksheetScreensTest, AnAmountAboveTheReturnHoldsTheFocus)

@@ -142,8 +142,16 @@ void TTaxPickListColumn::ResetColumnItems()
 
 QString TTaxPickListColumn::ClearInvalidCellValue(const QString& cellText) const
 {
-    const QString text = Trim(cellText);
-    return TaxPickListColumnUnit::IndexOfText(fItems, text) < 0 ? QString() : text;
+    const int index = TaxPickListColumnUnit::IndexOfText(fItems, Trim(CellValueOf(cellText)));
+    return index < 0 ? QString() : fItems.at(index);
+}
+
+QString TTaxPickListColumn::CellValueOf(const QString& shown) const
+{
+    // A line chosen by the arrows, by typing or by the mouse shows its display text; the
+    // cell keeps the value that line stands for.
+    const int index = TaxPickListColumnUnit::IndexOfText(fListDisplayValues, Trim(shown));
+    return index >= 0 && index < fItems.size() ? fItems.at(index) : shown;
 }
 
 void TTaxPickListColumn::DoPickListExit(QObject* sender)
@@ -203,7 +211,7 @@ QWidget* TTaxPickListColumn::CreateCellControl()
 QVariant TTaxPickListColumn::EditorValue(QWidget* editor) const
 {
     const auto* cell = qobject_cast<const TqarnLookUpComboCell*>(editor);
-    return cell ? QVariant(cell->Text()) : QVariant();
+    return cell ? QVariant(CellValueOf(cell->Text())) : QVariant();
 }
 
 // TqarnLookUpComboCell -----------------------------------------------------------------------
@@ -221,8 +229,12 @@ TqarnLookUpComboCell::TqarnLookUpComboCell(TTaxPickListColumn* column) : fColumn
 
 int TqarnLookUpComboCell::StoredIndexOf(const QString& value) const
 {
-    if (fItemsListPointer && !fItemsListPointer->isEmpty())
-        return TaxPickListColumnUnit::IndexOfText(*fItemsListPointer, value);
+    if (fItemsListPointer && !fItemsListPointer->isEmpty()) {
+        const int stored = TaxPickListColumnUnit::IndexOfText(*fItemsListPointer, value);
+        if (stored >= 0)
+            return stored;
+    }
+    // The list's own lines: the stored values, or the display texts standing for them.
     for (int i = 0; i < count(); ++i) {
         if (itemText(i).compare(value, Qt::CaseInsensitive) == 0)
             return i;

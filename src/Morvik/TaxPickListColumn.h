@@ -74,8 +74,11 @@ public:
     // Hooks the editor's key and change handling again.
     void ResetColumnItems();
 
-    // The trimmed text when it is an item (in any case), else empty text.
+    // The item the trimmed text names, as the list has it: the item itself or its display
+    // text, in any case; empty text when it names none.
     QString ClearInvalidCellValue(const QString& cellText) const;
+    // What the cell keeps of the editor's text: the item of a display text, else the text.
+    QString CellValueOf(const QString& shown) const;
     // Hands the editor's text to the grid and runs the grid's cell exit.
     void DoPickListExit(QObject* sender);
     // The column's own key handling: what the reader reads follows the keys.

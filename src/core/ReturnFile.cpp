@@ -716,7 +716,6 @@ int TQarnFile::Load()
         // A wrong key or damaged data: the empty image fails the header test.
         FImage.clear();
     }
-    ReturnLoaded = false;
 
     // Header.
     const int expectedYear = RolloverMode ? SavedYear - 1 : SavedYear;
@@ -906,7 +905,8 @@ int TQarnFile::Load()
         lastTag = field;
     }
 
-    // The whole image was read: it replaces the open return.
+    // The whole image was read: it replaces the open return. The loaded flag changes
+    // only here: a read that fails leaves the open return loaded, and its key with it.
     CurrentFileName = FFileName;
     if (!FieldsArray())
         CreateFields();

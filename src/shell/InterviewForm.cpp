@@ -37,6 +37,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QMutexLocker>
 #include <QtCore/QScopeGuard>
+#include <QtCore/QSet>
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtGui/QPixmap>
@@ -1049,6 +1050,10 @@ bool TInterviewForm::IsWorksheetBlank(bool checkForWorksheetTagsOnly)
         for (TTaxEdit* edit : screen->findChildren<TTaxEdit*>()) {
             if (checkForWorksheetTagsOnly && !U::IsWorksheetField(edit->Tag()))
                 continue;
+            // A read-only edit bound to no field only shows something (a return amount
+            // beside the record's boxes): it holds nothing of the record.
+            if (edit->Tag() <= 0 && edit->isReadOnly())
+                continue;
             judged = judged || !edit->isHidden();
             const QString text = edit->text();
             if (text.isEmpty() || text == U::EmptyDateMask || text.trimmed().isEmpty())
@@ -1067,6 +1072,25 @@ bool TInterviewForm::IsWorksheetBlank(bool checkForWorksheetTagsOnly)
         }
         if (!judged)
             blank = false;
+        // The record's other fields were entered on the other pages that show it (an
+        // asset's description and date on its registration, for its cost base page):
+        // a page judges only the fields it shows, and the record is blank only when
+        // every other field is empty too.
+        if (blank && OpenWorksheetKind > 0) {
+            QSet<int> shown;
+            for (QWidget* control : screen->findChildren<QWidget*>()) {
+                const QVariant tag = control->property("Tag");
+                if (tag.isValid() && !qobject_cast<TTaxButton*>(control))
+                    shown.insert(tag.toInt());
+            }
+            ForEachScratchField([&](int field) {
+                if (!blank || shown.contains(field) || IsNULL(field))
+                    return;
+                if (sourcePage && U::IsSourceWord(GetFieldStr(field)) && !labelIsSource)
+                    return;
+                blank = false;
+            });
+        }
     }
     if (CurrentQuestion == 3 && FieldChecked(U::WorksheetsByLabelField))
         blank = GetFieldStr(U::WorksheetLabelField).isEmpty();

@@ -176,11 +176,23 @@ void TInterviewForm::DeleteInterviewWorkSheet(int wsId, int wsNo)
     if (!IsWorkSheetsPanelVisible() || (wsId != -1 && wsId != OpenWorksheetKind))
         return;
     const int kind = OpenWorksheetKind;
+    const int open = OpenWorksheetNo;
+    const int count = WorkSheetRecCount(kind);
     if (GetIsShowingChild())
         StoreInterviewWorksheet(false);
     if (kind == U::FMISInterestKind || kind == U::OtherAssetKind)
         CGTHooks().DeleteFMISOtherAssetItem(int(GetFieldVal(U::AssetNumberField)));
-    DeleteWorksheet(kind, wsNo);
+    // Storing a blank open worksheet has deleted it already: never a second record in
+    // its place.
+    if (WorkSheetRecCount(kind) < count) {
+        if (wsNo == open) {
+            ClearFieldMaps();
+        } else {
+            DeleteWorksheet(kind, wsNo > open ? wsNo - 1 : wsNo);
+        }
+    } else {
+        DeleteWorksheet(kind, wsNo);
+    }
     if (OpenWorksheetNo > 0)
         PrepareSpecificWorksheet(int16_t(kind), int16_t(OpenWorksheetNo), false, true);
 }

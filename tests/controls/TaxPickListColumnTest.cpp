@@ -69,7 +69,7 @@ TEST_F(TaxPickListColumnTest, AValueThatIsNoItemIsCleared)
         const char* text;
         const char* kept;
     } rows[] = {
-        {"B", "B"}, {" b ", "b"}, {"E", ""}, {"", ""}, {"B - Death benefit paid to a dependant", ""},
+        {"B", "B"}, {" b ", "B"}, {"E", ""}, {"", ""}, {"B - Death benefit paid to a dependant", ""},
     };
     for (const auto& row : rows)
         EXPECT_EQ(code->ClearInvalidCellValue(row.text), row.kept) << row.text;
@@ -111,13 +111,61 @@ TEST_F(TaxPickListColumnTest, ALineOfTheListLeavesItsCodeInTheCell)
     EXPECT_EQ(cell->ItemIndex(), 2);
 }
 
+// With display texts, with or without a code length, a line reached by the arrows, by
+// typing or by the mouse leaves its stored value in the cell.
+TEST_F(TaxPickListColumnTest, ALineReachedByAnyWayLeavesItsValueWhenTheCellIsLeft)
+{
+    enum class TWay { Arrows, Typing, Mouse };
+    const struct {
+        bool codesShown;
+        TWay way;
+        const char* typed;
+    } cases[] = {
+        {false, TWay::Arrows, ""}, {false, TWay::Typing, "b"}, {false, TWay::Mouse, ""},
+        {true, TWay::Arrows, ""},  {true, TWay::Typing, "b"},  {true, TWay::Mouse, ""},
+    };
+    code->SetListDisplayValues(Meanings);
+    EXPECT_EQ(code->ClearInvalidCellValue("b - death benefit paid to a dependant"), "B");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c.codesShown).arg(int(c.way)).arg(c.typed).toStdString());
+        code->SetMaxLength(c.codesShown ? 1 : -1);
+        code->SetMaxLengthAffectsDisplay(c.codesShown);
+        grid->SetCell(1, 1, QString());
+        TqarnLookUpComboCell* cell = EnterCodeCell(1);
+        ASSERT_NE(cell, nullptr);
+        switch (c.way) {
+        case TWay::Arrows:
+            QTest::keyClick(cell, Qt::Key_Down);
+            QTest::keyClick(cell, Qt::Key_Down);
+            break;
+        case TWay::Typing:
+            QTest::keyClicks(cell, QLatin1String(c.typed));
+            break;
+        case TWay::Mouse: {
+            cell->showPopup();
+            ASSERT_TRUE(cell->IsDroppedDown());
+            QAbstractItemView* list = cell->view();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              list->visualRect(list->model()->index(1, 0)).center());
+            qarn::test::ShownForm::Spin();
+            break;
+        }
+        }
+        if (c.codesShown)
+            EXPECT_EQ(cell->Text(), "B");
+        QTest::keyClick(cell, Qt::Key_Tab);
+        qarn::test::ShownForm::Spin();
+        EXPECT_EQ(grid->GetCell(1, 1), "B");
+    }
+}
+
 TEST_F(TaxPickListColumnTest, SettingTheTextSelectsTheStoredValueInAnyCase)
 {
     TqarnLookUpComboCell* cell = EnterCodeCell(1);
     ASSERT_NE(cell, nullptr);
     cell->SetText("c");
     EXPECT_EQ(cell->ItemIndex(), 2);
-    EXPECT_EQ(grid->GetCell(1, 1), "c") << "a newly selected line reaches the cell";
+    EXPECT_EQ(grid->GetCell(1, 1), "C") << "a newly selected line reaches the cell, as the list spells it";
     cell->SetText("");
     EXPECT_EQ(cell->ItemIndex(), -1);
     cell->SetText("E");

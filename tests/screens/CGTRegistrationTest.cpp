@@ -21,6 +21,8 @@
 #include <QtWidgets/QApplication>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace CGTRegistrationTestUnit {
 
 struct TMember {
@@ -59,8 +61,10 @@ protected:
         driver->Type(726, date);
         if (auto* yes = Named<TTaxRadioButton>("rbtnRealEstateAustraliaYes"))
             yes->click();
-        if (costBase)
-            Named<TTaxCheckBox>("chkCostBase")->click();
+        // The asset may be one registered before: the tick is set as asked.
+        auto* tick = Named<TTaxCheckBox>("chkCostBase");
+        if (tick->isChecked() != costBase)
+            tick->click();
     }
     static QString RecordStr(int kind, int number, int field)
     {
@@ -119,6 +123,38 @@ TEST_F(CGTRegistrationTest, NextRoutesByDescriptionAndCostBaseOnEveryMember)
         }
     }
     qarn::test::SaveScreenshot(&window, "page_2067");
+}
+
+// The cost base page shows none of the registration's fields: left untouched, by any
+// way, it leaves the asset as registered, and shows it again on the next visit.
+TEST_F(CGTRegistrationTest, LeavingTheCostBasePageUntouchedKeepsTheRegisteredAsset)
+{
+    std::vector<TMember> members(std::begin(Members), std::end(Members));
+    members.push_back({"shares", 2009, 451, 2010, 2011, 2017, 0});
+    for (const TMember& member : members) {
+        for (const ScreenFixtureUnit::TWayOff& way : WaysOffThePage(2001)) {
+            SCOPED_TRACE(std::string(member.name) + ", " + way.way);
+            // A fresh host: no worksheet open, none to return to.
+            driver.reset();
+            delete host.data();
+            while (WorkSheetRecCount(member.kind) > 0)
+                DeleteWorksheet(member.kind, 1);
+            Go(member.page);
+            Register(member, "01/07/2010", true);
+            if (auto* listed = Named<TTaxRadioButton>("rbtnASXListedYes"))
+                listed->click();
+            driver->Press("btnNext");
+            ASSERT_EQ(driver->Page(), member.costBasePage) << Texts().join('|').toStdString();
+            way.leave();
+            EXPECT_NE(driver->Page(), member.costBasePage);
+            ASSERT_EQ(WorkSheetRecCount(member.kind), 1);
+            EXPECT_EQ(RecordStr(member.kind, 1, 710), "Asset");
+            EXPECT_EQ(RecordStr(member.kind, 1, 726), "01/07/2010");
+            CreateWorksheet(member.kind, 1);
+            EXPECT_TRUE(FieldChecked(1180));
+            FreeWorksheet(member.kind, 1);
+        }
+    }
 }
 
 TEST_F(CGTRegistrationTest, EveryMemberShowsTheRegistrationHeadingItsSectionAndTheDateQuestion)

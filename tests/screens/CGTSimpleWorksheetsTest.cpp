@@ -9,6 +9,7 @@
 #include "Morvik/XGrid.h"
 #include "QarnFramework/Common/TaxConstants.h"
 #include "core/FieldStore.h"
+#include "core/WorksheetStore.h"
 #include "reports/ReportDataBits.h"
 #include "screens/cgt/SimpleWorksheet.h"
 #include "screens/common/ReportPrinting.h"
@@ -95,6 +96,25 @@ const std::initializer_list<const char*> Loss = {"CostbaseLossEdit", "ProceedsLo
 } // namespace CGTSimpleWorksheetsTestUnit
 
 using namespace CGTSimpleWorksheetsTestUnit;
+
+// A shares worksheet left untouched keeps no worksheet; a registered one is kept with
+// its type.
+TEST_F(CGTSimpleWorksheetTest, AnUntouchedSharesWorksheetIsNotKept)
+{
+    Go(2126);
+    Next();
+    EXPECT_EQ(WorkSheetRecCount(1906), 0);
+
+    Go(2126);
+    TypeInto("DescEdit", "Shares in Co");
+    TypeInto("DateofAcqEdit", "01/07/2010");
+    Check("YesRB");
+    Next();
+    ASSERT_EQ(WorkSheetRecCount(1906), 1);
+    CreateWorksheet(1906, 1);
+    EXPECT_EQ(GetFieldStr(714), QStringLiteral("SN"));
+    FreeWorksheet(1906, 1);
+}
 
 TEST_F(CGTSimpleWorksheetTest, AGainWithinTwelveMonthsShowsOnlyTheOtherMethod)
 {

@@ -2,6 +2,7 @@
 // limit, the fund details, the forestry and other-deduction tables and the losses.
 #include "ScreenFixture.h"
 
+#include "Morvik/TaxPickListColumn.h"
 #include "Morvik/Textlbl.h"
 #include "Morvik/XGrid.h"
 #include "calc/CalcWorksheetTotals.h"
@@ -18,6 +19,7 @@
 #include "../support/ScriptedDialogs.h"
 
 #include <QtTest/QTest>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
 #include <gtest/gtest.h>
 
@@ -259,6 +261,65 @@ TEST_F(LaterDeductionScreensTest, OtherDeductionRowsMustBeComplete)
     EXPECT_EQ(driver->Page(), 5002);
     EXPECT_EQ(Texts(), QStringList{"Amount of other deductions required."});
     EXPECT_EQ(Grid()->Col(), 2);
+}
+
+// The expense type is a list of display texts standing for the codes: a line picked by
+// the arrows, by typing its first letters or by the mouse leaves its code in the cell.
+TEST_F(LaterDeductionScreensTest, AnExpenseTypeCanBePickedByKeysOrMouse)
+{
+    enum class TWay { Arrows, Typing, Mouse };
+    const struct {
+        TWay way;
+        const char* typed;
+        const char* stored;
+    } cases[] = {
+        {TWay::Arrows, "", "O"},
+        {TWay::Typing, "o", "O"},
+        {TWay::Typing, "IT6", "IT6"},
+        {TWay::Mouse, "", "IT6"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(int(c.way)).arg(QLatin1String(c.typed)).toStdString());
+        ClearField(462);
+        StoreTableRows(462, {{"Union fees", "", "", "", "", ""}});
+        Visit(5002);
+        ASSERT_EQ(driver->Page(), 5002);
+        Grid()->FocusCell(1, 1);
+        auto* cell = qobject_cast<TqarnLookUpComboCell*>(QApplication::focusWidget());
+        ASSERT_NE(cell, nullptr);
+        switch (c.way) {
+        case TWay::Arrows:
+            for (int i = 0; i < 3; ++i)
+                QTest::keyClick(cell, Qt::Key_Down);
+            break;
+        case TWay::Typing:
+            QTest::keyClicks(cell, QLatin1String(c.typed));
+            break;
+        case TWay::Mouse: {
+            cell->showPopup();
+            ASSERT_TRUE(cell->IsDroppedDown());
+            QAbstractItemView* list = cell->view();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              list->visualRect(list->model()->index(1, 0)).center());
+            // The closed list hands the window back.
+            window.activateWindow();
+            QApplication::processEvents();
+            break;
+        }
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(Grid()->GetCell(1, 1), QLatin1String(c.stored));
+        QApplication::processEvents();
+        Grid()->FocusCell(2, 1);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1200"));
+
+        Next();
+        EXPECT_EQ(driver->Page(), 5101) << Texts().join('|').toStdString();
+        const QStringList* rows = GetFieldLst(462);
+        ASSERT_TRUE(rows && rows->size() >= 3);
+        EXPECT_EQ(rows->at(1), QLatin1String(c.stored));
+        EXPECT_EQ(GetFieldVal(217), 1200);
+    }
 }
 
 TEST_F(LaterDeductionScreensTest, EmptyingADescriptionAsksAndNoRestoresIt)

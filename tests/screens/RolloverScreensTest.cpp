@@ -66,9 +66,9 @@ protected:
     }
 
     // This year's return with an entry typed, saved and open, outside Documents.
-    void OpenThisYear()
+    void OpenThisYear(const QString& path = QString())
     {
-        current = files.filePath("THIS.TAX");
+        current = path.isEmpty() ? files.filePath("THIS.TAX") : path;
         FreeFields(true);
         SetFieldStr(1, Tfn);
         SetFieldStr(16, "typed this year");
@@ -86,7 +86,7 @@ protected:
         auto* list = new QStringList(paths);
         CorrectInitField(Rollover::CandidatesField, dtList);
         SetFieldLst(Rollover::CandidatesField, list);
-        StartHost(Rollover::SelectPage);
+        Go(Rollover::SelectPage);
         SaveData(current, false, true);
         before = FileBytes(current);
         auto* grid = Named<QTreeWidget>("XGrid1");
@@ -190,6 +190,46 @@ TEST_F(RolloverScreensTest, AReturnOfThisYearIsRefusedAndTheCurrentFileIsUntouch
     EXPECT_TRUE(Texts().contains("The file selected for rollover is not a valid 2014 tax file"));
     EXPECT_EQ(FileBytes(current), before);
     EXPECT_EQ(GetFieldStr(16), "typed this year");
+}
+
+// A return made or opened this session has no typed number left: a file that cannot be
+// rolled over leaves it loaded, reopened under its own number, and no box blames it.
+TEST_F(RolloverScreensTest, AFileThatCannotBeRolledOverLeavesTheCurrentReturnLoaded)
+{
+    const QString junk = InDocuments("JUNK.TAX");
+    {
+        QFile file(junk);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a return at all");
+    }
+    const struct {
+        const char* name;
+        bool own;
+        int page;
+        QStringList texts;
+    } cases[] = {
+        {"not a return", false, Rollover::MismatchPage, {}},
+        {"the return's own file", true, Rollover::MismatchPage, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Dialogs().Reset();
+        // The return's own file is listed when it lies in Documents.
+        OpenThisYear(c.own ? InDocuments("THIS.TAX") : QString());
+        TypedTFN.clear();
+        for (int i = 0; i < c.texts.size(); ++i)
+            Dialogs().Answer(mrOk);
+        SelectFirst({c.own ? current : junk});
+        driver->Press("btnYes");
+        EXPECT_EQ(driver->Page(), c.page);
+        EXPECT_EQ(Texts(), c.texts);
+        EXPECT_TRUE(ReturnLoaded);
+        EXPECT_EQ(CurrentFileName, current);
+        EXPECT_EQ(KeyTFN, Tfn);
+        EXPECT_EQ(GetFieldStr(16), "typed this year");
+        EXPECT_EQ(FileBytes(current), before);
+        EXPECT_EQ(LoadData(current, false), LoadResultOK);
+    }
 }
 
 TEST_F(RolloverScreensTest, TheSameNumberRollsOverAndTypedEntriesWin)

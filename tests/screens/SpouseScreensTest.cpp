@@ -143,6 +143,42 @@ TEST_F(SpouseScreensTest, AFullPeriodAndASingleDayAreAcceptedOnBothMedicarePages
     }
 }
 
+// The dates are date edits: typed without slashes, without leading zeros or with a
+// two-digit year, each is shown and stored in the one form "dd/mm/yyyy", so that the
+// first day of the year is recognised.
+TEST_F(SpouseScreensTest, DatesTypedInAnyFormAreStoredPadded)
+{
+    const std::pair<int, int> pages[] = {{SpouseInsurancePage, 4605}, {MedicarePage, 7404}, {SurchargeQuestionPage, 7507}};
+    const std::pair<const char*, const char*> typed[] = {
+        {"01072014", "30062015"}, {"1/7/2014", "30/6/2015"}, {"010714", "30/6/15"}};
+    for (const auto& [page, next] : pages) {
+        for (const auto& [from, to] : typed) {
+            SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(page).arg(from, to).toStdString());
+            Visit(page);
+            Period(QString::fromLatin1(from), QString::fromLatin1(to));
+            EXPECT_EQ(Edit(From)->text(), QStringLiteral("01/07/2014"));
+            recalcs.clear();
+            EXPECT_TRUE(Next().isEmpty());
+            EXPECT_EQ(driver->Page(), next);
+            EXPECT_EQ(GetFieldStr(From), QStringLiteral("01/07/2014"));
+            EXPECT_EQ(GetFieldStr(To), QStringLiteral("30/06/2015"));
+            if (page != MedicarePage) {
+                ASSERT_EQ(recalcs.size(), 1u);
+                EXPECT_TRUE(recalcs[0].firstDayNow);
+            }
+        }
+    }
+    // The spouse pages of the offsets show the dates the same way.
+    for (const int page : {5606, 6103, 6408}) {
+        SCOPED_TRACE(page);
+        Visit(page);
+        Period(QStringLiteral("1/7/2014"), QStringLiteral("300615"));
+        EXPECT_EQ(Edit(From)->text(), QStringLiteral("01/07/2014"));
+        driver->Type(From, QStringLiteral("15/3/2015"));
+        EXPECT_EQ(Edit(To)->text(), QStringLiteral("30/06/2015"));
+    }
+}
+
 TEST_F(SpouseScreensTest, AToDateBeforeTheFromDateIsRefusedAndEmptied)
 {
     for (const int page : {MedicarePage, SurchargeQuestionPage, SpouseInsurancePage}) {
@@ -192,9 +228,11 @@ TEST_F(SpouseScreensTest, TheMedicarePageShowsEveryDateMessageTheSurchargePageTh
     Edit(From)->setText(QStringLiteral("01/07/2014"));
     Edit(To)->clear();
     EXPECT_EQ(Next(1), QStringList{FromWithoutTo7505});
-    // A text that is no date is outside the year.
+    // A text that is no date is refused by the date edit itself.
     Period(QStringLiteral("01/07/2014"), QStringLiteral("31/02/2015"));
-    EXPECT_EQ(Next(1), QStringList{QStringLiteral("If Date To is entered, then it must be within the current year.")});
+    EXPECT_EQ(Next(1), QStringList{QStringLiteral("The date must be in dd/mm/yyyy format.")});
+    EXPECT_EQ(driver->Page(), SurchargeQuestionPage);
+    QApplication::processEvents();
     Edit(From)->clear();
     driver->Type(To, QStringLiteral("01/05/2015"));
     EXPECT_EQ(Next(1), QStringList{QStringLiteral("If Date To is entered, then Date From must also be entered. If "

@@ -22,6 +22,8 @@
 #include <QtWidgets/QTableWidget>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace SuperCoJointWorksheetScreensTestUnit {
 
 using qarn::test::Dialogs;
@@ -212,23 +214,52 @@ TEST_F(SuperCoJointWorksheetScreensTest, AnUntouchedWorksheetIsDeletedOnTheSecon
     EXPECT_EQ(Stored(1, 711), 300);
 }
 
+// The reviewed mark the page sets is no entry of the user's: Back from an untouched
+// generated group leaves no group behind.
+TEST_F(SuperCoJointWorksheetScreensTest, BackFromAnUntouchedGeneratedGroupLeavesNone)
+{
+    // Without and with return amounts shown beside the boxes.
+    for (const bool amounts : {false, true}) {
+        SCOPED_TRACE(amounts);
+        if (amounts)
+            SetFieldVal(73, 500);
+        ArriveFromJointQuestion();
+        ASSERT_EQ(WorkSheetRecCount(GroupWorksheetKind), 1);
+        driver->Press(QStringLiteral("btnPrev"));
+        EXPECT_EQ(driver->Page(), 7804);
+        EXPECT_EQ(WorkSheetRecCount(GroupWorksheetKind), 0);
+    }
+}
+
+// The empty worksheet alone goes, also when its return boxes are empty too: the named
+// group after it is never deleted in its place.
 TEST_F(SuperCoJointWorksheetScreensTest, TheOpenEmptyWorksheetIsDeletedEvenWhenNotTheLast)
 {
-    SetFieldVal(73, 500);
-    // A new worksheet left unfinished in the file, before a named group.
-    AddGroup(QStringLiteral("** New worksheet **"), {});
-    AddGroup(QStringLiteral("Bank"), {{711, 300}});
-    Visit(7805);
-    ASSERT_EQ(driver->Page(), 7805);
-    ASSERT_EQ(List()->currentRow(), 0);
-    EXPECT_TRUE(Box(710)->text().isEmpty());
-    Dialogs().Answer(mrOk);
-    Next();
-    Next();
-    EXPECT_EQ(driver->Page(), 7807);
-    ASSERT_EQ(WorkSheetRecCount(GroupWorksheetKind), 1);
-    EXPECT_EQ(StoredName(1), QStringLiteral("Bank"));
-    EXPECT_EQ(Stored(1, 711), 300);
+    for (const bool amounts : {true, false}) {
+        SCOPED_TRACE(amounts);
+        Dialogs().Reset();
+        FreeFields(true);
+        if (amounts)
+            SetFieldVal(73, 500);
+        // A new worksheet left unfinished in the file, before a named group.
+        AddGroup(QStringLiteral("** New worksheet **"), {});
+        AddGroup(QStringLiteral("Bank"), {{711, 300}});
+        driver.reset();
+        delete host.data();
+        HistoryList.Clear();
+        Visit(7805);
+        ASSERT_EQ(driver->Page(), 7805);
+        ASSERT_EQ(List()->currentRow(), 0);
+        EXPECT_TRUE(Box(710)->text().isEmpty());
+        Dialogs().Answer(mrOk);
+        Next();
+        Next();
+        EXPECT_EQ(driver->Page(), 7807);
+        ASSERT_EQ(WorkSheetRecCount(GroupWorksheetKind), 1);
+        EXPECT_EQ(StoredName(1), QStringLiteral("Bank"));
+        if (amounts)
+            EXPECT_EQ(Stored(1, 711), 300);
+    }
 }
 
 TEST_F(SuperCoJointWorksheetScreensTest, AnAmountAboveTheReturnHoldsTheFocus)
@@ -331,6 +362,47 @@ TEST_F(SuperCoJointWorksheetScreensTest, DeductionTotalsWarnOncePerVisitButStill
     EXPECT_EQ(driver->Page(), 7807);
     EXPECT_EQ(Stored(2, 723), 20);
     EXPECT_EQ(Stored(2, 741), 20);
+}
+
+// A blank box is asked for in the order the page lists: on 7806 the non-business column
+// top to bottom, then the business column; on 7810 row by row, the forestry business box
+// before the foreign source boxes.
+TEST_F(SuperCoJointWorksheetScreensTest, BlankDeductionBoxesAreAskedForInThePagesOrder)
+{
+    SetFieldVal(2428, 100);
+    SetFieldVal(217, 100);
+    SetFieldVal(1559, 100);
+    AddGroup(QStringLiteral("Shares"), {{711, 100}});
+    SetFieldVal(2843, 1);
+    const struct {
+        int page;
+        int typed;
+        std::vector<const char*> asked;
+    } cases[] = {
+        {7806, 728, {"edJointInvForeignSource", "edJointInvOther", "edJointBusForestry", "edJointBusOther"}},
+        {7810, 2808, {"edBusinessForestry", "edBusinessForeignSource", "edBusinessOther", "edInvestmentOther"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        Dialogs().Reset();
+        Visit(c.page);
+        ASSERT_EQ(driver->Page(), c.page);
+        if (c.page == 7806)
+            driver->Type(c.typed, QStringLiteral("10"));
+        for (const char* name : c.asked) {
+            SCOPED_TRACE(name);
+            Dialogs().Answer(mrOk);
+            Next();
+            ASSERT_EQ(driver->Page(), c.page);
+            ASSERT_FALSE(Texts().isEmpty());
+            EXPECT_EQ(Texts().last(), GetSCCMustEnterExpensesAmountMsg());
+            ASSERT_EQ(FocusName(), QLatin1String(name));
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("0"));
+        }
+        Next();
+        EXPECT_NE(driver->Page(), c.page);
+        Visit(7801);
+    }
 }
 
 // The solely earned pages -------------------------------------------------------------------

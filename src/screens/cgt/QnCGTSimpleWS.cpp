@@ -760,7 +760,9 @@ void TCGTSimpleWorksheet::CheckValid(QObject*, TCloseAction&)
     ScreenValid = true;
     const bool passed = CheckPage();
     SetYesNoHandler(&TCGTSimpleWorksheet::UserYesNo);
-    if (passed && !fOtherAssets)
+    // A shares worksheet's type is always SN; an untouched one gets none, so that it stays
+    // blank and is not kept.
+    if (passed && !fOtherAssets && !(Host() && Host()->IsWorksheetBlank(true)))
         SetFieldStr(QnCGTSimpleWSUnit::TypeField, QStringLiteral("SN"));
 }
 

@@ -38,10 +38,8 @@ const TControlDef Controls[] = {
      .name = "lblDates",
      .text = "If you did not have a spouse for the full year, enter the dates you had a spouse between 1 July "
              "<V99998> and 30 June <V99999>"},
-    {.kind = TCtl::Edit, .name = "fromTaxEdit", .tag = SpouseFromField, .field = dtString, .text = "Had a spouse from",
-     .validChars = "0..9,/", .maxLength = 10},
-    {.kind = TCtl::Edit, .name = "toTaxEdit", .tag = SpouseToField, .field = dtString, .text = "Had a spouse to",
-     .validChars = "0..9,/", .maxLength = 10},
+    DateRow("fromTaxEdit", SpouseFromField, "Had a spouse from"),
+    DateRow("toTaxEdit", SpouseToField, "Had a spouse to"),
     AmountRow("edtTaxableIncome", 270, "Spouse's taxable income"),
     AmountRow("edtFringeBenefts", 808, "Spouse's total reportable fringe benefits amounts"),
     AmountRow("edtSuperContrib", 2716, "Spouse's reportable employer superannuation contributions"),

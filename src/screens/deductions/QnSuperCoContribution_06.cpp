@@ -17,6 +17,7 @@
 #include "shell/NavNEWStyleWSForm.h"
 #include "shell/ScreenClasses.h"
 
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QListWidget>
 
 namespace QnSuperCoContribution_06Unit {
@@ -61,6 +62,9 @@ const TControlDef Controls[] = {
      .text = "Joint income group name",
      .validChars = "A..Z,a..z,0..9,-, ,'",
      .maxLength = 76},
+    // The group has been reviewed: ticked by the page, never by the user. Bound, so that
+    // the mark alone does not make an untouched group data.
+    {.kind = TCtl::Check, .name = "cbReviewed", .tag = ReviewedField, .field = dtCheckBox},
 };
 
 const QString NameMessage = QStringLiteral("You must enter a name for the Joint income group.");
@@ -89,6 +93,7 @@ public:
     {
         using namespace QnSuperCoContribution_06Unit;
         BuildForm(Controls);
+        Control<QWidget>("cbReviewed")->hide();
         BuildTable(Rows,
                    {QStringLiteral("Gross amount of income on your tax return"),
                     QStringLiteral("Jointly earned income that is not from employment or business"),
@@ -185,15 +190,7 @@ private:
     bool NameEntered() const { return !NameBox()->text().trimmed().isEmpty(); }
 
     // The income boxes in the order the blank test visits them.
-    QList<TTaxEdit*> IncomeBoxes() const
-    {
-        QList<TTaxEdit*> boxes;
-        for (int column = 0; column < 2; ++column)
-            for (int row = 0; row < Table().Count(); ++row)
-                if (TTaxEdit* box = Table().Entry(row, column))
-                    boxes.append(box);
-        return boxes;
-    }
+    QList<TTaxEdit*> IncomeBoxes() const { return Table().EntriesByColumn(); }
     bool AllIncomeBlank() const
     {
         for (TTaxEdit* box : IncomeBoxes())
@@ -215,6 +212,7 @@ private:
         LoadReturnAmounts(Seen);
         Table().ApplyReturnStates(false);
         SetFieldVal(ReviewedField, 1);
+        Control<QAbstractButton>("cbReviewed")->setChecked(true);
     }
 
     void IncomeBoxExit(TTaxEdit* box, int row)

@@ -117,13 +117,13 @@ public:
     {
         if (!LeavingForward())
             return;
-        if (TTaxEdit* blank = FirstBlank(Table().Entries())) {
+        if (TTaxEdit* blank = FirstBlank(Table().EntriesByColumn())) {
             Refuse(GetSCCMustEnterExpensesAmountMsg(), blank);
             return;
         }
         if (Host())
             Host()->StoreInterviewWorksheet(true);
-        for (TTaxEdit* box : Table().Entries()) {
+        for (TTaxEdit* box : Table().EntriesByColumn()) {
             const int row = Table().RowOf(box);
             if (TSuperCoAmountTable::Enterable(box) && Table().Amount(Fresh(), row) < RowTotal(row)) {
                 Refuse(GetSCCTotalAmountExceedMsg(), box);
@@ -179,7 +179,7 @@ private:
     bool ListClick()
     {
         if (!TMessageDialogs::IsShowingMessageDialog()) {
-            if (TTaxEdit* blank = FirstBlank(Table().Entries())) {
+            if (TTaxEdit* blank = FirstBlank(Table().EntriesByColumn())) {
                 Refuse(GetSCCMustEnterExpensesAmountMsg(), blank);
                 return false;
             }

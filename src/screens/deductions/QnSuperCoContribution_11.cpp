@@ -32,6 +32,8 @@ const TSuperCoRow Rows[] = {
 };
 constexpr int InterestRow = 0;
 constexpr int TrustsRow = 2;
+constexpr int ForeignSourceRow = 4;
+constexpr int ForestryRow = 6;
 constexpr int OtherRow = 7;
 constexpr int OtherJointFields[] = {729, 735};
 
@@ -101,7 +103,7 @@ public:
         using namespace QnSuperCoContribution_11Unit;
         if (!LeavingForward())
             return;
-        if (TTaxEdit* blank = FirstBlank(Table().Entries())) {
+        if (TTaxEdit* blank = FirstBlank(BlankTestOrder())) {
             Refuse(GetSCCMustEnterExpensesAmountMsg(), blank);
             return;
         }
@@ -121,6 +123,18 @@ public:
             }
         }
         SetYesNoHandler(&TQSuperCoContribution_11::UserYesNo);
+    }
+
+    // Row by row, business before non-business, except that the forestry business box
+    // is asked for before the foreign source boxes.
+    QList<TTaxEdit*> BlankTestOrder() const override
+    {
+        using namespace QnSuperCoContribution_11Unit;
+        QList<TTaxEdit*> boxes = Table().Entries();
+        TTaxEdit* forestry = Table().Entry(ForestryRow, 0);
+        boxes.removeOne(forestry);
+        boxes.insert(boxes.indexOf(Table().Entry(ForeignSourceRow, 0)), forestry);
+        return boxes;
     }
 
 private:

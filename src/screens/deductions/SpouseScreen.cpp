@@ -31,9 +31,11 @@ const TControlDef NameAndPeriod[] = {
     {.kind = TCtl::Text, .name = "lblDates",
      .text = "If you had a spouse for only part of the year, enter the dates (dd/mm/yyyy)."},
     {.kind = TCtl::Edit, .name = "fromTaxEdit", .tag = SpouseFromField, .field = dtString, .text = "Had a spouse from",
-     .validChars = "0..9,/", .maxLength = 10, .hint = "The first day you had a spouse during the year"},
+     .validChars = "0..9,/", .maxLength = 10, .numeric = ntDate,
+     .hint = "The first day you had a spouse during the year"},
     {.kind = TCtl::Edit, .name = "toTaxEdit", .tag = SpouseToField, .field = dtString, .text = "Had a spouse to",
-     .validChars = "0..9,/", .maxLength = 10, .hint = "The last day you had a spouse during the year"},
+     .validChars = "0..9,/", .maxLength = 10, .numeric = ntDate,
+     .hint = "The last day you had a spouse during the year"},
     {.kind = TCtl::Check, .name = "chbSpouseDied", .tag = 1312, .field = dtCheckBox,
      .text = "Tick the box only if your spouse died during the year and you did not have another spouse before "
              "the end of the year."},

@@ -137,6 +137,16 @@ QList<TTaxEdit*> TSuperCoAmountTable::Entries() const
     return boxes;
 }
 
+QList<TTaxEdit*> TSuperCoAmountTable::EntriesByColumn() const
+{
+    QList<TTaxEdit*> boxes;
+    for (const QList<TTaxEdit*>* column : {&fFirst, &fSecond})
+        for (TTaxEdit* box : *column)
+            if (box)
+                boxes.append(box);
+    return boxes;
+}
+
 bool TSuperCoAmountTable::Blank(const TTaxEdit* box)
 {
     return !box || box->text().trimmed().isEmpty();

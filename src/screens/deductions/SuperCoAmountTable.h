@@ -57,6 +57,8 @@ public:
     void ApplyReturnStates(bool restore);
     // Every entry box, in row order, first column before second.
     QList<TTaxEdit*> Entries() const;
+    // Every entry box, column by column: the first column top to bottom, then the second.
+    QList<TTaxEdit*> EntriesByColumn() const;
 
     // The box holds no text.
     static bool Blank(const TTaxEdit* box);

@@ -118,13 +118,18 @@ void TSuperCoWorksheetPage::ShowJointWorksheetsButton()
 void TSuperCoWorksheetPage::JointWorksheetsClick(const QString& blankMessage)
 {
     ChildCheckValid = nullptr;
-    if (TTaxEdit* blank = FirstBlank(Table().Entries())) {
+    if (TTaxEdit* blank = FirstBlank(BlankTestOrder())) {
         Refuse(blankMessage, blank);
         return;
     }
     GotoSCCIncomeJointIncomeGrp();
     if (Host())
         Host()->ShowNewScreenFromChild(true);
+}
+
+QList<TTaxEdit*> TSuperCoWorksheetPage::BlankTestOrder() const
+{
+    return Table().Entries();
 }
 
 std::function<void(int, int, bool)> TSuperCoWorksheetPage::SelectHook()

@@ -44,6 +44,9 @@ protected:
     void ShowJointWorksheetsButton();
     // The button: the blank test of the page's leave check first, then page 7805.
     void JointWorksheetsClick(const QString& blankMessage);
+    // The entry boxes in the order the page's blank test visits them; the table's rows
+    // unless the page says otherwise.
+    virtual QList<TTaxEdit*> BlankTestOrder() const;
 
     // The worksheet list's selection event for a page that sets the list up itself:
     // the host opens the chosen worksheet.

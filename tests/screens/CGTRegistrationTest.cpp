@@ -126,13 +126,18 @@ TEST_F(CGTRegistrationTest, NextRoutesByDescriptionAndCostBaseOnEveryMember)
 }
 
 // The cost base page shows none of the registration's fields: left untouched, by any
-// way, it leaves the asset as registered, and shows it again on the next visit.
+// way to another page, it leaves the asset as registered, and shows it again on the next visit.
 TEST_F(CGTRegistrationTest, LeavingTheCostBasePageUntouchedKeepsTheRegisteredAsset)
 {
     std::vector<TMember> members(std::begin(Members), std::end(Members));
     members.push_back({"shares", 2009, 451, 2010, 2011, 2017, 0});
     for (const TMember& member : members) {
         for (const ScreenFixtureUnit::TWayOff& way : WaysOffThePage(2001)) {
+            // The file commands keep the page (the section must be complete first); the
+            // tax return view keeps the interview's page.
+            const QByteArray name(way.way);
+            if (name.startsWith("File >") || name == "a recent file" || name == "the tax return view")
+                continue;
             SCOPED_TRACE(std::string(member.name) + ", " + way.way);
             // A fresh host: no worksheet open, none to return to.
             driver.reset();

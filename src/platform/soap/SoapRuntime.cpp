@@ -390,6 +390,20 @@ void AppendEscaped(TOutText& out, const Char* text, qsizetype size, bool attribu
 {
     const bool* const plain = attribute ? PlainBytes.Attribute : PlainBytes.Text;
     qsizetype i = 0;
+    // A text of white space alone is written as references: the reader passes over
+    // white space between markup, so written plainly it would read back empty.
+    if (!attribute) {
+        qsizetype end = 0;
+        while (end < size && (text[end] == ' ' || text[end] == '\t' || text[end] == '\n' || text[end] == '\r'))
+            ++end;
+        if (end > 0 && (end == size || text[end] == 0)) {
+            char* at = out.Room(size_t(end) * 5);
+            for (; i < end; ++i)
+                at = AppendReference(at, uint32_t(text[i]));
+            out.Done(at);
+            return;
+        }
+    }
     while (i < size) {
         // Every character left as one byte, and one reference.
         char* at = out.Room(size_t(size - i) + 6);

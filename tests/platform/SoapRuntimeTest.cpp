@@ -457,7 +457,8 @@ TEST(SoapRuntime, ACopyAsReadBackIsWhatReadingTheWrittenDocumentGivesOrNone)
              m.SetObject("Child", NewItem());
          }, true},
         {"CR", text("Req", "a\r\nb"), true},
-        {"blanks alone", text("Opt", " \t "), false},
+        {"blanks alone", text("Opt", " \t "), true},
+        {"blanks alone in a text item", [](TSoapObject& m) { m.AppendTextItem("Texts", "\n"); }, true},
         {"lone surrogate", text("Req", QString(QChar(0xD800))), false},
         {"non-character", text("Req", QString(QChar(0xFFFE))), false},
         {"count beyond 32 bits", number("Count", int64_t(1) << 40), false},

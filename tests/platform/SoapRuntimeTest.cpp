@@ -265,6 +265,9 @@ TEST(SoapRuntime, ThePartsOfADocumentAreThoseTheParserReportsAndWhatIsWrittenRea
         {"<TestMessage><Req><![CDATA[&#65535; <!doctype x> <!--]]>&#x41;</Req></TestMessage>",
          "&#65535; <!doctype x> <!--A", ""},
         {"<TestMessage><Req><?note &#65535;?>x&lt;y</Req></TestMessage>", "x<y", ""},
+        // White space alone, from references or a section.
+        {"<TestMessage><Req>&#32;&#10;</Req></TestMessage>", " \n", ""},
+        {"<TestMessage><Req><![CDATA[ \t ]]></Req><Texts><string><![CDATA[ ]]></string></Texts></TestMessage>", " \t ", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Message.toStdString());
@@ -281,6 +284,7 @@ TEST(SoapRuntime, ThePartsOfADocumentAreThoseTheParserReportsAndWhatIsWrittenRea
         TSoapObject again(MessageType());
         ASSERT_NO_THROW(ReadSoapDocument(written, again));
         EXPECT_EQ(read.GetText("Req"), again.GetText("Req"));
+        EXPECT_EQ(read.TextItems("Texts"), again.TextItems("Texts"));
         EXPECT_EQ(written, WriteSoapDocument(again, "Root", "urn:TestNamespace", "urn:svc/"));
     }
 
@@ -362,6 +366,9 @@ TEST(SoapRuntime, TextsAreEscapedAsTheirPlaceNeeds)
          "n\xef\xbf\xbd\xef\xbf\xbd?m"},
         {QString::fromUtf8("\xc3\xa9\xe2\x82\xac"), "\xc3\xa9\xe2\x82\xac", "\xc3\xa9\xe2\x82\xac"},
         {QString("before") + QChar(0) + "after", "before", "before"},
+        // White space alone is kept by references, also up to a NUL.
+        {" \t\n\r", "&#32;&#09;&#10;&#13;", " &#09;&#10;&#13;"},
+        {QString("  ") + QChar(0) + "after", "&#32;&#32;", "  "},
     };
     for (const auto& c : cases) {
         TSoapObject message(MessageType());
@@ -450,7 +457,8 @@ TEST(SoapRuntime, ACopyAsReadBackIsWhatReadingTheWrittenDocumentGivesOrNone)
              m.SetObject("Child", NewItem());
          }, true},
         {"CR", text("Req", "a\r\nb"), true},
-        {"blanks alone", text("Opt", " \t "), false},
+        {"blanks alone", text("Opt", " \t "), true},
+        {"blanks alone in a text item", [](TSoapObject& m) { m.AppendTextItem("Texts", "\n"); }, true},
         {"lone surrogate", text("Req", QString(QChar(0xD800))), false},
         {"non-character", text("Req", QString(QChar(0xFFFE))), false},
         {"count beyond 32 bits", number("Count", int64_t(1) << 40), false},

@@ -145,14 +145,16 @@ TEST_P(PrefillStoredTextTest, ALargeAnswerIsStoredByteForByte)
         stored.push_back(hash);
     ExpectDownloadDays(dayBefore);
     const std::vector<std::string> expected =
-        awkward ? std::vector<std::string>{"432de85c8a099a5f", "027a4115cb73a8d5", "cebd101c95b74c66", "40a55ac26ca4c40b",
-                                           "3af55515f9b35d70", "fd08a103378a14b1", "f9c4edee2b702639", "1aa4167a4372b220"}
+        awkward ? std::vector<std::string>{"f5deb9adff241187", "8192d7df21167899", "330be5947fda3324", "2b3f12a5ad4e3da5",
+                                           "6eb610b0cb37060b", "21da3e44bec5ef45", "dcb58cdfb4713626", "90cf462482f8ab89"}
                 : std::vector<std::string>{"ae4b37b62130311b", "e2b4c21d92cefaba", "4e524871fcd60c53", "286100d168c2f01b",
                                            "fa6d1f2a9a634678", "b577eb6334cbc4d4", "4c71f5da5af9b773", "0999d05befd53d86"};
     EXPECT_EQ(stored, expected);
     // A downloaded CR is stored as a reference, so that it reads back as downloaded; the
     // dates keep the zone they came with.
     EXPECT_EQ(FieldText(StoredPayloadField).contains(QLatin1String("Lone&#13;CR")), awkward);
+    // A name of spaces alone is stored as references, so that it does not read back empty.
+    EXPECT_EQ(FieldText(StoredPayloadField).contains(QLatin1String("<PayerName><Value>&#32;&#32;&#32;</Value></PayerName>")), awkward);
     EXPECT_FALSE(FieldText(StoredPayloadField).contains(QLatin1Char('\r')));
     EXPECT_FALSE(FieldText(2406).contains(QLatin1Char('\r')));
     EXPECT_TRUE(FieldText(StoredResponseField).contains(QLatin1String("2015-06-30T10:00:00.000+10:00")));

@@ -390,6 +390,20 @@ void AppendEscaped(TOutText& out, const Char* text, qsizetype size, bool attribu
 {
     const bool* const plain = attribute ? PlainBytes.Attribute : PlainBytes.Text;
     qsizetype i = 0;
+    // A text of white space alone is written as references: the reader passes over
+    // white space between markup, so written plainly it would read back empty.
+    if (!attribute) {
+        qsizetype end = 0;
+        while (end < size && (text[end] == ' ' || text[end] == '\t' || text[end] == '\n' || text[end] == '\r'))
+            ++end;
+        if (end > 0 && (end == size || text[end] == 0)) {
+            char* at = out.Room(size_t(end) * 5);
+            for (; i < end; ++i)
+                at = AppendReference(at, uint32_t(text[i]));
+            out.Done(at);
+            return;
+        }
+    }
     while (i < size) {
         // Every character left as one byte, and one reference.
         char* at = out.Room(size_t(size - i) + 6);
@@ -1098,20 +1112,16 @@ void AppendStartTag(TOutText& out, std::string_view name, std::initializer_list<
     out.push_back('>');
 }
 
-// Whether a text written as element content reads back as itself: no blanks alone (the
-// parser drops them; a CR is written as a reference, which it keeps), only characters the
-// writer keeps and the screen lets through.
+// Whether a text written as element content reads back as itself: only characters the
+// writer keeps and the screen lets through (blanks alone and a CR are written as
+// references, which the parser keeps).
 bool TextReadsBack(const QString& text)
 {
     const char16_t* const p = reinterpret_cast<const char16_t*>(text.utf16());
     const qsizetype n = text.size();
-    bool blank = true;
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = p[i];
-        if (c == u' ' || c == u'\t' || c == u'\n')
-            continue;
-        blank = false;
-        if (c == u'\r' || (c > 0x20 && c < 0xD800) || (c >= 0xE000 && c <= 0xFFFD))
+        if (c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || (c > 0x20 && c < 0xD800) || (c >= 0xE000 && c <= 0xFFFD))
             continue;
         if (c >= 0xD800 && c <= 0xDBFF && i + 1 < n && p[i + 1] >= 0xDC00 && p[i + 1] <= 0xDFFF) {
             ++i;
@@ -1119,7 +1129,7 @@ bool TextReadsBack(const QString& text)
         }
         return false;
     }
-    return n == 0 || !blank;
+    return true;
 }
 
 // Follows the writer and then the reader over one object, building what the reader

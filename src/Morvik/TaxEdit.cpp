@@ -902,11 +902,13 @@ bool TTaxEdit::Judge(QString& text) const
 void TTaxEdit::TakeText(const QString& whole, const QString& inserted, bool asInserted, int caret)
 {
     // Through the platform's insertion: one step to undo, and the edit's text-edited signal.
+    EndUndoStep(this);
     if (!asInserted)
         selectAll();
     insert(asInserted ? inserted : whole);
     if (!asInserted)
         setCursorPosition(std::clamp(caret, 0, int(text().size())));
+    EndUndoStep(this);
 }
 
 bool TTaxEdit::EnterText(const QString& pasted, TEntry way)
@@ -1250,6 +1252,8 @@ void TTaxEdit::inputMethodEvent(QInputMethodEvent* event)
         return;
     FChanged = true;
     insert(event->commitString());
+    // No key is released for a composed text: the page hears it as it hears a paste.
+    KeyUpAfterEntry();
 }
 
 // State and colours ------------------------------------------------------------------------

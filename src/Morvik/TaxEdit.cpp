@@ -921,7 +921,9 @@ bool TTaxEdit::EnterText(const QString& pasted, TEntry way)
     const bool numberKind = FKVODataType != atNone && FKVODataType != atAddressText && FKVODataType != atNameText &&
                             FKVODataType != atRestrictedNameText && FKVODataType != atText &&
                             FKVODataType != atMyGovPassword && FKVODataType != atQuestion;
-    if (number || numberKind) {
+    // An edit that takes no blank (a postcode, a number) cannot hold the blanks around it.
+    const bool takesBlank = FValidChars.none() || InSet(FValidChars, QLatin1Char(' '));
+    if (number || numberKind || !takesBlank) {
         // A number copied from a statement or a sheet comes with blanks, tabs or a line end.
         entered = entered.trimmed();
     } else {

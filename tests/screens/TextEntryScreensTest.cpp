@@ -110,6 +110,8 @@ TEST_F(TextEntryScreensTest, AnEditTakesTheWholeTextOrNoneAndNextStoresWhatItSho
         {6213, 491, "", false, " 1234 ", "1234", "1234", {}, true, "1234"},
         {6213, 491, "", false, "1234\t", "1234", "1234", {}, true, "1234"},
         {6213, 491, "", false, "\t1234\r\n", "1234", "1234", {}, true, "1234"},
+        // The postcode of page 2403 (digits only) takes a number copied with its blanks.
+        {2403, 714, "", false, " 2000\r\n", "2000", nullptr, {}, true, "2000"},
         // Without a selection a pasted sign would land behind the digits: refused whole.
         // Typed, the sign goes in front (a rule of typing the key).
         {6213, 491, "10", false, "-5", "10", "10", {}, true, "-105"},

@@ -83,6 +83,27 @@ QString WithSelectionReplaced(const QLineEdit* edit, const QString& inserted, in
     return current.left(start) + inserted + current.mid(start + length);
 }
 
+void EndUndoStep(QLineEdit* edit)
+{
+    // The platform closes an undo step when the caret moves; there is no other way in.
+    if (edit->text().isEmpty())
+        return;
+    const bool selected = edit->hasSelectedText();
+    const int start = selected ? edit->selectionStart() : edit->cursorPosition();
+    const int length = selected ? int(edit->selectedText().size()) : 0;
+    const bool caretAtStart = selected && edit->cursorPosition() == start;
+    if (edit->cursorPosition() == 0)
+        edit->end(false);
+    else
+        edit->home(false);
+    if (!selected)
+        edit->setCursorPosition(start);
+    else if (caretAtStart)
+        edit->setSelection(start + length, -length);
+    else
+        edit->setSelection(start, length);
+}
+
 void RedirectMenuEdits(QMenu* menu, QLineEdit* edit, const std::function<void()>& paste,
                        const std::function<void()>& cut, const std::function<void()>& erase)
 {

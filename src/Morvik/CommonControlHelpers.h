@@ -39,6 +39,11 @@ bool CascadeTFN_Changes(QLineEdit* tfnEdit, QLineEdit* dobEdit, bool& proceed);
 // replaced by inserted; from: where inserted goes in.
 QString WithSelectionReplaced(const QLineEdit* edit, const QString& inserted, int* from = nullptr);
 
+// Ends the edit's current undo step, as the platform's own paste does before and after it
+// inserts: a paste is undone alone, not with the typing around it. Selection and caret
+// stay as they were.
+void EndUndoStep(QLineEdit* edit);
+
 // Points the Paste, Cut and Delete of a line edit's standard context menu at the
 // control's own routines, in place of the platform's, which would change the text past
 // the control's checks.

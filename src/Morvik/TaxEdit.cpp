@@ -903,11 +903,13 @@ bool TTaxEdit::Judge(QString& text) const
 void TTaxEdit::TakeText(const QString& whole, const QString& inserted, bool asInserted, int caret)
 {
     // Through the platform's insertion: one step to undo, and the edit's text-edited signal.
+    EndUndoStep(this);
     if (!asInserted)
         selectAll();
     insert(asInserted ? inserted : whole);
     if (!asInserted)
         setCursorPosition(std::clamp(caret, 0, int(text().size())));
+    EndUndoStep(this);
 }
 
 bool TTaxEdit::EnterText(const QString& pasted, TEntry way)
@@ -920,7 +922,9 @@ bool TTaxEdit::EnterText(const QString& pasted, TEntry way)
     const bool numberKind = FKVODataType != atNone && FKVODataType != atAddressText && FKVODataType != atNameText &&
                             FKVODataType != atRestrictedNameText && FKVODataType != atText &&
                             FKVODataType != atMyGovPassword && FKVODataType != atQuestion;
-    if (number || numberKind) {
+    // An edit that takes no blank (a postcode, a number) cannot hold the blanks around it.
+    const bool takesBlank = FValidChars.none() || InSet(FValidChars, QLatin1Char(' '));
+    if (number || numberKind || !takesBlank) {
         // A number copied from a statement or a sheet comes with blanks, tabs or a line end.
         entered = entered.trimmed();
     } else {
@@ -1268,6 +1272,8 @@ void TTaxEdit::inputMethodEvent(QInputMethodEvent* event)
         return;
     FChanged = true;
     insert(event->commitString());
+    // No key is released for a composed text: the page hears it as it hears a paste.
+    KeyUpAfterEntry();
 }
 
 // State and colours ------------------------------------------------------------------------

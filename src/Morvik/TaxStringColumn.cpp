@@ -14,6 +14,7 @@
 
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QInputMethodEvent>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHeaderView>
@@ -823,10 +824,14 @@ bool TTaxTextCell::PasteText(const QString& pasted, bool keyUpFollows)
     if (entered.isEmpty())
         return false;
     if (OnKeyDown) {
-        // The grid and the page may keep the cell from typing (read-only, a downloaded row).
-        QChar keyChar = entered.at(0);
-        int key = MorvikKeys::KeyOf(keyChar);
-        if (TaxStringColumnUnit::CarriesCharacter(keyChar)) {
+        // The grid and the page may keep the cell from typing (read-only, a downloaded row)
+        // or refuse characters (a page taking only what the lodgment accepts): each
+        // character passes the key filter that typing it would, or none goes in.
+        for (const QChar c : entered) {
+            if (!TaxStringColumnUnit::CarriesCharacter(c))
+                continue;
+            QChar keyChar = c;
+            int key = MorvikKeys::KeyOf(keyChar);
             OnKeyDown(this, key, keyChar, Qt::NoModifier);
             if (key == 0 && keyChar.isNull()) {
                 QApplication::beep();
@@ -838,8 +843,10 @@ bool TTaxTextCell::PasteText(const QString& pasted, bool keyUpFollows)
         QApplication::beep();
         return false;
     }
-    // One change, which the grid stores through the text-edited signal.
+    // One change, undone alone, which the grid stores through the text-edited signal.
+    EndUndoStep(this);
     insert(entered);
+    EndUndoStep(this);
     if (!keyUpFollows)
         KeyUpAfterEntry();
     return true;
@@ -916,6 +923,17 @@ void TTaxTextCell::dropEvent(QDropEvent* event)
     const QString dropped = DroppedText(this, event);
     if (!dropped.isEmpty())
         PasteText(dropped, false);
+}
+
+void TTaxTextCell::inputMethodEvent(QInputMethodEvent* event)
+{
+    // A composed text goes in as a paste does, judged whole; composing itself is the platform's.
+    if (event->commitString().isEmpty() || !event->preeditString().isEmpty() || event->replacementLength() != 0) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    event->accept();
+    PasteText(event->commitString(), false);
 }
 
 void TTaxTextCell::contextMenuEvent(QContextMenuEvent* event)

@@ -14,7 +14,9 @@
 
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QInputMethodEvent>
 #include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <gtest/gtest.h>
@@ -108,6 +110,8 @@ TEST_F(TextEntryScreensTest, AnEditTakesTheWholeTextOrNoneAndNextStoresWhatItSho
         {6213, 491, "", false, " 1234 ", "1234", "1234", {}, true, "1234"},
         {6213, 491, "", false, "1234\t", "1234", "1234", {}, true, "1234"},
         {6213, 491, "", false, "\t1234\r\n", "1234", "1234", {}, true, "1234"},
+        // The postcode of page 2403 (digits only) takes a number copied with its blanks.
+        {2403, 714, "", false, " 2000\r\n", "2000", nullptr, {}, true, "2000"},
         // Without a selection a pasted sign would land behind the digits: refused whole.
         // Typed, the sign goes in front (a rule of typing the key).
         {6213, 491, "10", false, "-5", "10", "10", {}, true, "-105"},
@@ -266,5 +270,129 @@ TEST_F(TextEntryScreensTest, ThePagesLimitsHoldForEveryWay)
             EXPECT_EQ(TakeTexts(), row.message.isEmpty() ? QStringList() : QStringList{row.message});
             edit->clear();
         }
+    }
+}
+
+// A composed text from an input method goes in as a paste does: judged whole, the store
+// and the totals row following it, and the page hearing it as a key released.
+TEST_F(TextEntryScreensTest, InputMethodTextIsJudgedAsAPasteIs)
+{
+    const auto compose = [](QWidget* control, const QString& text) {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QApplication::sendEvent(control, &event);
+    };
+    // A cell of page 4002 showing 500.00: a unicode minus or a letter leaves it, its
+    // store and the totals row alone (the sign is not dropped to leave 5).
+    const struct {
+        const char* composed;
+        const char* shown; // nullptr: the cell keeps 500
+    } cells[] = {{"\xe2\x88\x92" "5", nullptr}, {"12a34", nullptr}, {"1234", "1234"}};
+    for (const auto& row : cells) {
+        SCOPED_TRACE(row.composed);
+        Go(4002);
+        auto* grid = Named<QarnGrid>("XGrid1");
+        ASSERT_NE(grid, nullptr);
+        grid->FocusCell(0, 1);
+        EnterBy(qobject_cast<QLineEdit*>(QApplication::focusWidget()), TWay::Typed, QStringLiteral("Item"), true);
+        grid->FocusCell(1, 1);
+        auto* cell = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(cell, nullptr);
+        EnterBy(cell, TWay::Typed, QStringLiteral("500"), true);
+        cell->selectAll();
+        compose(cell, QString::fromUtf8(row.composed));
+        const QString shown = row.shown ? QString::fromLatin1(row.shown) : QStringLiteral("500");
+        EXPECT_EQ(cell->text(), shown);
+        EXPECT_EQ(grid->GetCell(1, 1), shown);
+        EXPECT_EQ(grid->GetColumnSumStr(1), shown + ".00");
+        QTest::keyClick(cell, Qt::Key_Tab);
+        EXPECT_EQ(grid->GetCell(1, 1), shown + ".00");
+        EXPECT_TRUE(TakeTexts().isEmpty());
+    }
+    // The ownership percentage of page 2403 is checked on each key released: a composed
+    // one out of range is refused and emptied as a typed or pasted one is.
+    Go(2403);
+    Named<QAbstractButton>("CheckBoxYes")->click();
+    auto* ownership = Named<TTaxEdit>("edtOwnership");
+    ASSERT_NE(ownership, nullptr);
+    ownership->setFocus(Qt::OtherFocusReason);
+    qarn::test::Dialogs().Answer(mrOk);
+    compose(ownership, QStringLiteral("150"));
+    EXPECT_EQ(ownership->text(), QString());
+    EXPECT_EQ(TakeTexts(), QStringList{QStringLiteral("The ownership percentage must be between 0 and 100.")});
+}
+
+// A paste is one step to undo, as the desktop's own paste is: Ctrl+Z takes back the paste
+// and leaves what was typed before it, in a typed edit and in a grid cell (whose store and
+// totals row follow the undo).
+TEST_F(TextEntryScreensTest, CtrlZTakesBackThePasteAlone)
+{
+    for (const TWay way : {TWay::CtrlV, TWay::ShiftInsert, TWay::Menu}) {
+        SCOPED_TRACE(WayName(way));
+        Go(6213);
+        auto* edit = driver->ControlAs<TTaxEdit>(491);
+        ASSERT_NE(edit, nullptr);
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->clear();
+        EnterBy(edit, TWay::Typed, QStringLiteral("10"), false);
+        EnterBy(edit, way, QStringLiteral("55"), false);
+        EXPECT_EQ(edit->text(), "1055");
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(edit->text(), "10");
+        // Over a selection: the undo gives the selected text back.
+        EnterBy(edit, way, QStringLiteral("-7"), true);
+        EXPECT_EQ(edit->text(), "-7");
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(edit->text(), "10");
+        QTest::keyClick(edit, Qt::Key_Tab);
+        Next();
+        EXPECT_NE(driver->Page(), 6213);
+        EXPECT_EQ(GetFieldVal(491), 10.0);
+
+        Go(4002);
+        auto* grid = Named<QarnGrid>("XGrid1");
+        ASSERT_NE(grid, nullptr);
+        grid->FocusCell(0, 1);
+        EnterBy(qobject_cast<QLineEdit*>(QApplication::focusWidget()), TWay::Typed, QStringLiteral("Item"), true);
+        grid->FocusCell(1, 1);
+        auto* cell = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(cell, nullptr);
+        cell->clear();
+        EnterBy(cell, TWay::Typed, QStringLiteral("10"), false);
+        EnterBy(cell, way, QStringLiteral("55"), false);
+        EXPECT_EQ(grid->GetColumnSumStr(1), "1055.00");
+        QTest::keyClick(cell, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(cell->text(), "10");
+        EXPECT_EQ(grid->GetCell(1, 1), "10");
+        EXPECT_EQ(grid->GetColumnSumStr(1), "10.00");
+        QTest::keyClick(cell, Qt::Key_Tab);
+        EXPECT_TRUE(TakeTexts().isEmpty());
+    }
+}
+
+// Page 5902 takes in its table only the characters the lodgment accepts (letters,
+// digits, blanks, apostrophes and hyphens): a pasted, dropped or composed text is held
+// to that filter character by character, as typing it is, and refused whole.
+TEST_F(TextEntryScreensTest, ATableTakesFromAPasteOnlyWhatItsPageLetsBeTyped)
+{
+    for (const TWay way : AllWays) {
+        if (way == TWay::Typed)
+            continue;
+        SCOPED_TRACE(WayName(way));
+        Go(5902);
+        auto* grid = Named<QarnGrid>("XGrid1");
+        ASSERT_NE(grid, nullptr);
+        grid->FocusCell(0, 1);
+        auto* cell = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(cell, nullptr);
+        cell->selectAll();
+        QTest::keyClick(cell, Qt::Key_Backspace);
+        EnterBy(cell, way, QStringLiteral("Fees & charges"), false);
+        EXPECT_EQ(cell->text(), QString());
+        EXPECT_EQ(grid->GetCell(0, 1), QString());
+        EnterBy(cell, way, QStringLiteral("Fees and O'Brien's charges"), false);
+        EXPECT_EQ(cell->text(), "Fees and O'Brien's charges");
+        EXPECT_EQ(grid->GetCell(0, 1), "Fees and O'Brien's charges");
+        EXPECT_TRUE(TakeTexts().isEmpty());
     }
 }

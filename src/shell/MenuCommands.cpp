@@ -366,16 +366,21 @@ void TMenuCommands::ToggleTaxReturnView(bool toReturnView)
         return;
     }
 
-    if (host.GetIsShowingChild() && Global::PageIndex() != ReturnViewLeaveCheckSkippedPage) {
+    if (host.GetIsShowingChild()) {
         const int question = CurrentQuestion;
         const int screen = CurrentScreen;
         const std::function<void()> restoreYesNo = MainHostAccess().KeepYesNoHandler();
-        const bool valid = host.IsChildDialogValid();
+        const bool valid = Global::PageIndex() == ReturnViewLeaveCheckSkippedPage ? host.ControlsMayBeLeft()
+                                                                                  : host.IsChildDialogValid();
         if (!valid) {
             Global::SetQuestionAndScreen(question, screen);
             restoreYesNo();
             return;
         }
+        // The page is left, and stored with its open worksheet, before the totals: they
+        // read what was typed there, and their passes over the worksheets reuse the
+        // fields the open one is edited in.
+        host.UnloadChild(true);
     }
     SetFieldUnchecked(InterviewShownField);
     CalcHooks().CalcTotals();

@@ -13,7 +13,9 @@
 #include "cgt/CGT_Common.h"
 #include "core/FieldStore.h"
 #include "core/WorksheetStore.h"
+#include "screens/reports/TaxReturnView.h"
 #include "shell/InterviewForm.h"
+#include "shell/MenuCommands.h"
 #include "../support/Screenshot.h"
 #include "../support/ScriptedDialogs.h"
 
@@ -126,18 +128,19 @@ TEST_F(CGTRegistrationTest, NextRoutesByDescriptionAndCostBaseOnEveryMember)
 }
 
 // The cost base page shows none of the registration's fields: left untouched, by any
-// way to another page, it leaves the asset as registered, and shows it again on the next visit.
+// way to another page, it leaves the asset as registered, and shows it again on the next
+// visit. The tax return view leaves the page too, and the interview comes back to it.
 TEST_F(CGTRegistrationTest, LeavingTheCostBasePageUntouchedKeepsTheRegisteredAsset)
 {
     std::vector<TMember> members(std::begin(Members), std::end(Members));
     members.push_back({"shares", 2009, 451, 2010, 2011, 2017, 0});
     for (const TMember& member : members) {
         for (const ScreenFixtureUnit::TWayOff& way : WaysOffThePage(2001)) {
-            // The file commands keep the page (the section must be complete first); the
-            // tax return view keeps the interview's page.
+            // The file commands keep the page (the section must be complete first).
             const QByteArray name(way.way);
-            if (name.startsWith("File >") || name == "a recent file" || name == "the tax return view")
+            if (name.startsWith("File >") || name == "a recent file")
                 continue;
+            const bool returnView = name == "the tax return view";
             SCOPED_TRACE(std::string(member.name) + ", " + way.way);
             // A fresh host: no worksheet open, none to return to.
             driver.reset();
@@ -151,13 +154,25 @@ TEST_F(CGTRegistrationTest, LeavingTheCostBasePageUntouchedKeepsTheRegisteredAss
             driver->Press("btnNext");
             ASSERT_EQ(driver->Page(), member.costBasePage) << Texts().join('|').toStdString();
             way.leave();
-            EXPECT_NE(driver->Page(), member.costBasePage);
+            if (returnView)
+                EXPECT_NE(dynamic_cast<TTaxReturnView*>(driver->Screen()), nullptr);
+            else
+                EXPECT_NE(driver->Page(), member.costBasePage);
             ASSERT_EQ(WorkSheetRecCount(member.kind), 1);
             EXPECT_EQ(RecordStr(member.kind, 1, 710), "Asset");
             EXPECT_EQ(RecordStr(member.kind, 1, 726), "01/07/2010");
             CreateWorksheet(member.kind, 1);
             EXPECT_TRUE(FieldChecked(1180));
             FreeWorksheet(member.kind, 1);
+            if (!returnView)
+                continue;
+            TMenuCommands::RetrunToInterviewExecute(nullptr);
+            ASSERT_EQ(driver->Page(), member.costBasePage);
+            EXPECT_EQ(Named<TTextLbl>("lblAssetName")->GetPlainText().trimmed(), "Registered asset name: Asset");
+            EXPECT_EQ(GetFieldStr(726), "01/07/2010");
+            driver->Press("btnNext");
+            EXPECT_EQ(driver->Page(), member.costsPage) << Texts().join('|').toStdString();
+            EXPECT_EQ(RecordStr(member.kind, 1, 710), "Asset");
         }
     }
 }

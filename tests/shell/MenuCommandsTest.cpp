@@ -298,6 +298,22 @@ TEST(MenuCommands, ViewSwitchWithAFailingLeaveCheckKeepsThePosition)
     EXPECT_EQ(fixture.host.calls, QStringList{"IsChildDialogValid"});
     EXPECT_EQ(totals, 0);
     EXPECT_TRUE(FieldChecked(2456));
+
+    // On the lodgment page 8205 the page's check is skipped, not its controls' own.
+    Global::SetPageIndex(8205);
+    fixture.host.calls.clear();
+    bool controlsMayBeLeft = false;
+    InterviewHost().ControlsMayBeLeft = [&] {
+        fixture.host.calls << "ControlsMayBeLeft";
+        return controlsMayBeLeft;
+    };
+    TMenuCommands::TaxReturnViewExecute(nullptr);
+    EXPECT_EQ(fixture.host.calls, QStringList{"ControlsMayBeLeft"});
+    EXPECT_EQ(Global::PageIndex(), 8205);
+    controlsMayBeLeft = true;
+    fixture.host.calls.clear();
+    TMenuCommands::TaxReturnViewExecute(nullptr);
+    EXPECT_EQ(fixture.host.calls, (QStringList{"ControlsMayBeLeft", "UnloadChild stored", "ShowNewScreen 8105"}));
 }
 
 TEST(MenuCommands, ViewSwitchAndBackReturnsToThePageLeft)
@@ -306,15 +322,20 @@ TEST(MenuCommands, ViewSwitchAndBackReturnsToThePageLeft)
     TfrmMain& window = *fixture.window;
     QMenuBar* menu = window.menuBar();
     int totals = 0;
-    CalcHooks().CalcTotals = [&totals] { ++totals; };
+    CalcHooks().CalcTotals = [&] {
+        ++totals;
+        fixture.host.calls << "CalcTotals";
+    };
     bool screenValid = false;
     MainHostAccess().SetScreenValid = [&screenValid](bool valid) { screenValid = valid; };
     fixture.host.showing = true;
     Global::SetQuestionAndScreen(5, 1);
     HistoryList.AddScreen(501);
 
+    // The page is left, with what is typed there, before the totals are worked out.
     TMenuCommands::TaxReturnViewExecute(nullptr);
-    EXPECT_EQ(fixture.host.calls, (QStringList{"IsChildDialogValid", "ShowNewScreen 8105"}));
+    EXPECT_EQ(fixture.host.calls,
+              (QStringList{"IsChildDialogValid", "UnloadChild stored", "CalcTotals", "ShowNewScreen 8105"}));
     EXPECT_EQ(Global::PageIndex(), 501);
     EXPECT_EQ(totals, 1);
     EXPECT_FALSE(FieldChecked(2456));

@@ -112,7 +112,7 @@ double Expenses()
 void ArithmeticRules()
 {
     // Business income is kept in ten-thousandths of a dollar; both sides go to whole dollars.
-    if (RoundOK(double(BusinessIncome()) / 10000.0) != RoundOK(Z(1236) + Z(1237)))
+    if (RoundOK(MoneyMath::ToDollars(BusinessIncome())) != RoundOK(Z(1236) + Z(1237)))
         Fail(5255);
     if (Z(314) > 0 && GetFieldVal(351) < Z(SalaryWageExpensesField))
         Fail(5287);

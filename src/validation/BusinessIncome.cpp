@@ -111,12 +111,6 @@ MoneyMath::TAmount Expenses()
            FieldAmountSum({317, 320, 323, 326, 329, 332, 335, 338, 341, 345, 348, 2044});
 }
 
-// To the nearest cent, halves to even.
-MoneyMath::TAmount InCents(MoneyMath::TAmount amount)
-{
-    return MoneyMath::ShareOfToCents(amount, 1, 1, MoneyMath::TRounding::Round);
-}
-
 void ArithmeticRules()
 {
     // Business income is kept in ten-thousandths of a dollar; both sides go to whole dollars.
@@ -136,7 +130,9 @@ void ArithmeticRules()
         Fail(5430);
     if (Present(294) && IsLessEqualZero(293))
         Fail(5431);
-    if (InCents(Expenses()) != InCents(FieldAmountSum({349, 350})))
+    // Each side to the cent.
+    constexpr MoneyMath::TRounding Round = MoneyMath::TRounding::Round;
+    if (MoneyMath::WholeCents(Expenses(), Round) != MoneyMath::WholeCents(FieldAmountSum({349, 350}), Round))
         Fail(5534);
     BuildSchedulePS();
     if (SumOfFields({285, 286, 2039, 288, 289, 593, 594}) > 0 && !PaymentSummaryScheduleExists())

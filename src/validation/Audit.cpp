@@ -220,7 +220,7 @@ void PassAuditEI()
         Warn(7653, 3801);
     if (WorkExpensesAbove300())
         Warn(5002, 5201);
-    if (SumOfFields({75, 76, 77}) < V(78))
+    if (RawFieldAmount(75) + RawFieldAmount(76) + RawFieldAmount(77) < RawFieldAmount(78))
         Warn(5003, 1401);
     if (FieldNotChecked(2858))
         Warn(5004, 1301);

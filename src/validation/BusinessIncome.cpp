@@ -135,7 +135,7 @@ void ArithmeticRules()
     if (MoneyMath::WholeCents(Expenses(), Round) != MoneyMath::WholeCents(FieldAmountSum({349, 350}), Round))
         Fail(5534);
     BuildSchedulePS();
-    if (SumOfFields({285, 286, 2039, 288, 289, 593, 594}) > 0 && !PaymentSummaryScheduleExists())
+    if (FieldAmountSum({285, 286, 2039, 288, 289, 593, 594}) > 0 && !PaymentSummaryScheduleExists())
         Fail(6127);
     const MoneyMath::TAmount pools = FieldAmountSum({LowCostAssetPoolDeductionField, GeneralPoolDeductionField});
     if (FieldAmountSum({DepreciationExpensesField, 372}) < pools)

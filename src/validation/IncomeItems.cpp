@@ -345,9 +345,9 @@ void PartnershipsAndTrusts()
         AddErrStr(5149, page, 99004702);
     if ((Positive(149) || Positive(148)) && Empty(PrimaryProductionPartnershipsField) && Empty(PrimaryProductionTrustsField))
         AddErrStr(5401, page, 99026600);
-    double distributed = SumOfFields({147, 152, 2878, 169, 2006});
+    MoneyMath::TAmount distributed = FieldAmountSum({147, 152, 2878, 169, 2006});
     for (int f : {2699, 2705, 189, 2608, 190, 2700})
-        distributed += GetTagPosValue(f);
+        distributed += MoneyMath::NotBelowZero(FieldAmount(f));
     if (distributed < 0)
         AddErrStr(5460, page, 99031100);
     if (IsLessEqualZero(149) && Present(1227))

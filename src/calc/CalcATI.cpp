@@ -46,13 +46,13 @@ double SpouseDays() { return std::trunc(std::fabs(SpouseTo() - SpouseFrom())); }
 
 } // namespace CalcATIUnit
 
-double CalculateTaxPayerTotalATI()
+MoneyMath::TAmount CalculateTaxPayerTotalATI()
 {
     namespace U = CalcATIUnit;
     const U::TAmount ati =
         U::Positive(96) + U::FringeBenefits(126) + FieldAmountSum({2682, 2681, 2683, 2684, 2680, 214}) - FieldAmount(2685);
     SetFieldVal(2976, U::Dollars(ati));
-    return U::Dollars(ati);
+    return ati;
 }
 
 double CalculateSpouseFullYearATI()
@@ -73,11 +73,11 @@ double CalculateSpouseTotalATI(bool UsePartYearField)
 
 double CalculateAdjustedTaxableIncome(bool UsePartYearField)
 {
-    const double taxpayer = CalculateTaxPayerTotalATI();
+    const MoneyMath::TAmount taxpayer = CalculateTaxPayerTotalATI();
     const double spouse = CalculateSpouseTotalATI(UsePartYearField);
     if (CalcATIUnit::SpouseEntered())
         SetFieldVal(2676, spouse == 0 ? EnteredZero : CalculateSpouseFullYearATI());
-    return SumOfAmounts({taxpayer, spouse});
+    return MoneyMath::ToDollars(taxpayer + MoneyMath::FromDollars(spouse));
 }
 
 double CalculateSpouseATIForNetMedicalExpenses()
@@ -94,7 +94,7 @@ double CalculateSpouseATIForNetMedicalExpenses()
 
 double CalculateAdjustedTaxableIncomeForNetMedicalExpenses()
 {
-    return SumOfAmounts({CalculateTaxPayerTotalATI(), CalculateSpouseATIForNetMedicalExpenses()});
+    return MoneyMath::ToDollars(CalculateTaxPayerTotalATI() + MoneyMath::FromDollars(CalculateSpouseATIForNetMedicalExpenses()));
 }
 
 bool TaxPayerATIKnown() { return !AnyFieldIsNull({126, 2680, 2681, 2682, 2683, 2684, 2685}); }
@@ -106,15 +106,14 @@ bool SpouseATIKnown()
 
 bool CombinedATIKnown() { return TaxPayerATIKnown() && SpouseATIKnown(); }
 
-double CalculateTaxPayerRebateIncome()
+MoneyMath::TAmount CalculateTaxPayerRebateIncome()
 {
     namespace U = CalcATIUnit;
-    return U::Dollars(U::Positive(96) + U::FringeBenefits(126) + FieldAmountSum({2683, 2684, 2680, 214}));
+    return U::Positive(96) + U::FringeBenefits(126) + FieldAmountSum({2683, 2684, 2680, 214});
 }
 
-double CalculateSpouseRebateIncome()
+MoneyMath::TAmount CalculateSpouseRebateIncome()
 {
     namespace U = CalcATIUnit;
-    return U::Dollars(U::Positive(SpouseTaxableIncomeField) + U::FringeBenefits(808) +
-                      FieldAmountSum({2690, SpouseReportableSuperField}));
+    return U::Positive(SpouseTaxableIncomeField) + U::FringeBenefits(808) + FieldAmountSum({2690, SpouseReportableSuperField});
 }

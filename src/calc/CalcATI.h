@@ -3,8 +3,10 @@
 // income tests.
 #pragma once
 
+#include "core/MoneyMath.h"
+
 // The taxpayer's ATI; also written to field 2976.
-double CalculateTaxPayerTotalATI();
+MoneyMath::TAmount CalculateTaxPayerTotalATI();
 // The spouse's ATI for a full year; writes nothing.
 double CalculateSpouseFullYearATI();
 // The spouse's ATI for the time the taxpayer had the spouse.
@@ -18,5 +20,5 @@ bool TaxPayerATIKnown();
 bool SpouseATIKnown();
 bool CombinedATIKnown();
 
-double CalculateTaxPayerRebateIncome();
-double CalculateSpouseRebateIncome();
+MoneyMath::TAmount CalculateTaxPayerRebateIncome();
+MoneyMath::TAmount CalculateSpouseRebateIncome();

@@ -16,42 +16,45 @@
 
 namespace CalcOffsetsUnit {
 
-constexpr int64_t Scale = 10000; // ten-thousandths of a dollar
+using MoneyMath::Dollars;
+using MoneyMath::TAmount;
+
+constexpr int64_t Scale = MoneyMath::Scale; // ten-thousandths of a dollar
 
 // Seniors and pensioners tax offset by code.
 struct TSaptoCode {
     char Code;
-    int64_t Maximum;        // dollars
-    double CutOut;          // code A: rebate income; couples: half the couple's income
-    int64_t ShadeOutAt;     // code A only; the couples' threshold follows from the maximum
+    TAmount Maximum;
+    TAmount CutOut;     // code A: rebate income; couples: half the couple's income
+    TAmount ShadeOutAt; // code A only; the couples' threshold follows from the maximum
 };
 constexpr TSaptoCode SaptoCodes[] = {
-    {'A', 2230, 50119, 32279}, {'B', 2040, 47599, 0}, {'C', 2040, 47599, 0},
-    {'D', 1602, 41790, 0},     {'E', 1602, 41790, 0},
+    {'A', Dollars(2230), Dollars(50119), Dollars(32279)}, {'B', Dollars(2040), Dollars(47599), TAmount()},
+    {'C', Dollars(2040), Dollars(47599), TAmount()},      {'D', Dollars(1602), Dollars(41790), TAmount()},
+    {'E', Dollars(1602), Dollars(41790), TAmount()},
 };
-constexpr double SaptoTaperRate = 0.125;
+constexpr int64_t SaptoTaperPerThousand = 125; // 12.5 cents a dollar
 // The couples' shade-out threshold follows from the offset: 18,200 + (offset + 445) /
 // 0.19, or (offset + 3,903 + 5,550) / 0.34 when that passes 37,000.
 constexpr int64_t SaptoTaxFreeThreshold = 18200;
-constexpr int64_t SaptoLowIncomeOffset = 445;
-constexpr int64_t SaptoSecondBracketTax = 3903;
-constexpr int64_t SaptoSecondBracketMedicare = 5550;
+constexpr TAmount SaptoLowIncomeOffset = Dollars(445);
+constexpr TAmount SaptoSecondBracketTaxAndMedicare = Dollars(3903 + 5550);
 constexpr int64_t SaptoSecondBracketStart = 37000;
 
 // The spouse's unused offset.
-constexpr double SpouseOwnIncomeFree = 6000;
-constexpr double SpouseUnusedTaperRate = 0.15;
-constexpr double SpouseNoIncomeRate = 0.325;
+constexpr TAmount SpouseOwnIncomeFree = Dollars(6000);
+constexpr int64_t SpouseUnusedTaperPerThousand = 150;
+constexpr int64_t SpouseNoIncomePerThousand = 325;
 
 constexpr double BeneficiaryFree = 6000;
 constexpr double BeneficiarySecondStep = 37000;
 constexpr double BeneficiaryRate = 0.15;
 
-constexpr int64_t LowIncomeMaximum = 445;
-constexpr double LowIncomeTaperStart = 37000;
-constexpr double LowIncomeCutOut = 66667;
+constexpr TAmount LowIncomeMaximum = Dollars(445);
+constexpr TAmount LowIncomeTaperStart = Dollars(37000);
+constexpr TAmount LowIncomeCutOut = Dollars(66667);
 constexpr int64_t LowIncomeTaperPerThousand = 15; // 1.5 cents a dollar
-constexpr double MinorThreshold1 = 416;
+constexpr TAmount MinorThreshold1 = Dollars(416);
 
 constexpr double LifeInsuranceBonusRate = 0.3;
 
@@ -71,8 +74,18 @@ int64_t DivideRounded(int64_t a, int64_t b) { return MoneyMath::Divide(a, b, Mon
 // a / b (b > 0) rounded up: Round(x + 0.49) when there is a fraction.
 int64_t DivideUp(int64_t a, int64_t b) { return MoneyMath::Divide(a, b, MoneyMath::TRounding::RoundUp); }
 
-// Ten-thousandths rounded up to whole dollars, not below 0.
-double WholeDollarsUp(int64_t amount) { return amount <= 0 ? 0 : double(DivideUp(amount, Scale)); }
+// perThousand thousandths of the amount, to the nearest ten-thousandth (halves to even).
+TAmount PerThousand(TAmount amount, int64_t perThousand)
+{
+    return TAmount(MoneyMath::Divide(MoneyMath::TWide(amount.TenThousandths()) * perThousand, 1000,
+                                     MoneyMath::TRounding::Round));
+}
+
+// The amount rounded up to whole dollars, as dollars; 0 when it is not above 0.
+double WholeDollarsUp(TAmount amount)
+{
+    return amount <= 0 ? 0 : MoneyMath::ToDollars(MoneyMath::WholeDollars(amount, MoneyMath::TRounding::RoundUp));
+}
 
 const TSaptoCode* SaptoCode(QChar code)
 {
@@ -107,64 +120,62 @@ void ApplyAddendOffset(MoneyMath::TAmount amount, MoneyMath::TAmount& remainingT
 
 } // namespace CalcOffsetsUnit
 
-int64_t CalculateSpouseUnusedTaxOffset(QChar code, int64_t maximumOffset)
+MoneyMath::TAmount CalculateSpouseUnusedTaxOffset(QChar code, MoneyMath::TAmount maximumOffset)
 {
     namespace U = CalcOffsetsUnit;
+    using MoneyMath::TAmount;
     if (code != QLatin1Char('B') && code != QLatin1Char('D'))
-        return 0;
+        return TAmount();
     const double pensions = GetFieldVal(SpousePensionsField, false);
     const double exemptPension = GetFieldVal(SpouseExemptPensionField, false);
-    int64_t unused = 0;
+    TAmount unused;
     if (FieldChecked(2) || (FieldChecked(3) && (pensions > EnteredZero || exemptPension > EnteredZero))) {
-        const double spouseIncome = SumOfFields({SpouseTaxableIncomeField, SpouseExemptPensionField});
+        const TAmount spouseIncome = FieldAmountSum({SpouseTaxableIncomeField, SpouseExemptPensionField});
         if (spouseIncome <= U::SpouseOwnIncomeFree)
             return maximumOffset;
-        unused = maximumOffset - U::ToTenThousandths(U::SpouseUnusedTaperRate * (spouseIncome - U::SpouseOwnIncomeFree));
+        unused = maximumOffset - U::PerThousand(spouseIncome - U::SpouseOwnIncomeFree, U::SpouseUnusedTaperPerThousand);
     } else if (FieldChecked(3) && pensions == EnteredZero && exemptPension == EnteredZero) {
-        unused = maximumOffset - U::ToTenThousandths(U::SpouseNoIncomeRate * U::V(SpouseTaxableIncomeField));
+        unused = maximumOffset - U::PerThousand(FieldAmount(SpouseTaxableIncomeField), U::SpouseNoIncomePerThousand);
     }
-    return unused < 0 ? 0 : unused;
+    return MoneyMath::NotBelowZero(unused);
 }
 
 double CalculateSAPTO()
 {
     namespace U = CalcOffsetsUnit;
+    using MoneyMath::TAmount;
     const QChar code = U::FieldChr(SeniorsOffsetCodeField);
     const U::TSaptoCode* row = U::SaptoCode(code);
     if (!row)
         return 0;
-    const double rebateIncome = CalculateTaxPayerRebateIncome();
+    const TAmount rebateIncome = CalculateTaxPayerRebateIncome();
 
     if (row->ShadeOutAt > 0) {
         if (rebateIncome >= row->CutOut)
             return 0;
-        double excess = rebateIncome - double(row->ShadeOutAt);
-        if (excess < 0)
-            excess = 0;
-        return U::WholeDollarsUp(row->Maximum * U::Scale - U::ToTenThousandths(U::SaptoTaperRate * excess));
+        const TAmount excess = MoneyMath::NotBelowZero(rebateIncome - row->ShadeOutAt);
+        return U::WholeDollarsUp(row->Maximum - U::PerThousand(excess, U::SaptoTaperPerThousand));
     }
 
     // The couple's income added exactly, a typed 0 of trust income as 0, then halved.
-    const MoneyMath::TAmount coupleIncome =
-        AmountSum({rebateIncome, CalculateSpouseRebateIncome()}) + FieldAmount(SpouseTrustIncomeField);
-    const int64_t halfCoupleIncome =
-        MoneyMath::Divide(coupleIncome.TenThousandths(), 2, MoneyMath::TRounding::Round);
-    if (halfCoupleIncome >= U::ToTenThousandths(row->CutOut))
+    const TAmount coupleIncome = rebateIncome + CalculateSpouseRebateIncome() + FieldAmount(SpouseTrustIncomeField);
+    const TAmount halfCoupleIncome(MoneyMath::Divide(coupleIncome.TenThousandths(), 2, MoneyMath::TRounding::Round));
+    if (halfCoupleIncome >= row->CutOut)
         return 0;
-    const int64_t maximum = row->Maximum * U::Scale;
-    const int64_t total = maximum + CalculateSpouseUnusedTaxOffset(code, maximum);
-    // (total + 445) / 0.19 and (total + 3,903 + 5,550) / 0.34 in whole numbers.
-    int64_t shadeOutAt = U::SaptoTaxFreeThreshold + U::DivideUp(total + U::SaptoLowIncomeOffset * U::Scale, 1900);
+    const TAmount total = row->Maximum + CalculateSpouseUnusedTaxOffset(code, row->Maximum);
+    // (total + 445) / 0.19 and (total + 3,903 + 5,550) / 0.34 in whole dollars.
+    int64_t shadeOutAt =
+        U::SaptoTaxFreeThreshold + U::DivideUp((total + U::SaptoLowIncomeOffset).TenThousandths(), 1900);
     if (shadeOutAt > U::SaptoSecondBracketStart) {
-        const int64_t atTenThousandth = U::DivideRounded(
-            (total + (U::SaptoSecondBracketTax + U::SaptoSecondBracketMedicare) * U::Scale) * 100, 34);
+        const int64_t atTenThousandth =
+            U::DivideRounded((total + U::SaptoSecondBracketTaxAndMedicare).TenThousandths() * 100, 34);
         shadeOutAt = U::DivideUp(atTenThousandth, U::Scale);
     }
-    double excess = rebateIncome - double(shadeOutAt);
-    if (excess < 0)
-        excess = 0;
-    const int64_t reduction = MoneyMath::Product(U::SaptoTaperRate, excess, MoneyMath::TRounding::RoundDown);
-    return U::WholeDollarsUp(total - reduction * U::Scale);
+    const TAmount excess = MoneyMath::NotBelowZero(rebateIncome - MoneyMath::Dollars(shadeOutAt));
+    // The taper is rounded down to whole dollars, a hair below a whole dollar counting as it.
+    const int64_t reduction =
+        MoneyMath::Product(0.125, MoneyMath::ToDollars(excess), MoneyMath::TRounding::RoundDown);
+    return U::WholeDollarsUp(total - MoneyMath::Dollars(reduction));
 }
 
 double CalculateBeneficiaryTaxOffset()
@@ -185,22 +196,24 @@ double CalculateBeneficiaryTaxOffset()
 double CalculateLowIncomeTaxOffset()
 {
     namespace U = CalcOffsetsUnit;
-    const double taxable = GetFieldVal(96, true);
+    using MoneyMath::TAmount;
+    const TAmount taxable = FieldAmount(96);
     if (!ResidentFlag || taxable >= U::LowIncomeCutOut)
         return 0;
-    int64_t amount = U::LowIncomeMaximum * U::Scale;
+    TAmount amount = U::LowIncomeMaximum;
     if (taxable > U::LowIncomeTaperStart)
-        amount -= U::DivideRounded(U::ToTenThousandths(taxable - U::LowIncomeTaperStart) * U::LowIncomeTaperPerThousand,
-                                   1000);
-    double offset = RoundUpToSpecificDecPlaces(FloatToStr(double(amount) / U::Scale), 2);
+        amount -= TAmount(U::DivideRounded((taxable - U::LowIncomeTaperStart).TenThousandths() * U::LowIncomeTaperPerThousand,
+                                           1000));
+    double offset = RoundUpToSpecificDecPlaces(FloatToStr(MoneyMath::ToDollars(amount)), 2);
 
     // A minor whose income is nearly all excepted gets no more than the tax on it.
-    const double excepted = GetFieldVal(ExceptedNetIncomeField, false);
+    const TAmount excepted = FieldAmount(ExceptedNetIncomeField);
     if (MinorFlag && GetFieldStr(Under18CodeField).trimmed() == QLatin1String("M") && taxable > 0 && !IsNULL(ExceptedNetIncomeField) &&
-        taxable - excepted <= U::MinorThreshold1 && taxable > TaxFreeThreshold) {
-        const double tax = GetTaxOnTaxableIncome(taxable);
-        const double cap =
-            MoneyMath::ToPlaces(tax - tax / taxable * (taxable - GetFieldVal(ExceptedNetIncomeField, true)), 2, MoneyMath::TRounding::Trunc);
+        taxable - excepted <= U::MinorThreshold1 && taxable > MoneyMath::FromDollars(TaxFreeThreshold)) {
+        const double taxableDollars = MoneyMath::ToDollars(taxable);
+        const double tax = GetTaxOnTaxableIncome(taxableDollars);
+        const double cap = MoneyMath::ToPlaces(tax - tax / taxableDollars * MoneyMath::ToDollars(taxable - excepted), 2,
+                                               MoneyMath::TRounding::Trunc);
         if (cap < offset)
             offset = cap;
     }

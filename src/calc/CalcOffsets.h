@@ -4,15 +4,15 @@
 // the seniors offset code when the taxpayer no longer qualifies.
 #pragma once
 
-#include <QtCore/QChar>
+#include "core/MoneyMath.h"
 
-#include <cstdint>
+#include <QtCore/QChar>
 
 // Seniors and pensioners tax offset of the code in field 103 (field 684).
 double CalculateSAPTO();
 // The part of the spouse's offset the spouse cannot use, for codes "B" and "D";
-// the maximum offset and the result in ten-thousandths of a dollar.
-int64_t CalculateSpouseUnusedTaxOffset(QChar code, int64_t maximumOffset);
+// at most the maximum offset.
+MoneyMath::TAmount CalculateSpouseUnusedTaxOffset(QChar code, MoneyMath::TAmount maximumOffset);
 // Beneficiary tax offset on Australian Government allowances (field 683).
 double CalculateBeneficiaryTaxOffset();
 // Low income tax offset on the taxable income (field 96) with the estimate's working

@@ -10,13 +10,14 @@
 
 namespace CalcStudyLoansUnit {
 
-constexpr int64_t Scale = 10000; // ten-thousandths of a dollar
+using MoneyMath::Dollars;
+using MoneyMath::TAmount;
 
-constexpr int64_t Dollars(int64_t dollars) { return dollars * Scale; }
+constexpr int64_t Scale = MoneyMath::Scale; // ten-thousandths of a dollar
 
 // A band runs from its value to the next band's value; rates in ten-thousandths.
 struct TRepaymentBand {
-    int64_t From; // ten-thousandths of a dollar
+    TAmount From;
     int64_t Rate;
 };
 
@@ -26,7 +27,7 @@ constexpr TRepaymentBand HELPRepaymentBands[] = {
     {Dollars(92971), 750},  {Dollars(99070), 800},
 };
 // Where the HELP table's last band ends.
-constexpr int64_t HELPTableEnd = Dollars(2147483647);
+constexpr TAmount HELPTableEnd = Dollars(2147483647);
 
 constexpr TRepaymentBand SFSSRepaymentBands[] = {
     {Dollars(0), 0},
@@ -35,12 +36,10 @@ constexpr TRepaymentBand SFSSRepaymentBands[] = {
     {Dollars(92971), 400},
 };
 
-constexpr MoneyMath::TAmount FringeBenefitsFrom = MoneyMath::Dollars(3773);
-
-int64_t ToUnits(double x) { return MoneyMath::FromDollars(x).TenThousandths(); }
+constexpr TAmount FringeBenefitsFrom = Dollars(3773);
 
 template <size_t N>
-int64_t RateOfBand(const TRepaymentBand (&bands)[N], int64_t income)
+int64_t RateOfBand(const TRepaymentBand (&bands)[N], TAmount income)
 {
     int64_t rate = 0;
     for (const TRepaymentBand& band : bands)
@@ -49,36 +48,34 @@ int64_t RateOfBand(const TRepaymentBand (&bands)[N], int64_t income)
     return rate;
 }
 
-// a x b / Scale to the nearest whole unit, halves to even.
-int64_t MultiplyRate(int64_t amount, int64_t rate)
+// The amount at the rate (ten-thousandths) to the nearest ten-thousandth, halves to even.
+TAmount MultiplyRate(TAmount amount, int64_t rate)
 {
-    return MoneyMath::Divide(MoneyMath::TWide(amount) * rate, Scale, MoneyMath::TRounding::Round);
+    return TAmount(MoneyMath::Divide(MoneyMath::TWide(amount.TenThousandths()) * rate, Scale, MoneyMath::TRounding::Round));
 }
 
 // Down to whole cents (toward zero).
-int64_t TruncateToCents(int64_t units) { return MoneyMath::Divide(units, 100, MoneyMath::TRounding::Trunc) * 100; }
-
-double V(int field) { return GetFieldVal(field, true); }
+TAmount TruncateToCents(TAmount amount)
+{
+    return TAmount(MoneyMath::Divide(amount.TenThousandths(), 100, MoneyMath::TRounding::Trunc) * 100);
+}
 
 } // namespace CalcStudyLoansUnit
 
-double RepaymentIncome(double taxableIncome)
+MoneyMath::TAmount RepaymentIncome(MoneyMath::TAmount taxableIncome)
 {
     namespace U = CalcStudyLoansUnit;
-    const MoneyMath::TAmount fringeBenefits = FieldAmount(126);
-    const MoneyMath::TAmount income =
-        MoneyMath::NotBelowZero(MoneyMath::FromDollars(taxableIncome)) + FieldAmountSum({191, 2680, 2683, 2684, 214}) +
-        (fringeBenefits >= U::FringeBenefitsFrom ? fringeBenefits : MoneyMath::TAmount());
-    return MoneyMath::ToDollars(income);
+    const U::TAmount fringeBenefits = FieldAmount(126);
+    return MoneyMath::NotBelowZero(taxableIncome) + FieldAmountSum({191, 2680, 2683, 2684, 214}) +
+           (fringeBenefits >= U::FringeBenefitsFrom ? fringeBenefits : U::TAmount());
 }
 
-int64_t HELPRepaymentRate(double income)
+int64_t HELPRepaymentRate(MoneyMath::TAmount income)
 {
     namespace U = CalcStudyLoansUnit;
-    const int64_t units = U::ToUnits(income);
-    if (units >= U::HELPTableEnd)
+    if (income >= U::HELPTableEnd)
         return 0;
-    return U::RateOfBand(U::HELPRepaymentBands, units);
+    return U::RateOfBand(U::HELPRepaymentBands, income);
 }
 
 bool RepaymentExcusedByMedicare(bool withinReductionRange, bool atOrBelowFamilyThreshold, double familyReduction,
@@ -90,21 +87,18 @@ bool RepaymentExcusedByMedicare(bool withinReductionRange, bool atOrBelowFamilyT
 double CalculateHELPRepayment()
 {
     namespace U = CalcStudyLoansUnit;
-    int64_t debt = U::ToUnits(U::V(HelpRepayableAmountField)) + U::ToUnits(U::V(2117)) - U::ToUnits(U::V(546)) -
-                   U::ToUnits(U::V(547));
-    if (debt < 0)
-        debt = 0;
-    if (debt > U::Scale / 100) {
-        const double income = RepaymentIncome(U::V(96));
-        int64_t compulsory = 0;
+    U::TAmount debt = MoneyMath::NotBelowZero(FieldAmountSum({HelpRepayableAmountField, 2117}) - FieldAmountSum({546, 547}));
+    if (debt > U::TAmount(U::Scale / 100)) {
+        const U::TAmount income = RepaymentIncome(FieldAmount(96));
+        U::TAmount compulsory;
         if (income >= 0 && !RepaymentExcusedByMedicare(FamilyIncomeWithinReductionRange,
                                                        FamilyIncomeAtOrBelowFamilyThreshold, FamilyReductionAmount,
                                                        MedicareLevy))
-            compulsory = U::MultiplyRate(U::ToUnits(income), HELPRepaymentRate(income));
+            compulsory = U::MultiplyRate(income, HELPRepaymentRate(income));
         if (debt > compulsory)
             debt = compulsory;
     }
-    const double repayment = double(U::TruncateToCents(debt)) / U::Scale;
+    const double repayment = MoneyMath::ToDollars(U::TruncateToCents(debt));
     SetFieldVal(1402, repayment);
     return repayment;
 }
@@ -113,16 +107,16 @@ double CalculateSFSSRepayment(bool withinReductionRange, bool atOrBelowFamilyThr
                               double medicareLevy, double taxableIncome)
 {
     namespace U = CalcStudyLoansUnit;
-    const int64_t debt = U::ToUnits(U::V(FinancialSupplementRepayableAmountField)) + U::ToUnits(U::V(825)) -
-                         U::ToUnits(U::V(976)) - U::ToUnits(U::V(971));
+    const U::TAmount debt =
+        FieldAmountSum({FinancialSupplementRepayableAmountField, 825}) - FieldAmountSum({976, 971});
     if (debt <= 0)
         return 0;
-    const int64_t income = U::ToUnits(RepaymentIncome(taxableIncome));
+    const U::TAmount income = RepaymentIncome(MoneyMath::FromDollars(taxableIncome));
     if (RepaymentExcusedByMedicare(withinReductionRange, atOrBelowFamilyThreshold, familyReduction, medicareLevy))
         return 0;
     const int64_t rate = U::RateOfBand(U::SFSSRepaymentBands, income);
     if (rate == 0)
         return 0;
-    const int64_t repayment = U::TruncateToCents(U::MultiplyRate(income, rate));
-    return double(debt <= repayment ? debt : repayment) / U::Scale;
+    const U::TAmount repayment = U::TruncateToCents(U::MultiplyRate(income, rate));
+    return MoneyMath::ToDollars(debt <= repayment ? debt : repayment);
 }

@@ -3,15 +3,17 @@
 // repayment bands the Trade Support Loan shares.
 #pragma once
 
+#include "core/MoneyMath.h"
+
 #include <cstdint>
 
 // Taxable income (0 below 0) + exempt foreign employment income (191) + reportable
 // fringe benefits (126) from 3,773 + reportable super contributions (2680) + net
 // investment losses (2683, 2684) + deductible personal super contributions (214).
-double RepaymentIncome(double taxableIncome);
+MoneyMath::TAmount RepaymentIncome(MoneyMath::TAmount taxableIncome);
 // The HELP and Trade Support Loan rate of the income, in ten-thousandths (400 is 4 %);
 // 0 below the first repayment threshold and from the end of the HELP table on.
-int64_t HELPRepaymentRate(double income);
+int64_t HELPRepaymentRate(MoneyMath::TAmount income);
 // The Medicare step's family marks excuse the repayment: family income at or below the
 // family threshold, or within the reduction range with no levy or a family reduction.
 bool RepaymentExcusedByMedicare(bool withinReductionRange, bool atOrBelowFamilyThreshold, double familyReduction,

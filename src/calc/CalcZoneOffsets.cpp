@@ -230,9 +230,10 @@ bool TaxPayerOrCombinedATIGreaterThanThreshold(bool UsePartYearField)
     namespace U = CalcZoneOffsetsUnit;
     namespace A = CalcAmounts;
     // Spouse details count as entered once the spouse's family name is.
-    const double ati =
-        IsNotNULL(SpouseFamilyNameField) ? CalculateAdjustedTaxableIncome(UsePartYearField) : CalculateTaxPayerTotalATI();
-    return A::FromDollars(ati) > U::ATIThreshold;
+    const A::TAmount ati = IsNotNULL(SpouseFamilyNameField)
+                               ? A::FromDollars(CalculateAdjustedTaxableIncome(UsePartYearField))
+                               : CalculateTaxPayerTotalATI();
+    return ati > U::ATIThreshold;
 }
 
 void CalculateR10Rebate()
@@ -265,7 +266,7 @@ void ClearTaxOffsetData()
         CalculateR10Rebate();
     else
         ClearFields({222, 483, 2888, 2882}, false);
-    if (A::FromDollars(CalculateTaxPayerTotalATI()) > U::ATIThreshold)
+    if (CalculateTaxPayerTotalATI() > U::ATIThreshold)
         SetFieldUnchecked(888);
 }
 

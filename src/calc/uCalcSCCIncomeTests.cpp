@@ -562,7 +562,7 @@ bool IsTaxPayerEligibleForSCC()
 
 bool IsTaxPayerEligibleForLowIncomeSuperContribution()
 {
-    return !(TaxPayerATIKnown() && CalculateTaxPayerTotalATI() > 37000);
+    return !(TaxPayerATIKnown() && CalculateTaxPayerTotalATI() > MoneyMath::Dollars(37000));
 }
 
 double SCCIncomeTestsCalculation() { return GetFieldVal(96, true); }

@@ -1,4 +1,5 @@
 #include "calc/uCalcTSLRepayment.h"
+#include "core/AmountSums.h"
 
 #include "calc/CalcFieldQueries.h"
 #include "calc/CalcMedicare.h"
@@ -10,30 +11,28 @@
 namespace uCalcTSLRepaymentUnit {
 
 // No repayment at or below this income.
-constexpr double RepaymentThreshold = 53344;
+constexpr MoneyMath::TAmount RepaymentThreshold = MoneyMath::Dollars(53344);
 
 } // namespace uCalcTSLRepaymentUnit
 
-double CalculateTSLRepaymentIncome() { return RepaymentIncome(GetFieldVal(96, true)); }
+MoneyMath::TAmount CalculateTSLRepaymentIncome() { return RepaymentIncome(FieldAmount(96)); }
 
 bool IsEligibleForTSL()
 {
-    return GetFieldVal(TradeSupportLoanRepayableAmountField, true) > 0 && !IsEligibleForM1ReductionOrExeption() &&
+    return FieldAmount(TradeSupportLoanRepayableAmountField) > 0 && !IsEligibleForM1ReductionOrExeption() &&
            CalculateTSLRepaymentIncome() > uCalcTSLRepaymentUnit::RepaymentThreshold;
 }
 
 double CalculateTSLRepayment()
 {
-    const double income = CalculateTSLRepaymentIncome();
+    const MoneyMath::TAmount income = CalculateTSLRepaymentIncome();
     double rate = 0;
     if (IsEligibleForTSL() && income > uCalcTSLRepaymentUnit::RepaymentThreshold)
         rate = double(HELPRepaymentRate(income)) / 10000;
-    // The compulsory repayment goes to the HELP debt first.
-    double repayment =
-        MoneyMath::ProductToPlaces(income, rate, 2, MoneyMath::TRounding::RoundDown) -
-        GetFieldVal(HelpRepayableAmountField, false);
-    if (repayment < 0)
-        repayment = 0;
-    const double loan = GetFieldVal(TradeSupportLoanRepayableAmountField, false);
-    return repayment < loan ? repayment : loan;
+    // The compulsory repayment goes to the HELP debt first; a typed 0 of either debt is 0.
+    const MoneyMath::TAmount compulsory = MoneyMath::FromDollars(
+        MoneyMath::ProductToPlaces(MoneyMath::ToDollars(income), rate, 2, MoneyMath::TRounding::RoundDown));
+    const MoneyMath::TAmount repayment = MoneyMath::NotBelowZero(compulsory - FieldAmount(HelpRepayableAmountField));
+    const MoneyMath::TAmount loan = FieldAmount(TradeSupportLoanRepayableAmountField);
+    return MoneyMath::ToDollars(repayment < loan ? repayment : loan);
 }

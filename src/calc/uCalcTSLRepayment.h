@@ -2,8 +2,10 @@
 // repayment leaves after the HELP debt, up to the loan.
 #pragma once
 
+#include "core/MoneyMath.h"
+
 // The repayment income on the taxable income of field 96.
-double CalculateTSLRepaymentIncome();
+MoneyMath::TAmount CalculateTSLRepaymentIncome();
 // A loan (3024), no Medicare reduction or exemption of item M1, and a repayment income
 // above 53,344.
 bool IsEligibleForTSL();

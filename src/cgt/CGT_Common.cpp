@@ -84,12 +84,6 @@ constexpr int FMISNoField = 2449;
 constexpr int FMISYesField = 2427;
 constexpr int MFDownloadedReviewField = 3032;
 
-// Rounded to the nearest ten-thousandth, halves to even: the currency sum of label A.
-int64_t TenThousandths(double value)
-{
-    return MoneyMath::FromDollars(value).TenThousandths();
-}
-
 // The module's fields, in the order they are examined and cleared; managed funds (1557,
 // 1558, 1584) are not among them.
 const QList<int> ModuleFields = {
@@ -272,10 +266,10 @@ void CalculateCGTEventOccurred()
 void CalculateCGTNetCapitalGain()
 {
     using namespace CGT_CommonUnit;
-    const int64_t sum = FieldAmountSum({MFNetGainField, ModuleNetGainField}).TenThousandths();
+    const MoneyMath::TAmount sum = FieldAmountSum({MFNetGainField, ModuleNetGainField});
     if (sum != 0) {
         // Whole dollars, truncated toward zero.
-        SetFieldVal(NetCapitalGainField, double(sum / 10000));
+        SetFieldVal(NetCapitalGainField, MoneyMath::ToDollars(MoneyMath::WholeDollars(sum, MoneyMath::TRounding::Trunc)));
         return;
     }
     const bool enteredZero = GetFieldVal(MFNetGainField) == EnteredZero || GetFieldVal(ModuleNetGainField) == EnteredZero;
@@ -285,8 +279,7 @@ void CalculateCGTNetCapitalGain()
 void CalculateCGTCurrentYearCapitalGains()
 {
     using namespace CGT_CommonUnit;
-    const MoneyMath::TAmount sum =
-        AmountSum({GetFieldVal(MFCurrentYearGainsField, true), GetFieldVal(ModuleCurrentYearGainsField, true)});
+    const MoneyMath::TAmount sum = FieldAmountSum({MFCurrentYearGainsField, ModuleCurrentYearGainsField});
     SetFieldVal(TotalCurrentYearCapitalGainsField,
                 MoneyMath::ToDollars(MoneyMath::WholeDollars(sum, MoneyMath::TRounding::Trunc)));
 }

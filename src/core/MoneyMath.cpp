@@ -292,6 +292,12 @@ TAmount WholeDollars(TAmount amount, TRounding rounding)
     return Dollars(MoneyMathUnit::WholeOf(amount.TenThousandths(), Scale, rounding));
 }
 
+TAmount WholeCents(TAmount amount, TRounding rounding)
+{
+    constexpr int64_t PerCent = Scale / CentScale;
+    return TAmount(MoneyMathUnit::WholeOf(amount.TenThousandths(), PerCent, rounding) * PerCent);
+}
+
 TAmount ShareOf(TAmount amount, int64_t numerator, int64_t denominator, TRounding rounding)
 {
     return Dollars(MoneyMathUnit::WholeOf(TWide(amount.TenThousandths()) * numerator, TWide(denominator) * Scale, rounding));

@@ -128,8 +128,9 @@ int64_t Divide(TWide numerator, TWide denominator, TRounding rounding);
 // x rounded to places decimals by the rule, as a double (2 places: cents).
 double ToPlaces(double x, int places, TRounding rounding);
 
-// The amount to whole dollars by the rule.
+// The amount to whole dollars, or whole cents, by the rule.
 TAmount WholeDollars(TAmount amount, TRounding rounding);
+TAmount WholeCents(TAmount amount, TRounding rounding);
 
 // percent % of amount, worked exactly and then made whole by the rule: 29 % of 100 is
 // 29, 7 % of 150 is the tie 10.5.

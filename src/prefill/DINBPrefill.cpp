@@ -199,15 +199,18 @@ const TMemberOrder& MemberOrder(const TSoapType& type)
 QString Name(const TSoapObject& entry) { return MemberText(entry, PayerName); }
 QString Abn(const TSoapObject& entry) { return MemberText(entry, PayerAbn); }
 
-int64_t Currency(double dollars) { return MoneyMath::FromDollars(dollars).TenThousandths(); }
+using MoneyMath::FromDollars;
+
+// No tax in the summary splits as the entered zero.
+const MoneyMath::TAmount NoTax = FromDollars(EnteredZero);
 
 // A share of the remaining tax: at most the cap, never below nothing.
-int64_t AllocateRemainingTax(int64_t& remaining, int64_t cap)
+MoneyMath::TAmount AllocateRemainingTax(MoneyMath::TAmount& remaining, MoneyMath::TAmount cap)
 {
-    cap = std::max<int64_t>(0, cap);
+    cap = MoneyMath::NotBelowZero(cap);
     if (cap >= remaining) {
-        const int64_t share = remaining;
-        remaining = 0;
+        const MoneyMath::TAmount share = remaining;
+        remaining = MoneyMath::TAmount();
         return share;
     }
     remaining -= cap;
@@ -216,13 +219,13 @@ int64_t AllocateRemainingTax(int64_t& remaining, int64_t cap)
 
 // The tax withheld split among the salary, allowance, CDEP and lump-sum-E rows.
 struct TTaxShares {
-    int64_t Share[5] = {0, 0, 0, 0, 0};
+    MoneyMath::TAmount Share[5] = {};
 };
 
 TTaxShares SplitTax(const double (&amount)[AmountCount], bool taxPresent)
 {
     TTaxShares shares;
-    int64_t remaining = taxPresent ? Currency(amount[TaxPaid]) : 11;
+    MoneyMath::TAmount remaining = taxPresent ? FromDollars(amount[TaxPaid]) : NoTax;
     const double gross = amount[Gross];
     const double lumpA = amount[LumpA];
     const double lumpB = amount[LumpB];
@@ -233,11 +236,11 @@ TTaxShares SplitTax(const double (&amount)[AmountCount], bool taxPresent)
         const double cdep = amount[Cdep];
         const double lumpE = amount[LumpE];
         if (allowances > EnteredZero)
-            shares.Share[1] = AllocateRemainingTax(remaining, Currency(allowances - 1));
-        if ((allowances == EnteredZero || remaining > 11) && cdep > EnteredZero)
-            shares.Share[2] = AllocateRemainingTax(remaining, Currency(cdep - 1));
-        if ((cdep == EnteredZero || remaining > 11) && lumpE > EnteredZero)
-            shares.Share[4] = AllocateRemainingTax(remaining, Currency(lumpE));
+            shares.Share[1] = AllocateRemainingTax(remaining, FromDollars(allowances) - MoneyMath::Dollars(1));
+        if ((allowances == EnteredZero || remaining > NoTax) && cdep > EnteredZero)
+            shares.Share[2] = AllocateRemainingTax(remaining, FromDollars(cdep) - MoneyMath::Dollars(1));
+        if ((cdep == EnteredZero || remaining > NoTax) && lumpE > EnteredZero)
+            shares.Share[4] = AllocateRemainingTax(remaining, FromDollars(lumpE));
     }
     return shares;
 }
@@ -304,7 +307,7 @@ struct TSummary {
     }
     bool Above(TAmount a) const { return Salary && Amount[a] > EnteredZero; }
     QString AmountText(TAmount a) const { return FormatFloat(QStringLiteral("0"), Amount[a]); }
-    QString TaxText(int kind) const { return FormatFloat(QStringLiteral("0"), double(Tax.Share[kind]) / 10000.0); }
+    QString TaxText(int kind) const { return FormatFloat(QStringLiteral("0"), MoneyMath::ToDollars(Tax.Share[kind])); }
     QString NameAbn() const
     {
         QString text;
@@ -505,10 +508,10 @@ QList<const TSoapObject*> AnnuitySummaries(const QList<const TSoapObject*>& entr
 
 TDINBPrefill::TDINBPrefill() : TPrefillApplier(DINBPrefillUnit::Table) {}
 
-int64_t TDINBPrefill::GetTaxWithheld(const TSoapObject& summary, int kind)
+MoneyMath::TAmount TDINBPrefill::GetTaxWithheld(const TSoapObject& summary, int kind)
 {
     using namespace DINBPrefillUnit;
-    return kind >= 0 && kind < 5 ? TSummary(summary, false).Tax.Share[kind] : 0;
+    return kind >= 0 && kind < 5 ? TSummary(summary, false).Tax.Share[kind] : MoneyMath::TAmount();
 }
 
 void TDINBPrefill::Prefill()

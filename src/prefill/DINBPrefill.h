@@ -2,6 +2,7 @@
 // class (registered by name; the header is for the tax split's callers and tests).
 #pragma once
 
+#include "core/MoneyMath.h"
 #include "prefill/PrefillApplier.h"
 
 #include <QtCore/QString>
@@ -19,7 +20,7 @@ public:
 
     // The summary's share of its tax withheld for one kind, in 1/10000 of a dollar:
     // 0 salary, 1 allowances, 2 CDEP, 4 lump sum E; any other kind 0.
-    static int64_t GetTaxWithheld(const TSoapObject& summary, int kind);
+    static MoneyMath::TAmount GetTaxWithheld(const TSoapObject& summary, int kind);
 
 protected:
     void AfterSection(const TPrefillItemKind& kind, bool placed) override;

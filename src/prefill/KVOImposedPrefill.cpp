@@ -35,8 +35,8 @@ const TInterestKind Kinds[] = {
 const TPrefillApplierTable Table = {"KVOImposed", "KVOImposedLastUpdatedDate", SegmentField, {}, {}};
 const TDownloadedRows Rows = {InterestGridField, InterestGridCells, 3, 7, 8, "KVOImposed", false};
 
-int64_t Currency(double amount) { return MoneyMath::FromDollars(amount).TenThousandths(); }
-const int64_t Marker = Currency(EnteredZero);
+// A downloaded amount at or below the entered zero is none.
+const MoneyMath::TAmount Marker = MoneyMath::FromDollars(EnteredZero);
 
 const TSoapObject* Segment_(const TSoapObject* payload)
 {
@@ -69,7 +69,7 @@ private:
 bool TKVOImposedPrefill::InsertInterest(QStringList& grid, const QString& description, double amount)
 {
     using namespace KVOImposedPrefillUnit;
-    if (Currency(amount) <= Marker)
+    if (MoneyMath::FromDollars(amount) <= Marker)
         return false;
     const QString money = PrefillMoney(amount);
     const QString zero = QStringLiteral("0.00");
@@ -106,7 +106,7 @@ void TKVOImposedPrefill::CompareItem(int& total, int& modified, int& deleted, co
                                      const QString& description)
 {
     using namespace KVOImposedPrefillUnit;
-    if (Currency(amount) <= Marker)
+    if (MoneyMath::FromDollars(amount) <= Marker)
         return;
     ++total;
     if (!grid) {

@@ -220,7 +220,7 @@ void PassAuditEI()
         Warn(7653, 3801);
     if (WorkExpensesAbove300())
         Warn(5002, 5201);
-    if (SumOfFields({75, 76, 77}) < V(78))
+    if (RawFieldAmount(75) + RawFieldAmount(76) + RawFieldAmount(77) < RawFieldAmount(78))
         Warn(5003, 1401);
     if (FieldNotChecked(2858))
         Warn(5004, 1301);
@@ -253,7 +253,7 @@ void PassAuditEI()
     if (client && client->contains(QStringLiteral("Client")) && FieldChecked(2)
         && client->value(QStringLiteral("Client")).value(QStringLiteral("ResidencyStatus")) == QLatin1String("N"))
         AddErrStr(5051, 201, 768);
-    if (CalculateTaxPayerTotalATI() <= 37000 && FieldChecked(2) && FieldNotChecked(2957) && FieldNotChecked(2958))
+    if (CalculateTaxPayerTotalATI() <= MoneyMath::Dollars(37000) && FieldChecked(2) && FieldNotChecked(2957) && FieldNotChecked(2958))
         AddErrStr(5055, 7801, 1569);
     if (IsAnyOptionOnScreen307Yes() && Empty(174) && Empty(TotalCurrentYearCapitalGainsField))
         AddErrStr(5057, 2001, 1719);

@@ -1,4 +1,5 @@
 #include "core/FieldCatalogue.h"
+#include "core/AmountSums.h"
 #include "validation/BusinessItems.h"
 
 #include "calc/CalcDepreciation.h"
@@ -104,15 +105,16 @@ void Fail(int msg, int help = 0)
     AddErrStr(msg, Page, help != 0 ? help : HelpContextOfMessage(msg));
 }
 
-double Expenses()
+MoneyMath::TAmount Expenses()
 {
-    return Z(304) + Z(307) - Z(310) + SumOfFields({317, 320, 323, 326, 329, 332, 335, 338, 341, 345, 348, 2044});
+    return FieldAmountSum({304, 307}) - FieldAmount(310) +
+           FieldAmountSum({317, 320, 323, 326, 329, 332, 335, 338, 341, 345, 348, 2044});
 }
 
 void ArithmeticRules()
 {
     // Business income is kept in ten-thousandths of a dollar; both sides go to whole dollars.
-    if (RoundOK(double(BusinessIncome()) / 10000.0) != RoundOK(Z(1236) + Z(1237)))
+    if (RoundOK(MoneyMath::ToDollars(BusinessIncome())) != RoundOK(MoneyMath::ToDollars(FieldAmountSum({1236, 1237}))))
         Fail(5255);
     if (Z(314) > 0 && GetFieldVal(351) < Z(SalaryWageExpensesField))
         Fail(5287);
@@ -128,16 +130,17 @@ void ArithmeticRules()
         Fail(5430);
     if (Present(294) && IsLessEqualZero(293))
         Fail(5431);
-    // Compared in cents: sums of amounts carry binary noise the amounts themselves do not.
-    if (!SameInCents(Expenses(), Z(349) + Z(350)))
+    // Each side to the cent.
+    constexpr MoneyMath::TRounding Round = MoneyMath::TRounding::Round;
+    if (MoneyMath::WholeCents(Expenses(), Round) != MoneyMath::WholeCents(FieldAmountSum({349, 350}), Round))
         Fail(5534);
     BuildSchedulePS();
-    if (SumOfFields({285, 286, 2039, 288, 289, 593, 594}) > 0 && !PaymentSummaryScheduleExists())
+    if (FieldAmountSum({285, 286, 2039, 288, 289, 593, 594}) > 0 && !PaymentSummaryScheduleExists())
         Fail(6127);
-    const double pools = Z(LowCostAssetPoolDeductionField) + Z(GeneralPoolDeductionField);
-    if (Z(DepreciationExpensesField) + Z(372) < pools)
+    const MoneyMath::TAmount pools = FieldAmountSum({LowCostAssetPoolDeductionField, GeneralPoolDeductionField});
+    if (FieldAmountSum({DepreciationExpensesField, 372}) < pools)
         Fail(6800, 345);
-    if (Z(DepreciationExpensesField) < pools)
+    if (FieldAmount(DepreciationExpensesField) < pools)
         Fail(6800, 345);
     PassNotation::Rule("V1897", Page, 333373);
     PassNotation::Rule("V1898", Page, 333374);

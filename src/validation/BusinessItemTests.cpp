@@ -1,4 +1,5 @@
 #include "validation/BusinessItemTests.h"
+#include "core/AmountSums.h"
 
 #include "QarnFramework/Common/RunTime.h"
 #include "core/FieldCatalogue.h"
@@ -53,12 +54,10 @@ void ValidateRulingYear(int field, int activity)
 
 TCurrency BusinessIncome()
 {
-    const double income = SumOfFields({285, 286, 2039, 288, 289, 593, 594, 291, 293, 296, 297});
-    const double costOfSales = SumOfFields({304, 307}) - SumOfFields({310});
-    const double expenses = SumOfFields({317, 320, 323, 326, 329, 332, 335, 338, 341, 345, 348, 2044});
-    const double result = income - costOfSales - expenses - SumOfFields({1232}) - SumOfFields({1235})
-                          - SumOfFields({360}) + SumOfFields({363}) + SumOfFields({376});
-    return DollarsToCurrency(result);
+    const TCurrency income = FieldAmountSum({285, 286, 2039, 288, 289, 593, 594, 291, 293, 296, 297});
+    const TCurrency costOfSales = FieldAmountSum({304, 307}) - FieldAmount(310);
+    const TCurrency expenses = FieldAmountSum({317, 320, 323, 326, 329, 332, 335, 338, 341, 345, 348, 2044});
+    return income - costOfSales - expenses - FieldAmountSum({1232, 1235, 360}) + FieldAmountSum({363, 376});
 }
 
 bool PaymentSummaryScheduleExists()

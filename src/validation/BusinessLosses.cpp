@@ -1,4 +1,5 @@
 #include "core/FieldCatalogue.h"
+#include "core/AmountSums.h"
 #include "validation/BusinessItems.h"
 
 #include "QarnFramework/Common/RunTime.h"
@@ -166,7 +167,7 @@ void LossActivities()
         const QString type = GetFieldAll(a.TypeOfLoss);
         const bool typeSixOrSeven = Present(a.TypeOfLoss) && !type.isEmpty()
             && (type.at(0) == QLatin1Char('6') || type.at(0) == QLatin1Char('7'));
-        if (typeSixOrSeven && Z(96) + Z(a.NetLoss) - Z(174) > 40000)
+        if (typeSixOrSeven && FieldAmountSum({96, a.NetLoss}) - FieldAmount(174) > MoneyMath::Dollars(40000))
             Fail(6508 + i, LossPage);
     }
     const struct {

@@ -345,9 +345,9 @@ void PartnershipsAndTrusts()
         AddErrStr(5149, page, 99004702);
     if ((Positive(149) || Positive(148)) && Empty(PrimaryProductionPartnershipsField) && Empty(PrimaryProductionTrustsField))
         AddErrStr(5401, page, 99026600);
-    double distributed = SumOfFields({147, 152, 2878, 169, 2006});
+    MoneyMath::TAmount distributed = FieldAmountSum({147, 152, 2878, 169, 2006});
     for (int f : {2699, 2705, 189, 2608, 190, 2700})
-        distributed += GetTagPosValue(f);
+        distributed += MoneyMath::NotBelowZero(FieldAmount(f));
     if (distributed < 0)
         AddErrStr(5460, page, 99031100);
     if (IsLessEqualZero(149) && Present(1227))
@@ -414,9 +414,9 @@ void BusinessIncome()
         AddErrStr(5230, page, 99010500);
     if (AnyPositive({166, 165, 2043, 168}) && noNetIncome)
         AddErrStr(6126, page, 99137000);
-    if (Differs(Z(NetPrimaryProductionBusinessIncomeField), Z(1236) - Z(1239)))
+    if (FieldAmount(NetPrimaryProductionBusinessIncomeField) != FieldAmount(1236) - FieldAmount(1239))
         AddErrStr(6553, page, 99167301);
-    if (Differs(Z(NetNonPrimaryProductionBusinessIncomeField), Z(1237) - Z(1240)))
+    if (FieldAmount(NetNonPrimaryProductionBusinessIncomeField) != FieldAmount(1237) - FieldAmount(1240))
         AddErrStr(6554, page, 99167302);
     if (Present(NetNonPrimaryProductionBusinessIncomeField) && AllFieldsNull({286, 2039, 289, 594, 293, 297}))
         AddErrStr(5173, page, 99006301);
@@ -500,7 +500,7 @@ void DeferredLosses()
                        {T::V23, 383, "Item 16 - Deferred losses from partnership activities"},
                        {T::V23, 391, "Item 16 - Deferred losses from sole trader activities"},
                        {T::V23, 392, "Item 16 - Total deferred losses"}});
-    if (Differs(Z(TotalDeferredLossesField), Z(383) + Z(SoleTraderDeferredLossesField)))
+    if (FieldAmount(TotalDeferredLossesField) != FieldAmountSum({383, SoleTraderDeferredLossesField}))
         AddErrStr(6135, page, 99137500);
     if (SomeActivityIs("P", "8") && Empty(383))
         AddErrStr(6136, page, 99137600);
@@ -526,7 +526,7 @@ void FarmManagementDeposits()
 {
     constexpr int page = 1901;
     AmountTests(page, {{T::S, 167, "Item 17 amount"}, {T::V40, 167, "Item 17 amount"}});
-    if (Differs(Z(NetFarmManagementDepositsField), V(2876) + V(2877) - V(2874)))
+    if (FieldAmount(NetFarmManagementDepositsField) != FieldAmountSum({2876, 2877}) - FieldAmount(2874))
         AddErrStr(6900, page, 448);
     Rule("V2517", page, 484);
     Rule("V2518", page, 503);

@@ -1,5 +1,6 @@
 #include "core/FieldCatalogue.h"
 #include "validation/SchedulePasses.h"
+#include "core/AmountSums.h"
 
 #include "QarnFramework/Common/RunTime.h"
 #include "calc/CalcDepreciation.h"
@@ -67,7 +68,7 @@ void MissingSchedule()
 {
     if (!ScheduleEmpty())
         return;
-    if (SumOfFields({285, 286, 288, 289, 593, 594}) > 0)
+    if (FieldAmountSum({285, 286, 288, 289, 593, 594}) > 0)
         Fail(6127);
     if (AnyPositive({166, 165, 2043, 168}))
         Fail(6380);

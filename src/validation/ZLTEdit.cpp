@@ -42,7 +42,7 @@ bool IsAscii(QStringView text)
 
 TCurrency DollarsToCurrency(double dollars)
 {
-    return MoneyMath::FromDollars(dollars).TenThousandths();
+    return MoneyMath::FromDollars(dollars);
 }
 
 QString DecodeWindows1252(const QByteArray& bytes)
@@ -254,7 +254,7 @@ int TCustomZLTEdit::Tag2Field(const QString& tag) const
 
 TCurrency TCustomZLTEdit::TagValue(const QString& tag) const
 {
-    return DollarsToCurrency(GetFieldVal(Tag2Field(tag), true));
+    return FieldAmount(Tag2Field(tag));
 }
 
 bool TCustomZLTEdit::IsTagNull(const QString& tag) const
@@ -280,9 +280,9 @@ bool TCustomZLTEdit::IsTagUnchecked(const QString& tag) const
 TCurrency TCustomZLTEdit::SumOfFields(std::span<const int> fields)
 {
     // Each partial sum is rounded to whole ten-thousandths, as a currency sum is.
-    TCurrency sum = 0;
+    TCurrency sum;
     for (int field : fields)
-        sum += FieldAmount(field).TenThousandths();
+        sum += FieldAmount(field);
     return sum;
 }
 
@@ -293,7 +293,7 @@ TCurrency TCustomZLTEdit::SumOfFields(std::initializer_list<int> fields)
 
 TCurrency TCustomZLTEdit::SumOfTags(const QStringList& tags) const
 {
-    TCurrency sum = 0;
+    TCurrency sum;
     for (const QString& tag : tags)
         sum += TagValue(tag);
     return sum;

@@ -13,13 +13,15 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include "core/MoneyMath.h"
+
 #include <cstdint>
 #include <initializer_list>
 #include <span>
 #include <vector>
 
-// A money amount as a signed count of ten-thousandths of a dollar.
-using TCurrency = int64_t;
+// A money amount: ten-thousandths of a dollar.
+using TCurrency = MoneyMath::TAmount;
 // Dollars to ten-thousandths, halves to even.
 TCurrency DollarsToCurrency(double dollars);
 

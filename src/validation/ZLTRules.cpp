@@ -13,6 +13,7 @@
 #include "validation/VError01.h"
 #include "validation/ValidationServices.h"
 #include "validation/ZLTRules.h"
+#include "core/AmountSums.h"
 
 #include <QtCore/QSet>
 
@@ -21,10 +22,7 @@
 
 namespace ZLTRulesUnit {
 
-constexpr TCurrency Dollars(int64_t dollars)
-{
-    return dollars * 10000;
-}
+using MoneyMath::Dollars;
 
 constexpr int FQWorksheetKind = 1333;
 constexpr int FQWorksheetListField = WorksheetBaseField + FQWorksheetKind; // 2084
@@ -72,17 +70,21 @@ public:
     explicit TRuleReader(TZLTEdit& edit) : E(edit) {}
 
     // Fields: as stored (the entered zero is 0.0011) or with the entered zero as 0.
-    static TCurrency C(int field) { return DollarsToCurrency(GetFieldVal(field, false)); }
-    static TCurrency CZ(int field) { return DollarsToCurrency(GetFieldVal(field, true)); }
+    static TCurrency C(int field) { return RawFieldAmount(field); }
+    static TCurrency CZ(int field) { return FieldAmount(field); }
     static bool Null(int field) { return IsNULL(field); }
     static bool Checked(int field) { return FieldChecked(field); }
     static QString S(int field) { return GetFieldStr(field); }
-    static TCurrency Half(TCurrency amount) { return MoneyMath::Round(double(amount) * 0.5); }
-    static TCurrency Pos(TCurrency amount) { return amount >= 0 ? amount : 0; }
+    // Half the amount to the nearest ten-thousandth, halves to even.
+    static TCurrency Half(TCurrency amount)
+    {
+        return TCurrency(MoneyMath::Divide(amount.TenThousandths(), 2, MoneyMath::TRounding::Round));
+    }
+    static TCurrency Pos(TCurrency amount) { return MoneyMath::NotBelowZero(amount); }
     // Sum of fields as stored.
     static TCurrency SumStored(std::initializer_list<int> fields)
     {
-        TCurrency sum = 0;
+        TCurrency sum;
         for (int field : fields)
             sum += C(field);
         return sum;
@@ -94,7 +96,7 @@ public:
 
     TCurrency T(const char* tag) const { return E.TagValue(QLatin1String(tag)); }
     // A tag the return keeps in no field is never lodged, so it adds nothing.
-    TCurrency TIfKept(const char* tag) const { return E.HasTagField(QLatin1String(tag)) ? T(tag) : 0; }
+    TCurrency TIfKept(const char* tag) const { return E.HasTagField(QLatin1String(tag)) ? T(tag) : TCurrency(); }
     bool TNull(const char* tag) const { return E.IsTagNull(QLatin1String(tag)); }
     TCurrency Tags(const QStringList& tags) const { return E.SumOfTags(tags); }
     bool AllTagsNull(const QStringList& tags) const { return E.AllTagsNull(tags); }
@@ -256,7 +258,7 @@ bool V2357(R&)
         return false;
     TCurrency f = R::Sum({270, 2689, 272, 2688, 2690, 2687}) - R::CZ(2691);
     if (R::C(808) > Dollars(3772))
-        f += MoneyMath::Round(double(R::CZ(808)) * 0.53);
+        f += TCurrency(MoneyMath::Divide(MoneyMath::TWide(R::CZ(808).TenThousandths()) * 53, 100, MoneyMath::TRounding::Round));
     const TCurrency jds = R::CZ(2676);
     return jds < f - Dollars(1) || jds > f + Dollars(1);
 }
@@ -269,7 +271,7 @@ TCurrency PrimaryProductionIncome(bool enteredZeroAsZero)
 
 bool V2517(R&)
 {
-    TCurrency x = 0;
+    TCurrency x;
     const QString etpCode = R::S(2416);
     if (!etpCode.isEmpty() && QStringLiteral("BDN").contains(etpCode.at(0)))
         x = R::C(EtpTaxableComponentField);
@@ -398,7 +400,7 @@ bool TypeEight(int activity)
 
 bool DeferredBelowNetLoss(std::initializer_list<int> activities)
 {
-    TCurrency netLoss = 0;
+    TCurrency netLoss;
     for (int activity : activities) {
         if (!TypeEight(activity))
             return false;
@@ -411,15 +413,15 @@ bool DeferredBelowNetLoss(std::initializer_list<int> activities)
 
 TCurrency OverThreshold126()
 {
-    return R::C(126) > Dollars(3772) ? R::C(126) : 0;
+    return R::C(126) > Dollars(3772) ? R::C(126) : TCurrency();
 }
 
 struct TNclAmounts {
-    TCurrency L = 0;
-    TCurrency F = 0;
-    TCurrency S = 0;
-    TCurrency N = 0;
-    TCurrency Losses = 0; // (IKO − AMU) + (IKP − AMW)
+    TCurrency L;
+    TCurrency F;
+    TCurrency S;
+    TCurrency N;
+    TCurrency Losses; // (IKO − AMU) + (IKP − AMW)
     bool ActivityOneToFour = false;
 };
 
@@ -451,18 +453,18 @@ bool NclIncomeMet(bool resident, bool nonNegative)
     const TCurrency base = resident ? n.L : n.N;
     if ((base >= 0) != nonNegative)
         return false;
-    return (nonNegative ? base : 0) + n.F + n.S - n.Losses >= Dollars(250000);
+    return (nonNegative ? base : TCurrency()) + n.F + n.S - n.Losses >= Dollars(250000);
 }
 
 // Employee share scheme discounts ----------------------------------------------------------
 
 struct TEssAmounts {
-    TCurrency D = 0;
-    TCurrency E = 0;
-    TCurrency J = 0;
-    TCurrency F = 0;
-    TCurrency Aty = 0;
-    TCurrency Jam = 0;
+    TCurrency D;
+    TCurrency E;
+    TCurrency J;
+    TCurrency F;
+    TCurrency Aty;
+    TCurrency Jam;
 };
 
 TEssAmounts EssAmounts()

@@ -30,7 +30,7 @@ TEST(TaxPayerATI, ComponentsAndFringeBenefitsThreshold)
         SetFieldVal(96, c.TaxableIncome);
         SetFieldVal(126, c.FringeBenefits);
         SetFieldVal(2685, c.ChildSupport);
-        EXPECT_DOUBLE_EQ(CalculateTaxPayerTotalATI(), c.Ati) << c.FringeBenefits;
+        EXPECT_DOUBLE_EQ(MoneyMath::ToDollars(CalculateTaxPayerTotalATI()), c.Ati) << c.FringeBenefits;
         EXPECT_DOUBLE_EQ(GetFieldVal(2976), c.Ati);
     }
 
@@ -42,9 +42,9 @@ TEST(TaxPayerATI, ComponentsAndFringeBenefitsThreshold)
     SetFieldVal(2684, 1000);
     SetFieldVal(2680, 10000);
     SetFieldVal(214, 100000);
-    EXPECT_DOUBLE_EQ(CalculateTaxPayerTotalATI(), 141111);
+    EXPECT_DOUBLE_EQ(MoneyMath::ToDollars(CalculateTaxPayerTotalATI()), 141111);
     // The rebate income leaves out target foreign income and tax-free pensions.
-    EXPECT_DOUBLE_EQ(CalculateTaxPayerRebateIncome(), 141100);
+    EXPECT_DOUBLE_EQ(MoneyMath::ToDollars(CalculateTaxPayerRebateIncome()), 141100);
 }
 
 TEST(SpouseATI, PartYearSpouseAndTheSpouseTotalField)
@@ -112,7 +112,7 @@ TEST(SpouseATI, FullYearComponentsAndRebateIncome)
     SetFieldVal(2687, 10000);
     SetFieldVal(2691, 20000);
     EXPECT_DOUBLE_EQ(CalculateSpouseFullYearATI(), 2120 + 11111 - 20000);
-    EXPECT_DOUBLE_EQ(CalculateSpouseRebateIncome(), 2120 + 11000);
+    EXPECT_DOUBLE_EQ(MoneyMath::ToDollars(CalculateSpouseRebateIncome()), 2120 + 11000);
 }
 
 TEST(ATIKnown, EveryComponentEnteredOrTheSpouseBox)

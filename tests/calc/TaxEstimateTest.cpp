@@ -161,7 +161,7 @@ TEST(TaxEstimate, FringeBenefitsAtTheThresholdJoinTheForeignOffsetsSurchargeInDo
         double FringeBenefits, Surcharge, ForeignOffset;
     };
     // 37 % of 20,000 + 2 % levy + 1 % surcharge on 100,000 (none on 80,000).
-    const TCase cases[] = {{3772, 1000, 8800}, {3773, 1037.73, 8837.73}};
+    const TCase cases[] = {{3772, 1000, 8800}, {3772.99, 1000, 8800}, {3773, 1037.73, 8837.73}};
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.FringeBenefits);
         FreeFields(true);

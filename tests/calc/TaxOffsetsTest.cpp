@@ -73,17 +73,17 @@ TEST(SeniorsOffset, CoupleCodesWithTheSpouseUnusedOffset)
 
 TEST(SeniorsOffset, SpouseUnusedOffset)
 {
-    EXPECT_EQ(CalculateSpouseUnusedTaxOffset(QLatin1Char('C'), 20400000), 0);
-    EXPECT_EQ(CalculateSpouseUnusedTaxOffset(QLatin1Char('B'), 20400000), 0); // no residency answer
+    EXPECT_EQ(CalculateSpouseUnusedTaxOffset(QLatin1Char('C'), MoneyMath::TAmount(20400000)).TenThousandths(), 0);
+    EXPECT_EQ(CalculateSpouseUnusedTaxOffset(QLatin1Char('B'), MoneyMath::TAmount(20400000)).TenThousandths(), 0); // no residency answer
 
     SetFieldChecked(2);
     SetFieldVal(270, 4000);
     SetFieldVal(272, 2000);
-    EXPECT_EQ(CalculateSpouseUnusedTaxOffset(QLatin1Char('B'), 20400000), 20400000);
+    EXPECT_EQ(CalculateSpouseUnusedTaxOffset(QLatin1Char('B'), MoneyMath::TAmount(20400000)).TenThousandths(), 20400000);
     SetFieldVal(270, 8000);
-    EXPECT_EQ(CalculateSpouseUnusedTaxOffset(QLatin1Char('B'), 20400000), 14400000); // less 0.15 x 4,000
+    EXPECT_EQ(CalculateSpouseUnusedTaxOffset(QLatin1Char('B'), MoneyMath::TAmount(20400000)).TenThousandths(), 14400000); // less 0.15 x 4,000
     SetFieldVal(270, 100000);
-    EXPECT_EQ(CalculateSpouseUnusedTaxOffset(QLatin1Char('D'), 16020000), 0);
+    EXPECT_EQ(CalculateSpouseUnusedTaxOffset(QLatin1Char('D'), MoneyMath::TAmount(16020000)).TenThousandths(), 0);
 
     // A non-resident whose spouse has no pensions (both entered as zero).
     FreeFields(true);
@@ -91,7 +91,7 @@ TEST(SeniorsOffset, SpouseUnusedOffset)
     SetFieldVal(271, EnteredZero);
     SetFieldVal(272, EnteredZero);
     SetFieldVal(270, 2000);
-    EXPECT_EQ(CalculateSpouseUnusedTaxOffset(QLatin1Char('B'), 20400000), 13900000); // less 0.325 x 2,000
+    EXPECT_EQ(CalculateSpouseUnusedTaxOffset(QLatin1Char('B'), MoneyMath::TAmount(20400000)).TenThousandths(), 13900000); // less 0.325 x 2,000
 }
 
 TEST(BeneficiaryOffset, AddsFortyNineCentsAndRoundsHalvesToEven)

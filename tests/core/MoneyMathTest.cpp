@@ -157,6 +157,10 @@ TEST(MoneyMathTest, PlacesAndWholeDollarsOfAnAmount)
     EXPECT_EQ(MoneyMath::WholeDollars(MoneyMath::TAmount(309999), TRounding::Trunc).TenThousandths(), 300000);
     EXPECT_EQ(MoneyMath::WholeDollars(MoneyMath::TAmount(-309999), TRounding::Floor).TenThousandths(), -310000);
     EXPECT_EQ(MoneyMath::WholeDollars(MoneyMath::TAmount(305000), TRounding::Round).TenThousandths(), 300000);
+    // Whole cents: 0.125 is the tie 0.12, 0.1251 is 0.13, and truncation goes toward 0.
+    EXPECT_EQ(MoneyMath::WholeCents(MoneyMath::TAmount(1250), TRounding::Round).TenThousandths(), 1200);
+    EXPECT_EQ(MoneyMath::WholeCents(MoneyMath::TAmount(1251), TRounding::Round).TenThousandths(), 1300);
+    EXPECT_EQ(MoneyMath::WholeCents(MoneyMath::TAmount(-1299), TRounding::Trunc).TenThousandths(), -1200);
 }
 
 namespace MoneyMathTestUnit {

@@ -59,7 +59,7 @@ QString Tax(const TMembers& members, int kind)
 {
     std::unique_ptr<TSoapObject> entry = NewPrefillObject(QStringLiteral("IndividualNonBusinessPaymentSummaryType"));
     Fill(*entry, members);
-    return FormatFloat(QStringLiteral("0"), double(TDINBPrefill::GetTaxWithheld(*entry, kind)) / 10000.0);
+    return FormatFloat(QStringLiteral("0"), MoneyMath::ToDollars(TDINBPrefill::GetTaxWithheld(*entry, kind)));
 }
 
 struct TRecord {

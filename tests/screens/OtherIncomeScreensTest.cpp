@@ -229,6 +229,8 @@ TEST_F(OtherIncomeScreensTest, FarmDepositsAreCappedAndNetted)
     const TCase cases[] = {
         {{{"Deposit", "400000", "", ""}}, true, -400000},
         {{{"Deposit", "5000", "", ""}, {"Repaid", "", "", "5000"}}, true, EnteredZero},
+        // Cents that cancel out (0.10 + 0.20 against 0.30) net to the typed 0, not to binary noise.
+        {{{"Deposit", "0.30", "", ""}, {"Repaid", "", "0.10", "0.20"}}, true, EnteredZero},
         {{{"Deposit", "5000", "", ""}}, true, -5000},
         {{{"Repaid", "", "", "3000"}}, true, 3000},
         {{{"Deposit", "400001", "", ""}}, false, 0},

@@ -630,6 +630,21 @@ TEST_F(WorkExpenseScreensTest, AnEnteredZeroInterestAsksAndKeepsTheMarker)
     EXPECT_TRUE(IsNULL(89));
 }
 
+// A cent of interest or dividends is an amount: straight to the table, no question
+// about writing a 0 at the item.
+TEST_F(WorkExpenseScreensTest, ACentOfIncomeGoesStraightToTheTable)
+{
+    SetFieldVal(73, 0.01);
+    Visit(4201);
+    driver->Press(QStringLiteral("btnYes"));
+    EXPECT_EQ(driver->Page(), 4203);
+    SetFieldVal(75, 0.01);
+    SetFieldVal(76, EnteredZero);
+    driver->Show(4401);
+    driver->Press(QStringLiteral("btnYes"));
+    EXPECT_EQ(driver->Page(), 4403);
+}
+
 TEST_F(WorkExpenseScreensTest, FrankedDividendsGoStraightToTheTableAndNoKeepsTheItemOrder)
 {
     SetFieldVal(76, 50);

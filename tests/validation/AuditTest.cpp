@@ -35,6 +35,12 @@ TEST(Audit, AmountBoundaries)
     EXPECT_EQ(AuditCount([] { SetFields({}, {{81, 100}, {83, 100.1}, {84, 99.9}}); }, te5002), 0);
     EXPECT_EQ(AuditCount([] { SetFields({}, {{81, 100}, {83, 100.1}, {84, 99.91}}); }, te5002), 1);
 
+    // Dividends against the tax withheld from them, each read as stored.
+    const TErrorLine te5003{Msg(5003), 1401, 97500300};
+    EXPECT_EQ(AuditCount([] { SetFields({}, {{75, 10.10}, {76, 0.20}, {78, 10.30}}); }, te5003), 0);
+    EXPECT_EQ(AuditCount([] { SetFields({}, {{75, 10.10}, {76, 0.20}, {78, 10.31}}); }, te5003), 1);
+    EXPECT_EQ(AuditCount([] { SetFields({}, {{75, EnteredZero}, {78, EnteredZero}}); }, te5003), 0);
+
     const TErrorLine w653{Msg(7653), 3801, 98065300};
     EXPECT_EQ(AuditCount([] { SetFieldVal(84, 2000); }, w653), 0);
     EXPECT_EQ(AuditCount([] { SetFieldVal(84, 2000.01); }, w653), 1);

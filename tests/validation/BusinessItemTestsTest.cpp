@@ -88,11 +88,11 @@ TEST(BusinessItemTests, BusinessIncomeAndSchedule)
     SetFieldVal(363, 10);
     SetFieldVal(376, EnteredZero);
     // 10500.12345 - 800 - 2000 - 50 - 25 + 10, the entered zeros adding nothing.
-    EXPECT_EQ(BusinessIncome(), 76351234);
+    EXPECT_EQ(BusinessIncome().TenThousandths(), 76351234);
 
     NewReturn();
     SetFieldVal(285, EnteredZero);
-    EXPECT_EQ(BusinessIncome(), 0);
+    EXPECT_EQ(BusinessIncome().TenThousandths(), 0);
 
     NewReturn();
     EXPECT_FALSE(PaymentSummaryScheduleExists());

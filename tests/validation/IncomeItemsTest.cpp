@@ -321,6 +321,33 @@ TEST(IncomeItems, FarmManagementDeposits)
     EXPECT_EQ(Lines(1901), (std::vector<TLine>{{Msg(6904), 1901, 798}})) << Dump().toStdString();
 }
 
+// The net amount against its parts, a typed 0 of repayments as 0: no V6900 line.
+TEST(IncomeItems, FarmDepositsNetAgainstATypedZero)
+{
+    CleanReturn();
+    SetFieldVal(2874, 500);
+    SetFieldVal(2876, EnteredZero);
+    SetFieldVal(167, -500);
+    RunPass();
+    EXPECT_EQ(Count(Msg(6900)), 0) << Dump().toStdString();
+    SetFieldVal(167, -499.99);
+    RunPass();
+    EXPECT_EQ(Count(Msg(6900)), 1) << Dump().toStdString();
+}
+
+// Distributions that cancel to the cent (-0.40 against 0.10 + 0.30) are not below 0.
+TEST(IncomeItems, DistributionsBelowZeroToTheCent)
+{
+    for (const double loss : {-0.40, -0.41}) {
+        CleanReturn();
+        SetFieldVal(152, loss);
+        SetFieldVal(2699, 0.10);
+        SetFieldVal(2705, 0.30);
+        RunPass();
+        EXPECT_EQ(Count(Msg(5460)), loss < -0.40 ? 1 : 0) << loss << "\n" << Dump().toStdString();
+    }
+}
+
 TEST(IncomeItems, CapitalGainsAndEarnouts)
 {
     CleanReturn();

@@ -190,14 +190,14 @@ TEST(ZLTEdit, TagAndFieldHelpers)
 {
     TTestRuleSet edit;
     SetFieldVal(96, EnteredZero);
-    EXPECT_EQ(edit.TagValue("ATY"), 0);
+    EXPECT_EQ(edit.TagValue("ATY").TenThousandths(), 0);
     SetFieldVal(96, 12.345);
-    EXPECT_EQ(edit.TagValue("ATY"), 123450);
-    EXPECT_EQ(edit.TagValue("ATD"), 0); // null
+    EXPECT_EQ(edit.TagValue("ATY").TenThousandths(), 123450);
+    EXPECT_EQ(edit.TagValue("ATD").TenThousandths(), 0); // null
     SetFieldVal(72, 1.0001);
-    EXPECT_EQ(edit.SumOfTags({"ATY", "ATD"}), 123450 + 10001);
+    EXPECT_EQ(edit.SumOfTags({"ATY", "ATD"}).TenThousandths(), 123450 + 10001);
 
-    EXPECT_EQ(TTestRuleSet::SumOfFields(std::initializer_list<int>{}), 0);
+    EXPECT_EQ(TTestRuleSet::SumOfFields(std::initializer_list<int>{}).TenThousandths(), 0);
     EXPECT_TRUE(TTestRuleSet::AllFieldsNull(std::initializer_list<int>{}));
     EXPECT_FALSE(edit.AnyTagNotNull({}));
     EXPECT_TRUE(edit.AnyTagNotNull({"IUA", "ATY"}));

@@ -89,7 +89,7 @@ void InstallCalculation()
     ValidationServices().SuperLumpSumTaxedElementsNotDeathBenefit = &SuperLumpSumTaxedElementsNotDeathBenefit;
     TRedirectionQueries& queries = RedirectionQueries();
     queries.IsTaxPayerSeniorAustVeteran = &CalcTaxpayerQueries::IsTaxPayerSeniorAustVeteran;
-    queries.CalculateTaxPayerTotalATI = &CalculateTaxPayerTotalATI;
+    queries.CalculateTaxPayerTotalATI = [] { return MoneyMath::ToDollars(CalculateTaxPayerTotalATI()); };
     queries.IsTaxPayerEligibleForSCC = &IsTaxPayerEligibleForSCC;
     queries.IsTaxPayerEligibleForLowIncomeSuperContribution = &IsTaxPayerEligibleForLowIncomeSuperContribution;
     InstallSuperCoSummary();

@@ -76,7 +76,7 @@ TATIState CurrentATIState()
 {
     TATIState state;
     state.taxpayerKnown = TaxPayerATIKnown();
-    state.taxpayerATI = CalculateTaxPayerTotalATI();
+    state.taxpayerATI = MoneyMath::ToDollars(CalculateTaxPayerTotalATI());
     state.spouseEntered = !GetFieldStr(SpouseFamilyNameField).isEmpty();
     state.spouseKnown = SpouseATIKnown();
     state.combinedKnown = CombinedATIKnown();

@@ -1,5 +1,6 @@
 // Page 4201: whether there were expenses of earning the interest declared at item 10.
 #include "core/FieldCatalogue.h"
+#include "core/AmountSums.h"
 #include "screens/common/QuestionScreen.h"
 
 #include "core/FieldStore.h"
@@ -20,7 +21,7 @@ class TQ29_01 : public TQuestionScreen {
 public:
     explicit TQ29_01(QWidget* owner) : TQuestionScreen(owner) { BuildForm(Qn29_01Unit::Controls); }
 
-    void UserYesNo(QObject* sender) { YesNoQuestion(sender, GetFieldVal(GrossInterestField) < 0.012 ? 4202 : 4203, Qn29_01Unit::ItemFields, 4401); }
+    void UserYesNo(QObject* sender) { YesNoQuestion(sender, FieldAmount(GrossInterestField) <= 0 ? 4202 : 4203, Qn29_01Unit::ItemFields, 4401); }
 };
 
 QARN_REGISTER_SCREEN(Qn29_01, TQ29_01, QARN_SCREEN_HANDLER(TQ29_01, UserYesNo))

@@ -1,5 +1,6 @@
 // Page 4202: an interest deduction needs a value at item 10; the program may write an entered zero there.
 #include "core/FieldCatalogue.h"
+#include "core/AmountSums.h"
 #include "screens/common/QuestionScreen.h"
 
 #include "core/FieldStore.h"
@@ -21,7 +22,7 @@ public:
     void UserYesNo(QObject* sender)
     {
         if (IsYes(sender)) {
-            if (GetFieldVal(GrossInterestField) < 0.01)
+            if (FieldAmount(GrossInterestField) <= 0)
                 SetFieldVal(GrossInterestField, EnteredZero);
             SetTarget(4203);
         } else {

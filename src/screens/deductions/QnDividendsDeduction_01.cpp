@@ -1,5 +1,6 @@
 // Page 4401: whether there were expenses of earning the dividends declared at item 11.
 #include "screens/common/QuestionScreen.h"
+#include "core/AmountSums.h"
 
 #include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
@@ -20,7 +21,7 @@ class TQDividendsDeduction_01 : public TQuestionScreen {
 public:
     explicit TQDividendsDeduction_01(QWidget* owner) : TQuestionScreen(owner) { BuildForm(QnDividendsDeduction_01Unit::Controls); }
 
-    void UserYesNo(QObject* sender) { YesNoQuestion(sender, GetFieldVal(UnfrankedDividendsField) + GetFieldVal(FrankedDividendsField) < 0.012 ? 4402 : 4403, QnDividendsDeduction_01Unit::ItemFields, 4301); }
+    void UserYesNo(QObject* sender) { YesNoQuestion(sender, FieldAmountSum({UnfrankedDividendsField, FrankedDividendsField}) <= 0 ? 4402 : 4403, QnDividendsDeduction_01Unit::ItemFields, 4301); }
 };
 
 QARN_REGISTER_SCREEN(QnDividendsDeduction_01, TQDividendsDeduction_01, QARN_SCREEN_HANDLER(TQDividendsDeduction_01, UserYesNo))

@@ -1,5 +1,6 @@
 // Page 4402: a dividend deduction needs a value at item 11; the program may write an entered zero there.
 #include "screens/common/QuestionScreen.h"
+#include "core/AmountSums.h"
 
 #include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
@@ -21,7 +22,7 @@ public:
     void UserYesNo(QObject* sender)
     {
         if (IsYes(sender)) {
-            if (GetFieldVal(UnfrankedDividendsField) + GetFieldVal(FrankedDividendsField) < 0.01)
+            if (FieldAmountSum({UnfrankedDividendsField, FrankedDividendsField}) <= 0)
                 SetFieldVal(UnfrankedDividendsField, EnteredZero);
             SetTarget(4403);
         } else {

@@ -49,7 +49,7 @@ TTests CurrentTests()
     tests.partnershipForeign = IsPartnershipForeignTestPassed();
     tests.anyIncome = IsAnySCCIncomeTestPassed();
     tests.incomeTestsReviewed = IncomeTestsReviewed();
-    tests.ati = CalculateTaxPayerTotalATI();
+    tests.ati = MoneyMath::ToDollars(CalculateTaxPayerTotalATI());
     return tests;
 }
 

@@ -1,6 +1,8 @@
 // Page 1902: farm management deposits and repayments. The net amount is worked out
 // whenever the page is left, whichever way.
 #include "core/FieldCatalogue.h"
+#include "core/AmountSums.h"
+#include "core/MoneyMath.h"
 #include "screens/common/BoundGrid.h"
 #include "screens/common/QuestionScreen.h"
 
@@ -142,21 +144,22 @@ private:
             SetFieldVal(DepositsField, deposits);
             SetFieldVal(DepositsCopyField, deposits);
         }
-        double repayments = 0;
+        MoneyMath::TAmount repayments;
         for (const auto& [column, field] : {std::pair{ColDisaster, DisasterRepaymentsField},
                                             std::pair{ColOther, OtherRepaymentsField}}) {
             const double sum = fGrid->GetColumnSum(column);
             if (sum > EnteredZero) {
                 SetFieldVal(field, sum);
-                repayments += sum;
+                repayments += MoneyMath::FromDollars(sum);
             }
         }
-        SetFieldVal(RepaymentsField, repayments);
-        const double deposited = GetFieldVal(DepositsCopyField, true);
+        SetFieldVal(RepaymentsField, MoneyMath::ToDollars(repayments));
+        // Repayments and deposits that cancel to the cent are a typed 0, not a hair of binary noise.
+        const MoneyMath::TAmount deposited = FieldAmount(DepositsCopyField);
         if (deposited == repayments && repayments != 0)
             SetFieldVal(NetFarmManagementDepositsField, EnteredZero);
         else
-            SetFieldVal(NetFarmManagementDepositsField, repayments - deposited);
+            SetFieldVal(NetFarmManagementDepositsField, MoneyMath::ToDollars(repayments - deposited));
     }
 
     QarnGrid* fGrid = nullptr;

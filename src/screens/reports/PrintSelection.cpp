@@ -1,4 +1,5 @@
 #include "screens/reports/PrintSelection.h"
+#include "core/AmountSums.h"
 
 #include "screens/reports/PrintItems.h"
 
@@ -170,8 +171,12 @@ bool ShowNetFinancialInvestmentLossWorksheet()
 
 bool ShowNetRentalPropertyLossWorksheet()
 {
-    const double parts = GetFieldVal(RentalInterestDeductionsField, true) + GetFieldVal(RentalCapitalWorksField, true) + GetFieldVal(RentalOtherDeductionsField, true);
-    return MoneyMath::ToPlaces(GetFieldVal(RentalGrossRentField, true), 2, MoneyMath::TRounding::Round) != MoneyMath::ToPlaces(parts, 2, MoneyMath::TRounding::Round) || AnyAmountNotZero(RentalLossFields);
+    // The rent and its deductions, each side to the cent.
+    constexpr MoneyMath::TRounding Round = MoneyMath::TRounding::Round;
+    const MoneyMath::TAmount parts =
+        FieldAmountSum({RentalInterestDeductionsField, RentalCapitalWorksField, RentalOtherDeductionsField});
+    return MoneyMath::WholeCents(FieldAmount(RentalGrossRentField), Round) != MoneyMath::WholeCents(parts, Round) ||
+           AnyAmountNotZero(RentalLossFields);
 }
 
 bool SCCWorksheetsToPrint()

@@ -413,6 +413,46 @@ TEST_F(RentalScheduleTest, LeavingAsksForTheOwnershipAndRemindsOnceOfExpenses)
     EXPECT_TRUE(dialogs.Shown().isEmpty());
 }
 
+TEST_F(RentalScheduleTest, AnImpossibleDateKeepsTheFocusAndNextChecksItAgain)
+{
+    auto& dialogs = qarn::test::Dialogs();
+    const QStringList badDate{QStringLiteral("The date must be in dd/mm/yyyy format.")};
+    Open();
+    Property(QStringLiteral("1 Park Rd"), nullptr);
+    Enter(717, QStringLiteral("1000"));
+    Enter(720, QStringLiteral("0"));
+    TTaxEdit* date = Edit(715);
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        SCOPED_TRACE(key == Qt::Key_Tab ? "Tab" : "Shift+Tab");
+        dialogs.Reset();
+        dialogs.Answer(mrOk);
+        driver->Type(715, QStringLiteral("31022015"));
+        QTest::keyClick(date, key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        QApplication::processEvents();
+        EXPECT_EQ(Texts(), badDate);
+        EXPECT_EQ(FocusName(), "edtAcquired") << "the refusal takes the focus back";
+        EXPECT_EQ(date->text(), "31022015");
+
+        dialogs.Reset();
+        dialogs.Answer(mrOk);
+        driver->Press("btnNext");
+        QApplication::processEvents();
+        EXPECT_EQ(Texts(), badDate) << "Next says why it stays";
+        EXPECT_EQ(driver->Page(), 2403);
+        EXPECT_EQ(FocusName(), "edtAcquired");
+    }
+
+    // Mended, the page is left and the date stored.
+    dialogs.Reset();
+    QTest::keyClick(date, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(date, QStringLiteral("28022015"));
+    driver->Press("btnNext");
+    QApplication::processEvents();
+    EXPECT_TRUE(dialogs.Shown().isEmpty()) << Texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(driver->Page(), 2407);
+    EXPECT_EQ(GetFieldStr(715).trimmed(), "28/02/2015");
+}
+
 TEST_F(RentalScheduleTest, LargeExpensesAndCoOwnedInterestWarnOnlyWhenTypedOverTheirLimits)
 {
     const struct {

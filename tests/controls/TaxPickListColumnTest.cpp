@@ -4,6 +4,7 @@
 #include "Morvik/TaxPickListColumn.h"
 #include "Morvik/TaxStringColumn.h"
 #include "Morvik/XGrid.h"
+#include "../support/TextEntry.h"
 
 #include <QtGui/QWheelEvent>
 #include <QtTest/QTest>
@@ -92,9 +93,7 @@ TEST_F(TaxPickListColumnTest, ALineOfTheListLeavesItsCodeInTheCell)
 
     cell->showPopup();
     ASSERT_TRUE(cell->IsDroppedDown());
-    QAbstractItemView* list = cell->view();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      list->visualRect(list->model()->index(1, 0)).center());
+    qarn::test::ClickListRow(cell->view(), 1);
     qarn::test::ShownForm::Spin();
     EXPECT_EQ(cell->Text(), "B");
     EXPECT_EQ(cell->ItemIndex(), 1);
@@ -144,9 +143,7 @@ TEST_F(TaxPickListColumnTest, ALineReachedByAnyWayLeavesItsValueWhenTheCellIsLef
         case TWay::Mouse: {
             cell->showPopup();
             ASSERT_TRUE(cell->IsDroppedDown());
-            QAbstractItemView* list = cell->view();
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-                              list->visualRect(list->model()->index(1, 0)).center());
+            qarn::test::ClickListRow(cell->view(), 1);
             qarn::test::ShownForm::Spin();
             break;
         }

@@ -17,6 +17,7 @@
 #include "screens/deductions/WorkExpenseClaims.h"
 #include "../support/Screenshot.h"
 #include "../support/ScriptedDialogs.h"
+#include "../support/TextEntry.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractItemView>
@@ -298,9 +299,7 @@ TEST_F(LaterDeductionScreensTest, AnExpenseTypeCanBePickedByKeysOrMouse)
         case TWay::Mouse: {
             cell->showPopup();
             ASSERT_TRUE(cell->IsDroppedDown());
-            QAbstractItemView* list = cell->view();
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-                              list->visualRect(list->model()->index(1, 0)).center());
+            qarn::test::ClickListRow(cell->view(), 1);
             // The closed list hands the window back.
             window.activateWindow();
             QApplication::processEvents();

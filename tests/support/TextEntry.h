@@ -1,4 +1,5 @@
-// The ways text enters a control besides its keys: the context menu's Paste and a drop.
+// The ways text enters a control besides its keys: the context menu's Paste, a drop and a
+// mouse pick from an open list.
 #pragma once
 
 #include <QtCore/QMetaObject>
@@ -6,10 +7,19 @@
 #include <QtGui/QAction>
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QDropEvent>
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
 namespace qarn::test {
+
+// Clicks the row of an open drop-down list, as a user picks a line with the mouse.
+inline void ClickListRow(QAbstractItemView* list, int row)
+{
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      list->visualRect(list->model()->index(row, 0)).center());
+}
 
 // Opens the control's context menu as a right click does and chooses the action whose
 // text starts with caption ("&Paste", "Cu&t").

@@ -82,6 +82,19 @@ protected:
         return shown;
     }
     void Next() { driver->Press(QStringLiteral("btnNext")); }
+    // Page 4002 with a row begun ("Item" typed in its first cell) and the focus in the
+    // row's amount cell; nullptr when the cell has no editor.
+    QLineEdit* AmountCellOf4002()
+    {
+        Go(4002);
+        auto* grid = Named<QarnGrid>("XGrid1");
+        if (!grid)
+            return nullptr;
+        grid->FocusCell(0, 1);
+        EnterBy(qobject_cast<QLineEdit*>(QApplication::focusWidget()), TWay::Typed, QStringLiteral("Item"), true);
+        grid->FocusCell(1, 1);
+        return qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    }
 };
 
 } // namespace TextEntryScreensTestUnit
@@ -290,14 +303,9 @@ TEST_F(TextEntryScreensTest, InputMethodTextIsJudgedAsAPasteIs)
     } cells[] = {{"\xe2\x88\x92" "5", nullptr}, {"12a34", nullptr}, {"1234", "1234"}};
     for (const auto& row : cells) {
         SCOPED_TRACE(row.composed);
-        Go(4002);
-        auto* grid = Named<QarnGrid>("XGrid1");
-        ASSERT_NE(grid, nullptr);
-        grid->FocusCell(0, 1);
-        EnterBy(qobject_cast<QLineEdit*>(QApplication::focusWidget()), TWay::Typed, QStringLiteral("Item"), true);
-        grid->FocusCell(1, 1);
-        auto* cell = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QLineEdit* cell = AmountCellOf4002();
         ASSERT_NE(cell, nullptr);
+        auto* grid = Named<QarnGrid>("XGrid1");
         EnterBy(cell, TWay::Typed, QStringLiteral("500"), true);
         cell->selectAll();
         compose(cell, QString::fromUtf8(row.composed));
@@ -349,14 +357,9 @@ TEST_F(TextEntryScreensTest, CtrlZTakesBackThePasteAlone)
         EXPECT_NE(driver->Page(), 6213);
         EXPECT_EQ(GetFieldVal(491), 10.0);
 
-        Go(4002);
-        auto* grid = Named<QarnGrid>("XGrid1");
-        ASSERT_NE(grid, nullptr);
-        grid->FocusCell(0, 1);
-        EnterBy(qobject_cast<QLineEdit*>(QApplication::focusWidget()), TWay::Typed, QStringLiteral("Item"), true);
-        grid->FocusCell(1, 1);
-        auto* cell = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QLineEdit* cell = AmountCellOf4002();
         ASSERT_NE(cell, nullptr);
+        auto* grid = Named<QarnGrid>("XGrid1");
         cell->clear();
         EnterBy(cell, TWay::Typed, QStringLiteral("10"), false);
         EnterBy(cell, way, QStringLiteral("55"), false);

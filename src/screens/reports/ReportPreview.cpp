@@ -149,8 +149,8 @@ void TPreparedPagesView::ApplyFit(int index)
         const double down = (viewport()->height() - 2 * Gap) / (page.Height * dotsPerMm);
         // Down to whole dots an inch, so that the page fits.
         const double zoom = FFit == TFit::Width ? across : std::min(across, down);
-        FZoom = std::clamp(std::floor(logicalDpiX() * zoom) / logicalDpiX(), ReportPreviewUnit::MinZoom,
-                           ReportPreviewUnit::MaxZoom);
+        const int wholeDots = int(logicalDpiX() * zoom); // a positive zoom: toward zero is down
+        FZoom = std::clamp(double(wholeDots) / logicalDpiX(), ReportPreviewUnit::MinZoom, ReportPreviewUnit::MaxZoom);
         LayOut();
     }
     verticalScrollBar()->setValue(FSheets[size_t(index)].top() - Gap);

@@ -176,7 +176,7 @@ TNavNEWStyleWSForm::TNavNEWStyleWSForm(QWidget* owner) : QWidget(owner)
     connect(bNew, &QPushButton::clicked, this, [self] {
         U::UserAction([&] {
             if (self)
-                self->bNewClick();
+                self->bNewClick(true);
         });
     });
     connect(bDelete, &QPushButton::clicked, this, [self] {
@@ -439,9 +439,16 @@ void TNavNEWStyleWSForm::HideAttentionText()
 
 // The user's actions -----------------------------------------------------------------------
 
-void TNavNEWStyleWSForm::bNewClick()
+void TNavNEWStyleWSForm::bNewClick(bool leavesOpenWorksheet)
 {
     const int kind = fCurrentWS_ID;
+    TInterviewForm* host = TInterviewForm::Instance();
+    // The user leaves the open worksheet for the new one: what is typed there is checked
+    // and stored as every other way off it does.
+    const bool storeOpen = leavesOpenWorksheet && host && host->GetIsShowingChild() && OpenWorksheetKind == kind &&
+                           OpenWorksheetNo > 0;
+    if (storeOpen && !host->ControlsMayBeLeft())
+        return;
     if (fOnBeforeNew) {
         bool returnValue = false;
         fOnBeforeNew(kind, WSNavigatorSelected(), returnValue);
@@ -455,6 +462,8 @@ void TNavNEWStyleWSForm::bNewClick()
         InitWorksheet();
         OpenWorksheetKind = openKind;
     }
+    if (storeOpen)
+        host->StoreInterviewWorksheet(false);
     TWorksheetList* list = WorksheetList(kind);
     if (!list)
         return;
@@ -467,7 +476,7 @@ void TNavNEWStyleWSForm::bNewClick()
     OpenWorksheetNo = title.Number;
 
     ShowWorkSheetsListBox(kind, false, -1);
-    if (TInterviewForm* host = TInterviewForm::Instance())
+    if (host)
         host->PrepareSpecificWorksheet(int16_t(kind), int16_t(OpenWorksheetNo), false, true);
 }
 

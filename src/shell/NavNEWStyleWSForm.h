@@ -74,7 +74,8 @@ public:
     int CurrentTitleIndex() const;
 
     // The user's actions.
-    void bNewClick();
+    // leavesOpenWorksheet: the user's New, which checks and stores the worksheet left.
+    void bNewClick(bool leavesOpenWorksheet = false);
     void bDeleteClick();
     void WorkSheetsListBoxChange();
     void WorkSheetsListBoxClick();

@@ -629,3 +629,48 @@ TEST_F(SuperCoJointWorksheetScreensTest, TheSummaryTotalsEachColumn)
     Next();
     EXPECT_EQ(driver->Page(), 7816);
 }
+
+// New leaves the open group as every other way off it does: a good amount typed there, the
+// focus kept in its box, is stored with the group; a refused one keeps the group, its box
+// and the list, with one message.
+TEST_F(SuperCoJointWorksheetScreensTest, NewStoresTheGroupLeftAndARefusedAmountKeepsIt)
+{
+    const struct {
+        const char* typed;
+        bool refused;
+    } cases[] = {{"400", false}, {"600", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        SetFieldVal(73, 500);
+        while (WorkSheetRecCount(GroupWorksheetKind) > 0)
+            DeleteWorksheet(GroupWorksheetKind, 1);
+        AddGroup(QStringLiteral("Bank"), {{711, 300}});
+        HistoryList.AddScreen(7810);
+        Visit(7805);
+        ASSERT_EQ(OpenWorksheetNo, 1);
+        TTaxEdit* box = Box(711);
+        box->setFocus(Qt::OtherFocusReason);
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(c.typed));
+        Dialogs().Reset();
+        if (c.refused)
+            Dialogs().Answer(mrOk);
+        Button("bNew")->click();
+        QApplication::processEvents();
+        if (c.refused) {
+            EXPECT_EQ(Texts(), QStringList{GetSCCAmountExceedMsg()});
+            EXPECT_EQ(WorkSheetRecCount(GroupWorksheetKind), 1);
+            EXPECT_EQ(OpenWorksheetNo, 1);
+            EXPECT_EQ(Box(711)->text(), "600");
+            EXPECT_EQ(FocusName(), QStringLiteral("edJointInvInterest"));
+            ASSERT_EQ(List()->count(), 1);
+            EXPECT_EQ(List()->currentItem()->text(), "Bank");
+        } else {
+            EXPECT_TRUE(Texts().isEmpty()) << Texts().join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(WorkSheetRecCount(GroupWorksheetKind), 2);
+            EXPECT_EQ(OpenWorksheetNo, 2);
+            EXPECT_EQ(Stored(1, 711), 400);
+        }
+        EXPECT_EQ(driver->Page(), 7805);
+    }
+}

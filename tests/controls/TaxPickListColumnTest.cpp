@@ -114,7 +114,7 @@ TEST_F(TaxPickListColumnTest, ALineOfTheListLeavesItsCodeInTheCell)
 // typing or by the mouse leaves its stored value in the cell.
 TEST_F(TaxPickListColumnTest, ALineReachedByAnyWayLeavesItsValueWhenTheCellIsLeft)
 {
-    enum class TWay { Arrows, Typing, Mouse };
+    using TWay = qarn::test::TPickWay;
     const struct {
         bool codesShown;
         TWay way;
@@ -132,22 +132,9 @@ TEST_F(TaxPickListColumnTest, ALineReachedByAnyWayLeavesItsValueWhenTheCellIsLef
         grid->SetCell(1, 1, QString());
         TqarnLookUpComboCell* cell = EnterCodeCell(1);
         ASSERT_NE(cell, nullptr);
-        switch (c.way) {
-        case TWay::Arrows:
-            QTest::keyClick(cell, Qt::Key_Down);
-            QTest::keyClick(cell, Qt::Key_Down);
-            break;
-        case TWay::Typing:
-            QTest::keyClicks(cell, QLatin1String(c.typed));
-            break;
-        case TWay::Mouse: {
-            cell->showPopup();
-            ASSERT_TRUE(cell->IsDroppedDown());
-            qarn::test::ClickListRow(cell->view(), 1);
+        ASSERT_TRUE(qarn::test::PickLine(cell, c.way, 2, QLatin1String(c.typed), 1));
+        if (c.way == TWay::Mouse)
             qarn::test::ShownForm::Spin();
-            break;
-        }
-        }
         if (c.codesShown)
             EXPECT_EQ(cell->Text(), "B");
         QTest::keyClick(cell, Qt::Key_Tab);

@@ -268,7 +268,7 @@ TEST_F(LaterDeductionScreensTest, OtherDeductionRowsMustBeComplete)
 // the arrows, by typing its first letters or by the mouse leaves its code in the cell.
 TEST_F(LaterDeductionScreensTest, AnExpenseTypeCanBePickedByKeysOrMouse)
 {
-    enum class TWay { Arrows, Typing, Mouse };
+    using TWay = qarn::test::TPickWay;
     const struct {
         TWay way;
         const char* typed;
@@ -288,23 +288,11 @@ TEST_F(LaterDeductionScreensTest, AnExpenseTypeCanBePickedByKeysOrMouse)
         Grid()->FocusCell(1, 1);
         auto* cell = qobject_cast<TqarnLookUpComboCell*>(QApplication::focusWidget());
         ASSERT_NE(cell, nullptr);
-        switch (c.way) {
-        case TWay::Arrows:
-            for (int i = 0; i < 3; ++i)
-                QTest::keyClick(cell, Qt::Key_Down);
-            break;
-        case TWay::Typing:
-            QTest::keyClicks(cell, QLatin1String(c.typed));
-            break;
-        case TWay::Mouse: {
-            cell->showPopup();
-            ASSERT_TRUE(cell->IsDroppedDown());
-            qarn::test::ClickListRow(cell->view(), 1);
+        ASSERT_TRUE(qarn::test::PickLine(cell, c.way, 3, QLatin1String(c.typed), 1));
+        if (c.way == TWay::Mouse) {
             // The closed list hands the window back.
             window.activateWindow();
             QApplication::processEvents();
-            break;
-        }
         }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(Grid()->GetCell(1, 1), QLatin1String(c.stored));

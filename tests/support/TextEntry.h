@@ -10,6 +10,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QWidget>
 
 namespace qarn::test {
@@ -19,6 +20,31 @@ inline void ClickListRow(QAbstractItemView* list, int row)
 {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
                       list->visualRect(list->model()->index(row, 0)).center());
+}
+
+// The ways a user picks a line of a drop-down list.
+enum class TPickWay { Arrows, Typing, Mouse };
+
+// Picks a line the way given: Down pressed downs times, the text typed, or the list opened
+// and its row clicked. False when the list would not open for the mouse.
+inline bool PickLine(QComboBox* combo, TPickWay way, int downs, const QString& typed, int row)
+{
+    switch (way) {
+    case TPickWay::Arrows:
+        for (int i = 0; i < downs; ++i)
+            QTest::keyClick(combo, Qt::Key_Down);
+        return true;
+    case TPickWay::Typing:
+        QTest::keyClicks(combo, typed);
+        return true;
+    case TPickWay::Mouse:
+        combo->showPopup();
+        if (!combo->view() || !combo->view()->isVisible())
+            return false;
+        ClickListRow(combo->view(), row);
+        return true;
+    }
+    return false;
 }
 
 // Opens the control's context menu as a right click does and chooses the action whose

@@ -1,3 +1,4 @@
+#include "core/FileAccess.h"
 #include "core/Globals.h"
 #include "core/LogManager.h"
 #include "../support/ScriptedDialogs.h"
@@ -37,6 +38,20 @@ QStringList WithoutTimes(QStringList lines)
     return lines;
 }
 
+// A log file of the size given, made sparse: its first line, nothing but zero bytes,
+// then a line end and the tail (which ends the file).
+void MakeLog(qint64 size, const QByteArray& first, const QByteArray& tail)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(LogFile()).path()));
+    QFile file(LogFile());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(first), first.size());
+    ASSERT_TRUE(file.resize(size - tail.size() - 1));
+    ASSERT_TRUE(file.seek(file.size()));
+    ASSERT_EQ(file.write("\n" + tail), tail.size() + 1);
+    ASSERT_EQ(file.size(), size);
+}
+
 class LogManagerTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -52,6 +67,7 @@ protected:
 using LogManagerTestUnit::LogBytes;
 using LogManagerTestUnit::LogFile;
 using LogManagerTestUnit::LogManagerTest;
+using LogManagerTestUnit::MakeLog;
 using LogManagerTestUnit::WithoutTimes;
 
 TEST_F(LogManagerTest, FirstLineCreatesThePrivateFolderAndFile)
@@ -127,6 +143,47 @@ TEST_F(LogManagerTest, ReadLogEndsEveryLineWithCrLf)
     WriteToFile("", other);
     WriteToFile("b", other);
     EXPECT_EQ(ReadFromFile(other), "a\r\n\r\nb\r\n");
+}
+
+// The log only grows: past the largest size read, its last part is given from the first
+// line that starts in it.
+TEST_F(LogManagerTest, ALogPastTheReadLimitGivesItsLastLines)
+{
+    const struct {
+        const char* name;
+        qint64 size;
+        bool cut;
+    } cases[] = {
+        {"at the limit", MaxLogFileBytes, false},
+        {"one byte past it", MaxLogFileBytes + 1, true},
+        {"far past it", 3 * MaxLogFileBytes, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeLog(c.size, "the oldest line\n", "newer\nnewest\n");
+        const QString log = ReadLog();
+        if (c.cut) {
+            // The zero bytes belong to the line the limit cuts through.
+            EXPECT_EQ(log, "newer\r\nnewest\r\n");
+        } else {
+            EXPECT_TRUE(log.startsWith("the oldest line\r\n")) << log.left(40).toStdString();
+            EXPECT_TRUE(log.endsWith("\r\nnewer\r\nnewest\r\n"));
+        }
+        EXPECT_EQ(ReadFromFile(LogFile()), log);
+    }
+    // A line that begins just where the last part does is given whole.
+    const QByteArray whole = "a line that starts the last part\n";
+    const qint64 size = MaxLogFileBytes + 1 + qint64(whole.size());
+    MakeLog(size, "the oldest line\n", "newest\n");
+    {
+        QFile file(LogFile());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.seek(size - MaxLogFileBytes - 1));
+        ASSERT_EQ(file.write("\n" + whole), whole.size() + 1);
+    }
+    const QString log = ReadFromFile(LogFile());
+    EXPECT_TRUE(log.startsWith("a line that starts the last part\r\n")) << log.left(40).toStdString();
+    EXPECT_TRUE(log.endsWith("\r\nnewest\r\n"));
 }
 
 TEST_F(LogManagerTest, UnwritableLogIsSkippedSilently)

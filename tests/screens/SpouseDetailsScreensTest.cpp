@@ -155,6 +155,46 @@ TEST_F(SpouseDetailsScreensTest, Page225FullYearDatesAskForTheBoxAndKeepTheFocus
     qarn::test::SaveScreenshot(host.get(), "page_225");
 }
 
+// The full-year dates message raised from To puts the focus in From however the page is
+// left: by Tab as by every way off, on both pages that ask it.
+TEST_F(SpouseDetailsScreensTest, TheFullYearDatesMessageFromToPutsTheFocusInFromByEveryWayOff)
+{
+    std::vector<ScreenFixtureUnit::TWayOff> ways = WaysOffThePage(7303);
+    ways.insert(ways.begin(), {"Tab", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }});
+    const struct {
+        int page;
+        const char* from;
+    } pages[] = {{225, "tedFrom"}, {7701, "fromTaxEdit"}};
+    auto& dialogs = qarn::test::Dialogs();
+    for (const auto& page : pages) {
+        for (const auto& way : ways) {
+            SCOPED_TRACE(testing::Message() << page.page << ", " << way.way);
+            if (host) {
+                driver.reset();
+                delete host.data();
+            }
+            FreeFields(false);
+            SetFieldStr(262, QStringLiteral("Smith"));
+            SetFieldStr(265, QStringLiteral("01/01/1970"));
+            dialogs.Reset();
+            StartHost(page.page);
+            ASSERT_EQ(driver->Page(), page.page);
+            QApplication::setActiveWindow(&window);
+            driver->Type(268, "01/07/2014");
+            driver->Type(269, "30/06/2015");
+            dialogs.Answer(mrOk);
+            way.leave();
+            QApplication::processEvents();
+            EXPECT_EQ(driver->Page(), page.page);
+            ASSERT_EQ(Texts().size(), 1);
+            EXPECT_TRUE(Texts().first().startsWith("The dates you have entered show that you had a spouse for the full year."));
+            EXPECT_EQ(FocusName(), page.from);
+            EXPECT_EQ(Named<TTaxEdit>(page.from)->text(), "01/07/2014");
+            EXPECT_EQ(GetFieldStr(269), "30/06/2015");
+        }
+    }
+}
+
 TEST_F(SpouseDetailsScreensTest, Page225NextStoresTheNamesAndThePartYear)
 {
     StartHost(225);

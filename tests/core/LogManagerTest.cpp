@@ -146,29 +146,31 @@ TEST_F(LogManagerTest, ReadLogEndsEveryLineWithCrLf)
 }
 
 // The log only grows: past the largest size read, its last part is given from the first
-// line that starts in it.
-TEST_F(LogManagerTest, ALogPastTheReadLimitGivesItsLastLines)
+// line that starts in it, and the caller learns that earlier lines are left out.
+TEST_F(LogManagerTest, ALogPastTheReadLimitGivesItsLastLinesAndSaysEarlierOnesAreLeftOut)
 {
     const struct {
         const char* name;
         qint64 size;
         bool cut;
+        QString first; // the first line given
     } cases[] = {
-        {"at the limit", MaxLogFileBytes, false},
-        {"one byte past it", MaxLogFileBytes + 1, true},
-        {"far past it", 3 * MaxLogFileBytes, true},
+        {"at the limit", MaxLogFileBytes, false, "the oldest line"},
+        // The oldest line is cut through: the next one, the zero bytes between the oldest
+        // line's 16 bytes and the tail's 14, comes first.
+        {"one byte past it", MaxLogFileBytes + 1, true, QString(MaxLogFileBytes + 1 - 16 - 14, QChar(0))},
+        // The zero bytes belong to the line the limit cuts through.
+        {"far past it", 3 * MaxLogFileBytes, true, "newer"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         MakeLog(c.size, "the oldest line\n", "newer\nnewest\n");
-        const QString log = ReadLog();
-        if (c.cut) {
-            // The zero bytes belong to the line the limit cuts through.
-            EXPECT_EQ(log, "newer\r\nnewest\r\n");
-        } else {
-            EXPECT_TRUE(log.startsWith("the oldest line\r\n")) << log.left(40).toStdString();
-            EXPECT_TRUE(log.endsWith("\r\nnewer\r\nnewest\r\n"));
-        }
+        bool cut = !c.cut;
+        const QString log = ReadLog(&cut);
+        EXPECT_EQ(cut, c.cut);
+        EXPECT_TRUE(log.startsWith(c.first + "\r\n")) << log.left(40).toStdString();
+        EXPECT_TRUE(log.endsWith("newer\r\nnewest\r\n"));
+        EXPECT_EQ(log.contains("oldest"), !c.cut);
         EXPECT_EQ(ReadFromFile(LogFile()), log);
     }
     // A line that begins just where the last part does is given whole.
@@ -181,7 +183,9 @@ TEST_F(LogManagerTest, ALogPastTheReadLimitGivesItsLastLines)
         ASSERT_TRUE(file.seek(size - MaxLogFileBytes - 1));
         ASSERT_EQ(file.write("\n" + whole), whole.size() + 1);
     }
-    const QString log = ReadFromFile(LogFile());
+    bool cut = false;
+    const QString log = ReadFromFile(LogFile(), &cut);
+    EXPECT_TRUE(cut);
     EXPECT_TRUE(log.startsWith("a line that starts the last part\r\n")) << log.left(40).toStdString();
     EXPECT_TRUE(log.endsWith("\r\nnewest\r\n"));
 }

@@ -11,6 +11,7 @@
 #include "core/Globals.h"
 #include "core/InterviewPosition.h"
 #include "core/ReviewLabels.h"
+#include "core/ShownPageStore.h"
 #include "screens/income/uAddInfoSch.h"
 #include "shell/MenuCommands.h"
 #include "../support/Screenshot.h"
@@ -164,24 +165,36 @@ TEST_F(SpouseDetailsScreensTest, TheFullYearDatesMessageFromToPutsTheFocusInFrom
     const struct {
         int page;
         const char* from;
-    } pages[] = {{225, "tedFrom"}, {7701, "fromTaxEdit"}};
+        const char* to;
+    } pages[] = {{225, "tedFrom", "tedTo"}, {7701, "fromTaxEdit", "toTaxEdit"}};
     auto& dialogs = qarn::test::Dialogs();
+    // The page on a new host, the full year typed and To not yet left.
+    const auto typeFullYear = [&](int shown) {
+        if (host) {
+            driver.reset();
+            delete host.data();
+        }
+        FreeFields(false);
+        SetFieldStr(262, QStringLiteral("Smith"));
+        SetFieldStr(265, QStringLiteral("01/01/1970"));
+        dialogs.Reset();
+        StartHost(shown);
+        ASSERT_EQ(driver->Page(), shown);
+        QApplication::setActiveWindow(&window);
+        driver->Type(268, "01/07/2014");
+        driver->Type(269, "30/06/2015");
+    };
     for (const auto& page : pages) {
+        // The autosave's judgement asks nothing and moves no focus: the user types on in To.
+        typeFullYear(page.page);
+        StoreCheckedShownPage();
+        QApplication::processEvents();
+        EXPECT_TRUE(Texts().isEmpty()) << Texts().join('|').toStdString();
+        EXPECT_EQ(FocusName(), page.to);
+        EXPECT_EQ(Named<TTaxEdit>(page.to)->text(), "30/06/2015");
         for (const auto& way : ways) {
             SCOPED_TRACE(testing::Message() << page.page << ", " << way.way);
-            if (host) {
-                driver.reset();
-                delete host.data();
-            }
-            FreeFields(false);
-            SetFieldStr(262, QStringLiteral("Smith"));
-            SetFieldStr(265, QStringLiteral("01/01/1970"));
-            dialogs.Reset();
-            StartHost(page.page);
-            ASSERT_EQ(driver->Page(), page.page);
-            QApplication::setActiveWindow(&window);
-            driver->Type(268, "01/07/2014");
-            driver->Type(269, "30/06/2015");
+            typeFullYear(page.page);
             dialogs.Answer(mrOk);
             way.leave();
             QApplication::processEvents();

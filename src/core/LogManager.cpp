@@ -6,7 +6,6 @@
 #include "core/MessageDlg.h"
 #include "core/FileAccess.h"
 #include "platform/Shell.h"
-#include "platform/UserFiles.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -136,6 +135,52 @@ void AppendLine(const QString& text, const QString& fileName, bool makeFolder)
     }
 }
 
+// The regular file's bytes, or, when it holds more than maxBytes, its last maxBytes cut
+// at the first line start in them: the log only grows, and its latest lines are those
+// worth reading. cut: whether bytes before the ones given were left out. False when the
+// file is missing, unreadable or not a regular file (a FIFO is not waited for).
+bool ReadLastLines(const QString& fileName, qint64 maxBytes, QByteArray& data, bool& cut)
+{
+    data.clear();
+    cut = false;
+    const QByteArray name = QFile::encodeName(fileName);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return false;
+    const auto closeFile = qScopeGuard([fd] { ::close(fd); });
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
+        return false;
+    const qint64 size = qint64(status.st_size);
+    // One byte before the last part as well: a line end there means the part begins a line.
+    const qint64 from = size > maxBytes ? size - maxBytes - 1 : 0;
+    const qint64 wanted = size - from;
+    data.resize(qsizetype(wanted));
+    qint64 filled = 0;
+    while (filled < wanted) {
+        const ssize_t got = ::pread(fd, data.data() + filled, size_t(wanted - filled), off_t(from + filled));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            data.clear();
+            return false;
+        }
+        if (got == 0)
+            break;
+        filled += got;
+    }
+    data.resize(qsizetype(filled));
+    if (size > maxBytes) {
+        cut = true;
+        const qsizetype lineEnd = data.indexOf('\n');
+        if (lineEnd < 0)
+            data.clear();
+        else
+            data.remove(0, lineEnd + 1);
+    }
+    return true;
+}
+
 } // namespace LogManagerUnit
 
 void WriteLog(TLogMessageType type, TLogFunctionalArea area, const QString& text)
@@ -196,28 +241,35 @@ void WriteToFile(const QString& text, const QString& fileName)
     LogManagerUnit::AppendLine(text, fileName, false);
 }
 
-QString ReadFromFile(const QString& fileName)
+QString ReadFromFile(const QString& fileName, bool* earlierLinesLeftOut)
 {
+    if (earlierLinesLeftOut)
+        *earlierLinesLeftOut = false;
     try {
         QByteArray bytes;
-        if (qarn::platform::ReadRegularFile(fileName, MaxLogFileBytes, bytes) != qarn::platform::TReadResult::Ok)
+        bool cut = false;
+        if (!LogManagerUnit::ReadLastLines(fileName, MaxLogFileBytes, bytes, cut))
             return QString();
+        if (earlierLinesLeftOut)
+            *earlierLinesLeftOut = cut;
         QString content = QString::fromUtf8(bytes);
+        bytes.clear();
         content.replace(QLatin1String("\r\n"), QLatin1String("\n"));
         content.replace(QLatin1Char('\r'), QLatin1Char('\n'));
         if (content.isEmpty())
             return QString();
         if (content.endsWith(QLatin1Char('\n')))
             content.chop(1);
-        return content.split(QLatin1Char('\n')).join(QLatin1String("\r\n")) + QLatin1String("\r\n");
+        content.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+        return content + QLatin1String("\r\n");
     } catch (...) {
         return QString();
     }
 }
 
-QString ReadLog()
+QString ReadLog(bool* earlierLinesLeftOut)
 {
-    return ReadFromFile(GetLogFilePathAndName());
+    return ReadFromFile(GetLogFilePathAndName(), earlierLinesLeftOut);
 }
 
 bool ShowFolder(const QString& folder)

@@ -6,6 +6,7 @@
 #include "core/MessageDlg.h"
 #include "core/FileAccess.h"
 #include "platform/Shell.h"
+#include "platform/UserFiles.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -135,52 +136,6 @@ void AppendLine(const QString& text, const QString& fileName, bool makeFolder)
     }
 }
 
-// The regular file's bytes, or, when it holds more than maxBytes, its last maxBytes cut
-// at the first line start in them: the log only grows, and its latest lines are those
-// worth reading. cut: whether bytes before the ones given were left out. False when the
-// file is missing, unreadable or not a regular file (a FIFO is not waited for).
-bool ReadLastLines(const QString& fileName, qint64 maxBytes, QByteArray& data, bool& cut)
-{
-    data.clear();
-    cut = false;
-    const QByteArray name = QFile::encodeName(fileName);
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return false;
-    const auto closeFile = qScopeGuard([fd] { ::close(fd); });
-    struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
-        return false;
-    const qint64 size = qint64(status.st_size);
-    // One byte before the last part as well: a line end there means the part begins a line.
-    const qint64 from = size > maxBytes ? size - maxBytes - 1 : 0;
-    const qint64 wanted = size - from;
-    data.resize(qsizetype(wanted));
-    qint64 filled = 0;
-    while (filled < wanted) {
-        const ssize_t got = ::pread(fd, data.data() + filled, size_t(wanted - filled), off_t(from + filled));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            data.clear();
-            return false;
-        }
-        if (got == 0)
-            break;
-        filled += got;
-    }
-    data.resize(qsizetype(filled));
-    if (size > maxBytes) {
-        cut = true;
-        const qsizetype lineEnd = data.indexOf('\n');
-        if (lineEnd < 0)
-            data.clear();
-        else
-            data.remove(0, lineEnd + 1);
-    }
-    return true;
-}
-
 } // namespace LogManagerUnit
 
 void WriteLog(TLogMessageType type, TLogFunctionalArea area, const QString& text)
@@ -247,9 +202,15 @@ QString ReadFromFile(const QString& fileName, bool* earlierLinesLeftOut)
         *earlierLinesLeftOut = false;
     try {
         QByteArray bytes;
-        bool cut = false;
-        if (!LogManagerUnit::ReadLastLines(fileName, MaxLogFileBytes, bytes, cut))
+        // The log only grows and its latest lines are those worth reading. One byte more
+        // than the cap: a line end just before the last part means the part begins a line.
+        if (qarn::platform::ReadRegularFileEnd(fileName, MaxLogFileBytes + 1, bytes) != qarn::platform::TReadResult::Ok)
             return QString();
+        const bool cut = bytes.size() > MaxLogFileBytes;
+        if (cut) {
+            const qsizetype lineEnd = bytes.indexOf('\n');
+            bytes.remove(0, lineEnd < 0 ? bytes.size() : lineEnd + 1);
+        }
         if (earlierLinesLeftOut)
             *earlierLinesLeftOut = cut;
         QString content = QString::fromUtf8(bytes);

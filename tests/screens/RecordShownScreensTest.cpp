@@ -5,9 +5,11 @@
 
 #include "Morvik/TaxEdit.h"
 #include "core/FieldStore.h"
+#include "core/ReviewLabels.h"
 #include "../support/ScriptedDialogs.h"
 
 #include <QtTest/QTest>
+#include <QtWidgets/QRadioButton>
 #include <gtest/gtest.h>
 
 namespace RecordShownScreensTestUnit {
@@ -17,9 +19,16 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
+        InitialiseReviewLabels();
         ScreenFixtureUnit::LoadDefinition();
     }
     TTaxEdit* Box(int tag) const { return driver->ControlAs<TTaxEdit>(tag); }
+    // Types into the edit of that name and leaves it with Tab.
+    void TypeAndLeave(const char* name, const QString& text) const
+    {
+        TypeInto(name, text);
+        QTest::keyClick(Named<TTaxEdit>(name), Qt::Key_Tab);
+    }
 };
 
 } // namespace RecordShownScreensTestUnit
@@ -63,4 +72,39 @@ TEST_F(RecordShownScreensTest, RetypingTheFirstDaysOfAPairKeepsTheSecond)
         EXPECT_FALSE(second->isEnabled());
         EXPECT_TRUE(second->text().isEmpty());
     }
+}
+
+// A project pool (page 4902) brought forward from before the year asks about expenditure
+// before the 2006 budget. Retyping the balance with Backspace passes through no balance:
+// the question closes meanwhile but keeps its answer; a balance of nothing left in the
+// box clears it.
+TEST_F(RecordShownScreensTest, RetypingTheOpeningBalanceKeepsTheBudgetAnswer)
+{
+    Go(4901);
+    driver->Press(QStringLiteral("btnYes"));
+    ASSERT_EQ(driver->Page(), 4902);
+    TypeAndLeave("ProjectNameTaxEdit", "Bridge");
+    TypeAndLeave("edtProjectBeginDate", "01/07/2010");
+    TypeAndLeave("edtProjectEndDate", "30/06/2030");
+    TypeAndLeave("edtOpenBal", "500");
+    auto* no = Named<QRadioButton>("No");
+    ASSERT_TRUE(no->isEnabled());
+    no->click();
+    auto* balance = Named<TTaxEdit>("edtOpenBal");
+    balance->setFocus(Qt::OtherFocusReason);
+    balance->end(false);
+    while (!balance->text().isEmpty())
+        QTest::keyClick(balance, Qt::Key_Backspace);
+    EXPECT_FALSE(no->isEnabled());
+    EXPECT_TRUE(no->isChecked());
+    QTest::keyClicks(balance, "400");
+    EXPECT_TRUE(no->isEnabled());
+    EXPECT_TRUE(no->isChecked());
+    QTest::keyClick(balance, Qt::Key_Tab);
+    EXPECT_TRUE(no->isChecked());
+
+    TypeAndLeave("edtOpenBal", "0");
+    EXPECT_FALSE(no->isEnabled());
+    EXPECT_FALSE(no->isChecked());
+    EXPECT_FALSE(Named<QRadioButton>("Yes")->isChecked());
 }

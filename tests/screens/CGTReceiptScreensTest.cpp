@@ -458,3 +458,32 @@ TEST_F(CGTReceiptTest, HalfTypedProceedsKeepTheDeferralAnswer)
     EXPECT_TRUE(radio("rbDeferNo")->isChecked());
     EXPECT_FALSE(radio("rbDeferYes")->isChecked());
 }
+
+// A new right picked in the worksheet list after one without rollover shows what a fresh
+// page shows: the rollover questions open and unanswered, no deferral answer.
+TEST_F(CGTReceiptTest, ANewRightFromTheListShowsAFreshPage)
+{
+    Go(RightsPage);
+    driver->Type(710, "Easement");
+    driver->Type(1136, "2000");
+    driver->Type(1137, "1000");
+    Tick("Q2NoCheckBox");
+    ASSERT_FALSE(Named<QCheckBox>("Q3YesCheckBox")->isEnabled());
+    Next();
+    ASSERT_EQ(driver->Page(), 2081);
+    Reopen();
+    auto* list = window.findChild<QListWidget*>(QStringLiteral("WorkSheetsListBox"));
+    ASSERT_NE(list, nullptr);
+    const auto items = list->findItems(NewWorksheetTitle, Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1);
+    list->setCurrentItem(items.first());
+    EXPECT_TRUE(driver->ControlAs<TTaxEdit>(710)->text().isEmpty());
+    for (const char* name : {"Q2YesCheckBox", "Q2NoCheckBox", "Q3YesCheckBox", "Q3NoCheckBox"}) {
+        EXPECT_TRUE(Named<QCheckBox>(name)->isEnabled()) << name;
+        EXPECT_FALSE(Named<QCheckBox>(name)->isChecked()) << name;
+    }
+    for (const char* name : {"rbDeferYes", "rbDeferNo"}) {
+        EXPECT_FALSE(Named<TTaxRadioButton>(name)->isEnabled()) << name;
+        EXPECT_FALSE(Named<TTaxRadioButton>(name)->isChecked()) << name;
+    }
+}

@@ -275,6 +275,9 @@ public:
             Radio("rbDeferNo")->setChecked(true);
         else
             Radio("rbDeferNone")->setChecked(true);
+        // The breakdown question is open unless this record's rollover answer is No.
+        for (const char* name : {"Q3YesCheckBox", "Q3NoCheckBox"})
+            Box(name)->setEnabled(!Box("Q2NoCheckBox")->isChecked());
         fShown = true;
         DetermineDeferrment(true);
     }

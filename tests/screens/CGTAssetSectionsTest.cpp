@@ -353,37 +353,47 @@ TEST_F(CGTAssetTest, EveryAssetShowsItsOwnListedAnswer)
 // Typing the original acquisition date a key at a time passes through dates that rule
 // indexation out ("210919" on the way to 21091990 reads as 21/09/2019): 1A closes
 // meanwhile but keeps its amount. A date left in the box that rules indexation out
-// blanks it.
+// blanks it. The seven sections' cost base pages are one screen; each is driven.
 TEST_F(CGTAssetTest, AHalfTypedRolloverDateKeepsTheIndexedCostBase)
 {
-    Worksheet(451, 1, "22/09/1999");
-    Go(2010);
-    auto* indexed = Edit("AssetIndCostBaseEdit");
-    auto* rollover = Edit("DateofRolloverEdit");
-    driver->Type(730, "01/01/1990");
-    driver->Type(734, "5000");
-    ASSERT_TRUE(indexed->isEnabled());
-    ASSERT_EQ(indexed->NumValue(), 5000);
+    const struct {
+        int page;
+        int kind;
+    } pages[] = {{2010, 451}, {2023, 452}, {2036, 454}, {2047, 458}, {2056, 455}, {2066, 1869}, {2091, 1870}};
+    for (const auto& row : pages) {
+        SCOPED_TRACE(row.page);
+        Worksheet(row.kind, 1, "22/09/1999");
+        Go(row.page);
+        ASSERT_EQ(driver->Page(), row.page);
+        auto* indexed = Edit("AssetIndCostBaseEdit");
+        auto* rollover = Edit("DateofRolloverEdit");
+        driver->Type(730, "01/01/1990");
+        driver->Type(734, "5000");
+        ASSERT_TRUE(indexed->isEnabled());
+        ASSERT_EQ(indexed->NumValue(), 5000);
 
-    rollover->setFocus(Qt::OtherFocusReason);
-    rollover->selectAll();
-    bool closedOnTheWay = false;
-    for (const QChar key : QStringLiteral("21091990")) {
-        QTest::keyClick(rollover, key.toLatin1());
-        closedOnTheWay = closedOnTheWay || !indexed->isEnabled();
-        EXPECT_EQ(indexed->NumValue(), 5000) << rollover->text().toStdString();
+        rollover->setFocus(Qt::OtherFocusReason);
+        rollover->selectAll();
+        bool closedOnTheWay = false;
+        for (const QChar key : QStringLiteral("21091990")) {
+            QTest::keyClick(rollover, key.toLatin1());
+            closedOnTheWay = closedOnTheWay || !indexed->isEnabled();
+            EXPECT_EQ(indexed->NumValue(), 5000) << rollover->text().toStdString();
+        }
+        EXPECT_TRUE(closedOnTheWay);
+        EXPECT_TRUE(indexed->isEnabled());
+        QTest::keyClick(rollover, Qt::Key_Tab);
+        EXPECT_TRUE(indexed->isEnabled());
+        EXPECT_EQ(indexed->NumValue(), 5000);
+
+        // Left with a date after the freeze, the amount goes, as it always did.
+        driver->Type(730, "22/09/2005");
+        EXPECT_FALSE(indexed->isEnabled());
+        EXPECT_EQ(indexed->NumValue(), 5000);
+        QTest::keyClick(rollover, Qt::Key_Tab);
+        EXPECT_FALSE(indexed->isEnabled());
+        EXPECT_TRUE(indexed->text().isEmpty());
+        EmptyShownPage();
+        driver->Show(2001);
     }
-    EXPECT_TRUE(closedOnTheWay);
-    EXPECT_TRUE(indexed->isEnabled());
-    QTest::keyClick(rollover, Qt::Key_Tab);
-    EXPECT_TRUE(indexed->isEnabled());
-    EXPECT_EQ(indexed->NumValue(), 5000);
-
-    // Left with a date after the freeze, the amount goes, as it always did.
-    driver->Type(730, "22/09/2005");
-    EXPECT_FALSE(indexed->isEnabled());
-    EXPECT_EQ(indexed->NumValue(), 5000);
-    QTest::keyClick(rollover, Qt::Key_Tab);
-    EXPECT_FALSE(indexed->isEnabled());
-    EXPECT_TRUE(indexed->text().isEmpty());
 }

@@ -125,6 +125,7 @@ void TTaxPickListColumn::FinalizeDropdownItems()
     cell->addItems(fItems);
     cell->SetItemsListPointer(nullptr);
     fLoadingEditor = false;
+    cell->ShownLoaded();
 }
 
 void TTaxPickListColumn::ResetColumnItems()
@@ -177,11 +178,14 @@ void TTaxPickListColumn::LoadEditorValue(const QVariant& value)
     if (!cell)
         return;
     const QString text = value.toString();
-    if (cell->Text() == text)
-        return;
-    fLoadingEditor = true;
-    cell->SetText(text);
-    fLoadingEditor = false;
+    // A line the user picked stands for the value the grid has just taken from it: the
+    // editor keeps showing it as the user left it.
+    if (cell->Text() != text && CellValueOf(cell->Text()) != text) {
+        fLoadingEditor = true;
+        cell->SetText(text);
+        fLoadingEditor = false;
+    }
+    cell->ShownLoaded();
 }
 
 QWidget* TTaxPickListColumn::CreateCellControl()
@@ -314,11 +318,55 @@ void TqarnLookUpComboCell::ListBoxMouseUp()
         SelectMatch();
         lineEdit()->selectAll();
     }
+    // Enter or a click in the open list: no key of the cell's is released.
+    TellShown(false);
     if (fColumn)
         fColumn->DoPickListExit(this);
 }
 
+void TqarnLookUpComboCell::TellShown(bool keyReleaseFollows)
+{
+    if (fSettingEditValue || !fColumn || fColumn->LoadingEditor())
+        return;
+    if (Text() == fToldText && ItemIndex() == fToldIndex)
+        return;
+    fToldText = Text();
+    fToldIndex = ItemIndex();
+    TellEntry(this, keyReleaseFollows);
+}
+
+void TqarnLookUpComboCell::ShownLoaded()
+{
+    fToldText = Text();
+    fToldIndex = ItemIndex();
+}
+
+void TqarnLookUpComboCell::DoTyping()
+{
+    TQarnComboBoxBase::DoTyping();
+    // Typed into the open list, pasted from the menu or dropped: no key of the cell's is
+    // released. A key of its own is told when it has been handled whole.
+    if (!fInKeyPress)
+        TellShown(false);
+}
+
 void TqarnLookUpComboCell::KeyDown(QKeyEvent* event)
+{
+    const bool outer = !fInKeyPress;
+    fInKeyPress = true;
+    try {
+        HandleKey(event);
+    } catch (...) {
+        fInKeyPress = !outer;
+        throw;
+    }
+    fInKeyPress = !outer;
+    // The arrows, typing, Delete and Enter alike; the key's release tells the page.
+    if (outer)
+        TellShown(true);
+}
+
+void TqarnLookUpComboCell::HandleKey(QKeyEvent* event)
 {
     const int key = event->key();
     const Qt::KeyboardModifiers shift = MorvikKeys::ShiftState(event);
@@ -363,10 +411,12 @@ void TqarnLookUpComboCell::keyReleaseEvent(QKeyEvent* event)
 
 void TqarnLookUpComboCell::wheelEvent(QWheelEvent* event)
 {
-    if (CanProcessCell())
+    if (CanProcessCell()) {
         TQarnComboBoxBase::wheelEvent(event);
-    else
+        TellShown(false);
+    } else {
         event->accept();
+    }
 }
 
 void TqarnLookUpComboCell::mousePressEvent(QMouseEvent* event)

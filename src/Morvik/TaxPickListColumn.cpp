@@ -160,8 +160,10 @@ void TTaxPickListColumn::DoPickListExit(QObject* sender)
     // Showing the grid's value in the editor is no exit.
     if (fLoadingEditor)
         return;
+    // The grid has each change as it was made; a value put into the editor otherwise
+    // (SetText) reaches it here.
     auto* cell = qobject_cast<QWidget*>(sender);
-    DoTextChanged(cell);
+    DoTextExit(cell);
     if (Grid())
         Grid()->DoXGridCellTextExit(sender);
 }
@@ -439,10 +441,8 @@ void TqarnLookUpComboCell::DoExit()
 {
     SetControlColour(this, QPalette::Base, MorvikColours::Normal);
     // The cell takes the text, and the grid's exit runs once, through the column.
-    if (fColumn) {
-        fColumn->DoTextChanged(this);
+    if (fColumn)
         fColumn->DoPickListExit(this);
-    }
     TQarnComboBoxBase::DoExit();
 }
 

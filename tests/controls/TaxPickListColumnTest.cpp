@@ -195,3 +195,71 @@ TEST_F(TaxPickListColumnTest, NothingOpensWhileTheFirstColumnIsEmpty)
     EXPECT_TRUE(cell->IsDroppedDown());
     cell->hidePopup();
 }
+
+// Whatever changes the line a cell shows is one entry of the user's: the grid takes it at
+// once, holds the cell as one to check before the page is left, and the page hears a key
+// released once for it; the grid showing its own value is no entry.
+TEST_F(TaxPickListColumnTest, EveryWayOfChangingTheLineIsOneEntryTheGridHolds)
+{
+    using TWay = qarn::test::TPickWay;
+    enum class TEntry { Arrows, Typing, Mouse, ListEnter, Wheel, Delete };
+    const struct {
+        TEntry entry;
+        const char* stored;
+        int entries;
+    } cases[] = {
+        {TEntry::Arrows, "B", 2}, {TEntry::Typing, "B", 1}, {TEntry::Mouse, "B", 1},
+        {TEntry::ListEnter, "D", 1}, {TEntry::Wheel, "B", 1}, {TEntry::Delete, "", 1},
+    };
+    int edits = 0;
+    int keyUps = 0;
+    grid->OnSetEditText = [&](QObject*, int column, int, const QString&) { edits += column == 1 ? 1 : 0; };
+    grid->OnKeyUp = [&](QObject*, int&, QChar&, Qt::KeyboardModifiers) { ++keyUps; };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.entry));
+        grid->SetCell(1, 1, c.entry == TEntry::Wheel || c.entry == TEntry::Delete ? "A" : "");
+        TqarnLookUpComboCell* cell = EnterCodeCell(1);
+        ASSERT_NE(cell, nullptr);
+        grid->SetCell(1, 1, c.entry == TEntry::Wheel || c.entry == TEntry::Delete ? "A" : "");
+        edits = 0;
+        keyUps = 0;
+        EXPECT_FALSE(grid->HasUncheckedCell()) << "the grid's own value is no entry";
+        switch (c.entry) {
+        case TEntry::Arrows:
+            qarn::test::PickLine(cell, TWay::Arrows, 2, QString(), 0);
+            break;
+        case TEntry::Typing:
+            qarn::test::PickLine(cell, TWay::Typing, 0, QStringLiteral("b"), 0);
+            break;
+        case TEntry::Mouse:
+            ASSERT_TRUE(qarn::test::PickLine(cell, TWay::Mouse, 0, QString(), 1));
+            qarn::test::ShownForm::Spin();
+            break;
+        case TEntry::ListEnter:
+            cell->showPopup();
+            ASSERT_TRUE(cell->IsDroppedDown());
+            QTest::keyClick(cell->view(), Qt::Key_End);
+            QTest::keyClick(cell->view(), Qt::Key_Return);
+            qarn::test::ShownForm::Spin();
+            break;
+        case TEntry::Wheel: {
+            QWheelEvent wheel(QPointF(5, 5), cell->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(cell, &wheel);
+            break;
+        }
+        case TEntry::Delete:
+            QTest::keyClick(cell, Qt::Key_Delete);
+            break;
+        }
+        EXPECT_EQ(grid->GetCell(1, 1), QLatin1String(c.stored)) << "taken before the cell is left";
+        EXPECT_EQ(edits, c.entries);
+        EXPECT_EQ(keyUps, c.entries);
+        // A line chosen from the list (or by the wheel, which the platform counts as a choice)
+        // is checked as the cell's exit; any other entry waits for it.
+        if (c.entry != TEntry::Mouse && c.entry != TEntry::ListEnter && c.entry != TEntry::Wheel)
+            EXPECT_TRUE(grid->HasUncheckedCell());
+        EXPECT_TRUE(grid->MayLeavePage());
+        EXPECT_FALSE(grid->HasUncheckedCell()) << "the gate has checked it";
+    }
+}

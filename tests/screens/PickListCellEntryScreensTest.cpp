@@ -244,3 +244,23 @@ TEST_F(PickListCellEntryScreensTest, ACellLeftByTabHoldsTheSameEntry)
         Holds(c, "after Tab and Next");
     }
 }
+
+// The autosave takes a line the user has picked and leaves a text naming none as typed and
+// out of the store; the user goes on where they were.
+TEST_F(PickListCellEntryScreensTest, TheAutosaveLeavesATypedTextThatNamesNoLineAsTyped)
+{
+    const TCase& typed = Cases[1];
+    Enter({typed.name, typed.page, typed.field, typed.row, typed.column, TEntry::Typing, 0, "Q", 0, ""});
+    auto* cell = qobject_cast<TqarnLookUpComboCell*>(QApplication::focusWidget());
+    ASSERT_NE(cell, nullptr);
+    SilentSave();
+    EXPECT_TRUE(Dialogs().Shown().isEmpty()) << Texts().join('|').toStdString();
+    EXPECT_EQ(cell->Text(), QStringLiteral("Q"));
+    EXPECT_EQ(QApplication::focusWidget(), cell);
+    EXPECT_TRUE(StoredCell(typed).isEmpty());
+    QTest::keyClick(cell, Qt::Key_Backspace);
+    QTest::keyClicks(cell, QStringLiteral("IT6"));
+    SilentSave();
+    EXPECT_EQ(StoredCell(typed), QStringLiteral("IT6"));
+    EXPECT_EQ(cell->Text(), QStringLiteral("IT6 - debt deductions incurred in deriving foreign rental income"));
+}

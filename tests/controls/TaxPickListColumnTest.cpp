@@ -202,14 +202,14 @@ TEST_F(TaxPickListColumnTest, NothingOpensWhileTheFirstColumnIsEmpty)
 TEST_F(TaxPickListColumnTest, EveryWayOfChangingTheLineIsOneEntryTheGridHolds)
 {
     using TWay = qarn::test::TPickWay;
-    enum class TEntry { Arrows, Typing, Mouse, ListEnter, Wheel, Delete };
+    enum class TEntry { Arrows, Typing, Mouse, ListEnter, ListTyping, Wheel, Delete };
     const struct {
         TEntry entry;
         const char* stored;
         int entries;
     } cases[] = {
         {TEntry::Arrows, "B", 2}, {TEntry::Typing, "B", 1}, {TEntry::Mouse, "B", 1},
-        {TEntry::ListEnter, "D", 1}, {TEntry::Wheel, "B", 1}, {TEntry::Delete, "", 1},
+        {TEntry::ListEnter, "D", 1}, {TEntry::ListTyping, "C", 1}, {TEntry::Wheel, "B", 1}, {TEntry::Delete, "", 1},
     };
     int edits = 0;
     int keyUps = 0;
@@ -242,6 +242,17 @@ TEST_F(TaxPickListColumnTest, EveryWayOfChangingTheLineIsOneEntryTheGridHolds)
             QTest::keyClick(cell->view(), Qt::Key_Return);
             qarn::test::ShownForm::Spin();
             break;
+        case TEntry::ListTyping:
+            cell->showPopup();
+            ASSERT_TRUE(cell->IsDroppedDown());
+            QTest::keyClicks(cell->view(), QStringLiteral("c"));
+            // Told while the list is still open (the offscreen platform's window goes
+            // inactive when it closes, which the cell takes for leaving it).
+            EXPECT_EQ(grid->GetCell(1, 1), QLatin1String(c.stored));
+            EXPECT_EQ(edits, c.entries);
+            EXPECT_EQ(keyUps, c.entries);
+            cell->hidePopup();
+            continue;
         case TEntry::Wheel: {
             QWheelEvent wheel(QPointF(5, 5), cell->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
                               Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);

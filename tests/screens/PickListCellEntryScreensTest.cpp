@@ -42,6 +42,7 @@ enum class TEntry {
     Arrows,    // Down pressed `downs` times in the closed list
     Typing,    // `typed` typed into the cell (a list's text deleted first)
     ListEnter, // the list opened, its last line highlighted by End, and Enter
+    ListTyping, // the list opened, `typed` typed into it, and closed by Escape
     Mouse,     // the list opened and line `row` clicked
     Paste      // `typed` pasted with Ctrl+V
 };
@@ -71,6 +72,7 @@ const TCase Cases[] = {
     {"type typed", OtherDeductionsPage, OtherDeductionsGrid::Field, UnionFees, 1, TEntry::Typing, 0, "IT6", 0, "IT6"},
     {"type typed in lower case", OtherDeductionsPage, OtherDeductionsGrid::Field, UnionFees, 1, TEntry::Typing, 0, "o", 0, "O"},
     {"type from the open list by Enter", OtherDeductionsPage, OtherDeductionsGrid::Field, UnionFees, 1, TEntry::ListEnter, 0, "", 0, "O"},
+    {"type typed into the open list", OtherDeductionsPage, OtherDeductionsGrid::Field, UnionFees, 1, TEntry::ListTyping, 0, "o", 0, "O"},
     {"type from the open list by the mouse", OtherDeductionsPage, OtherDeductionsGrid::Field, UnionFees, 1, TEntry::Mouse, 0, "", 1, "IT6"},
     {"stored type changed by the arrows", OtherDeductionsPage, OtherDeductionsGrid::Field, ShareAdvice, 1, TEntry::Arrows, 2, "", 0, "O"},
     {"lump sum type typed", SalaryPage, Y1Grid::Field, Salary, Y1Grid::LumpSumAType, TEntry::Typing, 0, "T", 0, "T"},
@@ -152,6 +154,13 @@ protected:
             QTest::keyClick(list->view(), Qt::Key_End);
             QTest::keyClick(list->view(), Qt::Key_Return);
             break;
+        case TEntry::ListTyping:
+            ASSERT_NE(list, nullptr);
+            list->showPopup();
+            ASSERT_TRUE(list->view()->isVisible());
+            QTest::keyClicks(list->view(), QLatin1String(c.typed));
+            QTest::keyClick(list->view(), Qt::Key_Escape);
+            break;
         case TEntry::Mouse:
             ASSERT_NE(list, nullptr);
             ASSERT_TRUE(qarn::test::PickLine(list, qarn::test::TPickWay::Mouse, 0, QString(), c.row_));
@@ -161,7 +170,7 @@ protected:
             QTest::keyClick(cell, Qt::Key_V, Qt::ControlModifier);
             break;
         }
-        if (list && (c.entry == TEntry::ListEnter || c.entry == TEntry::Mouse)) {
+        if (list && (c.entry == TEntry::ListEnter || c.entry == TEntry::ListTyping || c.entry == TEntry::Mouse)) {
             // The closed list hands the window back to the cell.
             window.activateWindow();
             QApplication::processEvents();

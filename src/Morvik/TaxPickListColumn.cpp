@@ -50,6 +50,19 @@ bool IsRowShortcut(int key, Qt::KeyboardModifiers shift)
     return key == Qt::Key_Insert || key == Qt::Key_Delete || key == Qt::Key_D || key == Qt::Key_I;
 }
 
+// Sets a flag for a scope and puts back what it held, also when an error passes.
+class TSetForScope {
+public:
+    explicit TSetForScope(bool& flag) : fFlag(flag), fOld(flag) { flag = true; }
+    ~TSetForScope() { fFlag = fOld; }
+    TSetForScope(const TSetForScope&) = delete;
+    TSetForScope& operator=(const TSetForScope&) = delete;
+
+private:
+    bool& fFlag;
+    bool fOld;
+};
+
 } // namespace TaxPickListColumnUnit
 
 // TTaxPickListColumn -------------------------------------------------------------------------
@@ -355,14 +368,10 @@ void TqarnLookUpComboCell::DoTyping()
 void TqarnLookUpComboCell::KeyDown(QKeyEvent* event)
 {
     const bool outer = !fInKeyPress;
-    fInKeyPress = true;
-    try {
+    {
+        const TaxPickListColumnUnit::TSetForScope inKey(fInKeyPress);
         HandleKey(event);
-    } catch (...) {
-        fInKeyPress = !outer;
-        throw;
     }
-    fInKeyPress = !outer;
     // The arrows, typing, Delete and Enter alike; the key's release tells the page.
     if (outer)
         TellShown(true);

@@ -6,6 +6,8 @@
 #include "Morvik/XGrid.h"
 #include "../support/TextEntry.h"
 
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QWheelEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractItemView>
@@ -202,7 +204,7 @@ TEST_F(TaxPickListColumnTest, NothingOpensWhileTheFirstColumnIsEmpty)
 TEST_F(TaxPickListColumnTest, EveryWayOfChangingTheLineIsOneEntryTheGridHolds)
 {
     using TWay = qarn::test::TPickWay;
-    enum class TEntry { Arrows, Typing, Mouse, ListEnter, ListTyping, Wheel, Delete };
+    enum class TEntry { Arrows, Typing, Mouse, ListEnter, ListTyping, Wheel, Delete, Paste, Cut };
     const struct {
         TEntry entry;
         const char* stored;
@@ -210,6 +212,7 @@ TEST_F(TaxPickListColumnTest, EveryWayOfChangingTheLineIsOneEntryTheGridHolds)
     } cases[] = {
         {TEntry::Arrows, "B", 2}, {TEntry::Typing, "B", 1}, {TEntry::Mouse, "B", 1},
         {TEntry::ListEnter, "D", 1}, {TEntry::ListTyping, "C", 1}, {TEntry::Wheel, "B", 1}, {TEntry::Delete, "", 1},
+        {TEntry::Paste, "C", 1}, {TEntry::Cut, "", 1},
     };
     int edits = 0;
     int keyUps = 0;
@@ -217,10 +220,11 @@ TEST_F(TaxPickListColumnTest, EveryWayOfChangingTheLineIsOneEntryTheGridHolds)
     grid->OnKeyUp = [&](QObject*, int&, QChar&, Qt::KeyboardModifiers) { ++keyUps; };
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.entry));
-        grid->SetCell(1, 1, c.entry == TEntry::Wheel || c.entry == TEntry::Delete ? "A" : "");
+        const bool fromA = c.entry == TEntry::Wheel || c.entry == TEntry::Delete || c.entry == TEntry::Cut;
+        grid->SetCell(1, 1, fromA ? "A" : "");
         TqarnLookUpComboCell* cell = EnterCodeCell(1);
         ASSERT_NE(cell, nullptr);
-        grid->SetCell(1, 1, c.entry == TEntry::Wheel || c.entry == TEntry::Delete ? "A" : "");
+        grid->SetCell(1, 1, fromA ? "A" : "");
         edits = 0;
         keyUps = 0;
         EXPECT_FALSE(grid->HasUncheckedCell()) << "the grid's own value is no entry";
@@ -262,10 +266,19 @@ TEST_F(TaxPickListColumnTest, EveryWayOfChangingTheLineIsOneEntryTheGridHolds)
         case TEntry::Delete:
             QTest::keyClick(cell, Qt::Key_Delete);
             break;
+        case TEntry::Paste:
+            QGuiApplication::clipboard()->setText(QStringLiteral("c"));
+            QTest::keyClick(cell, Qt::Key_V, Qt::ControlModifier);
+            break;
+        case TEntry::Cut:
+            cell->lineEdit()->selectAll();
+            QTest::keyClick(cell, Qt::Key_X, Qt::ControlModifier);
+            break;
         }
         EXPECT_EQ(grid->GetCell(1, 1), QLatin1String(c.stored)) << "taken before the cell is left";
         EXPECT_EQ(edits, c.entries);
-        EXPECT_EQ(keyUps, c.entries);
+        // Control's own release is heard as well.
+        EXPECT_EQ(keyUps, c.entries + (c.entry == TEntry::Paste || c.entry == TEntry::Cut ? 1 : 0));
         // A line chosen from the list (or by the wheel, which the platform counts as a choice)
         // is checked as the cell's exit; any other entry waits for it.
         if (c.entry != TEntry::Mouse && c.entry != TEntry::ListEnter && c.entry != TEntry::Wheel)

@@ -129,12 +129,6 @@ public:
     void showPopup() override;
     // A line chosen from the list.
     void ListBoxMouseUp();
-    // The cell's one routine of an entry: whatever changed what the editor shows since it
-    // was loaded or last told (typed, pasted, cut, deleted, picked by the arrows or the
-    // wheel, typed into the open list, chosen with Enter or the mouse) is told to the grid
-    // once, which takes the value and holds the cell as one to check before the page is
-    // left; the page hears it as a key released unless a key's release follows.
-    void TellShown(bool keyReleaseFollows);
     // The grid's value is shown: nothing shown so far is the user's.
     void ShownLoaded();
 
@@ -164,6 +158,12 @@ private:
     int StoredIndexOf(const QString& value) const;
     // The key handling itself, inside KeyDown's entry.
     void HandleKey(QKeyEvent* event);
+    // The cell's one routine of an entry: whatever changed what the editor shows since it
+    // was loaded or last told (typed, pasted, cut, deleted, picked by the arrows or the
+    // wheel, typed into the open list, chosen with Enter or the mouse) is told to the grid
+    // once, which takes the value and holds the cell as one to check before the page is
+    // left; the page hears it as a key released unless a key's release follows.
+    void TellShown(bool keyReleaseFollows);
 
     bool fSettingEditValue = false;
     // A key of the cell's own is being handled: its release tells the page.

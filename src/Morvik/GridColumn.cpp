@@ -6,6 +6,17 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QWidget>
 
+void TGridCellEvents::TellEntry(QObject* editor, bool keyReleaseFollows)
+{
+    if (OnTyping)
+        OnTyping(editor);
+    if (keyReleaseFollows || !OnKeyUp)
+        return;
+    int key = 0;
+    QChar keyChar;
+    OnKeyUp(editor, key, keyChar, Qt::NoModifier);
+}
+
 TGridColumn::TGridColumn(QarnGrid* grid) : QObject(grid), fGrid(grid)
 {
     if (fGrid)

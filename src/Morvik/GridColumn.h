@@ -15,16 +15,25 @@ class QarnGrid;
 class QPainter;
 
 // The events of a cell editor. The grid hooks enter, exit and click to its own cell
-// handling; typing hands the editor's text to the grid.
+// handling, and the editor's entry to the one routine of an entry (OnTyping).
 class TGridCellEvents {
 public:
     virtual ~TGridCellEvents() = default;
     TNotifyEvent OnEnter;
     TNotifyEvent OnExit;
     TNotifyEvent OnClick;
+    // Whatever changed what the editor shows (typed, pasted, cut, deleted, dropped,
+    // composed, picked by the arrows, typed into the open list, chosen with the mouse,
+    // ticked): the grid takes the value and holds the cell as one to check before the
+    // page is left.
     TNotifyEvent OnTyping;
     TKeyEvent OnKeyDown;
     TKeyEvent OnKeyUp;
+
+    // The editor's one way of telling an entry: OnTyping, then, when no key's release
+    // follows (the mouse, a menu, a drop, the open list), the key-up handler once, with
+    // no key, as the release of a key would.
+    void TellEntry(QObject* editor, bool keyReleaseFollows);
 };
 
 class TGridColumn : public QObject {
@@ -85,6 +94,8 @@ public:
     virtual void DoEnter(QWidget* editor);
     // The column's own set-up of its editor once built (its alignment).
     virtual void EditorBuilt();
+    // The grid's value is being put into the editor: nothing the editor shows is an entry.
+    bool LoadingEditor() const { return fLoadingEditor; }
 
 protected:
     virtual QWidget* CreateCellControl();

@@ -50,6 +50,19 @@ bool IsRowShortcut(int key, Qt::KeyboardModifiers shift)
     return key == Qt::Key_Insert || key == Qt::Key_Delete || key == Qt::Key_D || key == Qt::Key_I;
 }
 
+// Sets a flag for a scope and puts back what it held, also when an error passes.
+class TSetForScope {
+public:
+    explicit TSetForScope(bool& flag) : fFlag(flag), fOld(flag) { flag = true; }
+    ~TSetForScope() { fFlag = fOld; }
+    TSetForScope(const TSetForScope&) = delete;
+    TSetForScope& operator=(const TSetForScope&) = delete;
+
+private:
+    bool& fFlag;
+    bool fOld;
+};
+
 } // namespace TaxPickListColumnUnit
 
 // TTaxPickListColumn -------------------------------------------------------------------------
@@ -125,6 +138,7 @@ void TTaxPickListColumn::FinalizeDropdownItems()
     cell->addItems(fItems);
     cell->SetItemsListPointer(nullptr);
     fLoadingEditor = false;
+    cell->ShownLoaded();
 }
 
 void TTaxPickListColumn::ResetColumnItems()
@@ -159,8 +173,10 @@ void TTaxPickListColumn::DoPickListExit(QObject* sender)
     // Showing the grid's value in the editor is no exit.
     if (fLoadingEditor)
         return;
+    // The grid has each change as it was made; a value put into the editor otherwise
+    // (SetText) reaches it here.
     auto* cell = qobject_cast<QWidget*>(sender);
-    DoTextChanged(cell);
+    DoTextExit(cell);
     if (Grid())
         Grid()->DoXGridCellTextExit(sender);
 }
@@ -177,11 +193,14 @@ void TTaxPickListColumn::LoadEditorValue(const QVariant& value)
     if (!cell)
         return;
     const QString text = value.toString();
-    if (cell->Text() == text)
-        return;
-    fLoadingEditor = true;
-    cell->SetText(text);
-    fLoadingEditor = false;
+    // A line the user picked stands for the value the grid has just taken from it: the
+    // editor keeps showing it as the user left it.
+    if (cell->Text() != text && CellValueOf(cell->Text()) != text) {
+        fLoadingEditor = true;
+        cell->SetText(text);
+        fLoadingEditor = false;
+    }
+    cell->ShownLoaded();
 }
 
 QWidget* TTaxPickListColumn::CreateCellControl()
@@ -314,11 +333,51 @@ void TqarnLookUpComboCell::ListBoxMouseUp()
         SelectMatch();
         lineEdit()->selectAll();
     }
+    // Enter or a click in the open list: no key of the cell's is released.
+    TellShown(false);
     if (fColumn)
         fColumn->DoPickListExit(this);
 }
 
+void TqarnLookUpComboCell::TellShown(bool keyReleaseFollows)
+{
+    if (fSettingEditValue || !fColumn || fColumn->LoadingEditor())
+        return;
+    if (Text() == fToldText && ItemIndex() == fToldIndex)
+        return;
+    fToldText = Text();
+    fToldIndex = ItemIndex();
+    TellEntry(this, keyReleaseFollows);
+}
+
+void TqarnLookUpComboCell::ShownLoaded()
+{
+    fToldText = Text();
+    fToldIndex = ItemIndex();
+}
+
+void TqarnLookUpComboCell::DoTyping()
+{
+    TQarnComboBoxBase::DoTyping();
+    // Typed into the open list, pasted from the menu or dropped: no key of the cell's is
+    // released. A key of its own is told when it has been handled whole.
+    if (!fInKeyPress)
+        TellShown(false);
+}
+
 void TqarnLookUpComboCell::KeyDown(QKeyEvent* event)
+{
+    const bool outer = !fInKeyPress;
+    {
+        const TaxPickListColumnUnit::TSetForScope inKey(fInKeyPress);
+        HandleKey(event);
+    }
+    // The arrows, typing, Delete and Enter alike; the key's release tells the page.
+    if (outer)
+        TellShown(true);
+}
+
+void TqarnLookUpComboCell::HandleKey(QKeyEvent* event)
 {
     const int key = event->key();
     const Qt::KeyboardModifiers shift = MorvikKeys::ShiftState(event);
@@ -363,10 +422,12 @@ void TqarnLookUpComboCell::keyReleaseEvent(QKeyEvent* event)
 
 void TqarnLookUpComboCell::wheelEvent(QWheelEvent* event)
 {
-    if (CanProcessCell())
+    if (CanProcessCell()) {
         TQarnComboBoxBase::wheelEvent(event);
-    else
+        TellShown(false);
+    } else {
         event->accept();
+    }
 }
 
 void TqarnLookUpComboCell::mousePressEvent(QMouseEvent* event)
@@ -389,10 +450,8 @@ void TqarnLookUpComboCell::DoExit()
 {
     SetControlColour(this, QPalette::Base, MorvikColours::Normal);
     // The cell takes the text, and the grid's exit runs once, through the column.
-    if (fColumn) {
-        fColumn->DoTextChanged(this);
+    if (fColumn)
         fColumn->DoPickListExit(this);
-    }
     TQarnComboBoxBase::DoExit();
 }
 

@@ -129,6 +129,8 @@ public:
     void showPopup() override;
     // A line chosen from the list.
     void ListBoxMouseUp();
+    // The grid's value is shown: nothing shown so far is the user's.
+    void ShownLoaded();
 
     // The handler of a changed value (the column's OnCellValueChange).
     TNotifyEvent OnChange;
@@ -141,6 +143,7 @@ public:
 
 protected:
     void KeyDown(QKeyEvent* event) override;
+    void DoTyping() override;
     void DoEnter() override;
     void DoExit() override;
     void Change() override;
@@ -153,8 +156,21 @@ protected:
 private:
     // The position of the value among the stored values; -1 when absent.
     int StoredIndexOf(const QString& value) const;
+    // The key handling itself, inside KeyDown's entry.
+    void HandleKey(QKeyEvent* event);
+    // The cell's one routine of an entry: whatever changed what the editor shows since it
+    // was loaded or last told (typed, pasted, cut, deleted, picked by the arrows or the
+    // wheel, typed into the open list, chosen with Enter or the mouse) is told to the grid
+    // once, which takes the value and holds the cell as one to check before the page is
+    // left; the page hears it as a key released unless a key's release follows.
+    void TellShown(bool keyReleaseFollows);
 
     bool fSettingEditValue = false;
+    // A key of the cell's own is being handled: its release tells the page.
+    bool fInKeyPress = false;
+    // What the grid was last told the editor shows.
+    QString fToldText;
+    int fToldIndex = -1;
     const QStringList* fItemsListPointer = nullptr;
     QPointer<QarnGrid> fParentGrid;
     QPointer<TTaxPickListColumn> fColumn;

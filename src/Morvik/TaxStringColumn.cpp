@@ -713,7 +713,10 @@ TTaxTextCell::TTaxTextCell(TCustomStringColumn* column) : fColumn(column)
         if (owner)
             owner->DoTextExit(qobject_cast<QWidget*>(sender));
     };
+    // Every change of the text the user makes (a key, a paste, a cut, a deletion, a drop, a
+    // composed text, the menu's commands) reaches the grid here, once.
     connect(this, &QLineEdit::textEdited, this, [this] {
+        ++fEntriesTold;
         if (OnTyping)
             OnTyping(this);
     });
@@ -752,17 +755,20 @@ bool TTaxTextCell::ShowContextMenu(const QPoint& position)
     if (fColumn && (fColumn->ReadOnly() || fColumn->Calculated()))
         return true;
     const QString before = text();
+    const int told = fEntriesTold;
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     RedirectMenuEdits(
         menu, this, [this] { PasteText(QGuiApplication::clipboard()->text(QClipboard::Clipboard), true); }, nullptr,
         nullptr);
     menu->exec(position);
-    // A cut or a paste from the menu: the grid stores it and the page hears it.
+    // A cut, a deletion or a paste from the menu: the grid has it (or takes it now) and the
+    // page hears it, once.
     if (text() != before) {
-        if (OnTyping)
-            OnTyping(this);
-        KeyUpAfterEntry();
+        if (fEntriesTold == told)
+            TellEntry(this, false);
+        else
+            KeyUpAfterEntry();
     }
     return true;
 }

@@ -232,4 +232,6 @@ private:
     void KeyUpAfterEntry();
 
     QPointer<TCustomStringColumn> fColumn;
+    // The changes of the text told to the grid so far.
+    int fEntriesTold = 0;
 };

@@ -829,6 +829,10 @@ void QarnGrid::CommonSetColumnEvents(QarnGrid* grid, QWidget* cellEditor)
         if (target)
             target->DoXGridCellClick(sender);
     };
+    events->OnTyping = [target](QObject* sender) {
+        if (target)
+            target->DoXGridCellTextChanged(sender);
+    };
 }
 
 // Column sums ---------------------------------------------------------------------------------

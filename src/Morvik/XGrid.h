@@ -184,6 +184,8 @@ public:
     void DoXGridCellEnter(QObject* sender);
     void DoXGridCellTextExit(QObject* sender);
     void DoXGridCellClick(QObject* sender);
+    // Every cell editor's one routine of an entry (its OnTyping): the value it shows is
+    // taken, and the current cell holds an entry to check before the page is left.
     void DoXGridCellTextChanged(QObject* sender);
     void DoCellEnter(int column, int row);
     void DoCellExit(int column, int row);
@@ -253,15 +255,17 @@ public:
     // A click or key gave the control the focus and a grid cell that refused to be left
     // kept it or is taking it back (TFocusKeeper::FocusKeptFrom): the click presses nothing.
     static bool CellKeptFocusFrom(const QWidget* control);
-    // The page holding the grid is about to be left, by whatever way. A cell typed or
-    // pasted into and not yet checked (the grid holds the focus) runs its exit check now;
+    // The page holding the grid is about to be left, by whatever way. A cell holding an
+    // entry not yet checked (typed, pasted, picked, ticked; the grid holds the focus) runs
+    // its exit check now;
     // while the focus is on its way back to a cell that has just refused (and said why),
     // the answer is no without a further message. False when the page must stay.
     // silently (the autosave, under a silent judgement): a refused cell keeps its place,
     // and the cell, judged and handed over, stays typed into with its caret, to be checked
     // again when it is left.
     bool MayLeavePage(bool silently = false);
-    // The grid holds the focus with a cell typed or pasted into and not yet checked.
+    // The grid holds the focus with a cell holding an entry not yet checked, whatever
+    // kind of cell it is.
     bool HasUncheckedCell() const { return fCellEdited && AmIFocussed(); }
     // The screen's selection check of a move (platform rows).
     bool DoCanSelectCell(int column, int platformRow, int& destColumn, int& destPlatformRow);
@@ -498,8 +502,8 @@ private:
     bool FIsInCellExitEvent = false;
     // The exit check of the cell being left has passed; its editor's exit only reports it.
     bool fExitChecked = false;
-    // The current cell was typed or pasted into since it was entered or last passed its
-    // exit check: a page change checks it first (MayLeavePage).
+    // The current cell holds an entry (DoXGridCellTextChanged) since it was entered or
+    // last passed its exit check: a page change checks it first (MayLeavePage).
     bool fCellEdited = false;
     // The last exit check refused (it did not merely name another cell to go to).
     bool fExitRefused = false;

@@ -15,6 +15,7 @@
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QScrollBar>
 
@@ -303,9 +304,6 @@ void QarnGrid::HookCellEditor(TGridColumn* column)
             };
         }
     }
-    // What the user types or pastes makes the cell one to check before the page is left.
-    if (auto* line = qobject_cast<QLineEdit*>(editor))
-        connect(line, &QLineEdit::textEdited, this, &QarnGrid::MarkCellEdited, Qt::UniqueConnection);
     // The dialog-key stage and the clicks on cells that are not the current one.
     editor->installEventFilter(this);
     for (QWidget* part : editor->findChildren<QWidget*>())
@@ -366,7 +364,16 @@ void QarnGrid::DoXGridCellClick(QObject* sender)
     RepaintTotals();
 }
 
-void QarnGrid::DoXGridCellTextChanged(QObject*) {}
+void QarnGrid::DoXGridCellTextChanged(QObject* sender)
+{
+    TGridColumn* column = ColumnOfEditor(sender);
+    if (!column || column->LoadingEditor())
+        return;
+    column->DoTextChanged(qobject_cast<QWidget*>(sender));
+    // The entry is checked before the page is left, whatever kind of cell holds it.
+    if (column->Index() == Col() && column->EditorRow() == Selected())
+        MarkCellEdited();
+}
 
 void QarnGrid::DoCellEnter(int column, int row)
 {
@@ -460,9 +467,14 @@ bool QarnGrid::MayLeavePage(bool silently)
     // A cell left by the focus has had its exit check; one not typed into needs none.
     if (!AmIFocussed() || !fCellEdited)
         return true;
-    auto* typing = qobject_cast<QLineEdit*>(editor);
+    // The text the user is typing into: the cell's own edit or a list's.
+    QLineEdit* typing = qobject_cast<QLineEdit*>(editor);
+    if (auto* list = qobject_cast<QComboBox*>(editor))
+        typing = list->lineEdit();
     const QString typed = typing ? typing->text() : QString();
     const int caret = typing ? typing->cursorPosition() : 0;
+    const int selectionStart = typing ? typing->selectionStart() : -1;
+    const int selectionLength = typing ? int(typing->selectionLength()) : 0;
     bool valid = true;
     try {
         valid = DoCanCellExit(Col(), Row(), true);
@@ -471,8 +483,13 @@ bool QarnGrid::MayLeavePage(bool silently)
     }
     if (silently) {
         if (typing && typing->text() != typed) {
+            // Put back as the user left it: no entry of the user's.
+            const QSignalBlocker quiet(typing);
             typing->setText(typed);
-            typing->setCursorPosition(caret);
+            if (selectionStart >= 0 && selectionLength > 0)
+                typing->setSelection(selectionStart, selectionLength);
+            else
+                typing->setCursorPosition(caret);
         }
         return valid;
     }

@@ -11,6 +11,7 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace TaxCheckColumnTestUnit {
@@ -139,5 +140,47 @@ TEST_F(TaxCheckColumnTest, TheTickBoxStandsInTheMiddleOfTheCell)
         ticks->DrawCell(painter, row.rect, 0, QVariant("True"));
         EXPECT_TRUE(ticks->BoundsLeftSet());
         EXPECT_EQ(ticks->BoundsLeft(), row.left) << row.rect.x();
+    }
+}
+
+// A tick given or taken by key or mouse is an entry as typing into a text cell is: the grid
+// holds it at once, and a way off the page asks the screen's exit check of the cell first.
+TEST_F(TaxCheckColumnTest, AToggleIsAnEntryTheGateAsksAbout)
+{
+    grid->LoadGrid(nullptr);
+    grid->SetCell(0, 1, "Smith");
+    int asked = 0;
+    bool refuse = true;
+    grid->OnCanExitCell = [&](QObject*, int column, int row, int&, int&, bool& canExit) {
+        if (column == 1 && row == 1) {
+            ++asked;
+            canExit = !refuse;
+        }
+    };
+    const struct {
+        const char* way;
+        std::function<void(TTaxCheckCell*)> toggle;
+    } ways[] = {
+        {"Space", [](TTaxCheckCell* cell) { QTest::keyClick(cell, Qt::Key_Space); }},
+        {"Enter", [](TTaxCheckCell* cell) { QTest::keyClick(cell, Qt::Key_Return); }},
+        {"mouse", [](TTaxCheckCell* cell) { QTest::mouseClick(cell, Qt::LeftButton, Qt::NoModifier, cell->rect().center()); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        TTaxCheckCell* cell = EnterCheckCell();
+        ASSERT_NE(cell, nullptr);
+        const bool before = grid->GetVarCell(1, 1).AsBool();
+        EXPECT_FALSE(grid->HasUncheckedCell());
+        way.toggle(cell);
+        EXPECT_EQ(grid->GetVarCell(1, 1).AsBool(), !before) << "held at once";
+        EXPECT_TRUE(grid->HasUncheckedCell());
+        asked = 0;
+        refuse = true;
+        EXPECT_FALSE(grid->MayLeavePage());
+        EXPECT_EQ(asked, 1);
+        refuse = false;
+        qarn::test::ShownForm::Spin();
+        EXPECT_TRUE(grid->MayLeavePage());
+        EXPECT_FALSE(grid->HasUncheckedCell());
     }
 }

@@ -6,6 +6,8 @@
 #include "Morvik/XGrid.h"
 #include "../support/TextEntry.h"
 
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QWheelEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractItemView>
@@ -194,4 +196,94 @@ TEST_F(TaxPickListColumnTest, NothingOpensWhileTheFirstColumnIsEmpty)
     cell->showPopup();
     EXPECT_TRUE(cell->IsDroppedDown());
     cell->hidePopup();
+}
+
+// Whatever changes the line a cell shows is one entry of the user's: the grid takes it at
+// once, holds the cell as one to check before the page is left, and the page hears a key
+// released once for it; the grid showing its own value is no entry.
+TEST_F(TaxPickListColumnTest, EveryWayOfChangingTheLineIsOneEntryTheGridHolds)
+{
+    using TWay = qarn::test::TPickWay;
+    enum class TEntry { Arrows, Typing, Mouse, ListEnter, ListTyping, Wheel, Delete, Paste, Cut };
+    const struct {
+        TEntry entry;
+        const char* stored;
+        int entries;
+    } cases[] = {
+        {TEntry::Arrows, "B", 2}, {TEntry::Typing, "B", 1}, {TEntry::Mouse, "B", 1},
+        {TEntry::ListEnter, "D", 1}, {TEntry::ListTyping, "C", 1}, {TEntry::Wheel, "B", 1}, {TEntry::Delete, "", 1},
+        {TEntry::Paste, "C", 1}, {TEntry::Cut, "", 1},
+    };
+    int edits = 0;
+    int keyUps = 0;
+    grid->OnSetEditText = [&](QObject*, int column, int, const QString&) { edits += column == 1 ? 1 : 0; };
+    grid->OnKeyUp = [&](QObject*, int&, QChar&, Qt::KeyboardModifiers) { ++keyUps; };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.entry));
+        const bool fromA = c.entry == TEntry::Wheel || c.entry == TEntry::Delete || c.entry == TEntry::Cut;
+        grid->SetCell(1, 1, fromA ? "A" : "");
+        TqarnLookUpComboCell* cell = EnterCodeCell(1);
+        ASSERT_NE(cell, nullptr);
+        grid->SetCell(1, 1, fromA ? "A" : "");
+        edits = 0;
+        keyUps = 0;
+        EXPECT_FALSE(grid->HasUncheckedCell()) << "the grid's own value is no entry";
+        switch (c.entry) {
+        case TEntry::Arrows:
+            qarn::test::PickLine(cell, TWay::Arrows, 2, QString(), 0);
+            break;
+        case TEntry::Typing:
+            qarn::test::PickLine(cell, TWay::Typing, 0, QStringLiteral("b"), 0);
+            break;
+        case TEntry::Mouse:
+            ASSERT_TRUE(qarn::test::PickLine(cell, TWay::Mouse, 0, QString(), 1));
+            qarn::test::ShownForm::Spin();
+            break;
+        case TEntry::ListEnter:
+            cell->showPopup();
+            ASSERT_TRUE(cell->IsDroppedDown());
+            QTest::keyClick(cell->view(), Qt::Key_End);
+            QTest::keyClick(cell->view(), Qt::Key_Return);
+            qarn::test::ShownForm::Spin();
+            break;
+        case TEntry::ListTyping:
+            cell->showPopup();
+            ASSERT_TRUE(cell->IsDroppedDown());
+            QTest::keyClicks(cell->view(), QStringLiteral("c"));
+            // Told while the list is still open (the offscreen platform's window goes
+            // inactive when it closes, which the cell takes for leaving it).
+            EXPECT_EQ(grid->GetCell(1, 1), QLatin1String(c.stored));
+            EXPECT_EQ(edits, c.entries);
+            EXPECT_EQ(keyUps, c.entries);
+            cell->hidePopup();
+            continue;
+        case TEntry::Wheel: {
+            QWheelEvent wheel(QPointF(5, 5), cell->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(cell, &wheel);
+            break;
+        }
+        case TEntry::Delete:
+            QTest::keyClick(cell, Qt::Key_Delete);
+            break;
+        case TEntry::Paste:
+            QGuiApplication::clipboard()->setText(QStringLiteral("c"));
+            QTest::keyClick(cell, Qt::Key_V, Qt::ControlModifier);
+            break;
+        case TEntry::Cut:
+            cell->lineEdit()->selectAll();
+            QTest::keyClick(cell, Qt::Key_X, Qt::ControlModifier);
+            break;
+        }
+        EXPECT_EQ(grid->GetCell(1, 1), QLatin1String(c.stored)) << "taken before the cell is left";
+        EXPECT_EQ(edits, c.entries);
+        // Control's own release is heard as well.
+        EXPECT_EQ(keyUps, c.entries + (c.entry == TEntry::Paste || c.entry == TEntry::Cut ? 1 : 0));
+        // A line chosen from the list (or by the wheel, which the platform counts as a choice)
+        // is checked as the cell's exit; any other entry waits for it.
+        if (c.entry != TEntry::Mouse && c.entry != TEntry::ListEnter && c.entry != TEntry::Wheel)
+            EXPECT_TRUE(grid->HasUncheckedCell());
+        EXPECT_TRUE(grid->MayLeavePage());
+        EXPECT_FALSE(grid->HasUncheckedCell()) << "the gate has checked it";
+    }
 }

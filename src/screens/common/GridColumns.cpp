@@ -27,6 +27,8 @@ void BuildGridColumns(QarnGrid* grid, std::span<const TGridColumnDef> columns)
                 text->SetMinValue(def.minValue);
                 text->SetMaxValue(def.maxValue);
             }
+            if (def.capitals)
+                text->SetCharCase(ecUpperCase);
             text->SetNoTotal(!def.totalled);
             text->SetSortable(def.sortable);
             column = text;

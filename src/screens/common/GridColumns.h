@@ -34,6 +34,9 @@ struct TGridColumnDef {
     double maxValue = 0;
     // Filled by the screen or by pre-fill, never typed.
     bool readOnly = false;
+    // Text: a code of capital letters that takes its letters in either case; what is
+    // typed, pasted or dropped is kept, shown and stored in capitals.
+    bool capitals = false;
 };
 
 // Adds the columns to the grid; the title takes as many lines as the longest header.

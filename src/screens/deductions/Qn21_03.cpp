@@ -13,7 +13,7 @@ constexpr int AmountField = 555;
 const TGridColumnDef Columns[] = {
     {.header = "Description of car\n(Not sent to the KVO)", .width = 200, .maxLength = 30},
     {.header = "Business\nkm", .type = ctNumeric, .maxLength = 4, .validChars = "0..9"},
-    {.header = "Engine\ntype", .width = 60, .maxLength = 1, .validChars = "O,R"},
+    {.header = "Engine\ntype", .width = 60, .maxLength = 1, .validChars = "O,R", .capitals = true},
     {.header = "Engine\ncapacity", .width = 70, .type = ctNumeric, .maxLength = 1, .validChars = "1..3"},
 };
 

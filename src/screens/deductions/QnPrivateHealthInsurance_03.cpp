@@ -32,9 +32,9 @@ constexpr int OtherInsurerPage = 4606;
 constexpr int MedicareSummaryPage = 7601;
 
 const TGridColumnDef Columns[] = {
-    {.header = "Health\ninsurer ID", .width = 70, .maxLength = 3},
+    {.header = "Health\ninsurer ID", .width = 70, .maxLength = 3, .capitals = true},
     {.header = "Membership\nnumber", .width = 120, .maxLength = 15,
-     .validChars = "A..Z,a..z,0..9, ,!,@,$,%,&,(,),-,=,[,],;,:,',\",.,?,/,,,*"},
+     .validChars = "A..Z,a..z,0..9, ,!,@,$,%,&,(,),-,=,[,],;,:,',\",.,?,/,,,*", .capitals = true},
     {.header = "Your premiums\neligible for\nAustralian\nGovernment\nrebate $", .width = 100, .type = ctNumeric,
      .maxLength = 5, .validChars = "0..9", .totalled = true},
     {.header = "Your\nAustralian\nGovernment\nrebate\nreceived $", .width = 100, .type = ctNumeric, .maxLength = 5,
@@ -91,9 +91,6 @@ public:
         fGrid = NewBoundGrid(this, "etxgrdXGrid1", Columns, PoliciesField, 260);
         fGrid->SetRowAutoInc(true);
         AddFullWidthRow(fGrid);
-        for (int column : {IdCol, MembershipCol})
-            if (auto* text = dynamic_cast<TTaxStringColumn*>(fGrid->Columns(column)))
-                text->SetCharCase(ecUpperCase);
 
         fGrid->OnEnterCell = [this](QObject*, int column, int) { EnterCell(column); };
         fGrid->OnExitCell = [this](QObject*, int, int row) { ExitCell(row); };

@@ -261,4 +261,54 @@ TEST(DependantOffsetThreshold, SpouseScreensRecalculateOnlyOnAChange)
     EXPECT_EQ(GetFieldVal(220), 1606);
 }
 
+// An offset that its own page has ruled out is stored as nothing by every routine that
+// recomputes it, while its rows and days stay for a changed answer: the dependant
+// offset for a non-resident (page 6406), the zone part of the zone offset without the
+// zone claim (pages 6202 and 6209).
+TEST(OffsetsRuledOutByTheirPages, NoRecomputationBringsThemBack)
+{
+    const struct {
+        const char* name;
+        void (*recompute)();
+    } recomputations[] = {
+        {"dependant offset", [] { CalculateR10Rebate(); }},
+        {"threshold clearing", [] { ClearTaxOffsetData(); }},
+        {"spouse period changed", [] { RecalculateT1T8T10(true, false, false, false); }},
+        {"zone offset", [] { CalculateZoneRebate(); }},
+    };
+    for (const auto& r : recomputations) {
+        SCOPED_TRACE(r.name);
+        FreeFields(true);
+        FullYearDependant();
+        SetFieldVal(96, 60000);
+        SetFieldVal(488, 200);
+        SetFieldChecked(888);
+        SetFieldChecked(3);
+        r.recompute();
+        for (int field : {222, 483, 2888, 2882, 220, 857})
+            EXPECT_TRUE(IsNULL(field)) << field << " " << GetFieldVal(field);
+        EXPECT_EQ(GetFieldLst(480)->size(), 3);
+        EXPECT_EQ(GetFieldVal(488), 200);
+    }
+
+    // A resident again: the offset from the same rows; the zone days count again with
+    // the claim, and the dependant offset is part of their base.
+    SetFieldUnchecked(3);
+    ClearTaxOffsetData();
+    EXPECT_EQ(GetFieldVal(222), 2535);
+    CalculateZoneRebate();
+    EXPECT_TRUE(IsNULL(220));
+    SetFieldChecked(1461);
+    CalculateZoneRebate();
+    EXPECT_EQ(GetFieldVal(220), 1606); // 2,535 / 2 + 338 up
+
+    // Overseas service is a claim of its own: a full Defence Force year without the zone
+    // claim keeps the forces amount.
+    SetFieldUnchecked(1461);
+    SetFieldVal(424, 200);
+    CalculateZoneRebate();
+    EXPECT_EQ(GetFieldVal(220), 1606);
+    EXPECT_TRUE(IsNULL(857));
+}
+
 } // namespace ZoneOffsetsTestUnit

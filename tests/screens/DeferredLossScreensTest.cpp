@@ -141,13 +141,53 @@ TEST_F(DeferredLossTest, TheActivityPageChecksWhatIsTyped)
     Go(1805);
     Choose("ComboBox1", ListDescription(0));
     Choose("cmbType", "Partnership");
-    TypeInto("edtPPLossAmt", "0");
-    TypeInto("edtNPPLossAmt", "0");
+    TypeInto("edtPPLossAmt", "");
+    TypeInto("edtNPPLossAmt", "");
     dialogs.Answer(mrOk);
     driver->Press("btnNext");
     EXPECT_EQ(driver->Page(), 1805);
     EXPECT_EQ(Texts(), QStringList{"Details entered are incomplete.  Complete the loss amount."});
     EXPECT_EQ(FocusName(), "edtPPLossAmt");
+}
+
+// Each loss amount is tested on its own against 0: a typed 0 is an amount, an empty
+// box none.
+TEST_F(DeferredLossTest, ATypedZeroLossIsAnAmount)
+{
+    auto& dialogs = qarn::test::Dialogs();
+    const QString noDescription = QStringLiteral("Business activity description must be present.");
+    const QString noWorksheet =
+        QStringLiteral("You must select a current worksheet or enter a description for business activity.");
+    const struct {
+        const char* name;
+        bool described;
+        const char* type;
+        const char* box;
+        const char* typed;
+        QString refusal;
+        int page;
+    } cases[] = {
+        {"described, PP 0", true, "Partnership", "edtPPLossAmt", "0", {}, 1806},
+        {"described, NPP 0", true, "Sole trader", "edtNPPLossAmt", "0", {}, 1808},
+        {"a type, PP 0", false, "Sole trader", "edtPPLossAmt", "0", noDescription, 1805},
+        {"nothing else, NPP 0", false, "", "edtNPPLossAmt", "0", noWorksheet, 1805},
+        {"nothing else, foreign 0", false, "", "edtForeignLoss", "0", noWorksheet, 1805},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.Reset();
+        Go(1805);
+        if (c.described)
+            Choose("ComboBox1", ListDescription(0));
+        if (*c.type)
+            Choose("cmbType", QString::fromLatin1(c.type));
+        TypeInto(c.box, QString::fromLatin1(c.typed));
+        if (!c.refusal.isEmpty())
+            dialogs.Answer(mrOk);
+        driver->Press("btnNext");
+        EXPECT_EQ(driver->Page(), c.page);
+        EXPECT_EQ(Texts(), c.refusal.isEmpty() ? QStringList() : QStringList{c.refusal});
+    }
 }
 
 TEST_F(DeferredLossTest, TheActivityPageBindsItsNamedControls)

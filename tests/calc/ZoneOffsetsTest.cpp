@@ -13,6 +13,9 @@ void SetList(int field, const QStringList& cells)
     ASSERT_TRUE(SetFieldLst(field, new QStringList(cells)));
 }
 
+// The zone offset claimed on the eligibility pages: the zone days count.
+void ClaimZone() { SetFieldChecked(1461); }
+
 // One dependant of the dependant offset for a full year with no income: 2,535.
 void FullYearDependant() { SetList(480, {QStringLiteral("Mum"), QStringLiteral("0"), QStringLiteral("365")}); }
 
@@ -44,6 +47,7 @@ TEST(ZoneOffset, DaysInTheZonesWithoutDependants)
     for (const TZoneCase& c : cases) {
         SCOPED_TRACE(c.Name);
         FreeFields(true);
+        ClaimZone();
         SetFieldVal(490, c.Special);
         SetFieldVal(488, c.ZoneA);
         SetFieldVal(489, c.ZoneB);
@@ -70,11 +74,13 @@ TEST(ZoneOffset, BaseAmountFromDependantsAndSoleCare)
     EXPECT_EQ(GetFieldVal(101), 1607);
 
     // The base enters every rate: zone A 2,608 / 2 + 338, zone B 2,608 x 0.2 + 57 up.
+    ClaimZone();
     SetFieldVal(488, 183);
     CalculateZoneRebate();
     EXPECT_EQ(GetFieldVal(220), 1642);
     FreeFields(true);
     SetList(492, {"Kid", "10", "0", "N", "365", "1000.4", "1500"});
+    ClaimZone();
     SetFieldVal(479, 365);
     SetFieldVal(489, 183);
     CalculateZoneRebate();
@@ -104,6 +110,7 @@ TEST(ZoneOffset, OverseasForcesAndTheAllowance)
 {
     // An allowance above the zone offset and no service days: the forces amount is
     // E + D = 0 and the offset 0.
+    ClaimZone();
     SetFieldVal(488, 200);
     SetFieldVal(491, 500);
     CalculateZoneRebate();
@@ -136,6 +143,7 @@ TEST(ZoneOffset, OverseasForcesAndTheAllowance)
     EXPECT_EQ(GetFieldVal(220), 185);
 
     // The greater of the zone and the forces amount.
+    ClaimZone();
     SetFieldVal(488, 183); // 880 / 2 + 338 = 778
     CalculateZoneRebate();
     EXPECT_EQ(GetFieldVal(220), 778);
@@ -243,6 +251,7 @@ TEST(DependantOffsetThreshold, SpouseScreensRecalculateOnlyOnAChange)
 {
     FullYearDependant();
     SetFieldVal(819, 1);
+    ClaimZone();
     SetFieldVal(488, 200);
     RecalculateT1T8T10(true, true, false, false);
     EXPECT_TRUE(IsNULL(222));
@@ -298,7 +307,7 @@ TEST(OffsetsRuledOutByTheirPages, NoRecomputationBringsThemBack)
     EXPECT_EQ(GetFieldVal(222), 2535);
     CalculateZoneRebate();
     EXPECT_TRUE(IsNULL(220));
-    SetFieldChecked(1461);
+    ClaimZone();
     CalculateZoneRebate();
     EXPECT_EQ(GetFieldVal(220), 1606); // 2,535 / 2 + 338 up
 

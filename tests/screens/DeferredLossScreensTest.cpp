@@ -151,42 +151,47 @@ TEST_F(DeferredLossTest, TheActivityPageChecksWhatIsTyped)
 }
 
 // Each loss amount is tested on its own against 0: a typed 0 is an amount, an empty
-// box none.
+// box none. The cases run on one activity in this order: the refused ones leave their
+// box empty again, the described ones store the activity.
 TEST_F(DeferredLossTest, ATypedZeroLossIsAnAmount)
 {
     auto& dialogs = qarn::test::Dialogs();
     const QString noDescription = QStringLiteral("Business activity description must be present.");
     const QString noWorksheet =
         QStringLiteral("You must select a current worksheet or enter a description for business activity.");
+    const char* const boxes[] = {"edtPPLossAmt", "edtNPPLossAmt", "TaxEdit1", "edtForeignLoss"};
     const struct {
         const char* name;
         bool described;
         const char* type;
         const char* box;
-        const char* typed;
         QString refusal;
         int page;
     } cases[] = {
-        {"described, PP 0", true, "Partnership", "edtPPLossAmt", "0", {}, 1806},
-        {"described, NPP 0", true, "Sole trader", "edtNPPLossAmt", "0", {}, 1808},
-        {"a type, PP 0", false, "Sole trader", "edtPPLossAmt", "0", noDescription, 1805},
-        {"nothing else, NPP 0", false, "", "edtNPPLossAmt", "0", noWorksheet, 1805},
-        {"nothing else, foreign 0", false, "", "edtForeignLoss", "0", noWorksheet, 1805},
+        {"nothing else, NPP 0", false, "", "edtNPPLossAmt", noWorksheet, 1805},
+        {"nothing else, foreign 0", false, "", "edtForeignLoss", noWorksheet, 1805},
+        {"a type, PP 0", false, "Sole trader", "edtPPLossAmt", noDescription, 1805},
+        {"described, PP 0", true, "Partnership", "edtPPLossAmt", {}, 1806},
+        {"described, NPP 0", true, "Sole trader", "edtNPPLossAmt", {}, 1808},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         dialogs.Reset();
-        Go(1805);
+        if (driver == nullptr || driver->Page() != 1805)
+            Go(1805);
         if (c.described)
             Choose("ComboBox1", ListDescription(0));
         if (*c.type)
             Choose("cmbType", QString::fromLatin1(c.type));
-        TypeInto(c.box, QString::fromLatin1(c.typed));
+        for (const char* box : boxes)
+            TypeInto(box, QByteArray(box) == c.box ? QStringLiteral("0") : QString());
         if (!c.refusal.isEmpty())
             dialogs.Answer(mrOk);
         driver->Press("btnNext");
         EXPECT_EQ(driver->Page(), c.page);
         EXPECT_EQ(Texts(), c.refusal.isEmpty() ? QStringList() : QStringList{c.refusal});
+        if (driver->Page() == 1805)
+            TypeInto(c.box, QString());
     }
 }
 

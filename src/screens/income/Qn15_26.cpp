@@ -132,7 +132,8 @@ public:
         RemoveReviewLabelVisible(QStringLiteral("TQ15_27"));
         for (const int field : ClearedOnNext)
             ClearField(field);
-        const bool exempt = FieldAmount(ExemptIncomeField) > 0 || FieldAmount(ExemptExpensesField) > 0;
+        // Each amount on its own: a typed 0 is an amount.
+        const bool exempt = RawFieldAmount(ExemptIncomeField) > 0 || RawFieldAmount(ExemptExpensesField) > 0;
         SetTarget(exempt ? GiftsPage : AssetsPage);
     }
 

@@ -145,7 +145,7 @@ double BoxAmount(const TTaxEdit* box)
 
 double StoredBoxAmount(TTaxEdit* box)
 {
-    return box && !box->text().trimmed().isEmpty() ? box->NumValue() : 0.0;
+    return box ? box->NumValue() : 0.0;
 }
 
 double CellAmount(const QarnGrid& grid, int column, int row)

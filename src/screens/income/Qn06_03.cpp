@@ -180,7 +180,7 @@ private:
             return true;
         const int age = TaxpayerAgeInYearsAtEndOfTaxYear();
         if (age < 55 || age > 59 || !(e.Value(TaxableTaxedElement) > 0 || e.Value(LumpSumTaxedElement) > 0)
-            || e.Value(TaxOffsetAmount) > 0)
+            || e.HeldValue(TaxOffsetAmount) > 0)
             return true;
         fTaxOffsetMessageShown = true;
         return Refuse(TaxOffset);

@@ -166,6 +166,8 @@ TEST_F(ForeignIncomeScreensTest, TheCapitalGainNeedsItsTaxAndBuildsTheSchedule)
     const TCase cases[] = {
         {"500", "600", above, {}},
         {"500", "", missing, {}},
+        // A typed 0 gain is a gain entered: its tax is asked for.
+        {"0", "", missing, {}},
         {"500", "0", {}, QStringLiteral("0.00")},
         {"500", "45.5", {}, QStringLiteral("45.5")},
         {"", "", {}, {}},

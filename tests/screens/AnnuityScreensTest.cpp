@@ -106,6 +106,22 @@ TEST_F(AnnuityScreensTest, AStreamWorksheetGivesItsNotesOnceAndNeedsTheArrearsSc
     }
 }
 
+// A taxed element typed as 0 is a taxed element: the aged-60 note is given for it too.
+TEST_F(AnnuityScreensTest, TheAgedSixtyNoteTakesATypedZeroTaxedElement)
+{
+    auto& dialogs = qarn::test::Dialogs();
+    SetFieldChecked(4);
+    SetFieldStr(27, QStringLiteral("01/07/1954"));
+    OpenWorksheet(1003);
+    driver->Type(720, QStringLiteral("Fund"));
+    driver->Type(712, QStringLiteral("0"));
+    driver->Type(713, QStringLiteral("0"));
+    dialogs.Answer(mrOk);
+    driver->Press("btnNext");
+    EXPECT_EQ(driver->Page(), 1003);
+    EXPECT_EQ(Texts(), QStringList{StreamAgedSixty});
+}
+
 // Aged 55 to 59 with a taxed element: a tax offset amount typed as 0 is an answer, and
 // the prompt for one is not given.
 TEST_F(AnnuityScreensTest, ATypedZeroTaxOffsetNeedsNoPrompt)

@@ -162,7 +162,8 @@ private:
         if ((e.Value(LumpSumTaxedElement) > 0 || e.Value(LumpSumUntaxedElement) > 0)
             && (!schedule || schedule->isEmpty()))
             return Refuse(NoSchedule);
-        if ((e.Value(TaxableTaxedElement) > 0 || e.Value(LumpSumTaxedElement) > 0) && !WarningMessageChecked) {
+        // Each taxed element on its own: a typed 0 is a taxed element.
+        if ((e.HeldValue(TaxableTaxedElement) > 0 || e.HeldValue(LumpSumTaxedElement) > 0) && !WarningMessageChecked) {
             if (TurnsSixtyWithinTheYear(DateOfBirthOrEarliest())) {
                 WarningMessageChecked = true;
                 return Refuse(AgedSixty, NextButton());

@@ -35,6 +35,11 @@ constexpr int64_t SoleCareMaximum = 1607;
 
 constexpr TAmount ATIThreshold = A::Dollars(150000);
 
+// Ticked when the taxpayer answered that they are not an Australian resident.
+constexpr int NotResidentField = 3;
+// Ticked while the taxpayer claims the zone offset for living or working in a zone.
+constexpr int ZoneClaimField = 1461;
+
 // A rate in hundred-thousandths of a dollar: base (ten-thousandths) x half or fifth
 // plus whole dollars.
 TZone HalfBasePlus(TAmount base, int64_t dollars) { return TZone(base.TenThousandths()) * 5 + TZone(dollars) * Units; }
@@ -162,11 +167,12 @@ void CalculateZoneRebate()
     const TZone special = U::HalfBasePlus(base, 1173);
     const TZone zoneA = U::HalfBasePlus(base, 338);
     const TZone zoneB = U::FifthBasePlus(base, 57);
+    const bool zoneClaimed = !OffsetRuledOut(TRuledOutOffset::Zone);
     TZone partSpecial = 0;
     TZone partA = 0;
     TZone partB = 0;
     TZone total = 0;
-    switch (U::Category()) {
+    switch (zoneClaimed ? U::Category() : U::TZoneCategory::None) {
     case U::TZoneCategory::Special:
         total = partSpecial = U::FullRate(special);
         break;
@@ -189,7 +195,9 @@ void CalculateZoneRebate()
         break;
     }
 
-    total -= U::FromAmount(A::Raw(491));
+    // The allowance reduces the zone offset only.
+    if (zoneClaimed)
+        total -= U::FromAmount(A::Raw(491));
     // An allowance above the zone offset reduces the overseas forces amount too, unless
     // overseas service days are entered.
     TZone shortfall = total < 0 ? total : 0;
@@ -236,9 +244,22 @@ bool TaxPayerOrCombinedATIGreaterThanThreshold(bool UsePartYearField)
     return ati > U::ATIThreshold;
 }
 
+bool OffsetRuledOut(TRuledOutOffset offset)
+{
+    namespace U = CalcZoneOffsetsUnit;
+    switch (offset) {
+    case TRuledOutOffset::Dependant:
+        return FieldChecked(U::NotResidentField);
+    case TRuledOutOffset::Zone:
+        return !FieldChecked(U::ZoneClaimField);
+    }
+    return false;
+}
+
 void CalculateR10Rebate()
 {
-    const double offset = CalcDependantInvalidAndCarerTaxOffset();
+    const double offset =
+        OffsetRuledOut(TRuledOutOffset::Dependant) ? 0.0 : CalcDependantInvalidAndCarerTaxOffset();
     for (int field : {483, 222, 2888, 2882})
         SetFieldVal(field, offset);
 }

@@ -188,6 +188,8 @@ inline void BuildLargeReturn()
     Values({{502, 300}, {504, 0}, {506, 500}, {1701, 100}, {887, 40}, {955, 20}, {219, 150}, {2897, 30},
             {2628, 60}, {106, 120}, {531, 10}, {532, 5}, {876, 3}, {877, 2}, {878, 1}, {879, 4}, {880, 0},
             {522, 1}, {488, 200}, {491, 40}, {221, 4000}, {854, 0}});
+    // The zone offset claimed, so that the zone days count.
+    SetFieldChecked(1461);
     SetFieldChecked(888);
     Grid(480, 3, {Row(3, {{0, QStringLiteral("Mother")}, {1, QStringLiteral("1200")}, {2, QStringLiteral("365")}}),
                   Row(3, {{0, QStringLiteral("Father")}, {1, QStringLiteral("0")}, {2, QStringLiteral("120")}})});

@@ -13,6 +13,9 @@ void SetList(int field, const QStringList& cells)
     ASSERT_TRUE(SetFieldLst(field, new QStringList(cells)));
 }
 
+// The zone offset claimed on the eligibility pages: the zone days count.
+void ClaimZone() { SetFieldChecked(1461); }
+
 // One dependant of the dependant offset for a full year with no income: 2,535.
 void FullYearDependant() { SetList(480, {QStringLiteral("Mum"), QStringLiteral("0"), QStringLiteral("365")}); }
 
@@ -44,6 +47,7 @@ TEST(ZoneOffset, DaysInTheZonesWithoutDependants)
     for (const TZoneCase& c : cases) {
         SCOPED_TRACE(c.Name);
         FreeFields(true);
+        ClaimZone();
         SetFieldVal(490, c.Special);
         SetFieldVal(488, c.ZoneA);
         SetFieldVal(489, c.ZoneB);
@@ -70,11 +74,13 @@ TEST(ZoneOffset, BaseAmountFromDependantsAndSoleCare)
     EXPECT_EQ(GetFieldVal(101), 1607);
 
     // The base enters every rate: zone A 2,608 / 2 + 338, zone B 2,608 x 0.2 + 57 up.
+    ClaimZone();
     SetFieldVal(488, 183);
     CalculateZoneRebate();
     EXPECT_EQ(GetFieldVal(220), 1642);
     FreeFields(true);
     SetList(492, {"Kid", "10", "0", "N", "365", "1000.4", "1500"});
+    ClaimZone();
     SetFieldVal(479, 365);
     SetFieldVal(489, 183);
     CalculateZoneRebate();
@@ -104,6 +110,7 @@ TEST(ZoneOffset, OverseasForcesAndTheAllowance)
 {
     // An allowance above the zone offset and no service days: the forces amount is
     // E + D = 0 and the offset 0.
+    ClaimZone();
     SetFieldVal(488, 200);
     SetFieldVal(491, 500);
     CalculateZoneRebate();
@@ -136,6 +143,7 @@ TEST(ZoneOffset, OverseasForcesAndTheAllowance)
     EXPECT_EQ(GetFieldVal(220), 185);
 
     // The greater of the zone and the forces amount.
+    ClaimZone();
     SetFieldVal(488, 183); // 880 / 2 + 338 = 778
     CalculateZoneRebate();
     EXPECT_EQ(GetFieldVal(220), 778);
@@ -243,6 +251,7 @@ TEST(DependantOffsetThreshold, SpouseScreensRecalculateOnlyOnAChange)
 {
     FullYearDependant();
     SetFieldVal(819, 1);
+    ClaimZone();
     SetFieldVal(488, 200);
     RecalculateT1T8T10(true, true, false, false);
     EXPECT_TRUE(IsNULL(222));
@@ -259,6 +268,56 @@ TEST(DependantOffsetThreshold, SpouseScreensRecalculateOnlyOnAChange)
     EXPECT_TRUE(FieldChecked(2755));
     // The dependant offset is part of the zone base: 2,535 / 2 + 338 = 1,605.5 up.
     EXPECT_EQ(GetFieldVal(220), 1606);
+}
+
+// An offset that its own page has ruled out is stored as nothing by every routine that
+// recomputes it, while its rows and days stay for a changed answer: the dependant
+// offset for a non-resident (page 6406), the zone part of the zone offset without the
+// zone claim (pages 6202 and 6209).
+TEST(OffsetsRuledOutByTheirPages, NoRecomputationBringsThemBack)
+{
+    const struct {
+        const char* name;
+        void (*recompute)();
+    } recomputations[] = {
+        {"dependant offset", [] { CalculateR10Rebate(); }},
+        {"threshold clearing", [] { ClearTaxOffsetData(); }},
+        {"spouse period changed", [] { RecalculateT1T8T10(true, false, false, false); }},
+        {"zone offset", [] { CalculateZoneRebate(); }},
+    };
+    for (const auto& r : recomputations) {
+        SCOPED_TRACE(r.name);
+        FreeFields(true);
+        FullYearDependant();
+        SetFieldVal(96, 60000);
+        SetFieldVal(488, 200);
+        SetFieldChecked(888);
+        SetFieldChecked(3);
+        r.recompute();
+        for (int field : {222, 483, 2888, 2882, 220, 857})
+            EXPECT_TRUE(IsNULL(field)) << field << " " << GetFieldVal(field);
+        EXPECT_EQ(GetFieldLst(480)->size(), 3);
+        EXPECT_EQ(GetFieldVal(488), 200);
+    }
+
+    // A resident again: the offset from the same rows; the zone days count again with
+    // the claim, and the dependant offset is part of their base.
+    SetFieldUnchecked(3);
+    ClearTaxOffsetData();
+    EXPECT_EQ(GetFieldVal(222), 2535);
+    CalculateZoneRebate();
+    EXPECT_TRUE(IsNULL(220));
+    ClaimZone();
+    CalculateZoneRebate();
+    EXPECT_EQ(GetFieldVal(220), 1606); // 2,535 / 2 + 338 up
+
+    // Overseas service is a claim of its own: a full Defence Force year without the zone
+    // claim keeps the forces amount.
+    SetFieldUnchecked(1461);
+    SetFieldVal(424, 200);
+    CalculateZoneRebate();
+    EXPECT_EQ(GetFieldVal(220), 1606);
+    EXPECT_TRUE(IsNULL(857));
 }
 
 } // namespace ZoneOffsetsTestUnit

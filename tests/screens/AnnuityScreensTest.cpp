@@ -106,6 +106,50 @@ TEST_F(AnnuityScreensTest, AStreamWorksheetGivesItsNotesOnceAndNeedsTheArrearsSc
     }
 }
 
+// A taxed element typed as 0 is a taxed element: the aged-60 note is given for it too.
+TEST_F(AnnuityScreensTest, TheAgedSixtyNoteTakesATypedZeroTaxedElement)
+{
+    auto& dialogs = qarn::test::Dialogs();
+    SetFieldChecked(4);
+    SetFieldStr(27, QStringLiteral("01/07/1954"));
+    OpenWorksheet(1003);
+    driver->Type(720, QStringLiteral("Fund"));
+    driver->Type(712, QStringLiteral("0"));
+    driver->Type(713, QStringLiteral("0"));
+    dialogs.Answer(mrOk);
+    driver->Press("btnNext");
+    EXPECT_EQ(driver->Page(), 1003);
+    EXPECT_EQ(Texts(), QStringList{StreamAgedSixty});
+}
+
+// Aged 55 to 59 with a taxed element: a tax offset amount typed as 0 is an answer, and
+// the prompt for one is not given.
+TEST_F(AnnuityScreensTest, ATypedZeroTaxOffsetNeedsNoPrompt)
+{
+    const struct {
+        const char* offset;
+        bool prompted;
+    } cases[] = {{"", true}, {"0", false}, {"10", false}};
+    auto& dialogs = qarn::test::Dialogs();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.offset);
+        dialogs.Reset();
+        SetFieldChecked(4);
+        SetFieldStr(27, QStringLiteral("01/01/1958"));
+        OpenWorksheet(1003);
+        driver->Type(720, QStringLiteral("Fund"));
+        driver->Type(712, QStringLiteral("0"));
+        driver->Type(713, QStringLiteral("1000"));
+        if (*c.offset)
+            driver->Type(716, QString::fromLatin1(c.offset));
+        if (c.prompted)
+            dialogs.Answer(mrOk);
+        driver->Press("btnNext");
+        EXPECT_EQ(driver->Page(), c.prompted ? 1003 : 1004);
+        EXPECT_EQ(Texts(), c.prompted ? QStringList{OffsetPrompt} : QStringList());
+    }
+}
+
 TEST_F(AnnuityScreensTest, TheAssessableAnnuityIsTheGrossLessAUppThatMayNotExceedIt)
 {
     auto& dialogs = qarn::test::Dialogs();

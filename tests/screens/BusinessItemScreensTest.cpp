@@ -433,6 +433,56 @@ TEST_F(BusinessItemTest, ExpensePageChecksCodesAndLineLimits)
     EXPECT_EQ(GetFieldVal(1466), 80);
 }
 
+// A typed 0 is an amount: a motor vehicle expense of 0 needs its code, while the
+// closing stock asks for one only above the typed 0.
+TEST_F(BusinessItemTest, ATypedZeroMotorVehicleExpenseNeedsItsCode)
+{
+    auto& dialogs = qarn::test::Dialogs();
+    const QString vehicleCode = QStringLiteral("Motor vehicle expense type required.");
+    const QString stockCode = QStringLiteral("Closing stock code required.");
+    const struct {
+        const char* box;
+        const char* typed;
+        double stored; // the amount already in the box's field when the page opens
+        const QString* message;
+    } cases[] = {
+        {"edtPP12", "0", 0, &vehicleCode}, {"edtNPP12", "0", 0, &vehicleCode}, {"edtPP12", "", EnteredZero, &vehicleCode},
+        {"edtPP12", "1", 0, &vehicleCode}, {"edtPP12", "", 0, nullptr},         {"edtPP3", "0", 0, nullptr},
+        {"edtNPP3", "0", 0, nullptr},      {"edtPP3", "1", 0, &stockCode},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " '" + c.typed + "'");
+        // Off the page first, so that leaving it stores nothing over the fields set here.
+        Go(1707);
+        for (const int field : {308, 309, 311, 339, 340, 342})
+            ClearField(field);
+        if (c.stored != 0)
+            SetFieldVal(QByteArray(c.box).endsWith("12") ? 339 : 308, c.stored);
+        dialogs.Reset();
+        Go(1708);
+        ASSERT_EQ(driver->Page(), 1708);
+        if (*c.typed)
+            TypeInto(c.box, QString::fromLatin1(c.typed));
+        if (c.message)
+            dialogs.Answer(mrOk);
+        Next();
+        EXPECT_EQ(driver->Page(), c.message ? 1708 : 1727);
+        EXPECT_EQ(dialogs.Shown().size(), c.message ? 1 : 0);
+        if (c.message && !dialogs.Shown().isEmpty())
+            EXPECT_TRUE(dialogs.Shown()[0].text.startsWith(*c.message)) << qPrintable(dialogs.Shown()[0].text);
+        // Refused: the box emptied again, so that leaving stores nothing of it.
+        if (driver->Page() == 1708)
+            TypeInto(c.box, QString());
+    }
+    // With its code the typed 0 passes and is stored as a typed 0.
+    Go(1708);
+    TypeInto("edtPP12", "0");
+    TypeInto("edtType12", "B");
+    Next();
+    EXPECT_EQ(driver->Page(), 1727);
+    EXPECT_EQ(GetFieldVal(339), EnteredZero);
+}
+
 TEST_F(BusinessItemTest, EveryCodeEditKeepsItsCodeInCapitalsTypedOrPasted)
 {
     const struct {

@@ -141,13 +141,58 @@ TEST_F(DeferredLossTest, TheActivityPageChecksWhatIsTyped)
     Go(1805);
     Choose("ComboBox1", ListDescription(0));
     Choose("cmbType", "Partnership");
-    TypeInto("edtPPLossAmt", "0");
-    TypeInto("edtNPPLossAmt", "0");
+    TypeInto("edtPPLossAmt", "");
+    TypeInto("edtNPPLossAmt", "");
     dialogs.Answer(mrOk);
     driver->Press("btnNext");
     EXPECT_EQ(driver->Page(), 1805);
     EXPECT_EQ(Texts(), QStringList{"Details entered are incomplete.  Complete the loss amount."});
     EXPECT_EQ(FocusName(), "edtPPLossAmt");
+}
+
+// Each loss amount is tested on its own against 0: a typed 0 is an amount, an empty
+// box none. The cases run on one activity in this order: the refused ones leave their
+// box empty again, the described ones store the activity.
+TEST_F(DeferredLossTest, ATypedZeroLossIsAnAmount)
+{
+    auto& dialogs = qarn::test::Dialogs();
+    const QString noDescription = QStringLiteral("Business activity description must be present.");
+    const QString noWorksheet =
+        QStringLiteral("You must select a current worksheet or enter a description for business activity.");
+    const char* const boxes[] = {"edtPPLossAmt", "edtNPPLossAmt", "TaxEdit1", "edtForeignLoss"};
+    const struct {
+        const char* name;
+        bool described;
+        const char* type;
+        const char* box;
+        QString refusal;
+        int page;
+    } cases[] = {
+        {"nothing else, NPP 0", false, "", "edtNPPLossAmt", noWorksheet, 1805},
+        {"nothing else, foreign 0", false, "", "edtForeignLoss", noWorksheet, 1805},
+        {"a type, PP 0", false, "Sole trader", "edtPPLossAmt", noDescription, 1805},
+        {"described, PP 0", true, "Partnership", "edtPPLossAmt", {}, 1806},
+        {"described, NPP 0", true, "Sole trader", "edtNPPLossAmt", {}, 1808},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.Reset();
+        if (driver == nullptr || driver->Page() != 1805)
+            Go(1805);
+        if (c.described)
+            Choose("ComboBox1", ListDescription(0));
+        if (*c.type)
+            Choose("cmbType", QString::fromLatin1(c.type));
+        for (const char* box : boxes)
+            TypeInto(box, QByteArray(box) == c.box ? QStringLiteral("0") : QString());
+        if (!c.refusal.isEmpty())
+            dialogs.Answer(mrOk);
+        driver->Press("btnNext");
+        EXPECT_EQ(driver->Page(), c.page);
+        EXPECT_EQ(Texts(), c.refusal.isEmpty() ? QStringList() : QStringList{c.refusal});
+        if (driver->Page() == 1805)
+            TypeInto(c.box, QString());
+    }
 }
 
 TEST_F(DeferredLossTest, TheActivityPageBindsItsNamedControls)

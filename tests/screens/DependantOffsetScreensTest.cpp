@@ -7,7 +7,10 @@
 #include "Morvik/TaxButton.h"
 #include "Morvik/TableColumnDescriptionForm.h"
 #include "Morvik/XGrid.h"
+#include "calc/CalcHooksInstall.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
+#include "online/ZltPrep.h"
 #include "screens/common/QuestionScreen.h"
 #include "screens/common/SpousePeriodCheck.h"
 #include "screens/deductions/DependantOffsets.h"
@@ -19,6 +22,8 @@
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QLineEdit>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace DependantOffsetScreensTestUnit {
 
@@ -134,6 +139,40 @@ TEST_F(DependantOffsetScreensTest, NonResidentSeesItsOwnPage)
     Visit(6401);
     EXPECT_EQ(driver->Page(), 6406);
     EXPECT_TRUE(IsNULL(222));
+}
+
+// A dependant entered while a resident; the user then answers not a resident. Page 6406
+// clears the offset, and no totals pass brings it back while the answer stands.
+TEST_F(DependantOffsetScreensTest, AnOffsetRuledOutByItsPageStaysOutOfTheTotals)
+{
+    InstallCalcHooks();
+    SetFieldChecked(2);
+    Rows(480, {"Mum", "0", "365"});
+    Visit(6405);
+    ASSERT_EQ(driver->Page(), 6405);
+    ASSERT_EQ(GetFieldVal(222), 2535);
+
+    SetFieldUnchecked(2);
+    SetFieldChecked(3);
+    Visit(6401);
+    ASSERT_EQ(driver->Page(), 6406);
+    EXPECT_TRUE(IsNULL(222));
+    Next();
+    EXPECT_EQ(driver->Page(), 6501);
+    host->UpdateZLTTagData();
+    for (const int field : {222, 483, 2888, 2882})
+        EXPECT_TRUE(IsNULL(field)) << field;
+    EXPECT_NE(std::abs(GetFieldVal(EstimateResultAmountField)), 2535);
+    PrepZlt();
+    ASSERT_NE(GetFieldLst(ZltTextField), nullptr);
+    for (const QString& line : *GetFieldLst(ZltTextField))
+        EXPECT_FALSE(line.contains(QLatin1String("^BXE"))) << qPrintable(line);
+
+    // A resident again: the rows kept give the offset back.
+    SetFieldUnchecked(3);
+    SetFieldChecked(2);
+    host->UpdateZLTTagData();
+    EXPECT_EQ(GetFieldVal(222), 2535);
 }
 
 TEST_F(DependantOffsetScreensTest, DependantsTableChecksAndWarnsOnce)

@@ -254,6 +254,23 @@ TEST_F(DepreciationSummaryTest, ManualFiguresAndWorksheetBoxesRefuseEachOther)
     EXPECT_TRUE(Texts()[0].startsWith("A worksheet exists for this field."));
 }
 
+// Assets on the simplified depreciation worksheet make the summary take its boxes from
+// the worksheets, as a general depreciation worksheet does.
+TEST_F(DepreciationSummaryTest, TheSimplifiedWorksheetsAssetsLockTheBoxes)
+{
+    for (const int grid : {744, 745}) {
+        SCOPED_TRACE(grid);
+        DeleteWorksheet(17, 1);
+        OpenSummary(1707);
+        EXPECT_FALSE(Edit("tedPDepnTax")->isReadOnly());
+        CreateWorksheet(17, 1);
+        SetFieldLst(grid, new QStringList({"Drill", "100", "1000", "", "300", ""}));
+        FreeWorksheet(17, 1);
+        OpenSummary(1707);
+        EXPECT_TRUE(Edit("tedPDepnTax")->isReadOnly());
+    }
+}
+
 TEST_F(DepreciationSummaryTest, TheProjectPoolQuestionClearsOnlyItsKind)
 {
     CreateWorksheet(602, 1);

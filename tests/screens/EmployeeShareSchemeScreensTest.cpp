@@ -106,6 +106,28 @@ TEST_F(EmployeeShareSchemeScreensTest, WithheldAndForeignAmountsAreCheckedAgains
     }
 }
 
+// TFN amounts withheld alone, a typed 0 among them, need the scheme's other details.
+TEST_F(EmployeeShareSchemeScreensTest, WithheldAloneNeedsTheOtherDetails)
+{
+    const QString otherDetails = QStringLiteral("You must enter other Employee share scheme details, as shown on "
+                                                "your employee share scheme summary.");
+    auto& dialogs = qarn::test::Dialogs();
+    for (const char* withheld : {"0", "5"}) {
+        SCOPED_TRACE(withheld);
+        dialogs.Reset();
+        OpenWorksheet();
+        driver->Type(719, QStringLiteral("Acme"));
+        driver->Type(711, QStringLiteral("23456789050"));
+        driver->Type(716, QString::fromLatin1(withheld));
+        dialogs.Answer(mrOk);
+        driver->Press("btnNext");
+        EXPECT_EQ(driver->Page(), 3202);
+        EXPECT_EQ(Texts(), QStringList{otherDetails});
+        if (driver->Page() == 3202)
+            Blank();
+    }
+}
+
 TEST_F(EmployeeShareSchemeScreensTest, WithoutATaxedUpfrontDiscountTheSummaryFollowsAndKeepsItsRows)
 {
     SetFieldVal(2693, 0);

@@ -166,6 +166,8 @@ TEST_F(ForeignIncomeScreensTest, TheCapitalGainNeedsItsTaxAndBuildsTheSchedule)
     const TCase cases[] = {
         {"500", "600", above, {}},
         {"500", "", missing, {}},
+        // A typed 0 gain is a gain entered: its tax is asked for.
+        {"0", "", missing, {}},
         {"500", "0", {}, QStringLiteral("0.00")},
         {"500", "45.5", {}, QStringLiteral("45.5")},
         {"", "", {}, {}},
@@ -202,11 +204,22 @@ TEST_F(ForeignIncomeScreensTest, TheCapitalGainNeedsItsTaxAndBuildsTheSchedule)
                                                                                : QStringLiteral("45.50"));
     }
 
-    // Gifts are asked about only with exempt foreign employment income or its expenses.
-    SetFieldVal(3012, 300);
-    Go(2317);
-    driver->Press("btnNext");
-    EXPECT_EQ(driver->Page(), 2319);
+    // Gifts are asked about only with exempt foreign employment income or its expenses;
+    // a typed 0 of either is an amount.
+    const struct {
+        int field;
+        double stored;
+        int page;
+    } exempt[] = {{2639, 0, 2320}, {2639, EnteredZero, 2319}, {3012, EnteredZero, 2319}, {3012, 300, 2319}};
+    for (const auto& c : exempt) {
+        SCOPED_TRACE(testing::Message() << c.field << " " << c.stored);
+        ClearField(2639);
+        ClearField(3012);
+        SetFieldVal(c.field, c.stored);
+        Go(2317);
+        driver->Press("btnNext");
+        EXPECT_EQ(driver->Page(), c.page);
+    }
     qarn::test::SaveScreenshot(&window, "page_2319");
 }
 

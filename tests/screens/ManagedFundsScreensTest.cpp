@@ -194,6 +194,9 @@ TEST_F(ManagedFundsScreensTest, StatementChecksOnNext)
         QString message;
     } cases[] = {
         {{{716, "100"}}, FillBoth},
+        // A typed 0 is filled in: it needs the other gain as any amount does.
+        {{{716, "0"}}, FillBoth},
+        {{{717, "0"}}, FillBoth},
         {{{716, "200"}, {717, "100"}}, NetAbove},
         {{{714, "50"}}, TrustCredits},
         {{{718, "100"}}, ForeignBoth},
@@ -205,7 +208,8 @@ TEST_F(ManagedFundsScreensTest, StatementChecksOnNext)
         dialogs.Reset();
         if (host) {
             for (int tag = 711; tag <= 720; ++tag)
-                Edit(tag)->setText(QString());
+                if (driver->Page() == 302)
+                    Edit(tag)->setText(QString());
             driver->Show(301);
             FreeFields(true);
             InitFields();
@@ -398,6 +402,50 @@ TEST_F(ManagedFundsScreensTest, ForeignIncomeIsComparedInExactAmounts)
         for (int tag = 711; tag <= 720; ++tag)
             if (driver->Page() == 302)
                 Edit(tag)->setText(QString());
+    }
+}
+
+// Page 305's trust credits, a typed 0 among them, need the statement's trust income.
+TEST_F(ManagedFundsScreensTest, CreditsOnPage305NeedTheTrustIncome)
+{
+    const QString withholdingAlone = QStringLiteral(
+        "Trust credits have been entered at 13A without trust income at 13U or total current year capital gains at "
+        "18H. Before you can lodge your return, you must complete 13U or 18H either on the previous screen or at item "
+        "13 - Trusts or 18 - Capital gains.");
+    const QString trusteeCreditAlone = QStringLiteral(
+        "Trust credits or deductions cannot be shown unless trust income is also shown - complete Label 13U - Non "
+        "primary production income or Label 13C - Franked distributions on the previous screen.");
+    const struct {
+        int tag;
+        const char* typed;
+        double income; // 13U as stored with the statement
+        QString message;
+    } cases[] = {
+        {738, "0", 0, withholdingAlone}, {738, "5", 0, withholdingAlone}, {738, "0", 10, {}},
+        {737, "0", 0, trusteeCreditAlone}, {737, "5", 10, {}},
+    };
+    auto& dialogs = qarn::test::Dialogs();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.tag << " '" << c.typed << "' " << c.income);
+        dialogs.Reset();
+        if (host) {
+            driver->Show(301);
+            FreeFields(true);
+            InitFields();
+        }
+        StoreStatement(1, {{710, "Alpha"}, {739, "Alpha"}, {711, c.income}, {731, 1.0}});
+        SetFieldVal(3028, 1);
+        if (host)
+            driver->Show(305);
+        else
+            StartHost(305);
+        ASSERT_EQ(driver->Page(), 305);
+        driver->Type(c.tag, QString::fromLatin1(c.typed));
+        if (!c.message.isEmpty())
+            dialogs.Answer(mrOk);
+        driver->Press(QStringLiteral("btnNext"));
+        EXPECT_EQ(driver->Page(), c.message.isEmpty() ? 304 : 305);
+        EXPECT_EQ(Texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
     }
 }
 

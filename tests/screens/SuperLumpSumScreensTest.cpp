@@ -91,6 +91,19 @@ TEST_F(SuperLumpSumScreensTest, TheAgedSixtyNoteComesOnceFromTheSixtiethBirthday
     }
 }
 
+// A taxed element typed as 0 is a taxed element: the note is given for it too.
+TEST_F(SuperLumpSumScreensTest, TheAgedSixtyNoteTakesATypedZeroTaxedElement)
+{
+    auto& dialogs = qarn::test::Dialogs();
+    SetFieldStr(27, QStringLiteral("15/03/1955"));
+    OpenWorksheet();
+    TypePayment(QStringLiteral("15/03/2015"), "0");
+    dialogs.Answer(mrOk);
+    driver->Press("btnNext");
+    EXPECT_EQ(driver->Page(), 2902);
+    EXPECT_EQ(Texts(), QStringList{AgedSixtyNote});
+}
+
 TEST_F(SuperLumpSumScreensTest, TheDateAndTheDeathBenefitAreChecked)
 {
     const QString outOfYear = QStringLiteral(

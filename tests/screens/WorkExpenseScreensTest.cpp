@@ -515,13 +515,20 @@ TEST_F(OtherWorkExpensesTest, AnAmountClaimedTakesItsCents)
 
 TEST_F(OtherWorkExpensesTest, AManualDeclineBlocksTheWorksheet)
 {
-    SetFieldVal(951, 40);
-    Visit(4002);
-    qarn::test::Dialogs().Answer(mrOk);
-    Named<QPushButton>("btnDecline")->click();
-    EXPECT_EQ(Texts(), QStringList{"Manual figures have been entered; unable to process depreciation worksheet.\r\n"
-                                   "Delete manual input."});
-    EXPECT_EQ(driver->Page(), 4002);
+    // A typed 0 is a manual figure too.
+    for (const double decline : {40.0, EnteredZero}) {
+        SCOPED_TRACE(decline);
+        qarn::test::Dialogs().Reset();
+        // Off the page first, so that leaving it stores nothing over the amount set here.
+        Visit(4001);
+        SetFieldVal(951, decline);
+        Visit(4002);
+        qarn::test::Dialogs().Answer(mrOk);
+        Named<QPushButton>("btnDecline")->click();
+        EXPECT_EQ(Texts(), QStringList{"Manual figures have been entered; unable to process depreciation worksheet.\r\n"
+                                       "Delete manual input."});
+        EXPECT_EQ(driver->Page(), 4002);
+    }
 }
 
 } // namespace WorkExpenseScreensTestUnit

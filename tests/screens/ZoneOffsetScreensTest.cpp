@@ -6,6 +6,8 @@
 
 #include "Morvik/XGrid.h"
 #include "Morvik/MorvikInterfaces.h"
+#include "calc/CalcHooksInstall.h"
+#include "calc/CalcTotals.h"
 #include "core/FieldStore.h"
 #include "core/Globals.h"
 #include "screens/common/QuestionScreen.h"
@@ -313,6 +315,30 @@ TEST_F(ZoneOffsetScreensTest, NoToOverseasKeepsTheBaseAmountOnlyForAZoneClaim)
     EXPECT_EQ(driver->Page(), AfterItemPage);
     for (const int field : {454, 858, 478, 479, 101})
         EXPECT_TRUE(IsNULL(field)) << field;
+}
+
+// The user says they cannot claim a zone offset but keeps the zone days, then has no
+// overseas service and lets the base amount and the offset go: no totals pass brings
+// the zone offset back from the days kept.
+TEST_F(ZoneOffsetScreensTest, AZoneOffsetRuledOutByItsPagesStaysOutOfTheTotals)
+{
+    InstallCalcHooks();
+    SetFieldVal(486, 200);
+    SetFieldVal(488, 200);
+    SetFieldChecked(ZO::ClaimField);
+    CalcTotals();
+    ASSERT_EQ(GetFieldVal(220), 338);
+
+    Open(ZO::ZoneQuestionPage);
+    EXPECT_EQ(Press("btnNo", 1, mrNo).size(), 1);
+    EXPECT_EQ(driver->Page(), ZO::OverseasQuestionPage);
+    EXPECT_EQ(GetFieldVal(488), 200);
+    EXPECT_EQ(Press("btnNo", 1, mrYes).size(), 1);
+    EXPECT_EQ(driver->Page(), AfterItemPage);
+    EXPECT_TRUE(IsNULL(220));
+    host->UpdateZLTTagData();
+    EXPECT_TRUE(IsNULL(220));
+    EXPECT_TRUE(IsNULL(857));
 }
 
 TEST_F(ZoneOffsetScreensTest, TheNotionalOffsetsOfTheDependantsTable)

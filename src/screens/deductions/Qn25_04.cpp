@@ -158,7 +158,8 @@ private:
     {
         using namespace Qn25_04Unit;
         auto* decline = Control<TTaxEdit>("txdtDecline");
-        if (DeclineAmount() > 0 && !decline->isReadOnly()) {
+        // A typed 0 is a manual figure too.
+        if (decline->NumValue() > 0 && !decline->isReadOnly()) {
             ShowMessage(QLatin1String(ManualDecline));
             return;
         }

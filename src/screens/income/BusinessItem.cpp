@@ -143,6 +143,11 @@ double BoxAmount(const TTaxEdit* box)
     return box ? BusinessItemUnit::ReadAmount(box->text().remove(QLatin1Char(',')).remove(QLatin1Char('$'))) : 0.0;
 }
 
+double StoredBoxAmount(TTaxEdit* box)
+{
+    return box ? box->NumValue() : 0.0;
+}
+
 double CellAmount(const QarnGrid& grid, int column, int row)
 {
     return BusinessItemUnit::ReadAmount(grid.GetCell(column, row).remove(QLatin1Char(',')));

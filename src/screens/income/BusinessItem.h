@@ -68,6 +68,9 @@ void GuardWorksheetBox(TTaxEdit* box, const QString& message);
 
 // A box's text as a whole number, 0 when it reads as none.
 double BoxAmount(const TTaxEdit* box);
+// A box's amount as leaving the page stores it: a typed 0 is the entered zero, above 0,
+// for a test of the one amount against 0; an empty or missing box 0.
+double StoredBoxAmount(TTaxEdit* box);
 // A cell's text as a number, 0 when it reads as none.
 double CellAmount(const QarnGrid& grid, int column, int row);
 // Sum of the column over every row.

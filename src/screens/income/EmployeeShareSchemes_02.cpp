@@ -182,7 +182,7 @@ public:
             return refuse(QStringLiteral("You must enter TFN amounts withheld from discounts. If no TFN amounts were "
                                          "withheld, enter '0'."),
                           Withheld);
-        if (name && abn && !upfrontOrDeferral && !e.Defined(Pre2009) && e.Defined(Withheld) && e.Value(Withheld) > 0)
+        if (name && abn && !upfrontOrDeferral && !e.Defined(Pre2009) && e.HeldValue(Withheld) > 0)
             return refuse(QStringLiteral("You must enter other Employee share scheme details, as shown on your "
                                          "employee share scheme summary."),
                           Eligible);

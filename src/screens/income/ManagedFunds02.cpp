@@ -440,7 +440,8 @@ private:
             return Refuse(NeedsName, Name());
         const double net = TypedAmount(Edit("edtNetCG"));
         const double total = TypedAmount(Edit("edtTotalCYCG"));
-        if ((net > 0) != (total > 0))
+        // Filled in: a typed 0 is an amount.
+        if ((Edit("edtNetCG")->NumValue() > 0) != (Edit("edtTotalCYCG")->NumValue() > 0))
             return Refuse(BothGains, Edit("edtNetCG"));
         if (total < net)
             return Refuse(NetAboveTotal, Edit("edtTotalCYCG"));

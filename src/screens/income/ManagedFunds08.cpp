@@ -175,10 +175,11 @@ public:
         fNextPressed = false;
         const int k = int(GetFieldVal(Page305StatementNo)) - 1;
         using ManagedFunds::TypedAmount;
-        if (TypedAmount(Edit("edtForeignResWithholdingCdt")) > 0 && !StoredHolds(k, NPPIncome) &&
+        // Each credit on its own: a typed 0 is a credit.
+        if (Edit("edtForeignResWithholdingCdt")->NumValue() > 0 && !StoredHolds(k, NPPIncome) &&
             !StoredHolds(k, TotalGains))
             return Refuse(WithholdingAlone, Edit("edtForeignResWithholdingCdt"));
-        if (TypedAmount(Edit("edtCreditTaxPaidTrustee")) > 0 && !StoredHolds(k, NPPIncome) &&
+        if (Edit("edtCreditTaxPaidTrustee")->NumValue() > 0 && !StoredHolds(k, NPPIncome) &&
             !StoredHolds(k, FrankedDist))
             return Refuse(TrusteeCreditAlone, Edit("edtCreditTaxPaidTrustee"));
         if (ForeignIncomeBelow(GetFieldVal(Assessable), GetFieldVal(OtherForeign),

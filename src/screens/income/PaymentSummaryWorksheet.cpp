@@ -49,6 +49,14 @@ MoneyMath::TAmount TNamedEdits::Value(int ordinal) const
     return EnteredAmount(edit->NumValue());
 }
 
+MoneyMath::TAmount TNamedEdits::HeldValue(int ordinal) const
+{
+    TTaxEdit* edit = Edit(ordinal);
+    if (!edit || !Defined(ordinal))
+        return MoneyMath::TAmount();
+    return MoneyMath::FromDollars(edit->NumValue());
+}
+
 void ShowEnteredZeros(std::initializer_list<TTaxEdit*> edits)
 {
     for (TTaxEdit* edit : edits) {

@@ -36,6 +36,9 @@ public:
     bool AnyDefined() const;
     // The edit's amount; 0 for the entered zero.
     MoneyMath::TAmount Value(int ordinal) const;
+    // The edit's amount as leaving stores it, a typed 0 the entered zero: for a test of
+    // this one amount against 0, where a typed 0 is above 0.
+    MoneyMath::TAmount HeldValue(int ordinal) const;
 
 private:
     const QWidget& fScreen;

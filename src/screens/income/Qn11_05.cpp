@@ -191,9 +191,10 @@ public:
     void CheckValid(QObject*, TCloseAction&)
     {
         using namespace Qn11_05Unit;
-        using BusinessItem::BoxAmount;
+        using BusinessItem::StoredBoxAmount;
         if (!LeavingByBack()) {
-            const double stock = std::max(BoxAmount(Control<TTaxEdit>("edtPP3")), BoxAmount(Control<TTaxEdit>("edtNPP3")));
+            const double stock =
+                std::max(StoredBoxAmount(Control<TTaxEdit>("edtPP3")), StoredBoxAmount(Control<TTaxEdit>("edtNPP3")));
             if (stock > EnteredZero && Control<TTaxEdit>("edtType3")->text().trimmed().isEmpty()) {
                 qarnShowMessage(QStringLiteral("Closing stock code required. Enter the code that matches the method you "
                                                "used to value closing stock. If more than one method was used, select "
@@ -201,8 +202,9 @@ public:
                                 + ClosingStockCodes);
                 ScreenValid = false;
             }
+            // A typed 0 needs its code too.
             const double vehicle =
-                std::max(BoxAmount(Control<TTaxEdit>("edtPP12")), BoxAmount(Control<TTaxEdit>("edtNPP12")));
+                std::max(StoredBoxAmount(Control<TTaxEdit>("edtPP12")), StoredBoxAmount(Control<TTaxEdit>("edtNPP12")));
             if (vehicle > 0 && Control<TTaxEdit>("edtType12")->text().trimmed().isEmpty()) {
                 qarnShowMessage(QStringLiteral("Motor vehicle expense type required. Enter the code for your car "
                                                "expenses. If more than one code applies, enter the code that applies to "

@@ -100,7 +100,9 @@ public:
             RefuseLeave(QStringLiteral("Check net foreign capital gain amount. Foreign tax paid on net foreign capital "
                                        "gain amount cannot be greater than the net foreign capital gain amount."),
                         gainEdit, mtError);
-        else if (gain > 0 && typedTax == 0) // empty: a typed 0 is the entered zero
+        // The gain on its own: a typed 0 is a gain entered. The tax empty: a typed 0 is the
+        // entered zero.
+        else if (gainEdit->NumValue() > 0 && typedTax == 0)
             RefuseLeave(QStringLiteral("An amount of foreign tax paid on net foreign capital gain must be entered if a "
                                        "net foreign capital gain amount has been entered. Enter '0' if no foreign tax "
                                        "was paid."),
@@ -132,7 +134,8 @@ public:
         RemoveReviewLabelVisible(QStringLiteral("TQ15_27"));
         for (const int field : ClearedOnNext)
             ClearField(field);
-        const bool exempt = FieldAmount(ExemptIncomeField) > 0 || FieldAmount(ExemptExpensesField) > 0;
+        // Each amount on its own: a typed 0 is an amount.
+        const bool exempt = RawFieldAmount(ExemptIncomeField) > 0 || RawFieldAmount(ExemptExpensesField) > 0;
         SetTarget(exempt ? GiftsPage : AssetsPage);
     }
 

@@ -50,13 +50,13 @@ const QString ForeignLossWarning = QStringLiteral(
     "business loss amount at item 20, select Yes to continue or else select "
     "No to correct this screen.");
 
+// Each amount is tested on its own against 0: a typed 0 is kept as the entered zero,
+// above 0; an empty box is 0.
 double Amount(const TTaxEdit* edit)
 {
     if (!edit || edit->text().trimmed().isEmpty())
         return 0;
-    // A typed 0 is kept as the entered zero.
-    const double value = const_cast<TTaxEdit*>(edit)->NumValue();
-    return value > 0 && value < 0.005 ? 0 : value;
+    return const_cast<TTaxEdit*>(edit)->NumValue();
 }
 } // namespace qnDNCBL_06Unit
 

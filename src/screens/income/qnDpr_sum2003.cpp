@@ -92,9 +92,11 @@ const QString UnreviewedWorksheets = QStringLiteral(
     "<X8>Depreciation worksheet(s) exist for this item. Click 'General depreciation worksheet' and review all "
     "depreciation worksheets before proceeding.");
 
+// A field that is not empty holds a value: the simplified worksheet's asset grids (744,
+// 745) hold rows, not an amount, and a typed 0 is a value.
 bool FieldHasValue(int field)
 {
-    return !IsNULL(field) && GetFieldVal(field, true) != 0;
+    return IsNotNULL(field);
 }
 
 } // namespace qnDpr_sum2003Unit

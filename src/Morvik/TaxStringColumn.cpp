@@ -805,24 +805,29 @@ void TTaxTextCell::focusOutEvent(QFocusEvent* event)
 
 bool TTaxTextCell::PasteText(const QString& pasted, bool keyUpFollows)
 {
+    using TypedText::TPasteKind;
     if (isReadOnly())
         return false;
     const auto* typed = qobject_cast<const TTaxStringColumn*>(fColumn.data());
-    QString entered = pasted;
-    if (typed && typed->ColType() != ctText) {
-        // A number copied from a statement or a sheet comes with blanks, tabs or a line end.
-        entered = entered.trimmed();
-        // An ABN or TFN comes grouped as the column shows it; the user edits bare digits.
-        if (typed->ColType() == ctAbn || typed->ColType() == ctTFN)
-            entered.remove(QLatin1Char(' '));
-    } else {
-        // The cell's list item is one line of the return file.
+    const TColumnType type = typed ? typed->ColType() : ctText;
+    QString entered = TypedText::CleanPaste(pasted, type == ctAbn || type == ctTFN ? TPasteKind::Digits
+                                                    : type == ctNumeric            ? TPasteKind::Amount
+                                                    : type == ctText               ? TPasteKind::Text
+                                                                                   : TPasteKind::Number);
+    // The cell's list item is one line of the return file.
+    if (type == ctText)
         entered = TypedText::OneLine(entered);
-    }
     if (typed)
         entered = typed->InColumnCase(entered);
     if (entered.isEmpty())
         return false;
+    // The column judges the whole text first: a character it never takes is named.
+    if (typed && !typed->Calculated() && !typed->MayHold(WithSelectionReplaced(this, entered))) {
+        const bool foreign =
+            std::any_of(entered.begin(), entered.end(), [typed](QChar c) { return !typed->MayHold(QString(c)); });
+        RefuseEnteredText(foreign ? TypedText::InvalidCharsMessage() : QString());
+        return false;
+    }
     if (OnKeyDown) {
         // The grid and the page may keep the cell from typing (read-only, a downloaded row)
         // or refuse characters (a page taking only what the lodgment accepts): each
@@ -933,6 +938,12 @@ void TTaxTextCell::inputMethodEvent(QInputMethodEvent* event)
         return;
     }
     event->accept();
+    // A composed character is typed: one the column refuses beeps, as its key does.
+    const auto* typed = qobject_cast<const TTaxStringColumn*>(fColumn.data());
+    if (typed && !typed->MayHold(WithSelectionReplaced(this, typed->InColumnCase(event->commitString())))) {
+        QApplication::beep();
+        return;
+    }
     PasteText(event->commitString(), false);
 }
 

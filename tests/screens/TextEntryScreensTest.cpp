@@ -204,14 +204,18 @@ TEST_F(TextEntryScreensTest, ARefusedPasteLeavesTheCellItsStoreAndTheTotalsRowAl
             ASSERT_EQ(grid->GetCell(g.column, 1), "500" + cents);
             const QString total = grid->GetColumnSumStr(g.column);
 
+            // Refused whole for its letter, saying why.
+            qarn::test::Dialogs().Answer(mrOk);
             EnterBy(cell, way, QStringLiteral("12a34"), true);
+            EXPECT_EQ(TakeTexts(), QStringList{QStringLiteral("Result contains invalid characters")});
             EXPECT_EQ(cell->text(), way == TWay::Drop ? QString() : shown);
             if (way != TWay::Drop) {
                 EXPECT_EQ(grid->GetCell(g.column, 1), "500" + cents) << "the store keeps the amount shown";
                 EXPECT_EQ(grid->GetColumnSumStr(g.column), total);
             }
-            // A good paste over the selection is stored as it is shown, before the cell is left.
-            EnterBy(cell, way, QStringLiteral(" 1234\r\n"), true);
+            // A good paste over the selection is stored as it is shown, before the cell is left;
+            // an amount copied with its dollar sign and separator is the amount it plainly is.
+            EnterBy(cell, way, QStringLiteral(" $1,234\r\n"), true);
             EXPECT_EQ(cell->text(), "1234");
             EXPECT_EQ(grid->GetCell(g.column, 1), "1234");
             EXPECT_EQ(grid->GetColumnSumStr(g.column), "1234" + cents);

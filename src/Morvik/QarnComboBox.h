@@ -9,8 +9,9 @@
 #include "Morvik/MorvikInterfaces.h"
 
 #include <QtGui/QRgb>
-#include <functional>
 #include <QtWidgets/QComboBox>
+
+#include <functional>
 
 // The typing match and the code length; also the base of the grid's pick-list editor.
 class TQarnComboBoxBase : public QComboBox {

@@ -754,9 +754,27 @@ bool TTaxTextCell::ShowContextMenu(const QPoint& position)
     const QString before = text();
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    // Cut and Delete pass the cell's key handling as the Delete key does (a row the grid or
+    // page keeps from typing keeps its text).
+    const auto removeSelection = [this](bool copy) {
+        if (!hasSelectedText())
+            return;
+        if (copy)
+            QGuiApplication::clipboard()->setText(selectedText());
+        if (OnKeyDown) {
+            int key = Qt::Key_Delete;
+            QChar keyChar;
+            OnKeyDown(this, key, keyChar, Qt::NoModifier);
+            if (key == 0 && keyChar.isNull()) {
+                QApplication::beep();
+                return;
+            }
+        }
+        del();
+    };
     RedirectMenuEdits(
-        menu, this, [this] { PasteText(QGuiApplication::clipboard()->text(QClipboard::Clipboard), true); }, nullptr,
-        nullptr);
+        menu, this, [this] { PasteText(QGuiApplication::clipboard()->text(QClipboard::Clipboard), true); },
+        [removeSelection] { removeSelection(true); }, [removeSelection] { removeSelection(false); });
     menu->exec(position);
     // A cut or a paste from the menu: the grid stores it and the page hears it.
     if (text() != before) {

@@ -306,7 +306,9 @@ TEST_F(ComboAndMenuEntryScreensTest, APasteTakesAPlainAmountAndSaysWhyItRefusesA
             if (!row.taken)
                 qarn::test::Dialogs().Answer(mrOk);
             paste(family, ways[w], QString::fromUtf8(row.pasted));
-            const QString expected = row.taken ? QString::fromUtf8(row.pasted) : ways[w] == TWay::Drop ? QString() : before;
+            const QString expected = row.taken                ? QString::fromUtf8(row.pasted)
+                                     : ways[w] == TWay::Drop ? QString()
+                                                             : before;
             EXPECT_EQ(family->text(), expected);
             EXPECT_EQ(TakeTexts(), row.taken ? QStringList() : QStringList{InvalidChars});
             if (ways[w] == TWay::Drop && !row.taken)

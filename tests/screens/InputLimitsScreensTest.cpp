@@ -154,7 +154,8 @@ TEST_F(InputLimitsScreensTest, NoMinusSignWhereNoLossMayBeTyped)
                 qarn::test::Dialogs().Answer(mrOk);
             TTaxEdit* edit = EnterInto(c.tag, QString::fromLatin1(c.text), entry);
             ASSERT_NE(edit, nullptr);
-            EXPECT_EQ(Texts(), entry == TEntry::Pasted ? QStringList{"Result contains invalid characters"} : QStringList{});
+            EXPECT_EQ(Texts(), entry == TEntry::Pasted ? QStringList{"Result contains invalid characters"}
+                                                       : QStringList{});
             EXPECT_EQ(edit->text(), entry == TEntry::Typed ? QString::fromLatin1(c.typed) : QString());
             EXPECT_NE(QApplication::focusWidget(), edit);
             LetGo(false);

@@ -415,7 +415,8 @@ TEST_F(TextEntryScreensTest, TheMenusCutAndDeleteEmptyACellAsTheDeleteKeyDoes)
         std::function<void(QLineEdit*)> remove;
     } ways[] = {
         {"Delete", [](QLineEdit* cell) { QTest::keyClick(cell, Qt::Key_Delete); }},
-        {"the menu's Delete", [](QLineEdit* cell) { qarn::test::ChooseFromContextMenu(cell, QStringLiteral("Delete")); }},
+        {"the menu's Delete",
+         [](QLineEdit* cell) { qarn::test::ChooseFromContextMenu(cell, QStringLiteral("Delete")); }},
         {"the menu's Cut", [](QLineEdit* cell) { qarn::test::ChooseFromContextMenu(cell, QStringLiteral("Cu&t")); }},
     };
     for (const auto& way : ways) {

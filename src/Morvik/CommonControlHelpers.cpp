@@ -12,6 +12,7 @@
 #include <QtCore/QMimeData>
 #include <QtGui/QAction>
 #include <QtGui/QDropEvent>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 
@@ -105,23 +106,47 @@ void EndUndoStep(QLineEdit* edit)
 }
 
 void RedirectMenuEdits(QMenu* menu, QLineEdit* edit, const std::function<void()>& paste,
-                       const std::function<void()>& cut, const std::function<void()>& erase)
+                       const std::function<void()>& cut, const std::function<void()>& erase,
+                       const std::function<void()>& undo, const std::function<void()>& redo)
 {
-    // The platform names the actions as it names them here, a shortcut after a tab.
-    const auto named = [](const QAction* action, const char* name) {
+    // The platform names its actions so (a shortcut after a tab) and gives them these
+    // object names.
+    const auto named = [](const QAction* action, const char* name, const char* objectName) {
+        if (action->objectName() == QLatin1String(objectName))
+            return true;
         const QString caption = QCoreApplication::translate("QLineEdit", name);
         return action->text() == caption || action->text().startsWith(caption + QLatin1Char('\t'));
     };
+    const struct {
+        const char* name;
+        const char* objectName;
+        const std::function<void()>& routine;
+    } edits[] = {
+        {"&Undo", "edit-undo", undo}, {"&Redo", "edit-redo", redo}, {"Cu&t", "edit-cut", cut},
+        {"&Paste", "edit-paste", paste}, {"Delete", "edit-delete", erase},
+    };
     for (QAction* action : menu->actions()) {
-        const std::function<void()>* routine = named(action, "&Paste") ? &paste
-                                               : named(action, "Cu&t") ? &cut
-                                               : named(action, "Delete") ? &erase
-                                                                         : nullptr;
-        if (!routine || !*routine)
-            continue;
-        action->disconnect(edit);
-        QObject::connect(action, &QAction::triggered, edit, *routine);
+        for (const auto& e : edits) {
+            if (!e.routine || !named(action, e.name, e.objectName))
+                continue;
+            // Disconnecting is not enough: the platform connects some of its actions to
+            // the edit's inner line control, which the control cannot reach.
+            auto* own = new QAction(action->icon(), action->text(), menu);
+            own->setObjectName(action->objectName());
+            own->setEnabled(action->isEnabled());
+            QObject::connect(own, &QAction::triggered, edit, e.routine);
+            menu->insertAction(action, own);
+            delete action;
+            break;
+        }
     }
+}
+
+void RefuseEnteredText(const QString& why)
+{
+    QApplication::beep();
+    if (!why.isEmpty())
+        qarnMessageDlg(why, mtError, mbOK, false, false, QarnCaption, 0);
 }
 
 QString DroppedText(QLineEdit* edit, QDropEvent* event)

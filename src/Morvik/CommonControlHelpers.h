@@ -44,11 +44,18 @@ QString WithSelectionReplaced(const QLineEdit* edit, const QString& inserted, in
 // stay as they were.
 void EndUndoStep(QLineEdit* edit);
 
-// Points the Paste, Cut and Delete of a line edit's standard context menu at the
-// control's own routines, in place of the platform's, which would change the text past
-// the control's checks.
+// Puts the control's own routines in place of the platform's Paste, Cut, Delete, Undo and
+// Redo of a line edit's standard context menu: each is replaced whole by an action of the
+// same caption (with its shortcut text), enabled state and place, which runs only the
+// routine, so that the platform never changes the text past the control's checks. An
+// empty routine keeps the platform's action.
 void RedirectMenuEdits(QMenu* menu, QLineEdit* edit, const std::function<void()>& paste,
-                       const std::function<void()>& cut, const std::function<void()>& erase);
+                       const std::function<void()>& cut, const std::function<void()>& erase,
+                       const std::function<void()>& undo = {}, const std::function<void()>& redo = {});
+
+// A typed, pasted or dropped text refused whole: the beep, and the box saying why where
+// there is a reason (an empty reason beeps only).
+void RefuseEnteredText(const QString& why);
 
 // The text a drop brings into a line edit, with the caret put where it is dropped; empty
 // when the edit takes no drop (read-only, no text, or text dragged within itself). The

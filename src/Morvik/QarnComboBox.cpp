@@ -1,13 +1,19 @@
 #include "Morvik/QarnComboBox.h"
 
+#include "Morvik/CommonControlHelpers.h"
 #include "Morvik/MorvikEntry.h"
 #include "Morvik/MorvikKeys.h"
 #include "Morvik/MorvikStyle.h"
 #include "QarnFramework/Common/RunTime.h"
 
+#include <QtCore/QItemSelectionModel>
+#include <QtCore/QScopeGuard>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
 
 namespace QarnComboBoxUnit {
 
@@ -50,7 +56,13 @@ TQarnComboBoxBase::TQarnComboBoxBase(QWidget* parent) : QComboBox(parent)
     setInsertPolicy(QComboBox::NoInsert);
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] { DoTyping(); });
     connect(lineEdit(), &QLineEdit::editingFinished, this, [this] { Change(); });
-    connect(this, &QComboBox::activated, this, [this](int index) { ShowSelectedItem(index); });
+    // A line picked from the open list with the mouse (the list's own handling); a change
+    // the box makes itself is judged by what it changed.
+    connect(this, &QComboBox::activated, this, [this](int index) {
+        ShowSelectedItem(index);
+        if (FChanging == 0)
+            Entered();
+    });
     // Screens follow the box through currentTextChanged. A typed text that names an item
     // is selected on leaving without a change of text, so the platform says nothing: the
     // choice that the text now stands for is told all the same.
@@ -64,6 +76,8 @@ TQarnComboBoxBase::TQarnComboBoxBase(QWidget* parent) : QComboBox(parent)
     });
     // While the list is open the keys go to it; typing and Backspace still edit the text.
     view()->installEventFilter(this);
+    // The edit's context menu is the box's own.
+    lineEdit()->installEventFilter(this);
     // The platform selects the first item when an empty list is filled; the box starts
     // empty, as it is before a field is loaded into it.
     connect(model(), &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
@@ -211,6 +225,8 @@ void TQarnComboBoxBase::DoTyping()
     using namespace QarnComboBoxUnit;
     if (ItemIndex() >= 0)
         SetItemIndex(-1);
+    ClearListHighlight();
+    Entered();
     const QString typed = Text();
     if (typed.isEmpty() || FLastKey == Qt::Key_Backspace)
         return;
@@ -227,6 +243,68 @@ void TQarnComboBoxBase::DoTyping()
     }
 }
 
+void TQarnComboBoxBase::ClearListHighlight()
+{
+    // Enter in the open list then takes the typed text's match, not a line the user never chose.
+    if (QItemSelectionModel* selection = view()->selectionModel()) {
+        selection->clearSelection();
+        selection->clearCurrentIndex();
+    }
+}
+
+void TQarnComboBoxBase::UserChange(const std::function<void()>& change)
+{
+    const int index = currentIndex();
+    const QString shown = Text();
+    ++FChanging;
+    {
+        const auto done = qScopeGuard([this] { --FChanging; });
+        change();
+    }
+    if (FChanging > 0)
+        return;
+    const bool entered = FEnteredInChange;
+    FEnteredInChange = false;
+    if (entered || currentIndex() != index || Text() != shown) {
+        FEdited = true;
+        emit Edited();
+    }
+}
+
+void TQarnComboBoxBase::Entered()
+{
+    if (FChanging > 0) {
+        FEnteredInChange = true;
+        return;
+    }
+    FEdited = true;
+    emit Edited();
+}
+
+void TQarnComboBoxBase::ClearEntry()
+{
+    SetItemIndex(-1);
+    SetText(QString());
+}
+
+void TQarnComboBoxBase::PickFromOpenList()
+{
+    const QModelIndex highlighted = view()->currentIndex();
+    const bool chosen = highlighted.isValid() && (highlighted.flags() & Qt::ItemIsEnabled);
+    hidePopup();
+    if (chosen) {
+        setCurrentIndex(highlighted.row());
+        SetText(itemText(highlighted.row()));
+    }
+    FLastKey = Qt::Key_Return;
+    SelectMatch();
+    // A line chosen from the list, as a mouse pick is.
+    if (currentIndex() >= 0) {
+        emit activated(currentIndex());
+        emit textActivated(itemText(currentIndex()));
+    }
+}
+
 void TQarnComboBoxBase::Change()
 {
     if (FLastKey == Qt::Key_Return || FLastKey == Qt::Key_Enter)
@@ -235,7 +313,7 @@ void TQarnComboBoxBase::Change()
 
 void TQarnComboBoxBase::keyPressEvent(QKeyEvent* event)
 {
-    KeyDown(event);
+    UserChange([this, event] { KeyDown(event); });
 }
 
 void TQarnComboBoxBase::KeyDown(QKeyEvent* event)
@@ -244,7 +322,7 @@ void TQarnComboBoxBase::KeyDown(QKeyEvent* event)
     FLastKey = key;
     if (!IsDroppedDown() && (key == Qt::Key_Backspace || key == Qt::Key_Delete)) {
         // One key clears the whole entry.
-        SetText(QString());
+        ClearEntry();
         event->accept();
         return;
     }
@@ -259,15 +337,68 @@ void TQarnComboBoxBase::KeyDown(QKeyEvent* event)
 
 bool TQarnComboBoxBase::eventFilter(QObject* watched, QEvent* event)
 {
+    const auto isListKey = [](const QKeyEvent* keyEvent) {
+        const int key = keyEvent->key();
+        return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_F4 ||
+               (key == Qt::Key_Down && (MorvikKeys::ShiftState(keyEvent) & Qt::AltModifier));
+    };
+    if (watched == view() && event->type() == QEvent::ShortcutOverride && isListKey(static_cast<QKeyEvent*>(event))) {
+        // The box handles these keys of the open list itself, when they are pressed.
+        event->accept();
+        return true;
+    }
     if (watched == view() && event->type() == QEvent::KeyPress) {
         auto* keyEvent = static_cast<QKeyEvent*>(event);
+        if (isListKey(keyEvent)) {
+            const int key = keyEvent->key();
+            // Enter chooses; Alt+Down and F4 only close the list, choosing nothing.
+            UserChange([this, key] {
+                if (key == Qt::Key_Return || key == Qt::Key_Enter)
+                    PickFromOpenList();
+                else
+                    hidePopup();
+            });
+            keyEvent->accept();
+            return true;
+        }
         if (keyEvent->key() == Qt::Key_Backspace || !MorvikKeys::TypedChar(keyEvent).isNull()) {
             FLastKey = keyEvent->key();
-            QCoreApplication::sendEvent(lineEdit(), keyEvent);
+            UserChange([this, keyEvent] { QCoreApplication::sendEvent(lineEdit(), keyEvent); });
             return true;
         }
     }
+    if (watched == lineEdit() && event->type() == QEvent::ContextMenu) {
+        ShowContextMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
+        event->accept();
+        return true;
+    }
     return QComboBox::eventFilter(watched, event);
+}
+
+void TQarnComboBoxBase::ShowContextMenu(const QPoint& globalPos)
+{
+    QLineEdit* edit = lineEdit();
+    QMenu* menu = edit->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // A paste is typed; Cut and Delete clear the entry as the Delete key does.
+    RedirectMenuEdits(
+        menu, edit,
+        [this, edit] {
+            UserChange([this, edit] {
+                FLastKey = 0;
+                const QString pasted = QGuiApplication::clipboard()->text().simplified();
+                if (!pasted.isEmpty())
+                    edit->insert(pasted);
+            });
+        },
+        [this, edit] {
+            if (edit->hasSelectedText())
+                QGuiApplication::clipboard()->setText(edit->selectedText());
+            UserChange([this] { ClearEntry(); });
+        },
+        [this] { UserChange([this] { ClearEntry(); }); },
+        [this, edit] { UserChange([edit] { edit->undo(); }); }, [this, edit] { UserChange([edit] { edit->redo(); }); });
+    menu->exec(globalPos);
 }
 
 void TQarnComboBoxBase::focusInEvent(QFocusEvent* event)
@@ -279,6 +410,7 @@ void TQarnComboBoxBase::focusInEvent(QFocusEvent* event)
 
 void TQarnComboBoxBase::DoEnter()
 {
+    FEdited = false;
     const QString shown = Text();
     if (FMaxLength > 0 && EnforceMaxLength(shown) != shown)
         SetText(shown);

@@ -11,6 +11,8 @@
 #include <QtGui/QRgb>
 #include <QtWidgets/QComboBox>
 
+#include <functional>
+
 // The typing match and the code length; also the base of the grid's pick-list editor.
 class TQarnComboBoxBase : public QComboBox {
     Q_OBJECT
@@ -53,6 +55,15 @@ public:
     void DropDown();
     void showPopup() override;
 
+    // The user changed what the box shows or selects since it was entered.
+    bool IsEdited() const { return FEdited; }
+
+signals:
+    // The user changed what the box shows or selects, by any way (typed, typed into the
+    // open list, the arrows, Enter in the open list, a mouse pick, Backspace or Delete,
+    // the context menu): once for each change.
+    void Edited();
+
 protected:
     virtual void KeyDown(QKeyEvent* event);
     virtual void DoEnter();
@@ -60,6 +71,19 @@ protected:
     virtual void DoExit();
     virtual void Change();
     virtual void DoTyping();
+
+    // The one way a change of the user's is made: the change runs, then the box is marked
+    // and Edited is raised once when it shows or selects something else (or the change
+    // said it changed something through Entered).
+    void UserChange(const std::function<void()>& change);
+    // A change already made by the user (a mouse pick, a typed text): marked and raised
+    // once, at the end of the UserChange under way if there is one.
+    void Entered();
+    // Backspace or Delete with the list closed, the menu's Cut and Delete: the whole
+    // entry goes.
+    void ClearEntry();
+    // Enter in the open list: its highlighted line, or else the match of the typed text.
+    void PickFromOpenList();
 
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -71,12 +95,18 @@ protected:
 
 private:
     void ShowSelectedItem(int index);
+    // The list shows no line as chosen: typing has deselected the item.
+    void ClearListHighlight();
+    void ShowContextMenu(const QPoint& globalPos);
 
     int FMaxLength = -1;
     bool FMaxLengthAffectsDisplay = false;
     // The selection when currentTextChanged was last emitted.
     int FToldIndex = -1;
     TEntryState FEntry;
+    bool FEdited = false;
+    int FChanging = 0;
+    bool FEnteredInChange = false;
 };
 
 // The field-bound, accessible combo box of the screens, with the colours of the entry

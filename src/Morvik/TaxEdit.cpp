@@ -850,14 +850,10 @@ bool TTaxEdit::MayHold(const QString& text, QString* message) const
     if (text.isEmpty())
         return true;
     const bool money = IsMoney(FNumericType);
-    const bool acceptsAny = FNumericType == ntNone && FValidChars.none();
     const QChar point = DecimalSeparator();
     const QChar minus = QLatin1Char('-');
     for (const QChar c : text) {
-        // A one-line entry holds no tab or line break.
-        if (!MorvikKeys::CarriesCharacter(c))
-            return refuse(QString());
-        if (acceptsAny || InSet(FValidChars, c) || (money && IsAmountKey(c, FValidChars, FDecimals)))
+        if (TakesCharacter(c))
             continue;
         // Dropped without a word, the point would join the cents to the dollars.
         return refuse(money && c == point ? TaxFormatRules::WholeDollarsMessage(QString()) : QString());
@@ -882,11 +878,27 @@ bool TTaxEdit::MayHold(const QString& text, QString* message) const
     return true;
 }
 
-bool TTaxEdit::Judge(QString& text) const
+bool TTaxEdit::TakesCharacter(QChar c) const
+{
+    using namespace TaxEditUnit;
+    // A one-line entry holds no tab or line break.
+    if (!MorvikKeys::CarriesCharacter(c))
+        return false;
+    if (FNumericType == ntNone && FValidChars.none())
+        return true;
+    return InSet(FValidChars, c) || (IsMoney(FNumericType) && IsAmountKey(c, FValidChars, FDecimals));
+}
+
+bool TTaxEdit::Judge(QString& text, bool pasted) const
 {
     using namespace TaxEditUnit;
     QString message;
     bool ok = MayHold(text, &message);
+    // A key is refused with a beep; a pasted text the edit cannot hold for a character it
+    // never takes is refused with the reason.
+    if (!ok && pasted && message.isEmpty() &&
+        !std::all_of(text.begin(), text.end(), [this](QChar c) { return TakesCharacter(c); }))
+        message = InvalidCharsMessage;
     // The page's own check, then the edit's rules again for a text the page rewrote.
     if (ok && OnCheckText) {
         const QString before = text;
@@ -894,9 +906,7 @@ bool TTaxEdit::Judge(QString& text) const
     }
     if (ok)
         return true;
-    Beep();
-    if (!message.isEmpty())
-        ErrorBox(message);
+    RefuseEnteredText(message);
     return false;
 }
 
@@ -917,36 +927,37 @@ bool TTaxEdit::EnterText(const QString& pasted, TEntry way)
     using namespace TaxEditUnit;
     if (isReadOnly() || !FCanCopyPaste)
         return false;
-    QString entered = pasted;
-    const bool number = FNumericType != ntNone && FNumericType != ntSpecial;
-    const bool numberKind = FKVODataType != atNone && FKVODataType != atAddressText && FKVODataType != atNameText &&
-                            FKVODataType != atRestrictedNameText && FKVODataType != atText &&
-                            FKVODataType != atMyGovPassword && FKVODataType != atQuestion;
-    // An edit that takes no blank (a postcode, a number) cannot hold the blanks around it.
-    const bool takesBlank = FValidChars.none() || InSet(FValidChars, QLatin1Char(' '));
-    if (number || numberKind || !takesBlank) {
-        // A number copied from a statement or a sheet comes with blanks, tabs or a line end.
-        entered = entered.trimmed();
-    } else {
-        // A copied line or table cell ends with its line break, which is no part of it.
-        while (entered.endsWith(QLatin1Char('\n')) || entered.endsWith(QLatin1Char('\r')))
-            entered.chop(1);
-    }
-    // An identifier comes grouped as the edit shows it; the user edits its bare digits.
-    if (FNumericType >= ntTFN && FNumericType <= ntEGN)
-        entered.remove(QLatin1Char(' '));
+    const QString entered = TypedText::CleanPaste(pasted, PasteKind());
     if (entered.isEmpty())
         return false;
     int from = 0;
     const QString plain = WithSelectionReplaced(this, entered, &from);
     QString candidate = plain;
-    if (!Judge(candidate))
+    if (!Judge(candidate, true))
         return false;
     FChanged = true;
     TakeText(candidate, entered, candidate == plain, from + int(entered.size()) + int(candidate.size() - plain.size()));
     if (way == TEntry::Other)
         KeyUpAfterEntry();
     return true;
+}
+
+TypedText::TPasteKind TTaxEdit::PasteKind() const
+{
+    using TypedText::TPasteKind;
+    // An identifier comes grouped as the edit shows it; the user edits its bare digits.
+    if (FNumericType >= ntTFN && FNumericType <= ntEGN)
+        return TPasteKind::Digits;
+    const bool amountKind = FKVODataType >= atDollar && FKVODataType <= atDollarNegativeCents;
+    if (TaxEditUnit::IsMoney(FNumericType) || (amountKind && TaxEditUnit::IsParsedNumber(FNumericType)))
+        return TPasteKind::Amount;
+    const bool number = FNumericType != ntNone && FNumericType != ntSpecial;
+    const bool numberKind = FKVODataType != atNone && FKVODataType != atAddressText && FKVODataType != atNameText &&
+                            FKVODataType != atRestrictedNameText && FKVODataType != atText &&
+                            FKVODataType != atMyGovPassword && FKVODataType != atQuestion;
+    // An edit that takes no blank (a postcode, a number) cannot hold the blanks around it.
+    const bool takesBlank = FValidChars.none() || TaxEditUnit::InSet(FValidChars, QLatin1Char(' '));
+    return number || numberKind || !takesBlank ? TPasteKind::Number : TPasteKind::Text;
 }
 
 void TTaxEdit::PasteFrom(QClipboard::Mode mode, TEntry way)
@@ -1256,8 +1267,23 @@ void TTaxEdit::contextMenuEvent(QContextMenuEvent* event)
     menu->setAttribute(Qt::WA_DeleteOnClose);
     RedirectMenuEdits(
         menu, this, [this] { PasteFrom(QClipboard::Clipboard, TEntry::Other); },
-        [this] { RemoveSelection(true, TEntry::Other); }, [this] { RemoveSelection(false, TEntry::Other); });
+        [this] { RemoveSelection(true, TEntry::Other); }, [this] { RemoveSelection(false, TEntry::Other); },
+        [this] { UndoFromMenu(false); }, [this] { UndoFromMenu(true); });
     menu->exec(event->globalPos());
+}
+
+void TTaxEdit::UndoFromMenu(bool redoIt)
+{
+    // The text the undo gives back is one the edit held; the page hears it as a key released.
+    const QString before = text();
+    if (redoIt)
+        redo();
+    else
+        undo();
+    if (text() == before)
+        return;
+    FChanged = true;
+    KeyUpAfterEntry();
 }
 
 void TTaxEdit::dropEvent(QDropEvent* event)

@@ -7,6 +7,7 @@
 #include "Morvik/MorvikAccessibility.h"
 #include "Morvik/MorvikInterfaces.h"
 #include "Morvik/TaxFormatRules.h"
+#include "Morvik/TypedText.h"
 #include "QarnFramework/Common/RunTime.h"
 
 #include <QtGui/QClipboard>
@@ -233,8 +234,13 @@ private:
     void Refuse(QKeyEvent* event);
     // How a text reaches the edit: a key whose release the page hears anyway, or another way.
     enum class TEntry : uint8_t { Key, Other };
-    // The edit's rules and then the page's check judge the text; a refusal beeps and says why.
-    bool Judge(QString& text) const;
+    // A character the edit's type or list takes (any but a tab or line break where it has none).
+    bool TakesCharacter(QChar c) const;
+    // The edit's rules and then the page's check judge the text; a refusal beeps and says
+    // why it has a reason for, and for a pasted text also a character the edit never takes.
+    bool Judge(QString& text, bool pasted = false) const;
+    // How a paste is cleaned for this edit.
+    TypedText::TPasteKind PasteKind() const;
     // Takes a judged text: the inserted part replaces the selection, or (rewritten by the
     // key rules or the page) the whole text is replaced with the caret at caret.
     void TakeText(const QString& whole, const QString& inserted, bool asInserted, int caret);
@@ -244,6 +250,8 @@ private:
     void PasteFrom(QClipboard::Mode mode, TEntry way);
     // Cut (copy) or delete the selection, judged as the text it leaves.
     void RemoveSelection(bool copy, TEntry way);
+    // The context menu's Undo and Redo: the page hears a changed text as a key released.
+    void UndoFromMenu(bool redoIt);
     // A paste or cut by the mouse or menu: the page's key-release handler hears it as a
     // key released (key and character 0), as it hears a typed change.
     void KeyUpAfterEntry();

@@ -758,9 +758,27 @@ bool TTaxTextCell::ShowContextMenu(const QPoint& position)
     const int told = fEntriesTold;
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    // Cut and Delete pass the cell's key handling as the Delete key does (a row the grid or
+    // page keeps from typing keeps its text).
+    const auto removeSelection = [this](bool copy) {
+        if (!hasSelectedText())
+            return;
+        if (copy)
+            QGuiApplication::clipboard()->setText(selectedText());
+        if (OnKeyDown) {
+            int key = Qt::Key_Delete;
+            QChar keyChar;
+            OnKeyDown(this, key, keyChar, Qt::NoModifier);
+            if (key == 0 && keyChar.isNull()) {
+                QApplication::beep();
+                return;
+            }
+        }
+        del();
+    };
     RedirectMenuEdits(
-        menu, this, [this] { PasteText(QGuiApplication::clipboard()->text(QClipboard::Clipboard), true); }, nullptr,
-        nullptr);
+        menu, this, [this] { PasteText(QGuiApplication::clipboard()->text(QClipboard::Clipboard), true); },
+        [removeSelection] { removeSelection(true); }, [removeSelection] { removeSelection(false); });
     menu->exec(position);
     // A cut, a deletion or a paste from the menu: the grid has it (or takes it now) and the
     // page hears it, once.
@@ -811,24 +829,29 @@ void TTaxTextCell::focusOutEvent(QFocusEvent* event)
 
 bool TTaxTextCell::PasteText(const QString& pasted, bool keyUpFollows)
 {
+    using TypedText::TPasteKind;
     if (isReadOnly())
         return false;
     const auto* typed = qobject_cast<const TTaxStringColumn*>(fColumn.data());
-    QString entered = pasted;
-    if (typed && typed->ColType() != ctText) {
-        // A number copied from a statement or a sheet comes with blanks, tabs or a line end.
-        entered = entered.trimmed();
-        // An ABN or TFN comes grouped as the column shows it; the user edits bare digits.
-        if (typed->ColType() == ctAbn || typed->ColType() == ctTFN)
-            entered.remove(QLatin1Char(' '));
-    } else {
-        // The cell's list item is one line of the return file.
+    const TColumnType type = typed ? typed->ColType() : ctText;
+    QString entered = TypedText::CleanPaste(pasted, type == ctAbn || type == ctTFN ? TPasteKind::Digits
+                                                    : type == ctNumeric            ? TPasteKind::Amount
+                                                    : type == ctText               ? TPasteKind::Text
+                                                                                   : TPasteKind::Number);
+    // The cell's list item is one line of the return file.
+    if (type == ctText)
         entered = TypedText::OneLine(entered);
-    }
     if (typed)
         entered = typed->InColumnCase(entered);
     if (entered.isEmpty())
         return false;
+    // The column judges the whole text first: a character it never takes is named.
+    if (typed && !typed->Calculated() && !typed->MayHold(WithSelectionReplaced(this, entered))) {
+        const bool foreign =
+            std::any_of(entered.begin(), entered.end(), [typed](QChar c) { return !typed->MayHold(QString(c)); });
+        RefuseEnteredText(foreign ? TypedText::InvalidCharsMessage() : QString());
+        return false;
+    }
     if (OnKeyDown) {
         // The grid and the page may keep the cell from typing (read-only, a downloaded row)
         // or refuse characters (a page taking only what the lodgment accepts): each
@@ -939,6 +962,12 @@ void TTaxTextCell::inputMethodEvent(QInputMethodEvent* event)
         return;
     }
     event->accept();
+    // A composed character is typed: one the column refuses beeps, as its key does.
+    const auto* typed = qobject_cast<const TTaxStringColumn*>(fColumn.data());
+    if (typed && !typed->MayHold(WithSelectionReplaced(this, typed->InColumnCase(event->commitString())))) {
+        QApplication::beep();
+        return;
+    }
     PasteText(event->commitString(), false);
 }
 

@@ -1,5 +1,9 @@
 #include "Morvik/TypedText.h"
 
+#include "QarnFramework/Common/RunTime.h"
+
+#include <QtCore/QRegularExpression>
+
 #include <algorithm>
 
 namespace TypedText {
@@ -7,6 +11,47 @@ namespace TypedText {
 QString InvalidCharsMessage()
 {
     return QStringLiteral("Result contains invalid characters");
+}
+
+namespace {
+
+// An amount as a statement or a sheet writes it, where its meaning is plain: a sign and a
+// dollar sign in front, separators only between whole groups of three digits.
+QString PlainAmount(const QString& text)
+{
+    const QString separator = QRegularExpression::escape(QString(FormatSettings().ThousandSeparator));
+    const QString point = QRegularExpression::escape(QString(FormatSettings().DecimalSeparator));
+    static const QString pattern = QStringLiteral("^(-?)\\$?(-?)(\\d{1,3}(?:%1\\d{3})+|\\d*)(%2\\d*)?$");
+    const QRegularExpression amount(pattern.arg(separator, point));
+    const QRegularExpressionMatch match = amount.match(text);
+    if (!match.hasMatch() || (match.capturedLength(1) > 0 && match.capturedLength(2) > 0))
+        return text;
+    QString whole = match.captured(3);
+    whole.remove(FormatSettings().ThousandSeparator);
+    return match.captured(1) + match.captured(2) + whole + match.captured(4);
+}
+
+} // namespace
+
+QString CleanPaste(const QString& text, TPasteKind kind)
+{
+    QString cleaned = text;
+    switch (kind) {
+    case TPasteKind::Text:
+        while (cleaned.endsWith(QLatin1Char('\n')) || cleaned.endsWith(QLatin1Char('\r')))
+            cleaned.chop(1);
+        break;
+    case TPasteKind::Number:
+        cleaned = cleaned.trimmed();
+        break;
+    case TPasteKind::Amount:
+        cleaned = PlainAmount(cleaned.trimmed());
+        break;
+    case TPasteKind::Digits:
+        cleaned = cleaned.trimmed().remove(QLatin1Char(' '));
+        break;
+    }
+    return cleaned;
 }
 
 QString OneLine(const QString& text)

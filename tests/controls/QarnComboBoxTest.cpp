@@ -239,3 +239,40 @@ TEST_F(ComboBox, TheBackgroundFollowsFocusRequiredAndEnabled)
     combo->SetRequiredField(false);
     EXPECT_EQ(combo->BackGroundColor(), MorvikColours::Normal);
 }
+
+// Typing deselects: with the list open, Enter takes the line the user moved to in the list
+// and otherwise the typed text's match; closing the list with Alt+Down chooses nothing.
+TEST_F(ComboBox, EnterInTheOpenListTakesItsChosenLineOrTheTypedMatch)
+{
+    combo->SetItemIndex(0);
+    combo->lineEdit()->selectAll();
+    int edits = 0;
+    QObject::connect(combo, &TQarnComboBoxBase::Edited, [&edits] { ++edits; });
+    QTest::keyClick(combo, Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(combo->IsDroppedDown());
+    QTest::keyClicks(combo->view(), "n");
+    EXPECT_EQ(combo->Text(), "NSW");
+    EXPECT_FALSE(combo->view()->currentIndex().isValid()) << "the list shows no line chosen";
+    QTest::keyClick(combo->view(), Qt::Key_Return);
+    EXPECT_FALSE(combo->IsDroppedDown());
+    EXPECT_EQ(combo->ItemIndex(), 1);
+    EXPECT_EQ(edits, 2);
+
+    // A line reached in the open list.
+    QTest::keyClick(combo, Qt::Key_Down, Qt::AltModifier);
+    QTest::keyClick(combo->view(), Qt::Key_Down);
+    QTest::keyClick(combo->view(), Qt::Key_Return);
+    EXPECT_EQ(combo->ItemIndex(), 2);
+    EXPECT_EQ(combo->Text(), "NT");
+
+    // Closed by Alt+Down, the typed text is matched when the box is left.
+    combo->lineEdit()->selectAll();
+    QTest::keyClick(combo, Qt::Key_Down, Qt::AltModifier);
+    QTest::keyClicks(combo->view(), "a");
+    QTest::keyClick(combo->view(), Qt::Key_Down, Qt::AltModifier);
+    EXPECT_FALSE(combo->IsDroppedDown());
+    EXPECT_EQ(combo->Text(), "ACT");
+    EXPECT_EQ(combo->ItemIndex(), -1);
+    Leave();
+    EXPECT_EQ(combo->ItemIndex(), 0);
+}

@@ -238,8 +238,13 @@ TEST_F(TaxEditTyping, ADropAndACutAreJudgedAsTheTextTheyLeave)
     EXPECT_TRUE(qarn::test::DropText(edit, " -5 "));
     EXPECT_EQ(edit->text(), "-5");
     EXPECT_EQ(keyUps, 1) << "the page hears a drop as it hears a key";
+    // Refused whole, saying why.
+    qarn::test::Dialogs().Reset();
+    qarn::test::Dialogs().Answer(mrOk);
     qarn::test::DropText(edit, "12a");
     EXPECT_EQ(edit->text(), "-5");
+    ASSERT_EQ(qarn::test::Dialogs().Shown().size(), 1);
+    EXPECT_EQ(qarn::test::Dialogs().Shown()[0].text, "Result contains invalid characters");
     edit->setReadOnly(true);
     EXPECT_FALSE(qarn::test::DropText(edit, "7"));
     EXPECT_EQ(edit->text(), "-5");
@@ -373,6 +378,8 @@ TEST_F(TaxEditTyping, APasteReplacesTheSelectionAndIsJudgedWholeByEveryRoute)
         };
     };
     const QString tooLong = QStringLiteral("This amount can have at most 8 digits in whole dollars.");
+    // A paste refused for a character the edit never takes says so.
+    const QString invalid = QStringLiteral("Result contains invalid characters");
     const struct {
         const char* name;
         TNumericType type;
@@ -391,13 +398,13 @@ TEST_F(TaxEditTyping, APasteReplacesTheSelectionAndIsJudgedWholeByEveryRoute)
         {"after a word", ntNone, "", 32767, true, false, "Old ", false, "red car", "Old red car", {}},
         {"a page's capitals", ntNone, "0..9,A..F,a..f", 16, false, true, "", false, "0a1b", "0A1B", {}},
         {"a character the page refuses", ntNone, "", 16, false, true, "1", false, "ab.c", "1", {}},
-        {"a point into digits", ntNumeric, "", 8, false, false, "7", false, "1.5", "7", {}},
-        {"a minus into no loss", ntCurrency, "0..9", 8, false, false, "", false, "-7", "", {}},
-        {"a letter into a phone number", ntPhone, "0..9", 16, false, false, "", false, "abc123", "", {}},
-        {"a line break", ntNone, "", 32767, false, false, "", false, "1\n2", "", {}},
+        {"a point into digits", ntNumeric, "", 8, false, false, "7", false, "1.5", "7", invalid},
+        {"a minus into no loss", ntCurrency, "0..9", 8, false, false, "", false, "-7", "", invalid},
+        {"a letter into a phone number", ntPhone, "0..9", 16, false, false, "", false, "abc123", "", invalid},
+        {"a line break", ntNone, "", 32767, false, false, "", false, "1\n2", "", invalid},
         {"a copied line", ntNumeric, "", 8, false, false, "", false, "12\r\n", "12", {}},
         {"over the selection", ntNumeric, "", 8, false, false, "999", true, "12", "12", {}},
-        {"refused over the selection", ntNumeric, "", 8, false, false, "999", true, "1x", "999", {}},
+        {"refused over the selection", ntNumeric, "", 8, false, false, "999", true, "1x", "999", invalid},
         {"an ABN in its groups", ntABN, "", 14, false, false, "", false, "23 456 789 050", "23456789050", {}},
         // A negative amount over a selected one replaces it; without a selection the sign
         // would land behind the digits.

@@ -157,19 +157,20 @@ TEST_F(TaxStringColumnTest, APasteIsJudgedWholeByTheColumnAndRefusedWholeWhenOne
         int caret;
         const char* pasted;
         const char* expected;
+        bool told = false; // refused for a character the column never takes, with the reason
     } rows[] = {
         {"digits into digits", false, ctText, 0, "0..9", "", AtEnd, "15", "15"},
-        {"a point into digits", false, ctText, 0, "0..9", "", AtEnd, "1.5", ""},
+        {"a point into digits", false, ctText, 0, "0..9", "", AtEnd, "1.5", "", true},
         {"beyond the longest text", false, ctText, 3, "", "ab", AtEnd, "cd", "ab"},
         {"over the selection", false, ctText, 3, "", "xyz", AllSelected, "ab", "ab"},
-        {"a date's letters", false, ctDate, 0, "", "", AtEnd, "1/2/2O15", ""},
+        {"a date's letters", false, ctDate, 0, "", "", AtEnd, "1/2/2O15", "", true},
         {"a date past ten characters", false, ctDate, 0, "", "", AtEnd, "01/07/20151", ""},
         {"a date past its MaxLength", false, ctDate, 8, "", "", AtEnd, "01/07/2015", ""},
         {"a date within it", false, ctDate, 8, "", "", AtEnd, "01072015", "01072015"},
         {"an ABN in its groups", false, ctAbn, 0, "", "", AtEnd, "51 824 753 556", "51824753556"},
-        {"a TFN with a letter", false, ctTFN, 0, "", "", AtEnd, "123 456 78x", ""},
-        {"an amount as written", true, ctNumeric, 11, "", "", AtEnd, "1,234.56", "1,234.56"},
-        {"a letter in an amount", true, ctNumeric, 11, "", "7", AtEnd, "12a", "7"},
+        {"a TFN with a letter", false, ctTFN, 0, "", "", AtEnd, "123 456 78x", "", true},
+        {"an amount as written", true, ctNumeric, 11, "", "", AtEnd, "$1,234.56", "1234.56"},
+        {"a letter in an amount", true, ctNumeric, 11, "", "7", AtEnd, "12a", "7", true},
         {"a minus after digits", true, ctNumeric, 11, "-,0..9", "5", AtEnd, "-3", "5"},
     };
     for (const auto& row : rows) {
@@ -187,8 +188,13 @@ TEST_F(TaxStringColumnTest, APasteIsJudgedWholeByTheColumnAndRefusedWholeWhenOne
                 editor->selectAll();
             else
                 editor->setCursorPosition(int(start.size()));
+            auto& dialogs = qarn::test::Dialogs();
+            dialogs.Reset();
+            if (row.told)
+                dialogs.Answer(mrOk);
             QTest::keyClick(editor, key, modifier);
             EXPECT_EQ(editor->text(), row.expected) << row.name << (key == Qt::Key_V ? ", Ctrl+V" : ", Shift+Insert");
+            EXPECT_EQ(dialogs.Shown().size(), row.told ? 1u : 0u) << row.name;
         }
         editor->setText(QString());
     }
@@ -208,6 +214,9 @@ TEST_F(TaxStringColumnTest, TheContextMenusPasteIsJudgedWholeToo)
     name->SetValidChars("0..9");
     for (const auto& [pasted, expected] : {std::pair{"1.5", ""}, {"15", "15"}}) {
         editor->clear();
+        qarn::test::Dialogs().Reset();
+        if (!*expected)
+            qarn::test::Dialogs().Answer(mrOk);
         QGuiApplication::clipboard()->setText(QLatin1String(pasted));
         qarn::test::PasteFromContextMenu(editor);
         EXPECT_EQ(editor->text(), expected) << pasted;

@@ -616,7 +616,7 @@ TEST_F(CGTEntryTest, TheEarnoutColumnsTakeWholeNumbersTypedOrPasted)
         {4, "150.000", true, "150.000",
          "\"Total estimated capital proceeds\" takes whole numbers only. Re-enter it without the decimals."},
         {4, "1.2.3", false, "", "1.2.3 is an invalid numeric entry. Re-enter the amount before continuing."},
-        {4, "12a5", true, "", ""},
+        {4, "12a5", true, "", "Result contains invalid characters"},
         {4, "150,000", true, "150000", ""},
         {4, "12345678901234", false, "12345678901234",
          "\"Total estimated capital proceeds\" exceeds allowed number of digits (12)."},
@@ -631,14 +631,15 @@ TEST_F(CGTEntryTest, TheEarnoutColumnsTakeWholeNumbersTypedOrPasted)
         ASSERT_NE(editor, nullptr);
         editor->selectAll();
         QTest::keyClick(editor, Qt::Key_Delete);
+        // A refused paste says why at once; a refused cell when it is left.
+        if (!c.message.isEmpty())
+            dialogs.Answer(mrOk);
         if (c.pasted) {
             QGuiApplication::clipboard()->setText(QLatin1String(c.entered));
             QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
         } else {
             QTest::keyClicks(editor, QLatin1String(c.entered));
         }
-        if (!c.message.isEmpty())
-            dialogs.Answer(mrOk);
         QTest::keyClick(editor, Qt::Key_Tab);
         QApplication::processEvents();
         EXPECT_EQ(grid->GetCell(c.column, 1), c.kept);
@@ -648,6 +649,9 @@ TEST_F(CGTEntryTest, TheEarnoutColumnsTakeWholeNumbersTypedOrPasted)
         }
         ASSERT_EQ(dialogs.Shown().size(), 1u);
         EXPECT_EQ(dialogs.Shown()[0].text, c.message);
+        // A refused paste leaves the cell as it was, free to be left.
+        if (c.pasted && c.kept == QString())
+            continue;
         EXPECT_EQ(grid->Col(), c.column);
         EXPECT_TRUE(editor->hasFocus()) << "the cell keeps the focus";
         editor->selectAll();

@@ -85,9 +85,10 @@ TEST_F(GridCellTextScreensTest, ALineBreakPastedIntoADescriptionBecomesABlankAnd
 {
     Go(GrossInterestPage);
     ASSERT_EQ(driver->Page(), GrossInterestPage);
-    Paste(InterestGrid(), 0, 1, QStringLiteral("ANZ Savings\n"));
+    // The line break that ends a copied cell is no part of it; one inside becomes a blank.
+    Paste(InterestGrid(), 0, 1, QStringLiteral("ANZ\nSavings\n"));
     Tab();
-    EXPECT_EQ(InterestGrid()->GetCell(0, 1), "ANZ Savings ") << "the cell shows what the file will hold";
+    EXPECT_EQ(InterestGrid()->GetCell(0, 1), "ANZ Savings") << "the cell shows what the file will hold";
     Type(InterestGrid(), 1, 1, QStringLiteral("1200"));
     Tab();
     driver->Press("btnNext");
@@ -101,7 +102,7 @@ TEST_F(GridCellTextScreensTest, ALineBreakPastedIntoADescriptionBecomesABlankAnd
     qarn::test::Dialogs().Reset();
     driver->Show(GrossInterestPage);
     EXPECT_TRUE(Texts().isEmpty()) << Texts().join('|').toStdString();
-    EXPECT_EQ(InterestGrid()->GetCell(0, 1), "ANZ Savings ");
+    EXPECT_EQ(InterestGrid()->GetCell(0, 1), "ANZ Savings");
     EXPECT_EQ(InterestGrid()->GetCell(1, 1), "1200.00");
     driver->Press("btnNext");
     EXPECT_DOUBLE_EQ(GetFieldVal(GrossInterestField), 1200);

@@ -149,9 +149,13 @@ TEST_F(InputLimitsScreensTest, NoMinusSignWhereNoLossMayBeTyped)
             SCOPED_TRACE(std::to_string(c.page) + " " + c.text + " " + EntryName(entry));
             ClearField(c.tag);
             Go(c.page);
+            // A pasted minus sign is refused whole, saying why; a typed one only beeps.
+            if (entry == TEntry::Pasted)
+                qarn::test::Dialogs().Answer(mrOk);
             TTaxEdit* edit = EnterInto(c.tag, QString::fromLatin1(c.text), entry);
             ASSERT_NE(edit, nullptr);
-            EXPECT_TRUE(Texts().isEmpty()) << Texts().join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(Texts(), entry == TEntry::Pasted ? QStringList{"Result contains invalid characters"}
+                                                       : QStringList{});
             EXPECT_EQ(edit->text(), entry == TEntry::Typed ? QString::fromLatin1(c.typed) : QString());
             EXPECT_NE(QApplication::focusWidget(), edit);
             LetGo(false);

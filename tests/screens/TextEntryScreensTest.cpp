@@ -21,6 +21,8 @@
 #include <QtWidgets/QLineEdit>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace TextEntryScreensTestUnit {
 
 using ScreenFixtureUnit::ScreenTest;
@@ -204,14 +206,18 @@ TEST_F(TextEntryScreensTest, ARefusedPasteLeavesTheCellItsStoreAndTheTotalsRowAl
             ASSERT_EQ(grid->GetCell(g.column, 1), "500" + cents);
             const QString total = grid->GetColumnSumStr(g.column);
 
+            // Refused whole for its letter, saying why.
+            qarn::test::Dialogs().Answer(mrOk);
             EnterBy(cell, way, QStringLiteral("12a34"), true);
+            EXPECT_EQ(TakeTexts(), QStringList{QStringLiteral("Result contains invalid characters")});
             EXPECT_EQ(cell->text(), way == TWay::Drop ? QString() : shown);
             if (way != TWay::Drop) {
                 EXPECT_EQ(grid->GetCell(g.column, 1), "500" + cents) << "the store keeps the amount shown";
                 EXPECT_EQ(grid->GetColumnSumStr(g.column), total);
             }
-            // A good paste over the selection is stored as it is shown, before the cell is left.
-            EnterBy(cell, way, QStringLiteral(" 1234\r\n"), true);
+            // A good paste over the selection is stored as it is shown, before the cell is left;
+            // an amount copied with its dollar sign and separator is the amount it plainly is.
+            EnterBy(cell, way, QStringLiteral(" $1,234\r\n"), true);
             EXPECT_EQ(cell->text(), "1234");
             EXPECT_EQ(grid->GetCell(g.column, 1), "1234");
             EXPECT_EQ(grid->GetColumnSumStr(g.column), "1234" + cents);
@@ -396,6 +402,41 @@ TEST_F(TextEntryScreensTest, ATableTakesFromAPasteOnlyWhatItsPageLetsBeTyped)
         EnterBy(cell, way, QStringLiteral("Fees and O'Brien's charges"), false);
         EXPECT_EQ(cell->text(), "Fees and O'Brien's charges");
         EXPECT_EQ(grid->GetCell(0, 1), "Fees and O'Brien's charges");
+        EXPECT_TRUE(TakeTexts().isEmpty());
+    }
+}
+
+// A grid cell's amount removed by the menu's Cut or Delete is removed as the Delete key
+// removes it: the cell, its store and the totals row follow at once and after Tab.
+TEST_F(TextEntryScreensTest, TheMenusCutAndDeleteEmptyACellAsTheDeleteKeyDoes)
+{
+    const struct {
+        const char* way;
+        std::function<void(QLineEdit*)> remove;
+    } ways[] = {
+        {"Delete", [](QLineEdit* cell) { QTest::keyClick(cell, Qt::Key_Delete); }},
+        {"the menu's Delete",
+         [](QLineEdit* cell) { qarn::test::ChooseFromContextMenu(cell, QStringLiteral("Delete")); }},
+        {"the menu's Cut", [](QLineEdit* cell) { qarn::test::ChooseFromContextMenu(cell, QStringLiteral("Cu&t")); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        QLineEdit* cell = AmountCellOf4002();
+        ASSERT_NE(cell, nullptr);
+        auto* grid = Named<QarnGrid>("XGrid1");
+        EnterBy(cell, TWay::Typed, QStringLiteral("500"), true);
+        QTest::keyClick(cell, Qt::Key_Tab);
+        grid->FocusCell(1, 1);
+        cell = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(cell, nullptr);
+        ASSERT_EQ(grid->GetColumnSumStr(1), "500.00");
+        cell->selectAll();
+        way.remove(cell);
+        EXPECT_EQ(cell->text(), "");
+        EXPECT_EQ(grid->GetCell(1, 1), "");
+        EXPECT_EQ(grid->GetColumnSumStr(1), "0.00");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(grid->GetCell(1, 1), "");
         EXPECT_TRUE(TakeTexts().isEmpty());
     }
 }

@@ -33,7 +33,10 @@ struct TInputCase {
     // The edit's text once left; with a message, the text the refused edit keeps.
     const char* shown;
     const char* message;
+    // A paste refused for a character the edit never takes, saying so.
+    bool toldOnPaste = false;
 };
+const char* const InvalidChars = "Result contains invalid characters";
 
 const TInputCase Cases[] = {
     // A share of use: two decimals, 0 to 100, no minus.
@@ -45,7 +48,7 @@ const TInputCase Cases[] = {
     // A whole percentage in six characters shows its decimals and its sign whole.
     {1747, "PPPercEdt", "100", true, "100.00%", ""},
     // A paste ends as if typed, or is refused whole: here for its minus sign.
-    {DepreciatingEventPage, "LVPFractionEdt", "-7", true, "", ""},
+    {DepreciatingEventPage, "LVPFractionEdt", "-7", true, "", "", true},
     // A description that titles the worksheet: each word capitalised as typed; capitals are
     // a rule of typing, so a paste stays as it was copied.
     {2009, "DescEdit", "shares in abc ltd", false, "Shares In Abc Ltd", ""},
@@ -54,9 +57,9 @@ const TInputCase Cases[] = {
     {2009, "DescEdit", "shares in abc ltd", true, "shares in abc ltd", ""},
     {2126, "DescEdit", "bhp Shares", true, "bhp Shares", ""},
     // The Qarn password: hex digits only, in capitals, also when pasted.
-    {319, "edtPIC", "12.34", true, "", ""},
-    {392, "edtPIC", "12.34", true, "", ""},
-    {8213, "edtPIC", "12.34", true, "", ""},
+    {319, "edtPIC", "12.34", true, "", "", true},
+    {392, "edtPIC", "12.34", true, "", "", true},
+    {8213, "edtPIC", "12.34", true, "", "", true},
     {319, "edtPIC", "0123456789ABCDEF", true, "0123456789ABCDEF", ""},
     {319, "edtPIC", "0123456789abcdef", true, "0123456789ABCDEF", ""},
     {392, "edtPIC", "abcdef12", true, "ABCDEF12", ""},
@@ -65,7 +68,7 @@ const TInputCase Cases[] = {
     // The amounts of the shared secrets: whole dollars, never below zero, the minus
     // sign refused as it is typed.
     {328, "edCurrentGross", "-5", false, "5", ""},
-    {328, "edPriorTaxAmt", "-7", true, "", ""},
+    {328, "edPriorTaxAmt", "-7", true, "", "", true},
     {328, "edCurrentGross", "45000", false, "45000", ""},
 };
 
@@ -118,11 +121,13 @@ TEST_F(TypedInputLimitsScreensTest, EachEditKeepsItsLimitsWhenTypedPastedAndLeft
         ASSERT_EQ(driver->Page(), c.page);
         Dialogs().Reset();
         const bool refused = *c.message != '\0';
-        if (refused)
+        if (refused || c.toldOnPaste)
             Dialogs().Answer(mrOk);
         EnterInto(c.edit, QString::fromUtf8(c.input), c.pasted);
         EXPECT_EQ(Named<TTaxEdit>(c.edit)->text(), QString::fromUtf8(c.shown));
-        EXPECT_EQ(Texts(), refused ? QStringList{QString::fromUtf8(c.message)} : QStringList{});
+        EXPECT_EQ(Texts(), refused          ? QStringList{QString::fromUtf8(c.message)}
+                           : c.toldOnPaste ? QStringList{QString::fromUtf8(InvalidChars)}
+                                           : QStringList{});
         if (refused)
             EXPECT_EQ(FocusName(), QLatin1String(c.edit));
         // The next case starts on a new host: what this one left is never judged.
@@ -166,9 +171,13 @@ TEST_F(TypedInputLimitsScreensTest, TheSmsPhoneNumberTakesDigitsOnlyTypedOrPaste
         ASSERT_EQ(driver->Page(), 393);
         Dialogs().Reset();
         Named<TTaxRadioButton>("smsRadio")->click();
+        // A refused paste says why; a refused key beeps.
+        const bool told = c.pasted && !*c.shown;
+        if (told)
+            Dialogs().Answer(mrOk);
         EnterInto("smsEditBox", QString::fromUtf8(c.input), c.pasted);
         EXPECT_EQ(Named<TTaxEdit>("smsEditBox")->text(), QString::fromUtf8(c.shown));
-        EXPECT_TRUE(Texts().isEmpty());
+        EXPECT_EQ(Texts(), told ? QStringList{QString::fromUtf8(InvalidChars)} : QStringList{});
         Dialogs().Reset();
         driver.reset();
         delete host.data();

@@ -170,8 +170,11 @@ TEST_F(WorkExpenseScreensTest, TheEngineCapacityTakesOnlyItsThreeCodesTypedOrPas
     QTest::keyClicks(editor, "0459");
     EXPECT_TRUE(editor->text().isEmpty());
     QGuiApplication::clipboard()->setText("4");
+    qarn::test::Dialogs().Answer(mrOk);
     QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
     EXPECT_TRUE(editor->text().isEmpty());
+    EXPECT_EQ(Texts(), QStringList{"Result contains invalid characters"}) << "a refused paste says why";
+    qarn::test::Dialogs().Reset();
     QGuiApplication::clipboard()->setText("2");
     QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(editor, Qt::Key_Tab);

@@ -6,6 +6,7 @@
 #include "PageSweep.h"
 #include "ScreenFixture.h"
 
+#include "Morvik/MorvikInterfaces.h"
 #include "Morvik/TaxEdit.h"
 #include "core/FieldStore.h"
 #include "core/InterviewPosition.h"
@@ -188,7 +189,8 @@ protected:
                 ++keysTyped;
                 const TSnapshot now = PageSweepUnit::Snap(driver->Screen());
                 for (qsizetype i = 0; i < std::min(before.size(), now.size()); ++i) {
-                    if (now[i].name == name || now[i].value == before[i].value || lost.contains(now[i].name))
+                    if (now[i].name == name || !before[i].answerable || now[i].value == before[i].value
+                        || lost.contains(now[i].name))
                         continue;
                     lost.insert(now[i].name);
                     Report(page, now[i].name, name,
@@ -206,7 +208,9 @@ protected:
             QCoreApplication::processEvents();
             const TSnapshot loaded = PageSweepUnit::Snap(driver->Screen());
             for (qsizetype i = 0; i < std::min(left.size(), loaded.size()); ++i)
-                if (left[i].value != loaded[i].value)
+                // A worksheet left without a title is stored under a default one.
+                if (left[i].value != loaded[i].value
+                    && !(left[i].value.isEmpty() && ControlTag(driver->Screen()->findChild<QWidget*>(left[i].name)) == WorksheetTitleField))
                     Report(page, left[i].name, name,
                            QStringLiteral("page %1, %2 after %3 was typed and left: shown \"%4\", stored and loaded \"%5\"")
                                .arg(page)
@@ -232,8 +236,7 @@ TEST_P(KeyAtATimeSweep, AHalfTypedEntryLeavesEveryOtherEntry)
 {
     QElapsedTimer clock;
     clock.start();
-    QMap<QString, int> pageOfClass;
-    const QList<int> all = PageSweepUnit::RegisteredPages(pageOfClass);
+    const QList<int> all = PageSweepUnit::EveryPageOfARegisteredScreen();
     QList<int> mine;
     for (qsizetype i = GetParam(); i < all.size(); i += Groups)
         mine << all[i];

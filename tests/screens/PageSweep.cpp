@@ -80,6 +80,20 @@ QList<int> RegisteredPages(QMap<QString, int>& pageOfClass)
     return pages;
 }
 
+QList<int> EveryPageOfARegisteredScreen()
+{
+    QList<int> pages;
+    for (int page = 0; page <= TScreenItem::MaxPageIndex; ++page) {
+        const TScreenItem* item = TScreenItem::FindByPageIndex(page);
+        if (!item)
+            continue;
+        const QString name = item->ScreenType().toLower();
+        if (!IsTestScreen(name) && !NotPages.contains(name) && TScreenClasses::Find(name))
+            pages.append(page);
+    }
+    return pages;
+}
+
 // What a page needs in the store before it shows and lets itself be left.
 void PrepareForShow(int page)
 {
@@ -276,7 +290,10 @@ TSnapshot Snap(QWidget* screen)
         QString value = ShownValue(control);
         if (auto* combo = qobject_cast<TQarnComboBox*>(control))
             value += QStringLiteral(" [item %1]").arg(combo->currentIndex());
-        snapshot.append({control->objectName(), value, control->isEnabled(), control->isVisibleTo(screen)});
+        auto* edit = qobject_cast<TTaxEdit*>(control);
+        const bool answerable = control->isEnabled() && control->isVisibleTo(screen)
+            && control->focusPolicy() != Qt::NoFocus && !(edit && edit->isReadOnly());
+        snapshot.append({control->objectName(), value, control->isEnabled(), control->isVisibleTo(screen), answerable});
     }
     return snapshot;
 }

@@ -24,6 +24,8 @@ extern const QMap<int, std::pair<int, const char*>> TextsBeforeShow;
 // The first page of every registered screen class, in page order; pageOfClass gets the
 // first page of every class the definition names.
 QList<int> RegisteredPages(QMap<QString, int>& pageOfClass);
+// Every page of the definition whose screen class is registered, in page order.
+QList<int> EveryPageOfARegisteredScreen();
 // What a page needs in the store before it shows and lets itself be left.
 void PrepareForShow(int page);
 
@@ -59,6 +61,9 @@ struct TShown {
     QString value;
     bool enabled = false;
     bool visible = false;
+    // A user can put an entry into it: shown, enabled, in the focus chain, not read-only
+    // (a total the page works out is not).
+    bool answerable = false;
 };
 using TSnapshot = QList<TShown>;
 TSnapshot Snap(QWidget* screen);

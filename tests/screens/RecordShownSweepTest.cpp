@@ -611,6 +611,7 @@ protected:
     TRecord first;
     TRecord second;
     QMap<int, TSnapshot> fresh;
+    QMap<int, TSnapshot> freshOther;
     QSet<int> walked;
     QSet<QString> ways;
     int reached = 0;

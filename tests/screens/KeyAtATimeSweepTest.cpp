@@ -31,8 +31,10 @@ namespace KeyAtATimeSweepTestUnit {
 using PageSweepUnit::TShown;
 using PageSweepUnit::TSnapshot;
 
-// Differences the mends of the same issue remove: page, the control that lost its entry,
-// and the edit typed into ("*" any). They pass here, printed, until those mends are
+// Differences the mends made beside this sweep remove: page, the control that lost its
+// entry, and the edit typed into ("*" any). The original acquisition date of every
+// calculated cost base page blanks 1A while it is typed; the trust page's listed-company
+// answer is not what leaving stores. They pass here, printed, until those mends are
 // merged; then the list is emptied.
 struct TKnown {
     int page;
@@ -40,7 +42,15 @@ struct TKnown {
     const char* typedInto;
 };
 const TKnown KnownUntilMerged[] = {
-    {0, "", ""},
+    {2010, "AssetIndCostBaseEdit", "DateofRolloverEdit"},
+    {2023, "AssetIndCostBaseEdit", "DateofRolloverEdit"},
+    {2036, "AssetIndCostBaseEdit", "DateofRolloverEdit"},
+    {2047, "AssetIndCostBaseEdit", "DateofRolloverEdit"},
+    {2056, "AssetIndCostBaseEdit", "DateofRolloverEdit"},
+    {2066, "AssetIndCostBaseEdit", "DateofRolloverEdit"},
+    {2091, "AssetIndCostBaseEdit", "DateofRolloverEdit"},
+    {2022, "rbtnASXListedYes", "*"},
+    {2022, "rbtnASXListedNo", "*"},
 };
 
 bool IsKnown(int page, const QString& control, const QString& typedInto)

@@ -150,7 +150,8 @@ QString TypedValue(const TTaxEdit* edit, int variant)
         case ntCurrencyCnt:
         case ntDec2: return QStringLiteral("56.78");
         case ntDecimals4: return QStringLiteral("5.6789");
-        case ntPercentage: return QStringLiteral("25");
+        // Shares of a whole, which pages add up to 100.
+        case ntPercentage: return QStringLiteral("50");
         case ntNumeric: return QStringLiteral("34");
         case ntDate: return QStringLiteral("15/08/2014");
         case ntPhone: return QStringLiteral("0388887777");
@@ -309,6 +310,7 @@ void FillPage(QWidget* screen, int variant)
 {
     QSet<QObject*> groupsDone;
     bool pick = false;
+    int amounts = 0;
     QList<QPointer<QWidget>> controls;
     for (QWidget* control : UserControls(screen))
         controls.append(control);
@@ -330,6 +332,16 @@ void FillPage(QWidget* screen, int variant)
         }
         if (qobject_cast<TQarnComboBox*>(control))
             pick = !pick;
+        // Amounts fall down the page, so that a proceeds exceeds its costs and a total its
+        // parts.
+        if (auto* edit = qobject_cast<TTaxEdit*>(control); edit && edit->NumericType() == ntCurrency) {
+            edit->setFocus(Qt::OtherFocusReason);
+            QCoreApplication::processEvents();
+            edit->selectAll();
+            QTest::keyClicks(edit, QString::number((variant == 0 ? 90000 : 80000) - 100 * amounts++));
+            Leave();
+            continue;
+        }
         PutIn(control, pick, variant);
     }
 }

@@ -7,6 +7,7 @@
 #include "ScreenFixture.h"
 
 #include "Morvik/MorvikInterfaces.h"
+#include "Morvik/QarnComboBox.h"
 #include "Morvik/TaxEdit.h"
 #include "core/FieldStore.h"
 #include "core/InterviewPosition.h"
@@ -22,6 +23,7 @@
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -77,6 +79,17 @@ QString KeysFor(const TTaxEdit* edit)
     return PageSweepUnit::TypedValue(edit, 1);
 }
 
+// What a user types into a list for one of its lines: its first word ("SA" of
+// "SA - Active asset - Shares"), as far as it is made of keys.
+QString CodeOf(const QString& item)
+{
+    QString code;
+    for (const QChar c : item.section(QLatin1Char(' '), 0, 0))
+        if (c.unicode() > 32 && c.unicode() < 127)
+            code += c;
+    return code;
+}
+
 class KeyAtATimeSweep : public ScreenFixtureUnit::ScreenTest, public ::testing::WithParamInterface<int> {
 public:
     static constexpr int Groups = 16;
@@ -106,9 +119,17 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    TTaxEdit* EditNamed(const QString& name) const
+    // The text box keys go into: the edit of that name, or the line of the list of that
+    // name (a code typed into a list).
+    QLineEdit* EditNamed(const QString& name) const
     {
-        return driver->Screen() ? driver->Screen()->findChild<TTaxEdit*>(name) : nullptr;
+        if (!driver->Screen())
+            return nullptr;
+        if (auto* edit = driver->Screen()->findChild<TTaxEdit*>(name))
+            return edit;
+        if (auto* combo = driver->Screen()->findChild<TQarnComboBox*>(name))
+            return combo->lineEdit();
+        return nullptr;
     }
 
     // Leaves the edit with Tab; a refused entry is replaced by the one the page took.
@@ -116,7 +137,7 @@ protected:
     {
         answers.shown.clear();
         PageSweepUnit::Leave();
-        TTaxEdit* edit = EditNamed(name);
+        QLineEdit* edit = EditNamed(name);
         if (!edit || (answers.shown.isEmpty() && QApplication::focusWidget() != edit))
             return;
         ++refused;
@@ -175,27 +196,32 @@ protected:
         Settle();
         ++pages;
         FillForTyping();
-        QStringList names;
-        for (TTaxEdit* edit : driver->Screen()->findChildren<TTaxEdit*>())
-            if (IsTypedValue(edit) && !edit->objectName().isEmpty())
-                names << edit->objectName();
-        for (const QString& name : names) {
-            TTaxEdit* edit = EditNamed(name);
-            if (!edit || !edit->isVisibleTo(driver->Screen()) || !edit->isEnabled() || edit->isReadOnly())
+        // The dates, amounts and codes: typed edits but free texts, and the lists that
+        // take a typed code.
+        QList<std::pair<QString, QString>> targets;
+        for (QWidget* control : PageSweepUnit::UserControls(driver->Screen())) {
+            if (auto* edit = qobject_cast<TTaxEdit*>(control); edit && IsTypedValue(edit))
+                targets.append({edit->objectName(), KeysFor(edit)});
+            else if (auto* combo = qobject_cast<TQarnComboBox*>(control); combo && combo->lineEdit() && combo->count() > 1)
+                targets.append({combo->objectName(), CodeOf(combo->itemText(1))});
+        }
+        for (const auto& [name, keys] : targets) {
+            QLineEdit* edit = EditNamed(name);
+            if (!edit || !edit->isVisibleTo(driver->Screen()) || !edit->isEnabled() || edit->isReadOnly()
+                || (edit->focusPolicy() == Qt::NoFocus && !qobject_cast<TQarnComboBox*>(edit->parentWidget())))
                 continue;
             ++edits;
             const QString accepted = edit->text();
             const TSnapshot before = PageSweepUnit::Snap(driver->Screen());
-            const QString keys = KeysFor(edit);
             edit->setFocus(Qt::OtherFocusReason);
             QCoreApplication::processEvents();
             edit->selectAll();
             QSet<QString> lost;
             for (qsizetype k = 0; k < keys.size(); ++k) {
-                QPointer<TTaxEdit> typing = EditNamed(name);
+                QPointer<QLineEdit> typing = EditNamed(name);
                 if (!typing)
                     break;
-                QTest::keyClick(typing, keys.at(k).toLatin1());
+                QTest::keyClicks(typing, QString(keys.at(k)));
                 ++keysTyped;
                 const TSnapshot now = PageSweepUnit::Snap(driver->Screen());
                 for (qsizetype i = 0; i < std::min(before.size(), now.size()); ++i) {

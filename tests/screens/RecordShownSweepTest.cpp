@@ -307,6 +307,7 @@ protected:
         ways.insert(way);
         if (expected) {
             ++compared;
+            controlsCompared += std::min(expected->size(), shown.size());
             for (qsizetype i = 0; i < std::min(expected->size(), shown.size()); ++i) {
                 const TShown& want = (*expected)[i];
                 const TShown& got = shown[i];
@@ -676,6 +677,7 @@ protected:
     QSet<QString> ways;
     int reached = 0;
     int compared = 0;
+    qsizetype controlsCompared = 0;
     QStringList differences;
     QStringList known;
     QStringList found;
@@ -713,7 +715,7 @@ TEST_P(RecordShownSweep, EveryWayToARecordShowsThatRecord)
     wayList.sort();
     std::cout << "Record sweep, group " << GetParam() << ": pages " << covered.join(QStringLiteral(", ")).toStdString()
               << "\n  ways: " << wayList.join(QStringLiteral("; ")).toStdString() << "\n  pages reached " << reached
-              << ", compared with a record " << compared << ", in " << clock.elapsed() << " ms" << std::endl;
+              << ", compared with a record " << compared << " (" << controlsCompared << " controls), in " << clock.elapsed() << " ms" << std::endl;
     if (!unreached.isEmpty())
         std::cout << "  not reached:\n    " << unreached.join(QStringLiteral("\n    ")).toStdString() << std::endl;
     if (!known.isEmpty())

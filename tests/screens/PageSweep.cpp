@@ -324,6 +324,10 @@ void FillPage(QWidget* screen, int variant)
             continue;
         if (auto* edit = qobject_cast<TTaxEdit*>(control); edit && edit->isReadOnly())
             continue;
+        // A grid's rows are typed by the grid tests: a row the sweep half fills would hold the
+        // page.
+        if (qobject_cast<QarnGrid*>(control))
+            continue;
         if (auto* radio = qobject_cast<QRadioButton*>(control)) {
             QObject* group = radio->group() ? static_cast<QObject*>(radio->group()) : radio->parentWidget();
             if (variant != 0 && groupsDone.contains(group))

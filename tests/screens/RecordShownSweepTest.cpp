@@ -529,9 +529,10 @@ protected:
         if (fillRefused)
             return;
         first.pages[page] = Snap(driver->Screen());
+        // A page that takes none of the values stops the walk; the ways go on with the
+        // pages before it.
         const int firstEnd = Walk(first, 0, true, QString());
-        if (fillRefused)
-            return;
+        fillRefused = false;
         firstEndPage = firstEnd;
         if (!IsYesNoPage(firstEnd))
             noAnotherEvent = true;
@@ -579,8 +580,10 @@ protected:
             return;
         second.pages[page] = Snap(driver->Screen());
         const int secondEnd = Walk(second, 1, true, QStringLiteral("Next through the pages"));
-        if (fillRefused)
-            return;
+        if (fillRefused) {
+            fillRefused = false;
+            WalkBack();
+        }
 
         // The another-event question: Yes opens a new record.
         if (IsYesNoPage(secondEnd) && driver->Page() == secondEnd) {

@@ -1142,7 +1142,7 @@ bool TTaxEdit::PassesExitChecks()
     return ok;
 }
 
-bool TTaxEdit::MayLeavePage()
+bool TTaxEdit::MayLeavePage(bool silently)
 {
     // The focus is on its way back after a refusal the user has just been told of.
     if (FExitRefused && TFocusKeeper::IsReturning(this))
@@ -1151,15 +1151,27 @@ bool TTaxEdit::MayLeavePage()
         return true;
     // The leave step moving the focus runs: the checks with their message, the formatting
     // and the screen's exit handler, whose refusal keeps the page as the edit's own does.
+    const auto leaveStep = [this] {
+        try {
+            DoExit();
+            return true;
+        } catch (const EAbort&) {
+            return false;
+        }
+    };
     bool left = true;
-    try {
-        DoExit();
-    } catch (const EAbort&) {
-        left = false;
+    if (silently) {
+        left = leaveStep();
+    } else {
+        // As in the exit of a focus change, so that the focus ends where the handler holds
+        // it (PreventExit of this edit or of another), as after Tab.
+        const TFocusKeeper::TExitScope exit;
+        left = leaveStep();
     }
-    // The edit keeps the focus either way: it is entered again, without speaking, so that
-    // a later exit checks again and the entry stays laid out for typing.
-    if (left)
+    // Unless the handler sent the focus elsewhere, the edit keeps it: it is entered again,
+    // without speaking, so that a later exit checks again and the entry stays laid out
+    // for typing.
+    if (left && hasFocus() && !TFocusKeeper::IsPassingThrough(this))
         EnterAgain();
     return left;
 }

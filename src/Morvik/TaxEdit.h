@@ -162,7 +162,9 @@ public:
     // message, the formatting, the screen's exit handler) and the edit, still focused, is
     // entered again; while the focus is on its way back after a refusal the user has just
     // been told of, the answer is no without a further message. False when the page must stay.
-    bool MayLeavePage();
+    // The focus ends where the screen's exit handler holds it, as after Tab; silently (the
+    // autosave's judgement, which shows no box), the focus is never moved.
+    bool MayLeavePage(bool silently = false);
     // The entry as typed, with its caret and selection; put back (still to be checked when
     // the edit is left) after the autosave has judged and stored it without a message.
     struct TTypedEntry {

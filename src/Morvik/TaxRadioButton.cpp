@@ -61,6 +61,12 @@ void TTaxRadioButton::SetIsChecked(bool value)
     setAutoExclusive(wasAutoExclusive);
 }
 
+void TTaxRadioButton::SetAnswerField(int field, const QString& answer)
+{
+    fAnswerField = field;
+    fAnswer = answer;
+}
+
 // Speaking ---------------------------------------------------------------------------------
 
 void TTaxRadioButton::SpeakSelf(const QString& hint) const

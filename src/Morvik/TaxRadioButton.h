@@ -1,6 +1,8 @@
 // The radio button of the question screens: one choice of a group, each button bound
 // to a return field of its own by its tag. A group that must be able to show no choice
-// holds one hidden companion button, which the group's visible buttons point at.
+// holds one hidden companion button, which the group's visible buttons point at. A
+// button may instead answer a text field (its tag stays 0): the field holds the
+// button's answer while the button is the one chosen.
 #pragma once
 
 #include "Morvik/MorvikAccessibility.h"
@@ -32,6 +34,12 @@ public:
     // an exclusive group, which the platform's own setter refuses.
     void SetIsChecked(bool value);
 
+    // The text field this button answers, and the answer it stands for ("Yes", "No");
+    // 0 for a button bound by its tag or not bound at all.
+    void SetAnswerField(int field, const QString& answer);
+    int AnswerField() const { return fAnswerField; }
+    const QString& Answer() const { return fAnswer; }
+
     QString GetControlText() const override;
     TAccessibleRole GetRole() const override;
     QString AccessibleName() const override;
@@ -55,5 +63,7 @@ private:
 
     bool FTabStop = true;
     QPointer<TTaxRadioButton> fUnCheckedBugFixButton;
+    int fAnswerField = 0;
+    QString fAnswer;
     TEntryState FEntry;
 };

@@ -196,28 +196,41 @@ void WriteToFile(const QString& text, const QString& fileName)
     LogManagerUnit::AppendLine(text, fileName, false);
 }
 
-QString ReadFromFile(const QString& fileName)
+QString ReadFromFile(const QString& fileName, bool* earlierLinesLeftOut)
 {
+    if (earlierLinesLeftOut)
+        *earlierLinesLeftOut = false;
     try {
         QByteArray bytes;
-        if (qarn::platform::ReadRegularFile(fileName, MaxLogFileBytes, bytes) != qarn::platform::TReadResult::Ok)
+        // The log only grows and its latest lines are those worth reading. One byte more
+        // than the cap: a line end just before the last part means the part begins a line.
+        if (qarn::platform::ReadRegularFileEnd(fileName, MaxLogFileBytes + 1, bytes) != qarn::platform::TReadResult::Ok)
             return QString();
+        const bool cut = bytes.size() > MaxLogFileBytes;
+        if (cut) {
+            const qsizetype lineEnd = bytes.indexOf('\n');
+            bytes.remove(0, lineEnd < 0 ? bytes.size() : lineEnd + 1);
+        }
+        if (earlierLinesLeftOut)
+            *earlierLinesLeftOut = cut;
         QString content = QString::fromUtf8(bytes);
+        bytes.clear();
         content.replace(QLatin1String("\r\n"), QLatin1String("\n"));
         content.replace(QLatin1Char('\r'), QLatin1Char('\n'));
         if (content.isEmpty())
             return QString();
         if (content.endsWith(QLatin1Char('\n')))
             content.chop(1);
-        return content.split(QLatin1Char('\n')).join(QLatin1String("\r\n")) + QLatin1String("\r\n");
+        content.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+        return content + QLatin1String("\r\n");
     } catch (...) {
         return QString();
     }
 }
 
-QString ReadLog()
+QString ReadLog(bool* earlierLinesLeftOut)
 {
-    return ReadFromFile(GetLogFilePathAndName());
+    return ReadFromFile(GetLogFilePathAndName(), earlierLinesLeftOut);
 }
 
 bool ShowFolder(const QString& folder)

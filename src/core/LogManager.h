@@ -19,8 +19,11 @@ void WriteButtonClickLog(const QObject* control);
 QString GetLogFilePath();
 QString GetLogFilePathAndName();
 void WriteToFile(const QString& text, const QString& fileName);
-QString ReadFromFile(const QString& fileName);
-QString ReadLog();
+// The file's lines, each ended by CR LF; empty when it is missing or unreadable. Of a
+// file larger than the program reads (MaxLogFileBytes), only the last lines within that
+// size, and earlierLinesLeftOut (when given) is set.
+QString ReadFromFile(const QString& fileName, bool* earlierLinesLeftOut = nullptr);
+QString ReadLog(bool* earlierLinesLeftOut = nullptr);
 // Opens the folder in the desktop's file browser; when none can be started the user is
 // told where the folder is and the log says why. True when the browser was started.
 bool ShowFolder(const QString& folder);

@@ -17,10 +17,12 @@ namespace UserFilesUnit {
 class TDescriptor {
 public:
     explicit TDescriptor(int fd) : FFd(fd) {}
-    ~TDescriptor()
+    ~TDescriptor() { Reset(-1); }
+    void Reset(int fd)
     {
         if (FFd >= 0)
             ::close(FFd);
+        FFd = fd;
     }
     TDescriptor(const TDescriptor&) = delete;
     TDescriptor& operator=(const TDescriptor&) = delete;
@@ -71,13 +73,14 @@ TReadResult Fail(TReadResult result, QString* error, const QString& text)
 } // namespace UserFilesUnit
 
 
-TReadResult ReadRegularFile(const QString& path, qint64 maxBytes, QByteArray& data, QString* error)
+namespace UserFilesUnit {
+
+// Opens a regular file for reading without blocking (opening a FIFO would otherwise wait
+// for a writer) and checks it on the open handle; size: its size then.
+TReadResult OpenRegular(const QString& path, TDescriptor& fd, qint64& size, QString* error)
 {
-    using namespace UserFilesUnit;
-    data.clear();
     const QByteArray name = QFile::encodeName(path);
-    // Without blocking: opening a FIFO for reading would otherwise wait for a writer.
-    TDescriptor fd(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    fd.Reset(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (fd.Get() < 0) {
         const int code = errno;
         return Fail(code == ENOENT ? TReadResult::Missing : TReadResult::Unreadable, error, OpenFailureText(code));
@@ -87,14 +90,28 @@ TReadResult ReadRegularFile(const QString& path, qint64 maxBytes, QByteArray& da
         return Fail(TReadResult::Unreadable, error, OpenFailureText(errno));
     if (!S_ISREG(status.st_mode))
         return Fail(TReadResult::NotRegular, error, NotRegularText(status.st_mode));
-    if (status.st_size > maxBytes)
+    size = qint64(status.st_size);
+    return TReadResult::Ok;
+}
+
+} // namespace UserFilesUnit
+
+TReadResult ReadRegularFile(const QString& path, qint64 maxBytes, QByteArray& data, QString* error)
+{
+    using namespace UserFilesUnit;
+    data.clear();
+    TDescriptor fd(-1);
+    qint64 size = 0;
+    if (const TReadResult opened = OpenRegular(path, fd, size, error); opened != TReadResult::Ok)
+        return opened;
+    if (size > maxBytes)
         return Fail(TReadResult::TooLarge, error,
-                    QStringLiteral("too large: %1 bytes, more than %2").arg(qint64(status.st_size)).arg(maxBytes));
+                    QStringLiteral("too large: %1 bytes, more than %2").arg(size).arg(maxBytes));
     // Reads to the end, never more than one byte past the cap: a file that grows
     // meanwhile beyond it is refused.
     // Room for a caller that works on the bytes in place (a cipher adds a block).
-    data.reserve(qsizetype(qMin<qint64>(qint64(status.st_size), maxBytes)) + 64);
-    data.resize(qsizetype(qMin<qint64>(qint64(status.st_size) + 1, maxBytes + 1)));
+    data.reserve(qsizetype(qMin<qint64>(size, maxBytes)) + 64);
+    data.resize(qsizetype(qMin<qint64>(size + 1, maxBytes + 1)));
     qint64 filled = 0;
     for (;;) {
         if (filled == data.size()) {
@@ -105,6 +122,33 @@ TReadResult ReadRegularFile(const QString& path, qint64 maxBytes, QByteArray& da
             data.resize(qsizetype(qMin<qint64>(maxBytes + 1, filled * 2 + 4096)));
         }
         const ssize_t got = ::read(fd.Get(), data.data() + filled, size_t(data.size() - filled));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            data.clear();
+            return Fail(TReadResult::Unreadable, error, OpenFailureText(errno));
+        }
+        if (got == 0)
+            break;
+        filled += got;
+    }
+    data.resize(qsizetype(filled));
+    return TReadResult::Ok;
+}
+
+TReadResult ReadRegularFileEnd(const QString& path, qint64 maxBytes, QByteArray& data, QString* error)
+{
+    using namespace UserFilesUnit;
+    data.clear();
+    TDescriptor fd(-1);
+    qint64 size = 0;
+    if (const TReadResult opened = OpenRegular(path, fd, size, error); opened != TReadResult::Ok)
+        return opened;
+    const qint64 from = size > maxBytes ? size - maxBytes : 0;
+    data.resize(qsizetype(size - from));
+    qint64 filled = 0;
+    while (filled < data.size()) {
+        const ssize_t got = ::pread(fd.Get(), data.data() + filled, size_t(data.size() - filled), off_t(from + filled));
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0) {

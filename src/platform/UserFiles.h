@@ -22,6 +22,9 @@ enum class TReadResult {
 // read, so nothing that can grow without end is read. error gets a short reason a user
 // can act on, in lower case ("permission denied", "is a folder", "too large: ...").
 TReadResult ReadRegularFile(const QString& path, qint64 maxBytes, QByteArray& data, QString* error = nullptr);
+// The same for a file that only grows (a log): of one larger than maxBytes, its last
+// maxBytes; never TooLarge.
+TReadResult ReadRegularFileEnd(const QString& path, qint64 maxBytes, QByteArray& data, QString* error = nullptr);
 
 // Whether path names a regular file (links followed).
 bool IsRegularFile(const QString& path);

@@ -9,6 +9,7 @@
 #include "Morvik/XGrid.h"
 #include "core/FieldStore.h"
 
+#include <QtCore/QSignalBlocker>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPlainTextEdit>
@@ -130,6 +131,36 @@ void LoadRadioButton(QRadioButton* button, bool checked)
     button->setAutoExclusive(exclusive);
 }
 
+// A radio button that answers a text field shows the field's answer, and nothing when
+// the field holds another or none, whatever it showed for the record before. Its own
+// change handlers stay quiet: loading is not an answer.
+bool LoadAnswerButton(QWidget* control)
+{
+    auto* button = qobject_cast<TTaxRadioButton*>(control);
+    if (!button || button->AnswerField() <= 0)
+        return false;
+    const QSignalBlocker quiet(button);
+    LoadRadioButton(button, GetFieldStr(button->AnswerField()) == button->Answer());
+    return true;
+}
+
+// What the answer button shows is what the field holds once the page is left. A question
+// the page has closed (the button disabled and not chosen) keeps its last answer.
+bool StoreAnswerButton(QWidget* control)
+{
+    auto* button = qobject_cast<TTaxRadioButton*>(control);
+    if (!button || button->AnswerField() <= 0)
+        return false;
+    const int field = button->AnswerField();
+    if (button->isChecked()) {
+        if (GetFieldStr(field) != button->Answer())
+            SetFieldStr(field, button->Answer());
+    } else if (button->isEnabled() && GetFieldStr(field) == button->Answer()) {
+        ClearField(field);
+    }
+    return true;
+}
+
 // A cell editor of a return grid sits on the grid's viewport.
 bool IsGridCellEditor(const QWidget* control)
 {
@@ -199,6 +230,8 @@ bool InitComponent(QWidget* control, int depth, TLoadContext& context)
     if (grid)
         context.HasGrid = true;
 
+    if (U::LoadAnswerButton(control))
+        return true;
     const int field = ControlTag(control);
     if (!ValidFieldTag(field)) {
         if (grid) {
@@ -263,6 +296,8 @@ bool UpdateTaxField(QWidget* control)
 {
     namespace U = ControlBindingUnit;
 
+    if (U::StoreAnswerButton(control))
+        return true;
     const int field = ControlTag(control);
     if (!ValidFieldTag(field) || U::IsGridCellEditor(control))
         return false;

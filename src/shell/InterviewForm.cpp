@@ -947,7 +947,7 @@ void TInterviewForm::StoreShownPageControls(bool silently)
     const auto judged = [&] { return mayLeave && quiet.BoxesAsked() == 0; };
     if (auto* edit = qobject_cast<TTaxEdit*>(unchecked)) {
         const TTaxEdit::TTypedEntry typed = edit->TypedEntry();
-        InterviewFormUnit::Guarded([&] { mayLeave = edit->MayLeavePage(); });
+        InterviewFormUnit::Guarded([&] { mayLeave = edit->MayLeavePage(true); });
         store(judged() ? nullptr : edit);
         edit->RestoreTypedEntry(typed);
     } else if (auto* grid = qobject_cast<QarnGrid*>(unchecked)) {

@@ -62,8 +62,12 @@ void TLogViewerForm::LoadData()
 {
     txtFilePath->setText(GetLogFilePathAndName());
     // The log's lines are joined by CR LF; the viewer shows plain line breaks.
-    QString log = ReadLog();
+    bool earlierLinesLeftOut = false;
+    QString log = ReadLog(&earlierLinesLeftOut);
     log.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    // A log grown past what is read shows its latest lines, under a line that says so.
+    if (earlierLinesLeftOut)
+        log.prepend(QStringLiteral("Earlier lines of the log are not shown. The whole log is in the file named above.\n"));
     memLogMessages->setPlainText(log);
 }
 

@@ -1,3 +1,4 @@
+#include "core/FileAccess.h"
 #include "core/Globals.h"
 #include "core/LogManager.h"
 #include "../support/ScriptedDialogs.h"
@@ -37,6 +38,20 @@ QStringList WithoutTimes(QStringList lines)
     return lines;
 }
 
+// A log file of the size given, made sparse: its first line, nothing but zero bytes,
+// then a line end and the tail (which ends the file).
+void MakeLog(qint64 size, const QByteArray& first, const QByteArray& tail)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(LogFile()).path()));
+    QFile file(LogFile());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(first), first.size());
+    ASSERT_TRUE(file.resize(size - tail.size() - 1));
+    ASSERT_TRUE(file.seek(file.size()));
+    ASSERT_EQ(file.write("\n" + tail), tail.size() + 1);
+    ASSERT_EQ(file.size(), size);
+}
+
 class LogManagerTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -52,6 +67,7 @@ protected:
 using LogManagerTestUnit::LogBytes;
 using LogManagerTestUnit::LogFile;
 using LogManagerTestUnit::LogManagerTest;
+using LogManagerTestUnit::MakeLog;
 using LogManagerTestUnit::WithoutTimes;
 
 TEST_F(LogManagerTest, FirstLineCreatesThePrivateFolderAndFile)
@@ -127,6 +143,51 @@ TEST_F(LogManagerTest, ReadLogEndsEveryLineWithCrLf)
     WriteToFile("", other);
     WriteToFile("b", other);
     EXPECT_EQ(ReadFromFile(other), "a\r\n\r\nb\r\n");
+}
+
+// The log only grows: past the largest size read, its last part is given from the first
+// line that starts in it, and the caller learns that earlier lines are left out.
+TEST_F(LogManagerTest, ALogPastTheReadLimitGivesItsLastLinesAndSaysEarlierOnesAreLeftOut)
+{
+    const struct {
+        const char* name;
+        qint64 size;
+        bool cut;
+        QString first; // the first line given
+    } cases[] = {
+        {"at the limit", MaxLogFileBytes, false, "the oldest line"},
+        // The oldest line is cut through: the next one, the zero bytes between the oldest
+        // line's 16 bytes and the tail's 14, comes first.
+        {"one byte past it", MaxLogFileBytes + 1, true, QString(MaxLogFileBytes + 1 - 16 - 14, QChar(0))},
+        // The zero bytes belong to the line the limit cuts through.
+        {"far past it", 3 * MaxLogFileBytes, true, "newer"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeLog(c.size, "the oldest line\n", "newer\nnewest\n");
+        bool cut = !c.cut;
+        const QString log = ReadLog(&cut);
+        EXPECT_EQ(cut, c.cut);
+        EXPECT_TRUE(log.startsWith(c.first + "\r\n")) << log.left(40).toStdString();
+        EXPECT_TRUE(log.endsWith("newer\r\nnewest\r\n"));
+        EXPECT_EQ(log.contains("oldest"), !c.cut);
+        EXPECT_EQ(ReadFromFile(LogFile()), log);
+    }
+    // A line that begins just where the last part does is given whole.
+    const QByteArray whole = "a line that starts the last part\n";
+    const qint64 size = MaxLogFileBytes + 1 + qint64(whole.size());
+    MakeLog(size, "the oldest line\n", "newest\n");
+    {
+        QFile file(LogFile());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.seek(size - MaxLogFileBytes - 1));
+        ASSERT_EQ(file.write("\n" + whole), whole.size() + 1);
+    }
+    bool cut = false;
+    const QString log = ReadFromFile(LogFile(), &cut);
+    EXPECT_TRUE(cut);
+    EXPECT_TRUE(log.startsWith("a line that starts the last part\r\n")) << log.left(40).toStdString();
+    EXPECT_TRUE(log.endsWith("\r\nnewest\r\n"));
 }
 
 TEST_F(LogManagerTest, UnwritableLogIsSkippedSilently)

@@ -246,6 +246,69 @@ TEST(SoapRuntime, TheReaderRefusesWhatItNeverParses)
     EXPECT_EQ(expected, again.GetText("Req"));
 }
 
+// White space is text in an element that holds text alone, and layout between the
+// elements of one that holds elements: a document laid out with line breaks reads as
+// the same document without them, and its texts of blanks stay.
+TEST(SoapRuntime, WhiteSpaceIsTextBesideTextAndLayoutBetweenElements)
+{
+    using namespace SoapRuntimeTestUnit;
+    const QByteArray laidOut = "<TestMessage version=\"2\">\n"
+                               "  <B1> </B1>\n"
+                               "  <Req>\n  </Req>\n"
+                               "  <Count> 3 </Count>\n"
+                               "  <Flag>\ttrue\n</Flag>\n"
+                               "  <Opt>a <!-- a note --> <b>c</b> </Opt>\n"
+                               "  <Child code=\"4\">\n    <Name>n</Name>\n  </Child>\n"
+                               "  <Wrapped>\n    <Item>\n      <Name> </Name>\n    </Item>\n"
+                               "    <!-- between -->\n    <Item><Name>w</Name></Item>\n  </Wrapped>\n"
+                               "  <Repeat>\n    <Name>r</Name>\n  </Repeat>\n"
+                               "  <Texts>\n    <string> </string>\n    <string>\t</string>\n  </Texts>\n"
+                               "</TestMessage>\n";
+    TSoapObject read(MessageType());
+    ASSERT_NO_THROW(ReadSoapResponse("<?xml version=\"1.0\"?>\n<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">\n"
+                                     " <soap:Body>\n  " + laidOut + " </soap:Body>\n</soap:Envelope>\n",
+                                     read));
+    EXPECT_EQ(read.GetText("B1"), " ");
+    EXPECT_EQ(read.GetText("Req"), "\n  ");
+    EXPECT_EQ(read.GetNumber("Count"), 3);
+    EXPECT_EQ(read.GetNumber("Flag"), 1);
+    // A text element that holds an element keeps its other text, not the layout around it.
+    EXPECT_EQ(read.GetText("Opt"), "a ");
+    EXPECT_EQ(read.GetText("version"), "2");
+    ASSERT_NE(read.GetObject("Child"), nullptr);
+    EXPECT_EQ(read.GetObject("Child")->GetText("Name"), "n");
+    EXPECT_EQ(read.GetObject("Child")->GetNumber("code"), 4);
+    ASSERT_EQ(read.ItemCount("Wrapped"), 2);
+    EXPECT_EQ(read.ItemAt("Wrapped", 0).GetText("Name"), " ");
+    EXPECT_EQ(read.ItemAt("Wrapped", 1).GetText("Name"), "w");
+    ASSERT_EQ(read.ItemCount("Repeat"), 1);
+    EXPECT_EQ(read.ItemAt("Repeat", 0).GetText("Name"), "r");
+    EXPECT_EQ(read.TextItems("Texts"), (QList<QString>{" ", "\t"}));
+
+    // Written and read again: the same texts, written the same way.
+    const QByteArray written = WriteSoapDocument(read, "Root", "urn:TestNamespace", "urn:svc/");
+    TSoapObject again(MessageType());
+    ASSERT_NO_THROW(ReadSoapDocument(written, again));
+    EXPECT_EQ(again.GetText("B1"), " ");
+    EXPECT_EQ(again.GetText("Req"), "\n  ");
+    EXPECT_EQ(again.ItemAt("Wrapped", 0).GetText("Name"), " ");
+    EXPECT_EQ(again.TextItems("Texts"), (QList<QString>{" ", "\t"}));
+    EXPECT_EQ(written, WriteSoapDocument(again, "Root", "urn:TestNamespace", "urn:svc/"));
+
+    // A fault laid out so reads its code and text.
+    TSoapObject faulted(MessageType());
+    try {
+        ReadSoapResponse("<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">\n <soap:Body>\n"
+                         "  <soap:Fault>\n   <faultcode>\n    soap:Server\n   </faultcode>\n"
+                         "   <faultstring> Down </faultstring>\n  </soap:Fault>\n </soap:Body>\n</soap:Envelope>",
+                         faulted);
+        ADD_FAILURE() << "no fault";
+    } catch (const ESoapFault& fault) {
+        EXPECT_EQ(fault.FaultCode, "soap:Server");
+        EXPECT_EQ(fault.FaultString, "Down");
+    }
+}
+
 TEST(SoapRuntime, ThePartsOfADocumentAreThoseTheParserReportsAndWhatIsWrittenReadsBackAsWritten)
 {
     using namespace SoapRuntimeTestUnit;
@@ -268,6 +331,16 @@ TEST(SoapRuntime, ThePartsOfADocumentAreThoseTheParserReportsAndWhatIsWrittenRea
         // White space alone, from references or a section.
         {"<TestMessage><Req>&#32;&#10;</Req></TestMessage>", " \n", ""},
         {"<TestMessage><Req><![CDATA[ \t ]]></Req><Texts><string><![CDATA[ ]]></string></Texts></TestMessage>", " \t ", ""},
+        // White space alone as written, beside a comment or an instruction, between sections.
+        {"<TestMessage><Req>   </Req><Texts><string> </string></Texts></TestMessage>", "   ", ""},
+        {"<TestMessage><Req>\t</Req><Texts><string>\n</string></Texts></TestMessage>", "\t", ""},
+        {"<TestMessage><Req>\n</Req></TestMessage>", "\n", ""},
+        {"<TestMessage><Req>\r\n</Req></TestMessage>", "\n", ""},
+        {"<TestMessage><Req> <!-- a note -->b</Req></TestMessage>", " b", ""},
+        {"<TestMessage><Req>a<!-- a note --> </Req></TestMessage>", "a ", ""},
+        {"<TestMessage><Req>a<?note?> </Req></TestMessage>", "a ", ""},
+        {"<TestMessage><Req><![CDATA[x]]> <![CDATA[y]]></Req></TestMessage>", "x y", ""},
+        {"<TestMessage><Req>x<![CDATA[a]]>\t<![CDATA[b]]>y</Req></TestMessage>", "xa\tby", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Message.toStdString());

@@ -221,6 +221,64 @@ TEST(PrefillSection, TheStoredAnswerKeepsATextsLineEnds)
     }
 }
 
+// A downloaded text of blanks alone, or with blanks beside a comment or between two
+// sections, reads as the agency wrote it, in an answer laid out with line breaks between
+// its elements; the stored answer keeps it, and storing that again writes the same text.
+TEST(PrefillSection, ADownloadedTextKeepsItsBlanks)
+{
+    const struct {
+        const char* written;
+        const char* text;
+    } cases[] = {
+        {"   ", "   "},
+        {"\t", "\t"},
+        {"\n", "\n"},
+        {"\r\n", "\n"},
+        {" <!-- a note -->b", " b"},
+        {"a<!-- a note --> ", "a "},
+        {"<![CDATA[x]]> <![CDATA[y]]>", "x y"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromLatin1(c.written).replace('\r', "\\r").replace('\n', "\\n").toStdString());
+        const QByteArray written(c.written);
+        const QByteArray answer =
+            "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+            "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">\n <soap:Body>\n  <X52000>\n"
+            "   <X02002>0</X02002>\n   <X52002>\n    <ProcessMessages>\n     <ProcessMessage>\n"
+            "      <MessageCode>APS101_1N</MessageCode>\n      <Description>" + written + "</Description>\n"
+            "      <SeverityCode>Warning</SeverityCode>\n     </ProcessMessage>\n    </ProcessMessages>\n"
+            "    <ITRData>\n     <PriorYearData>\n      <SpouseDetail>\n       <FamilyName>\n"
+            "        <Value>" + written + "</Value>\n       </FamilyName>\n      </SpouseDetail>\n"
+            "     </PriorYearData>\n    </ITRData>\n   </X52002>\n  </X52000>\n </soap:Body>\n</soap:Envelope>\n";
+        X52000 response;
+        ASSERT_NO_THROW(ReadSoapResponse(answer, response));
+        const auto expect = [&c](const X52000& read) {
+            const TSoapObject* advice = read.GetObject(QStringLiteral("X52002"));
+            ASSERT_NE(advice, nullptr);
+            ASSERT_EQ(advice->ItemCount(QStringLiteral("ProcessMessages")), 1);
+            const TSoapObject& message = advice->ItemAt(QStringLiteral("ProcessMessages"), 0);
+            EXPECT_EQ(message.GetText(QStringLiteral("MessageCode")), "APS101_1N");
+            EXPECT_EQ(message.GetText(QStringLiteral("Description")), QString::fromLatin1(c.text));
+            EXPECT_EQ(message.GetNumber(QStringLiteral("SeverityCode")), 1);
+            const TSoapObject* data = advice->GetObject(QStringLiteral("ITRData"));
+            ASSERT_NE(data, nullptr);
+            const TSoapObject* prior = data->GetObject(QStringLiteral("PriorYearData"));
+            ASSERT_NE(prior, nullptr);
+            const TSoapObject* spouse = prior->GetObject(QStringLiteral("SpouseDetail"));
+            ASSERT_NE(spouse, nullptr);
+            EXPECT_EQ(PrefillItemText(spouse->GetObject(QStringLiteral("FamilyName"))), QString::fromLatin1(c.text));
+        };
+        expect(response);
+        SavePrefillDataToFieldsArray(response);
+        const QStringList stored = *GetFieldLst(StoredResponseField);
+        const std::unique_ptr<X52000> back = LoadPrefillDataFromFieldsArray();
+        ASSERT_NE(back, nullptr);
+        expect(*back);
+        SavePrefillDataToFieldsArray(*back);
+        EXPECT_EQ(*GetFieldLst(StoredResponseField), stored);
+    }
+}
+
 // The report sections read a stored date as its text, whose date part must be the day
 // as the agency wrote it.
 TEST(PrefillSection, AStoredDateReadsForTheReportsAsTheDayWritten)

@@ -17,6 +17,7 @@
 #include "../support/ScriptedDialogs.h"
 
 #include <QtTest/QTest>
+#include <QtWidgets/QListWidget>
 #include <gtest/gtest.h>
 
 namespace CGTAssetSectionsTestUnit {
@@ -231,6 +232,8 @@ TEST_F(CGTAssetTest, TheRolloverDateOpensTheElevenFortyFiveQuestionWhileTyping)
     EXPECT_FALSE(yes->isEnabled());
     EXPECT_FALSE(no->isEnabled());
     EXPECT_FALSE(indexed->isEnabled());
+    // The date is judged whole when the box is left.
+    QTest::keyClick(Edit("DateofRolloverEdit"), Qt::Key_Tab);
     EXPECT_TRUE(indexed->text().isEmpty());
 }
 
@@ -269,4 +272,128 @@ TEST_F(CGTAssetTest, TheCostBaseChecksHoldOnNextButNotOnBackOrWithoutAnAsset)
     driver->Press("btnNext");
     EXPECT_EQ(driver->Page(), 2011);
     EXPECT_EQ(dialogs.Shown().size(), 1u);
+}
+
+// The listed-company answer belongs to the record shown. A new asset picked in the
+// worksheet list shows none, however the list takes the pick, so Next asks for it; each
+// record then shows its own answer again, and leaving stores what the page shows.
+TEST_F(CGTAssetTest, EveryAssetShowsItsOwnListedAnswer)
+{
+    const QString listedMessage =
+        QStringLiteral("You must select whether the shares are in a company listed on an Australian securities exchange.");
+    const struct {
+        const char* way;
+        void (*pick)(QListWidget* list, int row);
+    } ways[] = {
+        {"the current row", [](QListWidget* list, int row) { list->setCurrentRow(row); }},
+        {"a mouse click",
+         [](QListWidget* list, int row) {
+             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+         }},
+    };
+    auto& dialogs = qarn::test::Dialogs();
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        driver.reset();
+        delete host.data();
+        while (WorkSheetRecCount(451) > 0)
+            DeleteWorksheet(451, 1);
+        dialogs.Reset();
+        Go(2009);
+        Register("Alpha", "01/02/2005");
+        driver->Press("btnNext");
+        ASSERT_EQ(driver->Page(), 2011);
+        const int alpha = host->CGTWorksheetLeftFrom;
+        Go(2009);
+        const auto yes = [this] { return Named<TTaxRadioButton>("rbtnASXListedYes"); };
+        const auto no = [this] { return Named<TTaxRadioButton>("rbtnASXListedNo"); };
+        ASSERT_TRUE(yes()->isChecked());
+        auto* list = window.findChild<QListWidget*>(QStringLiteral("WorkSheetsListBox"));
+        ASSERT_NE(list, nullptr);
+        const auto row = [list](const QString& title) {
+            const auto items = list->findItems(title, Qt::MatchExactly);
+            return items.size() == 1 ? list->row(items.first()) : -1;
+        };
+        ASSERT_GE(row(NewWorksheetTitle), 0);
+        way.pick(list, row(NewWorksheetTitle));
+        EXPECT_TRUE(Edit("DescEdit")->text().isEmpty());
+        EXPECT_FALSE(yes()->isChecked());
+        EXPECT_FALSE(no()->isChecked());
+
+        driver->Type(710, "Beta");
+        Named<TQarnComboBox>("TypeTexTTaxComboBox")->setCurrentIndex(0);
+        driver->Type(726, "01/03/2006");
+        dialogs.Answer(mrOk);
+        driver->Press("btnNext");
+        ASSERT_EQ(driver->Page(), 2009);
+        EXPECT_EQ(Texts(), QStringList{listedMessage});
+        no()->click();
+        driver->Press("btnNext");
+        ASSERT_EQ(driver->Page(), 2011);
+        const int beta = host->CGTWorksheetLeftFrom;
+        ASSERT_NE(beta, alpha);
+        for (const auto& [number, answer] : {std::pair{alpha, "Yes"}, std::pair{beta, "No"}}) {
+            CreateWorksheet(451, number);
+            EXPECT_EQ(GetFieldStr(1161), QLatin1String(answer)) << number;
+            FreeWorksheet(451, number);
+        }
+
+        // Back on Beta, and Alpha picked: each shows its own.
+        Go(2009);
+        EXPECT_TRUE(no()->isChecked());
+        EXPECT_FALSE(yes()->isChecked());
+        list = window.findChild<QListWidget*>(QStringLiteral("WorkSheetsListBox"));
+        way.pick(list, row(QStringLiteral("Alpha")));
+        EXPECT_EQ(Edit("DescEdit")->text(), "Alpha");
+        EXPECT_TRUE(yes()->isChecked());
+        EXPECT_FALSE(no()->isChecked());
+    }
+}
+
+// Typing the original acquisition date a key at a time passes through dates that rule
+// indexation out ("210919" on the way to 21091990 reads as 21/09/2019): 1A closes
+// meanwhile but keeps its amount. A date left in the box that rules indexation out
+// blanks it. The seven sections' cost base pages are one screen; each is driven.
+TEST_F(CGTAssetTest, AHalfTypedRolloverDateKeepsTheIndexedCostBase)
+{
+    const struct {
+        int page;
+        int kind;
+    } pages[] = {{2010, 451}, {2023, 452}, {2036, 454}, {2047, 458}, {2056, 455}, {2066, 1869}, {2091, 1870}};
+    for (const auto& row : pages) {
+        SCOPED_TRACE(row.page);
+        Worksheet(row.kind, 1, "22/09/1999");
+        Go(row.page);
+        ASSERT_EQ(driver->Page(), row.page);
+        auto* indexed = Edit("AssetIndCostBaseEdit");
+        auto* rollover = Edit("DateofRolloverEdit");
+        driver->Type(730, "01/01/1990");
+        driver->Type(734, "5000");
+        ASSERT_TRUE(indexed->isEnabled());
+        ASSERT_EQ(indexed->NumValue(), 5000);
+
+        rollover->setFocus(Qt::OtherFocusReason);
+        rollover->selectAll();
+        bool closedOnTheWay = false;
+        for (const QChar key : QStringLiteral("21091990")) {
+            QTest::keyClick(rollover, key.toLatin1());
+            closedOnTheWay = closedOnTheWay || !indexed->isEnabled();
+            EXPECT_EQ(indexed->NumValue(), 5000) << rollover->text().toStdString();
+        }
+        EXPECT_TRUE(closedOnTheWay);
+        EXPECT_TRUE(indexed->isEnabled());
+        QTest::keyClick(rollover, Qt::Key_Tab);
+        EXPECT_TRUE(indexed->isEnabled());
+        EXPECT_EQ(indexed->NumValue(), 5000);
+
+        // Left with a date after the freeze, the amount goes, as it always did.
+        driver->Type(730, "22/09/2005");
+        EXPECT_FALSE(indexed->isEnabled());
+        EXPECT_EQ(indexed->NumValue(), 5000);
+        QTest::keyClick(rollover, Qt::Key_Tab);
+        EXPECT_FALSE(indexed->isEnabled());
+        EXPECT_TRUE(indexed->text().isEmpty());
+        EmptyShownPage();
+        driver->Show(2001);
+    }
 }

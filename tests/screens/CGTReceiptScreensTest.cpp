@@ -21,6 +21,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QListWidget>
 #include <QtWidgets/QRadioButton>
 #include <gtest/gtest.h>
 
@@ -398,4 +399,91 @@ TEST_F(CGTReceiptTest, AWalkThroughTwoSelectedKinds)
     driver->Press("btnNo");
     // The application of choices, with nothing to choose, moves on to the summary.
     EXPECT_EQ(driver->Page(), 2130);
+}
+
+// The proceeds typed a key at a time pass through amounts below the costs: the deferral
+// question closes meanwhile but keeps its answer. Proceeds left below the costs clear it.
+// A new right picked in the worksheet list shows no answer of the right before.
+TEST_F(CGTReceiptTest, HalfTypedProceedsKeepTheDeferralAnswer)
+{
+    Go(RightsPage);
+    const auto radio = [this](const char* name) { return Named<TTaxRadioButton>(name); };
+    driver->Type(710, "Easement");
+    driver->Type(1136, "2000");
+    driver->Type(1137, "1000");
+    Tick("Q2YesCheckBox");
+    Tick("Q3NoCheckBox");
+    radio("rbDeferYes")->click();
+    ASSERT_TRUE(radio("rbDeferYes")->isChecked());
+
+    auto* proceeds = driver->ControlAs<TTaxEdit>(1136);
+    proceeds->setFocus(Qt::OtherFocusReason);
+    proceeds->selectAll();
+    bool closedOnTheWay = false;
+    for (const QChar key : QStringLiteral("1500")) {
+        QTest::keyClick(proceeds, key.toLatin1());
+        closedOnTheWay = closedOnTheWay || !radio("rbDeferYes")->isEnabled();
+        EXPECT_TRUE(radio("rbDeferYes")->isChecked()) << proceeds->text().toStdString();
+    }
+    EXPECT_TRUE(closedOnTheWay);
+    EXPECT_TRUE(radio("rbDeferYes")->isEnabled());
+    QTest::keyClick(proceeds, Qt::Key_Tab);
+    EXPECT_TRUE(radio("rbDeferYes")->isChecked());
+    Next();
+    ASSERT_EQ(driver->Page(), 2081);
+    EXPECT_TRUE(StoredChecked(457, 1148));
+
+    // Left below the costs: no gain, no answer.
+    Reopen();
+    driver->Type(1136, "500");
+    QTest::keyClick(driver->Control(1136), Qt::Key_Tab);
+    EXPECT_FALSE(radio("rbDeferYes")->isEnabled());
+    EXPECT_FALSE(radio("rbDeferYes")->isChecked() || radio("rbDeferNo")->isChecked());
+
+    // A new right from the list: the question shows no answer until it applies, then No.
+    driver->Type(1136, "2000");
+    QTest::keyClick(driver->Control(1136), Qt::Key_Tab);
+    radio("rbDeferYes")->click();
+    auto* list = window.findChild<QListWidget*>(QStringLiteral("WorkSheetsListBox"));
+    ASSERT_NE(list, nullptr);
+    const auto items = list->findItems(NewWorksheetTitle, Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1);
+    list->setCurrentItem(items.first());
+    EXPECT_TRUE(driver->ControlAs<TTaxEdit>(710)->text().isEmpty());
+    EXPECT_FALSE(radio("rbDeferYes")->isChecked() || radio("rbDeferNo")->isChecked());
+    driver->Type(710, "Licence");
+    driver->Type(1136, "900");
+    Tick("Q2YesCheckBox");
+    Tick("Q3NoCheckBox");
+    EXPECT_TRUE(radio("rbDeferNo")->isChecked());
+    EXPECT_FALSE(radio("rbDeferYes")->isChecked());
+}
+
+// A new right picked in the worksheet list after one without rollover shows what a fresh
+// page shows: the rollover questions open and unanswered, no deferral answer.
+TEST_F(CGTReceiptTest, ANewRightFromTheListShowsAFreshPage)
+{
+    Go(RightsPage);
+    driver->Type(710, "Easement");
+    driver->Type(1136, "2000");
+    driver->Type(1137, "1000");
+    Tick("Q2NoCheckBox");
+    ASSERT_FALSE(Named<QCheckBox>("Q3YesCheckBox")->isEnabled());
+    Next();
+    ASSERT_EQ(driver->Page(), 2081);
+    Reopen();
+    auto* list = window.findChild<QListWidget*>(QStringLiteral("WorkSheetsListBox"));
+    ASSERT_NE(list, nullptr);
+    const auto items = list->findItems(NewWorksheetTitle, Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1);
+    list->setCurrentItem(items.first());
+    EXPECT_TRUE(driver->ControlAs<TTaxEdit>(710)->text().isEmpty());
+    for (const char* name : {"Q2YesCheckBox", "Q2NoCheckBox", "Q3YesCheckBox", "Q3NoCheckBox"}) {
+        EXPECT_TRUE(Named<QCheckBox>(name)->isEnabled()) << name;
+        EXPECT_FALSE(Named<QCheckBox>(name)->isChecked()) << name;
+    }
+    for (const char* name : {"rbDeferYes", "rbDeferNo"}) {
+        EXPECT_FALSE(Named<TTaxRadioButton>(name)->isEnabled()) << name;
+        EXPECT_FALSE(Named<TTaxRadioButton>(name)->isChecked()) << name;
+    }
 }

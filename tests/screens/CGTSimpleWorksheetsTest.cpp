@@ -19,6 +19,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QListWidget>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -400,5 +401,55 @@ TEST_F(CGTSimpleWorksheetTest, AnAcquisitionBeforeCGTBeganStopsTheWayOffThePage)
         EXPECT_EQ(FocusName(), QStringLiteral("DateofAcqEdit"));
         TypeInto("DateofAcqEdit", "01/07/2013");
         Leave();
+    }
+}
+
+// The listed answer of a shares worksheet belongs to the record shown: a new worksheet
+// picked in the list shows none and Next asks for it; the first shows its own again.
+TEST_F(CGTSimpleWorksheetTest, ANewSharesWorksheetShowsNoListedAnswer)
+{
+    Go(2126);
+    TypeInto("DescEdit", "Shares in Co");
+    TypeInto("DateofAcqEdit", "01/07/2010");
+    Check("NoRB");
+    Next();
+    ASSERT_EQ(driver->Page(), 2127);
+    Go(2126);
+    auto* list = window.findChild<QListWidget*>(QStringLiteral("WorkSheetsListBox"));
+    ASSERT_NE(list, nullptr);
+    const auto row = [list](const QString& title) {
+        const auto items = list->findItems(title, Qt::MatchFixedString);
+        return items.size() == 1 ? list->row(items.first()) : -1;
+    };
+    ASSERT_GE(row(QStringLiteral("Shares In Co")), 0);
+    list->setCurrentRow(row(QStringLiteral("Shares In Co")));
+    ASSERT_TRUE(Named<TTaxRadioButton>("NoRB")->isChecked());
+    ASSERT_GE(row(NewWorksheetTitle), 0);
+    list->setCurrentRow(row(NewWorksheetTitle));
+    EXPECT_TRUE(Edit("DescEdit")->text().isEmpty());
+    EXPECT_FALSE(Named<TTaxRadioButton>("YesRB")->isChecked());
+    EXPECT_FALSE(Named<TTaxRadioButton>("NoRB")->isChecked());
+    TypeInto("DescEdit", "Other Co");
+    TypeInto("DateofAcqEdit", "01/07/2011");
+    auto& dialogs = qarn::test::Dialogs();
+    dialogs.Reset();
+    dialogs.Answer(mrOk);
+    Next();
+    EXPECT_EQ(driver->Page(), 2126);
+    EXPECT_EQ(Texts(), QStringList{"You must select whether the shares are listed on an\r\nAustralian securities exchange."});
+
+    Check("YesRB");
+    list->setCurrentRow(row(QStringLiteral("Shares In Co")));
+    EXPECT_TRUE(Named<TTaxRadioButton>("NoRB")->isChecked());
+    EXPECT_FALSE(Named<TTaxRadioButton>("YesRB")->isChecked());
+    list->setCurrentRow(row(QStringLiteral("Other Co")));
+    EXPECT_TRUE(Named<TTaxRadioButton>("YesRB")->isChecked());
+    Go(2001);
+    ASSERT_NE(driver->Page(), 2126);
+    ASSERT_EQ(WorkSheetRecCount(1906), 2);
+    for (const auto& [number, answer] : {std::pair{1, "No"}, std::pair{2, "Yes"}}) {
+        CreateWorksheet(1906, number);
+        EXPECT_EQ(GetFieldStr(1161), QLatin1String(answer)) << number;
+        FreeWorksheet(1906, number);
     }
 }

@@ -11,6 +11,7 @@
 #include "core/Globals.h"
 #include "core/InterviewPosition.h"
 #include "core/ReviewLabels.h"
+#include "core/ShownPageStore.h"
 #include "screens/income/uAddInfoSch.h"
 #include "shell/MenuCommands.h"
 #include "../support/Screenshot.h"
@@ -153,6 +154,58 @@ TEST_F(SpouseDetailsScreensTest, Page225FullYearDatesAskForTheBoxAndKeepTheFocus
     EXPECT_TRUE(GetFieldStr(268).isEmpty());
     EXPECT_FALSE(Named("tedTo")->isEnabled());
     qarn::test::SaveScreenshot(host.get(), "page_225");
+}
+
+// The full-year dates message raised from To puts the focus in From however the page is
+// left: by Tab as by every way off, on both pages that ask it.
+TEST_F(SpouseDetailsScreensTest, TheFullYearDatesMessageFromToPutsTheFocusInFromByEveryWayOff)
+{
+    std::vector<ScreenFixtureUnit::TWayOff> ways = WaysOffThePage(7303);
+    ways.insert(ways.begin(), {"Tab", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }});
+    const struct {
+        int page;
+        const char* from;
+        const char* to;
+    } pages[] = {{225, "tedFrom", "tedTo"}, {7701, "fromTaxEdit", "toTaxEdit"}};
+    auto& dialogs = qarn::test::Dialogs();
+    // The page on a new host, the full year typed and To not yet left.
+    const auto typeFullYear = [&](int shown) {
+        if (host) {
+            driver.reset();
+            delete host.data();
+        }
+        FreeFields(false);
+        SetFieldStr(262, QStringLiteral("Smith"));
+        SetFieldStr(265, QStringLiteral("01/01/1970"));
+        dialogs.Reset();
+        StartHost(shown);
+        ASSERT_EQ(driver->Page(), shown);
+        QApplication::setActiveWindow(&window);
+        driver->Type(268, "01/07/2014");
+        driver->Type(269, "30/06/2015");
+    };
+    for (const auto& page : pages) {
+        // The autosave's judgement asks nothing and moves no focus: the user types on in To.
+        typeFullYear(page.page);
+        StoreCheckedShownPage();
+        QApplication::processEvents();
+        EXPECT_TRUE(Texts().isEmpty()) << Texts().join('|').toStdString();
+        EXPECT_EQ(FocusName(), page.to);
+        EXPECT_EQ(Named<TTaxEdit>(page.to)->text(), "30/06/2015");
+        for (const auto& way : ways) {
+            SCOPED_TRACE(testing::Message() << page.page << ", " << way.way);
+            typeFullYear(page.page);
+            dialogs.Answer(mrOk);
+            way.leave();
+            QApplication::processEvents();
+            EXPECT_EQ(driver->Page(), page.page);
+            ASSERT_EQ(Texts().size(), 1);
+            EXPECT_TRUE(Texts().first().startsWith("The dates you have entered show that you had a spouse for the full year."));
+            EXPECT_EQ(FocusName(), page.from);
+            EXPECT_EQ(Named<TTaxEdit>(page.from)->text(), "01/07/2014");
+            EXPECT_EQ(GetFieldStr(269), "30/06/2015");
+        }
+    }
 }
 
 TEST_F(SpouseDetailsScreensTest, Page225NextStoresTheNamesAndThePartYear)

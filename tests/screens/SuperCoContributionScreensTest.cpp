@@ -7,6 +7,7 @@
 #include "Morvik/XGrid.h"
 #include "calc/CalcATI.h"
 #include "calc/uCalcSCCIncomeTests.h"
+#include "core/CommonUtils.h"
 #include "core/FieldStore.h"
 #include "core/WorksheetStore.h"
 #include "screens/common/SuperCoSummarySource.h"
@@ -19,6 +20,7 @@
 
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
 #include <gtest/gtest.h>
 
@@ -327,4 +329,52 @@ TEST_F(SuperCoContributionScreensTest, OtherAdjustmentsNoSkipsAnEmptySummary)
     Visit(7818);
     Press("btnNo");
     EXPECT_EQ(driver->Page(), 7820);
+}
+
+// A pick in page 7805's worksheet list that its check refuses keeps the page's leave
+// check: the page is not left by another way without it.
+TEST_F(SuperCoContributionScreensTest, ARefusedGroupPickKeepsTheLeaveCheck)
+{
+    const struct {
+        const char* way;
+        void (*leave)(qarn::test::PageDriver& driver);
+    } ways[] = {
+        {"another page shown", [](qarn::test::PageDriver& driver) { driver.Show(7801); }},
+        {"the navigator's pick", [](qarn::test::PageDriver&) { TInterviewForm::Instance()->SelectItem(nullptr, 7801); }},
+    };
+    SetFieldVal(73, 500);
+    for (const char* name : {"Bank account", "Shares"}) {
+        const int number = WorkSheetRecCount(JointKind) + 1;
+        CreateWorksheet(JointKind, number);
+        SetFieldStr(710, QString::fromLatin1(name));
+        if (number == 2)
+            SetFieldVal(711, 100);
+        FreeWorksheet(JointKind, number);
+    }
+    auto& dialogs = Dialogs();
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        dialogs.Reset();
+        CreateWorksheet(JointKind, 1);
+        ClearField(711);
+        FreeWorksheet(JointKind, 1);
+        Visit(7805);
+        ASSERT_EQ(driver->Page(), 7805);
+        auto* list = window.findChild<QListWidget*>(QStringLiteral("WorkSheetsListBox"));
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->currentRow(), 0);
+        // The first group is named but its interest is blank: the pick is refused.
+        dialogs.Answer(mrOk);
+        list->setCurrentRow(1);
+        EXPECT_EQ(Texts(), QStringList{GetSCCMustEnterIncomeAmountMsg()});
+        EXPECT_EQ(list->currentRow(), 0);
+        dialogs.Answer(mrOk);
+        way.leave(*driver);
+        EXPECT_EQ(driver->Page(), 7805);
+        EXPECT_EQ(Texts().size(), 2);
+        // Completed, the group is left.
+        driver->Type(711, QStringLiteral("100"));
+        Visit(7801);
+        EXPECT_NE(driver->Page(), 7805);
+    }
 }

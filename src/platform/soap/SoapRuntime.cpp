@@ -390,8 +390,8 @@ void AppendEscaped(TOutText& out, const Char* text, qsizetype size, bool attribu
 {
     const bool* const plain = attribute ? PlainBytes.Attribute : PlainBytes.Text;
     qsizetype i = 0;
-    // A text of white space alone is written as references: the reader passes over
-    // white space between markup, so written plainly it would read back empty.
+    // A text of white space alone is written as references, which no reader takes for
+    // the layout between elements.
     if (!attribute) {
         qsizetype end = 0;
         while (end < size && (text[end] == ' ' || text[end] == '\t' || text[end] == '\n' || text[end] == '\r'))
@@ -1042,13 +1042,39 @@ std::optional<std::string> DecodeReferences(const char* value, bool& unknown)
     return out;
 }
 
+bool IsBlank(const char* text)
+{
+    for (; *text; ++text)
+        if (*text != ' ' && *text != '\t' && *text != '\n' && *text != '\r')
+            return false;
+    return true;
+}
+
+// White space between the elements an element holds is layout, not text: it goes. An
+// element that holds no element keeps all its text, blanks beside a comment included.
+void DropLayout(pugi::xml_node element)
+{
+    bool holdsElements = false;
+    for (pugi::xml_node child = element.first_child(); child && !holdsElements; child = child.next_sibling())
+        holdsElements = child.type() == pugi::node_element;
+    if (!holdsElements)
+        return;
+    for (pugi::xml_node child = element.first_child(); child;) {
+        const pugi::xml_node next = child.next_sibling();
+        if (child.type() == pugi::node_pcdata && IsBlank(child.value()))
+            element.remove_child(child);
+        child = next;
+    }
+}
+
 // The document as the parser reads it, its references decoded where the parser reports
-// text and attribute values (not in comments or sections). Refused: a document type (so
-// no entity can be declared), references to undeclared entities.
+// text and attribute values (not in comments or sections). A text of white space alone
+// is kept where it is an element's text (DropLayout). Refused: a document type (so no
+// entity can be declared), references to undeclared entities.
 void Parse(const QByteArray& text, pugi::xml_document& doc)
 {
     Screen(text);
-    const unsigned options = (pugi::parse_default & ~pugi::parse_escapes) | pugi::parse_doctype;
+    const unsigned options = (pugi::parse_default & ~pugi::parse_escapes) | pugi::parse_doctype | pugi::parse_ws_pcdata;
     const pugi::xml_parse_result result =
         doc.load_buffer(text.constData(), size_t(text.size()), options, pugi::encoding_utf8);
     if (!result)
@@ -1067,6 +1093,7 @@ void Parse(const QByteArray& text, pugi::xml_document& doc)
             for (pugi::xml_attribute attribute = node.first_attribute(); attribute; attribute = attribute.next_attribute())
                 if (const std::optional<std::string> decoded = DecodeReferences(attribute.value(), refused))
                     attribute.set_value(decoded->c_str());
+            DropLayout(node);
             break;
         default:
             break;

@@ -240,7 +240,7 @@ std::unique_ptr<TSoapObject> ReadRegisteredSoapDocument(const QByteArray& text);
 // What ReadSoapDocument gives for the document WriteSoapDocument writes of the object,
 // into an object of the same type, made without writing or reading; nullptr where that
 // reading might give anything else or fail (the document must then be read), e.g. for a
-// text of blanks alone, a value the reader refuses, an attribute. The document's
+// value the reader refuses or an attribute. The document's
 // size against MaxSoapResponseSize is the caller's to check.
 // With writtenAlike, also whether writing the copy gives the same text as the object.
 std::unique_ptr<TSoapObject> CopyAsReadBack(const TSoapObject& object, bool* writtenAlike = nullptr);

@@ -306,6 +306,9 @@ TCGTSimpleWorksheet::TCGTSimpleWorksheet(QWidget* owner, bool otherAssets)
             answers->addButton(Radio(name));
             Radio(name)->installEventFilter(this);
         }
+        // The host shows field 1161 in the pair for every record, and stores what it shows.
+        Radio("YesRB")->SetAnswerField(QnCGTSimpleWSUnit::ListedField, QStringLiteral("Yes"));
+        Radio("NoRB")->SetAnswerField(QnCGTSimpleWSUnit::ListedField, QStringLiteral("No"));
     }
     BuildForm(AcquiredRow);
     auto columns = Columns;
@@ -424,13 +427,8 @@ void TCGTSimpleWorksheet::FormShow(QObject*)
         host->CGTWorksheetLeftFrom = OpenWorksheetNo;
         host->ReturnFromCGTWsheet = false;
     }
-    if (fOtherAssets) {
+    if (fOtherAssets)
         DoOnAfterListClick();
-        return;
-    }
-    const QString listed = GetFieldStr(ListedField);
-    Radio("YesRB")->setChecked(listed == QLatin1String("Yes"));
-    Radio("NoRB")->setChecked(listed == QLatin1String("No"));
 }
 
 bool TCGTSimpleWorksheet::eventFilter(QObject* watched, QEvent* event)

@@ -60,6 +60,9 @@ public:
         }
         connect(Control<TTaxCheckBox>("chkCostBase"), &QCheckBox::clicked, this, [this] { chkCostBaseClick(); });
         connect(Control<TTaxRadioButton>("rbtnNo"), &QRadioButton::clicked, this, [this] { rbtnNoClick(); });
+        // The host shows field 1161 in the pair, for every record the page shows.
+        ListedYesButton()->SetAnswerField(QnCGT_08Unit::ListedField, QStringLiteral("Yes"));
+        ListedNoButton()->SetAnswerField(QnCGT_08Unit::ListedField, QStringLiteral("No"));
         for (const char* name : {"rbtnASXListedYes", "rbtnASXListedNo"})
             connect(Control<TTaxRadioButton>(name), &QRadioButton::toggled, this, [this] { rbtnASXListedExit(); });
     }
@@ -99,13 +102,6 @@ protected:
         auto* no = Control<TTaxRadioButton>("rbtnNo");
         if (!yes->isChecked() && !no->isChecked())
             no->setChecked(true);
-        const QString listed = GetFieldStr(QnCGT_08Unit::ListedField);
-        const QSignalBlocker blockYes(ListedYesButton());
-        const QSignalBlocker blockNo(ListedNoButton());
-        if (listed == QLatin1String("Yes"))
-            ListedYesButton()->setChecked(true);
-        else if (listed == QLatin1String("No"))
-            ListedNoButton()->setChecked(true);
     }
 
     int DescribedOffset() override

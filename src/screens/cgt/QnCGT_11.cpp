@@ -86,7 +86,10 @@ public:
         Indexed()->setEnabled(false);
         connect(Rollover(), &QLineEdit::textChanged, this, [this] { DateofRolloverEditExit(); });
         Rollover()->OnKeyUp = [this](QObject*, int&, QChar&, Qt::KeyboardModifiers) { DateofRolloverEditKeyUp(); };
-        Rollover()->OnExit = [this](QObject*) { DateofRolloverEditExit(); };
+        Rollover()->OnExit = [this](QObject*) {
+            DateofRolloverEditExit();
+            CheckOriginalAssetAcquiredDate(Rollover(), true);
+        };
         connect(YesBox(), &QCheckBox::clicked, this, [this] { PreLegalYesCheckBoxClick(); });
         connect(NoBox(), &QCheckBox::clicked, this, [this] { PreLegalNoCheckBoxClick(); });
     }
@@ -176,6 +179,17 @@ private:
         Indexed()->setEnabled(false);
     }
 
+    // While the date is typed, 1A is only closed: "210919" on the way to 21/09/1990 reads
+    // as 2019, and must not cost the user the amount typed into 1A. The date left in the
+    // box is whole: one that rules indexation out blanks 1A.
+    void Rule1AOut(bool whole)
+    {
+        if (whole)
+            Close1A();
+        else
+            Indexed()->setEnabled(false);
+    }
+
     // The 11.45am question applies only to an original acquisition on 21/09/1999.
     void SetBoxesByRolloverDate()
     {
@@ -201,23 +215,23 @@ private:
 
     void DateofRolloverEditKeyUp()
     {
-        CheckOriginalAssetAcquiredDate(Rollover());
+        CheckOriginalAssetAcquiredDate(Rollover(), false);
         const bool onTheDay = IsIndexationDayTyped(Rollover()->text());
         YesBox()->setEnabled(onTheDay);
         NoBox()->setEnabled(onTheDay);
     }
 
-    void CheckOriginalAssetAcquiredDate(TTaxEdit* edit)
+    void CheckOriginalAssetAcquiredDate(TTaxEdit* edit, bool whole)
     {
         if (const auto date = CGTTypedDate(edit->text())) {
             if (*date > IndexationDay() || (*date == IndexationDay() && YesBox()->isChecked()))
-                Close1A();
+                Rule1AOut(whole);
             else
                 Indexed()->setEnabled(true);
         } else if (fAcquisitionIndexation) {
             Indexed()->setEnabled(true);
         } else {
-            Close1A();
+            Rule1AOut(whole);
         }
     }
 

@@ -245,6 +245,12 @@ public:
         Radio("rbDeferYes")->SetUnCheckedBugFixButton(none);
         Radio("rbDeferNo")->SetUnCheckedBugFixButton(none);
         Edit("DescEdit")->OnExit = [this](QObject*) { DescEditExit(); };
+        // An amount is judged for the deferral answer when it is left whole.
+        for (const char* name : {"ProceedsEdit", "CostsEdit"})
+            Edit(name)->OnExit = [this](QObject*) {
+                if (fShown)
+                    DetermineDeferrment(true);
+            };
         connect(Box("Q2YesCheckBox"), &QCheckBox::toggled, this, [this](bool on) { Q2YesCheckBoxClick(on); });
         connect(Box("Q2NoCheckBox"), &QCheckBox::toggled, this, [this](bool on) { Q2NoCheckBoxClick(on); });
         connect(Box("Q3YesCheckBox"), &QCheckBox::toggled, this, [this](bool on) { Q3YesCheckBoxClick(on); });
@@ -262,12 +268,18 @@ public:
         Register(ceCreationOfRights);
         if (VisionImpairedActive)
             Control<TTextLbl>("lblAmounts")->SetTabStop(false);
+        // The record's own answer, or none: never the one shown for the record before.
         if (FieldChecked(CGTFields::DeferGainYes))
             Radio("rbDeferYes")->setChecked(true);
         else if (FieldChecked(CGTFields::DeferGainNo))
             Radio("rbDeferNo")->setChecked(true);
+        else
+            Radio("rbDeferNone")->setChecked(true);
+        // The breakdown question is open unless this record's rollover answer is No.
+        for (const char* name : {"Q3YesCheckBox", "Q3NoCheckBox"})
+            Box(name)->setEnabled(!Box("Q2NoCheckBox")->isChecked());
         fShown = true;
-        DetermineDeferrment();
+        DetermineDeferrment(true);
     }
 
     void UserYesNo(QObject*)
@@ -304,14 +316,17 @@ private:
     TTaxCheckBox* Box(const char* name) const { return Control<TTaxCheckBox>(name); }
     TTaxRadioButton* Radio(const char* name) const { return Control<TTaxRadioButton>(name); }
 
+    // While an amount is typed the deferral question may close, but keeps its answer: on
+    // the way from 1 to 1500 the gain is nothing for a while.
     void AfterAmountsChange() override
     {
         if (fShown)
-            DetermineDeferrment();
+            DetermineDeferrment(false);
     }
 
-    // DetermineDeferrment
-    void DetermineDeferrment()
+    // DetermineDeferrment; whole: the amounts are as the user left them, and a question
+    // that does not apply loses its answer.
+    void DetermineDeferrment(bool whole)
     {
         using namespace QnCGT_36Unit;
         auto* yes = Radio("rbDeferYes");
@@ -320,12 +335,14 @@ private:
         const bool rollover = Box("Q2YesCheckBox")->isChecked();
         const bool breakdown = Box("Q3YesCheckBox")->isChecked();
         if (gain && rollover && !breakdown) {
-            if ((!yes->isEnabled() && !no->isEnabled()) || (!yes->isChecked() && !no->isChecked()))
+            // A question closed while typing comes back with its answer.
+            if (!yes->isChecked() && !no->isChecked())
                 no->setChecked(true);
             yes->setEnabled(true);
             no->setEnabled(true);
         } else {
-            Radio("rbDeferNone")->setChecked(true);
+            if (whole)
+                Radio("rbDeferNone")->setChecked(true);
             yes->setEnabled(false);
             no->setEnabled(false);
         }
@@ -342,7 +359,7 @@ private:
             Box("Q3NoCheckBox")->setEnabled(true);
         }
         if (fShown)
-            DetermineDeferrment();
+            DetermineDeferrment(true);
     }
 
     void Q2NoCheckBoxClick(bool ticked)
@@ -357,7 +374,7 @@ private:
             SetFieldUnchecked(CGTFields::DeferGainNo);
         }
         if (fShown)
-            DetermineDeferrment();
+            DetermineDeferrment(true);
     }
 
     void Q3YesCheckBoxClick(bool ticked)
@@ -365,7 +382,7 @@ private:
         if (ticked)
             Box("Q3NoCheckBox")->setChecked(false);
         if (fShown)
-            DetermineDeferrment();
+            DetermineDeferrment(true);
     }
 
     void Q3NoCheckBoxClick(bool ticked)
@@ -373,7 +390,7 @@ private:
         if (ticked)
             Box("Q3YesCheckBox")->setChecked(false);
         if (fShown)
-            DetermineDeferrment();
+            DetermineDeferrment(true);
     }
 
     bool fShown = false;

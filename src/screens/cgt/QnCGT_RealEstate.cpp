@@ -38,7 +38,10 @@ public:
         auto* group = new QButtonGroup(this);
         group->addButton(Yes());
         group->addButton(No());
-        // The answer is written as it is given: what leaving the button would write.
+        // The host shows field 1162 in the pair, for every record the page shows; the
+        // answer is also written as it is given: what leaving the button would write.
+        Yes()->SetAnswerField(QnCGT_RealEstateUnit::InAustraliaField, QStringLiteral("Yes"));
+        No()->SetAnswerField(QnCGT_RealEstateUnit::InAustraliaField, QStringLiteral("No"));
         for (TTaxRadioButton* button : {Yes(), No()})
             connect(button, &QRadioButton::toggled, this, [this] { rbtnRealEstateAustraliaExit(); });
     }
@@ -55,17 +58,6 @@ public:
     }
 
 protected:
-    void ShowExtras() override
-    {
-        const QString answer = GetFieldStr(QnCGT_RealEstateUnit::InAustraliaField);
-        const QSignalBlocker blockYes(Yes());
-        const QSignalBlocker blockNo(No());
-        auto* group = Yes()->group();
-        group->setExclusive(false);
-        Yes()->setChecked(answer == QLatin1String("Yes"));
-        No()->setChecked(answer == QLatin1String("No"));
-        group->setExclusive(true);
-    }
     void CompleteInput(TAssetRegistrationInput& input) const override
     {
         input.askAustralia = true;

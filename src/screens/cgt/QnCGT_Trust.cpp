@@ -55,6 +55,9 @@ public:
             group->addButton(Control<TTaxRadioButton>(pair.first));
             group->addButton(Control<TTaxRadioButton>(pair.second));
         }
+        // The host shows field 1161 in the pair, for every record the page shows.
+        ListedYesButton()->SetAnswerField(QnCGT_TrustUnit::ListedField, QStringLiteral("Yes"));
+        ListedNoButton()->SetAnswerField(QnCGT_TrustUnit::ListedField, QStringLiteral("No"));
         connect(TypeBox(), &QComboBox::currentIndexChanged, this, [this] { TypeTexTTaxComboBoxChange(); });
         connect(ListedYesButton(), &QRadioButton::toggled, this, [this] { rbtnASXListedYesChange(); });
         connect(ListedNoButton(), &QRadioButton::toggled, this, [this] { rbtnASXListedNoChange(); });
@@ -120,11 +123,6 @@ protected:
         if (!yes->isChecked() && !no->isChecked())
             no->setChecked(true);
         EnableListed(!GetFieldStr(TypeField).isEmpty() && IsUnitInAUnitTrust());
-        const QString listed = GetFieldStr(ListedField);
-        if (listed == QLatin1String("Yes"))
-            ListedYesButton()->setChecked(true);
-        else if (listed == QLatin1String("No"))
-            ListedNoButton()->setChecked(true);
     }
 
     int DescribedOffset() override

@@ -57,7 +57,9 @@ public:
         for (const U::TPair& pair : U::Pairs) {
             TTaxEdit* first = Control<TTaxEdit>(pair.first);
             TTaxEdit* second = Control<TTaxEdit>(pair.second);
-            connect(first, &QLineEdit::textChanged, this, [this, pair] { EnableSecond(pair); });
+            // While the first is typed the second only closes; the first left so empties it.
+            connect(first, &QLineEdit::textChanged, this, [this, pair] { EnableSecond(pair, false); });
+            first->OnExit = [this, pair](QObject*) { EnableSecond(pair); };
             for (TTaxEdit* edit : {first, second})
                 edit->OnKeyUp = [this, pair](QObject*, int&, QChar&, Qt::KeyboardModifiers) { CheckPair(pair); };
         }
@@ -92,12 +94,14 @@ public:
     }
 
 private:
-    void EnableSecond(const Qn38_07Unit::TPair& pair)
+    // whole: the first holds what the user left in it (or the page shows it, or the pair
+    // was reset), and a second it closes is emptied.
+    void EnableSecond(const Qn38_07Unit::TPair& pair, bool whole = true)
     {
         TTaxEdit* second = Control<TTaxEdit>(pair.second);
         const bool enabled = ZoneOffset::SecondEditEnabled(Control<TTaxEdit>(pair.first)->NumValue());
         second->setEnabled(enabled);
-        if (!enabled)
+        if (!enabled && whole)
             second->clear();
     }
 
@@ -113,7 +117,8 @@ private:
             second->setText(QStringLiteral("0"));
             first->setFocus(Qt::OtherFocusReason);
         }
-        EnableSecond(pair);
+        // Reset, the pair is whole; typed, the first may be on its way to a number.
+        EnableSecond(pair, !message.isEmpty());
     }
 };
 

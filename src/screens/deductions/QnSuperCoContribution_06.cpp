@@ -379,7 +379,8 @@ private:
         using namespace QnSuperCoContribution_06Unit;
         if (TMessageDialogs::IsShowingMessageDialog())
             return false;
-        ChildCheckValid = nullptr;
+        // The leave check stays in its slot: the selection hook takes it out while the
+        // worksheet changes, so a refused pick keeps it.
         if (NameEntered()) {
             if (TTaxEdit* blank = FirstBlank(IncomeBoxes())) {
                 Refuse(GetSCCMustEnterIncomeAmountMsg(), blank);

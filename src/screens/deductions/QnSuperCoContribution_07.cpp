@@ -184,7 +184,6 @@ private:
                 return false;
             }
         }
-        ChildCheckValid = nullptr;
         return true;
     }
 

@@ -8,6 +8,9 @@
 #include "Morvik/Textlbl.h"
 #include "core/WorksheetStore.h"
 
+#include <QtCore/QPointer>
+#include <QtCore/QScopeGuard>
+
 TSuperCoWorksheetPage::TSuperCoWorksheetPage(QWidget* owner)
     : TQuestionScreen(owner), fFresh(std::make_unique<TSuperCoContributionsCalc>())
 {
@@ -117,11 +120,12 @@ void TSuperCoWorksheetPage::ShowJointWorksheetsButton()
 
 void TSuperCoWorksheetPage::JointWorksheetsClick(const QString& blankMessage)
 {
-    ChildCheckValid = nullptr;
+    // A refused click keeps the page's leave check.
     if (TTaxEdit* blank = FirstBlank(BlankTestOrder())) {
         Refuse(blankMessage, blank);
         return;
     }
+    ChildCheckValid = nullptr;
     GotoSCCIncomeJointIncomeGrp();
     if (Host())
         Host()->ShowNewScreenFromChild(true);
@@ -134,8 +138,16 @@ QList<TTaxEdit*> TSuperCoWorksheetPage::BlankTestOrder() const
 
 std::function<void(int, int, bool)> TSuperCoWorksheetPage::SelectHook()
 {
-    return [](int wsId, int wsNo, bool newItem) {
-        if (TInterviewForm* host = Host())
-            host->SelectWorkSheet(wsId, wsNo, newItem);
+    const QPointer<TSuperCoWorksheetPage> self(this);
+    return [self](int wsId, int wsNo, bool newItem) {
+        TInterviewForm* host = Host();
+        if (!self || !host)
+            return;
+        ChildCheckValid = nullptr;
+        const auto rebind = qScopeGuard([self] {
+            if (self)
+                self->BindLeaveCheck();
+        });
+        host->SelectWorkSheet(wsId, wsNo, newItem);
     };
 }

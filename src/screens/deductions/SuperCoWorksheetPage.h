@@ -49,8 +49,9 @@ protected:
     virtual QList<TTaxEdit*> BlankTestOrder() const;
 
     // The worksheet list's selection event for a page that sets the list up itself:
-    // the host opens the chosen worksheet.
-    static std::function<void(int, int, bool)> SelectHook();
+    // the host opens the chosen worksheet. The page's leave check is out of the slot
+    // while the selection changes, and back in it however the change ends.
+    std::function<void(int, int, bool)> SelectHook();
 
     // Puts the page's leave check into the host's slot.
     void BindLeaveCheck();

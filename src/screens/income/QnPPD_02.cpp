@@ -94,7 +94,9 @@ public:
             TTaxEdit* edit = Control<TTaxEdit>(name);
             connect(edit, &QLineEdit::editingFinished, this, [this, edit] { edtProjectBeginDateChange(edit); });
         }
-        connect(Control<TTaxEdit>("edtOpenBal"), &QLineEdit::textChanged, this, [this] { buttonsEnable(); });
+        // While the balance is typed the question only closes; the balance left judges it.
+        connect(Control<TTaxEdit>("edtOpenBal"), &QLineEdit::textChanged, this, [this] { buttonsEnable(false); });
+        Control<TTaxEdit>("edtOpenBal")->OnExit = [this](QObject*) { buttonsEnable(); };
         fGrid->OnEnterCell = [this](QObject*, int, int row) { CostElementsXGridClick(row); };
         fGrid->OnExitCell = [this](QObject*, int, int) { CalculateTotal(); };
     }
@@ -269,12 +271,14 @@ private:
 
     // The question on expenditure before the 2006 budget only concerns a project
     // started after it that brings a pool forward.
-    void buttonsEnable()
+    // whole: the balance and the start date are as the user left them, and a question
+    // that does not apply loses its answer.
+    void buttonsEnable(bool whole = true)
     {
         const TDateTime start = Start();
         const bool enable = start > FederalBudgetDate2006() && start < StrToDate(StartTaxYear)
                             && BoxAmount("edtOpenBal") > 0.011;
-        if (!enable)
+        if (!enable && whole)
             Radio("rbNeither")->setChecked(true);
         Radio("Yes")->setEnabled(enable);
         Radio("No")->setEnabled(enable);

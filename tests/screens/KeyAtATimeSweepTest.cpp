@@ -27,45 +27,34 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <vector>
 
 namespace KeyAtATimeSweepTestUnit {
 
 using PageSweepUnit::TShown;
 using PageSweepUnit::TSnapshot;
 
-// Differences the mends made beside this sweep remove: page, the control that lost its
-// entry, and the edit typed into ("*" any). The original acquisition date of every
-// calculated cost base page blanks 1A while it is typed; the trust page's listed-company
-// answer is not what leaving stores. They pass here, printed, until those mends are
-// merged; then the list is emptied.
+// Rows by page, the control that lost its entry and the edit typed into ("*" any).
 struct TKnown {
     int page;
     const char* control;
     const char* typedInto;
 };
-const TKnown KnownUntilMerged[] = {
-    {2010, "AssetIndCostBaseEdit", "DateofRolloverEdit"},
-    {2023, "AssetIndCostBaseEdit", "DateofRolloverEdit"},
-    {2036, "AssetIndCostBaseEdit", "DateofRolloverEdit"},
-    {2047, "AssetIndCostBaseEdit", "DateofRolloverEdit"},
-    {2056, "AssetIndCostBaseEdit", "DateofRolloverEdit"},
-    {2066, "AssetIndCostBaseEdit", "DateofRolloverEdit"},
-    {2091, "AssetIndCostBaseEdit", "DateofRolloverEdit"},
-    {2022, "rbtnASXListedYes", "DateofAcqEdit"},
-    {2022, "rbtnASXListedNo", "DateofAcqEdit"},
-};
+
+// Differences a mend made beside this sweep removes, listed while it is not merged; they
+// pass here, printed. Empty once the mends are in.
+const std::vector<TKnown> KnownUntilMerged = {};
 
 // Differences this sweep found that no mend has removed yet. They pass here, printed;
 // each row goes when its page is mended. The trust page unticks its listed-company
 // answer at the first key of a unit trust's type code ("U" of "UA"), and typing the rest
 // does not bring it back.
-const TKnown FoundNotYetMended[] = {
+const std::vector<TKnown> FoundNotYetMended = {
     {2022, "rbtnASXListedYes", "TypeTexTTaxComboBox"},
     {2022, "rbtnASXListedNo", "TypeTexTTaxComboBox"},
 };
 
-template <size_t N>
-bool Listed(const TKnown (&rows)[N], int page, const QString& control, const QString& typedInto)
+bool Listed(const std::vector<TKnown>& rows, int page, const QString& control, const QString& typedInto)
 {
     for (const TKnown& known : rows)
         if (known.page == page && control == QLatin1String(known.control)

@@ -41,6 +41,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 #include <iostream>
 
 namespace RecordShownSweepTestUnit {
@@ -52,54 +53,53 @@ struct TKnown {
     const char* way;
 };
 
-// Differences the mends made beside this sweep remove: a new shares or trust asset shows
-// the listed-company answer of the asset shown before. They pass here, printed, until
-// those mends are merged; then the list is emptied.
-const TKnown KnownUntilMerged[] = {
-    {2009, "rbtnASXListedYes", "*"},
-    {2009, "rbtnASXListedNo", "*"},
-    {2022, "rbtnASXListedYes", "*"},
-    {2022, "rbtnASXListedNo", "*"},
-};
+// Differences a mend made beside this sweep removes, listed while it is not merged; they
+// pass here, printed. Empty once the mends are in.
+const std::vector<TKnown> KnownUntilMerged = {};
+
+// The amount boxes of a simple worksheet that its gain or loss answer enables.
+const char* const SimpleWorksheetAmounts[] = {"ProceedsIndGainEdit", "CostbaseIndGainEdit", "IndGainEdit",
+                                             "ProceedsDisGainEdit", "CostbaseDisGainEdit", "DisGainEdit",
+                                             "CostbaseLossEdit",    "ProceedsLossEdit",    "LossEdit"};
 
 // Differences this sweep found that no mend has removed yet. They pass here, printed;
 // each row goes when its page is mended.
-const TKnown FoundNotYetMended[] = {
-    // The simple worksheets: a new record keeps the gain or loss answer of the record
-    // shown before, and the amount boxes that answer disables.
-    {2126, "*", "the list's \"** Create new worksheet **\""},
-    {2128, "*", "the list's \"** Create new worksheet **\""},
-    // Depreciation worksheets: a new asset keeps the balancing adjustment box disabled.
-    {4003, "edBalAdjDed", "the list's \"** Create new worksheet **\""},
-    {2404, "edBalAdjDed", "the list's \"** Create new worksheet **\""},
-    {1751, "edBalAdjDed", "the list's \"** Create new worksheet **\""},
-    // Creation of rights: a new record keeps the third question's boxes disabled.
-    {2075, "Q3YesCheckBox", "the list's \"** Create new worksheet **\""},
-    {2075, "Q3NoCheckBox", "the list's \"** Create new worksheet **\""},
-    // Project pools: the opening balance shown again is enabled where it was disabled
-    // when the pool was left.
-    {1735, "edtOpenBal", "*"},
-    {1740, "edtOpenBal", "*"},
-    {4902, "edtOpenBal", "*"},
-    // Project pools: the taxable purpose percentage shown again has lost its "%".
-    {1736, "tedtaxablePurpose", "*"},
-    {1741, "tedtaxablePurpose", "*"},
-    {4903, "tedtaxablePurpose", "*"},
-    // Forestry scheme interests: the first interest picked again shows none of its three
-    // answers, and its amounts page none of its amounts.
-    {3002, "ParticipantTypeComboBox", "*"},
-    {3002, "CGTEventOccurredComboBox", "*"},
-    {3002, "InterestHeldComboBox", "*"},
-    {3004, "*", "*"},
-    // Co-contribution worksheets reached on their own: the first record shown again by
-    // Back shows the reviewed tick its field does not hold, and loses its distributions.
-    {7805, "cbReviewed", "Back through the pages"},
-    {7814, "edDistributions", "Back through the pages"},
-    {7814, "edTotal", "Back through the pages"},
-};
+const std::vector<TKnown> FoundNotYetMended = [] {
+    std::vector<TKnown> rows = {
+        // Depreciation worksheets: a new asset keeps the balancing adjustment box disabled.
+        {4003, "edBalAdjDed", "the list's \"** Create new worksheet **\""},
+        {2404, "edBalAdjDed", "the list's \"** Create new worksheet **\""},
+        {1751, "edBalAdjDed", "the list's \"** Create new worksheet **\""},
+        // Project pools: the opening balance shown again is enabled where it was disabled
+        // when the pool was left.
+        {1735, "edtOpenBal", "*"},
+        {1740, "edtOpenBal", "*"},
+        {4902, "edtOpenBal", "*"},
+        // Project pools: the taxable purpose percentage shown again has lost its "%".
+        {1736, "tedtaxablePurpose", "*"},
+        {1741, "tedtaxablePurpose", "*"},
+        {4903, "tedtaxablePurpose", "*"},
+        // Forestry scheme interests: the first interest picked again after its walk shows
+        // none of its three answers, and its amounts page none of its amounts.
+        {3002, "ParticipantTypeComboBox", "*"},
+        {3002, "CGTEventOccurredComboBox", "*"},
+        {3002, "InterestHeldComboBox", "*"},
+        {3004, "*", "*"},
+        // Co-contribution worksheets reached on their own: the first record shown again by
+        // Back shows the reviewed tick its field does not hold, and loses its distributions.
+        {7805, "cbReviewed", "Back through the pages"},
+        {7814, "edDistributions", "Back through the pages"},
+        {7814, "edTotal", "Back through the pages"},
+    };
+    // The simple worksheets: a new record keeps the amount boxes disabled that the gain
+    // or loss answer of the record shown before disabled.
+    for (const int page : {2126, 2128})
+        for (const char* box : SimpleWorksheetAmounts)
+            rows.push_back({page, box, "the list's \"** Create new worksheet **\""});
+    return rows;
+}();
 
-template <size_t N>
-bool Listed(const TKnown (&rows)[N], int page, const QString& control, const QString& way)
+bool Listed(const std::vector<TKnown>& rows, int page, const QString& control, const QString& way)
 {
     for (const TKnown& row : rows) {
         if (row.page != page)

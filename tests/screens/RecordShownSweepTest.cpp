@@ -235,15 +235,43 @@ protected:
         return true;
     }
 
+    // A refusal that names no control: the last amount or list answer put in is taken
+    // back, one at a time. False when none is left.
+    bool TakeBackLast()
+    {
+        const QList<QWidget*> controls = UserControls(driver->Screen());
+        for (qsizetype i = controls.size() - 1; i >= 0; --i) {
+            QWidget* control = controls[i];
+            if (!control->isVisibleTo(driver->Screen()) || !control->isEnabled())
+                continue;
+            if (auto* edit = qobject_cast<TTaxEdit*>(control);
+                edit && !edit->isReadOnly() && !edit->text().isEmpty() && edit->NumericType() != ntNone) {
+                edit->setFocus(Qt::OtherFocusReason);
+                edit->selectAll();
+                QTest::keyClick(edit, Qt::Key_Delete);
+                PageSweepUnit::Leave();
+                return true;
+            }
+            if (auto* combo = qobject_cast<TQarnComboBox*>(control); combo && combo->currentIndex() > 0) {
+                combo->setFocus(Qt::OtherFocusReason);
+                combo->setCurrentIndex(0);
+                emit combo->activated(0);
+                PageSweepUnit::Leave();
+                return true;
+            }
+        }
+        return false;
+    }
+
     // Fills the page, then makes it one its leave check takes.
     void Fill(int variant)
     {
         PageSweepUnit::FillPage(driver->Screen(), variant);
-        for (int attempt = 0; attempt < 12; ++attempt) {
+        for (int attempt = 0; attempt < 16; ++attempt) {
             answers.shown.clear();
             if (host->IsChildDialogValid())
                 return;
-            if (!Mend(variant))
+            if (!Mend(variant) && !TakeBackLast())
                 break;
         }
         if (qEnvironmentVariableIsSet("QARN_SWEEP_TRACE")) {

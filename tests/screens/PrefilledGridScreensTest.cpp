@@ -3,6 +3,7 @@
 // leaving by Back with the downloaded row kept.
 #include "ScreenFixture.h"
 
+#include "Morvik/TaxButton.h"
 #include "Morvik/XGrid.h"
 #include "core/FieldStore.h"
 #include "shell/InterviewForm.h"

@@ -3,6 +3,7 @@
 // every other screen gives that field), and its page shows and is left (by Back)
 // without an error. The classes the definition names that nobody registers yet are
 // printed; the list shrinks as screens arrive.
+#include "PageSweep.h"
 #include "ScreenFixture.h"
 
 #include "Morvik/MorvikInterfaces.h"
@@ -40,37 +41,13 @@
 
 namespace ScreenContractTestUnit {
 
-// Registered by name but never a page: the host's own redirection screen, the pre-fill
-// prompt frame, which no screen places, and the pre-fill twin of the password-error page.
-const QSet<QString> NotPages = {QStringLiteral("fredirect.tfredirect"), QStringLiteral("nagframeunit.tnagframe"),
-                                QStringLiteral("hiclodgescrl.thiclodgescrl")};
-
-// Pages whose leave check holds Back too until the page is answered: the boxes that
-// answer them are ticked before they are shown (204: whether the home address changed).
-const QMap<int, QList<int>> AnsweredBeforeShow = {{204, {2861}}, {6408, {266}}};
-// The same for amounts that must be given (7702: the spouse's taxable income).
-// (305: the managed fund statement that page 302 left, field 3028.)
-// (6237: the days of sole care.)
-const QMap<int, QList<int>> AmountsBeforeShow = {{7702, {270}}, {6408, {270}}, {305, {3028}}, {6237, {479}}};
-// And for texts (6103, 6408: the spouse's family name).
-const QMap<int, std::pair<int, const char*>> TextsBeforeShow = {{6103, {262, "Citizen"}}, {6408, {262, "Citizen"}}};
-// Pages shown only when a list holds rows (2103: a loss in the manual calculation table).
-const QMap<int, std::pair<int, QStringList>> ListsBeforeShow = {
-    {2103, {1201, QStringList{"", "Boat", "ON", "", "", "", "", "", "", "", "10", "", "", "", "", "", "", "", "",
-                              "", "", "", ""}}},
-    {2104, {801, QStringList{"Shop", "", "100", "", "", "", "", "1201", "0"}}},
-    {2105, {1201, QStringList{"", "Boat", "ON", "", "", "", "", "", "", "5", "", "", "Yes", "", "", "", "", "", "",
-                              "", "", "", ""}}}};
-
-// Pages shown only when a worksheet has boxes ticked (2106: a scrip-for-scrip rollover).
-const QMap<int, std::pair<int, QList<int>>> WorksheetBeforeShow = {{2106, {451, {724, 1148}}}};
-// And with amounts (305: a statement with an amount of that page, asked about when it has none).
-const QMap<int, std::pair<int, QList<int>>> WorksheetAmountsBeforeShow = {{305, {799, {734}}}};
-
-bool IsTestScreen(const QString& qualifiedName)
-{
-    return qualifiedName.startsWith(QLatin1String("TestQn"), Qt::CaseInsensitive);
-}
+using PageSweepUnit::DefaultAnswers;
+using PageSweepUnit::InputControls;
+using PageSweepUnit::PrepareForShow;
+using PageSweepUnit::PutIn;
+using PageSweepUnit::RegisteredPages;
+using PageSweepUnit::ShownValue;
+using PageSweepUnit::TextsBeforeShow;
 
 // Kinds that one control may hold interchangeably.
 enum class TFamily { None, Text, Number, Check, List };
@@ -126,55 +103,6 @@ QList<TBound> BoundControls(const QWidget* screen)
     return bound;
 }
 
-// The first page of every registered screen class, in page order; pageOfClass gets the
-// first page of every class the definition names.
-QList<int> RegisteredPages(QMap<QString, int>& pageOfClass)
-{
-    for (int page = 0; page <= TScreenItem::MaxPageIndex; ++page) {
-        if (const TScreenItem* item = TScreenItem::FindByPageIndex(page))
-            if (!pageOfClass.contains(item->ScreenType().toLower()))
-                pageOfClass.insert(item->ScreenType().toLower(), page);
-    }
-    QList<int> pages;
-    for (const QString& name : TScreenClasses::Names()) {
-        if (IsTestScreen(name) || NotPages.contains(name.toLower()))
-            continue;
-        EXPECT_TRUE(pageOfClass.contains(name.toLower())) << name.toStdString() << " is named by no page";
-        if (pageOfClass.contains(name.toLower()))
-            pages.append(pageOfClass.value(name.toLower()));
-    }
-    std::sort(pages.begin(), pages.end());
-    return pages;
-}
-
-// What a page needs in the store before it shows and lets itself be left.
-void PrepareForShow(int page)
-{
-    for (const int box : AnsweredBeforeShow.value(page))
-        SetFieldChecked(box);
-    for (const int amount : AmountsBeforeShow.value(page))
-        SetFieldVal(amount, 1);
-    if (TextsBeforeShow.contains(page))
-        SetFieldStr(TextsBeforeShow[page].first, QLatin1String(TextsBeforeShow[page].second));
-    if (ListsBeforeShow.contains(page))
-        SetFieldLst(ListsBeforeShow[page].first, new QStringList(ListsBeforeShow[page].second));
-    if (WorksheetBeforeShow.contains(page)) {
-        const auto& [kind, boxes] = WorksheetBeforeShow[page];
-        CreateWorksheet(kind, 1);
-        SetFieldStr(710, QStringLiteral("Entity"));
-        for (const int box : boxes)
-            SetFieldChecked(box);
-        FreeWorksheet(kind, 1);
-    }
-    if (WorksheetAmountsBeforeShow.contains(page)) {
-        const auto& [kind, amounts] = WorksheetAmountsBeforeShow[page];
-        CreateWorksheet(kind, 1);
-        SetFieldStr(710, QStringLiteral("Entity"));
-        for (const int amount : amounts)
-            SetFieldVal(amount, 1);
-        FreeWorksheet(kind, 1);
-    }
-}
 
 using ScreenFixtureUnit::ScreenTest;
 using ScreenContract = ScreenTest;
@@ -250,91 +178,6 @@ TEST_F(ScreenContract, EveryRegisteredScreenIsNamedShowsFitsItsFieldsAndLeavesCl
 
 namespace ScreenContractTestUnit {
 
-TModalResult ResultOf(TMsgDlgBtn button)
-{
-    switch (button) {
-    case mbYes: return mrYes;
-    case mbNo: return mrNo;
-    case mbCancel: return mrCancel;
-    case mbAbort: return mrAbort;
-    case mbRetry: return mrRetry;
-    case mbIgnore: return mrIgnore;
-    default: return mrOk;
-    }
-}
-
-// A user in a hurry: every box is answered with its default button.
-class DefaultAnswers final : public IDialogService {
-public:
-    int MessageDlg(const MessageBoxRequest& request) override { return ResultOf(request.defaultButton); }
-    bool IsShowingMessageDialog() const override { return false; }
-};
-
-// A value that the edit's type takes, as a user types it.
-QString TypedValue(const TTaxEdit* edit)
-{
-    switch (edit->NumericType()) {
-    case ntCurrency: return QStringLiteral("1234");
-    case ntCurrencyCnt:
-    case ntDec2: return QStringLiteral("12.34");
-    case ntDecimals4: return QStringLiteral("1.2345");
-    case ntPercentage: return QStringLiteral("50");
-    case ntNumeric: return QStringLiteral("12");
-    case ntDate: return QStringLiteral("01/07/2014");
-    case ntPhone: return QStringLiteral("0299998888");
-    case ntTFN: return QStringLiteral("123456782");
-    case ntABN: return QStringLiteral("51824753556");
-    case ntPCode: return QStringLiteral("2000");
-    case ntMedicare: return QStringLiteral("2123456701");
-    // A text most edits take whole (an e-mail address, at most nine characters).
-    default: return QStringLiteral("ab@cd.com");
-    }
-}
-
-bool IsInsideGrid(const QWidget* control)
-{
-    for (const QWidget* parent = control->parentWidget(); parent; parent = parent->parentWidget())
-        if (qobject_cast<const QarnGrid*>(parent))
-            return true;
-    return false;
-}
-
-// The bound controls a user puts values in, in the order of the tree.
-QList<QWidget*> InputControls(QWidget* screen)
-{
-    QList<QWidget*> controls;
-    for (QWidget* control : screen->findChildren<QWidget*>()) {
-        if (!ValidFieldTag(ControlTag(control)) || IsInsideGrid(control))
-            continue;
-        if (qobject_cast<TTaxEdit*>(control) || qobject_cast<TQarnComboBox*>(control) || qobject_cast<QCheckBox*>(control)
-            || qobject_cast<QRadioButton*>(control) || qobject_cast<QarnGrid*>(control)
-            || qobject_cast<QPlainTextEdit*>(control))
-            controls.append(control);
-    }
-    return controls;
-}
-
-// What the control shows, as a user reads it.
-QString ShownValue(QWidget* control)
-{
-    if (auto* edit = qobject_cast<TTaxEdit*>(control))
-        return edit->text();
-    if (auto* combo = qobject_cast<TQarnComboBox*>(control))
-        return combo->Text();
-    if (auto* button = qobject_cast<QAbstractButton*>(control))
-        return button->isChecked() ? QStringLiteral("ticked") : QStringLiteral("not ticked");
-    if (auto* grid = qobject_cast<QarnGrid*>(control)) {
-        QStringList* cells = nullptr;
-        grid->SaveGrid(cells);
-        const QString shown = cells ? cells->join(QLatin1Char('|')) : QString();
-        delete cells;
-        return shown;
-    }
-    if (auto* memo = qobject_cast<QPlainTextEdit*>(control))
-        return memo->toPlainText();
-    return QString();
-}
-
 // The groups of a number (a tax file number, an ABN) are shown as it is typed, not as
 // it is loaded: the same digits are the same value.
 bool SameValue(const QString& shown, const QString& again)
@@ -371,43 +214,6 @@ bool IsScratchField(int field)
     return (field >= 710 && field <= 750) || (field >= 1100 && field <= 1199);
 }
 
-void Leave()
-{
-    if (QWidget* focused = QApplication::focusWidget())
-        QTest::keyClick(focused, Qt::Key_Tab);
-    QCoreApplication::processEvents();
-}
-
-// Puts a value in as a user does: typed into edits, memos and grid cells, typed into
-// or picked from combo boxes, ticked, chosen; then leaves the control.
-void PutIn(QWidget* control, bool pick)
-{
-    control->setFocus(Qt::OtherFocusReason);
-    QCoreApplication::processEvents();
-    if (auto* edit = qobject_cast<TTaxEdit*>(control)) {
-        edit->selectAll();
-        QTest::keyClicks(edit, TypedValue(edit));
-    } else if (auto* combo = qobject_cast<TQarnComboBox*>(control)) {
-        if (combo->count() == 0)
-            return;
-        const int item = combo->count() > 1 ? 1 : 0;
-        if (pick) {
-            combo->setCurrentIndex(item);
-            emit combo->activated(item);
-        } else {
-            combo->lineEdit()->selectAll();
-            QTest::keyClicks(combo->lineEdit(), combo->itemText(item));
-        }
-    } else if (qobject_cast<QCheckBox*>(control) || qobject_cast<QRadioButton*>(control)) {
-        QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(6, control->height() / 2));
-    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) {
-        QTest::keyClicks(memo, QStringLiteral("A note"));
-    } else if (qobject_cast<QarnGrid*>(control)) {
-        if (QWidget* cell = QApplication::focusWidget())
-            QTest::keyClicks(cell, QStringLiteral("7"));
-    }
-    Leave();
-}
 
 } // namespace ScreenContractTestUnit
 

@@ -1,0 +1,762 @@
+// Every worksheet page shows the record it stands for, by every way a record is reached.
+// For each page that lists the records of its worksheet kind, a first record is filled
+// through the page and the pages its Next walks to, then a second, new record, and the
+// two are reached again: by the list (picked by mouse and by keys), by its "** Create new
+// worksheet **", by Next and Back through the pages, by the another-event question, by
+// the navigator and by page-changing menu commands. Each time every control of the page
+// (text, tick, selection, enabled state) must show what it showed when that record was
+// filled, and a new record what the page shows fresh on an empty store; a bound control
+// shows something exactly when its field holds something.
+#include "PageSweep.h"
+#include "ScreenFixture.h"
+
+#include "Morvik/MorvikInterfaces.h"
+#include "Morvik/MorvikModal.h"
+#include "Morvik/QarnComboBox.h"
+#include "Morvik/TaxEdit.h"
+#include "Morvik/TaxRadioButton.h"
+#include "Morvik/XGrid.h"
+#include "core/FieldStore.h"
+#include "core/InterviewPosition.h"
+#include "core/MessageDlg.h"
+#include "core/WorksheetStore.h"
+#include "shell/InterviewForm.h"
+#include "shell/MenuCommands.h"
+#include "shell/NavNEWStyleWSForm.h"
+#include "shell/ScreenRegistry.h"
+#include "../support/HeldTimers.h"
+#include "../support/ScriptedDialogs.h"
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QMap>
+#include <QtCore/QSet>
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+#include <iostream>
+
+namespace RecordShownSweepTestUnit {
+
+// Rows by page, control and way ("*" any control or way; a way matches by its start).
+struct TKnown {
+    int page;
+    const char* control;
+    const char* way;
+};
+
+// Differences a mend made beside this sweep removes, listed while it is not merged; they
+// pass here, printed. Empty once the mends are in.
+const std::vector<TKnown> KnownUntilMerged = {};
+
+// The amount boxes of a simple worksheet that its gain or loss answer enables.
+const char* const SimpleWorksheetAmounts[] = {"ProceedsIndGainEdit", "CostbaseIndGainEdit", "IndGainEdit",
+                                             "ProceedsDisGainEdit", "CostbaseDisGainEdit", "DisGainEdit",
+                                             "CostbaseLossEdit",    "ProceedsLossEdit",    "LossEdit"};
+
+// Differences this sweep found that no mend has removed yet. They pass here, printed;
+// each row goes when its page is mended.
+const std::vector<TKnown> FoundNotYetMended = [] {
+    std::vector<TKnown> rows = {
+        // Depreciation worksheets: a new asset keeps the balancing adjustment box disabled.
+        {4003, "edBalAdjDed", "the list's \"** Create new worksheet **\""},
+        {2404, "edBalAdjDed", "the list's \"** Create new worksheet **\""},
+        {1751, "edBalAdjDed", "the list's \"** Create new worksheet **\""},
+        // Project pools: the opening balance shown again is enabled where it was disabled
+        // when the pool was left.
+        {1735, "edtOpenBal", "*"},
+        {1740, "edtOpenBal", "*"},
+        {4902, "edtOpenBal", "*"},
+        // Project pools: the taxable purpose percentage shown again has lost its "%".
+        {1736, "tedtaxablePurpose", "*"},
+        {1741, "tedtaxablePurpose", "*"},
+        {4903, "tedtaxablePurpose", "*"},
+        // Forestry scheme interests: the first interest picked again after its walk shows
+        // none of its three answers, and its amounts page none of its amounts.
+        {3002, "ParticipantTypeComboBox", "*"},
+        {3002, "CGTEventOccurredComboBox", "*"},
+        {3002, "InterestHeldComboBox", "*"},
+        {3004, "*", "*"},
+        // Co-contribution worksheets reached on their own: the first record shown again by
+        // Back shows the reviewed tick its field does not hold, and loses its distributions.
+        {7805, "cbReviewed", "Back through the pages"},
+        {7814, "edDistributions", "Back through the pages"},
+        {7814, "edTotal", "Back through the pages"},
+    };
+    // The simple worksheets: a new record keeps the amount boxes disabled that the gain
+    // or loss answer of the record shown before disabled.
+    for (const int page : {2126, 2128})
+        for (const char* box : SimpleWorksheetAmounts)
+            rows.push_back({page, box, "the list's \"** Create new worksheet **\""});
+    return rows;
+}();
+
+bool Listed(const std::vector<TKnown>& rows, int page, const QString& control, const QString& way)
+{
+    for (const TKnown& row : rows) {
+        if (row.page != page)
+            continue;
+        if (QLatin1String(row.control) != QLatin1String("*") && control != QLatin1String(row.control))
+            continue;
+        if (QLatin1String(row.way) == QLatin1String("*") || way.startsWith(QLatin1String(row.way)))
+            return true;
+    }
+    return false;
+}
+
+using PageSweepUnit::Snap;
+using PageSweepUnit::TShown;
+using PageSweepUnit::TSnapshot;
+using PageSweepUnit::UserControls;
+
+// One difference: where, how the record was reached, what was expected and shown.
+struct TDifference {
+    int page;
+    QString control;
+    QString way;
+    QString expected;
+    QString shown;
+    QString Line() const
+    {
+        return QStringLiteral("page %1, %2, %3: expected %4, shown %5").arg(page).arg(control, way, expected, shown);
+    }
+};
+
+// The worksheet kind of the page's list, and the pages its walk showed.
+struct TRecord {
+    int number = 0;
+    QString title;
+    QMap<int, TSnapshot> pages;
+};
+
+class RecordShownSweep : public ScreenFixtureUnit::ScreenTest, public ::testing::WithParamInterface<int> {
+public:
+    static constexpr int Groups = 8;
+    static constexpr int DepreciationKind = 12;
+
+protected:
+
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        InstallDialogService(&answers);
+        InstallModalRunner([](QDialog&) { return 0; });
+    }
+    void TearDown() override
+    {
+        InstallDialogService(&qarn::test::Dialogs());
+        ScreenTest::TearDown();
+    }
+
+    // The pages of this group that list the records of their worksheet kind.
+    static QList<int> ListPages(int group)
+    {
+        QList<int> pages;
+        int index = 0;
+        for (int page = 0; page <= TScreenItem::MaxPageIndex; ++page) {
+            const TScreenItem* item = TScreenItem::FindByPageIndex(page);
+            // A list of records, or a page continuing the list of the page before.
+            if (!item || (item->NavigatorType() != 3 && item->NavigatorType() != 4))
+                continue;
+            if (index++ % Groups == group)
+                pages.append(page);
+        }
+        return pages;
+    }
+
+    // What a user waits for: the page a screen asked for, and its after-show step.
+    void Settle()
+    {
+        for (int round = 0; round < 4; ++round) {
+            auto* newScreen = host->findChild<QTimer*>(QStringLiteral("tChildNewScreenTimer"));
+            if (newScreen && newScreen->isActive()) {
+                qarn::test::HeldTimers::RunThrough(newScreen);
+                continue;
+            }
+            if (QTimer* afterShow = driver->AfterShowTimer(); afterShow && afterShow->isActive()) {
+                qarn::test::HeldTimers::RunThrough(afterShow);
+                continue;
+            }
+            break;
+        }
+        QCoreApplication::processEvents();
+    }
+
+    TNavNEWStyleWSForm* Pane() const { return host->GetWSNavForm(); }
+
+    bool IsWorksheetPage(int page) const
+    {
+        return driver->Screen() && driver->Page() == page && OpenWorksheetKind == kind && page / 100 == listPage / 100;
+    }
+    bool IsYesNoPage(int page) const
+    {
+        const TScreenItem* item = TScreenItem::FindByPageIndex(page);
+        return item && item->YesButtonVisible();
+    }
+
+    // After a refusal: the control the refusal put the focus on is emptied, or given a
+    // value when it is empty, each at most once a page. False when there is none to mend.
+    bool Mend(int variant)
+    {
+        QCoreApplication::processEvents();
+        QWidget* culprit = QApplication::focusWidget();
+        if (!culprit || !driver->Screen() || !driver->Screen()->isAncestorOf(culprit))
+            return false;
+        // A list's line edit stands for its list.
+        if (qobject_cast<TQarnComboBox*>(culprit->parentWidget()))
+            culprit = culprit->parentWidget();
+        const QString key = QStringLiteral("%1/%2").arg(driver->Page()).arg(culprit->objectName());
+        if (mended.contains(key))
+            return false;
+        mended.insert(key);
+        const QString value = PageSweepUnit::ShownValue(culprit);
+        const bool empty = value.trimmed().isEmpty() || value == QLatin1String("not ticked");
+        // The first values tick what the second leave.
+        if (empty) {
+            PageSweepUnit::PutIn(culprit, true, 0);
+        } else if (auto* edit = qobject_cast<TTaxEdit*>(culprit)) {
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Delete);
+        } else if (auto* combo = qobject_cast<TQarnComboBox*>(culprit)) {
+            combo->setCurrentIndex(-1);
+        } else if (qobject_cast<QCheckBox*>(culprit)) {
+            PageSweepUnit::PutIn(culprit, true, 0);
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    // A refusal that names no control: the last amount or list answer put in is taken
+    // back, one at a time. False when none is left.
+    bool TakeBackLast()
+    {
+        const QList<QWidget*> controls = UserControls(driver->Screen());
+        for (qsizetype i = controls.size() - 1; i >= 0; --i) {
+            QWidget* control = controls[i];
+            if (!control->isVisibleTo(driver->Screen()) || !control->isEnabled())
+                continue;
+            if (auto* edit = qobject_cast<TTaxEdit*>(control);
+                edit && !edit->isReadOnly() && !edit->text().isEmpty() && edit->NumericType() != ntNone) {
+                edit->setFocus(Qt::OtherFocusReason);
+                edit->selectAll();
+                QTest::keyClick(edit, Qt::Key_Delete);
+                PageSweepUnit::Leave();
+                return true;
+            }
+            if (auto* combo = qobject_cast<TQarnComboBox*>(control); combo && combo->currentIndex() > 0) {
+                combo->setFocus(Qt::OtherFocusReason);
+                combo->setCurrentIndex(0);
+                emit combo->activated(0);
+                PageSweepUnit::Leave();
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Fills the page, then makes it one its leave check takes.
+    void Fill(int variant)
+    {
+        PageSweepUnit::FillPage(driver->Screen(), variant);
+        for (int attempt = 0; attempt < 16; ++attempt) {
+            answers.shown.clear();
+            if (host->IsChildDialogValid())
+                return;
+            if (!Mend(variant) && !TakeBackLast())
+                break;
+        }
+        if (qEnvironmentVariableIsSet("QARN_SWEEP_TRACE")) {
+            QWidget* focus = QApplication::focusWidget();
+            std::cout << "  refused on " << driver->Page() << ", focus " << (focus ? focus->objectName().toStdString() : "-")
+                      << (focus ? std::string(" ") + focus->metaObject()->className() : "") << std::endl;
+            for (const TShown& shown : Snap(driver->Screen()))
+                std::cout << "    " << shown.name.toStdString() << " " << PageSweepUnit::Describe(shown).toStdString()
+                          << std::endl;
+        }
+        NotReached(QStringLiteral("page %1 does not take the values put in").arg(driver->Page()));
+        fillRefused = true;
+    }
+
+    // Runs a way off the page until it leaves the page or the record, mending what its
+    // checks refuse (the record's snapshot of the page taken again); false when refused.
+    bool Attempt(TRecord* record, int variant, const std::function<void()>& way)
+    {
+        const int page = driver->Page();
+        const int number = OpenWorksheetNo;
+        for (int attempt = 0; attempt < 12; ++attempt) {
+            answers.shown.clear();
+            way();
+            Settle();
+            if (driver->Page() != page || OpenWorksheetNo != number)
+                return true;
+            if (answers.shown.isEmpty() || !record || !Mend(variant))
+                return false;
+            record->pages[page] = Snap(driver->Screen());
+        }
+        return false;
+    }
+
+    // Compares what the page shows with what the record it stands for showed (a new
+    // record: the page fresh on an empty store), and every bound control with its field.
+    void Compare(const QString& way, const TSnapshot* asFresh = nullptr)
+    {
+        ++reached;
+        const int page = driver->Page();
+        const int number = OpenWorksheetNo;
+        if (qEnvironmentVariableIsSet("QARN_SWEEP_TRACE"))
+            std::cout << "  " << page << " " << way.toStdString() << ": record " << number << std::endl;
+        const TSnapshot shown = Snap(driver->Screen());
+        const TSnapshot* expected = nullptr;
+        QString whose;
+        if (asFresh) {
+            expected = asFresh;
+            whose = QStringLiteral("a new record");
+        } else if (number == first.number && first.pages.contains(page)) {
+            expected = &first.pages[page];
+            whose = QStringLiteral("the first record");
+        } else if (number == second.number && second.pages.contains(page)) {
+            expected = &second.pages[page];
+            whose = QStringLiteral("the second record");
+        } else if (number > std::max(first.number, second.number) && fresh.contains(page)) {
+            expected = &fresh[page];
+            whose = QStringLiteral("a new record");
+        }
+        const QString fullWay = way + QStringLiteral(" (") + (whose.isEmpty() ? QStringLiteral("record %1").arg(number) : whose)
+            + QLatin1Char(')');
+        ways.insert(way);
+        if (expected) {
+            ++compared;
+            controlsCompared += std::min(expected->size(), shown.size());
+            for (qsizetype i = 0; i < std::min(expected->size(), shown.size()); ++i) {
+                const TShown& want = (*expected)[i];
+                const TShown& got = shown[i];
+                if (want.value != got.value || want.enabled != got.enabled || want.visible != got.visible)
+                    Report({page, got.name, fullWay, PageSweepUnit::Describe(want), PageSweepUnit::Describe(got)});
+            }
+            if (expected->size() != shown.size())
+                Report({page, QStringLiteral("(the page)"), fullWay, QStringLiteral("%1 controls").arg(expected->size()),
+                        QStringLiteral("%1 controls").arg(shown.size())});
+        }
+        // What a stored record shows is what the store holds (a new one may show the
+        // page's defaults, stored when it is left).
+        const bool stored = expected && !asFresh && whose != QLatin1String("a new record");
+        for (QWidget* control : UserControls(driver->Screen())) {
+            const int tag = ControlTag(control);
+            // A total the page works out is stored when the page is left.
+            auto* edit = qobject_cast<TTaxEdit*>(control);
+            const bool answerable = control->isEnabled() && control->focusPolicy() != Qt::NoFocus && !(edit && edit->isReadOnly());
+            if (!stored || !answerable || !ValidFieldTag(tag) || qobject_cast<QarnGrid*>(control))
+                continue;
+            bool shownSomething = false;
+            if (auto* button = qobject_cast<QAbstractButton*>(control))
+                shownSomething = button->isChecked();
+            else
+                shownSomething = !PageSweepUnit::ShownValue(control).trimmed().isEmpty();
+            const bool holds = qobject_cast<QAbstractButton*>(control) ? FieldChecked(tag) : !IsNULL(tag);
+            if (shownSomething != holds)
+                Report({page, control->objectName(), fullWay + QStringLiteral(", field %1").arg(tag),
+                        holds ? QStringLiteral("what field %1 holds").arg(tag) : QStringLiteral("empty, as its field"),
+                        shownSomething ? QStringLiteral("\"%1\"").arg(PageSweepUnit::ShownValue(control))
+                                       : QStringLiteral("nothing")});
+        }
+    }
+
+    void Report(const TDifference& difference)
+    {
+        QStringList& list = Listed(KnownUntilMerged, difference.page, difference.control, difference.way) ? known
+            : Listed(FoundNotYetMended, difference.page, difference.control, difference.way)             ? found
+                                                                                                         : differences;
+        if (!list.contains(difference.Line()))
+            list << difference.Line();
+    }
+    void NotReached(const QString& what)
+    {
+        unreached << QStringLiteral("page %1: %2%3")
+                         .arg(listPage)
+                         .arg(what, answers.shown.isEmpty() ? QString() : QStringLiteral(" (\"%1\")").arg(answers.shown.last()));
+    }
+
+    // Next from page to page of the record until its another-event question or a page
+    // outside the worksheet; fills each page when asked (noting first how it showed).
+    // Answers the last page reached.
+    int Walk(TRecord& record, int variant, bool fill, const QString& way)
+    {
+        QList<int> seen{listPage};
+        for (int step = 0; step < 12; ++step) {
+            const int from = driver->Page();
+            Attempt(fill ? &record : nullptr, variant, [this] { driver->Press(QStringLiteral("btnNext")); });
+            const int page = driver->Page();
+            if (page == from) {
+                NotReached(QStringLiteral("Next from %1 refused").arg(from));
+                if (fill)
+                    fillRefused = true;
+                return page;
+            }
+            if (!IsWorksheetPage(page) || seen.contains(page) || IsYesNoPage(page))
+                return page;
+            seen << page;
+            walked.insert(page);
+            if (fill) {
+                if (&record == &first)
+                    fresh[page] = Snap(driver->Screen());
+                else if (&record == &second && freshOther.contains(page))
+                    Compare(way, &freshOther[page]);
+                else if (&record == &second)
+                    Compare(way);
+                else
+                    freshOther[page] = Snap(driver->Screen());
+                Fill(variant);
+                if (fillRefused)
+                    return page;
+                record.pages[page] = Snap(driver->Screen());
+            } else {
+                Compare(way);
+            }
+        }
+        return driver->Page();
+    }
+
+    // Back until the list page, comparing each worksheet page on the way.
+    void WalkBack()
+    {
+        for (int step = 0; step < 12 && driver->Page() != listPage; ++step) {
+            const int from = driver->Page();
+            driver->Press(QStringLiteral("btnPrev"));
+            Settle();
+            if (driver->Page() == from) {
+                NotReached(QStringLiteral("Back from %1 refused").arg(from));
+                return;
+            }
+            if (IsWorksheetPage(driver->Page()))
+                Compare(QStringLiteral("Back through the pages"));
+            else
+                return;
+        }
+    }
+
+    int RowOf(const QString& title) const
+    {
+        QListWidget* list = Pane()->WorkSheetsListBox;
+        for (int row = 0; row < list->count(); ++row)
+            if (list->item(row)->text() == title || (!title.isEmpty() && list->item(row)->text().contains(title)))
+                return row;
+        return -1;
+    }
+    bool PickByMouse(const QString& title)
+    {
+        if (!Pane() || driver->Page() != listPage)
+            return false;
+        const int row = RowOf(title);
+        if (row < 0)
+            return false;
+        QListWidget* list = Pane()->WorkSheetsListBox;
+        list->scrollToItem(list->item(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+        Settle();
+        return true;
+    }
+    bool PickByKeys(const QString& title)
+    {
+        if (!Pane() || driver->Page() != listPage)
+            return false;
+        const int row = RowOf(title);
+        if (row < 0)
+            return false;
+        QListWidget* list = Pane()->WorkSheetsListBox;
+        list->setFocus(Qt::OtherFocusReason);
+        for (int keys = 0; keys < list->count() + 1 && list->currentRow() != row; ++keys) {
+            QTest::keyClick(list, list->currentRow() < row ? Qt::Key_Down : Qt::Key_Up);
+            Settle();
+            if (!Pane())
+                return false;
+            list = Pane()->WorkSheetsListBox;
+        }
+        return list->currentRow() == row;
+    }
+
+    // Shows the list page on an empty store from the navigator; false when it does not
+    // show with its list and a worksheet open.
+    bool ShowFresh(int page)
+    {
+        if (host && driver->Screen())
+            host->UnloadChild(false);
+        FreeFields(true);
+        InitFields();
+        ScreenFixtureUnit::FillPersonalDetails();
+        PageSweepUnit::PrepareForShow(page);
+        OpenWorksheetKind = 0;
+        if (!host)
+            StartHost(FirstPageOfQuestion(page));
+        else
+            driver->Show(FirstPageOfQuestion(page));
+        host->SelectItem(nullptr, page);
+        Settle();
+        // The depreciation worksheet pages serve the kind their calling page hands over: the
+        // general pool's here.
+        if (driver->Page() == page && OpenWorksheetKind == 0) {
+            host->CurrentWorksheetKind = DepreciationKind;
+            host->UnloadChild(false);
+            driver->Show(FirstPageOfQuestion(page));
+            host->SelectItem(nullptr, page);
+            Settle();
+        }
+        return driver->Page() == page && Pane() && OpenWorksheetKind != 0;
+    }
+
+    // How the pages of a record filled with the second values show on an empty store
+    // before each is filled: what a new record shows there.
+    void ReferenceForSecondValues(int page)
+    {
+        freshOther.clear();
+        if (!ShowFresh(page))
+            return;
+        kind = OpenWorksheetKind;
+        TRecord scratch;
+        Fill(1);
+        if (!fillRefused)
+            Walk(scratch, 1, true, QString());
+        fillRefused = false;
+        mended.clear();
+        unreached.clear();
+    }
+
+    // The sweep of one list page.
+    void Sweep(int page)
+    {
+        const QStringList unreachedBefore = unreached;
+        ReferenceForSecondValues(page);
+        unreached = unreachedBefore;
+        listPage = page;
+        fillRefused = false;
+        mended.clear();
+        first = TRecord();
+        second = TRecord();
+        fresh.clear();
+        // The page first shown on an empty store, from the navigator.
+        if (!ShowFresh(page)) {
+            NotReached(QStringLiteral("not shown with its worksheet list and a worksheet open by the navigator (page %1 shown)")
+                           .arg(driver->Page()));
+            return;
+        }
+        kind = OpenWorksheetKind;
+        fresh[page] = Snap(driver->Screen());
+        ways.insert(QStringLiteral("the navigator"));
+
+        // The first record, through its pages.
+        first.number = OpenWorksheetNo;
+        Fill(0);
+        if (fillRefused)
+            return;
+        first.pages[page] = Snap(driver->Screen());
+        // A page that takes none of the values stops the walk; the ways go on with the
+        // pages before it.
+        const int firstEnd = Walk(first, 0, true, QString());
+        fillRefused = false;
+        firstEndPage = firstEnd;
+        if (!IsYesNoPage(firstEnd))
+            noAnotherEvent = true;
+        // Back through the pages to the list page.
+        if (driver->Page() != page)
+            WalkBack();
+        if (driver->Page() != page) {
+            host->SelectItem(nullptr, page);
+            Settle();
+        }
+        if (driver->Page() != page || !Pane()) {
+            NotReached(QStringLiteral("the list page does not show again (page %1 shown)").arg(driver->Page()));
+            return;
+        }
+        // The one record listed is the first; shown again by the list when another is open.
+        for (int row = 0; row < Pane()->WorkSheetsListBox->count(); ++row)
+            if (Pane()->WorkSheetsListBox->item(row)->text() != NewWorksheetTitle)
+                first.title = Pane()->WorkSheetsListBox->item(row)->text();
+        if (first.title.isEmpty()) {
+            NotReached(QStringLiteral("the first record is not listed"));
+            return;
+        }
+        if (OpenWorksheetNo != first.number) {
+            if (!Attempt(nullptr, 0, [this] { PickByMouse(first.title); })) {
+                NotReached(QStringLiteral("the first record cannot be picked by mouse"));
+                return;
+            }
+            Compare(QStringLiteral("the list pick by mouse"));
+        }
+
+        // A new record from the list's "** Create new worksheet **".
+        if (RowOf(NewWorksheetTitle) < 0) {
+            NotReached(QStringLiteral("no \"** Create new worksheet **\" to pick"));
+            return;
+        }
+        Attempt(&first, 0, [this] { PickByMouse(NewWorksheetTitle); });
+        if (OpenWorksheetNo <= first.number) {
+            NotReached(QStringLiteral("\"** Create new worksheet **\" keeps record %1 open").arg(OpenWorksheetNo));
+            return;
+        }
+        Compare(QStringLiteral("the list's \"** Create new worksheet **\" by mouse"));
+        second.number = OpenWorksheetNo;
+        Fill(1);
+        if (fillRefused)
+            return;
+        second.pages[page] = Snap(driver->Screen());
+        const int secondEnd = Walk(second, 1, true, QStringLiteral("Next through the pages"));
+        if (fillRefused) {
+            fillRefused = false;
+            WalkBack();
+        }
+
+        // The another-event question: Yes opens a new record.
+        if (IsYesNoPage(secondEnd) && driver->Page() == secondEnd) {
+            driver->Press(QStringLiteral("btnYes"));
+            Settle();
+            if (IsWorksheetPage(driver->Page()))
+                Compare(QStringLiteral("Yes to the another-event question"));
+            else
+                NotReached(QStringLiteral("Yes to the another-event question shows page %1").arg(driver->Page()));
+        }
+
+        // The first record again, picked by mouse, and walked through by Next.
+        if (driver->Page() != page) {
+            host->SelectItem(nullptr, page);
+            Settle();
+            if (driver->Page() == page)
+                Compare(QStringLiteral("the navigator"));
+        }
+        if (driver->Page() != page || !Pane()) {
+            NotReached(QStringLiteral("the navigator does not show the list page again (page %1)").arg(driver->Page()));
+            return;
+        }
+        for (int row = 0; row < Pane()->WorkSheetsListBox->count(); ++row) {
+            const QString title = Pane()->WorkSheetsListBox->item(row)->text();
+            if (title != first.title && title != NewWorksheetTitle)
+                second.title = title;
+        }
+        if (PickByMouse(first.title)) {
+            Compare(QStringLiteral("the list pick by mouse"));
+            Walk(first, 0, false, QStringLiteral("Next through the pages"));
+        } else {
+            NotReached(QStringLiteral("the first record cannot be picked by mouse"));
+        }
+
+        // Back to the list page by the navigator; the records by keys.
+        host->SelectItem(nullptr, page);
+        Settle();
+        if (driver->Page() == page) {
+            Compare(QStringLiteral("the navigator"));
+            if (PickByKeys(second.title))
+                Compare(QStringLiteral("the list pick by keys"));
+            else
+                NotReached(QStringLiteral("the second record cannot be picked by keys"));
+            if (PickByKeys(NewWorksheetTitle))
+                Compare(QStringLiteral("the list's \"** Create new worksheet **\" by keys"));
+            if (PickByKeys(first.title))
+                Compare(QStringLiteral("the list pick by keys"));
+        } else {
+            NotReached(QStringLiteral("the navigator does not show the list page again (page %1)").arg(driver->Page()));
+        }
+
+        // Page-changing menu commands: another page and back, the return view and back.
+        if (driver->Page() == page) {
+            driver->Show(FirstPageOfQuestion(page));
+            Settle();
+            driver->Show(page);
+            Settle();
+            if (driver->Page() == page)
+                Compare(QStringLiteral("a page-changing menu command"));
+            TMenuCommands::TaxReturnViewExecute(nullptr);
+            Settle();
+            TMenuCommands::RetrunToInterviewExecute(nullptr);
+            Settle();
+            if (driver->Page() == page)
+                Compare(QStringLiteral("the tax return view and back"));
+            else
+                NotReached(QStringLiteral("back from the tax return view on page %1").arg(driver->Page()));
+        }
+        // Leaving for good stores nothing of what was not typed.
+        host->UnloadChild(false);
+    }
+
+    static int FirstPageOfQuestion(int page)
+    {
+        const int question = page / 100;
+        for (int other = question * 100; other < page; ++other)
+            if (TScreenItem::FindByPageIndex(other))
+                return other;
+        return TScreenItem::FindPreviousPageIndex(page);
+    }
+
+    PageSweepUnit::DefaultAnswers answers;
+    QSet<QString> mended;
+    bool fillRefused = false;
+    int listPage = 0;
+    int kind = 0;
+    int firstEndPage = 0;
+    bool noAnotherEvent = false;
+    TRecord first;
+    TRecord second;
+    QMap<int, TSnapshot> fresh;
+    QMap<int, TSnapshot> freshOther;
+    QSet<int> walked;
+    QSet<QString> ways;
+    int reached = 0;
+    int compared = 0;
+    qsizetype controlsCompared = 0;
+    QStringList differences;
+    QStringList known;
+    QStringList found;
+    QStringList unreached;
+};
+
+} // namespace RecordShownSweepTestUnit
+
+using namespace RecordShownSweepTestUnit;
+
+TEST_P(RecordShownSweep, EveryWayToARecordShowsThatRecord)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const QList<int> pages = ListPages(GetParam());
+    QStringList covered;
+    for (const int page : pages) {
+        noAnotherEvent = false;
+        walked.clear();
+        const int before = compared;
+        Sweep(page);
+        QList<int> walkedPages(walked.begin(), walked.end());
+        std::sort(walkedPages.begin(), walkedPages.end());
+        QStringList walkedTexts;
+        for (const int other : walkedPages)
+            walkedTexts << QString::number(other);
+        covered << QStringLiteral("%1 (kind %2; walked %3; %4 comparisons%5)")
+                       .arg(page)
+                       .arg(kind)
+                       .arg(walkedTexts.isEmpty() ? QStringLiteral("none") : walkedTexts.join(QLatin1Char(' ')))
+                       .arg(compared - before)
+                       .arg(noAnotherEvent ? QStringLiteral("; no another-event question") : QString());
+    }
+    QStringList wayList(ways.begin(), ways.end());
+    wayList.sort();
+    std::cout << "Record sweep, group " << GetParam() << ": pages " << covered.join(QStringLiteral(", ")).toStdString()
+              << "\n  ways: " << wayList.join(QStringLiteral("; ")).toStdString() << "\n  pages reached " << reached
+              << ", compared with a record " << compared << " (" << controlsCompared << " controls), in " << clock.elapsed() << " ms" << std::endl;
+    if (!unreached.isEmpty())
+        std::cout << "  not reached:\n    " << unreached.join(QStringLiteral("\n    ")).toStdString() << std::endl;
+    if (!known.isEmpty())
+        std::cout << "  known until merged (" << known.size() << "):\n    "
+                  << known.join(QStringLiteral("\n    ")).toStdString() << std::endl;
+    if (!found.isEmpty())
+        std::cout << "  found, not yet mended (" << found.size() << "):\n    "
+                  << found.join(QStringLiteral("\n    ")).toStdString() << std::endl;
+    EXPECT_TRUE(differences.isEmpty()) << differences.size() << " differences:\n"
+                                       << differences.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(ListPages, RecordShownSweep, ::testing::Range(0, RecordShownSweep::Groups));

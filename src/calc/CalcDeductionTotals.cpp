@@ -171,9 +171,13 @@ void CalculatePHIISTable()
 void ClearIndicators()
 {
     namespace U = CalcDeductionTotalsUnit;
-    for (const U::TCodedAmount& pair : U::CodedAmounts)
+    for (const U::TCodedAmount& pair : U::CodedAmounts) {
+        // The motor vehicle expenses' code asked for beside a typed 0 stays with it.
+        if (pair.Code == MotorVehicleExpensesCodeField && RawFieldAmount(pair.Amount) == CalcAmounts::EnteredZeroAmount)
+            continue;
         if (U::BelowACent(pair.Amount))
             ClearField(pair.Code);
+    }
     for (const U::TCodedAmount& pair : U::ClearedWithCode)
         if (U::BelowACent(pair.Amount)) {
             ClearField(pair.Amount);

@@ -253,8 +253,13 @@ void BusinessItems()
     Set(312, A::V(302) + A::V(305) - A::V(308));
     Set(313, A::V(303) + A::V(306) - A::V(309));
     SetPairTotal(314, 312, 313);
-    for (int total : {317, 320, 323, 326, 329, 332, 335, 338, 341})
+    for (int total : {317, 320, 323, 326, 329, 332, 335, 338})
         SetPairTotal(total, total - 2, total - 1);
+    // Page 1708 asks the code of a motor vehicle expense typed as 0: such a total is a
+    // typed 0 too, so that the code asked for stays beside it and both are lodged.
+    SetPairTotal(MotorVehicleExpensesTotalField, 339, 340);
+    if (A::V(MotorVehicleExpensesTotalField) == 0 && (A::Raw(339) == A::EnteredZeroAmount || A::Raw(340) == A::EnteredZeroAmount))
+        Set(MotorVehicleExpensesTotalField, A::EnteredZeroAmount);
     SetPairTotal(345, 343, 344);
 
     Set(2044, A::V(2046));

@@ -272,6 +272,7 @@ constexpr int BusinessAddressLine1Field = 279;
 // other depreciating assets first deducted, and the hours taken to prepare the item.
 constexpr int ClosingStockCodeField = 311;
 constexpr int DepreciationExpensesField = 338;
+constexpr int MotorVehicleExpensesTotalField = 341;
 constexpr int MotorVehicleExpensesCodeField = 342;
 constexpr int SalaryWageExpensesField = 367;
 constexpr int SalaryWageExpensesCodeField = 368;

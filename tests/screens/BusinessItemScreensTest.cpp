@@ -13,6 +13,7 @@
 #include "core/HistList.h"
 #include "core/IndustryCodes.h"
 #include "core/ReviewLabels.h"
+#include "online/ZltPrep.h"
 #include "core/WorksheetStore.h"
 #include "screens/common/QuestionScreen.h"
 #include "shell/InterviewForm.h"
@@ -474,13 +475,32 @@ TEST_F(BusinessItemTest, ATypedZeroMotorVehicleExpenseNeedsItsCode)
         if (driver->Page() == 1708)
             TypeInto(c.box, QString());
     }
-    // With its code the typed 0 passes and is stored as a typed 0.
+    // With its code the typed 0 passes and is stored as a typed 0; the totals keep the
+    // code beside it, the page shows it again and both are lodged.
     Go(1708);
     TypeInto("edtPP12", "0");
     TypeInto("edtType12", "B");
     Next();
     EXPECT_EQ(driver->Page(), 1727);
     EXPECT_EQ(GetFieldVal(339), EnteredZero);
+    host->UpdateZLTTagData();
+    EXPECT_EQ(GetFieldStr(MotorVehicleExpensesCodeField), QStringLiteral("B"));
+    PrepZlt();
+    ASSERT_NE(GetFieldLst(ZltTextField), nullptr);
+    const QStringList& lodged = *GetFieldLst(ZltTextField);
+    EXPECT_TRUE(lodged.contains(QStringLiteral("^LCX0"))) << qPrintable(lodged.join(QLatin1Char(' ')));
+    EXPECT_TRUE(lodged.contains(QStringLiteral("^LCZB"))) << qPrintable(lodged.join(QLatin1Char(' ')));
+    dialogs.Reset();
+    Go(1708);
+    Next();
+    EXPECT_EQ(driver->Page(), 1727);
+    EXPECT_TRUE(dialogs.Shown().isEmpty());
+    // Emptied again, the expense takes its code away with it.
+    Go(1708);
+    TypeInto("edtPP12", QString());
+    Next();
+    host->UpdateZLTTagData();
+    EXPECT_TRUE(IsNULL(MotorVehicleExpensesCodeField));
 }
 
 TEST_F(BusinessItemTest, EveryCodeEditKeepsItsCodeInCapitalsTypedOrPasted)

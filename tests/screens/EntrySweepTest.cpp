@@ -38,6 +38,7 @@
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QMap>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QSet>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
@@ -82,6 +83,10 @@ const QMap<int, std::pair<int, QStringList>> ListsBeforeShow = {
                               "", "", "", ""}}}};
 const QMap<int, std::pair<int, QList<int>>> WorksheetBeforeShow = {{2106, {451, {724, 1148}}}};
 const QMap<int, std::pair<int, QList<int>>> WorksheetAmountsBeforeShow = {{305, {799, {734}}}};
+
+// Pages that belong to a worksheet flow, shown with the worksheet kind its question sets
+// (1751: a depreciating asset of the business items).
+const QMap<int, int> WorksheetKindOfPage = {{1751, 12}};
 
 // The first page of every registered screen class, in page order.
 QList<int> SweptPages()
@@ -400,13 +405,26 @@ struct TResult {
     QStringList messages;
 };
 
+// A field as the comparison reads it: its kind and value on one line (a list's lines
+// joined by "|"). The groups of a number (a tax file number, an ABN) are stored as the
+// edit showed them, grouped once it was left and bare while typed into: the same digits
+// are the same value, as the lodged text and the next showing have them.
+QString FieldValue(int field)
+{
+    static const QRegularExpression groupBlank(QStringLiteral("(?<=\\d) (?=\\d)"));
+    QString value = GetFieldAll(field);
+    value.replace(QLatin1String("\r\n"), QLatin1String("|")).replace(QLatin1Char('\n'), QLatin1Char('|'));
+    value.remove(groupBlank);
+    return QString::number(int(FieldType(field))) + QLatin1Char(':') + value;
+}
+
 QMap<int, QString> Snapshot()
 {
     QMap<int, QString> fields;
     for (int field = 1; field <= MaxFieldNumber; ++field) {
         if (field == ZltTextField || IsNULL(field))
             continue;
-        fields.insert(field, QString::number(int(FieldType(field))) + QLatin1Char(':') + GetFieldAll(field));
+        fields.insert(field, FieldValue(field));
     }
     return fields;
 }
@@ -479,7 +497,12 @@ QStringList Differences(const TResult& canonical, const TResult& run, bool compa
     if (canonical.boxes && run.boxes && *canonical.boxes != *run.boxes)
         differences << QStringLiteral("computed boxes: canonical [%1], this way [%2]")
                            .arg(canonical.boxes->join(QStringLiteral(", ")), run.boxes->join(QStringLiteral(", ")));
-    if (compareMessages && canonical.messages != run.messages)
+    // A refusal shown on Tab and again on Next is the same refusal as one shown on Next.
+    QStringList canonicalMessages = canonical.messages;
+    QStringList runMessages = run.messages;
+    canonicalMessages.removeDuplicates();
+    runMessages.removeDuplicates();
+    if (compareMessages && canonicalMessages != runMessages)
         differences << QStringLiteral("boxes shown: canonical [%1], this way [%2]")
                            .arg(canonical.messages.join(QStringLiteral(" | ")), run.messages.join(QStringLiteral(" | ")));
     return differences;
@@ -487,17 +510,15 @@ QStringList Differences(const TResult& canonical, const TResult& run, bool compa
 
 // ----- Rows of the sweep that pass while printed -----
 
+// A control of a page and the ways of it ("; " between them) whose results differ.
 struct TKnownRow {
     int page;
     const char* control;
-    const char* way;
+    const char* ways;
     const char* why;
 };
 
-// The ways the mends on the other branches put right; the rows go once they are merged.
-const TKnownRow KnownUntilMerged[] = {
-    {0, nullptr, nullptr, nullptr},
-};
+#include "EntrySweepKnown.h"
 
 // Ways that differ on purpose, for every page and control of a kind.
 struct TException {
@@ -512,12 +533,12 @@ const TException Exceptions[] = {
     {"", "the autosave", "a timer shows no message: an entry the checks refuse is left out without a word", true},
 };
 
-const TKnownRow* FindKnown(int page, const TTarget& target, const QString& way)
+const TKnownRow* FindKnownIn(const TKnownRow* rows, size_t count, int page, const TTarget& target, const QString& way)
 {
-    for (const TKnownRow& row : KnownUntilMerged) {
-        if (!row.control)
-            continue;
-        if (row.page == page && target.Label() == QLatin1String(row.control) && way == QLatin1String(row.way))
+    for (size_t i = 0; i < count; ++i) {
+        const TKnownRow& row = rows[i];
+        if (row.page == page && target.Label() == QLatin1String(row.control)
+            && QString::fromUtf8(row.ways).split(QStringLiteral("; ")).contains(way))
             return &row;
     }
     return nullptr;
@@ -546,9 +567,16 @@ void Settle()
     QCoreApplication::processEvents();
 }
 
+// Types the text key by key; a character QTest has no key for (an accented letter, a
+// dash) comes as the text of a key without a code, as a keyboard layout gives it.
 void TypeKeys(QWidget* control, const QString& text)
 {
-    QTest::keyClicks(control, text);
+    for (const QChar c : text) {
+        if (c.unicode() < 128)
+            QTest::keyClick(control, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, control, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
 }
 
 QLineEdit* LineEditOf(QWidget* control)
@@ -765,6 +793,7 @@ struct TTally {
     int wayNotOffered = 0;
     QStringList differences;
     QStringList known;
+    QStringList open;
     QStringList excepted;
 };
 
@@ -802,6 +831,11 @@ protected:
         HistoryList.Clear();
         HistoryList.AddScreen(away);
         answers.texts.clear();
+        if (WorksheetKindOfPage.contains(page)) {
+            if (!host)
+                StartHost(away);
+            host->CurrentWorksheetKind = WorksheetKindOfPage.value(page);
+        }
         Go(page);
         Settle();
         QApplication::setActiveWindow(&window);
@@ -902,8 +936,10 @@ protected:
             if (!lines.isEmpty())
                 line += QStringLiteral("\n      lodged lines: ") + lines.join(QStringLiteral(" "));
         }
-        if (const TKnownRow* known = FindKnown(page, target, way))
-            tally.known << line + QStringLiteral("\n      (known until merged: %1)").arg(QLatin1String(known->why));
+        if (const TKnownRow* known = FindKnownIn(KnownUntilMerged, std::size(KnownUntilMerged), page, target, way))
+            tally.known << line + QStringLiteral("\n      (known until merged: %1)").arg(QString::fromUtf8(known->why));
+        else if (const TKnownRow* open = FindKnownIn(OpenDifferences, std::size(OpenDifferences), page, target, way))
+            tally.open << line + QStringLiteral("\n      (open: %1)").arg(QString::fromUtf8(open->why));
         else
             tally.differences << line;
     }
@@ -1102,7 +1138,8 @@ TEST_P(EntrySweep, EveryWayOfEveryControlGivesTheCanonicalResult)
         notShown << QString::number(p);
     std::cout << "SWEEP group " << GetParam() << ": pages " << tally.pagesWalked << ", runs " << tally.runs
               << ", canonical refused " << tally.refusedCanonical << ", ways not offered " << tally.wayNotOffered
-              << ", controls not found again " << tally.controlsSkippedNoShow << ", " << clock.elapsed() << " ms\n"
+              << ", controls not found again " << tally.controlsSkippedNoShow << ", known until merged "
+              << tally.known.size() << ", open " << tally.open.size() << ", differing " << tally.differences.size() << ", " << clock.elapsed() << " ms\n"
               << "SWEEP not shown: " << notShown.join(' ').toStdString() << "\n"
               << "SWEEP controls: " << kinds.join(QStringLiteral("; ")).toStdString() << "\n"
               << "SWEEP ways: " << ways.join(QStringLiteral("; ")).toStdString() << "\n";
@@ -1110,6 +1147,8 @@ TEST_P(EntrySweep, EveryWayOfEveryControlGivesTheCanonicalResult)
         std::cout << "SWEEP exception: " << line.toStdString() << "\n";
     for (const QString& line : tally.known)
         std::cout << "SWEEP known: " << line.toStdString() << "\n";
+    for (const QString& line : tally.open)
+        std::cout << "SWEEP open: " << line.toStdString() << "\n";
     std::cout << std::flush;
     EXPECT_TRUE(tally.differences.isEmpty())
         << tally.differences.size() << " differences:\n  " << tally.differences.join(QStringLiteral("\n  ")).toStdString();

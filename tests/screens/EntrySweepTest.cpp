@@ -530,7 +530,7 @@ struct TException {
 };
 
 const TException Exceptions[] = {
-    {"", "the autosave", "a timer shows no message: an entry the checks refuse is left out without a word", true},
+    {"", "keys, the autosave", "a timer shows no message: an entry the checks refuse is left out without a word", true},
 };
 
 const TKnownRow* FindKnownIn(const TKnownRow* rows, size_t count, int page, const TTarget& target, const QString& way)
@@ -1072,7 +1072,9 @@ protected:
                 continue;
             }
             const bool stays = off.name == QLatin1String("File > Save") || off.name == QLatin1String("the autosave");
-            std::optional<TResult> left = Run(target, enterKeysTab, off.leave, !stays);
+            // The computed boxes are read where the page stays, after the way: before a way
+            // that leaves, a box its control's exit works out shows what it showed before.
+            std::optional<TResult> left = Run(target, enterKeysTab, off.leave, false);
             QStringList leftLodged;
             if (left) {
                 leftLodged = LodgedLines();
@@ -1094,7 +1096,7 @@ protected:
                 Record(target, QStringLiteral("keys, Tab, ") + off.name + QStringLiteral(" (the control's field)"),
                        differences);
             }
-            std::optional<TResult> run = Run(target, enterKeys, off.leave, !stays);
+            std::optional<TResult> run = Run(target, enterKeys, off.leave, false);
             if (run && stays)
                 run->boxes = ComputedBoxes(driver->Screen());
             if (left)

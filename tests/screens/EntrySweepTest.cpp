@@ -1,0 +1,1076 @@
+// The entry sweep: every page of the interview that the fixtures can show, every control
+// there that takes an entry (typed edits of each type, combo boxes, check boxes, radio
+// buttons, grid cells of each column kind, pick-list cells), entered by every way the
+// control has, removed by every way of removal and left by every way off the page. Each
+// run's result (the fields the page writes, the page's computed boxes, the boxes shown, the
+// page left or not, and where the fields differ the lodged lines) must equal the canonical
+// run's: the value typed, Tab, Next by mouse.
+//
+// A way off that takes the user elsewhere (Back, a navigator pick, a page-changing menu
+// command) or keeps the page (Save, the autosave) runs other handlers of the page than
+// Next does; such a way is compared with itself after the control was left by Tab, and
+// the control's own field with the canonical run's.
+#include "PageSweep.h"
+#include "ScreenFixture.h"
+
+#include "Morvik/MorvikInterfaces.h"
+#include "Morvik/MorvikModal.h"
+#include "Morvik/QarnComboBox.h"
+#include "Morvik/TaxCheckColumn.h"
+#include "Morvik/TaxEdit.h"
+#include "Morvik/TaxPickListColumn.h"
+#include "Morvik/TaxStringColumn.h"
+#include "Morvik/XGrid.h"
+#include "core/FieldStore.h"
+#include "core/Globals.h"
+#include "core/HistList.h"
+#include "core/InterviewPosition.h"
+#include "core/MessageDlg.h"
+#include "core/ReturnFile.h"
+#include "online/ZltPrep.h"
+#include "shell/InterviewForm.h"
+#include "shell/MainWindow.h"
+#include "shell/MenuCommands.h"
+#include "../support/ScriptedDialogs.h"
+#include "../support/TextEntry.h"
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QMap>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QSet>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QInputMethodEvent>
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QRadioButton>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <iostream>
+#include <optional>
+
+namespace EntrySweepTestUnit {
+
+// The pages are walked in this many groups, one test each, so that the suite's shards
+// share them out.
+constexpr int Groups = 40;
+
+// A page the sweep leaves to where one way needs a page of its own choosing.
+constexpr int AwayPage = 7303;
+constexpr int OtherAwayPage = 6203;
+
+// ----- The pages the fixtures can show, as the other page sweeps walk them -----
+
+// Pages that belong to a worksheet flow, shown with the worksheet kind its question sets
+// (1751: a depreciating asset of the business items).
+const QMap<int, int> WorksheetKindOfPage = {{1751, 12}};
+
+QList<int> SweptPages()
+{
+    QMap<QString, int> pageOfClass;
+    return PageSweepUnit::RegisteredPages(pageOfClass);
+}
+
+// The store a page is shown from in every run: a return whose personal details pass, and
+// what the page needs before it shows.
+void PrepareStore(int page)
+{
+    FreeFields(true);
+    InitFields();
+    ScreenFixtureUnit::FillPersonalDetails();
+    PageSweepUnit::PrepareForShow(page);
+}
+
+// ----- The controls that take an entry -----
+
+enum class TKind { Edit, Combo, Check, Radio, TextCell, PickCell, CheckCell };
+
+const char* KindName(TKind kind)
+{
+    switch (kind) {
+    case TKind::Edit: return "typed edit";
+    case TKind::Combo: return "combo box";
+    case TKind::Check: return "check box";
+    case TKind::Radio: return "radio button";
+    case TKind::TextCell: return "grid cell";
+    case TKind::PickCell: return "pick-list cell";
+    case TKind::CheckCell: return "check cell";
+    }
+    return "";
+}
+
+const char* NumericTypeName(TNumericType type)
+{
+    switch (type) {
+    case ntNone: return "text";
+    case ntCurrency: return "amount";
+    case ntCurrencyCnt: return "amount with cents";
+    case ntPercentage: return "percentage";
+    case ntDate: return "date";
+    case ntSpecial: return "special";
+    case ntNumeric: return "number";
+    case ntPhone: return "phone";
+    case ntCPI: return "index";
+    case ntTFN: return "tax file number";
+    case ntABN: return "ABN";
+    case ntACN: return "ACN";
+    case ntSFN: return "SFN";
+    case ntDIN: return "DIN";
+    case ntEGN: return "EGN";
+    case ntPCode: return "postcode";
+    case ntDec2: return "two decimals";
+    case ntMedicare: return "Medicare number";
+    case ntDecimals4: return "four decimals";
+    }
+    return "?";
+}
+
+const char* ColumnTypeName(TColumnType type)
+{
+    switch (type) {
+    case ctText: return "text";
+    case ctNumeric: return "amount";
+    case ctDate: return "date";
+    case ctAbn: return "ABN";
+    case ctTFN: return "tax file number";
+    case ctSource: return "source";
+    }
+    return "?";
+}
+
+// One control of a page, found again by name (and place among its namesakes) on each
+// showing; a cell by its grid and column, on the grid's first row.
+struct TTarget {
+    TKind kind;
+    QString name;
+    int ordinal = 0;
+    int tag = 0;
+    int column = -1;
+    // The kind with its type ("typed edit: amount", "grid cell: date").
+    QString kindLabel;
+    // The value a user enters, as typed; for lists the item's place.
+    QString value;
+    int item = -1;
+    // The row's first cell, typed first (empty for the first column).
+    QString rowStart;
+    bool canPaste = true;
+
+    QString Label() const
+    {
+        return column >= 0 ? QStringLiteral("%1 column %2").arg(name).arg(column) : name;
+    }
+};
+
+// The first text the edit takes whole: a value of its type.
+QString EditValue(const TTaxEdit* edit)
+{
+    QStringList candidates;
+    switch (edit->NumericType()) {
+    case ntCurrency: candidates = {"123"}; break;
+    case ntCurrencyCnt:
+    case ntDec2: candidates = {"12.34", "12"}; break;
+    case ntDecimals4: candidates = {"1.2345", "1"}; break;
+    case ntPercentage: candidates = {"50"}; break;
+    case ntNumeric:
+    case ntCPI: candidates = {"12", "1"}; break;
+    case ntDate: candidates = {"01/07/2014"}; break;
+    case ntPhone: candidates = {"0299998888", "99998888"}; break;
+    case ntTFN: candidates = {"123456782"}; break;
+    case ntABN: candidates = {"51824753556"}; break;
+    case ntPCode: candidates = {"2000"}; break;
+    case ntMedicare: candidates = {"2123456701"}; break;
+    default:
+        candidates = {"Abc", "ab@cd.com", "1", "12"};
+        // A code edit takes one letter of its own set.
+        for (char letter = 'A'; letter <= 'Z'; ++letter)
+            candidates << QString(QLatin1Char(letter));
+        break;
+    }
+    for (const QString& text : candidates)
+        if (edit->MayHold(text) && (edit->maxLength() <= 0 || text.size() <= edit->maxLength()))
+            return text;
+    return candidates.value(0);
+}
+
+QString CellValue(TTaxStringColumn* column)
+{
+    QStringList candidates;
+    switch (column->ColType()) {
+    case ctNumeric: candidates = {"123", "12", "1"}; break;
+    case ctDate: candidates = {"15/08/2014"}; break;
+    case ctAbn: candidates = {"51824753556"}; break;
+    case ctTFN: candidates = {"123456782"}; break;
+    default: candidates = {"Abc", "A", "R", "O", "Y", "1"}; break;
+    }
+    for (const QString& text : candidates)
+        if (column->MayHold(text))
+            return text;
+    return candidates.value(0);
+}
+
+bool EditableColumn(QarnGrid* grid, int index)
+{
+    TGridColumn* column = grid->Columns(index);
+    if (!column || !column->Visible() || column->Width() <= 0 || column->ReadOnly() || !column->Enabled()
+        || !column->CanFocus() || grid->ColCalculated(index))
+        return false;
+    if (auto* text = dynamic_cast<TTaxStringColumn*>(column))
+        return !text->Calculated() && text->ColType() != ctSource;
+    if (auto* pick = dynamic_cast<TTaxPickListColumn*>(column))
+        return !pick->Calculated();
+    return dynamic_cast<TTaxCheckColumn*>(column) != nullptr;
+}
+
+// The value of the grid's column as a user enters it, with its kind.
+std::optional<TTarget> CellTarget(QarnGrid* grid, int index)
+{
+    TTarget target;
+    target.name = grid->objectName();
+    target.tag = ControlTag(grid);
+    target.column = index;
+    TGridColumn* column = grid->Columns(index);
+    if (auto* text = dynamic_cast<TTaxStringColumn*>(column)) {
+        target.kind = TKind::TextCell;
+        target.kindLabel = QStringLiteral("grid cell: %1").arg(QLatin1String(ColumnTypeName(text->ColType())));
+        target.value = CellValue(text);
+    } else if (auto* pick = dynamic_cast<TTaxPickListColumn*>(column)) {
+        auto* editor = qobject_cast<QComboBox*>(pick->CellControl());
+        if (!editor || editor->count() == 0)
+            return std::nullopt;
+        target.kind = TKind::PickCell;
+        target.kindLabel = QStringLiteral("pick-list cell");
+        target.item = editor->count() > 1 ? 1 : 0;
+        target.value = editor->itemText(target.item);
+    } else {
+        target.kind = TKind::CheckCell;
+        target.kindLabel = QStringLiteral("check cell");
+    }
+    return target;
+}
+
+QList<TTarget> Targets(QWidget* screen)
+{
+    QList<TTarget> targets;
+    QMap<QString, int> seen;
+    for (QWidget* control : screen->findChildren<QWidget*>()) {
+        const int ordinal = seen[control->objectName()]++;
+        if (!ValidFieldTag(ControlTag(control)) || PageSweepUnit::IsInsideGrid(control) || !control->isVisibleTo(screen)
+            || !control->isEnabled())
+            continue;
+        TTarget target;
+        target.name = control->objectName();
+        target.ordinal = ordinal;
+        target.tag = ControlTag(control);
+        if (auto* edit = qobject_cast<TTaxEdit*>(control)) {
+            if (edit->isReadOnly())
+                continue;
+            target.kind = TKind::Edit;
+            target.kindLabel = QStringLiteral("typed edit: %1").arg(QLatin1String(NumericTypeName(edit->NumericType())));
+            target.value = EditValue(edit);
+            target.canPaste = edit->CanCopyPaste() && !edit->IsPasswordEdit();
+        } else if (auto* combo = qobject_cast<TQarnComboBox*>(control)) {
+            if (combo->count() == 0)
+                continue;
+            target.kind = TKind::Combo;
+            target.kindLabel = QStringLiteral("combo box");
+            target.item = combo->count() > 1 ? 1 : 0;
+            target.value = combo->itemText(target.item);
+        } else if (qobject_cast<QCheckBox*>(control)) {
+            target.kind = TKind::Check;
+            target.kindLabel = QStringLiteral("check box");
+        } else if (qobject_cast<QRadioButton*>(control)) {
+            target.kind = TKind::Radio;
+            target.kindLabel = QStringLiteral("radio button");
+        } else if (auto* grid = qobject_cast<QarnGrid*>(control)) {
+            // The row's first cell is given first, as a user begins a row.
+            QString rowStart;
+            for (int index = 0; index < grid->ColCount(); ++index) {
+                if (!EditableColumn(grid, index))
+                    continue;
+                std::optional<TTarget> cell = CellTarget(grid, index);
+                if (!cell)
+                    continue;
+                cell->ordinal = ordinal;
+                if (index == 0)
+                    rowStart = cell->value;
+                else
+                    cell->rowStart = rowStart;
+                targets.append(*cell);
+            }
+            continue;
+        } else {
+            continue;
+        }
+        targets.append(target);
+    }
+    return targets;
+}
+
+// ----- A run's result -----
+
+struct TResult {
+    bool left = false;
+    // The fields that differ from the store the page was shown from.
+    QMap<int, QString> fields;
+    // The computed boxes (read-only edits) as the page showed them before it was left.
+    std::optional<QStringList> boxes;
+    QStringList messages;
+};
+
+// A field as the comparison reads it: its kind and value on one line (a list's lines
+// joined by "|"). The groups of a number (a tax file number, an ABN) are stored as the
+// edit showed them, grouped once it was left and bare while typed into: the same digits
+// are the same value, as the lodged text and the next showing have them.
+QString FieldValue(int field)
+{
+    static const QRegularExpression groupBlank(QStringLiteral("(?<=\\d) (?=\\d)"));
+    QString value = GetFieldAll(field);
+    value.replace(QLatin1String("\r\n"), QLatin1String("|")).replace(QLatin1Char('\n'), QLatin1Char('|'));
+    value.remove(groupBlank);
+    return QString::number(int(FieldType(field))) + QLatin1Char(':') + value;
+}
+
+QMap<int, QString> Snapshot()
+{
+    QMap<int, QString> fields;
+    for (int field = 1; field <= MaxFieldNumber; ++field) {
+        if (field == ZltTextField || IsNULL(field))
+            continue;
+        fields.insert(field, FieldValue(field));
+    }
+    return fields;
+}
+
+QMap<int, QString> Changed(const QMap<int, QString>& before, const QMap<int, QString>& after)
+{
+    QMap<int, QString> changed;
+    for (auto it = after.constBegin(); it != after.constEnd(); ++it)
+        if (before.value(it.key()) != it.value())
+            changed.insert(it.key(), it.value());
+    for (auto it = before.constBegin(); it != before.constEnd(); ++it)
+        if (!after.contains(it.key()))
+            changed.insert(it.key(), QStringLiteral("(empty)"));
+    return changed;
+}
+
+QStringList ComputedBoxes(QWidget* screen)
+{
+    QStringList boxes;
+    if (!screen)
+        return boxes;
+    for (TTaxEdit* edit : screen->findChildren<TTaxEdit*>())
+        if (edit->isReadOnly() && edit->isVisibleTo(screen))
+            boxes.append(edit->objectName() + QLatin1Char('=') + edit->text());
+    return boxes;
+}
+
+// The lodged lines of the store as it is now.
+QStringList LodgedLines()
+{
+    QStringList lines;
+    try {
+        PrepZlt();
+        if (const QStringList* zlt = GetFieldLst(ZltTextField))
+            lines = *zlt;
+    } catch (const std::exception& error) {
+        lines << QStringLiteral("(no lodgment text: %1)").arg(QString::fromUtf8(error.what()));
+    }
+    ClearField(ZltTextField);
+    return lines;
+}
+
+QString Shorten(const QString& text)
+{
+    return text.size() > 160 ? text.left(160) + QStringLiteral("...") : text;
+}
+
+// What differs between two results, in words; empty when they are the same.
+QStringList Differences(const TResult& canonical, const TResult& run, bool compareMessages = true)
+{
+    QStringList differences;
+    if (canonical.left != run.left)
+        differences << QStringLiteral("the page %1 (canonical: %2)")
+                           .arg(run.left ? "was left" : "stayed", canonical.left ? "left" : "stayed");
+    QSet<int> fields;
+    for (auto it = canonical.fields.constBegin(); it != canonical.fields.constEnd(); ++it)
+        fields.insert(it.key());
+    for (auto it = run.fields.constBegin(); it != run.fields.constEnd(); ++it)
+        fields.insert(it.key());
+    QList<int> sorted(fields.begin(), fields.end());
+    std::sort(sorted.begin(), sorted.end());
+    for (const int field : sorted) {
+        const QString a = canonical.fields.value(field, QStringLiteral("(unchanged)"));
+        const QString b = run.fields.value(field, QStringLiteral("(unchanged)"));
+        if (a != b)
+            differences << QStringLiteral("field %1: canonical \"%2\", this way \"%3\"")
+                               .arg(field)
+                               .arg(Shorten(a), Shorten(b));
+    }
+    if (canonical.boxes && run.boxes && *canonical.boxes != *run.boxes)
+        differences << QStringLiteral("computed boxes: canonical [%1], this way [%2]")
+                           .arg(canonical.boxes->join(QStringLiteral(", ")), run.boxes->join(QStringLiteral(", ")));
+    // A refusal shown on Tab and again on Next is the same refusal as one shown on Next.
+    QStringList canonicalMessages = canonical.messages;
+    QStringList runMessages = run.messages;
+    canonicalMessages.removeDuplicates();
+    runMessages.removeDuplicates();
+    if (compareMessages && canonicalMessages != runMessages)
+        differences << QStringLiteral("boxes shown: canonical [%1], this way [%2]")
+                           .arg(canonical.messages.join(QStringLiteral(" | ")), run.messages.join(QStringLiteral(" | ")));
+    return differences;
+}
+
+// ----- Rows of the sweep that pass while printed -----
+
+// A control of a page and the ways of it ("; " between them) whose results differ.
+struct TKnownRow {
+    int page;
+    const char* control;
+    const char* ways;
+    const char* why;
+};
+
+#include "EntrySweepKnown.h"
+
+// Ways that differ on purpose, for every page and control of a kind.
+struct TException {
+    const char* kind; // a kind label's start ("typed edit", "grid cell")
+    const char* way;
+    const char* reason;
+    // The run is compared without the boxes shown (the rest must be equal).
+    bool withoutMessages;
+};
+
+const TException Exceptions[] = {
+    {"", "keys, the autosave", "a timer shows no message: an entry the checks refuse is left out without a word", true},
+};
+
+const TKnownRow* FindKnownIn(const TKnownRow* rows, size_t count, int page, const TTarget& target, const QString& way)
+{
+    for (size_t i = 0; i < count; ++i) {
+        const TKnownRow& row = rows[i];
+        if (row.page == page && target.Label() == QLatin1String(row.control)
+            && QString::fromUtf8(row.ways).split(QStringLiteral("; ")).contains(way))
+            return &row;
+    }
+    return nullptr;
+}
+
+const TException* FindException(const TTarget& target, const QString& way)
+{
+    for (const TException& row : Exceptions)
+        if (target.kindLabel.startsWith(QLatin1String(row.kind)) && way == QLatin1String(row.way))
+            return &row;
+    return nullptr;
+}
+
+// ----- The ways -----
+
+// A step of a run on the live control (the cell's editor for a cell).
+using TStep = std::function<void(QWidget*)>;
+
+struct TWay {
+    QString name;
+    TStep step;
+};
+
+void Settle()
+{
+    QCoreApplication::processEvents();
+}
+
+// Types the text key by key; a character QTest has no key for (an accented letter, a
+// dash) comes as the text of a key without a code, as a keyboard layout gives it.
+void TypeKeys(QWidget* control, const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 128)
+            QTest::keyClick(control, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, control, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+QLineEdit* LineEditOf(QWidget* control)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        return edit;
+    if (auto* combo = qobject_cast<QComboBox*>(control))
+        return combo->lineEdit();
+    return nullptr;
+}
+
+void SelectAllOf(QWidget* control)
+{
+    if (QLineEdit* edit = LineEditOf(control))
+        edit->selectAll();
+}
+
+void EmptyByKey(QWidget* control)
+{
+    QLineEdit* edit = LineEditOf(control);
+    if (edit && !edit->text().isEmpty()) {
+        edit->selectAll();
+        QTest::keyClick(control, Qt::Key_Delete);
+    }
+}
+
+bool IsScratchField(int field)
+{
+    return (field >= 710 && field <= 750) || (field >= 1100 && field <= 1199);
+}
+
+void Compose(QWidget* control, const QString& text)
+{
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QApplication::sendEvent(control, &event);
+}
+
+void ClickBox(QWidget* control)
+{
+    QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(6, control->height() / 2));
+}
+
+// The canonical entry of the value: typed (a check box or radio button: Space).
+TStep KeysEntry(const TTarget& target)
+{
+    switch (target.kind) {
+    case TKind::Check:
+    case TKind::Radio:
+    case TKind::CheckCell:
+        return [](QWidget* control) { QTest::keyClick(control, Qt::Key_Space); };
+    default:
+        return [value = target.value](QWidget* control) {
+            SelectAllOf(control);
+            TypeKeys(control, value);
+        };
+    }
+}
+
+// Opens the list with Alt+Down and moves its highlight to the row with the arrow keys.
+bool OpenListAt(QComboBox* combo, int row)
+{
+    QTest::keyClick(combo, Qt::Key_Down, Qt::AltModifier);
+    Settle();
+    QAbstractItemView* view = combo->view();
+    if (!view || !view->isVisible())
+        return false;
+    for (int i = 0; i <= combo->count() && view->currentIndex().row() != row; ++i)
+        QTest::keyClick(view, view->currentIndex().row() < row ? Qt::Key_Down : Qt::Key_Up);
+    return view->currentIndex().row() == row;
+}
+
+QList<TWay> EntryWays(const TTarget& target)
+{
+    QList<TWay> ways;
+    const QString value = target.value;
+    switch (target.kind) {
+    case TKind::Edit:
+    case TKind::TextCell:
+        if (target.canPaste) {
+            ways.append({"Ctrl+V", [value](QWidget* c) {
+                             SelectAllOf(c);
+                             QGuiApplication::clipboard()->setText(value);
+                             QTest::keyClick(c, Qt::Key_V, Qt::ControlModifier);
+                         }});
+            ways.append({"Shift+Insert", [value](QWidget* c) {
+                             SelectAllOf(c);
+                             QGuiApplication::clipboard()->setText(value);
+                             QTest::keyClick(c, Qt::Key_Insert, Qt::ShiftModifier);
+                         }});
+            ways.append({"paste over a selection", [value](QWidget* c) {
+                             TypeKeys(c, value.left(1));
+                             SelectAllOf(c);
+                             QGuiApplication::clipboard()->setText(value);
+                             QTest::keyClick(c, Qt::Key_V, Qt::ControlModifier);
+                         }});
+            ways.append({"the menu's Paste", [value](QWidget* c) {
+                             SelectAllOf(c);
+                             QGuiApplication::clipboard()->setText(value);
+                             qarn::test::PasteFromContextMenu(c);
+                         }});
+            // A drop goes in where it falls, never over the selection: what the control
+            // holds is deleted first.
+            ways.append({"dropped", [value](QWidget* c) {
+                             EmptyByKey(c);
+                             qarn::test::DropText(c, value);
+                         }});
+        }
+        ways.append({"input-method text", [value](QWidget* c) {
+                         SelectAllOf(c);
+                         Compose(c, value);
+                     }});
+        break;
+    case TKind::Combo:
+    case TKind::PickCell: {
+        const int item = target.item;
+        ways.append({"arrows", [item](QWidget* c) {
+                         for (int i = 0; i <= item; ++i)
+                             QTest::keyClick(c, Qt::Key_Down);
+                     }});
+        ways.append({"open list, arrows and Enter", [item](QWidget* c) {
+                         auto* combo = qobject_cast<QComboBox*>(c);
+                         if (OpenListAt(combo, item))
+                             QTest::keyClick(combo->view(), Qt::Key_Return);
+                     }});
+        ways.append({"open list, typed text and Enter", [value](QWidget* c) {
+                         QTest::keyClick(c, Qt::Key_Down, Qt::AltModifier);
+                         Settle();
+                         TypeKeys(c, value);
+                         QWidget* now = QApplication::focusWidget() ? QApplication::focusWidget() : c;
+                         QTest::keyClick(now, Qt::Key_Return);
+                     }});
+        ways.append({"mouse", [item, value](QWidget* c) {
+                         auto* combo = qobject_cast<QComboBox*>(c);
+                         qarn::test::PickLine(combo, qarn::test::TPickWay::Mouse, 0, value, item);
+                     }});
+        break;
+    }
+    case TKind::Check:
+    case TKind::Radio:
+    case TKind::CheckCell:
+        ways.append({"mouse", [](QWidget* c) { ClickBox(c); }});
+        ways.append({"Enter", [](QWidget* c) { QTest::keyClick(c, Qt::Key_Return); }});
+        break;
+    }
+    return ways;
+}
+
+// The ways of removal, after the value was entered by keys and the control left by Tab.
+// The first is the canonical one.
+QList<TWay> RemovalWays(const TTarget& target)
+{
+    QList<TWay> ways;
+    switch (target.kind) {
+    case TKind::Edit:
+    case TKind::TextCell:
+    case TKind::Combo:
+    case TKind::PickCell: {
+        const bool menu = target.kind != TKind::PickCell && (target.canPaste || target.kind == TKind::Combo);
+        ways.append({"Delete", [](QWidget* c) {
+                         SelectAllOf(c);
+                         QTest::keyClick(c, Qt::Key_Delete);
+                     }});
+        ways.append({"Backspace", [](QWidget* c) {
+                         SelectAllOf(c);
+                         QTest::keyClick(c, Qt::Key_Backspace);
+                     }});
+        if (menu || target.kind == TKind::PickCell) {
+            ways.append({"Ctrl+X", [](QWidget* c) {
+                             SelectAllOf(c);
+                             QTest::keyClick(LineEditOf(c) ? LineEditOf(c) : c, Qt::Key_X, Qt::ControlModifier);
+                         }});
+        }
+        if (menu) {
+            ways.append({"the menu's Cut", [](QWidget* c) {
+                             SelectAllOf(c);
+                             qarn::test::ChooseFromContextMenu(LineEditOf(c) ? LineEditOf(c) : c, QStringLiteral("Cu&t"));
+                         }});
+            ways.append({"the menu's Delete", [](QWidget* c) {
+                             SelectAllOf(c);
+                             qarn::test::ChooseFromContextMenu(LineEditOf(c) ? LineEditOf(c) : c, QStringLiteral("Delete"));
+                         }});
+        }
+        break;
+    }
+    case TKind::Check:
+    case TKind::CheckCell:
+        ways.append({"Space", [](QWidget* c) { QTest::keyClick(c, Qt::Key_Space); }});
+        ways.append({"mouse", [](QWidget* c) { ClickBox(c); }});
+        break;
+    case TKind::Radio:
+        break;
+    }
+    return ways;
+}
+
+struct TOff {
+    QString name;
+    std::function<void()> leave;
+    // The way goes where Next goes and runs what Next runs.
+    bool likeNext;
+};
+
+// ----- The sweep -----
+
+struct TTally {
+    int pagesWalked = 0;
+    int controlsSkippedNoShow = 0;
+    QList<int> notShown;
+    QMap<QString, int> controls;
+    QMap<QString, int> ways;
+    int runs = 0;
+    int refusedCanonical = 0;
+    int wayNotOffered = 0;
+    QStringList differences;
+    QStringList known;
+    QStringList open;
+    QStringList excepted;
+};
+
+class EntrySweep : public ScreenFixtureUnit::ScreenTest, public ::testing::WithParamInterface<int> {
+protected:
+    // Every box is answered with its default button and its text kept.
+    PageSweepUnit::DefaultAnswers answers;
+    int page = 0;
+    int away = AwayPage;
+    QMap<int, QString> base;
+    TTally tally;
+
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        ScreenFixtureUnit::LoadDefinition();
+        InstallDialogService(&answers);
+        InstallModalRunner([](QDialog&) { return 0; });
+    }
+    void TearDown() override
+    {
+        InstallDialogService(&qarn::test::Dialogs());
+        ScreenTest::TearDown();
+    }
+
+    // Shows the page from its store; false when it shows another or nothing.
+    bool Begin()
+    {
+        if (host && driver->Screen())
+            host->UnloadChild(false);
+        PrepareStore(page);
+        // What the run changes is read against the store as it was before the showing
+        // (the store's start values follow which module the last page belonged to).
+        base = Snapshot();
+        CurrentFileName = InDocuments(QStringLiteral("SWEEP.TAX"));
+        HistoryList.Clear();
+        HistoryList.AddScreen(away);
+        answers.shown.clear();
+        if (WorksheetKindOfPage.contains(page)) {
+            if (!host)
+                StartHost(away);
+            host->CurrentWorksheetKind = WorksheetKindOfPage.value(page);
+        }
+        Go(page);
+        Settle();
+        QApplication::setActiveWindow(&window);
+        return driver->Page() == page && driver->Screen();
+    }
+
+    // The live control of the target: for a cell, the editor standing on the grid's first
+    // row, the row's first cell typed first.
+    QWidget* Locate(const TTarget& target, bool beginRow)
+    {
+        QWidget* screen = driver->Screen();
+        if (!screen)
+            return nullptr;
+        QWidget* found = nullptr;
+        int ordinal = 0;
+        for (QWidget* control : screen->findChildren<QWidget*>()) {
+            if (control->objectName() != target.name)
+                continue;
+            if (ordinal++ == target.ordinal) {
+                found = control;
+                break;
+            }
+        }
+        if (!found)
+            return nullptr;
+        if (target.column < 0) {
+            found->setFocus(Qt::OtherFocusReason);
+            Settle();
+            return found;
+        }
+        auto* grid = qobject_cast<QarnGrid*>(found);
+        if (!grid)
+            return nullptr;
+        if (beginRow && !target.rowStart.isEmpty()) {
+            grid->FocusCell(0, 1);
+            if (QWidget* first = QApplication::focusWidget()) {
+                SelectAllOf(first);
+                TypeKeys(first, target.rowStart);
+                QTest::keyClick(first, Qt::Key_Tab);
+                Settle();
+            }
+        }
+        grid->FocusCell(target.column, 1);
+        Settle();
+        return QApplication::focusWidget();
+    }
+
+    void Tab()
+    {
+        if (QWidget* focused = QApplication::focusWidget())
+            QTest::keyClick(focused, Qt::Key_Tab);
+        Settle();
+    }
+
+    void NextByMouse()
+    {
+        driver->Press(QStringLiteral("btnNext"));
+        Settle();
+    }
+
+    // One run: shows the page, enters by the steps, reads the boxes (when the page is
+    // still shown) and leaves by the way off.
+    std::optional<TResult> Run(const TTarget& target, const std::function<bool(QWidget*)>& steps,
+                               const std::function<void()>& off, bool readBoxes = true)
+    {
+        ++tally.runs;
+        if (!Begin())
+            return std::nullopt;
+        QWidget* control = Locate(target, true);
+        if (!control)
+            return std::nullopt;
+        if (!steps(control))
+            return std::nullopt;
+        TResult result;
+        if (readBoxes)
+            result.boxes = ComputedBoxes(driver->Screen());
+        off();
+        Settle();
+        result.left = driver->Page() != page;
+        result.fields = Changed(base, Snapshot());
+        result.messages = answers.shown;
+        return result;
+    }
+
+    void Record(const TTarget& target, const QString& way, const QStringList& differences,
+                const std::function<QStringList()>& lodged = {})
+    {
+        ++tally.ways[way];
+        if (differences.isEmpty())
+            return;
+        QString line = QStringLiteral("page %1, %2 %3 (field %4), %5:\n      %6")
+                           .arg(page)
+                           .arg(target.kindLabel, target.Label())
+                           .arg(target.tag)
+                           .arg(way, differences.join(QStringLiteral("\n      ")));
+        if (lodged) {
+            const QStringList lines = lodged();
+            if (!lines.isEmpty())
+                line += QStringLiteral("\n      lodged lines: ") + lines.join(QStringLiteral(" "));
+        }
+        if (const TKnownRow* known = FindKnownIn(KnownUntilMerged, std::size(KnownUntilMerged), page, target, way))
+            tally.known << line + QStringLiteral("\n      (known until merged: %1)").arg(QString::fromUtf8(known->why));
+        else if (const TKnownRow* open = FindKnownIn(FoundNotYetMended, std::size(FoundNotYetMended), page, target, way))
+            tally.open << line + QStringLiteral("\n      (open: %1)").arg(QString::fromUtf8(open->why));
+        else
+            tally.differences << line;
+    }
+
+    // The lodged lines the two stores give where they differ (run again: the store is
+    // the one the run left).
+    QStringList LodgedDifference(const QStringList& canonical, const QStringList& run)
+    {
+        QStringList lines;
+        for (const QString& line : run)
+            if (!canonical.contains(line))
+                lines << QStringLiteral("+") + line.trimmed();
+        for (const QString& line : canonical)
+            if (!run.contains(line))
+                lines << QStringLiteral("-") + line.trimmed();
+        return lines;
+    }
+
+    std::vector<TOff> WaysOff()
+    {
+        return {
+            {"Next by mouse", [this] { driver->Press(QStringLiteral("btnNext")); }, true},
+            {"Next by key",
+             [] {
+                 if (QWidget* focused = QApplication::focusWidget())
+                     QTest::keyClick(focused, Qt::Key_N, Qt::ControlModifier | Qt::AltModifier);
+             },
+             true},
+            {"Back by mouse", [this] { driver->Press(QStringLiteral("btnPrev")); }, false},
+            {"the navigator's pick", [this] { TInterviewForm::Instance()->SelectItem(nullptr, away); }, false},
+            {"a page-changing menu command", [this] { driver->Show(away); }, false},
+            {"File > Save", [] { TMenuCommands::SaveFileExecute(nullptr); }, false},
+            {"the autosave", [] { SilentSave(); }, false},
+        };
+    }
+
+    void SweepControl(const TTarget& target)
+    {
+        SCOPED_TRACE(QStringLiteral("page %1 %2").arg(page).arg(target.Label()).toStdString());
+        const TStep keys = KeysEntry(target);
+        // The canonical run: keys, Tab, Next by mouse.
+        const auto enterKeysTab = [&](QWidget* c) {
+            keys(c);
+            Tab();
+            return true;
+        };
+        std::optional<TResult> canonical = Run(target, enterKeysTab, [this] { NextByMouse(); });
+        if (!canonical) {
+            ++tally.controlsSkippedNoShow;
+            return;
+        }
+        ++tally.controls[target.kindLabel];
+        ++tally.ways[QStringLiteral("keys, Tab, Next by mouse (canonical)")];
+        if (!canonical->messages.isEmpty() || !canonical->left)
+            ++tally.refusedCanonical;
+        const QStringList canonicalLodged = LodgedLines();
+
+        const auto compare = [&](const QString& way, const std::optional<TResult>& run, const TResult& against,
+                                 const QStringList& againstLodged) {
+            if (!run) {
+                ++tally.wayNotOffered;
+                return;
+            }
+            const TException* exception = FindException(target, way);
+            QStringList differences = Differences(against, *run, !(exception && exception->withoutMessages));
+            if (exception && !Differences(against, *run).isEmpty())
+                tally.excepted << QStringLiteral("page %1 %2 %3: %4").arg(page).arg(target.Label(), way,
+                                                                               QLatin1String(exception->reason));
+            const bool fieldsDiffer = against.fields != run->fields;
+            QStringList lodged;
+            if (fieldsDiffer)
+                lodged = LodgedDifference(againstLodged, LodgedLines());
+            Record(target, way, differences, [lodged] { return lodged; });
+        };
+
+        // Every way of entry, then Tab and Next by mouse.
+        for (const TWay& way : EntryWays(target)) {
+            std::optional<TResult> run = Run(
+                target,
+                [&](QWidget* c) {
+                    way.step(c);
+                    Settle();
+                    Tab();
+                    return true;
+                },
+                [this] { NextByMouse(); });
+            compare(way.name, run, *canonical, canonicalLodged);
+        }
+
+        // Every way of removal after the value was entered, against the canonical removal.
+        const QList<TWay> removals = RemovalWays(target);
+        std::optional<TResult> removed;
+        QStringList removedLodged;
+        for (const TWay& way : removals) {
+            std::optional<TResult> run = Run(
+                target,
+                [&](QWidget* c) {
+                    keys(c);
+                    Tab();
+                    QWidget* again = Locate(target, false);
+                    if (!again)
+                        return false;
+                    way.step(again);
+                    Settle();
+                    Tab();
+                    return true;
+                },
+                [this] { NextByMouse(); });
+            if (!removed) {
+                removed = run;
+                if (removed) {
+                    removedLodged = LodgedLines();
+                    ++tally.ways[QStringLiteral("removal by ") + way.name + QStringLiteral(" (canonical removal)")];
+                }
+                continue;
+            }
+            compare(QStringLiteral("removal by ") + way.name, run, *removed, removedLodged);
+        }
+
+        // Entered by keys and left by every way off, the control still being edited.
+        for (const TOff& off : WaysOff()) {
+            const auto enterKeys = [&](QWidget* c) {
+                keys(c);
+                Settle();
+                return true;
+            };
+            if (off.likeNext) {
+                compare(QStringLiteral("keys, ") + off.name, Run(target, enterKeys, off.leave, false), *canonical,
+                        canonicalLodged);
+                continue;
+            }
+            const bool stays = off.name == QLatin1String("File > Save") || off.name == QLatin1String("the autosave");
+            // The computed boxes are read where the page stays, after the way: before a way
+            // that leaves, a box its control's exit works out shows what it showed before.
+            std::optional<TResult> left = Run(target, enterKeysTab, off.leave, false);
+            QStringList leftLodged;
+            if (left) {
+                leftLodged = LodgedLines();
+                if (stays)
+                    left->boxes = ComputedBoxes(driver->Screen());
+            }
+            // The control itself is stored by this way as by Next (a worksheet's own
+            // fields are stored with its record, compared below).
+            if (left && canonical->left && !IsScratchField(target.tag)) {
+                TResult own = *left;
+                TResult ownCanonical = *canonical;
+                own.fields = {{target.tag, left->fields.value(target.tag, QStringLiteral("(unchanged)"))}};
+                ownCanonical.fields = {{target.tag, canonical->fields.value(target.tag, QStringLiteral("(unchanged)"))}};
+                own.boxes.reset();
+                QStringList differences = Differences(ownCanonical, own, false);
+                differences.removeIf([](const QString& d) { return d.startsWith(QLatin1String("the page")); });
+                if (!differences.isEmpty() && !left->left && !stays)
+                    differences << QStringLiteral("(this way kept the page: %1)").arg(left->messages.join(" | "));
+                Record(target, QStringLiteral("keys, Tab, ") + off.name + QStringLiteral(" (the control's field)"),
+                       differences);
+            }
+            std::optional<TResult> run = Run(target, enterKeys, off.leave, false);
+            if (run && stays)
+                run->boxes = ComputedBoxes(driver->Screen());
+            if (left)
+                compare(QStringLiteral("keys, ") + off.name, run, *left, leftLodged);
+        }
+    }
+};
+
+} // namespace EntrySweepTestUnit
+
+using namespace EntrySweepTestUnit;
+
+TEST_P(EntrySweep, EveryWayOfEveryControlGivesTheCanonicalResult)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const QList<int> pages = SweptPages();
+    ASSERT_FALSE(pages.isEmpty());
+    for (qsizetype position = GetParam(); position < pages.size(); position += Groups) {
+        page = pages[position];
+        away = page == AwayPage ? OtherAwayPage : AwayPage;
+        if (!Begin()) {
+            tally.notShown << page;
+            continue;
+        }
+        ++tally.pagesWalked;
+        for (const TTarget& target : Targets(driver->Screen()))
+            SweepControl(target);
+    }
+    if (host && driver->Screen())
+        host->UnloadChild(false);
+
+    QStringList kinds;
+    for (auto it = tally.controls.constBegin(); it != tally.controls.constEnd(); ++it)
+        kinds << QStringLiteral("%1=%2").arg(it.key()).arg(it.value());
+    QStringList ways;
+    for (auto it = tally.ways.constBegin(); it != tally.ways.constEnd(); ++it)
+        ways << QStringLiteral("%1=%2").arg(it.key()).arg(it.value());
+    QStringList notShown;
+    for (const int p : tally.notShown)
+        notShown << QString::number(p);
+    std::cout << "SWEEP group " << GetParam() << ": pages " << tally.pagesWalked << ", runs " << tally.runs
+              << ", canonical refused " << tally.refusedCanonical << ", ways not offered " << tally.wayNotOffered
+              << ", controls not found again " << tally.controlsSkippedNoShow << ", known until merged "
+              << tally.known.size() << ", open " << tally.open.size() << ", differing " << tally.differences.size() << ", " << clock.elapsed() << " ms\n"
+              << "SWEEP not shown: " << notShown.join(' ').toStdString() << "\n"
+              << "SWEEP controls: " << kinds.join(QStringLiteral("; ")).toStdString() << "\n"
+              << "SWEEP ways: " << ways.join(QStringLiteral("; ")).toStdString() << "\n";
+    for (const QString& line : tally.excepted)
+        std::cout << "SWEEP exception: " << line.toStdString() << "\n";
+    for (const QString& line : tally.known)
+        std::cout << "SWEEP known: " << line.toStdString() << "\n";
+    for (const QString& line : tally.open)
+        std::cout << "SWEEP open: " << line.toStdString() << "\n";
+    std::cout << std::flush;
+    EXPECT_TRUE(tally.differences.isEmpty())
+        << tally.differences.size() << " differences:\n  " << tally.differences.join(QStringLiteral("\n  ")).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(PageGroups, EntrySweep, ::testing::Range(0, Groups));

@@ -710,6 +710,7 @@ struct TTally {
     QStringList differences;
     QStringList known;
     QStringList open;
+    QStringList stale;
     QStringList excepted;
 };
 
@@ -841,8 +842,13 @@ protected:
                 const std::function<QStringList()>& lodged = {})
     {
         ++tally.ways[way];
-        if (differences.isEmpty())
+        if (differences.isEmpty()) {
+            // A listed row that holds now leaves its list.
+            if (FindKnownIn(KnownUntilMerged, std::size(KnownUntilMerged), page, target, way)
+                || FindKnownIn(FoundNotYetMended, std::size(FoundNotYetMended), page, target, way))
+                tally.stale << QStringLiteral("page %1, %2, %3").arg(page).arg(target.Label(), way);
             return;
+        }
         QString line = QStringLiteral("page %1, %2 %3 (field %4), %5:\n      %6")
                            .arg(page)
                            .arg(target.kindLabel, target.Label())
@@ -1068,7 +1074,10 @@ TEST_P(EntrySweep, EveryWayOfEveryControlGivesTheCanonicalResult)
         std::cout << "SWEEP known: " << line.toStdString() << "\n";
     for (const QString& line : tally.open)
         std::cout << "SWEEP open: " << line.toStdString() << "\n";
+    for (const QString& line : tally.stale)
+        std::cout << "SWEEP stale: " << line.toStdString() << "\n";
     std::cout << std::flush;
+    EXPECT_TRUE(tally.stale.isEmpty()) << tally.stale.size() << " listed rows hold now: take them off the list.";
     EXPECT_TRUE(tally.differences.isEmpty())
         << tally.differences.size() << " differences:\n  " << tally.differences.join(QStringLiteral("\n  ")).toStdString();
 }

@@ -843,6 +843,11 @@ private:
             if (r.offsetsEnabled)
                 show("edBalAdjDed", 0);
             EnablePair("FBAexclYes", "FBAexclNo", nullptr, r.fbaEnabled);
+        } else {
+            // No event closes either adjustment: both open, as for a new asset, whatever the
+            // asset shown before had.
+            Ed("edBalOffset")->setEnabled(true);
+            Ed("edBalAdjDed")->setEnabled(true);
         }
         if (r.fractionSet)
             SetFieldStr(FractionField, FloatToStr(r.fraction));

@@ -57,28 +57,10 @@ struct TKnown {
 // pass here, printed. Empty once the mends are in.
 const std::vector<TKnown> KnownUntilMerged = {};
 
-// The amount boxes of a simple worksheet that its gain or loss answer enables.
-const char* const SimpleWorksheetAmounts[] = {"ProceedsIndGainEdit", "CostbaseIndGainEdit", "IndGainEdit",
-                                             "ProceedsDisGainEdit", "CostbaseDisGainEdit", "DisGainEdit",
-                                             "CostbaseLossEdit",    "ProceedsLossEdit",    "LossEdit"};
-
 // Differences this sweep found that no mend has removed yet. They pass here, printed;
 // each row goes when its page is mended.
 const std::vector<TKnown> FoundNotYetMended = [] {
     std::vector<TKnown> rows = {
-        // Depreciation worksheets: a new asset keeps the balancing adjustment box disabled.
-        {4003, "edBalAdjDed", "the list's \"** Create new worksheet **\""},
-        {2404, "edBalAdjDed", "the list's \"** Create new worksheet **\""},
-        {1751, "edBalAdjDed", "the list's \"** Create new worksheet **\""},
-        // Project pools: the opening balance shown again is enabled where it was disabled
-        // when the pool was left.
-        {1735, "edtOpenBal", "*"},
-        {1740, "edtOpenBal", "*"},
-        {4902, "edtOpenBal", "*"},
-        // Project pools: the taxable purpose percentage shown again has lost its "%".
-        {1736, "tedtaxablePurpose", "*"},
-        {1741, "tedtaxablePurpose", "*"},
-        {4903, "tedtaxablePurpose", "*"},
         // Forestry scheme interests: the first interest picked again after its walk shows
         // none of its three answers, and its amounts page none of its amounts.
         {3002, "ParticipantTypeComboBox", "*"},
@@ -91,11 +73,6 @@ const std::vector<TKnown> FoundNotYetMended = [] {
         {7814, "edDistributions", "Back through the pages"},
         {7814, "edTotal", "Back through the pages"},
     };
-    // The simple worksheets: a new record keeps the amount boxes disabled that the gain
-    // or loss answer of the record shown before disabled.
-    for (const int page : {2126, 2128})
-        for (const char* box : SimpleWorksheetAmounts)
-            rows.push_back({page, box, "the list's \"** Create new worksheet **\""});
     return rows;
 }();
 
@@ -305,6 +282,17 @@ protected:
         return false;
     }
 
+    // The edit the page gives the focus shows a percentage as its bare digits for typing,
+    // its sign again once left.
+    static bool SameValue(const TShown& want, const TShown& got)
+    {
+        if (want.value == got.value)
+            return true;
+        auto* edit = qobject_cast<TTaxEdit*>(QApplication::focusWidget());
+        return edit && edit->objectName() == got.name && edit->NumericType() == ntPercentage
+            && want.value == got.value + QLatin1Char('%');
+    }
+
     // Compares what the page shows with what the record it stands for showed (a new
     // record: the page fresh on an empty store), and every bound control with its field.
     void Compare(const QString& way, const TSnapshot* asFresh = nullptr)
@@ -339,7 +327,7 @@ protected:
             for (qsizetype i = 0; i < std::min(expected->size(), shown.size()); ++i) {
                 const TShown& want = (*expected)[i];
                 const TShown& got = shown[i];
-                if (want.value != got.value || want.enabled != got.enabled || want.visible != got.visible)
+                if (!SameValue(want, got) || want.enabled != got.enabled || want.visible != got.visible)
                     Report({page, got.name, fullWay, PageSweepUnit::Describe(want), PageSweepUnit::Describe(got)});
             }
             if (expected->size() != shown.size())

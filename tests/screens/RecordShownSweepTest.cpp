@@ -61,17 +61,6 @@ const std::vector<TKnown> KnownUntilMerged = {};
 // each row goes when its page is mended.
 const std::vector<TKnown> FoundNotYetMended = [] {
     std::vector<TKnown> rows = {
-        // Forestry scheme interests: the first interest picked again after its walk shows
-        // none of its three answers, and its amounts page none of its amounts.
-        {3002, "ParticipantTypeComboBox", "*"},
-        {3002, "CGTEventOccurredComboBox", "*"},
-        {3002, "InterestHeldComboBox", "*"},
-        {3004, "*", "*"},
-        // Co-contribution worksheets reached on their own: the first record shown again by
-        // Back shows the reviewed tick its field does not hold, and loses its distributions.
-        {7805, "cbReviewed", "Back through the pages"},
-        {7814, "edDistributions", "Back through the pages"},
-        {7814, "edTotal", "Back through the pages"},
     };
     return rows;
 }();
@@ -301,7 +290,8 @@ protected:
         const int page = driver->Page();
         const int number = OpenWorksheetNo;
         if (qEnvironmentVariableIsSet("QARN_SWEEP_TRACE"))
-            std::cout << "  " << page << " " << way.toStdString() << ": record " << number << std::endl;
+            std::cout << "  " << page << " " << way.toStdString() << ": record " << number << " of "
+                      << WorkSheetRecCount(kind) << std::endl;
         const TSnapshot shown = Snap(driver->Screen());
         const TSnapshot* expected = nullptr;
         QString whose;
@@ -360,6 +350,8 @@ protected:
 
     void Report(const TDifference& difference)
     {
+        if (qEnvironmentVariableIsSet("QARN_SWEEP_TRACE"))
+            std::cout << "    differs: " << difference.Line().toStdString() << std::endl;
         QStringList& list = Listed(KnownUntilMerged, difference.page, difference.control, difference.way) ? known
             : Listed(FoundNotYetMended, difference.page, difference.control, difference.way)             ? found
                                                                                                          : differences;
@@ -413,11 +405,15 @@ protected:
         return driver->Page();
     }
 
-    // Back until the list page, comparing each worksheet page on the way.
+    // Back until the list page, comparing each worksheet page on the way; a page that
+    // shows no Back button ends the walk, as the user cannot press it.
     void WalkBack()
     {
         for (int step = 0; step < 12 && driver->Page() != listPage; ++step) {
             const int from = driver->Page();
+            auto* back = host->findChild<QAbstractButton*>(QStringLiteral("btnPrev"));
+            if (!back || !back->isVisible() || !back->isEnabled())
+                return;
             driver->Press(QStringLiteral("btnPrev"));
             Settle();
             if (driver->Page() == from) {

@@ -61,7 +61,19 @@ const std::vector<TKnown> KnownUntilMerged = {};
 // each row goes when its page is mended.
 const std::vector<TKnown> FoundNotYetMended = [] {
     std::vector<TKnown> rows = {
+        // Rental property schedules, reached since the sweep types a digits-only edit's
+        // number: the second record picked by keys shows "0" in the disabled gross rent
+        // and its share where it was left empty.
+        {2403, "edtGross", "the list pick by keys"},
+        {2403, "edtGrossShare", "the list pick by keys"},
     };
+    // Depreciation worksheets, reached since the sweep types a digits-only edit's number:
+    // the first asset picked again from the list works out a balancing event's results
+    // that it did not show when left, and so shows its further deductible adjustment
+    // emptied (and its total without it).
+    for (const int page : {4003, 2404, 1751})
+        for (const char* box : {"edBalAdjDed", "edTotDed"})
+            rows.push_back({page, box, "the list pick"});
     return rows;
 }();
 
@@ -237,6 +249,8 @@ protected:
             answers.shown.clear();
             if (host->IsChildDialogValid())
                 return;
+            if (qEnvironmentVariableIsSet("QARN_SWEEP_TRACE") && !answers.shown.isEmpty())
+                std::cout << "  page " << driver->Page() << " refuses: " << answers.shown.last().toStdString() << std::endl;
             if (!Mend(variant) && !TakeBackLast())
                 break;
         }

@@ -67,13 +67,7 @@ const std::vector<TKnown> FoundNotYetMended = [] {
         {2403, "edtGross", "the list pick by keys"},
         {2403, "edtGrossShare", "the list pick by keys"},
     };
-    // Depreciation worksheets, reached since the sweep types a digits-only edit's number:
-    // the first asset picked again from the list works out a balancing event's results
-    // that it did not show when left, and so shows its further deductible adjustment
-    // emptied (and its total without it).
-    for (const int page : {4003, 2404, 1751})
-        for (const char* box : {"edBalAdjDed", "edTotDed"})
-            rows.push_back({page, box, "the list pick"});
+
     return rows;
 }();
 

@@ -347,6 +347,9 @@ public:
         EffectiveLifeAsSmallString();
         fSmallBusinessTaxpayer = GetFieldVal(SmallBusinessField) == 1;
         fImmediate300writeoff = true;
+        // The results shown are this asset's: its own share of the year, not the share of
+        // the asset the page showed before.
+        fABValue = Depreciation::ShareOfYear(Asset());
         Calculate();
         auto* combo = Control<TQarnComboBox>("AssetTypeComboBox");
         if (!GetFieldStr(AssetTypeTextField).isEmpty())

@@ -60,16 +60,19 @@ const std::vector<TKnown> KnownUntilMerged = {};
 // Differences this sweep found that no mend has removed yet. They pass here, printed;
 // each row goes when its page is mended.
 const std::vector<TKnown> FoundNotYetMended = [] {
-    std::vector<TKnown> rows = {
-        // Rental property schedules, reached since the sweep types a digits-only edit's
-        // number: the second record picked by keys shows "0" in the disabled gross rent
-        // and its share where it was left empty.
-        {2403, "edtGross", "the list pick by keys"},
-        {2403, "edtGrossShare", "the list pick by keys"},
-    };
+    std::vector<TKnown> rows = {};
 
     return rows;
 }();
+
+// What a page itself puts into a control when it is left, so that the record shown again
+// shows it where the page showed nothing before it was left. 2403: a schedule with an
+// address and no rental income is given an entered zero ("0") in (A) and its share by
+// Next and before the list switches schedules.
+const std::vector<TKnown> PutInOnLeaving = {
+    {2403, "edtGross", "*"},
+    {2403, "edtGrossShare", "*"},
+};
 
 bool Listed(const std::vector<TKnown>& rows, int page, const QString& control, const QString& way)
 {
@@ -360,6 +363,10 @@ protected:
     {
         if (qEnvironmentVariableIsSet("QARN_SWEEP_TRACE"))
             std::cout << "    differs: " << difference.Line().toStdString() << std::endl;
+        // Only the page's own entry: the control showed nothing before it was left.
+        if (Listed(PutInOnLeaving, difference.page, difference.control, difference.way)
+            && difference.expected.startsWith(QLatin1String("\"\"")) && difference.shown.startsWith(QLatin1String("\"0\"")))
+            return;
         QStringList& list = Listed(KnownUntilMerged, difference.page, difference.control, difference.way) ? known
             : Listed(FoundNotYetMended, difference.page, difference.control, difference.way)             ? found
                                                                                                          : differences;

@@ -342,7 +342,9 @@ protected:
             const int tag = ControlTag(control);
             // A total the page works out is stored when the page is left.
             auto* edit = qobject_cast<TTaxEdit*>(control);
-            const bool answerable = control->isEnabled() && control->focusPolicy() != Qt::NoFocus && !(edit && edit->isReadOnly());
+            // A control the page hides shows the user nothing (7805 keeps its reviewed mark in one).
+            const bool answerable = control->isEnabled() && control->isVisibleTo(driver->Screen())
+                && control->focusPolicy() != Qt::NoFocus && !(edit && edit->isReadOnly());
             if (!stored || !answerable || !ValidFieldTag(tag) || qobject_cast<QarnGrid*>(control))
                 continue;
             bool shownSomething = false;
@@ -440,6 +442,17 @@ protected:
             else
                 return;
         }
+    }
+
+    // The list's entry for a new record: most lists name it "** Create new worksheet **",
+    // the co-contribution lists "** New worksheet **".
+    QString NewEntry() const
+    {
+        QListWidget* list = Pane() ? Pane()->WorkSheetsListBox : nullptr;
+        for (int row = 0; list && row < list->count(); ++row)
+            if (list->item(row)->text() == TNavNEWStyleWSForm::NewWorksheetText)
+                return TNavNEWStyleWSForm::NewWorksheetText;
+        return NewWorksheetTitle;
     }
 
     int RowOf(const QString& title) const
@@ -576,7 +589,7 @@ protected:
         }
         // The one record listed is the first; shown again by the list when another is open.
         for (int row = 0; row < Pane()->WorkSheetsListBox->count(); ++row)
-            if (Pane()->WorkSheetsListBox->item(row)->text() != NewWorksheetTitle)
+            if (Pane()->WorkSheetsListBox->item(row)->text() != NewEntry())
                 first.title = Pane()->WorkSheetsListBox->item(row)->text();
         if (first.title.isEmpty()) {
             NotReached(QStringLiteral("the first record is not listed"));
@@ -591,11 +604,11 @@ protected:
         }
 
         // A new record from the list's "** Create new worksheet **".
-        if (RowOf(NewWorksheetTitle) < 0) {
+        if (RowOf(NewEntry()) < 0) {
             NotReached(QStringLiteral("no \"** Create new worksheet **\" to pick"));
             return;
         }
-        Attempt(&first, 0, [this] { PickByMouse(NewWorksheetTitle); });
+        Attempt(&first, 0, [this] { PickByMouse(NewEntry()); });
         if (OpenWorksheetNo <= first.number) {
             NotReached(QStringLiteral("\"** Create new worksheet **\" keeps record %1 open").arg(OpenWorksheetNo));
             return;
@@ -635,7 +648,7 @@ protected:
         }
         for (int row = 0; row < Pane()->WorkSheetsListBox->count(); ++row) {
             const QString title = Pane()->WorkSheetsListBox->item(row)->text();
-            if (title != first.title && title != NewWorksheetTitle)
+            if (title != first.title && title != NewEntry())
                 second.title = title;
         }
         if (PickByMouse(first.title)) {
@@ -654,7 +667,7 @@ protected:
                 Compare(QStringLiteral("the list pick by keys"));
             else
                 NotReached(QStringLiteral("the second record cannot be picked by keys"));
-            if (PickByKeys(NewWorksheetTitle))
+            if (PickByKeys(NewEntry()))
                 Compare(QStringLiteral("the list's \"** Create new worksheet **\" by keys"));
             if (PickByKeys(first.title))
                 Compare(QStringLiteral("the list pick by keys"));

@@ -455,6 +455,20 @@ protected:
         return NewWorksheetTitle;
     }
 
+    // The list page again by the navigator; a page the walk ended on that its check holds
+    // (one of another worksheet kind, an answer the next page asks for) is answered first,
+    // as the user answers it.
+    void BackToTheList()
+    {
+        host->SelectItem(nullptr, listPage);
+        Settle();
+        if (driver->Page() == listPage || !driver->Screen() || IsWorksheetPage(driver->Page()))
+            return;
+        PageSweepUnit::FillPage(driver->Screen(), 0);
+        host->SelectItem(nullptr, listPage);
+        Settle();
+    }
+
     int RowOf(const QString& title) const
     {
         QListWidget* list = Pane()->WorkSheetsListBox;
@@ -579,10 +593,8 @@ protected:
         // Back through the pages to the list page.
         if (driver->Page() != page)
             WalkBack();
-        if (driver->Page() != page) {
-            host->SelectItem(nullptr, page);
-            Settle();
-        }
+        if (driver->Page() != page)
+            BackToTheList();
         if (driver->Page() != page || !Pane()) {
             NotReached(QStringLiteral("the list page does not show again (page %1 shown)").arg(driver->Page()));
             return;
@@ -637,8 +649,7 @@ protected:
 
         // The first record again, picked by mouse, and walked through by Next.
         if (driver->Page() != page) {
-            host->SelectItem(nullptr, page);
-            Settle();
+            BackToTheList();
             if (driver->Page() == page)
                 Compare(QStringLiteral("the navigator"));
         }

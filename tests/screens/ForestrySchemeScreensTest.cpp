@@ -7,11 +7,14 @@
 #include "Morvik/TaxEdit.h"
 #include "Morvik/Textlbl.h"
 #include "core/FieldStore.h"
+#include "shell/InterviewForm.h"
+#include "shell/NavNEWStyleWSForm.h"
 #include "../support/Screenshot.h"
 #include "../support/ScriptedDialogs.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QListWidget>
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -186,5 +189,50 @@ TEST_F(ForestryTest, ADecreaseAboveTheValueBeforeTheEventStopsEveryWayOffThePage
         driver->Press("btnNext");
         EXPECT_EQ(driver->Page(), 3005);
         EXPECT_TRUE(Texts().isEmpty()) << Texts().join('|').toStdString();
+    }
+}
+
+// The amount pages' check works out the totals over every interest: the interest the page
+// shows stays whole however often the check runs before the page is left (each way off
+// the page runs it, a refused one included).
+TEST_F(ForestryTest, AnInterestCheckedTwiceKeepsItsAnswers)
+{
+    const struct {
+        const char* type;
+        std::vector<std::pair<const char*, const char*>> amounts;
+        int total;
+        double income;
+    } cases[] = {
+        {"Initial participant", {{"ThinningProceedsTaxEdit", "1000"}, {"MarketValueReductionTaxEdit", "5000"}}, 2463, 6000},
+        {"Subsequent participant",
+         {{"ThinningProceedsTaxEdit", "1000"}, {"TotalDeductionsTaxEdit", "3000"}, {"IncidentalReceiptsTaxEdit", "500"},
+          {"MarketValueTaxEdit", "4000"}}, 2464, 2500},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        ClearField(2461);
+        Interest(c.type, "Yes", "No");
+        for (const auto& [edit, text] : c.amounts)
+            TypeInto(edit, QLatin1String(text));
+        Edit("ThinningProceedsTaxEdit")->setFocus(Qt::OtherFocusReason);
+        EXPECT_TRUE(host->IsChildDialogValid());
+        driver->Press("btnNext");
+        ASSERT_EQ(driver->Page(), 3005);
+        EXPECT_EQ(GetFieldVal(c.total), c.income);
+
+        // The interest shown again from the list holds its answers.
+        host->SelectItem(nullptr, 3002);
+        QApplication::processEvents();
+        ASSERT_EQ(driver->Page(), 3002);
+        // The interest just entered: the last above "** Create new worksheet **".
+        QListWidget* list = host->GetWSNavForm()->WorkSheetsListBox;
+        ASSERT_GE(list->count(), 2);
+        QListWidgetItem* interest = list->item(list->count() - 2);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(interest).center());
+        QApplication::processEvents();
+        EXPECT_EQ(Named<TQarnComboBox>("ParticipantTypeComboBox")->Text(), QLatin1String(c.type));
+        EXPECT_EQ(Named<TQarnComboBox>("CGTEventOccurredComboBox")->Text(), "Yes");
+        EXPECT_EQ(Named<TQarnComboBox>("InterestHeldComboBox")->Text(), "No");
+        EXPECT_EQ(GetFieldVal(714), c.income);
     }
 }

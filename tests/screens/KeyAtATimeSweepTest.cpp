@@ -46,13 +46,8 @@ struct TKnown {
 const std::vector<TKnown> KnownUntilMerged = {};
 
 // Differences this sweep found that no mend has removed yet. They pass here, printed;
-// each row goes when its page is mended. The trust page unticks its listed-company
-// answer at the first key of a unit trust's type code ("U" of "UA"), and typing the rest
-// does not bring it back.
-const std::vector<TKnown> FoundNotYetMended = {
-    {2022, "rbtnASXListedYes", "TypeTexTTaxComboBox"},
-    {2022, "rbtnASXListedNo", "TypeTexTTaxComboBox"},
-};
+// each row goes when its page is mended.
+const std::vector<TKnown> FoundNotYetMended = {};
 
 bool Listed(const std::vector<TKnown>& rows, int page, const QString& control, const QString& typedInto)
 {

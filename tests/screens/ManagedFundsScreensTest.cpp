@@ -278,6 +278,27 @@ TEST_F(ManagedFundsScreensTest, ChoosingANewStatementChecksAndKeepsTheOpenOne)
     EXPECT_DOUBLE_EQ(Stored(1, 717).toDouble(), 200);
 }
 
+// A new statement whose name is entered and left empty is no statement: choosing a
+// stored one from the list stores nothing for it (it took a unique number before).
+TEST_F(ManagedFundsScreensTest, ANewStatementLeftUnnamedIsNotStored)
+{
+    StoreStatement(1, {{710, "Alpha"}, {739, "Alpha"}, {711, 10.0}});
+    StartHost(302);
+    TNavNEWStyleWSForm* pane = host->GetWSNavForm();
+    ASSERT_TRUE(pane);
+    ASSERT_TRUE(Edit(739)->text().isEmpty());
+    QApplication::setActiveWindow(&window);
+    Edit(739)->setFocus(Qt::OtherFocusReason);
+    QListWidget* list = pane->WorkSheetsListBox;
+    const auto alpha = list->findItems(QStringLiteral("Alpha"), Qt::MatchContains);
+    ASSERT_EQ(alpha.size(), 1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(alpha.first()).center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Edit(739)->text(), "Alpha");
+    EXPECT_EQ(WorkSheetRecCount(799), 1);
+    EXPECT_EQ(host->GetWSNavForm()->WorkSheetsListBox->count(), 2);
+}
+
 TEST_F(ManagedFundsScreensTest, ForeignIncomeWarnsOnceOnTheStatementThenOnPage305)
 {
     StartHost(302);

@@ -3,6 +3,7 @@
 #include "Morvik/MorvikInterfaces.h"
 #include "Morvik/QarnComboBox.h"
 #include "Morvik/TaxEdit.h"
+#include "Morvik/TaxFormatRules.h"
 #include "Morvik/TaxRadioButton.h"
 #include "Morvik/XGrid.h"
 #include "core/FieldStore.h"
@@ -53,6 +54,10 @@ const QMap<int, std::pair<int, QStringList>> ListsBeforeShow = {
 const QMap<int, std::pair<int, QList<int>>> WorksheetBeforeShow = {{2106, {451, {724, 1148}}}};
 // And with amounts (305: a statement with an amount of that page, asked about when it has none).
 const QMap<int, std::pair<int, QList<int>>> WorksheetAmountsBeforeShow = {{305, {799, {734}}}};
+
+// Answers that tell the user the page's worksheet is not needed and refuse every way on
+// (2902: a trustee of a deceased estate declares the payment on the trust's return).
+const QSet<QString> EndsTheWorksheet = {QStringLiteral("TrusteeOfDeceasedRB")};
 
 bool IsTestScreen(const QString& qualifiedName)
 {
@@ -142,8 +147,20 @@ int DefaultAnswers::MessageDlg(const MessageBoxRequest& request)
     return ResultOf(request.defaultButton);
 }
 
+// A text edit that takes digits and no letters (an ownership percentage, a code): a
+// number it takes whole.
+bool TakesDigitsOnly(const TTaxEdit* edit)
+{
+    const TValidChars& chars = edit->ValidCharSet();
+    using TaxFormatRules::InSet;
+    return chars.any() && InSet(chars, QLatin1Char('5')) && !InSet(chars, QLatin1Char('a'))
+        && !InSet(chars, QLatin1Char('A'));
+}
+
 QString TypedValue(const TTaxEdit* edit, int variant)
 {
+    if (edit->NumericType() == ntNone && TakesDigitsOnly(edit))
+        return QStringLiteral("50");
     if (variant != 0) {
         switch (edit->NumericType()) {
         case ntCurrency: return QStringLiteral("5678");
@@ -327,6 +344,8 @@ void FillPage(QWidget* screen, int variant)
         // A grid's rows are typed by the grid tests: a row the sweep half fills would hold the
         // page.
         if (qobject_cast<QarnGrid*>(control))
+            continue;
+        if (EndsTheWorksheet.contains(control->objectName()))
             continue;
         if (auto* radio = qobject_cast<QRadioButton*>(control)) {
             QObject* group = radio->group() ? static_cast<QObject*>(radio->group()) : radio->parentWidget();

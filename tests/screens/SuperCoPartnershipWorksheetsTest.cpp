@@ -347,4 +347,31 @@ TEST_F(SuperCoPartnershipWorksheetsTest, BusinessDeductionsAreHeldToTheReturnAnd
     EXPECT_EQ(FocusName(), QStringLiteral("edLandcare"));
 }
 
+// Both deductions above the return's amounts (the return's amounts lowered since they
+// were entered): leaving one refuses with one message and keeps its box, without the
+// refusal of the other box it was leaving for taking the focus back in turn.
+TEST_F(SuperCoPartnershipWorksheetsTest, TwoDeductionsAboveTheReturnRefuseOnceAndKeepTheFocus)
+{
+    SetItem13({{"Beta", "800", "0"}});
+    AddRecord(QStringLiteral("Beta"), true, true, 800,
+              {{P::ForeignField, EnteredZero}, {P::TotalField, 800}, {P::BusinessField, 1}, {P::LinkedField, 1}});
+    SetFieldVal(P::SelectedField, 1);
+    Visit(7814);
+    ASSERT_EQ(driver->Page(), 7814);
+    driver->WaitForAfterShow();
+    QApplication::setActiveWindow(&window);
+    Box(714)->setText(QStringLiteral("90000"));
+    Box(715)->setText(QStringLiteral("90000"));
+    Box(714)->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::processEvents();
+    Dialogs().Answer(mrOk);
+    Tab();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Texts().size(), 1);
+    EXPECT_TRUE(Texts()[0].startsWith(QStringLiteral("The amount entered cannot exceed")));
+    EXPECT_EQ(FocusName(), QStringLiteral("edLandcare"));
+    EXPECT_EQ(Box(714)->text(), QStringLiteral("90000"));
+    EXPECT_EQ(Box(715)->text(), QStringLiteral("90000"));
+}
+
 } // namespace SuperCoPartnershipWorksheetsTestUnit

@@ -429,6 +429,11 @@ void TCGTSimpleWorksheet::FormShow(QObject*)
     }
     if (fOtherAssets)
         DoOnAfterListClick();
+    // The panels show this record's results: what another record's results disabled is
+    // enabled again, and worked out anew for a record that holds the inputs.
+    EnableCalculatedFields();
+    if (CanDoCalc())
+        DoCGTCalculations();
 }
 
 bool TCGTSimpleWorksheet::eventFilter(QObject* watched, QEvent* event)

@@ -11,6 +11,7 @@
 #include "shell/ScreenClasses.h"
 
 #include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QLineEdit>
 
 namespace QnCGT_TrustUnit {
 
@@ -59,6 +60,9 @@ public:
         ListedYesButton()->SetAnswerField(QnCGT_TrustUnit::ListedField, QStringLiteral("Yes"));
         ListedNoButton()->SetAnswerField(QnCGT_TrustUnit::ListedField, QStringLiteral("No"));
         connect(TypeBox(), &QComboBox::currentIndexChanged, this, [this] { TypeTexTTaxComboBoxChange(); });
+        // A typed type is judged once whole: its item chosen, or the box left (the text taken
+        // or emptied).
+        connect(TypeBox()->lineEdit(), &QLineEdit::textChanged, this, [this] { TypeTexTTaxComboBoxChange(); });
         connect(ListedYesButton(), &QRadioButton::toggled, this, [this] { rbtnASXListedYesChange(); });
         connect(ListedNoButton(), &QRadioButton::toggled, this, [this] { rbtnASXListedNoChange(); });
         connect(Control<TTaxRadioButton>("rbtnNo"), &QRadioButton::clicked, this, [this] { rbtnNoClick(); });
@@ -78,6 +82,12 @@ public:
 
     void TypeTexTTaxComboBoxChange()
     {
+        // While a type is typed the listed question only closes: a half-typed "UA" is no
+        // other trust, and must not take the answer away.
+        if (TypeBox()->ItemIndex() < 0 && TypeBox()->hasFocus()) {
+            EnableListed(false);
+            return;
+        }
         const bool units = IsUnitInAUnitTrust();
         EnableListed(units);
         if (!units) {

@@ -294,8 +294,13 @@ private:
         using namespace QnSuperCoContribution_15Unit;
         if (portion->text().trimmed().isEmpty() || returned->text().trimmed().isEmpty())
             return;
-        if (EnteredAmount(portion->NumValue()) > EnteredAmount(returned->NumValue()))
-            RefuseLeave(AmountMessage, portion);
+        // The box keeps the focus through the edit's own refusal: taking it back here, while
+        // the focus moves on, would run the exit of the box it moves to, which may refuse
+        // back, without end.
+        if (EnteredAmount(portion->NumValue()) > EnteredAmount(returned->NumValue())) {
+            MessageDlg(AmountMessage, mtInformation, mbOK, 0);
+            portion->PreventExit();
+        }
     }
 
     // The partnerships' total above the return's amount by more than half a cent.

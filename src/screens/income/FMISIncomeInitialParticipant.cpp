@@ -78,8 +78,7 @@ public:
                                    edit);
         }
         FMISClacIncomeOnInterestInitial();
-        StoreFMISWorksheet();
-        FMISTotalInitialParticipant();
+        StoreFMISWorksheetAndTotal(&FMISTotalInitialParticipant);
     }
 
     void UserYesNo(QObject*) { SetTarget(FMISAnotherInterestPage); }

@@ -121,8 +121,7 @@ public:
         if (Host())
             Host()->UpdateTaxFieldsFromForm();
         FMISClacIncomeOnInterestSubsequent();
-        StoreFMISWorksheet();
-        FMISTotalSubsequentParticipant();
+        StoreFMISWorksheetAndTotal(&FMISTotalSubsequentParticipant);
     }
 
 private:

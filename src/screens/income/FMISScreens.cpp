@@ -34,13 +34,24 @@ void OpenFMISWorksheetLeftFrom()
         host->PrepareSpecificWorksheet(int16_t(FMISWorksheetKind), int16_t(host->WorksheetLeftFrom), true, true);
 }
 
-void StoreFMISWorksheet()
+void StoreFMISWorksheetAndTotal(void (*total)())
 {
     TInterviewForm* host = TQuestionScreen::Host();
-    if (!host)
+    if (!host) {
+        total();
         return;
+    }
     host->UpdateTaxFieldsFromForm();
-    StoreWorksheet(FMISWorksheetKind, host->WorksheetLeftFrom, false);
+    const int number = host->WorksheetLeftFrom;
+    StoreWorksheet(FMISWorksheetKind, number, false);
+    const int openKind = OpenWorksheetKind;
+    const int openNumber = OpenWorksheetNo;
+    total();
+    if (openKind == FMISWorksheetKind && openNumber == number && number > 0 &&
+        number <= WorkSheetRecCount(FMISWorksheetKind)) {
+        CreateWorksheet(FMISWorksheetKind, number);
+        OpenWorksheetNo = number;
+    }
 }
 
 QString FMISWholeDollars(int field)

@@ -369,7 +369,9 @@ private:
             Edit("edtSource")->setText(source);
             SetFieldStr(SourceField, source);
         }
-        if (IsNULL(UniqueNoField)) {
+        // A statement is numbered once it is named: leaving the name of a new statement
+        // empty makes no statement.
+        if (!name.isEmpty() && IsNULL(UniqueNoField)) {
             const double next = GetFieldVal(UniqueCounter) + 1;
             SetFieldVal(UniqueCounter, next);
             SetFieldVal(UniqueNoField, next);

@@ -125,7 +125,7 @@ public:
         if (Host())
             Host()->SetCaptionText(ProjectPool::Caption(fKind, true));
         ShowReviewNoticeOnce();
-        SetOpeningBalanceState(Start(), true);
+        SetOpeningBalanceState(Start());
         Control<QWidget>("ProjectNameTaxEdit")->setFocus(Qt::OtherFocusReason);
         buttonsEnable();
     }
@@ -237,13 +237,12 @@ private:
         }
     }
 
-    // From the first day of the year there is no pool to bring forward.
-    void SetOpeningBalanceState(TDateTime start, bool onShow)
+    // From the first day of the year there is no pool to bring forward: one rule for the
+    // date left and the project shown again, so a project shows as it was left.
+    void SetOpeningBalanceState(TDateTime start)
     {
         auto* opening = Control<TTaxEdit>("edtOpenBal");
-        const TDateTime firstDay = StrToDate(StartTaxYear);
-        const bool none = onShow ? start > firstDay : start >= firstDay;
-        if (none) {
+        if (start >= StrToDate(StartTaxYear)) {
             opening->clear();
             opening->setEnabled(false);
             QPalette grey = opening->palette();
@@ -265,7 +264,7 @@ private:
             SetFieldStr(field, text);
             edit->setText(GetFieldStr(field));
         }
-        SetOpeningBalanceState(Start(), false);
+        SetOpeningBalanceState(Start());
         buttonsEnable();
     }
 

@@ -347,6 +347,9 @@ public:
         EffectiveLifeAsSmallString();
         fSmallBusinessTaxpayer = GetFieldVal(SmallBusinessField) == 1;
         fImmediate300writeoff = true;
+        // The results shown are this asset's: its own share of the year, not the share of
+        // the asset the page showed before.
+        fABValue = Depreciation::ShareOfYear(Asset());
         Calculate();
         auto* combo = Control<TQarnComboBox>("AssetTypeComboBox");
         if (!GetFieldStr(AssetTypeTextField).isEmpty())
@@ -843,6 +846,11 @@ private:
             if (r.offsetsEnabled)
                 show("edBalAdjDed", 0);
             EnablePair("FBAexclYes", "FBAexclNo", nullptr, r.fbaEnabled);
+        } else {
+            // No event closes either adjustment: both open, as for a new asset, whatever the
+            // asset shown before had.
+            Ed("edBalOffset")->setEnabled(true);
+            Ed("edBalAdjDed")->setEnabled(true);
         }
         if (r.fractionSet)
             SetFieldStr(FractionField, FloatToStr(r.fraction));

@@ -34,7 +34,6 @@
 #include "../support/ScriptedDialogs.h"
 #include "../support/TextEntry.h"
 
-#include <QtCore/QElapsedTimer>
 #include <QtCore/QMap>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSet>
@@ -714,10 +713,8 @@ struct TTally {
     QStringList excepted;
 };
 
-class EntrySweep : public ScreenFixtureUnit::ScreenTest, public ::testing::WithParamInterface<int> {
+class EntrySweep : public PageSweepUnit::TPageSweepTest {
 protected:
-    // Every box is answered with its default button and its text kept.
-    PageSweepUnit::DefaultAnswers answers;
     int page = 0;
     int away = AwayPage;
     QMap<int, QString> base;
@@ -725,15 +722,8 @@ protected:
 
     void SetUp() override
     {
-        ScreenTest::SetUp();
+        TPageSweepTest::SetUp();
         ScreenFixtureUnit::LoadDefinition();
-        InstallDialogService(&answers);
-        InstallModalRunner([](QDialog&) { return 0; });
-    }
-    void TearDown() override
-    {
-        InstallDialogService(&qarn::test::Dialogs());
-        ScreenTest::TearDown();
     }
 
     // Shows the page from its store; false when it shows another or nothing.
@@ -1034,8 +1024,6 @@ using namespace EntrySweepTestUnit;
 
 TEST_P(EntrySweep, EveryWayOfEveryControlGivesTheCanonicalResult)
 {
-    QElapsedTimer clock;
-    clock.start();
     const QList<int> pages = SweptPages();
     ASSERT_FALSE(pages.isEmpty());
     for (qsizetype position = GetParam(); position < pages.size(); position += Groups) {
@@ -1064,7 +1052,7 @@ TEST_P(EntrySweep, EveryWayOfEveryControlGivesTheCanonicalResult)
     std::cout << "SWEEP group " << GetParam() << ": pages " << tally.pagesWalked << ", runs " << tally.runs
               << ", canonical refused " << tally.refusedCanonical << ", ways not offered " << tally.wayNotOffered
               << ", controls not found again " << tally.controlsSkippedNoShow << ", known until merged "
-              << tally.known.size() << ", open " << tally.open.size() << ", differing " << tally.differences.size() << ", " << clock.elapsed() << " ms\n"
+              << tally.known.size() << ", open " << tally.open.size() << ", differing " << tally.differences.size() << "\n"
               << "SWEEP not shown: " << notShown.join(' ').toStdString() << "\n"
               << "SWEEP controls: " << kinds.join(QStringLiteral("; ")).toStdString() << "\n"
               << "SWEEP ways: " << ways.join(QStringLiteral("; ")).toStdString() << "\n";

@@ -18,7 +18,6 @@
 #include "../support/HeldTimers.h"
 #include "../support/ScriptedDialogs.h"
 
-#include <QtCore/QElapsedTimer>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
@@ -84,22 +83,11 @@ QString CodeOf(const QString& item)
     return code;
 }
 
-class KeyAtATimeSweep : public ScreenFixtureUnit::ScreenTest, public ::testing::WithParamInterface<int> {
+class KeyAtATimeSweep : public PageSweepUnit::TPageSweepTest {
 public:
     static constexpr int Groups = 16;
 
 protected:
-    void SetUp() override
-    {
-        ScreenTest::SetUp();
-        InstallDialogService(&answers);
-        InstallModalRunner([](QDialog&) { return 0; });
-    }
-    void TearDown() override
-    {
-        InstallDialogService(&qarn::test::Dialogs());
-        ScreenTest::TearDown();
-    }
 
     void Settle()
     {
@@ -250,7 +238,6 @@ protected:
         }
     }
 
-    PageSweepUnit::DefaultAnswers answers;
     int pages = 0;
     int edits = 0;
     int keysTyped = 0;
@@ -267,8 +254,6 @@ using namespace KeyAtATimeSweepTestUnit;
 
 TEST_P(KeyAtATimeSweep, AHalfTypedEntryLeavesEveryOtherEntry)
 {
-    QElapsedTimer clock;
-    clock.start();
     const QList<int> all = PageSweepUnit::EveryPageOfARegisteredScreen();
     QList<int> mine;
     for (qsizetype i = GetParam(); i < all.size(); i += Groups)
@@ -284,7 +269,7 @@ TEST_P(KeyAtATimeSweep, AHalfTypedEntryLeavesEveryOtherEntry)
     for (const int page : notShown)
         unshown << QString::number(page);
     std::cout << "Key sweep, group " << GetParam() << ": " << pages << " pages, " << edits << " edits, " << keysTyped
-              << " keys, " << refused << " entries refused on leaving, in " << clock.elapsed() << " ms"
+              << " keys, " << refused << " entries refused on leaving"
               << "; not shown as themselves: " << unshown.join(QLatin1Char(' ')).toStdString() << std::endl;
     if (!known.isEmpty())
         std::cout << "  known until merged (" << known.size() << "):\n    "

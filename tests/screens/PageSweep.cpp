@@ -1,6 +1,7 @@
 #include "PageSweep.h"
 
 #include "Morvik/MorvikInterfaces.h"
+#include "Morvik/MorvikModal.h"
 #include "Morvik/QarnComboBox.h"
 #include "Morvik/TaxEdit.h"
 #include "Morvik/TaxFormatRules.h"
@@ -10,6 +11,7 @@
 #include "core/WorksheetStore.h"
 #include "shell/ScreenClasses.h"
 #include "shell/ScreenRegistry.h"
+#include "../support/ScriptedDialogs.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QSet>
@@ -367,6 +369,19 @@ void FillPage(QWidget* screen, int variant)
         }
         PutIn(control, pick, variant);
     }
+}
+
+void TPageSweepTest::SetUp()
+{
+    ScreenTest::SetUp();
+    InstallDialogService(&answers);
+    InstallModalRunner([](QDialog&) { return 0; });
+}
+
+void TPageSweepTest::TearDown()
+{
+    InstallDialogService(&qarn::test::Dialogs());
+    ScreenTest::TearDown();
 }
 
 } // namespace PageSweepUnit

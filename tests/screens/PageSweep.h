@@ -3,6 +3,7 @@
 // each control and reading what it shows.
 #pragma once
 
+#include "ScreenFixture.h"
 #include "core/MessageDlg.h"
 
 #include <QtCore/QList>
@@ -11,6 +12,8 @@
 #include <QtCore/QStringList>
 
 #include <utility>
+
+#include <gtest/gtest.h>
 
 class QWidget;
 class TTaxEdit;
@@ -35,6 +38,16 @@ public:
     int MessageDlg(const MessageBoxRequest& request) override;
     bool IsShowingMessageDialog() const override { return false; }
     QStringList shown;
+};
+
+// A sweep over groups of pages (the parameter): every box answered by DefaultAnswers,
+// every form of the program's own closed at once.
+class TPageSweepTest : public ScreenFixtureUnit::ScreenTest, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    DefaultAnswers answers;
 };
 
 // A value that the edit's type takes, as a user types it; variant 1 is another one

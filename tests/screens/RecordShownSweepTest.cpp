@@ -27,7 +27,6 @@
 #include "../support/HeldTimers.h"
 #include "../support/ScriptedDialogs.h"
 
-#include <QtCore/QElapsedTimer>
 #include <QtCore/QMap>
 #include <QtCore/QSet>
 #include <QtCore/QTimer>
@@ -112,24 +111,13 @@ struct TRecord {
     QMap<int, TSnapshot> pages;
 };
 
-class RecordShownSweep : public ScreenFixtureUnit::ScreenTest, public ::testing::WithParamInterface<int> {
+class RecordShownSweep : public PageSweepUnit::TPageSweepTest {
 public:
     static constexpr int Groups = 8;
     static constexpr int DepreciationKind = 12;
 
 protected:
 
-    void SetUp() override
-    {
-        ScreenTest::SetUp();
-        InstallDialogService(&answers);
-        InstallModalRunner([](QDialog&) { return 0; });
-    }
-    void TearDown() override
-    {
-        InstallDialogService(&qarn::test::Dialogs());
-        ScreenTest::TearDown();
-    }
 
     // The pages of this group that list the records of their worksheet kind.
     static QList<int> ListPages(int group)
@@ -716,7 +704,6 @@ protected:
         return TScreenItem::FindPreviousPageIndex(page);
     }
 
-    PageSweepUnit::DefaultAnswers answers;
     QSet<QString> mended;
     bool fillRefused = false;
     int listPage = 0;
@@ -744,8 +731,6 @@ using namespace RecordShownSweepTestUnit;
 
 TEST_P(RecordShownSweep, EveryWayToARecordShowsThatRecord)
 {
-    QElapsedTimer clock;
-    clock.start();
     const QList<int> pages = ListPages(GetParam());
     QStringList covered;
     for (const int page : pages) {
@@ -769,7 +754,7 @@ TEST_P(RecordShownSweep, EveryWayToARecordShowsThatRecord)
     wayList.sort();
     std::cout << "Record sweep, group " << GetParam() << ": pages " << covered.join(QStringLiteral(", ")).toStdString()
               << "\n  ways: " << wayList.join(QStringLiteral("; ")).toStdString() << "\n  pages reached " << reached
-              << ", compared with a record " << compared << " (" << controlsCompared << " controls), in " << clock.elapsed() << " ms" << std::endl;
+              << ", compared with a record " << compared << " (" << controlsCompared << " controls)" << std::endl;
     if (!unreached.isEmpty())
         std::cout << "  not reached:\n    " << unreached.join(QStringLiteral("\n    ")).toStdString() << std::endl;
     if (!known.isEmpty())

@@ -222,6 +222,10 @@ private:
 
     void XGrid1SetValue()
     {
+        // The net gains first: a row emptied of its data by one change (a cut, a deletion)
+        // holds no net gain either, and is then no longer typed.
+        for (int row = 1; row <= fGrid->RowCount(); ++row)
+            XGrid1ExitCell(row);
         ResetRowData();
         UpdateDataGrid();
     }

@@ -397,6 +397,9 @@ private:
     // Where the current cell goes after a refused exit.
     void Redirect(int column, int platformRow);
     void MarkCellEdited();
+    // The page is being left from the current cell, its entry judged: the cell's exit
+    // (the screen's OnExitCell) runs as leaving the cell by Tab or Next runs it.
+    void LeaveCellForPage();
     bool MouseDownAt(int column, int platformRow);
     void FromControlKeyDown(QObject* sender, int& key, QChar& keyChar, Qt::KeyboardModifiers shift);
     void FromControlKeyUp(int key, Qt::KeyboardModifiers shift);

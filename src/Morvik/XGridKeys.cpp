@@ -482,6 +482,10 @@ bool QarnGrid::MayLeavePage(bool silently)
         valid = false;
     }
     if (silently) {
+        // The cell is left as Tab leaves it (its screen's exit works out what follows
+        // from it) and goes on being edited.
+        if (valid)
+            LeaveCellForPage();
         if (typing && typing->text() != typed) {
             // Put back as the user left it: no entry of the user's.
             const QSignalBlocker quiet(typing);
@@ -494,11 +498,21 @@ bool QarnGrid::MayLeavePage(bool silently)
         return valid;
     }
     // Only a refusal keeps the page; the cell it names is the one being edited.
-    if (!valid)
+    if (!valid) {
         Redirect(Col(), Row() - 1);
-    else
-        fCellEdited = false;
-    return valid;
+        return false;
+    }
+    fCellEdited = false;
+    LeaveCellForPage();
+    return true;
+}
+
+void QarnGrid::LeaveCellForPage()
+{
+    try {
+        DoCellExit(Col(), Row());
+    } catch (const EAbort&) {
+    }
 }
 
 void QarnGrid::MarkCellEdited()

@@ -137,7 +137,12 @@ public:
         fGrid->OnSetEditText = [this](QObject*, int col, int row, const QString& text) {
             XGrid1SetEditText(col, row, text);
         };
-        fGrid->OnExitCell = [this](QObject*, int, int row) { XGrid1ExitCell(row); };
+        fGrid->OnExitCell = [this](QObject*, int, int row) {
+            // A row typed is completed when a cell of it is left, whichever way follows.
+            GridEnterCellNoReadOnlyCols(*fGrid, QnCGT02_04Unit::DownloadCol,
+                                        [this](int newRow) { InsertNewRowDefaults(newRow); });
+            XGrid1ExitCell(row);
+        };
         fGrid->OnRowDeleted = [this] { UpdateDataGrid(); };
         fGrid->OnRowInserted = [this] { UpdateDataGrid(); };
         fGrid->OnSorted = [this](QObject*) { UpdateDataGrid(); };
@@ -217,6 +222,10 @@ private:
 
     void XGrid1SetValue()
     {
+        // The net gains first: a row emptied of its data by one change (a cut, a deletion)
+        // holds no net gain either, and is then no longer typed.
+        for (int row = 1; row <= fGrid->RowCount(); ++row)
+            XGrid1ExitCell(row);
         ResetRowData();
         UpdateDataGrid();
     }

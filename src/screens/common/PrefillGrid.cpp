@@ -24,6 +24,14 @@ void TPrefillGrid::Install(QarnGrid* grid, const TPrefillGridColumns& columns, T
         bool changed = false;
         GetCurrentCellValue(*grid, -1, -1, changed, fRemembered);
     };
+    // A row typed is completed when a cell of it is left as well, whichever way the page
+    // is then left: Tab, Next, the navigator, a menu command, Save and the autosave alike.
+    const TXGridCellEvent exitCell = grid->OnExitCell;
+    grid->OnExitCell = [this, grid, c, exitCell](QObject* sender, int column, int row) {
+        GridEnterCellWithReadOnlyColumns(*grid, c.flag, c.first, fRowDefaults);
+        if (exitCell)
+            exitCell(sender, column, row);
+    };
     grid->OnSetEditText = [this, grid, c](QObject*, int column, int row, const QString& text) {
         GridSetEditText(*grid, c.first, column, row, text);
         GridSetEditPrefillText(*grid, c.flag, c.first, c.source, column, row, fRemembered, text);

@@ -185,6 +185,13 @@ private:
 
     void EnterCell(int column)
     {
+        MarkTypedRows();
+        ShowAttention(column);
+    }
+
+    // Every row typed (an insurer's id and no download mark) is marked as typed.
+    void MarkTypedRows()
+    {
         using namespace QnPrivateHealthInsurance_03Unit;
         for (int row = 1; row <= fGrid->RowCount(); ++row) {
             if (!fGrid->GetCell(IdCol, row).isEmpty() && fGrid->GetCell(DownloadedCol, row).isEmpty()) {
@@ -192,12 +199,13 @@ private:
                 fGrid->SetCell(SourceCol, row, QStringLiteral("MANUAL"));
             }
         }
-        ShowAttention(column);
     }
 
     void ExitCell(int row)
     {
         using namespace QnPrivateHealthInsurance_03Unit;
+        // A row typed is marked when a cell of it is left, whichever way follows.
+        MarkTypedRows();
         if (row < 1 || row > fGrid->RowCount())
             return;
         const TRows rows = GridRows(*fGrid);

@@ -20,12 +20,15 @@
 #include "shell/MenuCommands.h"
 #include "../support/ScriptedDialogs.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace WaysOffPageScreensTestUnit {
 
@@ -270,4 +273,52 @@ TEST_F(WaysOffPageScreensTest, BackWithNowhereToGoKeepsTheHistory)
     EXPECT_EQ(HistoryList.Count(), 3);
     EXPECT_EQ(HistoryList.GetCurrentPageIdx(), 203);
     EXPECT_FALSE(host->IsPreviousClicked);
+}
+
+TEST_F(WaysOffPageScreensTest, AnEntryIsStoredInTheFormLeavingGivesIt)
+{
+    // The leave step of a way that keeps the focus (or stores before the page goes) formats
+    // the entry and lays it out for typing again: the field takes the form Tab gives it.
+    const std::function<void()> save = [] { TMenuCommands::SaveFileExecute(nullptr); };
+    const std::function<void()> autosave = [] { SilentSave(); };
+    const std::function<void()> back = [this] { PressBack(); };
+    const std::function<void()> navigator = [] { TInterviewForm::Instance()->SelectItem(nullptr, AwayPage); };
+    const std::function<void()> menu = [this] { driver->Show(AwayPage); };
+    const struct {
+        int page;
+        const char* name;
+        int field;
+        const char* typed;
+        const char* stored;
+        // The worksheet page stores its record's fields by Save and Back; the autosave
+        // writes nothing while a record is open.
+        std::vector<std::pair<const char*, std::function<void()>>> ways;
+    } cases[] = {
+        {1746, "PPLVPPerc", 729, "50", "50.00%", {{"File > Save", save}, {"Back by mouse", back}}},
+        {201, "TaxEdit4", TaxFileNumberField, "123456782", "123 456 782",
+         {{"File > Save", save}, {"the autosave", autosave}, {"the navigator's pick", navigator},
+          {"a page-changing menu command", menu}}},
+    };
+    for (const auto& c : cases) {
+        for (const auto& [way, leave] : c.ways) {
+            SCOPED_TRACE(testing::Message() << c.page << " " << c.name << ", " << way);
+            FreeFields(true);
+            InitFields();
+            ScreenFixtureUnit::FillPersonalDetails();
+            CurrentFileName = InDocuments(QStringLiteral("ways.tax"));
+            Dialogs().Reset();
+            Go(c.page);
+            ASSERT_EQ(driver->Page(), c.page);
+            QApplication::setActiveWindow(&window);
+            auto* edit = Named<TTaxEdit>(c.name);
+            TypeInto(c.name, QString::fromLatin1(c.typed));
+            leave();
+            QApplication::processEvents();
+            EXPECT_TRUE(Dialogs().Shown().isEmpty()) << Texts().join('|').toStdString();
+            EXPECT_EQ(GetFieldStr(c.field).toStdString(), c.stored);
+            // Still typed into, the entry stays laid out for typing.
+            if (driver->Page() == c.page && QApplication::focusWidget() == edit)
+                EXPECT_FALSE(edit->text().contains(QRegularExpression(QStringLiteral("[ %]")))) << edit->text().toStdString();
+        }
+    }
 }

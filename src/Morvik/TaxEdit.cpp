@@ -1141,13 +1141,22 @@ void TTaxEdit::DoExit()
             FormatText();
     }
     FIsExitValidated = false;
+    const bool edited = FEdited;
     FEdited = false;
     if (FChangeFocusColor)
         SetBackGroundColor(FRequiredField ? MorvikColours::Required : MorvikColours::Normal);
     if (isReadOnly())
         SetBackGroundColor(ReadOnlyBackground());
-    if (OnExit)
-        OnExit(this);
+    if (OnExit) {
+        try {
+            OnExit(this);
+        } catch (const EAbort&) {
+            // Refused by the screen as by the edit's own checks: every later way off asks
+            // again, so that the refused entry is never stored.
+            FEdited = edited;
+            throw;
+        }
+    }
     FAlignmentSaved = false;
     ApplyTypeAlignment();
     RefreshStyles();

@@ -322,3 +322,64 @@ TEST_F(WaysOffPageScreensTest, AnEntryIsStoredInTheFormLeavingGivesIt)
         }
     }
 }
+
+TEST_F(WaysOffPageScreensTest, AnEntryTheScreenRefusedOnTabIsRefusedByEveryLaterWayOff)
+{
+    // The screen's exit handler refuses the entry and keeps the focus; the entry is still
+    // unchecked, so every later way off asks again, stays, and stores nothing.
+    const struct {
+        int page;
+        const char* name;
+        int field;
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {203, "edEmail", 2852, "Abc", "Enter a valid email address"},
+        {203, "edMobile", MobilePhoneField, "1", "Your Australian mobile phone number should start with '04'"},
+        {227, "TaxEdit1", 35, "1", "The Bank/State/Branch (BSB) number entered is invalid."},
+    };
+    const struct {
+        const char* way;
+        std::function<void()> leave;
+        bool leaves;
+    } ways[] = {
+        {"the navigator's pick", [] { TInterviewForm::Instance()->SelectItem(nullptr, AwayPage); }, true},
+        {"a page-changing menu command", [this] { driver->Show(AwayPage); }, true},
+        {"File > Save", [] { TMenuCommands::SaveFileExecute(nullptr); }, false},
+        {"the autosave", [] { SilentSave(); }, false},
+    };
+    for (const auto& c : cases) {
+        for (const auto& way : ways) {
+            SCOPED_TRACE(testing::Message() << c.page << " " << c.name << ", " << way.way);
+            // The page the last way kept holds the refused entry: it goes unstored.
+            if (host && driver->Screen())
+                host->UnloadChild(false);
+            FreeFields(true);
+            InitFields();
+            ScreenFixtureUnit::FillPersonalDetails();
+            CurrentFileName = InDocuments(QStringLiteral("ways.tax"));
+            Go(c.page);
+            ASSERT_EQ(driver->Page(), c.page);
+            QApplication::setActiveWindow(&window);
+            Dialogs().Reset();
+            Dialogs().Answer(mrOk);
+            Dialogs().Answer(mrOk);
+            auto* edit = Named<TTaxEdit>(c.name);
+            TypeInto(c.name, QString::fromLatin1(c.typed));
+            QTest::keyClick(edit, Qt::Key_Tab);
+            QApplication::processEvents();
+            ASSERT_EQ(QApplication::focusWidget(), edit);
+            ASSERT_TRUE(Texts().value(0).startsWith(QLatin1String(c.message))) << Texts().join('|').toStdString();
+            way.leave();
+            QApplication::processEvents();
+            EXPECT_EQ(driver->Page(), c.page);
+            EXPECT_EQ(QApplication::focusWidget(), edit);
+            EXPECT_NE(GetFieldStr(c.field).toStdString(), c.typed);
+            // The way that shows its reason shows the edit's own.
+            for (const QString& text : Texts())
+                EXPECT_TRUE(text.startsWith(QLatin1String(c.message))) << text.toStdString();
+            // The autosave says nothing.
+            Dialogs().Reset();
+        }
+    }
+}

@@ -383,3 +383,37 @@ TEST_F(WaysOffPageScreensTest, AnEntryTheScreenRefusedOnTabIsRefusedByEveryLater
         }
     }
 }
+
+TEST_F(WaysOffPageScreensTest, TheLowValuePoolIsWorkedOutByEveryWayOffItsClosingBalance)
+{
+    // The pool's closing balance brought forward: its leave step works out the pool, by
+    // Tab as by Save, which keeps the page (and, a worksheet being open, saves nothing).
+    const struct {
+        const char* way;
+        std::function<void()> leave;
+    } ways[] = {
+        {"Tab", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }},
+        {"File > Save", [] { TMenuCommands::SaveFileExecute(nullptr); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        if (host && driver->Screen())
+            host->UnloadChild(false);
+        FreeFields(true);
+        InitFields();
+        ScreenFixtureUnit::FillPersonalDetails();
+        CurrentFileName = InDocuments(QStringLiteral("ways.tax"));
+        Go(1749);
+        ASSERT_EQ(driver->Page(), 1749);
+        QApplication::setActiveWindow(&window);
+        Dialogs().Reset();
+        Dialogs().Answer(mrOk);
+        TypeInto("TaxEdit2", QStringLiteral("123"));
+        way.leave();
+        QApplication::processEvents();
+        EXPECT_DOUBLE_EQ(GetFieldVal(720), 123);
+        EXPECT_DOUBLE_EQ(GetFieldVal(723), 46);
+        EXPECT_DOUBLE_EQ(GetFieldVal(724), 77);
+        Dialogs().Reset();
+    }
+}

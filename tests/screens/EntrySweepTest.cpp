@@ -10,6 +10,7 @@
 // command) or keeps the page (Save, the autosave) runs other handlers of the page than
 // Next does; such a way is compared with itself after the control was left by Tab, and
 // the control's own field with the canonical run's.
+#include "PageSweep.h"
 #include "ScreenFixture.h"
 
 #include "Morvik/MorvikInterfaces.h"
@@ -26,13 +27,10 @@
 #include "core/InterviewPosition.h"
 #include "core/MessageDlg.h"
 #include "core/ReturnFile.h"
-#include "core/WorksheetStore.h"
 #include "online/ZltPrep.h"
 #include "shell/InterviewForm.h"
 #include "shell/MainWindow.h"
 #include "shell/MenuCommands.h"
-#include "shell/ScreenClasses.h"
-#include "shell/ScreenRegistry.h"
 #include "../support/ScriptedDialogs.h"
 #include "../support/TextEntry.h"
 
@@ -65,47 +63,16 @@ constexpr int Groups = 40;
 constexpr int AwayPage = 7303;
 constexpr int OtherAwayPage = 6203;
 
-// ----- The pages the fixtures can show (as the screen contract walks them) -----
-
-// Registered by name but never a page.
-const QSet<QString> NotPages = {QStringLiteral("fredirect.tfredirect"), QStringLiteral("nagframeunit.tnagframe"),
-                                QStringLiteral("hiclodgescrl.thiclodgescrl")};
-
-// What some pages need in the store before they show and let themselves be left.
-const QMap<int, QList<int>> AnsweredBeforeShow = {{204, {2861}}, {6408, {266}}};
-const QMap<int, QList<int>> AmountsBeforeShow = {{7702, {270}}, {6408, {270}}, {305, {3028}}, {6237, {479}}};
-const QMap<int, std::pair<int, const char*>> TextsBeforeShow = {{6103, {262, "Citizen"}}, {6408, {262, "Citizen"}}};
-const QMap<int, std::pair<int, QStringList>> ListsBeforeShow = {
-    {2103, {1201, QStringList{"", "Boat", "ON", "", "", "", "", "", "", "", "10", "", "", "", "", "", "", "", "",
-                              "", "", "", ""}}},
-    {2104, {801, QStringList{"Shop", "", "100", "", "", "", "", "1201", "0"}}},
-    {2105, {1201, QStringList{"", "Boat", "ON", "", "", "", "", "", "", "5", "", "", "Yes", "", "", "", "", "", "",
-                              "", "", "", ""}}}};
-const QMap<int, std::pair<int, QList<int>>> WorksheetBeforeShow = {{2106, {451, {724, 1148}}}};
-const QMap<int, std::pair<int, QList<int>>> WorksheetAmountsBeforeShow = {{305, {799, {734}}}};
+// ----- The pages the fixtures can show, as the other page sweeps walk them -----
 
 // Pages that belong to a worksheet flow, shown with the worksheet kind its question sets
 // (1751: a depreciating asset of the business items).
 const QMap<int, int> WorksheetKindOfPage = {{1751, 12}};
 
-// The first page of every registered screen class, in page order.
 QList<int> SweptPages()
 {
     QMap<QString, int> pageOfClass;
-    for (int page = 0; page <= TScreenItem::MaxPageIndex; ++page) {
-        if (const TScreenItem* item = TScreenItem::FindByPageIndex(page))
-            if (!pageOfClass.contains(item->ScreenType().toLower()))
-                pageOfClass.insert(item->ScreenType().toLower(), page);
-    }
-    QList<int> pages;
-    for (const QString& name : TScreenClasses::Names()) {
-        if (name.startsWith(QLatin1String("TestQn"), Qt::CaseInsensitive) || NotPages.contains(name.toLower()))
-            continue;
-        if (pageOfClass.contains(name.toLower()))
-            pages.append(pageOfClass.value(name.toLower()));
-    }
-    std::sort(pages.begin(), pages.end());
-    return pages;
+    return PageSweepUnit::RegisteredPages(pageOfClass);
 }
 
 // The store a page is shown from in every run: a return whose personal details pass, and
@@ -115,56 +82,8 @@ void PrepareStore(int page)
     FreeFields(true);
     InitFields();
     ScreenFixtureUnit::FillPersonalDetails();
-    for (const int box : AnsweredBeforeShow.value(page))
-        SetFieldChecked(box);
-    for (const int amount : AmountsBeforeShow.value(page))
-        SetFieldVal(amount, 1);
-    if (TextsBeforeShow.contains(page))
-        SetFieldStr(TextsBeforeShow[page].first, QLatin1String(TextsBeforeShow[page].second));
-    if (ListsBeforeShow.contains(page))
-        SetFieldLst(ListsBeforeShow[page].first, new QStringList(ListsBeforeShow[page].second));
-    const auto worksheet = [](int kind, const QList<int>& fields, bool amounts) {
-        CreateWorksheet(kind, 1);
-        SetFieldStr(710, QStringLiteral("Entity"));
-        for (const int field : fields) {
-            if (amounts)
-                SetFieldVal(field, 1);
-            else
-                SetFieldChecked(field);
-        }
-        FreeWorksheet(kind, 1);
-    };
-    if (WorksheetBeforeShow.contains(page))
-        worksheet(WorksheetBeforeShow[page].first, WorksheetBeforeShow[page].second, false);
-    if (WorksheetAmountsBeforeShow.contains(page))
-        worksheet(WorksheetAmountsBeforeShow[page].first, WorksheetAmountsBeforeShow[page].second, true);
+    PageSweepUnit::PrepareForShow(page);
 }
-
-// ----- The boxes shown: each is answered with its default button and recorded -----
-
-TModalResult ResultOf(TMsgDlgBtn button)
-{
-    switch (button) {
-    case mbYes: return mrYes;
-    case mbNo: return mrNo;
-    case mbCancel: return mrCancel;
-    case mbAbort: return mrAbort;
-    case mbRetry: return mrRetry;
-    case mbIgnore: return mrIgnore;
-    default: return mrOk;
-    }
-}
-
-class RecordedAnswers final : public IDialogService {
-public:
-    int MessageDlg(const MessageBoxRequest& request) override
-    {
-        texts.append(request.text);
-        return ResultOf(request.defaultButton);
-    }
-    bool IsShowingMessageDialog() const override { return false; }
-    QStringList texts;
-};
 
 // ----- The controls that take an entry -----
 
@@ -246,14 +165,6 @@ struct TTarget {
     }
 };
 
-bool IsInsideGrid(const QWidget* control)
-{
-    for (const QWidget* parent = control->parentWidget(); parent; parent = parent->parentWidget())
-        if (qobject_cast<const QarnGrid*>(parent))
-            return true;
-    return false;
-}
-
 // The first text the edit takes whole: a value of its type.
 QString EditValue(const TTaxEdit* edit)
 {
@@ -272,7 +183,12 @@ QString EditValue(const TTaxEdit* edit)
     case ntABN: candidates = {"51824753556"}; break;
     case ntPCode: candidates = {"2000"}; break;
     case ntMedicare: candidates = {"2123456701"}; break;
-    default: candidates = {"Abc", "ab@cd.com", "A", "1", "12"}; break;
+    default:
+        candidates = {"Abc", "ab@cd.com", "1", "12"};
+        // A code edit takes one letter of its own set.
+        for (char letter = 'A'; letter <= 'Z'; ++letter)
+            candidates << QString(QLatin1Char(letter));
+        break;
     }
     for (const QString& text : candidates)
         if (edit->MayHold(text) && (edit->maxLength() <= 0 || text.size() <= edit->maxLength()))
@@ -342,7 +258,7 @@ QList<TTarget> Targets(QWidget* screen)
     QMap<QString, int> seen;
     for (QWidget* control : screen->findChildren<QWidget*>()) {
         const int ordinal = seen[control->objectName()]++;
-        if (!ValidFieldTag(ControlTag(control)) || IsInsideGrid(control) || !control->isVisibleTo(screen)
+        if (!ValidFieldTag(ControlTag(control)) || PageSweepUnit::IsInsideGrid(control) || !control->isVisibleTo(screen)
             || !control->isEnabled())
             continue;
         TTarget target;
@@ -799,7 +715,8 @@ struct TTally {
 
 class EntrySweep : public ScreenFixtureUnit::ScreenTest, public ::testing::WithParamInterface<int> {
 protected:
-    RecordedAnswers answers;
+    // Every box is answered with its default button and its text kept.
+    PageSweepUnit::DefaultAnswers answers;
     int page = 0;
     int away = AwayPage;
     QMap<int, QString> base;
@@ -830,7 +747,7 @@ protected:
         CurrentFileName = InDocuments(QStringLiteral("SWEEP.TAX"));
         HistoryList.Clear();
         HistoryList.AddScreen(away);
-        answers.texts.clear();
+        answers.shown.clear();
         if (WorksheetKindOfPage.contains(page)) {
             if (!host)
                 StartHost(away);
@@ -916,7 +833,7 @@ protected:
         Settle();
         result.left = driver->Page() != page;
         result.fields = Changed(base, Snapshot());
-        result.messages = answers.texts;
+        result.messages = answers.shown;
         return result;
     }
 
@@ -938,7 +855,7 @@ protected:
         }
         if (const TKnownRow* known = FindKnownIn(KnownUntilMerged, std::size(KnownUntilMerged), page, target, way))
             tally.known << line + QStringLiteral("\n      (known until merged: %1)").arg(QString::fromUtf8(known->why));
-        else if (const TKnownRow* open = FindKnownIn(OpenDifferences, std::size(OpenDifferences), page, target, way))
+        else if (const TKnownRow* open = FindKnownIn(FoundNotYetMended, std::size(FoundNotYetMended), page, target, way))
             tally.open << line + QStringLiteral("\n      (open: %1)").arg(QString::fromUtf8(open->why));
         else
             tally.differences << line;

@@ -168,6 +168,27 @@ bool IsUnformattedOnEnter(TNumericType type)
     return type == ntCurrency || type == ntCurrencyCnt || type == ntPercentage || (type >= ntTFN && type <= ntEGN);
 }
 
+// Types that show their value in a form of their own.
+bool HasOwnForm(TNumericType type)
+{
+    switch (type) {
+    case ntCurrency:
+    case ntCurrencyCnt:
+    case ntPercentage:
+    case ntDate:
+    case ntNumeric:
+    case ntCPI:
+    case ntDec2:
+    case ntDecimals4:
+    case ntTFN:
+    case ntABN:
+    case ntMedicare:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Types whose exit runs Valid.
 bool IsValidatedOnExit(TNumericType type)
 {
@@ -289,6 +310,7 @@ TTaxEdit::TTaxEdit(QWidget* parent) : QLineEdit(parent)
     ApplyStyle();
     // What the user types or pastes is checked before the page is left another way.
     connect(this, &QLineEdit::textEdited, this, [this] { FEdited = true; });
+    connect(this, &QLineEdit::textChanged, this, [this] { FRelaidAfterLeaveStep = false; });
 }
 
 TTaxEdit::~TTaxEdit() = default;
@@ -361,28 +383,29 @@ void TTaxEdit::FormatText()
         if (FNumValue > 0.005)
             FNumValue = whole + fraction;
     }
+    if (HasOwnForm(FNumericType))
+        SetOwnText(FormattedText());
+}
+
+QString TTaxEdit::FormattedText() const
+{
+    using namespace TaxEditUnit;
     const double value = FNumValue;
     const bool isNull = std::abs(value) <= 0.001;
     switch (FNumericType) {
     case ntCurrency:
-        SetOwnText(isNull ? QString() : FormatFloat(QStringLiteral("0"), value));
-        break;
+        return isNull ? QString() : FormatFloat(QStringLiteral("0"), value);
     case ntCurrencyCnt:
-        SetOwnText(isNull ? QString() : FormatFloat(QStringLiteral("0.00"), value));
-        break;
+        return isNull ? QString() : FormatFloat(QStringLiteral("0.00"), value);
     case ntPercentage:
         if (value == EnteredZero)
-            SetOwnText(FixedDecimals(0, FDecimals) + QLatin1Char('%'));
-        else
-            SetOwnText(isNull ? QString() : FormatFloat(QStringLiteral("0.00"), value) + QLatin1Char('%'));
-        break;
+            return FixedDecimals(0, FDecimals) + QLatin1Char('%');
+        return isNull ? QString() : FormatFloat(QStringLiteral("0.00"), value) + QLatin1Char('%');
     case ntDate:
-        SetOwnText(FDate > -9999 ? DateToStr(FDate, DateFormat) : QString());
-        break;
+        return FDate > -9999 ? DateToStr(FDate, DateFormat) : QString();
     case ntNumeric:
     case ntCPI:
-        SetOwnText(isNull ? QString() : FixedNotation(value, TypingLimit(), FDecimals));
-        break;
+        return isNull ? QString() : FixedNotation(value, TypingLimit(), FDecimals);
     case ntDec2: {
         QString shown;
         if (!isNull) {
@@ -390,24 +413,24 @@ void TTaxEdit::FormatText()
             if (shown.size() < TypingLimit())
                 shown.prepend(QString(TypingLimit() - shown.size(), QLatin1Char('0')));
         }
-        SetOwnText(shown);
-        break;
+        return shown;
     }
     case ntDecimals4:
-        SetOwnText(std::abs(value) < 0.0001 ? QString() : FixedNotation(value, TypingLimit(), FDecimals));
-        break;
+        return std::abs(value) < 0.0001 ? QString() : FixedNotation(value, TypingLimit(), FDecimals);
     case ntTFN:
-        SetOwnText(FormatTFN(text()));
-        break;
+        return FormatTFN(text());
     case ntABN:
-        SetOwnText(FormatABN(text()));
-        break;
+        return FormatABN(text());
     case ntMedicare:
-        SetOwnText(FormatMedicare(text()));
-        break;
+        return FormatMedicare(text());
     default:
-        break;
+        return text();
     }
+}
+
+QString TTaxEdit::StoredText() const
+{
+    return FRelaidAfterLeaveStep && FEntered ? FormattedText() : text();
 }
 
 void TTaxEdit::UnFormatText()
@@ -1067,6 +1090,7 @@ void TTaxEdit::DoEnter()
         SetBackGroundColor(MorvikColours::Focused);
     FChanged = false;
     FEdited = false;
+    FRelaidAfterLeaveStep = false;
     if (TaxEditUnit::IsUnformattedOnEnter(FNumericType))
         UnFormatText();
     if (!FAlignmentSaved) {
@@ -1117,13 +1141,22 @@ void TTaxEdit::DoExit()
             FormatText();
     }
     FIsExitValidated = false;
+    const bool edited = FEdited;
     FEdited = false;
     if (FChangeFocusColor)
         SetBackGroundColor(FRequiredField ? MorvikColours::Required : MorvikColours::Normal);
     if (isReadOnly())
         SetBackGroundColor(ReadOnlyBackground());
-    if (OnExit)
-        OnExit(this);
+    if (OnExit) {
+        try {
+            OnExit(this);
+        } catch (const EAbort&) {
+            // Refused by the screen as by the edit's own checks: every later way off asks
+            // again, so that the refused entry is never stored.
+            FEdited = edited;
+            throw;
+        }
+    }
     FAlignmentSaved = false;
     ApplyTypeAlignment();
     RefreshStyles();
@@ -1182,8 +1215,10 @@ bool TTaxEdit::MayLeavePage(bool silently)
     // Unless the handler sent the focus elsewhere, the edit keeps it: it is entered again,
     // without speaking, so that a later exit checks again and the entry stays laid out
     // for typing.
-    if (left && hasFocus() && !TFocusKeeper::IsPassingThrough(this))
+    if (left && hasFocus() && !TFocusKeeper::IsPassingThrough(this)) {
         EnterAgain();
+        FRelaidAfterLeaveStep = TaxEditUnit::IsUnformattedOnEnter(FNumericType);
+    }
     return left;
 }
 
@@ -1201,6 +1236,7 @@ void TTaxEdit::RestoreTypedEntry(const TTypedEntry& entry)
     else
         setCursorPosition(entry.cursor);
     FEdited = true;
+    FRelaidAfterLeaveStep = false;
     FExitRefused = false;
 }
 

@@ -80,6 +80,9 @@ public:
     void SetNumValue(double value);
     void FormatText();
     void UnFormatText();
+    // The text the field takes: as leaving shows it (a percent sign, decimals, groups),
+    // also while the edit, its entry checked, holds the focus laid out for typing.
+    QString StoredText() const;
     void FormatNumerics(const QString& text);
     void Clear() { clear(); }
 
@@ -260,6 +263,7 @@ private:
     // The most characters that may be typed; the platform's length is larger while the
     // edit shows a longer text of its own.
     int TypingLimit() const;
+    QString FormattedText() const;
     void SpeakSelf(const QString& hint) const;
     [[noreturn]] void AbortExit();
     // The enter handling once more, without speaking, for an edit that keeps the focus.
@@ -303,6 +307,9 @@ private:
     bool FEdited = false;
     // The last exit was refused and the focus taken back.
     bool FExitRefused = false;
+    // Checked and formatted by the leave step of another way off, then laid out for
+    // typing again: the field takes the formatted text.
+    bool FRelaidAfterLeaveStep = false;
     bool FIsInKeyUp = false;
     // Entered and not yet left: a window switch does not enter it again.
     bool FEntered = false;

@@ -306,7 +306,7 @@ bool UpdateTaxField(QWidget* control)
         if (U::IsNumberType(edit->NumericType()))
             SetFieldVal(field, edit->NumValue());
         else
-            SetFieldStr(field, edit->text());
+            SetFieldStr(field, edit->StoredText());
         return true;
     }
     if (auto* combo = qobject_cast<TQarnComboBox*>(control)) {

@@ -453,6 +453,8 @@ TEST_F(VerificationScreensTest, StepTwoChecks)
     };
     for (const auto& b : bsbs) {
         SCOPED_TRACE(b.Bsb);
+        // The last case's refused number stays unchecked: it goes unstored.
+        host->UnloadChild(false);
         Go(8223);
         Dialogs().Reset();
         if (*b.Message)
@@ -529,6 +531,9 @@ TEST_F(VerificationScreensTest, ContactEditsCheckedWhenLeft)
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Typed);
+        // The last case's refused entry stays unchecked: it goes unstored.
+        if (host)
+            host->UnloadChild(false);
         Go(311);
         for (const int field : {2852, 2864, 1489})
             SetFieldStr(field, "");

@@ -20,12 +20,15 @@
 #include "shell/MenuCommands.h"
 #include "../support/ScriptedDialogs.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace WaysOffPageScreensTestUnit {
 
@@ -270,4 +273,147 @@ TEST_F(WaysOffPageScreensTest, BackWithNowhereToGoKeepsTheHistory)
     EXPECT_EQ(HistoryList.Count(), 3);
     EXPECT_EQ(HistoryList.GetCurrentPageIdx(), 203);
     EXPECT_FALSE(host->IsPreviousClicked);
+}
+
+TEST_F(WaysOffPageScreensTest, AnEntryIsStoredInTheFormLeavingGivesIt)
+{
+    // The leave step of a way that keeps the focus (or stores before the page goes) formats
+    // the entry and lays it out for typing again: the field takes the form Tab gives it.
+    const std::function<void()> save = [] { TMenuCommands::SaveFileExecute(nullptr); };
+    const std::function<void()> autosave = [] { SilentSave(); };
+    const std::function<void()> back = [this] { PressBack(); };
+    const std::function<void()> navigator = [] { TInterviewForm::Instance()->SelectItem(nullptr, AwayPage); };
+    const std::function<void()> menu = [this] { driver->Show(AwayPage); };
+    const struct {
+        int page;
+        const char* name;
+        int field;
+        const char* typed;
+        const char* stored;
+        // The worksheet page stores its record's fields by Save and Back; the autosave
+        // writes nothing while a record is open.
+        std::vector<std::pair<const char*, std::function<void()>>> ways;
+    } cases[] = {
+        {1746, "PPLVPPerc", 729, "50", "50.00%", {{"File > Save", save}, {"Back by mouse", back}}},
+        {201, "TaxEdit4", TaxFileNumberField, "123456782", "123 456 782",
+         {{"File > Save", save}, {"the autosave", autosave}, {"the navigator's pick", navigator},
+          {"a page-changing menu command", menu}}},
+    };
+    for (const auto& c : cases) {
+        for (const auto& [way, leave] : c.ways) {
+            SCOPED_TRACE(testing::Message() << c.page << " " << c.name << ", " << way);
+            FreeFields(true);
+            InitFields();
+            ScreenFixtureUnit::FillPersonalDetails();
+            CurrentFileName = InDocuments(QStringLiteral("ways.tax"));
+            Dialogs().Reset();
+            Go(c.page);
+            ASSERT_EQ(driver->Page(), c.page);
+            QApplication::setActiveWindow(&window);
+            auto* edit = Named<TTaxEdit>(c.name);
+            TypeInto(c.name, QString::fromLatin1(c.typed));
+            leave();
+            QApplication::processEvents();
+            EXPECT_TRUE(Dialogs().Shown().isEmpty()) << Texts().join('|').toStdString();
+            EXPECT_EQ(GetFieldStr(c.field).toStdString(), c.stored);
+            // Still typed into, the entry stays laid out for typing.
+            if (driver->Page() == c.page && QApplication::focusWidget() == edit)
+                EXPECT_FALSE(edit->text().contains(QRegularExpression(QStringLiteral("[ %]")))) << edit->text().toStdString();
+        }
+    }
+}
+
+TEST_F(WaysOffPageScreensTest, AnEntryTheScreenRefusedOnTabIsRefusedByEveryLaterWayOff)
+{
+    // The screen's exit handler refuses the entry and keeps the focus; the entry is still
+    // unchecked, so every later way off asks again, stays, and stores nothing.
+    const struct {
+        int page;
+        const char* name;
+        int field;
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {203, "edEmail", 2852, "Abc", "Enter a valid email address"},
+        {203, "edMobile", MobilePhoneField, "1", "Your Australian mobile phone number should start with '04'"},
+        {227, "TaxEdit1", 35, "1", "The Bank/State/Branch (BSB) number entered is invalid."},
+    };
+    const struct {
+        const char* way;
+        std::function<void()> leave;
+        bool leaves;
+    } ways[] = {
+        {"the navigator's pick", [] { TInterviewForm::Instance()->SelectItem(nullptr, AwayPage); }, true},
+        {"a page-changing menu command", [this] { driver->Show(AwayPage); }, true},
+        {"File > Save", [] { TMenuCommands::SaveFileExecute(nullptr); }, false},
+        {"the autosave", [] { SilentSave(); }, false},
+    };
+    for (const auto& c : cases) {
+        for (const auto& way : ways) {
+            SCOPED_TRACE(testing::Message() << c.page << " " << c.name << ", " << way.way);
+            // The page the last way kept holds the refused entry: it goes unstored.
+            if (host && driver->Screen())
+                host->UnloadChild(false);
+            FreeFields(true);
+            InitFields();
+            ScreenFixtureUnit::FillPersonalDetails();
+            CurrentFileName = InDocuments(QStringLiteral("ways.tax"));
+            Go(c.page);
+            ASSERT_EQ(driver->Page(), c.page);
+            QApplication::setActiveWindow(&window);
+            Dialogs().Reset();
+            Dialogs().Answer(mrOk);
+            Dialogs().Answer(mrOk);
+            auto* edit = Named<TTaxEdit>(c.name);
+            TypeInto(c.name, QString::fromLatin1(c.typed));
+            QTest::keyClick(edit, Qt::Key_Tab);
+            QApplication::processEvents();
+            ASSERT_EQ(QApplication::focusWidget(), edit);
+            ASSERT_TRUE(Texts().value(0).startsWith(QLatin1String(c.message))) << Texts().join('|').toStdString();
+            way.leave();
+            QApplication::processEvents();
+            EXPECT_EQ(driver->Page(), c.page);
+            EXPECT_EQ(QApplication::focusWidget(), edit);
+            EXPECT_NE(GetFieldStr(c.field).toStdString(), c.typed);
+            // The way that shows its reason shows the edit's own.
+            for (const QString& text : Texts())
+                EXPECT_TRUE(text.startsWith(QLatin1String(c.message))) << text.toStdString();
+            // The autosave says nothing.
+            Dialogs().Reset();
+        }
+    }
+}
+
+TEST_F(WaysOffPageScreensTest, TheLowValuePoolIsWorkedOutByEveryWayOffItsClosingBalance)
+{
+    // The pool's closing balance brought forward: its leave step works out the pool, by
+    // Tab as by Save, which keeps the page (and, a worksheet being open, saves nothing).
+    const struct {
+        const char* way;
+        std::function<void()> leave;
+    } ways[] = {
+        {"Tab", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }},
+        {"File > Save", [] { TMenuCommands::SaveFileExecute(nullptr); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        if (host && driver->Screen())
+            host->UnloadChild(false);
+        FreeFields(true);
+        InitFields();
+        ScreenFixtureUnit::FillPersonalDetails();
+        CurrentFileName = InDocuments(QStringLiteral("ways.tax"));
+        Go(1749);
+        ASSERT_EQ(driver->Page(), 1749);
+        QApplication::setActiveWindow(&window);
+        Dialogs().Reset();
+        Dialogs().Answer(mrOk);
+        TypeInto("TaxEdit2", QStringLiteral("123"));
+        way.leave();
+        QApplication::processEvents();
+        EXPECT_DOUBLE_EQ(GetFieldVal(720), 123);
+        EXPECT_DOUBLE_EQ(GetFieldVal(723), 46);
+        EXPECT_DOUBLE_EQ(GetFieldVal(724), 77);
+        Dialogs().Reset();
+    }
 }

@@ -138,7 +138,8 @@ public:
         fGrid->OnExitCell = [this](QObject*, int column, int row) { XGrid1ExitCell(column, row); };
         connect(Box("chbCheckYes"), &QCheckBox::clicked, this, [this] { chbCheckYesClick(); });
         connect(Box("chbCheckNo"), &QCheckBox::clicked, this, [this] { chbCheckNoClick(); });
-        connect(Control<TTaxEdit>("TaxEdit2"), &QLineEdit::editingFinished, this, [this] { CalcXGrid1(); });
+        // The edit's leave step, which every way off the page runs, not only a focus change.
+        Control<TTaxEdit>("TaxEdit2")->OnExit = [this](QObject*) { CalcXGrid1(); };
     }
 
     void FormCreate(QObject*)

@@ -22,6 +22,7 @@
 #include "Morvik/TaxStringColumn.h"
 #include "Morvik/XGrid.h"
 #include "core/FieldStore.h"
+#include "core/Folders.h"
 #include "core/Globals.h"
 #include "core/HistList.h"
 #include "core/InterviewPosition.h"
@@ -35,6 +36,7 @@
 #include "../support/TextEntry.h"
 
 #include <QtCore/QMap>
+#include <QtCore/QDir>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSet>
 #include <QtGui/QClipboard>
@@ -78,6 +80,10 @@ QList<int> SweptPages()
 // what the page needs before it shows.
 void PrepareStore(int page)
 {
+    // A run that saved a return leaves no file for the next one to be asked about.
+    QDir documents(GetMyDocumentsDir());
+    for (const QString& name : documents.entryList({QStringLiteral("*.TAX"), QStringLiteral("*.BAK")}, QDir::Files))
+        documents.remove(name);
     FreeFields(true);
     InitFields();
     ScreenFixtureUnit::FillPersonalDetails();
@@ -330,7 +336,9 @@ QString FieldValue(int field)
     QString value = GetFieldAll(field);
     value.replace(QLatin1String("\r\n"), QLatin1String("|")).replace(QLatin1Char('\n'), QLatin1Char('|'));
     value.remove(groupBlank);
-    return QString::number(int(FieldType(field))) + QLatin1Char(':') + value;
+    // A text is kept in the cell or in a block by its length alone: one kind to a reader.
+    const TDataType type = FieldType(field) == dtSmallStr ? dtString : FieldType(field);
+    return QString::number(int(type)) + QLatin1Char(':') + value;
 }
 
 QMap<int, QString> Snapshot()
@@ -834,7 +842,8 @@ protected:
         ++tally.ways[way];
         if (differences.isEmpty()) {
             // A listed row that holds now leaves its list.
-            if (FindKnownIn(KnownUntilMerged, std::size(KnownUntilMerged), page, target, way)
+            if (FindKnownIn(Deliberate, std::size(Deliberate), page, target, way)
+                || FindKnownIn(KnownUntilMerged, std::size(KnownUntilMerged), page, target, way)
                 || FindKnownIn(FoundNotYetMended, std::size(FoundNotYetMended), page, target, way))
                 tally.stale << QStringLiteral("page %1, %2, %3").arg(page).arg(target.Label(), way);
             return;
@@ -849,7 +858,9 @@ protected:
             if (!lines.isEmpty())
                 line += QStringLiteral("\n      lodged lines: ") + lines.join(QStringLiteral(" "));
         }
-        if (const TKnownRow* known = FindKnownIn(KnownUntilMerged, std::size(KnownUntilMerged), page, target, way))
+        if (const TKnownRow* deliberate = FindKnownIn(Deliberate, std::size(Deliberate), page, target, way))
+            tally.excepted << line + QStringLiteral("\n      (on purpose: %1)").arg(QString::fromUtf8(deliberate->why));
+        else if (const TKnownRow* known = FindKnownIn(KnownUntilMerged, std::size(KnownUntilMerged), page, target, way))
             tally.known << line + QStringLiteral("\n      (known until merged: %1)").arg(QString::fromUtf8(known->why));
         else if (const TKnownRow* open = FindKnownIn(FoundNotYetMended, std::size(FoundNotYetMended), page, target, way))
             tally.open << line + QStringLiteral("\n      (open: %1)").arg(QString::fromUtf8(open->why));

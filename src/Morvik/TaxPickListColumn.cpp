@@ -382,6 +382,12 @@ void TqarnLookUpComboCell::HandleKey(QKeyEvent* event)
     const int key = event->key();
     const Qt::KeyboardModifiers shift = MorvikKeys::ShiftState(event);
     const bool readOnly = lineEdit()->isReadOnly() || (fColumn && fColumn->ReadOnly());
+    if ((key == Qt::Key_Up || key == Qt::Key_Down) && shift == Qt::NoModifier && !CanProcessCell()) {
+        // A row that must be begun in its first cell takes no line, by the arrows as by
+        // typing or the open list.
+        event->accept();
+        return;
+    }
     if ((key == Qt::Key_Up || key == Qt::Key_Down) && shift == Qt::NoModifier && count() > 0 && isEnabled() &&
         !readOnly) {
         // The arrows walk the list and stop at its ends.

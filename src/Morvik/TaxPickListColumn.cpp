@@ -8,6 +8,7 @@
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QStyle>
 
 #include <algorithm>
 
@@ -297,8 +298,14 @@ void TqarnLookUpComboCell::showPopup()
 {
     if (!CanProcessCell())
         return;
-    if (fColumn && fColumn->DropListExtraWidth() > 0)
-        view()->setMinimumWidth(fColumn->DropListExtraWidth());
+    // The open list shows its lines whole, however narrow the column: a click on a line's
+    // text picks it.
+    int width = view()->sizeHintForColumn(0) + 2 * view()->frameWidth();
+    if (count() > maxVisibleItems())
+        width += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view());
+    if (fColumn)
+        width = std::max(width, fColumn->DropListExtraWidth());
+    view()->setMinimumWidth(width);
     if (!IsDroppedDown() && !hasFocus()) {
         if (fParentGrid && fColumn) {
             const int column = fColumn->Index();

@@ -38,6 +38,7 @@ constexpr int CarCentsField = 554;
 constexpr int CarCentsClaimField = 555;
 constexpr int FundCreditsPage = 303;
 constexpr int FundCreditsField = 1563;
+constexpr int StreamOffsetPage = 5707;
 
 // How the cell is changed.
 enum class TEntry {
@@ -70,6 +71,7 @@ const QStringList Salary = {"", "", "50000", "1000", "R", "", "10000", "", "", "
 const QStringList RotaryCar = {"Rotary", "1000", "", "1"};
 // A row of the managed funds' credits with no fund named: it takes nothing.
 const QStringList NoFund = {"", "", "", ""};
+const QStringList TaxedStream = {"Pension", "1000", "", "", ""};
 
 const TCase Cases[] = {
     {"type picked by the arrows", OtherDeductionsPage, OtherDeductionsGrid::Field, UnionFees, 1, TEntry::Arrows, 3, "", 0, "O"},
@@ -86,6 +88,10 @@ const TCase Cases[] = {
     {"engine type typed in lower case", CarCentsPage, CarCentsField, RotaryCar, 2, TEntry::Typing, 0, "r", 0, "R"},
     {"engine type pasted in lower case", CarCentsPage, CarCentsField, RotaryCar, 2, TEntry::Paste, 0, "r", 0, "R"},
     {"situation by the arrows in a row with no fund", FundCreditsPage, FundCreditsField, NoFund, 1, TEntry::Arrows, 2, "", 0, ""},
+    // The list's lines are longer than the column is wide.
+    {"death or disability code by the mouse", StreamOffsetPage, SuperIncomeStreamGrid::Field, TaxedStream, 3, TEntry::Mouse, 0, "", 0, "A"},
+    {"death or disability code by the arrows", StreamOffsetPage, SuperIncomeStreamGrid::Field, TaxedStream, 3, TEntry::Arrows, 1, "", 0, "A"},
+    {"death or disability code typed", StreamOffsetPage, SuperIncomeStreamGrid::Field, TaxedStream, 3, TEntry::Typing, 0, "a", 0, "A"},
     {"situation typed in a row with no fund", FundCreditsPage, FundCreditsField, NoFund, 1, TEntry::Typing, 0, "Legal", 0, ""},
 };
 

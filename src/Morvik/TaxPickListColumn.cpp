@@ -8,6 +8,7 @@
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QStyle>
 
 #include <algorithm>
 
@@ -297,8 +298,14 @@ void TqarnLookUpComboCell::showPopup()
 {
     if (!CanProcessCell())
         return;
-    if (fColumn && fColumn->DropListExtraWidth() > 0)
-        view()->setMinimumWidth(fColumn->DropListExtraWidth());
+    // The open list shows its lines whole, however narrow the column: a click on a line's
+    // text picks it.
+    int width = view()->sizeHintForColumn(0) + 2 * view()->frameWidth();
+    if (count() > maxVisibleItems())
+        width += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view());
+    if (fColumn)
+        width = std::max(width, fColumn->DropListExtraWidth());
+    view()->setMinimumWidth(width);
     if (!IsDroppedDown() && !hasFocus()) {
         if (fParentGrid && fColumn) {
             const int column = fColumn->Index();
@@ -382,6 +389,12 @@ void TqarnLookUpComboCell::HandleKey(QKeyEvent* event)
     const int key = event->key();
     const Qt::KeyboardModifiers shift = MorvikKeys::ShiftState(event);
     const bool readOnly = lineEdit()->isReadOnly() || (fColumn && fColumn->ReadOnly());
+    if ((key == Qt::Key_Up || key == Qt::Key_Down) && shift == Qt::NoModifier && !CanProcessCell()) {
+        // A row that must be begun in its first cell takes no line, by the arrows as by
+        // typing or the open list.
+        event->accept();
+        return;
+    }
     if ((key == Qt::Key_Up || key == Qt::Key_Down) && shift == Qt::NoModifier && count() > 0 && isEnabled() &&
         !readOnly) {
         // The arrows walk the list and stop at its ends.

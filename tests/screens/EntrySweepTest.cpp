@@ -249,7 +249,8 @@ std::optional<TTarget> CellTarget(QarnGrid* grid, int index)
         target.kind = TKind::PickCell;
         target.kindLabel = QStringLiteral("pick-list cell");
         target.item = editor->count() > 1 ? 1 : 0;
-        target.value = editor->itemText(target.item);
+        // A line showing a code's meaning is entered by typing its code.
+        target.value = pick->CellValueOf(editor->itemText(target.item));
     } else {
         target.kind = TKind::CheckCell;
         target.kindLabel = QStringLiteral("check cell");

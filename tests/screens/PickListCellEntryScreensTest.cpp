@@ -36,6 +36,9 @@ constexpr int SalaryPage = 504;
 constexpr int CarCentsPage = 3603;
 constexpr int CarCentsField = 554;
 constexpr int CarCentsClaimField = 555;
+constexpr int FundCreditsPage = 303;
+constexpr int FundCreditsField = 1563;
+constexpr int StreamOffsetPage = 5707;
 
 // How the cell is changed.
 enum class TEntry {
@@ -66,6 +69,9 @@ const QStringList UnionFees = {"Union fees", "", "1200", "", "", ""};
 const QStringList ShareAdvice = {"Share advice", "IT5", "60", "60", "", ""};
 const QStringList Salary = {"", "", "50000", "1000", "R", "", "10000", "", "", "", "", "False", "", ""};
 const QStringList RotaryCar = {"Rotary", "1000", "", "1"};
+// A row of the managed funds' credits with no fund named: it takes nothing.
+const QStringList NoFund = {"", "", "", ""};
+const QStringList TaxedStream = {"Pension", "1000", "", "", ""};
 
 const TCase Cases[] = {
     {"type picked by the arrows", OtherDeductionsPage, OtherDeductionsGrid::Field, UnionFees, 1, TEntry::Arrows, 3, "", 0, "O"},
@@ -81,6 +87,12 @@ const TCase Cases[] = {
     {"lump sum type by the mouse", SalaryPage, Y1Grid::Field, Salary, Y1Grid::LumpSumAType, TEntry::Mouse, 0, "", 1, "T"},
     {"engine type typed in lower case", CarCentsPage, CarCentsField, RotaryCar, 2, TEntry::Typing, 0, "r", 0, "R"},
     {"engine type pasted in lower case", CarCentsPage, CarCentsField, RotaryCar, 2, TEntry::Paste, 0, "r", 0, "R"},
+    {"situation by the arrows in a row with no fund", FundCreditsPage, FundCreditsField, NoFund, 1, TEntry::Arrows, 2, "", 0, ""},
+    // The list's lines are longer than the column is wide.
+    {"death or disability code by the mouse", StreamOffsetPage, SuperIncomeStreamGrid::Field, TaxedStream, 3, TEntry::Mouse, 0, "", 0, "A"},
+    {"death or disability code by the arrows", StreamOffsetPage, SuperIncomeStreamGrid::Field, TaxedStream, 3, TEntry::Arrows, 1, "", 0, "A"},
+    {"death or disability code typed", StreamOffsetPage, SuperIncomeStreamGrid::Field, TaxedStream, 3, TEntry::Typing, 0, "a", 0, "A"},
+    {"situation typed in a row with no fund", FundCreditsPage, FundCreditsField, NoFund, 1, TEntry::Typing, 0, "Legal", 0, ""},
 };
 
 struct TWayOff {
@@ -106,7 +118,8 @@ protected:
         ScreenTest::SetUp();
         ScreenFixtureUnit::LoadDefinition();
     }
-    QarnGrid* Grid() const { return Named<QarnGrid>("XGrid1"); }
+    // The page's one table.
+    QarnGrid* Grid() const { return driver->Screen()->findChild<QarnGrid*>(); }
 
     // The case's page on a new host, reached from another page, with its cell changed and
     // the focus left in it.

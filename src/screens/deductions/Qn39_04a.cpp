@@ -7,6 +7,7 @@
 #include "screens/common/QuestionScreen.h"
 #include "screens/deductions/SuperStreamOffset.h"
 
+#include "Morvik/TaxPickListColumn.h"
 #include "Morvik/XGrid.h"
 #include "core/CalcHooks.h"
 #include "core/FieldCatalogue.h"
@@ -32,11 +33,19 @@ const TGridColumnDef Columns[] = {
      .header = "Death or\ndisability",
      .width = 90,
      .maxLength = 1,
-     .items = "A - Not a death benefit or disability benefit,B - Disability superannuation benefit,C - Death benefit "
-              "income stream where deceased was under 60 years older,D - Death benefit income stream where deceased "
-              "was 60 years old and older"},
+     .items = "A,B,C,D"},
     {.header = "Tax\noffset", .width = 80, .type = ctNumeric, .maxLength = 8, .validChars = "0..9"},
 };
+
+// The list shows each code's meaning; the cell keeps the code, as the checks and the
+// lodged return read it.
+QStringList CodeLines()
+{
+    return {QStringLiteral("A - Not a death benefit or disability benefit"),
+            QStringLiteral("B - Disability superannuation benefit"),
+            QStringLiteral("C - Death benefit income stream where deceased was under 60 years older"),
+            QStringLiteral("D - Death benefit income stream where deceased was 60 years old and older")};
+}
 
 const TControlDef Intro[] = {
     {.kind = TCtl::Text,
@@ -83,6 +92,10 @@ public:
         BuildForm({&KeyboardShortcutsNote, 1});
         BuildForm(U::Intro);
         fGrid = NewBoundGrid(this, "XGrid1", U::Columns, SuperIncomeStreamGrid::Field, 180);
+        if (auto* codes = dynamic_cast<TTaxPickListColumn*>(fGrid->Columns(SuperIncomeStreamGrid::DeathOrDisability))) {
+            codes->SetListDisplayValues(U::CodeLines());
+            codes->SetMaxLengthAffectsDisplay(true);
+        }
         FixGridRows(fGrid);
         AddFullWidthRow(fGrid);
         BuildInto(this, U::Below);

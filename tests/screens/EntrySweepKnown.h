@@ -4,6 +4,16 @@
 
 // Ways that differ on purpose on one page: the page's own rule makes them differ.
 const TKnownRow Deliberate[] = {
+    {2101, "XGrid1 column 11", "keys, Next by mouse; keys, Next by key; keys, the navigator's pick; keys, a page-changing menu command; keys, File > Save",
+     "the canonical run tries twice: its Tab is refused and the page empties the cell, so its Next passes on an empty cell; this way tries once and is refused with the same message"},
+    {2101, "XGrid1 column 12", "keys, Next by mouse; keys, Next by key; keys, the navigator's pick; keys, a page-changing menu command; keys, File > Save",
+     "the canonical run tries twice: its Tab is refused and the page empties the cell, so its Next passes on an empty cell; this way tries once and is refused with the same message"},
+    {2101, "XGrid1 column 3", "mouse",
+     "a pick from the list is itself the cell's exit check: refused once at the pick, it shows one message more than typing does"},
+    {2101, "XGrid1 column 4", "mouse",
+     "a pick from the list is itself the cell's exit check: refused once at the pick, it shows one message more than typing does"},
+    {5707, "XGrid1 column 3", "keys, Next by mouse; keys, Next by key; keys, the navigator's pick; keys, a page-changing menu command; keys, File > Save",
+     "the canonical run tries twice: its Tab is refused and the page empties the cell, so its Next passes on an empty cell; this way tries once and is refused with the same message"},
     {2403, "edtWeeks", "the menu's Paste",
      "the value does not fit this two-digit edit: typing drops the third digit, a paste is judged whole and refused"},
     {302, "NameOfFundTaxEdit", "keys, the autosave",
@@ -118,22 +128,8 @@ const TKnownRow Deliberate[] = {
 
 // Faults of the entry paths still open (pick-list cells, the context menu's commands).
 const TKnownRow KnownUntilMerged[] = {
-    {303, "AdditionalInfoXGrid column 1", "arrows",
-     "a pick-list cell changed by keys, by its open list or by the mouse is no entry the gate and the autosave know of"},
-    {2101, "XGrid1 column 11", "keys, Next by mouse; keys, Next by key; keys, the navigator's pick; keys, a page-changing menu command; keys, File > Save",
-     "a pick-list cell changed by keys, by its open list or by the mouse is no entry the gate and the autosave know of"},
-    {2101, "XGrid1 column 12", "keys, Next by mouse; keys, Next by key; keys, the navigator's pick; keys, a page-changing menu command; keys, File > Save",
-     "a pick-list cell changed by keys, by its open list or by the mouse is no entry the gate and the autosave know of"},
-    {2101, "XGrid1 column 2", "arrows; open list, arrows and Enter",
-     "a pick-list cell changed by keys, by its open list or by the mouse is no entry the gate and the autosave know of"},
-    {2101, "XGrid1 column 3", "mouse",
-     "a pick-list cell changed by keys, by its open list or by the mouse is no entry the gate and the autosave know of"},
-    {2101, "XGrid1 column 4", "mouse",
-     "a pick-list cell changed by keys, by its open list or by the mouse is no entry the gate and the autosave know of"},
     {4002, "txdtDecline", "the menu's Paste; removal by the menu's Cut; removal by the menu's Delete",
      "the context menu's edit commands are not the control's own: the page's key-up handler does not run"},
-    {5707, "XGrid1 column 3", "mouse; keys, Next by mouse; keys, Next by key; keys, the navigator's pick; keys, a page-changing menu command; keys, File > Save",
-     "a pick-list cell changed by keys, by its open list or by the mouse is no entry the gate and the autosave know of"},
 };
 
 // Differences the sweep found that are not mended yet.

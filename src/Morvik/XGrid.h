@@ -512,4 +512,10 @@ private:
     bool fExitRefused = false;
     // Where the focus came from when it landed on the grid itself on its way to a cell.
     QPointer<QWidget> fFocusCameFrom;
+    // Where the focus went when the current cell's editor last lost it, and that cell: a
+    // control disabled under the focus (a page's Next while the page is being left) hands it
+    // back, which is no entry of the user's.
+    QPointer<QWidget> fFocusLeftTo;
+    int fFocusLeftCol = -1;
+    int fFocusLeftRow = -1;
 };

@@ -19,6 +19,8 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QScrollBar>
 
+#include <utility>
+
 namespace XGridKeysUnit {
 
 // Sets a re-entrance flag for a scope and puts back what it held, also when an error passes.
@@ -322,6 +324,18 @@ void QarnGrid::DoXGridCellEnter(QObject* sender)
     if (column->Index() != Col() || column->EditorRow() != Selected())
         return;
     column->DoEnter(editor);
+    // The focus handed back by a control disabled under it returns to the cell it left: the
+    // cell is set up as entered, but the screen hears no entry (its rules for an entered
+    // cell must not decide how the page is left).
+    const bool handedBack = fFocusLeftTo && !fFocusLeftTo->isEnabled() && fFocusLeftCol == Col()
+                            && fFocusLeftRow == Row();
+    fFocusLeftTo = nullptr;
+    if (handedBack) {
+        const auto onEnter = std::exchange(OnEnterCell, nullptr);
+        DoCellEnter(Col(), Row());
+        OnEnterCell = onEnter;
+        return;
+    }
     try {
         DoCellEnter(Col(), Row());
     } catch (const EAbort&) {
@@ -336,6 +350,9 @@ void QarnGrid::DoXGridCellTextExit(QObject* sender)
     // Only the editor of the current cell leaves it.
     if (column->Index() != Col() || column->EditorRow() != Selected())
         return;
+    fFocusLeftTo = QApplication::focusWidget();
+    fFocusLeftCol = Col();
+    fFocusLeftRow = Row();
     TFocusKeeper::TExitScope scope;
     column->DoTextExit(qobject_cast<QWidget*>(sender));
     // A grid hidden with its page cannot take the focus back: the page is being left, and

@@ -28,7 +28,9 @@
 #include <QtWidgets/QLineEdit>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <tuple>
 #include <memory>
 
 namespace CGTEntryScreensTestUnit {
@@ -703,6 +705,61 @@ TEST_F(CGTEntryTest, TheEarnoutColumnsTakeWholeNumbersTypedOrPasted)
     EXPECT_EQ(RecordVal(2224, 1106), 150000);
     EXPECT_EQ(RecordVal(2224, 1107), 2500);
     EXPECT_EQ(RecordStr(2224, 1108), "L");
+}
+
+// A focused Next or Back disabled while the page is left hands the focus back to the cell
+// typed into: that is no entry into the cell, whose rule would empty it and let the page go.
+// The amount is typed before the page's value rules are armed (its after-show step), the one
+// time an amount can stand without a party.
+TEST_F(CGTEntryTest, AnEarnoutAmountWithoutAPartyKeepsThePageByEveryWayOffAsAfterTab)
+{
+    auto& dialogs = qarn::test::Dialogs();
+    const auto leave = [&](int column, bool tabFirst, const std::function<void()>& off) {
+        SetList(2873, {});
+        Go(2110);
+        auto* grid = Named<QarnGrid>("grdEarnout");
+        QApplication::setActiveWindow(grid->window());
+        grid->FocusCell(column, 1);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("123"));
+        if (tabFirst)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        dialogs.Reset();
+        dialogs.Answer(mrOk);
+        off();
+        QStringList shown;
+        for (const auto& box : dialogs.Shown())
+            shown << box.text;
+        dialogs.Reset();
+        const bool stayed = driver->Page() == 2110;
+        const QString cell = stayed ? Named<QarnGrid>("grdEarnout")->GetCell(column, 1) : QString();
+        if (stayed)
+            Named<QarnGrid>("grdEarnout")->Clear();
+        driver->Show(2131);
+        return std::make_tuple(stayed, shown, cell);
+    };
+    const auto next = [&] { driver->Press("btnNext"); };
+    const auto nextByKey = [] {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier | Qt::AltModifier);
+    };
+    const auto back = [&] { driver->Press("btnPrev"); };
+    for (const int column : {4, 5}) {
+        const auto canonical = leave(column, true, next);
+        EXPECT_TRUE(std::get<0>(canonical));
+        const struct {
+            const char* name;
+            std::function<void()> off;
+            bool likeNext;
+        } ways[] = {{"Next by mouse", next, true}, {"Next by key", nextByKey, true}, {"Back by mouse", back, false}};
+        for (const auto& way : ways) {
+            SCOPED_TRACE(std::to_string(column) + " " + way.name);
+            const auto withTab = way.likeNext ? canonical : leave(column, true, way.off);
+            const auto without = leave(column, false, way.off);
+            EXPECT_EQ(std::get<0>(without), std::get<0>(withTab));
+            EXPECT_EQ(std::get<1>(without), std::get<1>(withTab));
+            if (std::get<0>(without))
+                EXPECT_EQ(std::get<2>(without), QStringLiteral("123"));
+        }
+    }
 }
 
 TEST_F(CGTEntryTest, AStoredEarnoutCellThatIsNoWholeNumberIsRefusedAndNeverScheduledAsZero)

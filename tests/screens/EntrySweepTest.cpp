@@ -163,6 +163,8 @@ struct TTarget {
     // The row's first cell, typed first (empty for the first column).
     QString rowStart;
     bool canPaste = true;
+    // Its right click opens the edit menu (a page may give the right click a job of its own).
+    bool hasEditMenu = true;
 
     QString Label() const
     {
@@ -278,6 +280,7 @@ QList<TTarget> Targets(QWidget* screen)
             target.kindLabel = QStringLiteral("typed edit: %1").arg(QLatin1String(NumericTypeName(edit->NumericType())));
             target.value = EditValue(edit);
             target.canPaste = edit->CanCopyPaste() && !edit->IsPasswordEdit();
+            target.hasEditMenu = edit->contextMenuPolicy() == Qt::DefaultContextMenu;
         } else if (auto* combo = qobject_cast<TQarnComboBox*>(control)) {
             if (combo->count() == 0)
                 continue;
@@ -597,11 +600,13 @@ QList<TWay> EntryWays(const TTarget& target)
                              QGuiApplication::clipboard()->setText(value);
                              QTest::keyClick(c, Qt::Key_V, Qt::ControlModifier);
                          }});
-            ways.append({"the menu's Paste", [value](QWidget* c) {
-                             SelectAllOf(c);
-                             QGuiApplication::clipboard()->setText(value);
-                             qarn::test::PasteFromContextMenu(c);
-                         }});
+            if (target.hasEditMenu) {
+                ways.append({"the menu's Paste", [value](QWidget* c) {
+                                 SelectAllOf(c);
+                                 QGuiApplication::clipboard()->setText(value);
+                                 qarn::test::PasteFromContextMenu(c);
+                             }});
+            }
             // A drop goes in where it falls, never over the selection: what the control
             // holds is deleted first.
             ways.append({"dropped", [value](QWidget* c) {
@@ -659,7 +664,8 @@ QList<TWay> RemovalWays(const TTarget& target)
     case TKind::TextCell:
     case TKind::Combo:
     case TKind::PickCell: {
-        const bool menu = target.kind != TKind::PickCell && (target.canPaste || target.kind == TKind::Combo);
+        const bool cut = target.kind != TKind::PickCell && (target.canPaste || target.kind == TKind::Combo);
+        const bool menu = cut && target.hasEditMenu;
         ways.append({"Delete", [](QWidget* c) {
                          SelectAllOf(c);
                          QTest::keyClick(c, Qt::Key_Delete);
@@ -668,7 +674,7 @@ QList<TWay> RemovalWays(const TTarget& target)
                          SelectAllOf(c);
                          QTest::keyClick(c, Qt::Key_Backspace);
                      }});
-        if (menu || target.kind == TKind::PickCell) {
+        if (cut || target.kind == TKind::PickCell) {
             ways.append({"Ctrl+X", [](QWidget* c) {
                              SelectAllOf(c);
                              QTest::keyClick(LineEditOf(c) ? LineEditOf(c) : c, Qt::Key_X, Qt::ControlModifier);

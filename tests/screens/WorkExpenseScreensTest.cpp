@@ -18,6 +18,7 @@
 #include "screens/deductions/WorkExpenseClaims.h"
 #include "../support/Screenshot.h"
 #include "../support/ScriptedDialogs.h"
+#include "../support/TextEntry.h"
 
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
@@ -530,6 +531,29 @@ TEST_F(OtherWorkExpensesTest, AManualDeclineBlocksTheWorksheet)
         Named<QPushButton>("btnDecline")->click();
         EXPECT_EQ(Texts(), QStringList{"Manual figures have been entered; unable to process depreciation worksheet.\r\n"
                                        "Delete manual input."});
+        EXPECT_EQ(driver->Page(), 4002);
+    }
+}
+
+// A right click on either edit is the button's: no edit menu opens, so its Paste, Cut and
+// Delete are not ways into the decline in value.
+TEST_F(OtherWorkExpensesTest, ARightClickOnTheDeclineEditsIsTheDeclineButton)
+{
+    for (const char* name : {"txdtDecline", "txdtBalancing"}) {
+        SCOPED_TRACE(name);
+        qarn::test::Dialogs().Reset();
+        Visit(4001);
+        SetFieldVal(951, 40.0);
+        Visit(4002);
+        auto* edit = Named<TTaxEdit>("txdtDecline");
+        const QString before = edit->text();
+        edit->selectAll();
+        qarn::test::Dialogs().Answer(mrOk);
+        qarn::test::ChooseFromContextMenu(Named<TTaxEdit>(name), QStringLiteral("Delete"));
+        QApplication::processEvents();
+        EXPECT_EQ(Texts(), QStringList{"Manual figures have been entered; unable to process depreciation worksheet.\r\n"
+                                       "Delete manual input."});
+        EXPECT_EQ(edit->text(), before);
         EXPECT_EQ(driver->Page(), 4002);
     }
 }

@@ -1,9 +1,22 @@
-// The rows of the entry sweep that pass while printed: (page, control, ways, why).
-// A row that holds again fails the sweep until it leaves its list.
+// The ways of the entry sweep that differ from the canonical run on purpose, on one page:
+// (page, control, ways, why). They pass, printed; a row that no longer differs fails the
+// sweep until it leaves the table.
 // Included inside the sweep's own namespace, after TKnownRow.
 
 // Ways that differ on purpose on one page: the page's own rule makes them differ.
 const TKnownRow Deliberate[] = {
+    {1, "txdtFilename", "keys, Tab, Back by mouse (the control's field); keys, Tab, File > Save (the control's field); keys, Tab, the autosave (the control's field)",
+     "the new-return page makes the file's full name from the typed one when its Next creates the return; the other ways keep the name as typed"},
+    {2, "txdtFilename", "keys, Tab, Back by mouse (the control's field); keys, Tab, File > Save (the control's field); keys, Tab, the autosave (the control's field)",
+     "the new-return page makes the file's full name from the typed one when its Next creates the return; the other ways keep the name as typed"},
+    {5707, "XGrid1 column 4", "keys, the autosave",
+     "the autosave leaves out an entry whose cell check would show a box (a changed offset is told), and shows none"},
+    {2128, "XGrid1 column 3", "keys, Next by mouse; keys, Next by key; keys, Back by mouse; keys, the navigator's pick; keys, a page-changing menu command",
+     "Tab moves into the next cell, whose own check or entry box speaks; a way off without Tab makes no such move, and the page's check speaks instead"},
+    {3142, "grdTable column 0", "keys, Next by mouse; keys, Next by key; keys, Back by mouse; keys, the navigator's pick; keys, a page-changing menu command; keys, File > Save",
+     "Tab moves into the next cell, whose own check or entry box speaks; a way off without Tab makes no such move, and the page's check speaks instead"},
+    {6902, "XGrid1 column 1", "keys, Next by mouse; keys, Next by key; keys, Back by mouse",
+     "Tab moves into the next cell, whose own check or entry box speaks; a way off without Tab makes no such move, and the page's check speaks instead"},
     {2101, "XGrid1 column 11", "keys, Next by mouse; keys, Next by key; keys, the navigator's pick; keys, a page-changing menu command; keys, File > Save",
      "the canonical run tries twice: its Tab is refused and the page empties the cell, so its Next passes on an empty cell; this way tries once and is refused with the same message"},
     {2101, "XGrid1 column 12", "keys, Next by mouse; keys, Next by key; keys, the navigator's pick; keys, a page-changing menu command; keys, File > Save",
@@ -124,30 +137,4 @@ const TKnownRow Deliberate[] = {
      "Save and the autosave store the page as shown without its leave check; Next after Tab is refused by that check and stores nothing"},
     {5608, "cbxVeteranCode", "keys, Tab, Back by mouse (the control's field); keys, Tab, the navigator's pick (the control's field); keys, Tab, a page-changing menu command (the control's field); keys, Tab, File > Save (the control's field); keys, Tab, the autosave (the control's field)",
      "a code with no amount is cleared by the totals pass, which runs when the page a way reaches shows the navigator; Save and the autosave keep the page and run none"},
-};
-
-// Faults of the entry paths still open (pick-list cells, the context menu's commands).
-const TKnownRow KnownUntilMerged[] = {
-    {4002, "txdtDecline", "the menu's Paste; removal by the menu's Cut; removal by the menu's Delete",
-     "the context menu's edit commands are not the control's own: the page's key-up handler does not run"},
-};
-
-// Differences the sweep found that are not mended yet.
-const TKnownRow FoundNotYetMended[] = {
-    {1, "txdtFilename", "keys, Tab, Back by mouse (the control's field); keys, Tab, File > Save (the control's field); keys, Tab, the autosave (the control's field)",
-     "the page stayed (canonical: left)"},
-    {2, "txdtFilename", "keys, Tab, Back by mouse (the control's field); keys, Tab, File > Save (the control's field); keys, Tab, the autosave (the control's field)",
-     "the page stayed (canonical: left)"},
-    {2110, "grdEarnout column 4", "keys, Next by mouse; keys, Next by key; keys, Back by mouse",
-     "the page was left (canonical: stayed)"},
-    {2110, "grdEarnout column 5", "keys, Next by mouse; keys, Next by key; keys, Back by mouse",
-     "the page was left (canonical: stayed)"},
-    {2128, "XGrid1 column 3", "keys, Next by mouse; keys, Next by key; keys, Back by mouse; keys, the navigator's pick; keys, a page-changing menu command",
-     "boxes shown: canonical [Value must be between 0 and 9999999.], this way [You must select a CGT asset type or CGT event.]"},
-    {3142, "grdTable column 0", "keys, Next by mouse; keys, Next by key; keys, Back by mouse; keys, the navigator's pick; keys, a page-changing menu command; keys, File > Save",
-     "boxes shown: canonical [To enter or change this amount you will need to visit the item shown on this row. "},
-    {5707, "XGrid1 column 4", "keys, the autosave",
-     "field 408: canonical \"7:||||123|\", this way \"(unchanged)\""},
-    {6902, "XGrid1 column 1", "keys, Next by mouse; keys, Next by key; keys, Back by mouse",
-     "boxes shown: canonical [Enter a payment amount.], this way [Every row must be completed.]"},
 };

@@ -722,8 +722,6 @@ struct TTally {
     int refusedCanonical = 0;
     int wayNotOffered = 0;
     QStringList differences;
-    QStringList known;
-    QStringList open;
     QStringList stale;
     QStringList excepted;
 };
@@ -849,9 +847,7 @@ protected:
         ++tally.ways[way];
         if (differences.isEmpty()) {
             // A listed row that holds now leaves its list.
-            if (FindKnownIn(Deliberate, std::size(Deliberate), page, target, way)
-                || FindKnownIn(KnownUntilMerged, std::size(KnownUntilMerged), page, target, way)
-                || FindKnownIn(FoundNotYetMended, std::size(FoundNotYetMended), page, target, way))
+            if (FindKnownIn(Deliberate, std::size(Deliberate), page, target, way))
                 tally.stale << QStringLiteral("page %1, %2, %3").arg(page).arg(target.Label(), way);
             return;
         }
@@ -867,10 +863,6 @@ protected:
         }
         if (const TKnownRow* deliberate = FindKnownIn(Deliberate, std::size(Deliberate), page, target, way))
             tally.excepted << line + QStringLiteral("\n      (on purpose: %1)").arg(QString::fromUtf8(deliberate->why));
-        else if (const TKnownRow* known = FindKnownIn(KnownUntilMerged, std::size(KnownUntilMerged), page, target, way))
-            tally.known << line + QStringLiteral("\n      (known until merged: %1)").arg(QString::fromUtf8(known->why));
-        else if (const TKnownRow* open = FindKnownIn(FoundNotYetMended, std::size(FoundNotYetMended), page, target, way))
-            tally.open << line + QStringLiteral("\n      (open: %1)").arg(QString::fromUtf8(open->why));
         else
             tally.differences << line;
     }
@@ -1069,17 +1061,12 @@ TEST_P(EntrySweep, EveryWayOfEveryControlGivesTheCanonicalResult)
         notShown << QString::number(p);
     std::cout << "SWEEP group " << GetParam() << ": pages " << tally.pagesWalked << ", runs " << tally.runs
               << ", canonical refused " << tally.refusedCanonical << ", ways not offered " << tally.wayNotOffered
-              << ", controls not found again " << tally.controlsSkippedNoShow << ", known until merged "
-              << tally.known.size() << ", open " << tally.open.size() << ", differing " << tally.differences.size() << "\n"
+              << ", controls not found again " << tally.controlsSkippedNoShow << ", differing " << tally.differences.size() << "\n"
               << "SWEEP not shown: " << notShown.join(' ').toStdString() << "\n"
               << "SWEEP controls: " << kinds.join(QStringLiteral("; ")).toStdString() << "\n"
               << "SWEEP ways: " << ways.join(QStringLiteral("; ")).toStdString() << "\n";
     for (const QString& line : tally.excepted)
         std::cout << "SWEEP exception: " << line.toStdString() << "\n";
-    for (const QString& line : tally.known)
-        std::cout << "SWEEP known: " << line.toStdString() << "\n";
-    for (const QString& line : tally.open)
-        std::cout << "SWEEP open: " << line.toStdString() << "\n";
     for (const QString& line : tally.stale)
         std::cout << "SWEEP stale: " << line.toStdString() << "\n";
     std::cout << std::flush;

@@ -94,6 +94,17 @@ TReadResult OpenRegular(const QString& path, TDescriptor& fd, qint64& size, QStr
     return TReadResult::Ok;
 }
 
+// One read into the buffer, at the file's position or (at >= 0) at that offset, again
+// when a signal interrupted it.
+ssize_t ReadRetrying(int fd, char* into, size_t count, qint64 at)
+{
+    for (;;) {
+        const ssize_t got = at < 0 ? ::read(fd, into, count) : ::pread(fd, into, count, off_t(at));
+        if (got >= 0 || errno != EINTR)
+            return got;
+    }
+}
+
 } // namespace UserFilesUnit
 
 TReadResult ReadRegularFile(const QString& path, qint64 maxBytes, QByteArray& data, QString* error)
@@ -121,9 +132,7 @@ TReadResult ReadRegularFile(const QString& path, qint64 maxBytes, QByteArray& da
             }
             data.resize(qsizetype(qMin<qint64>(maxBytes + 1, filled * 2 + 4096)));
         }
-        const ssize_t got = ::read(fd.Get(), data.data() + filled, size_t(data.size() - filled));
-        if (got < 0 && errno == EINTR)
-            continue;
+        const ssize_t got = ReadRetrying(fd.Get(), data.data() + filled, size_t(data.size() - filled), -1);
         if (got < 0) {
             data.clear();
             return Fail(TReadResult::Unreadable, error, OpenFailureText(errno));
@@ -148,9 +157,7 @@ TReadResult ReadRegularFileEnd(const QString& path, qint64 maxBytes, QByteArray&
     data.resize(qsizetype(size - from));
     qint64 filled = 0;
     while (filled < data.size()) {
-        const ssize_t got = ::pread(fd.Get(), data.data() + filled, size_t(data.size() - filled), off_t(from + filled));
-        if (got < 0 && errno == EINTR)
-            continue;
+        const ssize_t got = ReadRetrying(fd.Get(), data.data() + filled, size_t(data.size() - filled), from + filled);
         if (got < 0) {
             data.clear();
             return Fail(TReadResult::Unreadable, error, OpenFailureText(errno));

@@ -33,30 +33,6 @@ namespace KeyAtATimeSweepTestUnit {
 using PageSweepUnit::TShown;
 using PageSweepUnit::TSnapshot;
 
-// Rows by page, the control that lost its entry and the edit typed into ("*" any).
-struct TKnown {
-    int page;
-    const char* control;
-    const char* typedInto;
-};
-
-// Differences a mend made beside this sweep removes, listed while it is not merged; they
-// pass here, printed. Empty once the mends are in.
-const std::vector<TKnown> KnownUntilMerged = {};
-
-// Differences this sweep found that no mend has removed yet. They pass here, printed;
-// each row goes when its page is mended.
-const std::vector<TKnown> FoundNotYetMended = {};
-
-bool Listed(const std::vector<TKnown>& rows, int page, const QString& control, const QString& typedInto)
-{
-    for (const TKnown& known : rows)
-        if (known.page == page && control == QLatin1String(known.control)
-            && (QLatin1String(known.typedInto) == QLatin1String("*") || typedInto == QLatin1String(known.typedInto)))
-            return true;
-    return false;
-}
-
 // The edits of dates, amounts and codes: every typed edit but a free text.
 bool IsTypedValue(const TTaxEdit* edit)
 {
@@ -132,13 +108,10 @@ protected:
         PageSweepUnit::Leave();
     }
 
-    void Report(int page, const QString& control, const QString& typedInto, const QString& line)
+    void Report(const QString& line)
     {
-        QStringList& list = Listed(KnownUntilMerged, page, control, typedInto) ? known
-            : Listed(FoundNotYetMended, page, control, typedInto)             ? found
-                                                                              : differences;
-        if (!list.contains(line))
-            list << line;
+        if (!differences.contains(line))
+            differences << line;
     }
 
     // The page with an entry in every control, the early date in every date edit (which
@@ -213,8 +186,7 @@ protected:
                         || lost.contains(now[i].name))
                         continue;
                     lost.insert(now[i].name);
-                    Report(page, now[i].name, name,
-                           QStringLiteral("page %1, %2 after \"%3\" typed into %4: showed \"%5\", shows \"%6\"")
+                    Report(QStringLiteral("page %1, %2 after \"%3\" typed into %4: showed \"%5\", shows \"%6\"")
                                .arg(page)
                                .arg(now[i].name, keys.left(k + 1), name, before[i].value, now[i].value));
                 }
@@ -231,8 +203,7 @@ protected:
                 // A worksheet left without a title is stored under a default one.
                 if (left[i].value != loaded[i].value
                     && !(left[i].value.isEmpty() && ControlTag(driver->Screen()->findChild<QWidget*>(left[i].name)) == WorksheetTitleField))
-                    Report(page, left[i].name, name,
-                           QStringLiteral("page %1, %2 after %3 was typed and left: shown \"%4\", stored and loaded \"%5\"")
+                    Report(QStringLiteral("page %1, %2 after %3 was typed and left: shown \"%4\", stored and loaded \"%5\"")
                                .arg(page)
                                .arg(left[i].name, name, left[i].value, loaded[i].value));
         }
@@ -244,8 +215,6 @@ protected:
     int refused = 0;
     QList<int> notShown;
     QStringList differences;
-    QStringList known;
-    QStringList found;
 };
 
 } // namespace KeyAtATimeSweepTestUnit
@@ -271,12 +240,6 @@ TEST_P(KeyAtATimeSweep, AHalfTypedEntryLeavesEveryOtherEntry)
     std::cout << "Key sweep, group " << GetParam() << ": " << pages << " pages, " << edits << " edits, " << keysTyped
               << " keys, " << refused << " entries refused on leaving"
               << "; not shown as themselves: " << unshown.join(QLatin1Char(' ')).toStdString() << std::endl;
-    if (!known.isEmpty())
-        std::cout << "  known until merged (" << known.size() << "):\n    "
-                  << known.join(QStringLiteral("\n    ")).toStdString() << std::endl;
-    if (!found.isEmpty())
-        std::cout << "  found, not yet mended (" << found.size() << "):\n    "
-                  << found.join(QStringLiteral("\n    ")).toStdString() << std::endl;
     EXPECT_TRUE(differences.isEmpty()) << differences.size() << " differences:\n"
                                        << differences.join(QLatin1Char('\n')).toStdString();
 }

@@ -52,18 +52,6 @@ struct TKnown {
     const char* way;
 };
 
-// Differences a mend made beside this sweep removes, listed while it is not merged; they
-// pass here, printed. Empty once the mends are in.
-const std::vector<TKnown> KnownUntilMerged = {};
-
-// Differences this sweep found that no mend has removed yet. They pass here, printed;
-// each row goes when its page is mended.
-const std::vector<TKnown> FoundNotYetMended = [] {
-    std::vector<TKnown> rows = {};
-
-    return rows;
-}();
-
 // What a page itself puts into a control when it is left, so that the record shown again
 // shows it where the page showed nothing before it was left. 2403: a schedule with an
 // address and no rental income is given an entered zero ("0") in (A) and its share by
@@ -357,11 +345,8 @@ protected:
         if (Listed(PutInOnLeaving, difference.page, difference.control, difference.way)
             && difference.expected.startsWith(QLatin1String("\"\"")) && difference.shown.startsWith(QLatin1String("\"0\"")))
             return;
-        QStringList& list = Listed(KnownUntilMerged, difference.page, difference.control, difference.way) ? known
-            : Listed(FoundNotYetMended, difference.page, difference.control, difference.way)             ? found
-                                                                                                         : differences;
-        if (!list.contains(difference.Line()))
-            list << difference.Line();
+        if (!differences.contains(difference.Line()))
+            differences << difference.Line();
     }
     void NotReached(const QString& what)
     {
@@ -720,8 +705,6 @@ protected:
     int compared = 0;
     qsizetype controlsCompared = 0;
     QStringList differences;
-    QStringList known;
-    QStringList found;
     QStringList unreached;
 };
 
@@ -757,12 +740,6 @@ TEST_P(RecordShownSweep, EveryWayToARecordShowsThatRecord)
               << ", compared with a record " << compared << " (" << controlsCompared << " controls)" << std::endl;
     if (!unreached.isEmpty())
         std::cout << "  not reached:\n    " << unreached.join(QStringLiteral("\n    ")).toStdString() << std::endl;
-    if (!known.isEmpty())
-        std::cout << "  known until merged (" << known.size() << "):\n    "
-                  << known.join(QStringLiteral("\n    ")).toStdString() << std::endl;
-    if (!found.isEmpty())
-        std::cout << "  found, not yet mended (" << found.size() << "):\n    "
-                  << found.join(QStringLiteral("\n    ")).toStdString() << std::endl;
     EXPECT_TRUE(differences.isEmpty()) << differences.size() << " differences:\n"
                                        << differences.join(QLatin1Char('\n')).toStdString();
 }

@@ -67,6 +67,19 @@ protected:
         ScreenTest::SetUp();
         ScreenFixtureUnit::LoadDefinition();
     }
+    // The page shown afresh over the personal details, the return with a file to be saved
+    // to; false when another page shows.
+    bool ShowAfresh(int page)
+    {
+        FreeFields(true);
+        InitFields();
+        ScreenFixtureUnit::FillPersonalDetails();
+        CurrentFileName = InDocuments(QStringLiteral("ways.tax"));
+        Dialogs().Reset();
+        Go(page);
+        QApplication::setActiveWindow(&window);
+        return driver->Page() == page;
+    }
     // The entry's page on a new host with the entry typed and not yet left; the return has
     // a file to be saved to.
     void TypeEntry(const TEntry& e)
@@ -75,14 +88,7 @@ protected:
             driver.reset();
             delete host.data();
         }
-        FreeFields(true);
-        InitFields();
-        ScreenFixtureUnit::FillPersonalDetails();
-        CurrentFileName = InDocuments(QStringLiteral("ways.tax"));
-        Dialogs().Reset();
-        Go(e.page);
-        ASSERT_EQ(driver->Page(), e.page);
-        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(ShowAfresh(e.page));
         const QString typed = QString::fromLatin1(e.typed);
         if (e.page == PaymentsPage) {
             auto* grid = Named<QarnGrid>("XGrid1");
@@ -302,14 +308,7 @@ TEST_F(WaysOffPageScreensTest, AnEntryIsStoredInTheFormLeavingGivesIt)
     for (const auto& c : cases) {
         for (const auto& [way, leave] : c.ways) {
             SCOPED_TRACE(testing::Message() << c.page << " " << c.name << ", " << way);
-            FreeFields(true);
-            InitFields();
-            ScreenFixtureUnit::FillPersonalDetails();
-            CurrentFileName = InDocuments(QStringLiteral("ways.tax"));
-            Dialogs().Reset();
-            Go(c.page);
-            ASSERT_EQ(driver->Page(), c.page);
-            QApplication::setActiveWindow(&window);
+            ASSERT_TRUE(ShowAfresh(c.page));
             auto* edit = Named<TTaxEdit>(c.name);
             TypeInto(c.name, QString::fromLatin1(c.typed));
             leave();
@@ -354,13 +353,7 @@ TEST_F(WaysOffPageScreensTest, AnEntryTheScreenRefusedOnTabIsRefusedByEveryLater
             // The page the last way kept holds the refused entry: it goes unstored.
             if (host && driver->Screen())
                 host->UnloadChild(false);
-            FreeFields(true);
-            InitFields();
-            ScreenFixtureUnit::FillPersonalDetails();
-            CurrentFileName = InDocuments(QStringLiteral("ways.tax"));
-            Go(c.page);
-            ASSERT_EQ(driver->Page(), c.page);
-            QApplication::setActiveWindow(&window);
+            ASSERT_TRUE(ShowAfresh(c.page));
             Dialogs().Reset();
             Dialogs().Answer(mrOk);
             Dialogs().Answer(mrOk);
@@ -399,13 +392,7 @@ TEST_F(WaysOffPageScreensTest, TheLowValuePoolIsWorkedOutByEveryWayOffItsClosing
         SCOPED_TRACE(way.way);
         if (host && driver->Screen())
             host->UnloadChild(false);
-        FreeFields(true);
-        InitFields();
-        ScreenFixtureUnit::FillPersonalDetails();
-        CurrentFileName = InDocuments(QStringLiteral("ways.tax"));
-        Go(1749);
-        ASSERT_EQ(driver->Page(), 1749);
-        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(ShowAfresh(1749));
         Dialogs().Reset();
         Dialogs().Answer(mrOk);
         TypeInto("TaxEdit2", QStringLiteral("123"));

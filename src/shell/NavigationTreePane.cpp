@@ -144,7 +144,8 @@ void TTreeView::mousePressEvent(QMouseEvent* event)
     canDoThis = false;
     const auto done = qScopeGuard([this] { canDoThis = true; });
     QTreeWidgetItem* node = itemAt(event->position().toPoint());
-    if (node && node->isDisabled())
+    // A press beside every entry chooses none: the page and its entry stay as they are.
+    if (!node || node->isDisabled())
         return;
     QTreeWidget::mousePressEvent(event);
     viewport()->update();

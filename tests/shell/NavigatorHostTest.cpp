@@ -206,6 +206,23 @@ TEST_F(NavigatorHost, ClickingAnEntryShowsItsPage)
     EXPECT_EQ(SelectedText(), allowances->text(0));
 }
 
+TEST_F(NavigatorHost, AClickBelowTheLastEntryChoosesNothing)
+{
+    window.resize(1024, 2000);
+    StartHost(501);
+    ASSERT_NE(Tree(), nullptr);
+    TTreeView* view = Tree()->navigatorTreeView;
+    QTreeWidgetItem* last = view->topLevelItem(view->topLevelItemCount() - 1);
+    const int bottom = view->visualItemRect(last).bottom();
+    ASSERT_LT(bottom + 10, view->viewport()->height());
+    Calls().clear();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(20, bottom + 10));
+    EXPECT_EQ(driver->Page(), 501);
+    EXPECT_TRUE(Calls().isEmpty());
+    EXPECT_EQ(SelectedText(), QStringLiteral("1 \u2013 Salary or wages"));
+    EXPECT_EQ(view->currentItem(), nullptr);
+}
+
 TEST_F(NavigatorHost, RefusedLeaveKeepsThePageAndItsEntry)
 {
     StartHost(501);

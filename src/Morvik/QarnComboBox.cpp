@@ -14,6 +14,9 @@
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QStyle>
+
+#include <algorithm>
 
 namespace QarnComboBoxUnit {
 
@@ -140,8 +143,18 @@ bool TQarnComboBoxBase::IsDroppedDown() const
     return view() && view()->isVisible();
 }
 
+int TQarnComboBoxBase::OpenListWidth() const
+{
+    int width = view()->sizeHintForColumn(0) + 2 * view()->frameWidth();
+    if (count() > maxVisibleItems())
+        width += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view());
+    return width;
+}
+
 void TQarnComboBoxBase::showPopup()
 {
+    // The open list shows its lines whole, however narrow the box.
+    view()->setMinimumWidth(std::max(OpenListWidth(), view()->minimumWidth()));
     // The caret stays where it was: typing goes on in the edit while the list is open.
     const auto caret = QarnComboBoxUnit::TCaret::Of(lineEdit());
     QComboBox::showPopup();

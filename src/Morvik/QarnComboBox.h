@@ -54,6 +54,8 @@ public:
     // Opens the list, or closes it when open.
     void DropDown();
     void showPopup() override;
+    // The width the open list needs to show its widest line whole.
+    int OpenListWidth() const;
 
     // The user changed what the box shows or selects since it was entered.
     bool IsEdited() const { return FEdited; }

@@ -298,14 +298,9 @@ void TqarnLookUpComboCell::showPopup()
 {
     if (!CanProcessCell())
         return;
-    // The open list shows its lines whole, however narrow the column: a click on a line's
-    // text picks it.
-    int width = view()->sizeHintForColumn(0) + 2 * view()->frameWidth();
-    if (count() > maxVisibleItems())
-        width += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view());
-    if (fColumn)
-        width = std::max(width, fColumn->DropListExtraWidth());
-    view()->setMinimumWidth(width);
+    // The open list shows its lines whole, however narrow the column (the base sees to
+    // that): a click on a line's text picks it.
+    view()->setMinimumWidth(std::max(OpenListWidth(), fColumn ? fColumn->DropListExtraWidth() : 0));
     if (!IsDroppedDown() && !hasFocus()) {
         if (fParentGrid && fColumn) {
             const int column = fColumn->Index();

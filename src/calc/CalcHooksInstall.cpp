@@ -9,6 +9,7 @@
 #include "calc/CalcZoneOffsets.h"
 #include "calc/LodgmentPreProcess.h"
 #include "core/CalcHooks.h"
+#include "core/StoreDigest.h"
 
 void InstallCalcHooks()
 {
@@ -16,9 +17,10 @@ void InstallCalcHooks()
     hooks.ProcessWorksheet = [](int kind) { ProcessWorksheet(kind); };
     hooks.CalculateTotalsForManagedFunds = [] { CalculateTotalsForManagedFunds(); };
     hooks.ClearWorksheetProcessingFlags = [] { ClearWorksheetProcessingFlags(); };
-    hooks.CalcTotals = [] { CalcTotals(); };
-    hooks.Estimate = [] { EstimateTaxRet(); };
-    hooks.LodgmentPreProcess = [] { LodgmentPreProcess(); };
+    // A calculation that leaves every field as it was changes nothing of the user's.
+    hooks.CalcTotals = [] { RunUnchangedWhenSame([] { CalcTotals(); }); };
+    hooks.Estimate = [] { RunUnchangedWhenSame([] { EstimateTaxRet(); }); };
+    hooks.LodgmentPreProcess = [] { RunUnchangedWhenSame([] { LodgmentPreProcess(); }); };
     hooks.ClientAge = [](TDateTime date) { return ClientAge(date); };
     hooks.GetTaxableIncome = [] { return GetTaxableIncome(); };
     hooks.CalculateMedicalExpensesOffsetTotals = [] { CalculateMedicalExpensesOffsetTotals(); };

@@ -10,6 +10,8 @@
 #include "core/FieldStore.h"
 #include "core/Globals.h"
 #include "core/ReviewLabels.h"
+#include "core/SaveOpen.h"
+#include "core/ReturnFile.h"
 #include "core/ValidationHooks.h"
 #include "screens/common/QuestionScreen.h"
 #include "screens/online/ErrorListScreen.h"
@@ -313,6 +315,24 @@ TEST_F(LodgmentCheckScreensTest, EstimateNavigation)
     qarn::test::SaveScreenshot(&window, QStringLiteral("page_8102"));
     driver->Press(QStringLiteral("btnNext"));
     EXPECT_EQ(driver->Page(), 8101);
+}
+
+// Working the estimate out again changes nothing: a return saved there and opened again
+// is not asked about on Quit.
+TEST_F(LodgmentCheckScreensTest, AReturnSavedOnTheEstimateAndOpenedAgainIsUnchanged)
+{
+    SetFieldChecked(2);
+    SetFieldStr(1, QStringLiteral("123456782"));
+    ScreenFixtureUnit::EnterSalary(41000, 6541.5);
+    Visit(8101);
+    const QString path = InDocuments(QStringLiteral("estimate.tax"));
+    ASSERT_TRUE(SaveData(path, false, true));
+    ASSERT_EQ(ScreenFixtureUnit::ReopenReturn(path), LoadResultOK);
+    DataChanged = false;
+    for (const int page : {8101, 8103, 8101}) {
+        Visit(page);
+        EXPECT_FALSE(DataChanged) << page;
+    }
 }
 
 TEST_F(LodgmentCheckScreensTest, EndPagesLeadToTheEstimate)

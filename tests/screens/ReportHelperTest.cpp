@@ -1,6 +1,7 @@
 #include "../support/Screenshot.h"
 #include "../support/ScriptedDialogs.h"
 #include "Morvik/MorvikModal.h"
+#include "core/Folders.h"
 #include "core/Globals.h"
 #include "core/InterviewPosition.h"
 #include "core/LogManager.h"
@@ -12,6 +13,7 @@
 #include "screens/reports/ReportHelper.h"
 #include "screens/reports/ReportPreview.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
@@ -250,6 +252,10 @@ TEST(ReportHelper, ThePreviewsPageAndZoomFieldsFollowItsPageView)
     EXPECT_LE(view.SheetRect(1).width(), view.viewport()->width() - 24);
     EXPECT_GT(view.SheetRect(1).width(), view.viewport()->width() - 24 - 12);
     EXPECT_EQ(view.CurrentPage(), 2);
+    // The zoom field shows the fit's zoom whole, a tenth of a percent with it.
+    for (const QString& shown : {zoom->text(), QStringLiteral("112.5%"), QStringLiteral("458.3%")})
+        EXPECT_LE(zoom->fontMetrics().horizontalAdvance(shown), zoom->contentsRect().width() - 4)
+            << shown.toStdString();
 
     // A zoom typed ends the fit.
     zoom->setFocus();
@@ -308,6 +314,7 @@ TEST(ReportHelper, TheInstalledPrintingReachesThePreview)
     QTemporaryDir dir;
     const QString pdf = dir.filePath("exported.pdf");
     qarn::test::Dialogs().AnswerFile(pdf);
+    qarn::test::Dialogs().Answer(mrOk);
     QStringList titles;
     InstallModalRunner([&titles](QDialog& dialog) {
         // The real window, shown offscreen, looked at, exported and closed by the test.
@@ -325,7 +332,11 @@ TEST(ReportHelper, TheInstalledPrintingReachesThePreview)
     EXPECT_EQ(titles, QStringList{"Qarn 2015"});
     ASSERT_EQ(qarn::test::Dialogs().FileDialogsShown().size(), 1);
     EXPECT_EQ(qarn::test::Dialogs().FileDialogsShown()[0].fileName, "Qarn 2015.pdf");
+    // It opens where the returns are kept, and says where the file went.
+    EXPECT_EQ(qarn::test::Dialogs().FileDialogsShown()[0].directory, GetMyDocumentsDir());
     EXPECT_GT(QFileInfo(pdf).size(), 0);
+    ASSERT_EQ(qarn::test::Dialogs().Shown().size(), 1);
+    EXPECT_EQ(qarn::test::Dialogs().Shown()[0].text, "The report was saved as " + QDir::toNativeSeparators(pdf) + ".");
 }
 
 TEST(ReportHelper, TheEmbeddedPreviewShowsThePreparedPagesAtItsZoom)

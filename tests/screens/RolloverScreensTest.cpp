@@ -22,6 +22,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QTreeWidget>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -139,6 +140,29 @@ TEST_F(RolloverScreensTest, YesOnTheIntroductionScansDocumentsForLastYearsFiles)
               QStringList{"You must select the tax file you wish to roll over from the list of files displayed."});
     driver->Press("btnNo");
     EXPECT_EQ(driver->Page(), Rollover::NotFoundPage);
+}
+
+// A typed key picks no file: Yes still asks for a choice.
+TEST_F(RolloverScreensTest, AKeyTypedIntoTheFileListPicksNoFile)
+{
+    for (const char* name : {"A.TAX", "B.TAX"})
+        WriteReturn(InDocuments(name), Tfn, 2014, [] {});
+    OpenThisYear();
+    StartHost(11);
+    driver->Press("btnYes");
+    ASSERT_EQ(driver->Page(), Rollover::SelectPage);
+    auto* grid = Named<QTreeWidget>("XGrid1");
+    ASSERT_NE(grid, nullptr);
+    // Every listed path begins with the typed character.
+    grid->setFocus();
+    QTest::keyClicks(grid, QStringLiteral("/"));
+    EXPECT_TRUE(grid->selectedItems().isEmpty());
+
+    Dialogs().Answer(mrOk);
+    driver->Press("btnYes");
+    EXPECT_EQ(driver->Page(), Rollover::SelectPage);
+    EXPECT_EQ(Texts(),
+              QStringList{"You must select the tax file you wish to roll over from the list of files displayed."});
 }
 
 TEST_F(RolloverScreensTest, ABrowsedFileIsCopiedOnceIntoThePrivateFolder)

@@ -17,6 +17,7 @@
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QAbstractItemView>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -198,6 +199,26 @@ TEST_F(SalaryScreensTest, EveryRedirectOfTheRealListNamesEntriesThePickerOffers)
             << rest.toStdString();
     }
     EXPECT_EQ(redirects, 13);
+}
+
+// Every open list shows its widest line whole, whatever the width of its box.
+TEST_F(SalaryScreensTest, TheOccupationListsOpenAsWideAsTheirWidestLine)
+{
+    StartHost(503);
+    Choose("ecbOccupationLevel1", "Accountants");
+    for (const char* name : {"ecbOccupationLevel1", "ecbOccupationLevel2"}) {
+        SCOPED_TRACE(name);
+        auto* box = Named<TQarnComboBox>(name);
+        ASSERT_NE(box, nullptr);
+        box->setFocus(Qt::OtherFocusReason);
+        box->showPopup();
+        QAbstractItemView* list = box->view();
+        int widest = 0;
+        for (int i = 0; i < box->count(); ++i)
+            widest = std::max(widest, list->fontMetrics().horizontalAdvance(box->itemText(i)));
+        EXPECT_GE(list->viewport()->width(), widest);
+        box->hidePopup();
+    }
 }
 
 TEST_F(SalaryScreensTest, TheRealListCodesAnOccupation)

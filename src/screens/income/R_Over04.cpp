@@ -33,6 +33,14 @@ const TControlDef Below[] = {
 
 const char* const NoSelection = "You must select the tax file you wish to roll over from the list of files displayed.";
 
+// The file list: a typed key never picks a file, so Yes rolls over only the file the user
+// chose.
+class TFileList : public QTreeWidget {
+public:
+    using QTreeWidget::QTreeWidget;
+    void keyboardSearch(const QString&) override {}
+};
+
 } // namespace R_Over04Unit
 
 class TRollover04 : public TQuestionScreen {
@@ -42,7 +50,7 @@ public:
         using namespace R_Over04Unit;
         BuildForm(Controls);
         Control<QWidget>("edTFN")->setEnabled(false);
-        fGrid = new QTreeWidget(this);
+        fGrid = new R_Over04Unit::TFileList(this);
         fGrid->setObjectName(QStringLiteral("XGrid1"));
         fGrid->setColumnCount(1);
         fGrid->setRootIsDecorated(false);

@@ -3,12 +3,15 @@
 #include "screens/reports/PrintModule.h"
 
 #include "Morvik/MorvikModal.h"
+#include "core/Folders.h"
 #include "core/MessageDlg.h"
 #include "platform/TextError.h"
 #include "reports/ReportPainter.h"
 
+#include <QtCore/QDir>
 #include <QtGui/QAction>
 #include <QtGui/QActionGroup>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QIcon>
 #include <QtGui/QIntValidator>
 #include <QtGui/QPagedPaintDevice>
@@ -19,6 +22,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionComboBox>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QVBoxLayout>
 
@@ -295,6 +300,16 @@ TReportPreviewWindow::TReportPreviewWindow(const QString& title, std::vector<TPr
     FZoom->setInsertPolicy(QComboBox::NoInsert);
     for (const int percent : ReportPreviewUnit::ZoomChoices)
         FZoom->addItem(QStringLiteral("%1%").arg(percent));
+    {
+        // Wide enough for the widest zoom it can show, a fit's tenth of a percent with it.
+        QStyleOptionComboBox option;
+        option.initFrom(FZoom);
+        option.editable = true;
+        const QFontMetrics metrics(FZoom->lineEdit()->font());
+        const QSize text(metrics.horizontalAdvance(QStringLiteral("888.8%")) + 2 * metrics.averageCharWidth(),
+                         metrics.height());
+        FZoom->setMinimumWidth(FZoom->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, FZoom).width());
+    }
     FToolBar->addWidget(FZoom)->setText(tr("Zoom"));
     // A zoom typed or picked; a field only left keeps the fit.
     const auto zoomTyped = [this, fit] {
@@ -441,9 +456,16 @@ QAction* ApplyPreviewButtons(QDialog& dialog, QWidget* view, const TReport& repo
         request.title = QObject::tr("Export to PDF");
         request.filter = QObject::tr("PDF files (*.pdf)");
         request.defaultSuffix = QStringLiteral("pdf");
+        // Where the user keeps the returns, as Save As.
+        request.directory = GetMyDocumentsDir();
         request.fileName = title + QStringLiteral(".pdf");
         QString fileName;
-        if (qarnFileDialog(request, fileName) && !SavePreparedPagesPdf(pages, fileName, title))
+        if (!qarnFileDialog(request, fileName))
+            return;
+        if (SavePreparedPagesPdf(pages, fileName, title))
+            qarnMessageDlg(QObject::tr("The report was saved as %1.").arg(QDir::toNativeSeparators(fileName)),
+                           mtInformation, mbOK, 0, QarnCaption);
+        else
             qarnMessageDlg(QObject::tr("The PDF file could not be written."), mtError, mbOK, 0, QarnCaption);
     });
     return exportPdf;

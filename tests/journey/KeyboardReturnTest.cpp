@@ -443,8 +443,10 @@ TEST_F(KeyboardReturn, ASalaryReturnIsMadeByKeysAloneAndReadAtEachStep)
         if (QApplication::focusWidget() == exportButton) {
             EXPECT_EQ(Accessible(exportButton)->text(QAccessible::Name), "Export to PDF");
             Dialogs().AnswerFile(pdf);
+            Dialogs().Answer(mrOk);
             QTest::keyClick(exportButton, Qt::Key_Space);
             exported = true;
+            EXPECT_EQ(Dialogs().Shown().last().text, "The report was saved as " + pdf + ".");
         }
         qarn::test::SaveScreenshot(&dialog, QStringLiteral("Keyboard-Preview"));
         dialog.hide();

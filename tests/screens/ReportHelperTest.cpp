@@ -253,9 +253,15 @@ TEST(ReportHelper, ThePreviewsPageAndZoomFieldsFollowItsPageView)
     EXPECT_GT(view.SheetRect(1).width(), view.viewport()->width() - 24 - 12);
     EXPECT_EQ(view.CurrentPage(), 2);
     // The zoom field shows the fit's zoom whole, a tenth of a percent with it.
-    for (const QString& shown : {zoom->text(), QStringLiteral("112.5%"), QStringLiteral("458.3%")})
-        EXPECT_LE(zoom->fontMetrics().horizontalAdvance(shown), zoom->contentsRect().width() - 4)
-            << shown.toStdString();
+    // Shown as the view sets it, with the caret at its end: its first character is in
+    // sight.
+    for (const QString& shown : {zoom->text(), QStringLiteral("112.5%"), QStringLiteral("458.3%")}) {
+        const QString kept = zoom->text();
+        zoom->setText(shown);
+        zoom->grab();
+        EXPECT_EQ(zoom->cursorPositionAt(QPoint(3, zoom->height() / 2)), 0) << shown.toStdString();
+        zoom->setText(kept);
+    }
 
     // A zoom typed ends the fit.
     zoom->setFocus();

@@ -482,6 +482,15 @@ void CalculateDeathBenefitETPOneRateCap(TETPSLSTaxRates& rates, double amount)
     AddToOffSetRates(rates, amount, CalcLumpSumsUnit::TopRate);
 }
 
+double ZeroRateSuperLumpSumTaxedElements()
+{
+    namespace U = CalcLumpSumsUnit;
+    TETPSLSTaxRates rates;
+    double room = U::LowRateCap;
+    U::TaxedElements(rates, U::WorksheetNumbers(SuperLumpSumWorksheetKind), room);
+    return GetAmountForRate(rates, 0);
+}
+
 void CalculateSLS(TETPSLSTaxRates& rates)
 {
     namespace U = CalcLumpSumsUnit;

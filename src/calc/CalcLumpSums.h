@@ -90,6 +90,9 @@ struct TSLSRecord {
 
 // Writes field 2760 (the taxed elements at the zero rate).
 void CalculateSLS(TETPSLSTaxRates& rates);
+// The taxed elements of the super lump sums at the zero rate, as CalculateSLS buckets them:
+// field 2760, which the totals need before the estimate runs.
+double ZeroRateSuperLumpSumTaxedElements();
 
 // Preservation age -----------------------------------------------------------------------
 

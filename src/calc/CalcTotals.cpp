@@ -8,6 +8,7 @@
 #include "calc/CalcHelpers.h"
 #include "calc/CalcIncomeTotals.h"
 #include "calc/CalcLosses.h"
+#include "calc/CalcLumpSums.h"
 #include "calc/CalcManagedFunds.h"
 #include "calc/CalcNeighbourHooks.h"
 #include "calc/CalcWorksheetTotals.h"
@@ -36,6 +37,7 @@ using A::TAmount;
 // Written into a total that must show as zero without counting as empty.
 constexpr TAmount CalculatedZeroAmount{49};
 constexpr int ETPWorksheetKind = 1684;
+constexpr int ZeroRateTaxedElementsField = 2760;
 
 // Sum of the fields read with the entered zero as 0.
 TAmount Sum(std::initializer_list<int> fields)
@@ -417,14 +419,7 @@ void CodeBoxes()
 void TotalTaxWithheld()
 {
     InitField(TotalTaxWithheldField, dtCurrencyCnt);
-    TAmount withheld = Sum({41, 44, 47, 50, 53, 55, 57, 59, 64, 66, 385, 2420, 2436});
-    if (WorkSheetRecCount(ETPWorksheetKind) < 2) {
-        if (IsNotNULL(63))
-            withheld += A::V(63);
-        else if (IsNotNULL(EtpTaxWithheldField))
-            withheld += A::V(EtpTaxWithheldField);
-    }
-    Set(72, withheld);
+    Set(72, TaxWithheldItems());
     bool salary = false;
     for (int field : {42, 45, 48, 51, 54})
         salary = salary || GetFieldVal(field) > 0.005;
@@ -490,6 +485,11 @@ void ClosingRoutines()
 {
     SetDepreciationActionCode();
     SetAssociatedGroupGrid();
+    // The rebate's income for surcharge purposes leaves out the lump sums' taxed elements
+    // at the zero rate: worked out here from the worksheets, not left by the last estimate.
+    // A return without them keeps the field as it was.
+    if (const double zeroRate = ZeroRateSuperLumpSumTaxedElements(); zeroRate != GetFieldVal(ZeroRateTaxedElementsField))
+        SetFieldVal(ZeroRateTaxedElementsField, zeroRate);
     CalculatePHIRebateEntitlement();
 }
 
@@ -528,4 +528,17 @@ void CalcTotals()
     TCalcForeignIncome::SetAmountsIntoFieldsArray();
     U::ScheduleIndicators();
     U::ClosingRoutines();
+}
+
+MoneyMath::TAmount TaxWithheldItems()
+{
+    namespace U = CalcTotalsUnit;
+    U::TAmount withheld = U::Sum({41, 44, 47, 50, 53, 55, 57, 59, 64, 66, 385, 2420, 2436});
+    // One termination payment's tax withheld is field 63; the worksheets' total, whatever
+    // their number, is field 2413.
+    if (IsNotNULL(63) && WorkSheetRecCount(U::ETPWorksheetKind) < 2)
+        withheld += U::A::V(63);
+    else if (IsNotNULL(EtpTaxWithheldField))
+        withheld += U::A::V(EtpTaxWithheldField);
+    return withheld;
 }

@@ -5,4 +5,10 @@
 // pass is final: a second pass over an unchanged return changes nothing.
 #pragma once
 
+#include "core/MoneyMath.h"
+
 void CalcTotals();
+
+// The tax withheld of every item that total tax withheld (field 72) adds up, the entered
+// zero read as 0: the one sum the totals store and validation checks the return against.
+MoneyMath::TAmount TaxWithheldItems();

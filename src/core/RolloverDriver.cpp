@@ -5,6 +5,7 @@
 #include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/LogManager.h"
+#include "core/MoneyMath.h"
 #include "core/MessageDlg.h"
 #include "core/ReturnFile.h"
 #include "core/ReviewLabels.h"
@@ -13,6 +14,7 @@
 #include "core/RolloverRules.h"
 #include "core/RolloverStore.h"
 #include "core/SaveOpen.h"
+#include "core/WorksheetKinds.h"
 #include "core/WorksheetStore.h"
 
 #include <QtCore/QStringList>
@@ -20,6 +22,7 @@
 #include <exception>
 #include <initializer_list>
 #include <map>
+#include <set>
 #include <memory>
 #include <utility>
 
@@ -84,6 +87,16 @@ void CloseNumberGapsOfEveryKind()
         if (FieldType(field) == dtWorksheet)
             CloseNumberGaps(field - WorksheetBaseField);
 }
+
+// A rental property's asset kind (field 744 of the open property) when it is one of the
+// properties' own kinds, else 0.
+int OwnAssetKind(double value)
+{
+    const auto kind = int(MoneyMath::Round(value));
+    return kind >= FirstRentalDepreciationWorksheetKind && kind <= LastRentalDepreciationWorksheetKind ? kind : 0;
+}
+
+constexpr int AssetKindField = 744;
 
 } // namespace RolloverDriverUnit
 
@@ -217,7 +230,55 @@ int SaveRollover(const QString& targetName)
 
 // The merge ---------------------------------------------------------------------------------
 
-bool MergeTagData(int field, TDataArray& store)
+TRentalKindMoves RentalAssetKindMoves(TDataArray& store)
+{
+    namespace U = RolloverDriverUnit;
+    TRentalKindMoves moves;
+    const std::shared_ptr<TWorksheetList> properties = WorksheetListRollover(RentalPropertyWorksheetKind, store);
+    if (!properties)
+        return moves;
+    // The kinds of the rolled return: those holding assets and those its properties name.
+    std::set<int> taken;
+    for (int kind = FirstRentalDepreciationWorksheetKind; kind <= LastRentalDepreciationWorksheetKind; ++kind) {
+        if (WorksheetExist(kind))
+            taken.insert(kind);
+    }
+    for (int number = 1; number <= WorkSheetRecCount(RentalPropertyWorksheetKind); ++number) {
+        CreateWorksheet(RentalPropertyWorksheetKind, number);
+        const int kind = U::OwnAssetKind(GetFieldVal(U::AssetKindField));
+        FreeWorksheet(RentalPropertyWorksheetKind, number);
+        if (kind)
+            taken.insert(kind);
+    }
+    // This year's kinds, which stay this year's unless the rolled return has them.
+    std::set<int> own;
+    for (int kind = FirstRentalDepreciationWorksheetKind; kind <= LastRentalDepreciationWorksheetKind; ++kind) {
+        if (WorkSheetRecCountRollover(kind, store) > 0)
+            own.insert(kind);
+    }
+    for (int number = 1; number <= WorkSheetRecCountRollover(RentalPropertyWorksheetKind, store); ++number) {
+        FillWorksheetRollover(properties, number, store);
+        const int kind = U::OwnAssetKind(GetFieldValRollover(U::AssetKindField, store, false));
+        FreeWorksheetRollover(RentalPropertyWorksheetKind, number, store);
+        if (kind)
+            own.insert(kind);
+    }
+    int free = FirstRentalDepreciationWorksheetKind;
+    for (int kind : own) {
+        if (!taken.count(kind))
+            continue;
+        while (free <= LastRentalDepreciationWorksheetKind && (taken.count(free) || own.count(free)))
+            ++free;
+        // Every kind is taken: the property keeps the one it had.
+        if (free > LastRentalDepreciationWorksheetKind)
+            break;
+        moves[kind] = free;
+        taken.insert(free);
+    }
+    return moves;
+}
+
+bool MergeTagData(int field, TDataArray& store, const TRentalKindMoves& moves)
 {
     const TDataType kind = FieldTypeRollover(field, store);
     if (FieldType(field) == dtNone)
@@ -230,7 +291,7 @@ bool MergeTagData(int field, TDataArray& store)
     case dtSmallStr: return MergeField(field, store);
     case dtCheckBox: return MergeCheckbox(field, store);
     case dtList: return MergeList(field, store);
-    case dtWorksheet: return MergeWorksheet(field, store);
+    case dtWorksheet: return MergeWorksheet(field, store, moves);
     case dtNone: break;
     }
     return false;
@@ -287,22 +348,31 @@ bool MergeList(int field, const TDataArray& store)
     return true;
 }
 
-bool MergeWorksheet(int field, TDataArray& store)
+bool MergeWorksheet(int field, TDataArray& store, const TRentalKindMoves& moves)
 {
+    namespace U = RolloverDriverUnit;
     const int kind = field - WorksheetBaseField;
     const std::shared_ptr<TWorksheetList> held = WorksheetListRollover(kind, store);
     if (!held)
         return false;
+    // This year's assets of a kind the rolled return has go to their property's new kind.
+    const auto moved = moves.find(kind);
+    const int target = moved != moves.end() ? moved->second : kind;
     const int count = WorkSheetRecCountRollover(kind, store);
     try {
         for (int m = 1; m <= count; ++m) {
             FillWorksheetRollover(held, m, store);
-            const int number = WorkSheetRecCount(kind) + 1;
-            CreateWorksheet(kind, number);
+            const int number = WorkSheetRecCount(target) + 1;
+            CreateWorksheet(target, number);
             ForEachScratchField([&store](int scratch) {
                 *FieldRecord(scratch) = CopyDataRecord(store[size_t(scratch - 1)]);
             });
-            FreeWorksheet(kind, number);
+            if (kind == RentalPropertyWorksheetKind) {
+                const auto property = moves.find(U::OwnAssetKind(GetFieldVal(U::AssetKindField)));
+                if (property != moves.end())
+                    SetFieldVal(U::AssetKindField, property->second);
+            }
+            FreeWorksheet(target, number);
             FreeWorksheetRollover(kind, m, store);
         }
     } catch (const std::exception& error) {
@@ -319,13 +389,14 @@ bool MergeWorksheet(int field, TDataArray& store)
 
 bool MergeRolloverFields(TDataArray& store)
 {
+    const TRentalKindMoves moves = RentalAssetKindMoves(store);
     bool merged = false;
     for (int field = 2; field <= MaxFieldNumber; ++field) {
         QString text;
         GetFieldAllRollover(text, field, store);
         if (text.isEmpty() && FieldTypeRollover(field, store) != dtWorksheet)
             continue;
-        if (MergeTagData(field, store))
+        if (MergeTagData(field, store, moves))
             merged = true;
     }
     return merged;

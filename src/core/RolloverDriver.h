@@ -21,6 +21,8 @@
 
 #include <QtCore/QString>
 
+#include <map>
+
 // Field 2998 of this year's return when DoRollover started: the spouse came from pre-fill.
 extern bool SpousePrefilled;
 // First the copy's path, then the name the rolled return is saved under.
@@ -39,13 +41,20 @@ bool ProcessRollover(const QString& path);
 // Rolls the loaded return (18 steps) and saves it to the name; 0.
 int SaveRollover(const QString& targetName);
 
+// This year's rental properties whose asset kind (field 744) the rolled return already
+// uses, by that kind, with the free kind each moves to: appended after last year's,
+// their assets would join last year's property's.
+using TRentalKindMoves = std::map<int, int>;
+TRentalKindMoves RentalAssetKindMoves(TDataArray& store);
+
 // Puts this year's entry of one field back on top; dispatches by the holding kind.
-bool MergeTagData(int field, TDataArray& store);
+bool MergeTagData(int field, TDataArray& store, const TRentalKindMoves& moves = {});
 bool MergeField(int field, const TDataArray& store);
 bool MergeCheckbox(int field, const TDataArray& store);
 bool MergeList(int field, const TDataArray& store);
-// This year's worksheets of the kind appended after the rolled ones.
-bool MergeWorksheet(int field, TDataArray& store);
+// This year's worksheets of the kind appended after the rolled ones; the assets of a
+// moved kind go to its new kind, and a property moved points at it.
+bool MergeWorksheet(int field, TDataArray& store, const TRentalKindMoves& moves = {});
 // MergeTagData for every field 2..3045 that shows something in the holding store or
 // holds a worksheet list (field 1, the tax file number, never); true when any merged.
 bool MergeRolloverFields(TDataArray& store);

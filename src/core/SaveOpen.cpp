@@ -476,10 +476,8 @@ bool GetTaxFile(const QString& fileName, bool showScreen)
             // A failed read leaves the store and the current file as they were, so the
             // open return needs no second read; only a file of another application has
             // replaced it, and that also left no file current.
-            if (CurrentFileName.isEmpty() || CurrentFileName == fileName) {
-                CurrentQuestion = 0;
-                CurrentScreen = 0;
-            }
+            // The return that stays open keeps the page the user was on; only a new
+            // empty return starts on the first page.
             if (CurrentFileName.isEmpty()) {
                 EmptyStoreForNewReturn();
                 InitFields();

@@ -4,6 +4,7 @@
 #include "QarnFramework/Common/StrProc.h"
 #include "calc/CalcHelpers.h"
 #include "calc/CalcLumpSums.h"
+#include "calc/CalcTotals.h"
 #include "calc/uCalcNCLIncomeTests.h"
 #include "calc/uNonCommercialBusinessLoss.h"
 #include "core/AmountSums.h"
@@ -121,19 +122,7 @@ void ItemOneRules()
 
 void TotalTaxWithheld()
 {
-    double items = 0;
-    for (int f : {41, 44, 47, 50, 53, 55, 57, 59, 64, 66, 385}) {
-        if (Present(f))
-            items += Z(f);
-    }
-    if (Present(63) && WorkSheetRecCount(ETPWorksheetKind) < 2)
-        items += Z(63);
-    else if (Present(EtpTaxWithheldField))
-        items += Z(EtpTaxWithheldField);
-    for (int f : {2420, 2436}) {
-        if (Present(f))
-            items += Z(f);
-    }
+    const double items = MoneyMath::ToDollars(TaxWithheldItems());
     double form = Present(TotalTaxWithheldField) ? Z(TotalTaxWithheldField) : 0;
     if (form > 0 && form < 1)
         form = 0;

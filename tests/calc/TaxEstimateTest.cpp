@@ -342,6 +342,37 @@ TEST(TaxEstimate, RunningTwiceGivesTheSameFields)
     EXPECT_NE(Val(664), 0);
 }
 
+// A super lump sum's taxed element at the zero rate leaves the income the health
+// insurance rebate is tested on: the first run of the totals and the estimate already
+// knows it, so a second run changes nothing.
+TEST(TaxEstimate, ASuperLumpSumSettlesTheHealthInsuranceRebateInOneRun)
+{
+    SetFieldChecked(2);
+    SetFieldStr(27, QStringLiteral("15/03/1957")); // 57 at the payment, past preservation age
+    Salary(QStringLiteral("80000"), QStringLiteral("15000"));
+    auto* policy = new QStringList{QStringLiteral("BUP"), QStringLiteral("123456"), QStringLiteral("1000"),
+                                   QStringLiteral("250"), QStringLiteral("30"), QStringLiteral("A")};
+    for (int i = 0; i < 6; ++i)
+        *policy << QString();
+    ASSERT_TRUE(SetFieldLst(2906, policy));
+    AddRecord(1682, {{711, EZ}, {712, 30000}},
+              {{710, "Fund"}, {721, "Fund"}, {715, "51824753556"}, {716, "01/03/2015"}}, {718});
+
+    CalcTotals();
+    EstimateTaxRet();
+    EXPECT_EQ(Val(2760), 30000);
+    EXPECT_EQ(Val(2910), 40.4); // 1,000 x 29.04 % less 250, on 80,000 of income
+    const std::vector<TFieldImage> first = Snapshot();
+    CalcTotals();
+    EstimateTaxRet();
+    const std::vector<TFieldImage> second = Snapshot();
+    for (int field = 1; field <= MaxFieldNumber; ++field) {
+        if (field == 396) // the date of the run
+            continue;
+        EXPECT_TRUE(first[size_t(field - 1)] == second[size_t(field - 1)]) << field;
+    }
+}
+
 TEST(TaxEstimate, PrimaryProductionAveragingOfThisFormLeavesEarlierYearsAlone)
 {
     ResidentAdult();

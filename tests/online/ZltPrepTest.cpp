@@ -413,6 +413,60 @@ QString Fill(const TExpRecord& r, TValueKind kind)
 
 } // namespace ZltPrepTestUnit
 
+// Every tag of the real map that two or more answer boxes share: each box ticked alone
+// lodges one line of the tag, with a value of its own, so that No is never lodged as Yes.
+TEST(ZltPrep, EachAnswerOfASharedTagLodgesItsOwnValue)
+{
+    using namespace ZltPrepTestUnit;
+    // Field 2003 holds a year, never a tick.
+    const std::set<int> notABox = {2003};
+    TExpList spec = GetZltSpec("ZLTTags");
+    QMap<QString, QList<int>> boxes;
+    for (const TExpRecord* r : TopLevelScalars(spec)) {
+        if (r->DataType == QLatin1Char('Q') && !notABox.count(r->FieldNumber))
+            boxes[r->TagStr] << r->FieldNumber;
+    }
+    int shared = 0;
+    for (auto it = boxes.cbegin(); it != boxes.cend(); ++it) {
+        if (it.value().size() < 2)
+            continue;
+        ++shared;
+        const QString tag = QStringLiteral("^") + it.key();
+        QSet<QString> values;
+        for (int field : it.value()) {
+            SCOPED_TRACE((it.key() + QStringLiteral(" field ") + QString::number(field)).toStdString());
+            FreeFields(true);
+            SetFieldStr(262, "Citizen");
+            SetFieldChecked(field);
+            PrepZlt();
+            const QStringList* lines = GetFieldLst(ZltTextField);
+            ASSERT_NE(nullptr, lines);
+            QStringList own;
+            for (const QString& line : *lines)
+                if (line.startsWith(tag) && line.size() > tag.size())
+                    own << line;
+            ASSERT_EQ(own.size(), 1) << own.join(' ').toStdString();
+            EXPECT_FALSE(values.contains(own.first())) << own.first().toStdString();
+            values << own.first();
+        }
+    }
+    EXPECT_GE(shared, 10);
+
+    // The answers the PSI pages store: results test No, no PSI received.
+    const struct {
+        int Ticked;
+        const char* Line;
+    } answers[] = {{1335, "^GUWY"}, {1336, "^GUWN"}, {2020, "^IFPY"}, {2008, "^IFPN"}, {177, "^LCJY"}, {176, "^LCJN"}};
+    for (const auto& a : answers) {
+        FreeFields(true);
+        SetFieldChecked(a.Ticked);
+        PrepZlt();
+        const QStringList* lines = GetFieldLst(ZltTextField);
+        ASSERT_NE(nullptr, lines);
+        EXPECT_TRUE(lines->contains(a.Line)) << a.Ticked << ": " << lines->join(' ').toStdString();
+    }
+}
+
 TEST(ZltPrep, EveryValueTheScreensAcceptLodgesWhole)
 {
     using namespace ZltPrepTestUnit;

@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace AnnuityScreensTestUnit {
 
 using ScreenFixtureUnit::ScreenTest;
@@ -106,47 +109,48 @@ TEST_F(AnnuityScreensTest, AStreamWorksheetGivesItsNotesOnceAndNeedsTheArrearsSc
     }
 }
 
-// A taxed element typed as 0 is a taxed element: the aged-60 note is given for it too.
-TEST_F(AnnuityScreensTest, TheAgedSixtyNoteTakesATypedZeroTaxedElement)
-{
-    auto& dialogs = qarn::test::Dialogs();
-    SetFieldChecked(4);
-    SetFieldStr(27, QStringLiteral("01/07/1954"));
-    OpenWorksheet(1003);
-    driver->Type(720, QStringLiteral("Fund"));
-    driver->Type(712, QStringLiteral("0"));
-    driver->Type(713, QStringLiteral("0"));
-    dialogs.Answer(mrOk);
-    driver->Press("btnNext");
-    EXPECT_EQ(driver->Page(), 1003);
-    EXPECT_EQ(Texts(), QStringList{StreamAgedSixty});
-}
-
-// Aged 55 to 59 with a taxed element: a tax offset amount typed as 0 is an answer, and
-// the prompt for one is not given.
-TEST_F(AnnuityScreensTest, ATypedZeroTaxOffsetNeedsNoPrompt)
+// Every test of one amount on the super income stream worksheet reads a typed 0 as 0:
+// no taxed element for the aged-60 note, no lump sum in arrears for the schedule, and no
+// tax offset amount, so the prompt for one is given.
+TEST_F(AnnuityScreensTest, EveryTestOfOneAmountReadsATypedZeroAsZero)
 {
     const struct {
-        const char* offset;
-        bool prompted;
-    } cases[] = {{"", true}, {"0", false}, {"10", false}};
+        const char* name;
+        const char* born;
+        std::vector<std::pair<int, const char*>> typed;
+        QString message; // empty: passes at once
+    } cases[] = {
+        {"aged 60, taxed element 0", "01/07/1954", {{713, "0"}}, {}},
+        {"aged 60, taxed element 1000", "01/07/1954", {{713, "1000"}}, StreamAgedSixty},
+        {"aged 60, lump sum taxed element 0", "01/07/1954", {{717, "0"}}, {}},
+        {"lump sum untaxed element 0 without the schedule", "01/01/1980", {{718, "0"}}, {}},
+        {"lump sum untaxed element 1 without the schedule", "01/01/1980", {{718, "1"}}, NoSchedule},
+        {"aged 57, taxed element 1000, no offset", "01/01/1958", {{713, "1000"}}, OffsetPrompt},
+        {"aged 57, taxed element 1000, offset 0", "01/01/1958", {{713, "1000"}, {716, "0"}}, OffsetPrompt},
+        {"aged 57, taxed element 1000, offset 10", "01/01/1958", {{713, "1000"}, {716, "10"}}, {}},
+        {"aged 57, taxed element 0, no offset", "01/01/1958", {{713, "0"}}, {}},
+    };
     auto& dialogs = qarn::test::Dialogs();
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.offset);
+        SCOPED_TRACE(c.name);
         dialogs.Reset();
         SetFieldChecked(4);
-        SetFieldStr(27, QStringLiteral("01/01/1958"));
+        SetFieldStr(27, QString::fromLatin1(c.born));
+        ClearField(926);
         OpenWorksheet(1003);
         driver->Type(720, QStringLiteral("Fund"));
         driver->Type(712, QStringLiteral("0"));
-        driver->Type(713, QStringLiteral("1000"));
-        if (*c.offset)
-            driver->Type(716, QString::fromLatin1(c.offset));
-        if (c.prompted)
+        for (const auto& [tag, text] : c.typed)
+            driver->Type(tag, QString::fromLatin1(text));
+        if (!c.message.isEmpty())
             dialogs.Answer(mrOk);
         driver->Press("btnNext");
-        EXPECT_EQ(driver->Page(), c.prompted ? 1003 : 1004);
-        EXPECT_EQ(Texts(), c.prompted ? QStringList{OffsetPrompt} : QStringList());
+        EXPECT_EQ(driver->Page(), c.message.isEmpty() ? 1004 : 1003);
+        EXPECT_EQ(Texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        // A refused worksheet is emptied, so that the next case may leave it.
+        if (driver->Page() == 1003)
+            for (int tag : {720, 712, 713, 716, 717, 718})
+                driver->ControlAs<TTaxEdit>(tag)->setText(QString());
     }
 }
 

@@ -19,6 +19,9 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace DeferredLossScreensTestUnit {
 
 constexpr int Kind = 6;
@@ -150,29 +153,33 @@ TEST_F(DeferredLossTest, TheActivityPageChecksWhatIsTyped)
     EXPECT_EQ(FocusName(), "edtPPLossAmt");
 }
 
-// Each loss amount is tested on its own against 0: a typed 0 is an amount, an empty
-// box none. The cases run on one activity in this order: the refused ones leave their
-// box empty again, the described ones store the activity.
-TEST_F(DeferredLossTest, ATypedZeroLossIsAnAmount)
+// The activity page reads an empty amount and a typed 0 alike, as 0, in every test of
+// one amount. The cases run on one activity in this order: the refused ones leave their
+// boxes empty again, the passing ones store the activity.
+TEST_F(DeferredLossTest, EveryTestOfOneAmountReadsATypedZeroAsZero)
 {
     auto& dialogs = qarn::test::Dialogs();
-    const QString noDescription = QStringLiteral("Business activity description must be present.");
     const QString noWorksheet =
         QStringLiteral("You must select a current worksheet or enter a description for business activity.");
+    const QString noAmount = QStringLiteral("Details entered are incomplete.  Complete the loss amount.");
     const char* const boxes[] = {"edtPPLossAmt", "edtNPPLossAmt", "TaxEdit1", "edtForeignLoss"};
     const struct {
         const char* name;
         bool described;
         const char* type;
-        const char* box;
+        std::vector<std::pair<const char*, const char*>> typed;
         QString refusal;
         int page;
     } cases[] = {
-        {"nothing else, NPP 0", false, "", "edtNPPLossAmt", noWorksheet, 1805},
-        {"nothing else, foreign 0", false, "", "edtForeignLoss", noWorksheet, 1805},
-        {"a type, PP 0", false, "Sole trader", "edtPPLossAmt", noDescription, 1805},
-        {"described, PP 0", true, "Partnership", "edtPPLossAmt", {}, 1806},
-        {"described, NPP 0", true, "Sole trader", "edtNPPLossAmt", {}, 1808},
+        {"nothing else, NPP 0", false, "", {{"edtNPPLossAmt", "0"}}, {}, 1815},
+        {"nothing else, foreign 0", false, "", {{"edtForeignLoss", "0"}}, {}, 1815},
+        {"nothing else, prior year 0", false, "", {{"TaxEdit1", "0"}}, {}, 1815},
+        {"a type, PP 0", false, "Sole trader", {{"edtPPLossAmt", "0"}}, noWorksheet, 1805},
+        {"described, PP 0 and NPP 0", true, "Partnership", {{"edtPPLossAmt", "0"}, {"edtNPPLossAmt", "0"}}, noAmount,
+         1805},
+        {"described, NPP 0", true, "Sole trader", {{"edtNPPLossAmt", "0"}}, noAmount, 1805},
+        {"described, PP 100, foreign 0", true, "Partnership", {{"edtPPLossAmt", "100"}, {"edtForeignLoss", "0"}}, {},
+         1806},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -183,15 +190,21 @@ TEST_F(DeferredLossTest, ATypedZeroLossIsAnAmount)
             Choose("ComboBox1", ListDescription(0));
         if (*c.type)
             Choose("cmbType", QString::fromLatin1(c.type));
-        for (const char* box : boxes)
-            TypeInto(box, QByteArray(box) == c.box ? QStringLiteral("0") : QString());
+        for (const char* box : boxes) {
+            QString text;
+            for (const auto& [typedBox, typedText] : c.typed)
+                if (QByteArray(box) == typedBox)
+                    text = QString::fromLatin1(typedText);
+            TypeInto(box, text);
+        }
         if (!c.refusal.isEmpty())
             dialogs.Answer(mrOk);
         driver->Press("btnNext");
         EXPECT_EQ(driver->Page(), c.page);
         EXPECT_EQ(Texts(), c.refusal.isEmpty() ? QStringList() : QStringList{c.refusal});
         if (driver->Page() == 1805)
-            TypeInto(c.box, QString());
+            for (const auto& [typedBox, typedText] : c.typed)
+                TypeInto(typedBox, QString());
     }
 }
 

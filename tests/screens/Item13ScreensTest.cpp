@@ -5,13 +5,17 @@
 
 #include "Morvik/TaxStringColumn.h"
 #include "Morvik/XGrid.h"
+#include "calc/CalcItem13.h"
+#include "calc/CalcTotals.h"
 #include "core/FieldStore.h"
+#include "online/ZltPrep.h"
 #include "core/ReviewLabels.h"
 #include "../support/Screenshot.h"
 #include "../support/ScriptedDialogs.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
 #include <gtest/gtest.h>
 
 namespace Item13ScreensTestUnit {
@@ -345,5 +349,97 @@ TEST_F(Item13ScreensTest, BreakdownPartsTakeTheirWholeDollarDigits)
         EXPECT_FALSE(valid);
         ASSERT_EQ(Texts().size(), 1);
         EXPECT_TRUE(Texts().first().endsWith(QStringLiteral("exceeds allowed number of digits (%1).").arg(c.digits)));
+    }
+}
+
+namespace Item13ScreensTestUnit {
+
+// An amount of one table page, entered earlier and worked into its item field.
+struct TTableAmount {
+    int page;
+    int table;
+    int column;
+    int field;
+    // The tag the return lodges the amount under; empty when not checked here.
+    const char* lodged;
+};
+
+const TTableAmount TableAmounts[] = {
+    {1503, Table, 1, 146, nullptr},
+    {1504, Table, 5, 419, nullptr},
+    {1505, Table, 11, 898, "^AFA"},
+    {1507, TrustTable, 2, 1568, nullptr},
+    {1508, TrustTable, 7, 1569, nullptr},
+    {1509, TrustTable, 13, 907, "^AFN"},
+};
+
+// The item totals as the table pages write them from the stored table.
+void WriteStoredTotals(int table)
+{
+    if (table == TrustTable) {
+        SetTrustsFields();
+        return;
+    }
+    const auto sum = [](int column) {
+        double total = 0;
+        for (int row = 1; !Cell(0, row).isEmpty(); ++row)
+            total += Cell(column, row).toDouble();
+        return total;
+    };
+    SetPartnershipsFields(sum(1), sum(2), sum(3), sum(4), sum(5), sum(6), sum(7), sum(8), sum(9), sum(11), sum(12),
+                          sum(14), sum(16));
+}
+
+} // namespace Item13ScreensTestUnit
+
+// An amount deleted on a table page counts for nothing by every way off the page: the
+// page's leave check and its totals work from the table as shown, so the item's field,
+// the totals and the lodged return lose it; the trustee credit takes its additional
+// information with it.
+TEST_F(Item13ScreensTest, AnAmountDeletedOnATablePageIsGoneByEveryWayOff)
+{
+    // The ways that leave the page (File > Save stores it and stays).
+    const char* const ways[] = {"Next by mouse",        "Back by mouse", "Next by key", "another page shown",
+                                "the navigator's pick", "the tax return view"};
+    // Back has a page to go back to.
+    Open(301);
+    for (const TTableAmount& a : TableAmounts) {
+        for (const char* way : ways) {
+            SCOPED_TRACE(testing::Message() << "page " << a.page << ", " << way);
+            Away();
+            const int cells = a.table == Table ? Cells : TrustCells;
+            SetRows({{{0, "Smith"}, {a.column, "100"}}}, a.table, cells);
+            WriteStoredTotals(a.table);
+            SetFieldLst(1574, new QStringList({"Smith", "Resident", "100", ""}));
+            SetFieldVal(1575, 100);
+            ASSERT_DOUBLE_EQ(GetFieldVal(a.field, true), 100);
+            Open(a.page);
+            Grid()->FocusCell(a.column, 1);
+            QWidget* cell = QApplication::focusWidget();
+            QTest::keyClick(cell, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(cell, Qt::Key_Delete);
+            for (const auto& off : WaysOffThePage(301))
+                if (QLatin1String(off.way) == QLatin1String(way))
+                    off.leave();
+            QApplication::processEvents();
+
+            EXPECT_TRUE(qarn::test::Dialogs().Shown().isEmpty()) << Texts().join('|').toStdString();
+            EXPECT_TRUE(Cell(a.column, 1, a.table, cells).isEmpty());
+            EXPECT_DOUBLE_EQ(GetFieldVal(a.field, true), 0);
+            CalcTotals();
+            EXPECT_DOUBLE_EQ(GetFieldVal(a.field, true), 0);
+            if (a.page == 1509) {
+                EXPECT_TRUE(IsNULL(1575));
+                EXPECT_DOUBLE_EQ(GetFieldVal(160, true), 0);
+            }
+            if (a.lodged) {
+                PrepZlt();
+                const QStringList* zlt = GetFieldLst(ZltTextField);
+                ASSERT_NE(zlt, nullptr);
+                for (const QString& line : *zlt)
+                    EXPECT_FALSE(line.startsWith(QLatin1String(a.lodged))) << line.toStdString();
+            }
+            qarn::test::Dialogs().Reset();
+        }
     }
 }

@@ -9,6 +9,7 @@
 #include "core/FieldStore.h"
 #include "core/IndustryCodes.h"
 #include "core/WorksheetStore.h"
+#include "online/ZltPrep.h"
 #include "../support/Screenshot.h"
 #include "../support/ScriptedDialogs.h"
 
@@ -75,6 +76,33 @@ TEST_F(PsiTest, TheTestChainRoutesAndEachYesClearsTheLaterAnswers)
     Go(1609);
     driver->Press("btnNo");
     EXPECT_EQ(driver->Page(), 1610);
+}
+
+// Each answer of the item's Yes/No pages is lodged as it was given: No as N.
+TEST_F(PsiTest, EachAnswerIsLodgedAsGiven)
+{
+    const struct {
+        int page;
+        bool yes;
+        const char* lodged;
+    } answers[] = {{1601, true, "^IFPY"},  {1601, false, "^IFPN"}, {1603, true, "^GUWY"},
+                   {1603, false, "^GUWN"}, {1604, true, "^LCJY"},  {1604, false, "^LCJN"}};
+    for (const auto& a : answers) {
+        SCOPED_TRACE(a.lodged);
+        for (int field : {2008, 2020, 1335, 1336, 176, 177})
+            ClearField(field);
+        Go(a.page);
+        driver->Press(a.yes ? "btnYes" : "btnNo");
+        PrepZlt();
+        const QStringList* zlt = GetFieldLst(ZltTextField);
+        ASSERT_NE(zlt, nullptr);
+        const QString tag = QString::fromLatin1(a.lodged).left(4);
+        QStringList lines;
+        for (const QString& line : *zlt)
+            if (line.startsWith(tag))
+                lines << line;
+        EXPECT_EQ(lines, QStringList{QString::fromLatin1(a.lodged)});
+    }
 }
 
 TEST_F(PsiTest, TheExclusionPageClearsTheAmountsAndKeepsTheAnswers)

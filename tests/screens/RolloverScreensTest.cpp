@@ -10,6 +10,8 @@
 #include "core/ReturnFile.h"
 #include "core/RolloverDriver.h"
 #include "core/SaveOpen.h"
+#include "core/WorksheetKinds.h"
+#include "core/WorksheetStore.h"
 #include "core/XMLInterfaceToFieldsArray.h"
 #include "screens/income/RolloverFiles.h"
 #include "../support/Screenshot.h"
@@ -279,6 +281,78 @@ TEST_F(RolloverScreensTest, TheSameNumberRollsOverAndTypedEntriesWin)
     TypedTFN = Tfn;
     ASSERT_EQ(TQarnFile(current).Load(), LoadResultOK);
     EXPECT_EQ(GetFieldStr(11), "1 Main St");
+}
+
+namespace RolloverScreensTestUnit {
+
+// A rental property whose depreciating asset is a worksheet of its own asset kind.
+void AddPropertyWithAsset(const QString& property, int assetKind, const QString& asset)
+{
+    const int number = WorkSheetRecCount(RentalPropertyWorksheetKind) + 1;
+    CreateWorksheet(RentalPropertyWorksheetKind, number);
+    SetFieldStr(710, property);
+    SetFieldStr(748, property + " Street");
+    SetFieldChecked(741);
+    SetFieldVal(744, assetKind);
+    FreeWorksheet(RentalPropertyWorksheetKind, number);
+    const int assetNumber = WorkSheetRecCount(assetKind) + 1;
+    CreateWorksheet(assetKind, assetNumber);
+    SetFieldStr(710, asset);
+    SetFieldStr(711, "01/07/2012");
+    SetFieldChecked(745);
+    SetFieldVal(746, 1000);
+    SetFieldStr(1120, "4");
+    SetFieldVal(726, 500);
+    SetFieldVal(727, 500);
+    FreeWorksheet(assetKind, assetNumber);
+}
+
+// Each property's title with the titles of the assets of its kind.
+QStringList PropertiesAndAssets()
+{
+    QStringList shown;
+    for (int number = 1; number <= WorkSheetRecCount(RentalPropertyWorksheetKind); ++number) {
+        CreateWorksheet(RentalPropertyWorksheetKind, number);
+        const QString title = GetFieldStr(710);
+        const int kind = int(GetFieldVal(744));
+        FreeWorksheet(RentalPropertyWorksheetKind, number);
+        QStringList assets;
+        for (int asset = 1; asset <= WorkSheetRecCount(kind); ++asset) {
+            CreateWorksheet(kind, asset);
+            assets << GetFieldStr(710);
+            FreeWorksheet(kind, asset);
+        }
+        const bool ownKind = kind >= FirstRentalDepreciationWorksheetKind && kind <= LastRentalDepreciationWorksheetKind;
+        shown << title + ": " + assets.join(", ") + (ownKind ? "" : " (no asset kind)");
+    }
+    return shown;
+}
+
+} // namespace RolloverScreensTestUnit
+
+// Last year's property and this year's had both been given the first asset kind: after
+// the rollover each property keeps a kind of its own with only its own assets, in the
+// rolled return and in the file saved.
+TEST_F(RolloverScreensTest, EachRentalPropertyKeepsItsOwnAssets)
+{
+    const QString last = InDocuments("LAST.TAX");
+    WriteReturn(last, Tfn, 2014, [] { AddPropertyWithAsset("Flat", FirstRentalDepreciationWorksheetKind, "Oven"); });
+    OpenThisYear();
+    AddPropertyWithAsset("Unit", FirstRentalDepreciationWorksheetKind, "Fridge");
+    SelectFirst({last});
+    driver->Press("btnYes");
+
+    ASSERT_EQ(driver->Page(), Rollover::DonePage) << Texts().join('|').toStdString();
+    const QStringList expected = {"(ROLLOVER) Flat: (ROLLOVER) Oven", "Unit: Fridge"};
+    EXPECT_EQ(PropertiesAndAssets(), expected);
+    CreateWorksheet(RentalPropertyWorksheetKind, 2);
+    EXPECT_NE(GetFieldVal(744), FirstRentalDepreciationWorksheetKind);
+    FreeWorksheet(RentalPropertyWorksheetKind, 2);
+
+    FreeFields(true);
+    TypedTFN = Tfn;
+    ASSERT_EQ(TQarnFile(current).Load(), LoadResultOK);
+    EXPECT_EQ(PropertiesAndAssets(), expected);
 }
 
 // Last year's file keeps its own page; this year's file is saved on the rollover's

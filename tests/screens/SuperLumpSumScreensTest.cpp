@@ -91,17 +91,26 @@ TEST_F(SuperLumpSumScreensTest, TheAgedSixtyNoteComesOnceFromTheSixtiethBirthday
     }
 }
 
-// A taxed element typed as 0 is a taxed element: the note is given for it too.
-TEST_F(SuperLumpSumScreensTest, TheAgedSixtyNoteTakesATypedZeroTaxedElement)
+// The aged-60 note's one amount, the taxed element, reads a typed 0 as 0: no note.
+TEST_F(SuperLumpSumScreensTest, TheAgedSixtyNoteReadsATypedZeroTaxedElementAsZero)
 {
+    const struct {
+        const char* taxed;
+        bool noted;
+    } cases[] = {{"0", false}, {"1", true}};
     auto& dialogs = qarn::test::Dialogs();
     SetFieldStr(27, QStringLiteral("15/03/1955"));
-    OpenWorksheet();
-    TypePayment(QStringLiteral("15/03/2015"), "0");
-    dialogs.Answer(mrOk);
-    driver->Press("btnNext");
-    EXPECT_EQ(driver->Page(), 2902);
-    EXPECT_EQ(Texts(), QStringList{AgedSixtyNote});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.taxed);
+        dialogs.Reset();
+        OpenWorksheet();
+        TypePayment(QStringLiteral("15/03/2015"), c.taxed);
+        if (c.noted)
+            dialogs.Answer(mrOk);
+        driver->Press("btnNext");
+        EXPECT_EQ(driver->Page(), c.noted ? 2902 : 2903);
+        EXPECT_EQ(Texts(), c.noted ? QStringList{AgedSixtyNote} : QStringList());
+    }
 }
 
 TEST_F(SuperLumpSumScreensTest, TheDateAndTheDeathBenefitAreChecked)

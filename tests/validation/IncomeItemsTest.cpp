@@ -2,6 +2,7 @@
 
 #include "ErrorLines.h"
 
+#include "calc/CalcTotals.h"
 #include "calc/uNonCommercialBusinessLoss.h"
 #include "core/ErrorList.h"
 #include "core/FieldCatalogue.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace IncomeItemsTestUnit {
@@ -110,6 +112,43 @@ TEST(IncomeItems, TotalTaxWithheld)
         SetFieldVal(72, worksheets < 2 ? 100 : 300);
         RunPass();
         EXPECT_TRUE(Lines(2701).empty()) << worksheets << "\n" << Dump().toStdString();
+    }
+}
+
+// The totals and the check add the same tax withheld: salary with two, one and no
+// termination payment summaries, worked out by the totals pass from what was entered.
+TEST(IncomeItems, TheTotalsAndTheCheckAddTheSameTaxWithheld)
+{
+    const struct {
+        std::vector<std::pair<double, double>> Payments; // tax withheld, taxable component
+        double Total;
+    } cases[] = {
+        {{}, 6000},
+        {{{1700, 20000}}, 7700},
+        {{{1700, 20000}, {1360, 16000}}, 9060},
+        {{{1700, 20000}, {1360, 16000}, {0.5, 100}}, 9060.5},
+    };
+    for (const auto& c : cases) {
+        CleanReturn();
+        auto* salary = new QStringList{QStringLiteral("51824753556"), QStringLiteral("Employer"), QStringLiteral("40000"),
+                                       QString(), QString(), QString(), QStringLiteral("6000")};
+        while (salary->size() < Y1Grid::Cells)
+            *salary << QString();
+        SetFieldLst(Y1Grid::Field, salary);
+        int number = 0;
+        for (const auto& [withheld, taxable] : c.Payments) {
+            CreateWorksheet(1684, ++number);
+            SetFieldStr(WorksheetTitleField, QStringLiteral("Payer %1").arg(number));
+            SetFieldVal(711, withheld);
+            SetFieldVal(712, taxable);
+            SetFieldStr(717, QStringLiteral("01/03/2015"));
+            SetFieldStr(722, QStringLiteral("R"));
+            FreeWorksheet(1684, number);
+        }
+        CalcTotals();
+        EXPECT_EQ(GetFieldVal(TotalTaxWithheldField), c.Total) << c.Payments.size();
+        RunPass();
+        EXPECT_TRUE(Lines(2701).empty()) << c.Payments.size() << "\n" << Dump().toStdString();
     }
 }
 

@@ -162,8 +162,8 @@ private:
         if ((e.Value(LumpSumTaxedElement) > 0 || e.Value(LumpSumUntaxedElement) > 0)
             && (!schedule || schedule->isEmpty()))
             return Refuse(NoSchedule);
-        // Each taxed element on its own: a typed 0 is a taxed element.
-        if ((e.HeldValue(TaxableTaxedElement) > 0 || e.HeldValue(LumpSumTaxedElement) > 0) && !WarningMessageChecked) {
+        // A typed 0 reads as 0 in every test of an amount.
+        if ((e.Value(TaxableTaxedElement) > 0 || e.Value(LumpSumTaxedElement) > 0) && !WarningMessageChecked) {
             if (TurnsSixtyWithinTheYear(DateOfBirthOrEarliest())) {
                 WarningMessageChecked = true;
                 return Refuse(AgedSixty, NextButton());
@@ -181,7 +181,7 @@ private:
             return true;
         const int age = TaxpayerAgeInYearsAtEndOfTaxYear();
         if (age < 55 || age > 59 || !(e.Value(TaxableTaxedElement) > 0 || e.Value(LumpSumTaxedElement) > 0)
-            || e.HeldValue(TaxOffsetAmount) > 0)
+            || e.Value(TaxOffsetAmount) > 0)
             return true;
         fTaxOffsetMessageShown = true;
         return Refuse(TaxOffset);

@@ -64,7 +64,9 @@ public:
     void CheckValid(QObject*, TCloseAction&)
     {
         ScreenValid = true;
-        NameCheck(Qn10_03Unit::NameCheckColumns, Partnerships::NameMessage);
+        // Every way off works the totals out from the table as shown.
+        if (NameCheck(Qn10_03Unit::NameCheckColumns, Partnerships::NameMessage))
+            Partnerships::WriteTotals(*fGrid);
     }
 };
 

@@ -4,6 +4,7 @@
 #include "screens/income/PartnershipTable.h"
 
 #include "core/FieldStore.h"
+#include "shell/InterviewForm.h"
 #include "shell/ScreenClasses.h"
 
 namespace Qn10_05Unit {
@@ -55,6 +56,13 @@ public:
         fGrid->setEnabled(true);
     }
 
+    // Every way off works the totals out from the table as shown.
+    void CheckValid(QObject*, TCloseAction&)
+    {
+        ScreenValid = true;
+        Partnerships::WriteTotals(*fGrid);
+    }
+
     void UserYesNo(QObject*)
     {
         using namespace Qn10_05Unit;
@@ -74,4 +82,5 @@ public:
 };
 
 QARN_REGISTER_SCREEN(Qn10_05, TQ10_05, QARN_SCREEN_HANDLER(TQ10_05, ChildFormCreate),
-                     QARN_SCREEN_HANDLER(TQ10_05, FormShow), QARN_SCREEN_HANDLER(TQ10_05, UserYesNo))
+                     QARN_SCREEN_HANDLER(TQ10_05, FormShow), QARN_SCREEN_HANDLER(TQ10_05, UserYesNo),
+                     QARN_SCREEN_HANDLER(TQ10_05, CheckValid))

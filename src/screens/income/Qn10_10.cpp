@@ -68,6 +68,8 @@ public:
     void CheckValid(QObject*, TCloseAction&)
     {
         ScreenValid = true;
+        // Every way off works the totals out from the table as shown.
+        Trusts::WriteTable();
         if (!Trusts::TrusteeCreditsPresent())
             Trusts::ClearAdditionalInformation();
     }

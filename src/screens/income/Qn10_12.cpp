@@ -2,6 +2,7 @@
 // the deductions breakdown when some row has non-primary production other deductions.
 #include "screens/income/TrustTable.h"
 
+#include "shell/InterviewForm.h"
 #include "shell/ScreenClasses.h"
 
 namespace Qn10_12Unit {
@@ -53,6 +54,13 @@ public:
 
     void FormShow(QObject*) { ShowNote(0); }
 
+    // Every way off works the totals out from the table as shown.
+    void CheckValid(QObject*, TCloseAction&)
+    {
+        ScreenValid = true;
+        Trusts::WriteTable();
+    }
+
     void UserYesNo(QObject*)
     {
         using namespace Qn10_12Unit;
@@ -64,4 +72,5 @@ public:
 };
 
 QARN_REGISTER_SCREEN(Qn10_12, TQ10_12, QARN_SCREEN_HANDLER(TQ10_12, ChildFormCreate),
-                     QARN_SCREEN_HANDLER(TQ10_12, FormShow), QARN_SCREEN_HANDLER(TQ10_12, UserYesNo))
+                     QARN_SCREEN_HANDLER(TQ10_12, FormShow), QARN_SCREEN_HANDLER(TQ10_12, UserYesNo),
+                     QARN_SCREEN_HANDLER(TQ10_12, CheckValid))

@@ -70,7 +70,8 @@ public:
     void CheckValid(QObject*, TCloseAction&)
     {
         ScreenValid = true;
-        SetTrustsFields();
+        // The credits as the page shows them, by every way off: the table is stored first.
+        Trusts::WriteTable();
         if (!Trusts::TrusteeCreditsPresent())
             Trusts::ClearAdditionalInformation();
     }

@@ -54,7 +54,9 @@ public:
     void CheckValid(QObject*, TCloseAction&)
     {
         ScreenValid = true;
-        NameCheck(Qn10_14aUnit::NameCheckColumns, Partnerships::NameMessage);
+        // Every way off works the totals out from the table as shown.
+        if (NameCheck(Qn10_14aUnit::NameCheckColumns, Partnerships::NameMessage))
+            Partnerships::WriteTotals(*fGrid);
     }
 };
 

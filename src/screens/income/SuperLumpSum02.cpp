@@ -140,8 +140,8 @@ public:
             return RefuseLeave(NoBenefitType, Box("NonDependantRB"), mtCustom);
         if (deathBenefit && trustee)
             return RefuseLeave(Trustee, NavigatorDeleteButton(*this), mtCustom);
-        // The taxed element on its own: a typed 0 is a taxed element.
-        if (edits.HeldValue(TaxedElement) > 0 && !FieldChecked(AgedSixtyWarnedField) && !nonDependant
+        // A typed 0 reads as 0.
+        if (edits.Value(TaxedElement) > 0 && !FieldChecked(AgedSixtyWarnedField) && !nonDependant
             && AgedSixtyAtPayment(edits)) {
             RefuseLeave(AgedSixty, edits.Edit(TaxedElement), mtWarning);
             SetFieldChecked(AgedSixtyWarnedField);

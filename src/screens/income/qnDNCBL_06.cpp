@@ -50,13 +50,12 @@ const QString ForeignLossWarning = QStringLiteral(
     "business loss amount at item 20, select Yes to continue or else select "
     "No to correct this screen.");
 
-// Each amount is tested on its own against 0: a typed 0 is kept as the entered zero,
-// above 0; an empty box is 0.
+// An amount as the checks read it: an empty box and a typed 0 are 0.
 double Amount(const TTaxEdit* edit)
 {
     if (!edit || edit->text().trimmed().isEmpty())
         return 0;
-    return const_cast<TTaxEdit*>(edit)->NumValue();
+    return WithoutEnteredZero(const_cast<TTaxEdit*>(edit)->NumValue());
 }
 } // namespace qnDNCBL_06Unit
 

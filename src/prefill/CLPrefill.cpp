@@ -11,7 +11,10 @@
 #include "core/ReviewLabels.h"
 #include "core/RolloverGrid.h"
 
+#include <QtCore/QSet>
+
 #include <algorithm>
+#include <iterator>
 #include <optional>
 
 namespace CLPrefillUnit {
@@ -86,6 +89,12 @@ QString Key(const TKind& kind, const TSoapObject& e)
     return kind.Grid == Y1Grid::Field ? PrefillMemberText(e, "AgencyABN") : GetFormatedDescription(e);
 }
 
+// A key as it is compared: the item 1 ABN as its digits, since its cell shows it grouped.
+QString KeyForm(const TKind& kind, const QString& key)
+{
+    return kind.Grid == Y1Grid::Field ? CleanText(key) : key;
+}
+
 // The compared cells of the entry's row, by cell number.
 QString ComparedText(const TKind& kind, const TSoapObject& e, int cell)
 {
@@ -143,27 +152,45 @@ public:
         int modified = 0;
         int deleted = 0;
         const std::unique_ptr<TSoapObject> stored = LoadMessageSegment(SegmentField);
+        // Rows already paired with an entry: two entries with one key (a parental leave
+        // and a Dad and Partner Pay from one agency ABN) each take a row of their own.
+        QSet<qsizetype> paired[std::size(Kinds)];
         for (const TSoapObject* entry : Entries(stored.get())) {
             const QString label = PrefillItemText(entry->GetObject(QStringLiteral("TaxReturnLabel")));
-            for (const TKind& kind : Kinds) {
+            for (size_t k = 0; k < std::size(Kinds); ++k) {
+                const TKind& kind = Kinds[k];
                 if (label != QLatin1String(kind.Label))
                     continue;
+                QStringList expected;
+                try {
+                    for (const int cell : kind.Compared)
+                        expected << ComparedText(kind, *entry, cell);
+                } catch (const EConvertError&) {
+                    continue; // an amount that is no number placed no row
+                }
                 ++total;
                 const QStringList* grid = GetFieldLst(kind.Grid);
-                const QString key = Key(kind, *entry);
+                const QString key = KeyForm(kind, Key(kind, *entry));
+                const auto same = [&](qsizetype base) {
+                    for (qsizetype c = 0; c < kind.Compared.size(); ++c)
+                        if (grid->at(base + kind.Compared.at(c)).trimmed() != expected.at(c))
+                            return false;
+                    return true;
+                };
+                // The row with the entry's amounts first, else the first row of its key.
                 qsizetype found = -1;
-                for (qsizetype base = 0; grid && found < 0 && base + kind.Cells <= grid->size(); base += kind.Cells)
-                    if (grid->at(base + kind.SourceCell) == Source && grid->at(base) == key)
-                        found = base;
+                for (int pass = 0; pass < 2 && found < 0; ++pass)
+                    for (qsizetype base = 0; grid && found < 0 && base + kind.Cells <= grid->size(); base += kind.Cells)
+                        if (!paired[k].contains(base) && grid->at(base + kind.SourceCell) == Source &&
+                            KeyForm(kind, grid->at(base)) == key && (pass == 1 || same(base)))
+                            found = base;
                 if (found < 0) {
                     ++deleted;
                     continue;
                 }
-                for (const int cell : kind.Compared)
-                    if (grid->at(found + cell).trimmed() != ComparedText(kind, *entry, cell)) {
-                        ++modified;
-                        break;
-                    }
+                paired[k].insert(found);
+                if (!same(found))
+                    ++modified;
             }
         }
         return GetLodgementReportingString(PrefillId, total, modified, deleted, 0, 0);

@@ -218,6 +218,15 @@ QList<const TSoapObject*> SegmentEntries(const TSoapValue* value)
     return entries;
 }
 
+bool TPrefillApplier::SegmentHoldsData(const TSoapObject& payload) const
+{
+    const int index = payload.Type().IndexOf(QLatin1String(FTable.Segment));
+    if (!PrefillApplierUnit::HoldsElementAt(payload, index))
+        return false;
+    // A list the answer carries without an entry brings nothing.
+    return payload.Type().ElementAt(index).Kind != TSoapKind::List || !Entries(&payload).isEmpty();
+}
+
 bool TPrefillApplier::HasMandatoryMembers(const TSoapObject& entry) const
 {
     return TElementsHeld(FTable.Mandatory).In(entry);
@@ -243,7 +252,13 @@ void TPrefillApplier::CountGridRows(int& total, int& modified, int& deleted)
             continue;
         for (qsizetype k = 0; k < FTable.Kinds.size(); ++k) {
             const TPrefillItemKind& kind = FTable.Kinds.at(k);
-            const QStringList cells = kind.Row(*entry);
+            QStringList cells;
+            try {
+                cells = kind.Row(*entry);
+            } catch (const EConvertError&) {
+                // An amount that is no number placed no row: there is nothing the user did.
+                continue;
+            }
             if (cells.isEmpty())
                 continue;
             const int rowId = ++running[k];
@@ -328,7 +343,7 @@ TPrefillStatus TPrefillApplier::PrefillStatus(const X52000* previous)
     const QString segment = QLatin1String(FTable.Segment);
     const QString date = QLatin1String(FTable.SegmentDate);
     const TSoapObject* current = ResponsePayload(FPrefillResponse);
-    if (!current || !HoldsElement(*current, segment) || (!date.isEmpty() && !HoldsElement(*current, date)))
+    if (!current || !SegmentHoldsData(*current) || (!date.isEmpty() && !HoldsElement(*current, date)))
         return psNoData;
     const TSoapObject* before = ResponsePayload(previous);
     if (!before || date.isEmpty() || !HoldsElement(*before, date))
@@ -350,7 +365,7 @@ TPrefillStatus TPrefillApplier::StatusOfUndatedSegment(const X52000* previous)
 {
     const QString date = QLatin1String(FTable.SegmentDate);
     const TSoapObject* current = ResponsePayload(FPrefillResponse);
-    if (!current || !HoldsElement(*current, QLatin1String(FTable.Segment)))
+    if (!current || !SegmentHoldsData(*current))
         return psNoData;
     if (!HoldsElement(*current, date)) {
         const TSoapObject* before = ResponsePayload(previous);

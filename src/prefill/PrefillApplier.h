@@ -128,6 +128,8 @@ protected:
     // The entries of the segment in the payload (a list's items, or the one object).
     QList<const TSoapObject*> Entries(const TSoapObject* payload) const;
     bool HasMandatoryMembers(const TSoapObject& entry) const;
+    // Whether the payload holds the segment with data: a list segment needs an entry.
+    bool SegmentHoldsData(const TSoapObject& payload) const;
     // PrefillStatus where the segment's date is not required: a segment without its date
     // counts as changed when the previous response had one, as new otherwise.
     TPrefillStatus StatusOfUndatedSegment(const X52000* previous);

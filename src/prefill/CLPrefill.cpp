@@ -14,7 +14,6 @@
 #include <QtCore/QSet>
 
 #include <algorithm>
-#include <iterator>
 #include <optional>
 
 namespace CLPrefillUnit {
@@ -89,10 +88,11 @@ QString Key(const TKind& kind, const TSoapObject& e)
     return kind.Grid == Y1Grid::Field ? PrefillMemberText(e, "AgencyABN") : GetFormatedDescription(e);
 }
 
-// A key as it is compared: the item 1 ABN as its digits, since its cell shows it grouped.
+// A key as it is compared: the item 1 ABN as its digits, however its cell stores it, and
+// a description as its page stores it.
 QString KeyForm(const TKind& kind, const QString& key)
 {
-    return kind.Grid == Y1Grid::Field ? CleanText(key) : key;
+    return kind.Grid == Y1Grid::Field ? AbnKey(key) : ShownText(key);
 }
 
 // The compared cells of the entry's row, by cell number.
@@ -152,44 +152,50 @@ public:
         int modified = 0;
         int deleted = 0;
         const std::unique_ptr<TSoapObject> stored = LoadMessageSegment(SegmentField);
-        // Rows already paired with an entry: two entries with one key (a parental leave
-        // and a Dad and Partner Pay from one agency ABN) each take a row of their own.
-        QSet<qsizetype> paired[std::size(Kinds)];
-        for (const TSoapObject* entry : Entries(stored.get())) {
-            const QString label = PrefillItemText(entry->GetObject(QStringLiteral("TaxReturnLabel")));
-            for (size_t k = 0; k < std::size(Kinds); ++k) {
-                const TKind& kind = Kinds[k];
-                if (label != QLatin1String(kind.Label))
+        // Each kind's entries first take the rows that match them whole, then the rest take
+        // the first row left of their key: two entries with one key (a parental leave and a
+        // Dad and Partner Pay from one agency ABN) each find a row of their own.
+        struct TEntry {
+            QString Key;
+            QStringList Expected;
+            qsizetype Row = -1;
+        };
+        for (const TKind& kind : Kinds) {
+            QList<TEntry> entries;
+            for (const TSoapObject* entry : Entries(stored.get())) {
+                if (PrefillItemText(entry->GetObject(QStringLiteral("TaxReturnLabel"))) != QLatin1String(kind.Label))
                     continue;
-                QStringList expected;
+                TEntry e;
                 try {
                     for (const int cell : kind.Compared)
-                        expected << ComparedText(kind, *entry, cell);
+                        e.Expected << ComparedText(kind, *entry, cell);
                 } catch (const EConvertError&) {
                     continue; // an amount that is no number placed no row
                 }
+                e.Key = KeyForm(kind, Key(kind, *entry));
+                entries.append(e);
+            }
+            const QStringList* grid = GetFieldLst(kind.Grid);
+            QSet<qsizetype> paired;
+            const auto same = [&](const TEntry& e, qsizetype base) {
+                for (qsizetype c = 0; c < kind.Compared.size(); ++c)
+                    if (grid->at(base + kind.Compared.at(c)).trimmed() != e.Expected.at(c))
+                        return false;
+                return true;
+            };
+            for (const bool whole : {true, false})
+                for (TEntry& e : entries)
+                    for (qsizetype base = 0; grid && e.Row < 0 && base + kind.Cells <= grid->size(); base += kind.Cells)
+                        if (!paired.contains(base) && grid->at(base + kind.SourceCell) == Source &&
+                            KeyForm(kind, grid->at(base)) == e.Key && (!whole || same(e, base))) {
+                            e.Row = base;
+                            paired.insert(base);
+                        }
+            for (const TEntry& e : entries) {
                 ++total;
-                const QStringList* grid = GetFieldLst(kind.Grid);
-                const QString key = KeyForm(kind, Key(kind, *entry));
-                const auto same = [&](qsizetype base) {
-                    for (qsizetype c = 0; c < kind.Compared.size(); ++c)
-                        if (grid->at(base + kind.Compared.at(c)).trimmed() != expected.at(c))
-                            return false;
-                    return true;
-                };
-                // The row with the entry's amounts first, else the first row of its key.
-                qsizetype found = -1;
-                for (int pass = 0; pass < 2 && found < 0; ++pass)
-                    for (qsizetype base = 0; grid && found < 0 && base + kind.Cells <= grid->size(); base += kind.Cells)
-                        if (!paired[k].contains(base) && grid->at(base + kind.SourceCell) == Source &&
-                            KeyForm(kind, grid->at(base)) == key && (pass == 1 || same(base)))
-                            found = base;
-                if (found < 0) {
+                if (e.Row < 0)
                     ++deleted;
-                    continue;
-                }
-                paired[k].insert(found);
-                if (!same(found))
+                else if (!same(e, e.Row))
                     ++modified;
             }
         }

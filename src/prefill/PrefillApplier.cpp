@@ -38,7 +38,7 @@ qsizetype FindRow(const QStringList& grid, const TPrefillItemKind& kind, const Q
         bool same = true;
         for (const int key : kind.KeyCells)
             same = same && (kind.KeyForm ? kind.KeyForm(grid.at(base + key)) == kind.KeyForm(cells.value(key))
-                                         : grid.at(base + key) == cells.value(key));
+                                         : ShownText(grid.at(base + key)) == ShownText(cells.value(key)));
         if (same)
             return r;
     }
@@ -136,6 +136,45 @@ QString CleanText(const QString& text)
     QString clean = text.trimmed();
     clean.remove(QLatin1Char(' '));
     return clean;
+}
+
+QString ShownText(const QString& text)
+{
+    const auto plain = [](QChar c) { return c.unicode() < 0x2000; };
+    if (std::all_of(text.cbegin(), text.cend(), plain))
+        return text;
+    QString shown = text;
+    for (QChar& c : shown) {
+        switch (c.unicode()) {
+        case 0x2018:
+        case 0x2019:
+            c = QLatin1Char('\'');
+            break;
+        case 0x201C:
+        case 0x201D:
+            c = QLatin1Char('"');
+            break;
+        case 0x2013:
+        case 0x2014:
+            c = QLatin1Char('-');
+            break;
+        default:
+            break;
+        }
+    }
+    return shown;
+}
+
+QString AbnKey(const QString& text)
+{
+    QString digits;
+    digits.reserve(text.size());
+    for (const QChar c : text)
+        if (c.isDigit() && (c != QLatin1Char('0') || !digits.isEmpty()))
+            digits += c;
+    // An ABN never begins with 0: the page pads a short number to eleven digits. A key
+    // without a digit is compared as the text it is.
+    return digits.isEmpty() ? CleanText(text) : digits;
 }
 
 void RemoveEachPrefillSection(const TPrefillGrid& grid)

@@ -46,6 +46,12 @@ QString CleanDownloadedText(const QString& text);
 
 // The text trimmed and without any blank: an ABN as typed against the downloaded one.
 QString CleanText(const QString& text);
+// A downloaded text as a table shows it once its page stored it: curly quotes and long
+// dashes become their plain forms there, so a key is compared in that form on both sides.
+QString ShownText(const QString& text);
+// An ABN key as it is compared: its digits alone without leading zeros, since an ABN
+// cell stores the number grouped or plain, and padded, as its page last stored it.
+QString AbnKey(const QString& text);
 
 // Members of a downloaded entry -----------------------------------------------------------
 

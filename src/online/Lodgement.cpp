@@ -202,6 +202,7 @@ TLodgementResult RunLodgement(const QString& password, const TLodgementHooks& ho
     const auto second = std::make_unique<TQarnLodgement>(first.get());
     Log(QStringLiteral("Populating lodgment data"));
     TLodgementInput input;
+    try {
     const TDateTime now = QDateTimeToDateTime(hooks.Now());
     input.FirstName = GetFieldStr(GivenNameField);
     input.LastName = GetFieldStr(FamilyNameField);
@@ -228,6 +229,14 @@ TLodgementResult RunLodgement(const QString& password, const TLodgementHooks& ho
     input.FailedTests = QString::number(failedTests);
     if (!machineErrors.isEmpty())
         WriteLog(TLogMessageType::ERROR, TLogFunctionalArea::LODGMENT, machineErrors);
+    } catch (const std::exception& error) {
+        // The download report and the machine's details come from the return and the
+        // system: a value they cannot give stops the lodgment with a word, never silently.
+        WriteLog(TLogMessageType::ERROR, TLogFunctionalArea::LODGMENT, ExceptionText(error));
+        ProcessServerError(GenericClientErrorCode, ExceptionText(error), ProcessName, true);
+        result.ErrorShown = true;
+        return result;
+    }
     hooks.AdvanceProgress(10);
 
     // 6.

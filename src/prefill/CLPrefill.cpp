@@ -11,6 +11,8 @@
 #include "core/ReviewLabels.h"
 #include "core/RolloverGrid.h"
 
+#include <QtCore/QSet>
+
 #include <algorithm>
 #include <optional>
 
@@ -86,6 +88,13 @@ QString Key(const TKind& kind, const TSoapObject& e)
     return kind.Grid == Y1Grid::Field ? PrefillMemberText(e, "AgencyABN") : GetFormatedDescription(e);
 }
 
+// A key as it is compared: the item 1 ABN as its digits, however its cell stores it, and
+// a description as its page stores it.
+QString KeyForm(const TKind& kind, const QString& key)
+{
+    return kind.Grid == Y1Grid::Field ? AbnKey(key) : ShownText(key);
+}
+
 // The compared cells of the entry's row, by cell number.
 QString ComparedText(const TKind& kind, const TSoapObject& e, int cell)
 {
@@ -143,27 +152,51 @@ public:
         int modified = 0;
         int deleted = 0;
         const std::unique_ptr<TSoapObject> stored = LoadMessageSegment(SegmentField);
-        for (const TSoapObject* entry : Entries(stored.get())) {
-            const QString label = PrefillItemText(entry->GetObject(QStringLiteral("TaxReturnLabel")));
-            for (const TKind& kind : Kinds) {
-                if (label != QLatin1String(kind.Label))
+        // Each kind's entries first take the rows that match them whole, then the rest take
+        // the first row left of their key: two entries with one key (a parental leave and a
+        // Dad and Partner Pay from one agency ABN) each find a row of their own.
+        struct TEntry {
+            QString Key;
+            QStringList Expected;
+            qsizetype Row = -1;
+        };
+        for (const TKind& kind : Kinds) {
+            QList<TEntry> entries;
+            for (const TSoapObject* entry : Entries(stored.get())) {
+                if (PrefillItemText(entry->GetObject(QStringLiteral("TaxReturnLabel"))) != QLatin1String(kind.Label))
                     continue;
-                ++total;
-                const QStringList* grid = GetFieldLst(kind.Grid);
-                const QString key = Key(kind, *entry);
-                qsizetype found = -1;
-                for (qsizetype base = 0; grid && found < 0 && base + kind.Cells <= grid->size(); base += kind.Cells)
-                    if (grid->at(base + kind.SourceCell) == Source && grid->at(base) == key)
-                        found = base;
-                if (found < 0) {
-                    ++deleted;
-                    continue;
+                TEntry e;
+                try {
+                    for (const int cell : kind.Compared)
+                        e.Expected << ComparedText(kind, *entry, cell);
+                } catch (const EConvertError&) {
+                    continue; // an amount that is no number placed no row
                 }
-                for (const int cell : kind.Compared)
-                    if (grid->at(found + cell).trimmed() != ComparedText(kind, *entry, cell)) {
-                        ++modified;
-                        break;
-                    }
+                e.Key = KeyForm(kind, Key(kind, *entry));
+                entries.append(e);
+            }
+            const QStringList* grid = GetFieldLst(kind.Grid);
+            QSet<qsizetype> paired;
+            const auto same = [&](const TEntry& e, qsizetype base) {
+                for (qsizetype c = 0; c < kind.Compared.size(); ++c)
+                    if (grid->at(base + kind.Compared.at(c)).trimmed() != e.Expected.at(c))
+                        return false;
+                return true;
+            };
+            for (const bool whole : {true, false})
+                for (TEntry& e : entries)
+                    for (qsizetype base = 0; grid && e.Row < 0 && base + kind.Cells <= grid->size(); base += kind.Cells)
+                        if (!paired.contains(base) && grid->at(base + kind.SourceCell) == Source &&
+                            KeyForm(kind, grid->at(base)) == e.Key && (!whole || same(e, base))) {
+                            e.Row = base;
+                            paired.insert(base);
+                        }
+            for (const TEntry& e : entries) {
+                ++total;
+                if (e.Row < 0)
+                    ++deleted;
+                else if (!same(e, e.Row))
+                    ++modified;
             }
         }
         return GetLodgementReportingString(PrefillId, total, modified, deleted, 0, 0);

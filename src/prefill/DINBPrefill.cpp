@@ -452,7 +452,7 @@ const TPrefillApplierTable Table = {
         {{D5Grid, D5::Cells, D5::Source, -1, "", D5::ID}, RowD5, {D5::Description}, {D5::AmountClaimed}},
         {{D9Grid, D9::Cells, D9::Source, -1, "", D9::ID}, RowD9, {D9::Description}, {D9::AmountClaimed}},
         {{Y1Grid::Field, Y1Grid::Cells, Y1Grid::Source, Y1Grid::PrefilledFrom, "Y1DINB", Y1Grid::ID}, RowY1,
-         {Y1Grid::PayerABN}, {Y1Grid::GrossSalary, Y1Grid::LumpSumA, Y1Grid::LumpSumB}, CleanText},
+         {Y1Grid::PayerABN}, {Y1Grid::GrossSalary, Y1Grid::LumpSumA, Y1Grid::LumpSumB}, AbnKey},
         {{Y2Grid::Field, Y2Grid::Cells, Y2Grid::Source, -1, "", Y2Grid::ID}, RowY2, {Y2Grid::Description}, {Y2Grid::GrossAmt}},
         {{Y5Grid::Field, Y5Grid::Cells, Y5Grid::Source, Y5Grid::PAYG, "PAYG", Y5Grid::ID}, RowY5, {Y5Grid::Description},
          {Y5Grid::GrossAmt}},

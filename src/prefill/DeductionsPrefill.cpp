@@ -87,23 +87,29 @@ bool OwnRow(const QStringList& grid, qsizetype base)
     return grid.at(base + SharedSourceCell) == Source && grid.at(base + SharedIdCell) == RowId;
 }
 
-// Removes this applier's row from the shared grid; the item field becomes the sum of the
-// rows left, so rows the user or another download placed keep counting.
+// Removes this applier's row from the shared grid and takes its amount off the item
+// field. The field may hold more than the grid's rows (D5's decline in value, typed on
+// its page), so it is never rebuilt from the rows left, and without a row of ours it is
+// not written at all.
 void RemoveSharedRow(const TShared& s)
 {
     const QStringList* existing = GetFieldLst(s.Grid);
     if (!existing)
         return;
     QStringList grid = *existing;
-    double sum = 0;
+    MoneyMath::TAmount removed;
+    bool any = false;
     for (qsizetype base = (grid.size() / SharedCells - 1) * SharedCells; base >= 0; base -= SharedCells) {
-        if (OwnRow(grid, base))
-            grid.remove(base, SharedCells);
-        else
-            sum += grid.at(base + Shared::AmountClaimed).trimmed().toDouble();
+        if (!OwnRow(grid, base))
+            continue;
+        removed += MoneyMath::TextAmount(grid.at(base + Shared::AmountClaimed).trimmed());
+        grid.remove(base, SharedCells);
+        any = true;
     }
+    if (!any)
+        return;
     StoreFieldList(s.Grid, grid);
-    SetFieldVal(s.Field, sum);
+    SetFieldVal(s.Field, MoneyMath::ToDollars(MoneyMath::FromDollars(GetFieldVal(s.Field)) - removed));
 }
 
 // Counts the saved amount (cell 1 in the clothing, D5 and D9 grids) against this
@@ -217,15 +223,22 @@ void TDeductionsPrefill::RemovePrefilledData()
 {
     using namespace DeductionsPrefillUnit;
     if (const QStringList* existing = GetFieldLst(ClothingGrid)) {
+        // As for D5 and D9: the item loses the deleted rows' amounts, the user's rows keep theirs.
         QStringList grid = *existing;
+        MoneyMath::TAmount removed;
+        bool any = false;
         for (qsizetype base = (grid.size() / 3 - 1) * 3; base >= 0; base -= 3) {
             if (grid.at(base + 2) != Source)
                 continue;
+            removed += MoneyMath::TextAmount(grid.at(base + 1).trimmed());
             grid.remove(base, 3);
-            SetFieldVal(ClothingField, 0);
+            any = true;
+        }
+        if (any) {
+            StoreFieldList(ClothingGrid, grid);
+            SetFieldVal(ClothingField, MoneyMath::ToDollars(MoneyMath::FromDollars(GetFieldVal(ClothingField)) - removed));
             SetFieldStr(ClothingCodeField, QString());
         }
-        StoreFieldList(ClothingGrid, grid);
     }
     RemoveSharedRow(OtherWorkRow);
     RemoveSharedRow(GiftsRow);
@@ -238,7 +251,20 @@ QString TDeductionsPrefill::Compare()
     int modified = 0;
     int deleted = 0;
     const std::unique_ptr<TSoapObject> stored = LoadMessageSegment(SegmentField);
-    if (const TSoapObject* d = DeductionsOf(stored.get())) {
+    // Last year's amounts are only offered: until a row of ours or the offered action code
+    // stands in the return, nothing of them was placed, so nothing was changed or deleted.
+    const auto ownRowIn = [](int grid, int cells, const std::function<bool(const QStringList&, qsizetype)>& own) {
+        const QStringList* rows = GetFieldLst(grid);
+        for (qsizetype base = 0; rows && base + cells <= rows->size(); base += cells)
+            if (own(*rows, base))
+                return true;
+        return false;
+    };
+    const bool placed =
+        ownRowIn(ClothingGrid, 3, [](const QStringList& g, qsizetype base) { return g.at(base + 2) == Source; }) ||
+        ownRowIn(OtherWorkRow.Grid, SharedCells, OwnRow) || ownRowIn(GiftsRow.Grid, SharedCells, OwnRow) ||
+        !GetFieldStr(ClothingCodeField).isEmpty();
+    if (const TSoapObject* d = placed ? DeductionsOf(stored.get()) : nullptr) {
         if (Present(*d, Clothing))
             CountRow(GetFieldLst(ClothingGrid), 3,
                      [](const QStringList& g, qsizetype base) { return g.at(base + 2) == Source; },

@@ -105,7 +105,7 @@ const TPrefillApplierTable Table = {
      QStringLiteral("PaymentPeriodEndDate"), QStringLiteral("IncomeType"), QStringLiteral("GrossPaymentAmt")},
     {
         {{Y1Grid::Field, Y1Grid::Cells, Y1Grid::Source, Y1Grid::PrefilledFrom, "Y1FEI", Y1Grid::ID}, RowY1,
-         {Y1Grid::PayerABN}, {Y1Grid::GrossSalary, Y1Grid::LumpSumA}, CleanText},
+         {Y1Grid::PayerABN}, {Y1Grid::GrossSalary, Y1Grid::LumpSumA}, AbnKey},
         {{Y20Grid, Y20::Cells, Y20::Source, Y20::PrefilledFrom, "Y20FEI", Y20::ID}, RowY20, {Y20::Name},
          {Y20::Income, Y20::TaxPaid}},
         {{Y24Grid, Y24::Cells, Y24::Source, Y24::PrefilledFrom, "Y24FEI", Y24::ID}, RowY24, {Y24::Description},

@@ -114,7 +114,8 @@ void TKVOImposedPrefill::CompareItem(int& total, int& modified, int& deleted, co
         return;
     }
     for (qsizetype base = 0; base + InterestGridCells <= grid->size(); base += InterestGridCells)
-        if (grid->at(base + 7) == QLatin1String("0") && grid->at(base + 8) == Tag && grid->at(base) == description) {
+        if (grid->at(base + 7) == QLatin1String("0") && grid->at(base + 8) == Tag &&
+            ShownText(grid->at(base)) == ShownText(description)) {
             if (grid->at(base + 1) != PrefillMoney(amount))
                 ++modified;
             return;

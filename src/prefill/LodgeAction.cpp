@@ -43,7 +43,16 @@ QString SectionReport(const TQarnXMLNode& node, X52000* previous, bool& changed)
         return {};
     section->SetResponseData(previous);
     section->PrefillId = node.Attribute(QStringLiteral("id"));
-    const QString text = prefill->Compare();
+    QString text;
+    try {
+        text = prefill->Compare();
+    } catch (const std::exception& error) {
+        // A stored download the section cannot read (an amount that is no number) failed
+        // its apply and placed nothing to compare: the line is left out, the lodgment goes on.
+        WriteLog(TLogMessageType::ERROR, TLogFunctionalArea::LODGMENT,
+                 node.Attribute(QStringLiteral("id")) + QStringLiteral(": ") + ExceptionText(error));
+        return {};
+    }
     if (section->HasChanged)
         changed = true;
     return text;
@@ -73,6 +82,10 @@ QString GetReportingInfo(bool& changed)
             node.Attribute(QStringLiteral("class")).isEmpty() || statusText.isEmpty())
             continue;
         const int status = statusText.toInt();
+        // No data this time: the run took the section's rows away, so nothing of it is
+        // left that the user could have changed or deleted.
+        if (status == psNoData)
+            continue;
         bool hasSegment = false;
         const int segment = node.Attribute(QStringLiteral("messageSegmentTag")).toInt(&hasSegment);
         if ((status >= 1 && status <= 3) || (hasSegment && PrefillSegmentHadData(segment)))
@@ -90,7 +103,26 @@ QString GetNewReportingData(bool sectionChanged)
 
 bool LodgedReturnUnsaved() { return LodgedAwaitingSave(); }
 
+namespace LodgeActionUnit {
+void LodgeAction(const TLodgeScreen& screen);
+} // namespace LodgeActionUnit
+
 void RunLodgeAction(const TLodgeScreen& screen)
+{
+    try {
+        LodgeActionUnit::LodgeAction(screen);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& error) {
+        // Whatever stops a lodgment the user asked for is said, never only logged.
+        WriteLog(TLogMessageType::ERROR, TLogFunctionalArea::LODGMENT, ExceptionText(error));
+        ProcessServerError(GenericClientErrorCode, ExceptionText(error), LodgeActionUnit::LodgmentProcess, true);
+        if (screen.IsShown())
+            screen.SetOwnButtons(true);
+    }
+}
+
+void LodgeActionUnit::LodgeAction(const TLodgeScreen& screen)
 {
     using namespace LodgeActionUnit;
     const bool passwordPage = screen.Page == PasswordLodgePage;

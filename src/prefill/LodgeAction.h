@@ -42,7 +42,7 @@ struct TLodgeScreen {
     std::function<void()> ClearLeaveCheck = [] {};
 };
 
-// The whole action; raises only what the screen's click handler logs.
+// The whole action; what stops it is shown to the user (a silent abort passes through).
 void RunLodgeAction(const TLodgeScreen& screen);
 
 // A return accepted by the KVO whose save failed: Save and the close question may still

@@ -158,7 +158,7 @@ QString TMedicarePrefill::Compare()
             const QString gross = AmountText(expense, "ChargeAmt");
             const QString refundable = AmountText(expense, "TotalBenefitsPaid");
             for (qsizetype base = 0; base + Cells <= grid->size(); base += Cells) {
-                if (grid->at(base + SourceCell) != QLatin1String("0") || grid->at(base).trimmed() != description)
+                if (grid->at(base + SourceCell) != QLatin1String("0") || ShownText(grid->at(base).trimmed()) != ShownText(description))
                     continue;
                 if (grid->at(base + 1).trimmed() != gross || grid->at(base + 2).trimmed() != refundable)
                     ++modified;
@@ -166,7 +166,9 @@ QString TMedicarePrefill::Compare()
             }
             ++deleted;
         });
-    } else if (statement) {
+    } else if (statement && FieldChecked(RowsPlacedField)) {
+        // Rows were placed and none stands: the user deleted them. Without a placement the
+        // statement was only offered, and nothing of it was the user's to delete.
         total = statement->ItemCount(Members);
         deleted = total;
     }

@@ -38,7 +38,7 @@ qsizetype FindRow(const QStringList& grid, const TPrefillItemKind& kind, const Q
         bool same = true;
         for (const int key : kind.KeyCells)
             same = same && (kind.KeyForm ? kind.KeyForm(grid.at(base + key)) == kind.KeyForm(cells.value(key))
-                                         : grid.at(base + key) == cells.value(key));
+                                         : ShownText(grid.at(base + key)) == ShownText(cells.value(key)));
         if (same)
             return r;
     }
@@ -138,6 +138,45 @@ QString CleanText(const QString& text)
     return clean;
 }
 
+QString ShownText(const QString& text)
+{
+    const auto plain = [](QChar c) { return c.unicode() < 0x2000; };
+    if (std::all_of(text.cbegin(), text.cend(), plain))
+        return text;
+    QString shown = text;
+    for (QChar& c : shown) {
+        switch (c.unicode()) {
+        case 0x2018:
+        case 0x2019:
+            c = QLatin1Char('\'');
+            break;
+        case 0x201C:
+        case 0x201D:
+            c = QLatin1Char('"');
+            break;
+        case 0x2013:
+        case 0x2014:
+            c = QLatin1Char('-');
+            break;
+        default:
+            break;
+        }
+    }
+    return shown;
+}
+
+QString AbnKey(const QString& text)
+{
+    QString digits;
+    digits.reserve(text.size());
+    for (const QChar c : text)
+        if (c.isDigit() && (c != QLatin1Char('0') || !digits.isEmpty()))
+            digits += c;
+    // An ABN never begins with 0: the page pads a short number to eleven digits. A key
+    // without a digit is compared as the text it is.
+    return digits.isEmpty() ? CleanText(text) : digits;
+}
+
 void RemoveEachPrefillSection(const TPrefillGrid& grid)
 {
     const QStringList* existing = GetFieldLst(grid.Field);
@@ -218,6 +257,15 @@ QList<const TSoapObject*> SegmentEntries(const TSoapValue* value)
     return entries;
 }
 
+bool TPrefillApplier::SegmentHoldsData(const TSoapObject& payload) const
+{
+    const int index = payload.Type().IndexOf(QLatin1String(FTable.Segment));
+    if (!PrefillApplierUnit::HoldsElementAt(payload, index))
+        return false;
+    // A list the answer carries without an entry brings nothing.
+    return payload.Type().ElementAt(index).Kind != TSoapKind::List || !Entries(&payload).isEmpty();
+}
+
 bool TPrefillApplier::HasMandatoryMembers(const TSoapObject& entry) const
 {
     return TElementsHeld(FTable.Mandatory).In(entry);
@@ -243,7 +291,13 @@ void TPrefillApplier::CountGridRows(int& total, int& modified, int& deleted)
             continue;
         for (qsizetype k = 0; k < FTable.Kinds.size(); ++k) {
             const TPrefillItemKind& kind = FTable.Kinds.at(k);
-            const QStringList cells = kind.Row(*entry);
+            QStringList cells;
+            try {
+                cells = kind.Row(*entry);
+            } catch (const EConvertError&) {
+                // An amount that is no number placed no row: there is nothing the user did.
+                continue;
+            }
             if (cells.isEmpty())
                 continue;
             const int rowId = ++running[k];
@@ -328,7 +382,7 @@ TPrefillStatus TPrefillApplier::PrefillStatus(const X52000* previous)
     const QString segment = QLatin1String(FTable.Segment);
     const QString date = QLatin1String(FTable.SegmentDate);
     const TSoapObject* current = ResponsePayload(FPrefillResponse);
-    if (!current || !HoldsElement(*current, segment) || (!date.isEmpty() && !HoldsElement(*current, date)))
+    if (!current || !SegmentHoldsData(*current) || (!date.isEmpty() && !HoldsElement(*current, date)))
         return psNoData;
     const TSoapObject* before = ResponsePayload(previous);
     if (!before || date.isEmpty() || !HoldsElement(*before, date))
@@ -350,7 +404,7 @@ TPrefillStatus TPrefillApplier::StatusOfUndatedSegment(const X52000* previous)
 {
     const QString date = QLatin1String(FTable.SegmentDate);
     const TSoapObject* current = ResponsePayload(FPrefillResponse);
-    if (!current || !HoldsElement(*current, QLatin1String(FTable.Segment)))
+    if (!current || !SegmentHoldsData(*current))
         return psNoData;
     if (!HoldsElement(*current, date)) {
         const TSoapObject* before = ResponsePayload(previous);

@@ -46,6 +46,12 @@ QString CleanDownloadedText(const QString& text);
 
 // The text trimmed and without any blank: an ABN as typed against the downloaded one.
 QString CleanText(const QString& text);
+// A downloaded text as a table shows it once its page stored it: curly quotes and long
+// dashes become their plain forms there, so a key is compared in that form on both sides.
+QString ShownText(const QString& text);
+// An ABN key as it is compared: its digits alone without leading zeros, since an ABN
+// cell stores the number grouped or plain, and padded, as its page last stored it.
+QString AbnKey(const QString& text);
 
 // Members of a downloaded entry -----------------------------------------------------------
 
@@ -128,6 +134,8 @@ protected:
     // The entries of the segment in the payload (a list's items, or the one object).
     QList<const TSoapObject*> Entries(const TSoapObject* payload) const;
     bool HasMandatoryMembers(const TSoapObject& entry) const;
+    // Whether the payload holds the segment with data: a list segment needs an entry.
+    bool SegmentHoldsData(const TSoapObject& payload) const;
     // PrefillStatus where the segment's date is not required: a segment without its date
     // counts as changed when the previous response had one, as new otherwise.
     TPrefillStatus StatusOfUndatedSegment(const X52000* previous);

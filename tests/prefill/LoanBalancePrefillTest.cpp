@@ -2,6 +2,7 @@
 #include "prefill/PrefillApplier.h"
 #include "prefill/PrefillTypes.h"
 #include "PrefillResponses.h"
+#include "PrefillTestResponses.h"
 
 #include "core/FieldStore.h"
 
@@ -168,6 +169,7 @@ TEST(DeductionsPrefill, AnEmptiedCodeIsDeletedAndOtherRowsSurviveRemoval)
         "<WorkRelatedClothingCleaningExpenseActionCode><Value>C</Value></WorkRelatedClothingCleaningExpenseActionCode>" +
         Amount("OtherWorkRelatedExpenses", "20.00")));
     StoreFieldList(453, {"Payer", "35.00", "Y", "0", "", "DINB1"});
+    SetFieldVal(591, 35);
     PlaceLoans(*response, "TDeductionsPrefill");
     TLoanApplier applier(response.get(), "TDeductionsPrefill", "DED");
     auto& ded = dynamic_cast<TDeductionsPrefill&>(*applier.section);
@@ -323,4 +325,30 @@ TEST(PHIPrefill, RemovalTakesEverySourceZeroRow)
     StoreFieldList(2906, UserInsuranceRow() + odd);
     (*TLoanApplier(nullptr, "TPrivHealthInsPrefill", "PHI")).RemovePrefilledData();
     EXPECT_EQ(*GetFieldLst(2906), UserInsuranceRow());
+}
+
+// Any download leaves the D5 and D9 totals as the user's pages made them: the D5 total
+// holds the decline in value as well as the rows, and a download has no row of its own
+// there to take off.
+TEST(DeductionsPrefill, ADownloadLeavesTheTypedTotals)
+{
+    SetFieldLst(453, new QStringList{"Tools", "100.00", "N", "2", "", ""});
+    SetFieldVal(951, 250);
+    SetFieldVal(591, 350);
+    SetFieldLst(459, new QStringList{"Charity", "50", "N", "2", "", ""});
+    SetFieldVal(90, 50);
+    const auto response = PrefillResponseOf(PriorDeductions(Amount("OtherWorkRelatedExpenses", "120.50")));
+    PlaceLoans(*response, "TDeductionsPrefill");
+    TLoanApplier(response.get(), "TDeductionsPrefill", "DED")->RemovePrefilledData();
+    EXPECT_DOUBLE_EQ(GetFieldVal(591), 350);
+    EXPECT_DOUBLE_EQ(GetFieldVal(90), 50);
+    EXPECT_EQ(ListOf(453), (QStringList{"Tools", "100.00", "N", "2", "", ""}));
+
+    // Its own row, where one stands, goes with its amount alone.
+    TLoanApplier applier(response.get(), "TDeductionsPrefill", "DED");
+    dynamic_cast<TDeductionsPrefill&>(*applier.section).PreFillDeductions(5);
+    EXPECT_DOUBLE_EQ(GetFieldVal(591), 470.5);
+    applier->RemovePrefilledData();
+    EXPECT_DOUBLE_EQ(GetFieldVal(591), 350);
+    EXPECT_EQ(ListOf(453), (QStringList{"Tools", "100.00", "N", "2", "", ""}));
 }

@@ -543,3 +543,26 @@ TEST(CLPrefill, AMissingMandatoryMemberFailsAfterTheOthersArePlaced)
     SetRecordedStatus("TCLPrefill", "5");
     EXPECT_EQ(InformationOnly("TWelfarePayments"), psDataIntegrityError);
 }
+
+// A parental leave and a Dad and Partner Pay entry from one agency land in item 1 under one
+// ABN: each entry is compared with a row of its own, and the ABN as the page shows it
+// (grouped) is the same ABN.
+TEST(CLPrefill, OneAgencysTwoItem1EntriesAreComparedRowByRow)
+{
+    using namespace DINBPrefillTestUnit;
+    auto response = GovernmentResponse(
+        {Government("1", "PPL", {{"TaxableIncomeAmt", "5000"}, {"TaxWithheldAmt", "500"}}, "Parental"),
+         Government("1", "DAP", {{"TaxableIncomeAmt", "1400"}, {"TaxWithheldAmt", "0"}}, "Dad")});
+    Place(*response, "TCLPrefill");
+    ASSERT_EQ(Rows(404).size(), 2 * Y1Grid::Cells);
+    EXPECT_EQ(Reported("TCLPrefill"), "DINB|1|0|0|0|0|2|1|^");
+    QStringList& grid = *GetFieldLst(404);
+    grid[Y1Grid::PayerABN] = QStringLiteral("90 794 605 008");
+    grid[Y1Grid::Cells + Y1Grid::PayerABN] = QStringLiteral("90 794 605 008");
+    EXPECT_EQ(Reported("TCLPrefill"), "DINB|1|0|0|0|0|2|1|^");
+    // The second row changed is the one entry modified, whichever row comes first.
+    grid[Y1Grid::Cells + Y1Grid::GrossSalary] = QStringLiteral("1500");
+    EXPECT_EQ(Reported("TCLPrefill"), "DINB|1|1|0|0|0|1|1|^");
+    grid.remove(0, Y1Grid::Cells);
+    EXPECT_EQ(Reported("TCLPrefill"), "DINB|1|1|1|0|0|0|1|^");
+}

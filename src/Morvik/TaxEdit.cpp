@@ -912,13 +912,13 @@ bool TTaxEdit::TakesCharacter(QChar c) const
     return InSet(FValidChars, c) || (IsMoney(FNumericType) && IsAmountKey(c, FValidChars, FDecimals));
 }
 
-bool TTaxEdit::Judge(QString& text, bool pasted) const
+bool TTaxEdit::Judge(QString& text, bool pasted, bool tell) const
 {
     using namespace TaxEditUnit;
     QString message;
     bool ok = MayHold(text, &message);
-    // A key is refused with a beep; a pasted text the edit cannot hold for a character it
-    // never takes is refused with the reason.
+    // A pasted text the edit cannot hold for a character it never takes is refused with
+    // the reason.
     if (!ok && pasted && message.isEmpty() &&
         !std::all_of(text.begin(), text.end(), [this](QChar c) { return TakesCharacter(c); }))
         message = InvalidCharsMessage;
@@ -929,7 +929,10 @@ bool TTaxEdit::Judge(QString& text, bool pasted) const
     }
     if (ok)
         return true;
-    RefuseEnteredText(message);
+    // A refused key (a cut by its key, a composed character) only beeps: a box in the
+    // middle of typing would take the keys that follow. A paste, a drop or a menu's cut
+    // says why.
+    RefuseEnteredText(pasted || tell ? message : QString());
     return false;
 }
 
@@ -997,7 +1000,7 @@ void TTaxEdit::RemoveSelection(bool copy, TEntry way)
     if (isReadOnly() || !FCanCopyPaste)
         return;
     QString candidate = WithSelectionReplaced(this, QString());
-    if (!Judge(candidate))
+    if (!Judge(candidate, false, way == TEntry::Other))
         return;
     FChanged = true;
     del();

@@ -239,9 +239,9 @@ private:
     enum class TEntry : uint8_t { Key, Other };
     // A character the edit's type or list takes (any but a tab or line break where it has none).
     bool TakesCharacter(QChar c) const;
-    // The edit's rules and then the page's check judge the text; a refusal beeps and says
-    // why it has a reason for, and for a pasted text also a character the edit never takes.
-    bool Judge(QString& text, bool pasted = false) const;
+    // The edit's rules and then the page's check judge the text; a refusal beeps, and for
+    // a pasted text (also for a character the edit never takes) or with tell says why.
+    bool Judge(QString& text, bool pasted = false, bool tell = false) const;
     // How a paste is cleaned for this edit.
     TypedText::TPasteKind PasteKind() const;
     // Takes a judged text: the inserted part replaces the selection, or (rewritten by the

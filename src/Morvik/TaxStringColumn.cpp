@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace TaxStringColumnUnit {
 
@@ -246,6 +247,13 @@ void EditState(const QLineEdit* edit, QString& text, int& caret)
     }
 }
 
+// Puts a flag back as it was when the scope ends, also by an exception.
+struct TFlagRestore {
+    bool& flag;
+    bool was;
+    ~TFlagRestore() { flag = was; }
+};
+
 // Position from 1 of c in text; 0 when absent.
 int Pos(QChar c, const QString& text)
 {
@@ -365,10 +373,11 @@ void TTaxStringColumn::AddSeparatorToValidChars()
 
 void TTaxStringColumn::RejectKey(int& key, QChar& keyChar) const
 {
+    // A refused key beeps, as in the typed edit: a point dropped without a sound would make
+    // 150.50 a 15050 unnoticed.
     key = 0;
     keyChar = QChar(0);
-    if (Grid() && Grid()->GetVisionImpairedMode())
-        QApplication::beep();
+    QApplication::beep();
 }
 
 void TTaxStringColumn::DoStringCellKeyDown(QObject* sender, int& key, QChar& keyChar, Qt::KeyboardModifiers shift,
@@ -384,6 +393,9 @@ void TTaxStringColumn::DoStringCellKeyDown(QObject* sender, int& key, QChar& key
     if (!CarriesCharacter(keyChar) || FRealReadOnlyValue)
         return;
 
+    // A paste is judged whole by the cell; its characters pass here for the grid and page.
+    if (const auto* cell = dynamic_cast<const TTaxTextCell*>(sender); cell && cell->JudgingPaste())
+        return;
     auto* edit = qobject_cast<QLineEdit*>(sender);
     if (!edit)
         edit = qobject_cast<QLineEdit*>(CellControlIfCreated());
@@ -461,20 +473,87 @@ bool TTaxStringColumn::MayHoldDigits(const QString& text, int fixedLength) const
 
 bool TTaxStringColumn::MayHoldAmount(const QString& text) const
 {
-    // An amount holds every mark of a number as typed: a point, a separator or digits
-    // beyond what the column keeps are for leaving the cell to name (dropping one would
-    // join the digits around it). A minus sign goes in front only, once.
+    // What typing can build, key by key: a minus sign in front, once, where the range goes
+    // below 0; digits the column lists; with decimals one point, no more decimals than the
+    // column keeps and no more whole digits than the length leaves beside them (8 with 2
+    // decimals: 12345.67). A thousands separator or a dollar sign is no key of an amount.
     const QChar minus = QLatin1Char('-');
-    if (text.count(minus) > 1 || text.lastIndexOf(minus) > 0)
-        return false;
-    return std::all_of(text.begin(), text.end(), [this, minus](QChar c) {
-        if (c == minus)
-            return true;
-        // A digit the column does not list ("1..3") is no mark of where digits go.
-        if (IsDigit(c) && !fValidChars.isEmpty() && !IsValidChar(c))
+    const QChar point = TaxStringColumnUnit::DecimalSeparator();
+    QString rest = text;
+    if (rest.startsWith(minus)) {
+        if (GetMinColVal() >= 0)
             return false;
-        return TaxFormatRules::IsAmountChar(c);
+        rest.remove(0, 1);
+    }
+    const qsizetype pointAt = rest.indexOf(point);
+    if (pointAt >= 0 && (fDecimals <= 0 || !fPointTyped || rest.indexOf(point, pointAt + 1) >= 0))
+        return false;
+    for (const QChar c : rest) {
+        if (c != point && (!IsDigit(c) || (!fValidChars.isEmpty() && !IsValidChar(c))))
+            return false;
+    }
+    if (pointAt >= 0 && rest.size() - pointAt - 1 > fDecimals)
+        return false;
+    if (fMaxLength > 0) {
+        const qsizetype whole = pointAt < 0 ? rest.size() : pointAt;
+        if (rest.size() > fMaxLength || (fDecimals > 0 && whole > fMaxLength - fDecimals - 1))
+            return false;
+    }
+    return true;
+}
+
+QString TTaxStringColumn::AsPasted(const QString& text) const
+{
+    // A copied amount with more decimals than the column keeps is the amount rounded, as
+    // leaving the cell would round it; a whole-number column takes no decimals at all, and
+    // one typed in whole dollars takes a copied cell's zero cents as the dollars.
+    if (fColType != ctNumeric || fDecimals <= 0)
+        return text;
+    QString written;
+    if (TaxFormatRules::ReadTypedAmount(text, false, written) != TaxFormatRules::TTypedAmount::Amount)
+        return text;
+    const int pointAt = TaxStringColumnUnit::Pos(TaxStringColumnUnit::DecimalSeparator(), written);
+    if (pointAt == 0)
+        return text;
+    if (!fPointTyped) {
+        QString dollars;
+        return TaxFormatRules::ReadTypedAmount(written, true, dollars) == TaxFormatRules::TTypedAmount::Amount ? dollars
+                                                                                                              : text;
+    }
+    if (written.size() - pointAt <= fDecimals)
+        return text;
+    return FormatStrText(written);
+}
+
+QString TTaxStringColumn::RefusalOf(const QString& text) const
+{
+    // Why the column cannot hold a pasted text, in the words leaving the cell would use;
+    // a sign or a point out of place is refused with the beep alone, as its key is.
+    const bool foreign = std::any_of(text.begin(), text.end(), [this](QChar c) {
+        const bool mark = fColType == ctNumeric &&
+                          (c == QLatin1Char('-') || c == TaxStringColumnUnit::DecimalSeparator());
+        return !mark && !MayHold(QString(c));
     });
+    if (foreign)
+        return TypedText::InvalidCharsMessage();
+    if (fColType != ctNumeric)
+        return QString();
+    const QChar point = TaxStringColumnUnit::DecimalSeparator();
+    const QChar minus = QLatin1Char('-');
+    const bool negative = text.startsWith(minus);
+    if (text.count(minus) > (negative ? 1 : 0) || text.count(point) > 1)
+        return QString();
+    if (text.contains(point) && (fDecimals <= 0 || !fPointTyped))
+        return TaxFormatRules::DecimalsMessage(ColumnName(), 0);
+    if (negative && GetMinColVal() >= 0)
+        return RangeMessage();
+    const qsizetype pointAt = text.indexOf(point);
+    const qsizetype whole = (pointAt < 0 ? text.size() : pointAt) - (negative ? 1 : 0);
+    const int wholeLimit = fDecimals > 0 ? fMaxLength - fDecimals - 1 : fMaxLength;
+    if (fMaxLength > 0 && whole > wholeLimit)
+        return QLatin1Char('"') + ColumnName() + QStringLiteral("\" exceeds allowed number of digits (") +
+               IntToStr(fMaxLength) + QStringLiteral(").");
+    return QString();
 }
 
 // Checks and formatting -----------------------------------------------------------------------
@@ -487,6 +566,13 @@ QString TTaxStringColumn::ColumnName() const
     for (int pass = 0; pass < 2; ++pass)
         name.replace(QStringLiteral("  "), QStringLiteral(" "));
     return name;
+}
+
+QString TTaxStringColumn::RangeMessage() const
+{
+    const QString pattern = QStringLiteral("%.") + IntToStr(std::clamp(fDecimals, 0, 18)) + QLatin1Char('f');
+    return QStringLiteral("Value must be between ") + Format(pattern, {GetMinColVal()}) + QStringLiteral(" and ") +
+           Format(pattern, {GetMaxColVal()}) + QLatin1Char('.');
 }
 
 QString TTaxStringColumn::FormatAndValidate(const QString& cellText, bool& valid, bool hasTotals, double columnSum)
@@ -564,12 +650,12 @@ bool TTaxStringColumn::CheckAmount(QString& text, bool& valid, bool& clearCell, 
     };
 
     AddSeparatorToValidChars();
-    // More decimals than the column keeps are the user's to drop, never the column's:
-    // "150.000" in a whole-number column is no 150, nor 33.335 a 33.34.
-    {
+    // A whole-number column takes no decimals: "150.000" is no 150. An amount with more
+    // decimals than the column keeps passes and is rounded as it is formatted.
+    if (d <= 0) {
         QString written;
         if (TaxFormatRules::ReadTypedAmount(text, false, written) == TaxFormatRules::TTypedAmount::Amount &&
-            Pos(separator, written) > 0 && written.size() - Pos(separator, written) > std::max(d, 0))
+            Pos(separator, written) > 0)
             return fail(TaxFormatRules::DecimalsMessage(name, d));
     }
     // Thousands separators are no digits.
@@ -579,11 +665,9 @@ bool TTaxStringColumn::CheckAmount(QString& text, bool& valid, bool& clearCell, 
 
     const double minimum = GetMinColVal();
     const double maximum = GetMaxColVal();
-    const QString rangePattern = QStringLiteral("%.") + IntToStr(std::clamp(d, 0, 18)) + QLatin1Char('f');
     const double number = StrToFloatDef(text, 0);
     if (number < minimum || number > maximum)
-        return fail(QStringLiteral("Value must be between ") + Format(rangePattern, {minimum}) +
-                    QStringLiteral(" and ") + Format(rangePattern, {maximum}) + QLatin1Char('.'));
+        return fail(RangeMessage());
 
     if (d > 0 && Pos(separator, trimmed) > a + m - d) {
         // Only a warning: the value is rounded to its decimals when it is formatted.
@@ -842,20 +926,24 @@ bool TTaxTextCell::PasteText(const QString& pasted, bool keyUpFollows)
     if (type == ctText)
         entered = TypedText::OneLine(entered);
     if (typed)
-        entered = typed->InColumnCase(entered);
+        entered = typed->AsPasted(typed->InColumnCase(entered));
     if (entered.isEmpty())
         return false;
-    // The column judges the whole text first: a character it never takes is named.
-    if (typed && !typed->Calculated() && !typed->MayHold(WithSelectionReplaced(this, entered))) {
-        const bool foreign =
-            std::any_of(entered.begin(), entered.end(), [typed](QChar c) { return !typed->MayHold(QString(c)); });
-        RefuseEnteredText(foreign ? TypedText::InvalidCharsMessage() : QString());
-        return false;
+    // The column judges the whole text by the rules of typing first, and says why it
+    // refuses it.
+    if (typed && !typed->Calculated()) {
+        const QString candidate = WithSelectionReplaced(this, entered);
+        if (!typed->MayHold(candidate)) {
+            RefuseEnteredText(typed->RefusalOf(candidate));
+            return false;
+        }
     }
     if (OnKeyDown) {
         // The grid and the page may keep the cell from typing (read-only, a downloaded row)
         // or refuse characters (a page taking only what the lodgment accepts): each
-        // character passes the key filter that typing it would, or none goes in.
+        // character passes their key handling as typing it would, or none goes in. The
+        // column has judged the whole text; one character at a time it would not fit.
+        const TaxStringColumnUnit::TFlagRestore judging{fJudgingPaste, std::exchange(fJudgingPaste, typed != nullptr)};
         for (const QChar c : entered) {
             if (!TaxStringColumnUnit::CarriesCharacter(c))
                 continue;

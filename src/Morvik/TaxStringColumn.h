@@ -129,6 +129,10 @@ public:
     void SetValidChars(const QString& value) { fValidChars = value; }
     int Decimals() const { return fDecimals; }
     void SetDecimals(int value) { fDecimals = value; }
+    // An amount with decimals whose point the user may type; without it the user types
+    // whole dollars and the cell shows them with the decimals.
+    bool PointTyped() const { return fPointTyped; }
+    void SetPointTyped(bool value) { fPointTyped = value; }
     TEditCharCase CharCase() const { return fCharCase; }
     void SetCharCase(TEditCharCase value) { fCharCase = value; }
     bool EditButton() const { return fEditButton; }
@@ -158,6 +162,10 @@ public:
     bool MayHold(const QString& text) const;
     // The text in the column's letter case.
     QString InColumnCase(const QString& text) const;
+    // What a pasted text stands for in the column: an amount rounded to its decimals.
+    QString AsPasted(const QString& text) const;
+    // Why the column cannot hold a pasted text; empty when only the beep says so.
+    QString RefusalOf(const QString& text) const;
 
     // The range of an amount.
     double GetMaxColVal() const;
@@ -180,6 +188,7 @@ private:
     bool CheckDate(QString& text, bool& valid) const;
     // The header as one line, for messages.
     QString ColumnName() const;
+    QString RangeMessage() const;
 
     QString fVarMaxVal;
     TColumnType fColType = ctText;
@@ -188,6 +197,7 @@ private:
     int fMaxLength = 0;
     QString fValidChars;
     int fDecimals = 0;
+    bool fPointTyped = true;
     TEditCharCase fCharCase = ecNormal;
     bool fEditButton = false;
     int fHintIndex = 0;
@@ -201,6 +211,8 @@ public:
     explicit TTaxTextCell(TCustomStringColumn* column);
 
     TCustomStringColumn* Column() const { return fColumn; }
+    // A paste's characters are passing the key handling, its whole text judged already.
+    bool JudgingPaste() const { return fJudgingPaste; }
 
     QString GetControlText() const override;
     TAccessibleRole GetRole() const override;
@@ -234,4 +246,5 @@ private:
     QPointer<TCustomStringColumn> fColumn;
     // The changes of the text told to the grid so far.
     int fEntriesTold = 0;
+    bool fJudgingPaste = false;
 };

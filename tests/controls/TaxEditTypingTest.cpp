@@ -58,14 +58,12 @@ TEST_F(TaxEditTyping, AMinusSignGoesToTheFrontOnceAndAPointOnlyOnce)
     QTest::keyClicks(edit, "12-3");
     EXPECT_EQ(edit->text(), "-123");
 
-    // A full edit refuses the sign rather than lose its last digit, and says so.
+    // A full edit refuses the sign rather than lose its last digit, with the beep alone.
     edit->setMaxLength(4);
     edit->setText("1234");
-    qarn::test::Dialogs().Answer(mrOk);
     QTest::keyClicks(edit, "-");
     EXPECT_EQ(edit->text(), "1234");
-    ASSERT_EQ(qarn::test::Dialogs().Shown().size(), 1);
-    EXPECT_EQ(qarn::test::Dialogs().Shown()[0].text, "This amount can have at most 1 digits in whole dollars.");
+    EXPECT_TRUE(qarn::test::Dialogs().Shown().isEmpty());
 }
 
 TEST_F(TaxEditTyping, KeysOutsideTheValidCharactersAreRefused)
@@ -87,7 +85,7 @@ TEST_F(TaxEditTyping, KeysOutsideTheValidCharactersAreRefused)
     EXPECT_EQ(edit->text(), "123");
 }
 
-TEST_F(TaxEditTyping, AFullAmountRefusesTheNextKeyWithAMessage)
+TEST_F(TaxEditTyping, AFullAmountRefusesTheNextKeyWithTheBeepAlone)
 {
     // Two decimals in eleven characters: eight whole digits, the point and the cents.
     edit->SetNumericType(ntCurrencyCnt);
@@ -99,13 +97,12 @@ TEST_F(TaxEditTyping, AFullAmountRefusesTheNextKeyWithAMessage)
     QTest::keyClicks(edit, "3");
     EXPECT_EQ(edit->text(), "12345678.12");
     EXPECT_TRUE(qarn::test::Dialogs().Shown().isEmpty());
-    // A ninth whole digit is, before the point as anywhere.
-    qarn::test::Dialogs().Answer(mrOk);
+    // A ninth whole digit is too, before the point as anywhere: no box in the middle of
+    // typing.
     edit->setCursorPosition(0);
     QTest::keyClicks(edit, "9");
     EXPECT_EQ(edit->text(), "12345678.12");
-    ASSERT_EQ(qarn::test::Dialogs().Shown().size(), 1);
-    EXPECT_EQ(qarn::test::Dialogs().Shown()[0].text, "This amount can have at most 8 digits in whole dollars.");
+    EXPECT_TRUE(qarn::test::Dialogs().Shown().isEmpty());
 }
 
 TEST_F(TaxEditTyping, OtherNumbersGuardTheirSignPointAndWholeDigitsAsTyped)
@@ -266,8 +263,10 @@ TEST_F(TaxEditTyping, ADropAndACutAreJudgedAsTheTextTheyLeave)
             QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
         EXPECT_EQ(edit->text(), "12345678.50");
         EXPECT_EQ(edit->selectedText(), ".");
-        ASSERT_EQ(qarn::test::Dialogs().Shown().size(), 1);
-        EXPECT_EQ(qarn::test::Dialogs().Shown()[0].text, tooLong);
+        // The cut key is refused as any key is, with the beep alone; the menu says why.
+        ASSERT_EQ(qarn::test::Dialogs().Shown().size(), menu ? 1 : 0);
+        if (menu)
+            EXPECT_EQ(qarn::test::Dialogs().Shown()[0].text, tooLong);
         // The cents alone go.
         qarn::test::Dialogs().Reset();
         edit->setSelection(9, 2);
@@ -322,7 +321,6 @@ TEST_F(TaxEditTyping, AScreenKeyHandlerMayConsumeAKey)
 
 TEST_F(TaxEditTyping, AnAmountTakesAPointOrAMinusSignOnlyWhereItsCharactersOrCentsDo)
 {
-    const QString wholeDollars = "This amount is shown in whole dollars only. Re-enter it without the cents.";
     // validChars empty: the type's and kind's own.
     const struct {
         TNumericType type;
@@ -330,19 +328,18 @@ TEST_F(TaxEditTyping, AnAmountTakesAPointOrAMinusSignOnlyWhereItsCharactersOrCen
         const char* validChars;
         const char* typed;
         const char* kept;
-        bool told;
     } rows[] = {
-        {ntCurrency, atNone, "0..9", "1-2", "12", false},
-        {ntCurrency, atNone, "0..9", "12.", "12", true},
-        {ntCurrency, atNone, "-,0..9", "12-", "-12", false},
-        {ntCurrency, atDollar, "", "-5", "5", false},
-        {ntCurrency, atDollarNegative, "", "5-", "-5", false},
+        {ntCurrency, atNone, "0..9", "1-2", "12"},
+        {ntCurrency, atNone, "0..9", "12.", "12"},
+        {ntCurrency, atNone, "-,0..9", "12-", "-12"},
+        {ntCurrency, atDollar, "", "-5", "5"},
+        {ntCurrency, atDollarNegative, "", "5-", "-5"},
         // The separator is read as one when the edit is left.
-        {ntCurrency, atNone, "0..9", "1,500", "1,500", false},
-        {ntCurrencyCnt, atDollarCents, "", "-1.25", "1.25", false},
-        {ntCurrencyCnt, atDollarNegativeCents, "", "1.25-", "-1.25", false},
+        {ntCurrency, atNone, "0..9", "1,500", "1,500"},
+        {ntCurrencyCnt, atDollarCents, "", "-1.25", "1.25"},
+        {ntCurrencyCnt, atDollarNegativeCents, "", "1.25-", "-1.25"},
         // Cents take their point whatever the list says.
-        {ntCurrencyCnt, atNone, "0..9", "-1.25", "1.25", false},
+        {ntCurrencyCnt, atNone, "0..9", "-1.25", "1.25"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(testing::Message() << row.type << "/" << row.kind << " " << row.validChars << " " << row.typed);
@@ -355,16 +352,10 @@ TEST_F(TaxEditTyping, AnAmountTakesAPointOrAMinusSignOnlyWhereItsCharactersOrCen
         typed.show();
         qarn::test::ShownForm::FocusOn(&typed);
         qarn::test::Dialogs().Reset();
-        if (row.told)
-            qarn::test::Dialogs().Answer(mrOk);
         QTest::keyClicks(&typed, row.typed);
         EXPECT_EQ(typed.text(), row.kept);
-        if (row.told) {
-            ASSERT_EQ(qarn::test::Dialogs().Shown().size(), 1);
-            EXPECT_EQ(qarn::test::Dialogs().Shown()[0].text, wholeDollars);
-        } else {
-            EXPECT_TRUE(qarn::test::Dialogs().Shown().isEmpty());
-        }
+        // A refused key says nothing: the point of "12." too only beeps.
+        EXPECT_TRUE(qarn::test::Dialogs().Shown().isEmpty());
     }
 }
 

@@ -117,21 +117,27 @@ TEST_F(TaxStringColumnTest, AmountKeyFilter)
         const char* keys;
         const char* expected;
     } rows[] = {
-        // Digits, points and separators are taken as typed, whatever the length: leaving
-        // the cell says what is wrong, where dropping a key would join the digits around it.
-        {"whole digits beyond the length", 8, 2, 0, 0, "", "", AtEnd, "123456", "123456"},
-        {"decimals beyond the column's", 8, 2, 0, 0, "", "12345", AtEnd, ".678", "12345.678"},
-        {"a whole digit in front", 8, 2, 0, 0, "", "12345.67", 0, "9", "912345.67"},
+        // Each key leaves a text typing can build: no more whole digits or decimals than the
+        // length and decimals give (8 with 2: 12345.67), one point, a minus sign in front
+        // where the range goes below 0. A refused key is dropped without a word.
+        {"whole digits beyond the length", 8, 2, 0, 0, "", "", AtEnd, "123456", "12345"},
+        {"after five whole digits only the point", 8, 2, 0, 0, "", "12345", AtEnd, "6.78", "12345.78"},
+        {"a third decimal", 8, 2, 0, 0, "", "12345.67", AtEnd, "8", "12345.67"},
+        {"a whole digit in front of a full amount", 8, 2, 0, 0, "", "12345.67", 0, "9", "12345.67"},
+        {"a whole digit in front within the length", 8, 2, 0, 0, "", "2345.67", 0, "1", "12345.67"},
         {"a selected text is typed over", 8, 2, 0, 0, "", "12345.67", AllSelected, "9", "9"},
-        {"a second point", 8, 2, 0, 0, "", "1.5", AtEnd, ".", "1.5."},
-        {"a point without decimals", 8, 0, 0, 0, "", "", AtEnd, "12.5", "12.5"},
-        {"thousands separators", 11, 2, 0, 0, "0..9", "", AtEnd, "1,234.56", "1,234.56"},
+        {"a second point", 8, 2, 0, 0, "", "1.5", AtEnd, ".", "1.5"},
+        {"a point without decimals", 8, 0, 0, 0, "", "", AtEnd, "12.5", "125"},
+        {"eight digits without decimals", 8, 0, 0, 0, "", "", AtEnd, "123456789", "12345678"},
+        {"no thousands separator", 11, 2, 0, 0, "0..9", "", AtEnd, "1,234.56", "1234.56"},
         {"letters and blanks refused", 8, 2, 0, 0, "", "", AtEnd, "1a 2", "12"},
-        {"a leading minus even where the range stays above 0", 8, 2, 0, 100, "0..9", "", AtEnd, "-1", "-1"},
+        {"no minus where the range stays above 0", 8, 2, 0, 100, "0..9", "", AtEnd, "-1", "1"},
+        {"a minus where MinValue is below 0", 8, 2, -100, 100, "0..9", "", AtEnd, "-1", "-1"},
+        {"the minus is no digit", 8, 2, 0, 0, "-,0..9", "", AtEnd, "-123456", "-12345"},
         {"minus first and once", 8, 2, 0, 0, "-,0..9", "", AtEnd, "-1-2", "-12"},
         {"minus only at the front", 8, 2, 0, 0, "-,0..9", "12", AtEnd, "-", "12"},
         {"nothing typed in front of the minus", 8, 2, 0, 0, "-,0..9", "-5", 0, "1", "-5"},
-        {"only the digits the column lists", 1, 0, 0, 0, "1..3", "", AtEnd, "04213", "213"},
+        {"only the digits the column lists", 3, 0, 0, 0, "1..3", "", AtEnd, "04213", "213"},
         {"a digit list is read literally", 8, 0, 0, 0, "0123456789", "", AtEnd, "1x2", "12"},
     };
     for (const auto& row : rows) {
@@ -157,7 +163,7 @@ TEST_F(TaxStringColumnTest, APasteIsJudgedWholeByTheColumnAndRefusedWholeWhenOne
         int caret;
         const char* pasted;
         const char* expected;
-        bool told = false; // refused for a character the column never takes, with the reason
+        bool told = false; // refused with the reason (a character the column never takes, a length)
     } rows[] = {
         {"digits into digits", false, ctText, 0, "0..9", "", AtEnd, "15", "15"},
         {"a point into digits", false, ctText, 0, "0..9", "", AtEnd, "1.5", "", true},
@@ -172,6 +178,8 @@ TEST_F(TaxStringColumnTest, APasteIsJudgedWholeByTheColumnAndRefusedWholeWhenOne
         {"an amount as written", true, ctNumeric, 11, "", "", AtEnd, "$1,234.56", "1234.56"},
         {"a letter in an amount", true, ctNumeric, 11, "", "7", AtEnd, "12a", "7", true},
         {"a minus after digits", true, ctNumeric, 11, "-,0..9", "5", AtEnd, "-3", "5"},
+        {"a third decimal, rounded half to even", true, ctNumeric, 11, "", "", AtEnd, "12.345", "12.34"},
+        {"too many whole digits", true, ctNumeric, 8, "", "", AtEnd, "123456789", "", true},
     };
     for (const auto& row : rows) {
         TTaxStringColumn* column = row.amountColumn ? amount : name;
@@ -318,8 +326,8 @@ TEST_F(TaxStringColumnTest, AmountChecksAndTheirMessages)
          "Invalid numeric entry."},
         {"no number at all empties the cell", 8, 2, 0, "", false, "1-2", false, 0, "", false,
          "1-2 is an invalid numeric entry. Re-enter the amount before continuing."},
-        {"more decimals than the column keeps", 11, 2, 0, "", false, "0.125", false, 0, "0.125", false,
-         "\"Gross amount\" takes at most 2 decimal places. Re-enter it with no more than 2."},
+        {"more decimals than the column keeps are rounded, half to even", 11, 2, 0, "", false, "0.125", false, 0,
+         "0.12", true, ""},
         {"a zero fraction in a whole-number column", 12, 0, 0, "0..9", false, "150.000", false, 0, "150.000", false,
          "\"Gross amount\" takes whole numbers only. Re-enter it without the decimals."},
         {"cents in a whole-number column", 8, 0, 0, "", false, "12.5", false, 0, "12.5", false,

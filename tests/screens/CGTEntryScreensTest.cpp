@@ -610,18 +610,20 @@ TEST_F(CGTEntryTest, TheEarnoutColumnsTakeWholeNumbersTypedOrPasted)
         const char* kept; // the cell once left (or refused)
         QString message;
     } cases[] = {
-        {2, "2.5", false, "2.5", wholeYears},
-        {2, "2.5", true, "2.5", wholeYears},
-        {2, "1x23", false, "123", "\"Years of the earnout arrangement\" exceeds allowed number of digits (2)."},
-        {3, "-1", false, "-1", "Value must be between 0 and 99."},
+        // Typed, a key the column refuses (a point, a sign, a digit past the length) is
+        // dropped without a word; pasted, the text is refused whole, saying why.
+        {2, "2.5", false, "25", {}},
+        {2, "2.5", true, "", wholeYears},
+        {2, "1x23", false, "12", {}},
+        {3, "-1", false, "1", {}},
         {3, "07", false, "7", ""},
-        {4, "150.000", true, "150.000",
+        {4, "150.000", true, "",
          "\"Total estimated capital proceeds\" takes whole numbers only. Re-enter it without the decimals."},
-        {4, "1.2.3", false, "", "1.2.3 is an invalid numeric entry. Re-enter the amount before continuing."},
+        {4, "1.2.3", false, "123", {}},
         {4, "12a5", true, "", "Result contains invalid characters"},
         {4, "150,000", true, "150000", ""},
-        {4, "12345678901234", false, "12345678901234",
-         "\"Total estimated capital proceeds\" exceeds allowed number of digits (12)."},
+        {4, "12345678901234", false, "123456789012", {}},
+        {4, "12345678901234", true, "", "\"Total estimated capital proceeds\" exceeds allowed number of digits (12)."},
         {5, "2,500", true, "2500", ""},
         {5, "-25a00", false, "-2500", ""},
     };
@@ -661,26 +663,21 @@ TEST_F(CGTEntryTest, TheEarnoutColumnsTakeWholeNumbersTypedOrPasted)
         QTest::keyClick(editor, Qt::Key_Tab);
     }
 
-    // Left by a click on another cell, the same check holds the cell.
+    // Left by a click on another cell, the cell holds what typing let through.
     dialogs.Reset();
     grid->FocusCell(4, 1);
     auto* proceeds = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     ASSERT_NE(proceeds, nullptr);
-    QTest::keyClicks(proceeds, "150.000");
-    dialogs.Answer(mrOk);
+    QTest::keyClicks(proceeds, "150.5");
     const QPoint at = grid->CellRect(2, 0).center();
     QWidget* target = grid->viewport()->childAt(at);
     if (!target)
         target = grid->viewport();
     QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(grid->viewport(), at));
     QApplication::processEvents();
-    ASSERT_EQ(dialogs.Shown().size(), 1u);
-    EXPECT_EQ(dialogs.Shown()[0].text,
-              "\"Total estimated capital proceeds\" takes whole numbers only. Re-enter it without the decimals.");
-    EXPECT_EQ(grid->Col(), 4);
-    EXPECT_TRUE(proceeds->hasFocus());
-    proceeds->selectAll();
-    QTest::keyClick(proceeds, Qt::Key_Delete);
+    EXPECT_TRUE(dialogs.Shown().isEmpty());
+    EXPECT_EQ(grid->GetCell(4, 1), "1505");
+    EXPECT_EQ(grid->Col(), 2);
 
     // The row the user meant reaches the schedule as typed.
     const struct {

@@ -3,6 +3,7 @@
 // route through the income tests, the table's totals and guarded rows, and the print.
 #include "ScreenFixture.h"
 
+#include "Morvik/Textlbl.h"
 #include "Morvik/XGrid.h"
 #include "core/FieldStore.h"
 #include "screens/common/PrefillSegments.h"
@@ -221,6 +222,60 @@ TEST_F(MedicalExpensesScreensTest, TheTableTotalsNeverGoBelowZero)
     Press("btnNext");
     EXPECT_EQ(driver->Page(), NextItemPage);
     EXPECT_FALSE(FieldChecked(ME::DisabilityAidsCodeField));
+}
+
+TEST_F(MedicalExpensesScreensTest, ARowWhoseDescriptionIsErasedStillCountsInEveryTotal)
+{
+    auto* rows = new QStringList{"Wheelchair", "3000", "500", "", "N", "MANUAL", "", "Carer", "100", "400", "",
+                                 "N",          "MANUAL", "",   "Aids", "0", "0", "", "N", "MANUAL", ""};
+    InitField(ME::TableField, dtList);
+    ASSERT_TRUE(SetFieldLst(ME::TableField, rows));
+    SetFieldChecked(ME::DisabilityAidsField);
+    Open(ME::TablePage);
+    QarnGrid* grid = Named<QarnGrid>("XGrid1");
+    ASSERT_NE(grid, nullptr);
+    const auto erase = [grid](int column, int row) {
+        grid->FocusCell(column, row);
+        QWidget* cell = QApplication::focusWidget();
+        QTest::keyClick(cell, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(cell, Qt::Key_Delete);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QApplication::processEvents();
+    };
+    const auto rowOf = [&grid](const char* gross) {
+        for (int row = 1; row <= grid->RowCount(); ++row)
+            if (grid->GetCell(1, row) == QLatin1String(gross))
+                return row;
+        return 0;
+    };
+    const auto expectTotal = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(GetFieldVal(ME::TotalField), 2200);
+        EXPECT_EQ(Named<TTextLbl>("lblTotal")->GetPlainText(), QStringLiteral("Total net medical expense: $2,200"));
+        EXPECT_EQ(grid->GetColumnSum(3), 2200) << "the totals row";
+    };
+    expectTotal("shown");
+
+    // The description is the user's own note: erased, the row's amounts still count.
+    erase(0, rowOf("3000"));
+    ASSERT_NE(rowOf("3000"), 0);
+    EXPECT_TRUE(grid->GetCell(0, rowOf("3000")).isEmpty());
+    EXPECT_EQ(grid->GetCell(3, rowOf("3000")), QStringLiteral("2500"));
+    expectTotal("description erased");
+    // Emptied whole, a row keeps no net amount.
+    const int aids = rowOf("0");
+    ASSERT_NE(aids, 0);
+    for (const int column : {0, 1, 2})
+        erase(column, aids);
+    EXPECT_TRUE(grid->GetCell(3, aids).isEmpty());
+    expectTotal("a row emptied");
+
+    Press("btnNext");
+    EXPECT_EQ(driver->Page(), NextItemPage);
+    EXPECT_EQ(GetFieldVal(ME::TotalField), 2200);
+    Open(ME::TablePage);
+    grid = Named<QarnGrid>("XGrid1");
+    expectTotal("shown again");
 }
 
 TEST_F(MedicalExpensesScreensTest, AnAmountLeftByAnOlderLayoutOpensAsAnEmptyTable)

@@ -147,13 +147,14 @@ TEST_F(TextEntryScreensTest, AnEditTakesTheWholeTextOrNoneAndNextStoresWhatItSho
             edit->setFocus(Qt::OtherFocusReason);
             edit->setText(QLatin1String(row.start));
             const bool typed = way == TWay::Typed;
-            // Typed, a refused key says why once for each key that is refused.
-            if (!row.message.isEmpty())
+            // Typed, a refused key only beeps: no box in the middle of typing. The other
+            // ways say why once.
+            if (!row.message.isEmpty() && !typed)
                 qarn::test::Dialogs().Answer(mrOk);
             EnterBy(edit, way, QString::fromUtf8(row.entered), row.selectAll);
             const QString expected = QString::fromUtf8(typed && row.typedDiffers ? row.typedShown : row.shown);
             EXPECT_EQ(edit->text(), expected);
-            EXPECT_EQ(TakeTexts(), row.message.isEmpty() ? QStringList() : QStringList{row.message});
+            EXPECT_EQ(TakeTexts(), row.message.isEmpty() || typed ? QStringList() : QStringList{row.message});
             if (!row.stored || (typed && row.typedDiffers))
                 continue;
             QTest::keyClick(edit, Qt::Key_Tab);
@@ -228,12 +229,14 @@ TEST_F(TextEntryScreensTest, ARefusedPasteLeavesTheCellItsStoreAndTheTotalsRowAl
     }
 }
 
-// Each limit a page declares holds for every way: the cents edit of page 3202, the split
+// Each limit a page declares holds for every way: the money edits of page 3202, the split
 // boxes of page 1731 (10 characters, 11 with a minus sign) and the effective life of page
 // 1751 (three decimals).
 TEST_F(TextEntryScreensTest, ThePagesLimitsHoldForEveryWay)
 {
     const QString tooLong = QStringLiteral("This amount can have at most 8 digits in whole dollars.");
+    const QString wholeDollars =
+        QStringLiteral("This amount is shown in whole dollars only. Re-enter it without the cents.");
     enum TPage { ShareScheme, NppSplit, BusinessAsset };
     const struct {
         TPage page;
@@ -241,9 +244,12 @@ TEST_F(TextEntryScreensTest, ThePagesLimitsHoldForEveryWay)
         const char* entered;
         const char* typed;  // what typing it key by key leaves
         const char* pasted; // what a paste, a menu paste or a drop leaves
-        QString message;
+        QString message;    // what a paste says; a key only beeps
     } rows[] = {
         {ShareScheme, "edtWithheld", "123456789", "12345678", "", tooLong},
+        {ShareScheme, "edtEligibleReduction", "123456789", "12345678", "", tooLong},
+        {ShareScheme, "edtEligibleReduction", "12.5", "125", "", wholeDollars},
+        {ShareScheme, "edtForeignDiscount", "1.5", "15", "", wholeDollars},
         {ShareScheme, "edtWithheld", "1.2.3", "1.23", "", {}},
         {ShareScheme, "edtWithheld", "12345678.505", "12345678.50", "", {}},
         {ShareScheme, "edtWithheld", "12345678.50", "12345678.50", "12345678.50", {}},
@@ -281,12 +287,13 @@ TEST_F(TextEntryScreensTest, ThePagesLimitsHoldForEveryWay)
             edit->setFocus(Qt::OtherFocusReason);
             edit->clear();
             qarn::test::Dialogs().Reset();
-            // Typed, the message comes with the key refused; a paste gives it once.
-            if (!row.message.isEmpty())
+            // Typed, a refused key only beeps; a paste gives the message once.
+            const bool typed = way == TWay::Typed;
+            if (!row.message.isEmpty() && !typed)
                 qarn::test::Dialogs().Answer(mrOk);
             EnterBy(edit, way, QString::fromLatin1(row.entered), false);
-            EXPECT_EQ(edit->text(), QString::fromLatin1(way == TWay::Typed ? row.typed : row.pasted));
-            EXPECT_EQ(TakeTexts(), row.message.isEmpty() ? QStringList() : QStringList{row.message});
+            EXPECT_EQ(edit->text(), QString::fromLatin1(typed ? row.typed : row.pasted));
+            EXPECT_EQ(TakeTexts(), row.message.isEmpty() || typed ? QStringList() : QStringList{row.message});
             edit->clear();
         }
     }

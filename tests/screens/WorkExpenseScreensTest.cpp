@@ -217,10 +217,9 @@ TEST_F(WorkExpenseScreensTest, TheLogbookPercentageTakesTwoDecimalsAndAtMost100T
         {"33.33", false, "", 3333},
         {"12.5", true, "", 1250},
         {"100", false, "", 10000},
-        {"33.335", false, "\"Business use percentage\" takes at most 2 decimal places. Re-enter it with no more than 2.",
-         1250},
-        {"33.335", true, "\"Business use percentage\" takes at most 2 decimal places. Re-enter it with no more than 2.",
-         1250},
+        // A third decimal: its key is refused; pasted, the share is rounded half to even.
+        {"33.335", false, "", 3333},
+        {"33.335", true, "", 3334},
         {"100.01", false, "Value must be between 0.00 and 100.00.", 1250},
     };
     for (const auto& c : cases) {

@@ -171,8 +171,11 @@ TCostElementScreen::TCostElementScreen(QWidget* owner, const TCostElementSetting
     using namespace CostElementGridUnit;
     BuildForm(Controls);
     auto columns = Columns;
-    columns[AmountCol].validChars = settings.negativeAmounts ? "-,0..9,." : "0..9,.";
+    // Negative amounts are adjustments, typed in whole dollars like the exclusions.
+    columns[AmountCol].validChars = settings.negativeAmounts ? "-0123456789" : "0..9,.";
+    columns[AmountCol].wholeDollarsTyped = settings.negativeAmounts;
     columns[ExcludeCol].validChars = settings.exclusionDecimals ? "0..9,." : "0..9";
+    columns[ExcludeCol].wholeDollarsTyped = !settings.exclusionDecimals;
     fGrid = NewBoundGrid(this, "XGrid1", columns, CGTFields::CostElements, 220);
     fGrid->SetRowCount(settings.rowsShown);
     fGrid->SetRowAutoInc(false);

@@ -14,7 +14,8 @@ struct TCostElementSettings {
     // The answer field whose "Y" sends Next to the payments page (one page on), else two
     // pages on; 0: always one page.
     int paymentsAnswerField = 0;
-    // Column 5 takes a decimal point; column 4 a minus sign.
+    // Column 5 takes a decimal point (else whole dollars); column 4 a minus sign, and then
+    // whole dollars only.
     bool exclusionDecimals = false;
     bool negativeAmounts = false;
     // The guidance follows a click rather than the cell entered.

@@ -24,6 +24,7 @@ void BuildGridColumns(QarnGrid* grid, std::span<const TGridColumnDef> columns)
                 text->SetValidChars(QString::fromLatin1(def.validChars));
             if (def.type == ctNumeric) {
                 text->SetDecimals(def.decimals);
+                text->SetPointTyped(!def.wholeDollarsTyped);
                 text->SetMinValue(def.minValue);
                 text->SetMaxValue(def.maxValue);
             }

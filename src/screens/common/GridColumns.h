@@ -28,6 +28,9 @@ struct TGridColumnDef {
     bool sortable = false;
     // Numeric text: the decimals it shows and takes.
     int decimals = 0;
+    // Numeric text with decimals: typed in whole dollars, the point refused; the cell
+    // still shows the decimals.
+    bool wholeDollarsTyped = false;
     // Numeric text: the range a cell must lie in when it is left; both 0 for the range its
     // length and decimals give.
     double minValue = 0;

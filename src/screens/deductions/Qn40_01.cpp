@@ -139,12 +139,16 @@ private:
         const auto amount = [this](int column, int row) {
             return fGrid->GetCell(column, row).trimmed().remove(QLatin1Char(',')).toDouble();
         };
+        // Every row that holds a description or an amount is an expense: the description is
+        // the user's own note (it is not sent), so a row whose note was erased still counts,
+        // as the totals row counts it. A row with neither has no net amount.
         double total = 0;
         for (int row = 1; row <= fGrid->RowCount(); ++row) {
-            if (fGrid->GetCell(DescriptionCol, row).trimmed().isEmpty())
-                continue;
-            const int64_t net = MoneyMath::Round(amount(GrossCol, row) - amount(RefundCol, row));
-            const QString text = QString::number(net);
+            const bool entered = !fGrid->GetCell(DescriptionCol, row).trimmed().isEmpty() ||
+                                 !fGrid->GetCell(GrossCol, row).trimmed().isEmpty() ||
+                                 !fGrid->GetCell(RefundCol, row).trimmed().isEmpty();
+            const int64_t net = entered ? MoneyMath::Round(amount(GrossCol, row) - amount(RefundCol, row)) : 0;
+            const QString text = entered ? QString::number(net) : QString();
             if (fGrid->GetCell(NetCol, row) != text)
                 fGrid->SetCell(NetCol, row, text);
             total += static_cast<double>(net);

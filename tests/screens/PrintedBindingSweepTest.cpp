@@ -809,3 +809,37 @@ TEST(PrintedBindingTable, TheSweepKnowsEveryTemplate)
     known.sort();
     EXPECT_EQ(known.join(QLatin1Char(' ')).toStdString(), embedded.join(QLatin1Char(' ')).toStdString());
 }
+
+// Where the return form prints a count "when it is 0 or more", a typed 0 prints as 0 and
+// an unanswered question nothing; an amount typed 0 stays as blank as an empty box.
+TEST(PrintedBindingTable, ATypedZeroPrintsWhereTheFormCountsFromZero)
+{
+    const struct {
+        const char* Template;
+        const char* Label;
+        int Field;
+        std::optional<double> Typed; // nullopt: left empty
+        const char* Printed;
+    } cases[] = {
+        {"taxreturn", "M2 Number of dependent children", 118, EnteredZero, "0"},
+        {"taxreturn", "M2 Number of dependent children", 118, 2, "2"},
+        {"taxreturn", "M2 Number of dependent children", 118, std::nullopt, ""},
+        {"taxreturn", "10 Gross interest", 73, EnteredZero, ""},
+        {"taxreturn", "10 Gross interest", 73, std::nullopt, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Label) + (c.Typed ? " typed " + QString::number(*c.Typed).toStdString() : " empty"));
+        FreeFields(true);
+        InitFields();
+        if (c.Typed)
+            SetFieldVal(c.Field, *c.Typed);
+        const std::vector<TPreparedPage> pages = Print(QLatin1String(c.Template));
+        const QString printed = [&] {
+            for (const TBox& box : TBoxWalk(QLatin1String(c.Template)).Run())
+                if (box.Label == QLatin1String(c.Label))
+                    return PrintedText(PrintedBox(pages, box));
+            return QStringLiteral("(no label)");
+        }();
+        EXPECT_EQ(printed.toStdString(), c.Printed);
+    }
+}

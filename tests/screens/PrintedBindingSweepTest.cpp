@@ -10,12 +10,14 @@
 #include "core/FieldStore.h"
 #include "core/Resources.h"
 #include "core/WorksheetStore.h"
+#include "model/ModelPrefill.h"
 #include "model/QarnData.h"
 #include "model/QarnSection.h"
 #include "model/SectionDesc.h"
 #include "reports/DataSetHelper.h"
 #include "reports/DataSetTables.h"
 #include "reports/FRHelper.h"
+#include "reports/GridDataSets.h"
 #include "reports/ReportDataBits.h"
 #include "reports/ReportTemplate.h"
 
@@ -50,7 +52,7 @@ struct TBox {
 // Where the return keeps a property: a field, a cell of a grid row, or nothing the
 // sweep can give a value (worked out, downloaded, fixed).
 struct TSource {
-    enum TWhere { None, Field, Cell, Check } Where = None;
+    enum TWhere { None, Field, Cell, Check, Download } Where = None;
     TValueKind Kind = TValueKind::String;
     TSourceWord Word = TSourceWord::NotLoaded;
     int Number = 0;     // field, or the grid's column
@@ -59,6 +61,8 @@ struct TSource {
     int Worksheet = 0;  // the worksheet kind whose record holds the field
     bool Model = false; // a data set over the return snapshot (else the report's own: grids, tags)
     bool Published = false; // the snapshot's class publishes the property
+    QString Element;    // a downloaded value's element in the stored message
+    TDownload Conversion = TDownload::None;
     QString Describe() const;
 };
 
@@ -72,6 +76,8 @@ QString TSource::Describe() const
         return QStringLiteral("check %1").arg(Number) + inWorksheet;
     case Cell:
         return QStringLiteral("grid %1 column %2").arg(Grid).arg(Number);
+    case Download:
+        return QStringLiteral("downloaded ") + Element;
     case None:
         break;
     }
@@ -386,8 +392,40 @@ const std::pair<const char*, int> OwnWorksheets[] = {
     {"CGTPartKtoO", 469},
 };
 
+// A grid data set's column: its cell in a stored row of the grid's list field.
+std::optional<TSource> GridSourceOf(const QString& dataSet, const QString& property)
+{
+    static const QRegularExpression name(QStringLiteral("^(Grid.+)DS$"));
+    const QRegularExpressionMatch match = name.match(dataSet);
+    const ReportData::TGridMember* member = match.hasMatch() ? ReportData::FindGridMember(match.captured(1)) : nullptr;
+    if (!member)
+        return std::nullopt;
+    TSource source;
+    for (const QString& column : QString::fromLatin1(member->Columns).split(QLatin1Char('|'))) {
+        const qsizetype at = column.lastIndexOf(QLatin1Char('='));
+        if (column.left(at) != property)
+            continue;
+        const QString index = column.mid(at + 1);
+        source.Where = TSource::Cell;
+        source.Word = TSourceWord::Cell;
+        source.Grid = member->Field;
+        source.Columns = member->CellsARow;
+        source.Number = index.chopped(1).toInt() + 1;
+        source.Kind = index.endsWith(QLatin1Char('N'))   ? TValueKind::Double
+                      : index.endsWith(QLatin1Char('D')) ? TValueKind::DateTime
+                                                         : TValueKind::String;
+        source.Model = source.Published = true;
+        return source;
+    }
+    source.Word = TSourceWord::NotLoaded;
+    source.Model = true; // a column the grid does not expose
+    return source;
+}
+
 TSource SourceOf(const QString& dataSet, const QString& property)
 {
+    if (const std::optional<TSource> grid = GridSourceOf(dataSet, property))
+        return *grid;
     TSource source;
     const std::optional<TRecordClass> record = RecordClassOf(dataSet);
     if (!record)
@@ -418,6 +456,13 @@ TSource SourceOf(const QString& dataSet, const QString& property)
     case TSourceWord::CheckBoxMinus1:
     case TSourceWord::CheckBoxTrueFalse:
         source.Where = TSource::Check;
+        break;
+    case TSourceWord::Downloaded:
+        if (value->Conversion != TDownload::EmptyText && value->Text) {
+            source.Where = TSource::Download;
+            source.Element = QLatin1String(value->Text);
+            source.Conversion = value->Conversion;
+        }
         break;
     case TSourceWord::Cell:
         if (record->Items.Kind == TItemSourceKind::Grid) {
@@ -477,6 +522,9 @@ struct TTemplateSetUp {
     void (*Return)();
     int Field;          // a field given this text in place of its own value (0: none)
     const char* Text;
+    // A downloaded element given this text (the kind of payment summary a collection takes).
+    const char* Element = nullptr;
+    const char* ElementText = nullptr;
 };
 const TTemplateSetUp SetUps[] = {
     {"fmisinitial", nullptr, 711, "Initial participant"},
@@ -492,6 +540,10 @@ const TTemplateSetUp SetUps[] = {
      0, nullptr},
     // The full schedule's parts print when its worksheet holds a large gain.
     {"cgtschedule", [] { SetFieldChecked(2427); }, 0, nullptr},
+    // The information-only summaries: salary and wages with other income; joint foreign
+    // employment income.
+    {"individualnonbusinesspayment", nullptr, 0, nullptr, "IncomeType", "S"},
+    {"foreignemploymentincomepaymentsummary", nullptr, 0, nullptr, "IncomeType", "J"},
 };
 
 const TTemplateSetUp* SetUpOf(const QString& name)
@@ -506,8 +558,41 @@ const TTemplateSetUp* SetUpOf(const QString& name)
 const TTemplateSetUp* CurrentSetUp = nullptr;
 
 // What the sweep puts into the return for one source, and what the box must then show.
+// A downloaded value as the stored message holds it, one of its own for each element.
+QString Stored(const TSource& source)
+{
+    const int n = int(qHash(source.Element) % 9000u) + 1000;
+    switch (source.Conversion) {
+    case TDownload::Money:
+    case TDownload::PositiveMoney:
+        return QStringLiteral("%1.25").arg(n);
+    case TDownload::Number:
+    case TDownload::ZeroPadded:
+        return QString::number(n);
+    case TDownload::Date:
+        return QDate(2014, 1 + n % 12, 1 + n % 28).toString(Qt::ISODate);
+    default:
+        return QStringLiteral("D%1").arg(n);
+    }
+}
+
 QString Given(const TSource& source)
 {
+    if (source.Where == TSource::Download) {
+        if (CurrentSetUp && CurrentSetUp->Element && source.Element == QLatin1String(CurrentSetUp->Element))
+            return QLatin1String(CurrentSetUp->ElementText);
+        const QString stored = Stored(source);
+        switch (source.Conversion) {
+        case TDownload::Cut:
+            return stored.left(source.Number);
+        case TDownload::ZeroPadded:
+            return QStringLiteral("00") + stored;
+        case TDownload::Date:
+            return QDate::fromString(stored, Qt::ISODate).toString(QStringLiteral("dd/MM/yyyy"));
+        default:
+            return stored;
+        }
+    }
     if (CurrentSetUp && CurrentSetUp->Field && source.Where == TSource::Field && source.Number == CurrentSetUp->Field)
         return QLatin1String(CurrentSetUp->Text);
     const int n = source.Where == TSource::Cell ? source.Grid * 100 + source.Number : source.Number;
@@ -533,7 +618,13 @@ bool Shows(const QString& printed, const QString& given, TValueKind kind)
         const QDate date = QDate::fromString(given, QStringLiteral("dd/MM/yyyy"));
         return printed.contains(given) || printed.contains(date.toString(QStringLiteral("d/MM/yyyy")));
     }
-    return printed.trimmed() == given;
+    if (printed.trimmed() == given)
+        return true;
+    // A downloaded amount is printed as the money text it is given.
+    bool givenNumber = false, printedNumber = false;
+    const double a = given.toDouble(&givenNumber);
+    const double b = QString(printed).remove(QLatin1Char(',')).trimmed().toDouble(&printedNumber);
+    return givenNumber && printedNumber && std::abs(a - b) < 0.001;
 }
 
 // The box's item on the printed pages, found from its label's item.
@@ -577,6 +668,13 @@ std::vector<TPreparedPage> Print(const QString& name)
     LoadData(helper, rdAllData | rdCGTSection | rdPrefillItems | rdInformationOnly | rdPersonalData);
     SetQarnData(helper.QarnDataXML());
     TReportBase form;
+    // The grids a template reads are pointed at their fields, as the print selection does.
+    static const QRegularExpression gridName(QStringLiteral("^Grid(.+)DS$"));
+    for (const QString& dataSet : LoadReportTemplate(name).DataSets)
+        if (const QRegularExpressionMatch match = gridName.match(dataSet); match.hasMatch())
+            if (ReportData::TGridDataSet* grid = form.Grid(match.captured(1)))
+                TFRHelper::FillGrid(*grid);
+    TFRHelper::FillGridTags(form.GridTags());
     ReportLoad(form.TaxReturnReport(), name, true);
     return form.TaxReturnReport().PreparedPages();
 }
@@ -596,6 +694,8 @@ void GiveValues(const std::vector<std::pair<TBox, TSource>>& boxes, int ticked)
     std::map<int, std::vector<const TSource*>> byWorksheet;
     std::map<int, QStringList> grids;
     for (const auto& [box, source] : boxes) {
+        if (source.Where == TSource::Download)
+            continue;
         if (source.Where == TSource::Cell) {
             QStringList& row = grids[source.Grid];
             while (row.size() < source.Columns)
@@ -736,14 +836,38 @@ TEST_P(PrintedBindingSweep, EachFieldShowsAtItsLabelAndAnEmptyReturnLeavesItBlan
 
     // The values: one print with every field and cell given its own value, each box
     // read at its label.
-    CurrentSetUp = SetUpOf(name);
-    const auto forget = qScopeGuard([] { CurrentSetUp = nullptr; });
     auto newReturn = [] {
         FreeFields(true);
         InitFields();
         if (CurrentSetUp && CurrentSetUp->Return)
             CurrentSetUp->Return();
     };
+    CurrentSetUp = SetUpOf(name);
+    const auto forget = qScopeGuard([] { CurrentSetUp = nullptr; });
+    // The downloaded sections read one stored element holding every element their boxes
+    // name (and the nested elements on the way), whatever list they ask for.
+    TModelPrefillItem stored;
+    for (const auto& [box, source] : driven)
+        if (source.Where == TSource::Download) {
+            stored.insert(source.Element, Stored(source));
+            for (qsizetype at = source.Element.indexOf(QLatin1Char('/')); at > 0;
+                 at = source.Element.indexOf(QLatin1Char('/'), at + 1))
+                if (!stored.contains(source.Element.left(at)))
+                    stored.insert(source.Element.left(at), QString());
+        }
+    if (CurrentSetUp && CurrentSetUp->Element)
+        stored.insert(QLatin1String(CurrentSetUp->Element), QLatin1String(CurrentSetUp->ElementText));
+    const auto noDownloads = qScopeGuard([] { ModelPrefill() = TModelPrefill(); });
+    auto download = [stored](bool on) {
+        ModelPrefill() = TModelPrefill();
+        if (!on || stored.isEmpty())
+            return;
+        ModelPrefill().LoadList = [stored](const QString&, const QString&) {
+            return std::optional<QList<TModelPrefillItem>>(QList<TModelPrefillItem>{stored});
+        };
+        ModelPrefill().LastDownloaded = [](const QString&) { return QStringLiteral("3/07/2014 9:15:00"); };
+    };
+    download(true);
     newReturn();
     GiveValues(driven, -1);
     {
@@ -778,6 +902,7 @@ TEST_P(PrintedBindingSweep, EachFieldShowsAtItsLabelAndAnEmptyReturnLeavesItBlan
                 << Describe(box, source) << ": ticked when these fields were ticked";
 
     // A new return (with the records the template needs): every one of those boxes blank.
+    download(false);
     newReturn();
     const std::vector<TPreparedPage> empty = Print(name);
     for (const auto& [box, source] : driven) {

@@ -19,13 +19,17 @@
 #include "reports/FRHelper.h"
 #include "reports/GridDataSets.h"
 #include "reports/ReportDataBits.h"
+#include "reports/ReportPainter.h"
 #include "reports/ReportTemplate.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QDir>
 #include <QtCore/QHash>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QProcess>
 #include <QtCore/QScopeGuard>
+#include <QtCore/QStandardPaths>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QSet>
 
 #include <gtest/gtest.h>
@@ -880,6 +884,26 @@ TEST_P(PrintedBindingSweep, EachFieldShowsAtItsLabelAndAnEmptyReturnLeavesItBlan
                 << Describe(box, source) << ": given " << Given(source).toStdString() << ", printed "
                 << PrintedText(item).toStdString();
         }
+        // The return form itself is also read back from its PDF: what the pages hold is
+        // what the file says.
+        if (name == QLatin1String("taxreturn") && !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+            QTemporaryDir dir;
+            const QString pdf = dir.filePath(QStringLiteral("return.pdf"));
+            ASSERT_TRUE(SavePreparedPagesPdf(pages, pdf, ReportTitle()));
+            QProcess process;
+            process.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {QStringLiteral("-layout"), pdf,
+                                                                                       QStringLiteral("-")});
+            process.waitForFinished(-1);
+            const QString text = QString::fromUtf8(process.readAllStandardOutput());
+            for (const auto& [box, source] : driven)
+                if (source.Where != TSource::Check)
+                    if (const TPreparedItem* item = PrintedBox(pages, box); item && !item->Text.isEmpty())
+                        EXPECT_TRUE(text.contains(item->Text)) << Describe(box, source) << " not in the PDF";
+        }
+        RecordProperty("boxes_read", int(std::count_if(driven.begin(), driven.end(), [](const auto& entry) {
+                           return entry.second.Where != TSource::Check;
+                       })));
+        RecordProperty("check_fields", int(checkFields.size()));
     }
     // The check boxes: one print for each check field, ticked alone (the others of the
     // template cleared, also those a new return ticks); a box is ticked in its own

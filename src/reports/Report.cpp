@@ -135,6 +135,8 @@ private:
     std::vector<std::pair<const TReportBand*, TReportDataSet*>> FRepeatHeaders;
     // The data band being printed, for the scripts' values.
     TReportDataSet* FCurrentDataSet = nullptr;
+    // The number of the record being printed in its data band, counted from 1.
+    int FLine = 0;
 };
 
 const TReportBand* TReportPreparer::Find(TBandKind kind) const
@@ -168,6 +170,10 @@ QString TReportPreparer::Expand(const QString& text, const TReportObject& object
         const QString inner = match.captured(1).trimmed();
         if (inner == QLatin1String("Page#") || inner == QLatin1String("Page")) {
             result += QString::number(int(FReport.FPages.size()));
+            continue;
+        }
+        if (inner == QLatin1String("Line#")) {
+            result += QString::number(FLine);
             continue;
         }
         if (inner == QLatin1String("TotalPages#") || inner == QLatin1String("TotalPages")) {
@@ -343,7 +349,10 @@ void TReportPreparer::RunDataBand(const TReportBand& band)
         else if (child.Kind == TBandKind::DataFooter)
             footer = &child;
     }
+    const int outerLine = FLine;
+    int line = 0;
     auto printRecord = [&](TReportDataSet* dataSet, bool first) {
+        FLine = ++line;
         if (first && header) {
             PrintBand(*header, dataSet);
             FRepeatHeaders.emplace_back(header, dataSet);
@@ -355,6 +364,7 @@ void TReportPreparer::RunDataBand(const TReportBand& band)
             if (child.Kind == TBandKind::Detail)
                 RunDataBand(child);
         FCurrentDataSet = outer;
+        FLine = line;
     };
 
     int shown = 0;
@@ -377,6 +387,7 @@ void TReportPreparer::RunDataBand(const TReportBand& band)
         if (footer)
             PrintBand(*footer, nullptr);
     }
+    FLine = outerLine;
 }
 
 int TReportPreparer::Run()

@@ -435,7 +435,7 @@ TEST_F(SuperCoJointWorksheetScreensTest, NotEmploymentInterestIsWhatTheReturnLea
         ClearField(2783);
         Visit(7809);
         ASSERT_EQ(driver->Page(), 7809);
-        EXPECT_EQ(GetFieldVal(2830), 1);
+        EXPECT_TRUE(FieldChecked(2830));
         driver->Type(2776, QString::fromLatin1(c.employment));
         Tab();
         EXPECT_EQ(Box(2783)->text(), QString::fromLatin1(c.shown));

@@ -71,7 +71,7 @@ public:
         }
     }
 
-    void ChildFormCreate(QObject*) { SetFieldVal(QnSuperCoContribution_10Unit::ShownField, 1); }
+    void ChildFormCreate(QObject*) { SetFieldChecked(QnSuperCoContribution_10Unit::ShownField); }
 
     void ChildFormShow(QObject*)
     {

@@ -288,8 +288,9 @@ public:
     // A page's refusal of an entry into the current cell, from its key hooks (OnKeyDown,
     // OnKeyPress): the entry (a key, a whole paste or drop) is dropped and the message
     // shown; again in the same cell before it takes an entry or is left, the entry is
-    // dropped with a beep only, so a typed run or a paste says why once. Raises EAbort,
-    // which the grid's key handling turns into the key discarded.
+    // dropped with a beep only, so a typed run or a paste says why once. An empty message
+    // drops the key silently. Raises EAbort, which the grid's key handling turns into the
+    // key discarded.
     [[noreturn]] void RefuseEntry(const QString& message);
 
     // Mouse -------------------------------------------------------------------------------

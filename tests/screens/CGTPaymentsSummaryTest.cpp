@@ -214,8 +214,12 @@ TEST_F(CGTPaymentsSummaryTest, TrustPaymentsTypedByKeysOrClickedInGiveOneSummary
     // deferred amounts, entered cell by cell.
     const QList<QStringList> rows = {{"01/08/2014", "", "a", "", "40", "", "", "100"},
                                      {"01/09/2014", "", "b", "", "40", "", "", "150"}};
-    for (const bool mouse : {false, true}) {
-        SCOPED_TRACE(mouse ? "clicked into each cell" : "typed with Tab");
+    enum class TWay { Keys, Mouse, KeysAndNext };
+    for (const TWay way : {TWay::Keys, TWay::Mouse, TWay::KeysAndNext}) {
+        const bool mouse = way == TWay::Mouse;
+        SCOPED_TRACE(mouse ? "clicked into each cell"
+                     : way == TWay::Keys ? "typed with Tab"
+                                         : "typed with Tab, a concession typed again and left by Next");
         Asset(452, "01/07/2005", {});
         HistoryList.AddScreen(2024);
         Go(2025);
@@ -246,6 +250,11 @@ TEST_F(CGTPaymentsSummaryTest, TrustPaymentsTypedByKeysOrClickedInGiveOneSummary
         }
         // The note on the concession column, once for each row the user comes to it on.
         EXPECT_EQ(dialogs.Shown().size(), 2);
+        if (way == TWay::KeysAndNext) {
+            dialogs.Answer(mrOk);
+            grid->FocusCell(4, 2);
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("40"));
+        }
         driver->Press("btnNext");
         ASSERT_EQ(driver->Page(), 2026);
         host->UnloadChild(false);

@@ -17,11 +17,10 @@ bool IsPrefilled(const QarnGrid& grid, int markerCol, int row)
     return grid.GetCell(markerCol, row) == PrefillMarker;
 }
 
-[[noreturn]] void Refuse(const QString& message)
+// The key (or the whole paste) is dropped by the grid, which says why once.
+[[noreturn]] void Refuse(QarnGrid& grid, const QString& message)
 {
-    if (!message.isEmpty())
-        qarnShowMessage(message);
-    throw EAbort();
+    grid.RefuseEntry(message);
 }
 
 bool IsBackTab(int key, Qt::KeyboardModifiers shift)
@@ -174,9 +173,9 @@ void GridKeyDownWithReadOnlyColumns(QarnGrid& grid, int markerCol, int insertCol
     if (column == passCol && prefilled) {
         // The pass column of a pre-filled row may be changed.
     } else if (column != silentCol && column >= markerCol && prefilled && plainDelete) {
-        Refuse(GetReadOnlyMessage());
+        Refuse(grid, GetReadOnlyMessage());
     } else if (column == silentCol && plainDelete) {
-        Refuse(QString());
+        Refuse(grid, QString());
     } else if (key == Qt::Key_Insert && (shift & Qt::ControlModifier)) {
         grid.SetCol(insertCol);
     }
@@ -195,7 +194,7 @@ void GridKeyDownWithReadOnlyPrefillColumns(QarnGrid& grid, int markerCol, int pr
     using namespace PrefilledGridRowsUnit;
     if (grid.Col() == protectedCol && (key == Qt::Key_Backspace || key == Qt::Key_Delete) &&
         shift != Qt::ControlModifier && IsPrefilled(grid, markerCol, grid.Row()))
-        Refuse(GetPreFilledMessage());
+        Refuse(grid, GetPreFilledMessage());
 }
 
 void GridKeyPressWithReadOnlyPrefillColumns(QarnGrid& grid, int markerCol, int protectedCol, QChar& keyChar)
@@ -205,7 +204,7 @@ void GridKeyPressWithReadOnlyPrefillColumns(QarnGrid& grid, int markerCol, int p
     if (code == 0 || grid.Col() != protectedCol || code == 9 || code == 10 || code == 13)
         return;
     if (IsPrefilled(grid, markerCol, grid.Row()))
-        Refuse(GetPreFilledMessage());
+        Refuse(grid, GetPreFilledMessage());
 }
 
 void GridKeyUpWithReadOnlyColumns(QarnGrid& grid, int markerCol, int newCol, int key, Qt::KeyboardModifiers shift)
@@ -259,5 +258,5 @@ void DownloadedGridShiftTab(int key, Qt::KeyboardModifiers shift, QarnGrid& grid
     } else {
         grid.SetCol(markerCol - 1);
     }
-    Refuse(QString());
+    Refuse(grid, QString());
 }

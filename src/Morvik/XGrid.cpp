@@ -9,6 +9,7 @@
 #include "core/MessageDlg.h"
 #include "core/MoneyMath.h"
 
+#include <QtCore/QScopedValueRollback>
 #include <QtCore/QAbstractTableModel>
 #include <QtCore/QHash>
 #include <QtGui/QKeyEvent>
@@ -1121,6 +1122,16 @@ void QarnGrid::currentChanged(const QModelIndex& current, const QModelIndex& pre
         FocusCurrentEditor(Qt::OtherFocusReason);
     if (hasFocus())
         AnnounceCurrentCell();
+    // The page hears every move of the shown grid once (not the loads, nor a move its own
+    // reaction makes).
+    if (!OnCurrentCellChanged || !current.isValid() || current == previous || fBatchDepth > 0 || !isVisible()
+        || fInCurrentCellChanged)
+        return;
+    const QScopedValueRollback<bool> raising(fInCurrentCellChanged, true);
+    try {
+        OnCurrentCellChanged(this, current.column(), current.row() + 1);
+    } catch (const EAbort&) {
+    }
 }
 
 void QarnGrid::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)

@@ -183,6 +183,8 @@ public:
     // Cell entry and exit (the editors' events lead here) --------------------------------
     void DoXGridCellEnter(QObject* sender);
     void DoXGridCellTextExit(QObject* sender);
+    // A press of the mouse on a cell's editor: only the totals are redrawn. No page reacts
+    // to it: keys never raise it (see OnCurrentCellChanged and OnExitCell).
     void DoXGridCellClick(QObject* sender);
     // Every cell editor's one routine of an entry (its OnTyping): the value it shows is
     // taken, and the current cell holds an entry to check before the page is left.
@@ -283,6 +285,13 @@ public:
     // character cleared.
     void DoXGridCellKeyDown(QObject* sender, int& key, QChar& keyChar, Qt::KeyboardModifiers shift);
     void DoXGridCellKeyUp(QObject* sender, int& key, QChar& keyChar, Qt::KeyboardModifiers shift);
+    // A page's refusal of an entry into the current cell, from its key hooks (OnKeyDown,
+    // OnKeyPress): the entry (a key, a whole paste or drop) is dropped and the message
+    // shown; again in the same cell before it takes an entry or is left, the entry is
+    // dropped with a beep only, so a typed run or a paste says why once. An empty message
+    // drops the key silently. Raises EAbort, which the grid's key handling turns into the
+    // key discarded.
+    [[noreturn]] void RefuseEntry(const QString& message);
 
     // Mouse -------------------------------------------------------------------------------
     void MouseEventClear();
@@ -351,8 +360,17 @@ public:
     bool AccessibleCellOf(const QWidget* part, int& row, int& column) const override;
 
     // Events screens assign -----------------------------------------------------------
+    // A page reacts to the grid on these two, which every way raises:
+    // - OnExitCell: the cell (column, row) is left with its entry taken, whatever the way
+    //   (Tab, the arrows, a click on another cell, the focus going to another control, the
+    //   page's gate before any way off it, the autosave); what a row holds (its rules,
+    //   totals worked out from it) is reacted to here.
+    // - OnCurrentCellChanged: the current cell moved, by keys, the mouse, a refused exit or
+    //   the program, once the move is done, with the cell now current; what belongs to the
+    //   column the user is on (its help) is reacted to here.
     TXGridCellEvent OnEnterCell;
     TXGridCellEvent OnExitCell;
+    TXGridCellEvent OnCurrentCellChanged;
     TXGridCanExitCellEvent OnCanExitCell;
     TXGridContextPopUpEvent OnContextPopup;
     TXGridOnCanSelectCell OnCanSelectCell;
@@ -367,7 +385,6 @@ public:
     // The view's own events.
     TKeyEvent OnKeyDown;
     TKeyEvent OnKeyUp;
-    TNotifyEvent OnClick;
     TSelectCellEvent OnSelectCell;
     TNotifyEvent OnEnter;
     TNotifyEvent OnExit;
@@ -475,6 +492,11 @@ private:
     float fHeaderHeight = 0;
     bool fInUpdateColumns = false;
     QString fCellTextOnEntry;
+    // The cell whose entry was last refused with a message (RefuseEntry); -1 for none.
+    int fRefusedCol = -1;
+    int fRefusedRow = -1;
+    // OnCurrentCellChanged is being raised.
+    bool fInCurrentCellChanged = false;
     int fDeleteCheckCol = -1;
     int fDataSourceCol = -1;
     mutable bool fVINotifyGridEntry = false;

@@ -80,6 +80,19 @@ void Discard(int& key, QChar& keyChar)
     keyChar = QChar(0);
 }
 
+// A page's key hook refuses a key by taking away its code or its character: the whole key
+// is dropped then, so that the editor never types what the page refused.
+void RunKeyHook(const TKeyEvent& hook, QObject* sender, int& key, QChar& keyChar, Qt::KeyboardModifiers shift)
+{
+    if (!hook)
+        return;
+    const int code = key;
+    const QChar typed = keyChar;
+    hook(sender, key, keyChar, shift);
+    if ((code != 0 && key == 0) || (!typed.isNull() && keyChar.isNull()))
+        Discard(key, keyChar);
+}
+
 QarnGrid::TLeaveHook& LeaveHook()
 {
     static QarnGrid::TLeaveHook hook;
@@ -374,10 +387,8 @@ void QarnGrid::DoXGridCellTextExit(QObject* sender)
     }
 }
 
-void QarnGrid::DoXGridCellClick(QObject* sender)
+void QarnGrid::DoXGridCellClick(QObject*)
 {
-    if (OnClick)
-        OnClick(sender);
     RepaintTotals();
 }
 
@@ -388,14 +399,18 @@ void QarnGrid::DoXGridCellTextChanged(QObject* sender)
         return;
     column->DoTextChanged(qobject_cast<QWidget*>(sender));
     // The entry is checked before the page is left, whatever kind of cell holds it.
-    if (column->Index() == Col() && column->EditorRow() == Selected())
+    if (column->Index() == Col() && column->EditorRow() == Selected()) {
         MarkCellEdited();
+        // An entry taken ends a run of refused ones.
+        fRefusedCol = fRefusedRow = -1;
+    }
 }
 
 void QarnGrid::DoCellEnter(int column, int row)
 {
     fCellTextOnEntry = GetCell(Col(), Row());
     fCellEdited = false;
+    fRefusedCol = fRefusedRow = -1;
     // The editor shows the plain value while the user types.
     if (auto* stringColumn = dynamic_cast<TTaxStringColumn*>(Columns(Col()))) {
         const QString plain = stringColumn->UnFormatStrText(fCellTextOnEntry);
@@ -409,6 +424,7 @@ void QarnGrid::DoCellEnter(int column, int row)
 void QarnGrid::DoCellExit(int column, int row)
 {
     XGridKeysUnit::TFlag exiting(FIsInCellExitEvent);
+    fRefusedCol = fRefusedRow = -1;
     if (OnExitCell)
         OnExitCell(this, column, row);
     fLeavingCol = column;
@@ -772,12 +788,30 @@ void QarnGrid::FromControlKeyDown(QObject* sender, int& key, QChar& keyChar, Qt:
     fLeavingCol = Col();
     fLeavingRow = Row();
     ApplyMustSupplyCol1(key, keyChar);
-    if (OnKeyDown)
-        OnKeyDown(sender, key, keyChar, shift);
+    XGridKeysUnit::RunKeyHook(OnKeyDown, sender, key, keyChar, shift);
     if (key == Qt::Key_Down && !(shift & Qt::AltModifier) && Selected() == fRowCount - 1 && FRowAutoInc)
         InsertRow(fRowCount);
-    if (Col() == fLeavingCol && Row() == fLeavingRow && OnKeyPress)
+    if (Col() == fLeavingCol && Row() == fLeavingRow && OnKeyPress) {
+        const QChar typed = keyChar;
         OnKeyPress(sender, keyChar);
+        // A character taken away is the key refused: the editor must not type it.
+        if (!typed.isNull() && keyChar.isNull())
+            XGridKeysUnit::Discard(key, keyChar);
+    }
+}
+
+void QarnGrid::RefuseEntry(const QString& message)
+{
+    if (message.isEmpty())
+        throw EAbort();
+    if (fRefusedCol == Col() && fRefusedRow == Row()) {
+        QApplication::beep();
+        throw EAbort();
+    }
+    fRefusedCol = Col();
+    fRefusedRow = Row();
+    qarnShowMessage(message);
+    throw EAbort();
 }
 
 void QarnGrid::DoXGridCellKeyDown(QObject* sender, int& key, QChar& keyChar, Qt::KeyboardModifiers shift)
@@ -791,8 +825,7 @@ void QarnGrid::DoXGridCellKeyDown(QObject* sender, int& key, QChar& keyChar, Qt:
             Discard(key, keyChar);
         ApplyMustSupplyCol1(key, keyChar);
         FromControlKeyDown(sender, key, keyChar, shift);
-        if (OnKeyDown)
-            OnKeyDown(sender, key, keyChar, shift);
+        RunKeyHook(OnKeyDown, sender, key, keyChar, shift);
 
         // The column's own key handling.
         const int platformRow = Selected();
@@ -882,8 +915,7 @@ void QarnGrid::keyPressEvent(QKeyEvent* event)
                 DoXGridCellKeyDown(this, key, keyChar, shift);
         } else {
             try {
-                if (OnKeyDown)
-                    OnKeyDown(this, key, keyChar, shift);
+                XGridKeysUnit::RunKeyHook(OnKeyDown, this, key, keyChar, shift);
             } catch (const EAbort&) {
                 XGridKeysUnit::Discard(key, keyChar);
             }

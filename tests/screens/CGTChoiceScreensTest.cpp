@@ -278,7 +278,6 @@ TEST_F(CGTChoiceTest, CellRulesWhileEditingTheManualTable)
     for (auto [column, text] : {std::pair{1, "Land"}, {2, "RN"}, {4, "Yes"}, {9, "300"}, {11, "No"}, {12, "Yes"}})
         grid->SetCell(column, 3, QString::fromLatin1(text));
     grid->SelectCell(4, 3);
-    grid->OnClick(grid);
     EXPECT_TRUE(grid->GetCell(12, 3).isEmpty());
     EXPECT_EQ(grid->GetCell(0, 3), "Real estate");
     dialogs.Answer(mrOk);
@@ -351,8 +350,8 @@ TEST_F(CGTChoiceTest, AClickGroupsTheRowByItsType)
         SCOPED_TRACE(c.type);
         grid->SetCell(0, 1, QStringLiteral("stale"));
         grid->SetCell(2, 1, QString::fromLatin1(c.type));
+        grid->SelectCell(1, 1);
         grid->SelectCell(5, 1);
-        grid->OnClick(grid);
         EXPECT_EQ(grid->GetCell(0, 1), c.group);
     }
 }

@@ -67,10 +67,11 @@ protected:
             dialogs.Reset();
         return texts;
     }
+    // The user comes to the cell from another row.
     void ClickCell(QarnGrid* grid, int column, int row)
     {
+        grid->FocusCell(column, row == 1 ? 2 : 1);
         grid->FocusCell(column, row);
-        grid->OnClick(grid);
     }
     static void PutRows(QarnGrid* grid, const QList<QStringList>& rows)
     {

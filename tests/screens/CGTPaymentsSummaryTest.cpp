@@ -9,9 +9,11 @@
 #include "core/FieldStore.h"
 #include "core/HistList.h"
 #include "core/WorksheetStore.h"
+#include "GridEntry.h"
 #include "../support/Screenshot.h"
 #include "../support/ScriptedDialogs.h"
 
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
@@ -204,4 +206,62 @@ TEST_F(CGTPaymentsSummaryTest, TheTrustPageSumsPaymentsOfOneEventDate)
     EXPECT_EQ(driver->Page(), 2029);
     EXPECT_EQ(StoredNum(452, 1152), 750);
     EXPECT_EQ(StoredNum(452, 1154), 750);
+}
+
+TEST_F(CGTPaymentsSummaryTest, TrustPaymentsTypedByKeysOrClickedInGiveOneSummary)
+{
+    // Two 2014 payments with a concession amount (not asked for after June 2001) and their
+    // deferred amounts, entered cell by cell.
+    const QList<QStringList> rows = {{"01/08/2014", "", "a", "", "40", "", "", "100"},
+                                     {"01/09/2014", "", "b", "", "40", "", "", "150"}};
+    enum class TWay { Keys, Mouse, KeysAndNext };
+    for (const TWay way : {TWay::Keys, TWay::Mouse, TWay::KeysAndNext}) {
+        const bool mouse = way == TWay::Mouse;
+        SCOPED_TRACE(mouse ? "clicked into each cell"
+                     : way == TWay::Keys ? "typed with Tab"
+                                         : "typed with Tab, a concession typed again and left by Next");
+        Asset(452, "01/07/2005", {});
+        HistoryList.AddScreen(2024);
+        Go(2025);
+        auto* grid = Named<QarnGrid>("XGrid1");
+        QApplication::setActiveWindow(grid->window());
+        auto& dialogs = qarn::test::Dialogs();
+        dialogs.Reset();
+        dialogs.Answer(mrOk);
+        dialogs.Answer(mrOk);
+        grid->FocusCell(0, 1);
+        for (int r = 0; r < rows.size(); ++r) {
+            for (int column = 0; column < rows[r].size(); ++column) {
+                if (!grid->IsColFocussable(column))
+                    continue;
+                if (mouse)
+                    qarn::test::ClickInCell(grid, column, r + 1);
+                ASSERT_EQ(grid->Col(), column);
+                ASSERT_EQ(grid->Row(), r + 1);
+                if (!rows[r][column].isEmpty())
+                    QTest::keyClicks(QApplication::focusWidget(), rows[r][column]);
+                if (!mouse)
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            }
+        }
+        for (int row : {1, 2}) {
+            EXPECT_EQ(grid->GetCell(1, row), "30/06/2015") << "the date of CGT event of row " << row;
+            EXPECT_EQ(grid->GetCell(4, row), "") << "no concession amount after June 2001, row " << row;
+        }
+        // The note on the concession column, once for each row the user comes to it on.
+        EXPECT_EQ(dialogs.Shown().size(), 2);
+        if (way == TWay::KeysAndNext) {
+            dialogs.Answer(mrOk);
+            grid->FocusCell(4, 2);
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("40"));
+        }
+        driver->Press("btnNext");
+        ASSERT_EQ(driver->Page(), 2026);
+        host->UnloadChild(false);
+        Go(2028);
+        driver->Press("btnNext");
+        EXPECT_EQ(StoredNum(452, 1152), 750);
+        FreeFields(true);
+        InitFields();
+    }
 }

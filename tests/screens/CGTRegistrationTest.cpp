@@ -438,7 +438,6 @@ TEST_F(CGTRegistrationTest, AdjustmentRowsTakeNoExclusionsAndF1OpensTheElementsT
                    {"2B - Incidentals re specific CGT event", "01/08/2011", "", "Fee", "10.00"}});
     qarn::test::SaveScreenshot(&window, "page_2037_rows");
     grid->FocusCell(4, 1);
-    grid->OnClick(grid);
     EXPECT_EQ(grid->GetCell(5, 1), "");
     auto& dialogs = qarn::test::Dialogs();
     dialogs.Answer(mrOk); // a help set that is not installed is told in a box

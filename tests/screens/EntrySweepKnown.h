@@ -121,6 +121,8 @@ const TKnownRow Deliberate[] = {
      "the asset page asks for its description in the enter and exit handlers of its edits: after Tab the next edit asks and Next passes a record without one; without Tab the edit's own leave step asks and the page stays"},
     {1751, "edTerminVal", "keys, Next by mouse; keys, Next by key; keys, the navigator's pick; keys, a page-changing menu command; keys, File > Save",
      "the asset page asks for its description in the enter and exit handlers of its edits: after Tab the next edit asks and Next passes a record without one; without Tab the edit's own leave step asks and the page stays"},
+    {2025, "XGrid1 column 2", "keys, Next by mouse; keys, Next by key; keys, Back by mouse; keys, the navigator's pick; keys, a page-changing menu command; keys, File > Save",
+     "Tab moves into the concession column, whose note (not needed after June 2001) belongs to coming to it; a way off without Tab makes no such move"},
     {2314, "XGrid1 column 4", "keys, Next by mouse; keys, Next by key; keys, Back by mouse; keys, the navigator's pick; keys, a page-changing menu command; keys, File > Save",
      "the message belongs to entering the column, which only Tab moves into"},
     {2403, "edtAddr1", "keys, the autosave",

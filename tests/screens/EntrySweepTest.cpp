@@ -1,6 +1,6 @@
 // The entry sweep: every page of the interview that the fixtures can show, every control
 // there that takes an entry (typed edits of each type, combo boxes, check boxes, radio
-// buttons, grid cells of each column kind, pick-list cells), entered by every way the
+// buttons, grid cells of each column kind on rows 1 to 3, pick-list cells), entered by every way the
 // control has, removed by every way of removal and left by every way off the page. Each
 // run's result (the fields the page writes, the page's computed boxes, the boxes shown, the
 // page left or not, and where the fields differ the lodged lines) must equal the canonical
@@ -148,13 +148,16 @@ const char* ColumnTypeName(TColumnType type)
 }
 
 // One control of a page, found again by name (and place among its namesakes) on each
-// showing; a cell by its grid and column, on the grid's first row.
+// showing; a cell by its grid and column, on one of the grid's first three rows.
 struct TTarget {
     TKind kind;
     QString name;
     int ordinal = 0;
     int tag = 0;
     int column = -1;
+    // A cell's row; rows 2 and 3 are entered by every way of entry only (their removal
+    // and the ways off run the same code as row 1's).
+    int row = 1;
     // The kind with its type ("typed edit: amount", "grid cell: date").
     QString kindLabel;
     // The value a user enters, as typed; for lists the item's place.
@@ -168,7 +171,10 @@ struct TTarget {
 
     QString Label() const
     {
-        return column >= 0 ? QStringLiteral("%1 column %2").arg(name).arg(column) : name;
+        if (column < 0)
+            return name;
+        return row > 1 ? QStringLiteral("%1 column %2 row %3").arg(name).arg(column).arg(row)
+                       : QStringLiteral("%1 column %2").arg(name).arg(column);
     }
 };
 
@@ -296,19 +302,22 @@ QList<TTarget> Targets(QWidget* screen)
             target.kindLabel = QStringLiteral("radio button");
         } else if (auto* grid = qobject_cast<QarnGrid*>(control)) {
             // The row's first cell is given first, as a user begins a row.
-            QString rowStart;
-            for (int index = 0; index < grid->ColCount(); ++index) {
-                if (!EditableColumn(grid, index))
-                    continue;
-                std::optional<TTarget> cell = CellTarget(grid, index);
-                if (!cell)
-                    continue;
-                cell->ordinal = ordinal;
-                if (index == 0)
-                    rowStart = cell->value;
-                else
-                    cell->rowStart = rowStart;
-                targets.append(*cell);
+            for (int row = 1; row <= std::min(3, grid->RowCount()); ++row) {
+                QString rowStart;
+                for (int index = 0; index < grid->ColCount(); ++index) {
+                    if (!EditableColumn(grid, index))
+                        continue;
+                    std::optional<TTarget> cell = CellTarget(grid, index);
+                    if (!cell)
+                        continue;
+                    cell->ordinal = ordinal;
+                    cell->row = row;
+                    if (index == 0)
+                        rowStart = cell->value;
+                    else
+                        cell->rowStart = rowStart;
+                    targets.append(*cell);
+                }
             }
             continue;
         } else {
@@ -790,8 +799,10 @@ protected:
         auto* grid = qobject_cast<QarnGrid*>(found);
         if (!grid)
             return nullptr;
+        if (target.row > grid->RowCount())
+            return nullptr;
         if (beginRow && !target.rowStart.isEmpty()) {
-            grid->FocusCell(0, 1);
+            grid->FocusCell(0, target.row);
             if (QWidget* first = QApplication::focusWidget()) {
                 SelectAllOf(first);
                 TypeKeys(first, target.rowStart);
@@ -799,7 +810,7 @@ protected:
                 Settle();
             }
         }
-        grid->FocusCell(target.column, 1);
+        grid->FocusCell(target.column, target.row);
         Settle();
         return QApplication::focusWidget();
     }
@@ -951,6 +962,8 @@ protected:
                 [this] { NextByMouse(); });
             compare(way.name, run, *canonical, canonicalLodged);
         }
+        if (target.row > 1)
+            return;
 
         // Every way of removal after the value was entered, against the canonical removal.
         const QList<TWay> removals = RemovalWays(target);

@@ -261,9 +261,8 @@ TEST_F(InvestmentIncomeScreensTest, TheDividendsHelpFollowsTheColumnOnceThePageI
     driver->WaitForAfterShow();
     grid->FocusCell(3, 1);
     EXPECT_EQ(help->CurrentSection(), 4);
-    // A read-only column has no editor to enter: the user clicks it.
+    // A read-only column has no editor to enter: the move itself shows its help.
     grid->FocusCell(7, 1);
-    grid->OnClick(grid);
     EXPECT_EQ(help->CurrentSection(), 6);
     grid->FocusCell(0, 2);
     EXPECT_EQ(help->CurrentSection(), 1);

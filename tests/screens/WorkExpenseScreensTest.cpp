@@ -727,3 +727,53 @@ TEST_F(WorkExpenseScreensTest, WithoutNetForeignPensionIncomeTheUppIsEmptied)
 }
 
 } // namespace WorkExpenseScreensTestUnit
+
+namespace WorkExpenseScreensTestUnit {
+
+TEST_F(OtherWorkExpensesTest, ADownloadedAmountRefusesATypedRunOrAPasteWholeWithOneMessage)
+{
+    const QString readOnly = "You cannot edit this field as it is for information purposes only.\r\nMake any "
+                             "necessary adjustments to the Your Share columns.\r\nYou can delete the entire row by "
+                             "holding down Ctrl and pressing the Delete key.";
+    struct TPage {
+        int page;
+        int table;
+        int total;
+    };
+    enum class TWay { Typed, CtrlV, MenuPaste, Backspace };
+    auto& dialogs = qarn::test::Dialogs();
+    for (const TPage page : {TPage{4002, 453, 591}, TPage{4302, 459, 90}}) {
+        for (const TWay way : {TWay::Typed, TWay::CtrlV, TWay::MenuPaste, TWay::Backspace}) {
+            SCOPED_TRACE(testing::Message() << "page " << page.page << ", way " << int(way));
+            StoreTableRows(page.table, {Downloaded("Union fees", "250.00")});
+            Visit(page.page);
+            ASSERT_EQ(driver->Page(), page.page);
+            QarnGrid* grid = Grid();
+            QApplication::setActiveWindow(grid->window());
+            ASSERT_EQ(grid->GetCell(2, 1), "Y");
+            grid->FocusCell(1, 1);
+            dialogs.Reset();
+            dialogs.Answer(mrOk);
+            QWidget* cell = QApplication::focusWidget();
+            QGuiApplication::clipboard()->setText(QStringLiteral("300"));
+            switch (way) {
+            case TWay::Typed: QTest::keyClicks(cell, QStringLiteral("300")); break;
+            case TWay::CtrlV: QTest::keyClick(cell, Qt::Key_V, Qt::ControlModifier); break;
+            case TWay::MenuPaste: qarn::test::PasteFromContextMenu(cell); break;
+            case TWay::Backspace:
+                QTest::keyClick(cell, Qt::Key_End);
+                for (int i = 0; i < 3; ++i)
+                    QTest::keyClick(cell, Qt::Key_Backspace);
+                break;
+            }
+            EXPECT_EQ(Texts(), QStringList{readOnly});
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(grid->GetCell(1, 1), "250.00");
+            Next();
+            EXPECT_NE(driver->Page(), page.page);
+            EXPECT_EQ(GetFieldVal(page.total), 250);
+        }
+    }
+}
+
+} // namespace WorkExpenseScreensTestUnit

@@ -182,7 +182,13 @@ TCostElementScreen::TCostElementScreen(QWidget* owner, const TCostElementSetting
     AddFullWidthRow(fGrid);
     BuildForm(Guidance);
     fGuidance = Control<TTextLbl>("YBLbl");
-    fGrid->OnClick = [this](QObject*) { XGrid1Click(); };
+    // The row's rules run on the cell left and on the cell moved to, whatever the way.
+    fGrid->OnExitCell = [this](QObject*, int column, int row) { AdjustmentRow(column, row); };
+    fGrid->OnCurrentCellChanged = [this](QObject*, int column, int row) {
+        if (fSettings.guidanceOnClick)
+            ShowGuidance(column);
+        AdjustmentRow(column, row);
+    };
     if (!settings.guidanceOnClick)
         fGrid->OnEnterCell = [this](QObject*, int column, int) { XGrid1EnterCell(column); };
     fGrid->OnKeyDown = [this](QObject*, int& key, QChar&, Qt::KeyboardModifiers) { XGrid1KeyDown(key); };
@@ -256,13 +262,9 @@ void TCostElementScreen::XGrid1EnterCell(int column)
     ShowGuidance(column);
 }
 
-void TCostElementScreen::XGrid1Click()
+void TCostElementScreen::AdjustmentRow(int column, int row)
 {
     using namespace CostElementGridUnit;
-    const int column = fGrid->Col();
-    const int row = fGrid->Row();
-    if (fSettings.guidanceOnClick)
-        ShowGuidance(column);
     if (column == ElementCol || row < 1)
         return;
     // Adjustments take no exclusions.

@@ -32,7 +32,8 @@ public:
     void CheckValid(QObject* sender, TCloseAction& action);
 
     void SetXGrid1PicklistDropdown();
-    void XGrid1Click();
+    // An adjustment row (6C, 6R) takes no exclusions: emptied when a cell after the code is left or moved to.
+    void AdjustmentRow(int column, int row);
     void XGrid1EnterCell(int column);
     void XGrid1KeyDown(int key);
 

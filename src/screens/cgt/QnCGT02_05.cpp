@@ -121,7 +121,9 @@ public:
         fGrid->OnCanExitCell = [this](QObject*, int column, int row, int& newColumn, int&, bool& canExit) {
             XGrid1CanExitCell(column, row, newColumn, canExit);
         };
-        fGrid->OnClick = [this](QObject*) { XGrid1Click(); };
+        // The row's grouping follows the cell left and the cell moved to, whatever the way.
+        fGrid->OnExitCell = [this](QObject*, int column, int row) { GroupRow(column, row); };
+        fGrid->OnCurrentCellChanged = [this](QObject*, int column, int row) { GroupRow(column, row); };
     }
 
     void FormShow(QObject*)
@@ -206,10 +208,9 @@ private:
         }
     }
 
-    void XGrid1Click()
+    void GroupRow(int column, int row)
     {
-        const int row = fGrid->Row();
-        if (fGrid->Col() <= Description || row < 1 || fGrid->GetCell(Description, row).trimmed().isEmpty())
+        if (column <= Description || row < 1 || fGrid->GetCell(Description, row).trimmed().isEmpty())
             return;
         fGrid->SetCell(Grouping, row, ManualTableGrouping(fGrid->GetCell(AssetType, row)));
         if (fGrid->GetCell(CanDefer, row) != QLatin1String("Yes") && !fGrid->GetCell(WantDefer, row).isEmpty())

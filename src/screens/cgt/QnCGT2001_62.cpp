@@ -142,7 +142,7 @@ public:
 
         OnClick("ApplyLossBtn", [this] { ApplyLossBtnClick(); });
         OnClick("RestartBtn", [this] { RestartBtnClick(); });
-        fGrid->OnClick = [this](QObject*) { Recalculate(); };
+        fGrid->OnCurrentCellChanged = [this](QObject*, int, int) { Recalculate(); };
         fGrid->OnExitCell = [this](QObject*, int, int) { Recalculate(); };
         // Tab in the last columns is consumed without leaving the cell (and the grid takes
         // it before the cell's own keys): the net gain follows the cell all the same.

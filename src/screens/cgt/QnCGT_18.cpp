@@ -318,7 +318,10 @@ public:
         : TPaymentsScreen(owner, QnCGT_18Unit::TrustSettings, QnCGT_18Unit::TrustControls,
                           QnCGT_18Unit::TrustColumns, QnCGT_18Unit::TrustGuidance)
     {
-        fGrid->OnClick = [this](QObject*) { XGrid1Click(); };
+        // The row's rules run on the cell left and on the cell moved to, whatever the way;
+        // the note on the concession column only when the user comes to it.
+        fGrid->OnExitCell = [this](QObject*, int, int row) { PaymentRow(row, false); };
+        fGrid->OnCurrentCellChanged = [this](QObject*, int, int row) { PaymentRow(row, true); };
         fGrid->OnEnterCell = [this](QObject*, int column, int) { fGuidance->SetCurrentSection(column + 1); };
     }
 
@@ -330,10 +333,9 @@ public:
 
     // The row's date of CGT event follows its payment date, and the amount columns that
     // did not exist at that date are emptied and locked.
-    void XGrid1Click()
+    void PaymentRow(int row, bool entered)
     {
         using namespace QnCGT_18Unit;
-        const int row = fGrid->Row();
         if (row < 1)
             return;
         const QString typed = fGrid->GetCell(PaidCol, row);
@@ -357,7 +359,7 @@ public:
         }
         if (*paid > Day(30, 6, 2001)) {
             fGrid->SetCell(ConcessionCol, row, QString());
-            if (fGrid->Col() == ConcessionCol)
+            if (entered && fGrid->Col() == ConcessionCol)
                 ShowMessage(QStringLiteral("As the date of receipt of your non-assessable amount is after 30 June "
                                            "2001, \r\nyou do not have to enter the CGT concession amount."));
         }

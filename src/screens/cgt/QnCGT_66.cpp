@@ -60,7 +60,7 @@ public:
         fGrid->SetTitleLines(3);
         FixGridRows(fGrid, RowsOffered);
         AddFullWidthRow(fGrid);
-        fGrid->OnClick = [this](QObject*) { ShowColumnHint(); };
+        fGrid->OnCurrentCellChanged = [this](QObject*, int, int) { ShowColumnHint(); };
         fGrid->OnEnter = [this](QObject*) {
             if (fGrid->Col() < 0)
                 fGrid->FocusCell(ScripCols::MarketValue, std::max(fGrid->Row(), 1));

@@ -4,6 +4,7 @@
 
 #include "Morvik/Textlbl.h"
 #include "Morvik/PrefilledGridRows.h"
+#include "Morvik/TaxStringColumn.h"
 #include "core/FieldQueries.h"
 #include "core/MessageDlg.h"
 
@@ -40,27 +41,20 @@ TPrefilledDeductionTable::TPrefilledDeductionTable(QWidget* owner, std::span<con
                                      .source = PrefilledSourceColumn,
                                      .deleteCheck = PrefilledDeleteColumn};
     fWiring.Install(fGrid, wiring, TypedRowDefaults(fGrid, wiring, 1, 0));
-    // Every data cell of a downloaded row is for information only here.
+    // Every data cell of a downloaded row is for information only here: the grid drops the
+    // key, or the whole paste, and says why once.
     const TXGridKeyPress keyPress = fGrid->OnKeyPress;
     fGrid->OnKeyPress = [this, keyPress](QObject* sender, QChar& keyChar) {
-        const ushort code = keyChar.unicode();
-        if (DownloadedDataCell() && code >= 32) {
-            keyChar = QChar();
-            qarnShowMessage(GetReadOnlyMessage());
-            return;
-        }
+        if (DownloadedDataCell() && keyChar.unicode() >= 32)
+            fGrid->RefuseEntry(GetReadOnlyMessage());
         if (keyPress)
             keyPress(sender, keyChar);
     };
     const TKeyEvent keyDown = fGrid->OnKeyDown;
     fGrid->OnKeyDown = [this, keyDown](QObject* sender, int& key, QChar& keyChar, Qt::KeyboardModifiers shift) {
         if (DownloadedDataCell() && (key == Qt::Key_Backspace || key == Qt::Key_Delete)
-            && !(shift & Qt::ControlModifier)) {
-            key = 0;
-            keyChar = QChar();
-            qarnShowMessage(GetReadOnlyMessage());
-            return;
-        }
+            && !(shift & Qt::ControlModifier))
+            fGrid->RefuseEntry(GetReadOnlyMessage());
         if (keyDown)
             keyDown(sender, key, keyChar, shift);
     };
@@ -68,6 +62,17 @@ TPrefilledDeductionTable::TPrefilledDeductionTable(QWidget* owner, std::span<con
     fGrid->OnSetEditText = [this, wired](QObject* sender, int column, int row, const QString& text) {
         if (wired)
             wired(sender, column, row, text);
+        // A downloaded cell changed some way past the key handling gets its text back (as
+        // the cell shows it while it is being edited).
+        if (column <= 1 && column == fGrid->Col() && row == fGrid->Row() && DownloadedDataCell()) {
+            QString kept = fGrid->CellTextOnEntry();
+            if (const auto* typed = dynamic_cast<const TTaxStringColumn*>(fGrid->Columns(column)))
+                kept = typed->UnFormatStrText(kept);
+            if (text != kept && text != fGrid->CellTextOnEntry()) {
+                fGrid->SetCell(column, row, kept);
+                return;
+            }
+        }
         // A value beside an empty description does not stay.
         if (column == 1 && !text.isEmpty() && fGrid->GetCell(0, row).trimmed().isEmpty())
             fGrid->SetCell(column, row, QString());

@@ -63,7 +63,8 @@ public:
     {
         RecalculateOnEdits([this] { Recalculate(); });
         fGrid->OnEnterCell = [this](QObject*, int column, int row) { CellEntered(column, row); };
-        fGrid->OnMouseUp = [this](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, const QPointF&) { fWarned = false; };
+        // Each move to another cell, by keys or the mouse, may warn again.
+        fGrid->OnCurrentCellChanged = [this](QObject*, int, int) { fWarned = false; };
     }
 
     void FormShow(QObject*)

@@ -36,7 +36,7 @@ public:
         : TWorkExpenseTable(owner, Qn22_03Unit::Above, Qn22_03Unit::Columns, Qn22_03Unit::TableField,
                             Qn22_03Unit::Below)
     {
-        fGrid->OnClick = [this](QObject*) { ShowAttentionSection(fGrid->Col() + 1); };
+        fGrid->OnCurrentCellChanged = [this](QObject*, int column, int) { ShowAttentionSection(column + 1); };
     }
 
     void FormShow(QObject*) { ShowAttentionSection(1); }

@@ -80,7 +80,13 @@ public:
                     RowsChanged();
             });
         }
-        fGrid->OnClick = [this](QObject*) { RowsChanged(); };
+        // The total follows every cell left, whatever the way.
+        const TXGridCellEvent exitCell = fGrid->OnExitCell;
+        fGrid->OnExitCell = [this, exitCell](QObject* sender, int column, int row) {
+            if (exitCell)
+                exitCell(sender, column, row);
+            RowsChanged();
+        };
     }
 
     void FormCreate(QObject*)

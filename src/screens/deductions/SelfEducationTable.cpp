@@ -41,7 +41,7 @@ TSelfEducationTable::TSelfEducationTable(QWidget* owner, int category, std::span
                         562 + 2 * category, SelfEducationTableUnit::Below),
       fCategory(category)
 {
-    fGrid->OnClick = [this](QObject*) { ShowAttentionSection(fGrid->Col() == 1 ? 2 : 1); };
+    fGrid->OnCurrentCellChanged = [this](QObject*, int column, int) { ShowAttentionSection(column == 1 ? 2 : 1); };
 }
 
 void TSelfEducationTable::FormCreate(QObject*)

@@ -7,6 +7,8 @@
 #include "shell/InterviewForm.h"
 #include "shell/ScreenClasses.h"
 
+#include <QtCore/QTimer>
+
 namespace Qn10_05Unit {
 
 constexpr int BreakdownPage = 1513;
@@ -44,9 +46,11 @@ public:
                 fGrid->SetCell(column, row, QString());
         };
         fGrid->OnSelectCell = [this](QObject*, int column, int, bool&) { ShowNote(column > 0 ? column - 2 : 0); };
-        fGrid->OnClick = [this](QObject*) {
-            if (fGrid->Col() < Qn10_05Unit::FirstColumn)
-                fGrid->FocusCell(Qn10_05Unit::FirstColumn, fGrid->Row());
+        // The hidden income columns are never the current one: a move there goes on to the
+        // first deduction column.
+        fGrid->OnCurrentCellChanged = [this](QObject*, int column, int row) {
+            if (column > 0 && column < Qn10_05Unit::FirstColumn)
+                QTimer::singleShot(0, fGrid, [grid = fGrid, row] { grid->FocusCell(Qn10_05Unit::FirstColumn, row); });
         };
     }
 

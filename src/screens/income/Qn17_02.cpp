@@ -93,7 +93,8 @@ public:
         fHelp->SetCurrentSection(1);
         InstallWiring(Wiring, TypedRowDefaults(fGrid, Wiring, ColFirstInfo, ColLastInfo));
         AfterEnterCell([this](int, int) { EnterCellHelp(); });
-        fGrid->OnClick = [this](QObject*) { ShowColumnHelp(); };
+        // A move onto a column without an editor (read-only) shows its help as entering a cell does.
+        fGrid->OnCurrentCellChanged = [this](QObject*, int, int) { EnterCellHelp(); };
         OnDestroy = [this](QObject*) { fWiring.Refresh(); };
     }
 

@@ -129,7 +129,8 @@ public:
         };
         fGrid->OnEnter = [this](QObject*) { LockFirstRow(fGrid->Col(), fGrid->Row() == PurchaseRow); };
         fGrid->OnEnterCell = [this](QObject*, int column, int row) { XGrid1EnterCell(column, row); };
-        fGrid->OnClick = [this](QObject*) { CalcIndexation(); };
+        // The indexation follows every cell left, whatever the way.
+        fGrid->OnExitCell = [this](QObject*, int, int) { CalcIndexation(); };
         // A click on the purchase cost lands on the row below it.
         fGrid->OnSelectCell = [this](QObject*, int column, int platformRow, bool& canSelect) {
             const bool firstRow = platformRow == PurchaseRow - 1;

@@ -1,0 +1,476 @@
+// The grid ways sweep: every grid that its page reacts to (a cell, row, move or key handler
+// of the page's own) gets rows 1 to 3 entered by keys (typed, Tab to the next cell) and by
+// the mouse (a click into each cell, then typed), and the page is left by Next. The cells
+// as the page shows them, the boxes shown, the fields written, the page left and, where the
+// fields differ, the lodged lines must be the same both ways, but for the differences made
+// on purpose listed below.
+#include "GridEntry.h"
+#include "PageSweep.h"
+#include "ScreenFixture.h"
+
+#include "Morvik/TaxPickListColumn.h"
+#include "Morvik/TaxStringColumn.h"
+#include "Morvik/XGrid.h"
+#include "core/FieldStore.h"
+#include "core/Folders.h"
+#include "core/Globals.h"
+#include "core/HistList.h"
+#include "core/ReturnFile.h"
+#include "online/ZltPrep.h"
+#include "shell/InterviewForm.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QRegularExpression>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <optional>
+
+namespace GridWaysSweepTestUnit {
+
+// The pages are walked in this many groups, one test each, for the suite's shards.
+constexpr int Groups = 8;
+constexpr int AwayPage = 7303;
+constexpr int OtherAwayPage = 6203;
+// The rows entered.
+constexpr int EnteredRows = 3;
+
+// A grid whose differences between the two ways are made on purpose.
+struct TDeliberate {
+    int page;
+    const char* grid;
+    const char* why;
+};
+
+const TDeliberate Deliberate[] = {
+    {0, "", ""},
+};
+
+const TDeliberate* FindDeliberate(int page, const QString& grid)
+{
+    for (const TDeliberate& row : Deliberate)
+        if (row.page == page && grid == QLatin1String(row.grid))
+            return &row;
+    return nullptr;
+}
+
+void Settle()
+{
+    QCoreApplication::processEvents();
+}
+
+// The store a page is shown from in every run, as the entry sweep prepares it.
+void PrepareStore(int page)
+{
+    QDir documents(GetMyDocumentsDir());
+    for (const QString& name : documents.entryList({QStringLiteral("*.TAX"), QStringLiteral("*.BAK")}, QDir::Files))
+        documents.remove(name);
+    FreeFields(true);
+    InitFields();
+    ScreenFixtureUnit::FillPersonalDetails();
+    PageSweepUnit::PrepareForShow(page);
+}
+
+// The fields as the comparison reads them (an unticked box of a list row is unticked,
+// visited or not).
+QMap<int, QString> Snapshot()
+{
+    static const QRegularExpression unticked(QStringLiteral("(?m)^False\\r?$"));
+    QMap<int, QString> fields;
+    for (int field = 1; field <= MaxFieldNumber; ++field)
+        if (field != ZltTextField && !IsNULL(field))
+            fields.insert(field, GetFieldAll(field).replace(unticked, QString()));
+    return fields;
+}
+
+QMap<int, QString> Changed(const QMap<int, QString>& before, const QMap<int, QString>& after)
+{
+    QMap<int, QString> changed;
+    for (auto it = after.constBegin(); it != after.constEnd(); ++it)
+        if (before.value(it.key()) != it.value())
+            changed.insert(it.key(), it.value());
+    for (auto it = before.constBegin(); it != before.constEnd(); ++it)
+        if (!after.contains(it.key()))
+            changed.insert(it.key(), QStringLiteral("(empty)"));
+    return changed;
+}
+
+QStringList LodgedLines()
+{
+    QStringList lines;
+    try {
+        PrepZlt();
+        if (const QStringList* zlt = GetFieldLst(ZltTextField))
+            lines = *zlt;
+    } catch (const std::exception& error) {
+        lines << QStringLiteral("(no lodgment text: %1)").arg(QString::fromUtf8(error.what()));
+    }
+    ClearField(ZltTextField);
+    return lines;
+}
+
+// The page hangs some reaction of its own on the grid.
+bool PageReactsTo(const QarnGrid* grid)
+{
+    return grid->OnExitCell || grid->OnCurrentCellChanged || grid->OnEnterCell || grid->OnSelectCell
+           || grid->OnCanSelectCell || grid->OnSetEditText || grid->OnCanExitCell || grid->OnAfterCellChange
+           || grid->OnBeforeCellChange || grid->OnKeyDown || grid->OnKeyUp || grid->OnKeyPress || grid->OnMouseUp;
+}
+
+// A column a user types into (text and pick-list cells; a tick is no typing).
+bool TypedColumn(QarnGrid* grid, int index)
+{
+    TGridColumn* column = grid->Columns(index);
+    if (!column || !column->Visible() || column->Width() <= 0 || column->ReadOnly() || !column->Enabled()
+        || !column->CanFocus() || grid->ColCalculated(index) || !grid->IsColFocussable(index))
+        return false;
+    if (auto* text = dynamic_cast<TTaxStringColumn*>(column))
+        return !text->Calculated() && text->ColType() != ctSource;
+    if (auto* pick = dynamic_cast<TTaxPickListColumn*>(column)) {
+        auto* editor = qobject_cast<QComboBox*>(pick->CellControl());
+        return !pick->Calculated() && editor && editor->count() > 0;
+    }
+    return false;
+}
+
+// What a user types into the column on the row: a value of its kind, another on each row.
+QString RowValue(QarnGrid* grid, int index, int row)
+{
+    TGridColumn* column = grid->Columns(index);
+    if (auto* pick = dynamic_cast<TTaxPickListColumn*>(column)) {
+        auto* editor = qobject_cast<QComboBox*>(pick->CellControl());
+        const int item = editor->count() > 1 ? 1 : 0;
+        return pick->CellValueOf(editor->itemText(item));
+    }
+    auto* text = static_cast<TTaxStringColumn*>(column);
+    const QString r = QString::number(row);
+    QStringList candidates;
+    switch (text->ColType()) {
+    case ctNumeric: candidates = {r + QStringLiteral("2"), r}; break;
+    case ctDate: candidates = {QStringLiteral("1%1/08/2014").arg(row)}; break;
+    case ctAbn: candidates = {QStringLiteral("51824753556")}; break;
+    case ctTFN: candidates = {QStringLiteral("123456782")}; break;
+    default:
+        candidates = {QStringLiteral("Row") + r, QStringLiteral("Abc"), QStringLiteral("A"), QStringLiteral("R"),
+                      QStringLiteral("O"), QStringLiteral("Y"), r};
+        break;
+    }
+    for (const QString& value : candidates) {
+        if (!text->MayHold(value) || (text->MaxLength() > 0 && value.size() > text->MaxLength()))
+            continue;
+        if (text->ColType() == ctNumeric && text->MaxValue() > 0 && value.toDouble() > text->MaxValue())
+            continue;
+        return value;
+    }
+    return candidates.value(0);
+}
+
+// A cell's value as the comparison reads it: an amount by its value, however it is shown.
+QString Comparable(QarnGrid* grid, int column, int row)
+{
+    QString text = grid->GetCell(column, row);
+    // A tick box passed over by Tab holds "False", one never visited nothing: unticked both.
+    if (text == QLatin1String("False"))
+        return QString();
+    auto* typed = dynamic_cast<TTaxStringColumn*>(grid->Columns(column));
+    if (!typed || typed->ColType() != ctNumeric)
+        return text;
+    bool number = false;
+    const double value = QString(text).remove(QLatin1Char(',')).trimmed().toDouble(&number);
+    return number ? QString::number(value, 'f', 2) : text;
+}
+
+void TypeKeys(QWidget* control, const QString& text)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        edit->selectAll();
+    else if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit())
+        combo->lineEdit()->selectAll();
+    for (const QChar c : text)
+        QTest::keyClick(control, c.toLatin1());
+}
+
+struct TResult {
+    QStringList cells;
+    QStringList moves;
+    QStringList messages;
+    bool left = false;
+    QMap<int, QString> fields;
+};
+
+QStringList Differences(const TResult& keys, const TResult& mouse)
+{
+    QStringList differences;
+    const auto list = [&](const char* what, const QStringList& a, const QStringList& b) {
+        if (a != b)
+            differences << QStringLiteral("%1: keys [%2], mouse [%3]")
+                               .arg(QLatin1String(what), a.join(QStringLiteral(" | ")), b.join(QStringLiteral(" | ")));
+    };
+    list("cells", keys.cells, mouse.cells);
+    // A refusal shown on Tab and again on Next is the same refusal as one shown on Next.
+    QStringList keysMessages = keys.messages;
+    QStringList mouseMessages = mouse.messages;
+    keysMessages.removeDuplicates();
+    mouseMessages.removeDuplicates();
+    list("boxes shown", keysMessages, mouseMessages);
+    if (keys.left != mouse.left)
+        differences << QStringLiteral("the page %1 by keys, %2 by mouse")
+                           .arg(keys.left ? "was left" : "stayed", mouse.left ? "was left" : "stayed");
+    QSet<int> fields;
+    for (auto it = keys.fields.constBegin(); it != keys.fields.constEnd(); ++it)
+        fields.insert(it.key());
+    for (auto it = mouse.fields.constBegin(); it != mouse.fields.constEnd(); ++it)
+        fields.insert(it.key());
+    QList<int> sorted(fields.begin(), fields.end());
+    std::sort(sorted.begin(), sorted.end());
+    for (const int field : sorted) {
+        const QString a = keys.fields.value(field, QStringLiteral("(unchanged)"));
+        const QString b = mouse.fields.value(field, QStringLiteral("(unchanged)"));
+        if (a != b)
+            differences << QStringLiteral("field %1: keys \"%2\", mouse \"%3\"").arg(field).arg(a.left(200), b.left(200));
+    }
+    return differences;
+}
+
+class GridWaysSweep : public PageSweepUnit::TPageSweepTest {
+protected:
+    int page = 0;
+    int away = AwayPage;
+    QMap<int, QString> base;
+    int runs = 0;
+    int gridsDriven = 0;
+    int cellsTyped = 0;
+    QStringList driven;
+    // Where a way could not reach a cell the other did (shown, not compared: the cells say
+    // what came of it).
+    QStringList moves;
+    QStringList differences;
+    QStringList excepted;
+    QStringList stale;
+
+    void SetUp() override
+    {
+        TPageSweepTest::SetUp();
+        ScreenFixtureUnit::LoadDefinition();
+    }
+
+    bool Begin()
+    {
+        if (host && driver->Screen())
+            host->UnloadChild(false);
+        PrepareStore(page);
+        base = Snapshot();
+        CurrentFileName = InDocuments(QStringLiteral("SWEEP.TAX"));
+        HistoryList.Clear();
+        HistoryList.AddScreen(away);
+        answers.shown.clear();
+        Go(page);
+        Settle();
+        QApplication::setActiveWindow(&window);
+        return driver->Page() == page && driver->Screen();
+    }
+
+    // The page's grids a user types rows into, by object name and place.
+    QList<QarnGrid*> Grids() const
+    {
+        QList<QarnGrid*> grids;
+        QWidget* screen = driver->Screen();
+        if (!screen)
+            return grids;
+        for (QarnGrid* grid : screen->findChildren<QarnGrid*>()) {
+            if (!grid->isVisibleTo(screen) || !grid->isEnabled() || !grid->AllowEditing() || grid->RowCount() < 1
+                || !PageReactsTo(grid))
+                continue;
+            bool typed = false;
+            for (int index = 0; index < grid->ColCount() && !typed; ++index)
+                typed = TypedColumn(grid, index);
+            if (typed)
+                grids << grid;
+        }
+        return grids;
+    }
+
+    // Rows 1 to 3 of the grid (as many as it has) entered the one way, then Next.
+    std::optional<TResult> Run(int gridIndex, bool mouse)
+    {
+        ++runs;
+        if (!Begin())
+            return std::nullopt;
+        const QList<QarnGrid*> grids = Grids();
+        if (gridIndex >= grids.size())
+            return std::nullopt;
+        QarnGrid* grid = grids[gridIndex];
+        TResult result;
+        // Rows that are not there yet come with the Down arrow on the last one, both ways.
+        int firstColumn = 0;
+        while (firstColumn < grid->ColCount() && !TypedColumn(grid, firstColumn))
+            ++firstColumn;
+        if (grid->RowCount() < EnteredRows && grid->RowAutoInc()) {
+            grid->FocusCell(firstColumn, grid->RowCount());
+            Settle();
+            for (int count = grid->RowCount(); count < EnteredRows && QApplication::focusWidget(); ++count) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+                Settle();
+            }
+            if (!mouse)
+                grid->FocusCell(firstColumn, 1);
+        }
+        bool first = true;
+        for (int row = 1; row <= EnteredRows; ++row) {
+            if (row > grid->RowCount())
+                break;
+            for (int column = 0; column < grid->ColCount(); ++column) {
+                if (!TypedColumn(grid, column))
+                    continue;
+                // A keyboard user tabs over the cells left empty (a tick column, a cell the
+                // page fills) to the next one to type into.
+                for (int tabs = 0; !mouse && !first && tabs < grid->ColCount() && grid->AmIFocussed(); ++tabs) {
+                    if (grid->Row() > row || (grid->Row() == row && grid->Col() >= column))
+                        break;
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                    Settle();
+                }
+                if (mouse) {
+                    // The user scrolls the cell into view first.
+                    static_cast<QAbstractItemView*>(grid)->scrollTo(grid->model()->index(row - 1, column));
+                    qarn::test::ClickInCell(grid, column, row);
+                } else if (first) {
+                    grid->FocusCell(column, row);
+                }
+                first = false;
+                Settle();
+                if (grid->Col() != column || grid->Row() != row) {
+                    result.moves << QStringLiteral("to column %1 row %2: at column %3 row %4")
+                                        .arg(column)
+                                        .arg(row)
+                                        .arg(grid->Col())
+                                        .arg(grid->Row());
+                    grid->FocusCell(column, row);
+                    Settle();
+                }
+                QWidget* editor = QApplication::focusWidget();
+                if (!editor || (editor != grid && !grid->isAncestorOf(editor))) {
+                    result.moves << QStringLiteral("no cell editor at column %1 row %2").arg(column).arg(row);
+                    continue;
+                }
+                TypeKeys(editor, RowValue(grid, column, row));
+                ++cellsTyped;
+                Settle();
+                if (!mouse && QApplication::focusWidget()) {
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                    Settle();
+                }
+            }
+        }
+        // The cells once the cell being edited has been judged as the page's gate judges it
+        // (silently: it stays being edited, showing its plain value); empty rows at the end
+        // are no entry.
+        grid->MayLeavePage(true);
+        Settle();
+        for (int row = 1; row <= grid->RowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < grid->ColCount(); ++column)
+                cells << Comparable(grid, column, row);
+            result.cells << cells.join(QLatin1Char(';'));
+        }
+        while (!result.cells.isEmpty() && result.cells.last().count(QLatin1Char(';')) == result.cells.last().size())
+            result.cells.removeLast();
+        driver->Press(QStringLiteral("btnNext"));
+        Settle();
+        result.left = driver->Page() != page;
+        result.fields = Changed(base, Snapshot());
+        result.messages = answers.shown;
+        return result;
+    }
+
+    void SweepPage()
+    {
+        const int count = int(Grids().size());
+        for (int gridIndex = 0; gridIndex < count; ++gridIndex) {
+            if (gridIndex > 0 && !Begin())
+                return;
+            const QString name = Grids().value(gridIndex) ? Grids()[gridIndex]->objectName() : QString();
+            SCOPED_TRACE(QStringLiteral("page %1 grid %2").arg(page).arg(name).toStdString());
+            const std::optional<TResult> keys = Run(gridIndex, false);
+            if (!keys)
+                continue;
+            const QStringList keysLodged = LodgedLines();
+            const std::optional<TResult> mouse = Run(gridIndex, true);
+            if (!mouse)
+                continue;
+            ++gridsDriven;
+            driven << QStringLiteral("%1 %2").arg(page).arg(name);
+            if (keys->moves != mouse->moves)
+                moves << QStringLiteral("page %1 grid %2: keys [%3], mouse [%4]")
+                             .arg(page)
+                             .arg(name, keys->moves.join(QStringLiteral(" | ")), mouse->moves.join(QStringLiteral(" | ")));
+            QStringList found = Differences(*keys, *mouse);
+            if (keys->fields != mouse->fields) {
+                const QStringList mouseLodged = LodgedLines();
+                for (const QString& line : mouseLodged)
+                    if (!keysLodged.contains(line))
+                        found << QStringLiteral("lodged by mouse only: ") + line.trimmed();
+                for (const QString& line : keysLodged)
+                    if (!mouseLodged.contains(line))
+                        found << QStringLiteral("lodged by keys only: ") + line.trimmed();
+            }
+            const TDeliberate* deliberate = FindDeliberate(page, name);
+            if (found.isEmpty()) {
+                if (deliberate)
+                    stale << QStringLiteral("page %1 grid %2").arg(page).arg(name);
+                continue;
+            }
+            const QString line = QStringLiteral("page %1 grid %2:\n      %3")
+                                     .arg(page)
+                                     .arg(name, found.join(QStringLiteral("\n      ")));
+            if (deliberate)
+                excepted << line + QStringLiteral("\n      (on purpose: %1)").arg(QString::fromUtf8(deliberate->why));
+            else
+                differences << line;
+        }
+    }
+};
+
+} // namespace GridWaysSweepTestUnit
+
+using namespace GridWaysSweepTestUnit;
+
+TEST_P(GridWaysSweep, RowsEnteredByKeysOrByTheMouseGiveOneResult)
+{
+    QMap<QString, int> pageOfClass;
+    const QList<int> pages = PageSweepUnit::RegisteredPages(pageOfClass);
+    ASSERT_FALSE(pages.isEmpty());
+    QList<int> notShown;
+    for (qsizetype position = GetParam(); position < pages.size(); position += Groups) {
+        page = pages[position];
+        away = page == AwayPage ? OtherAwayPage : AwayPage;
+        if (!Begin()) {
+            notShown << page;
+            continue;
+        }
+        SweepPage();
+    }
+    if (host && driver->Screen())
+        host->UnloadChild(false);
+    QStringList shownNot;
+    for (const int p : notShown)
+        shownNot << QString::number(p);
+    std::cout << "GRID SWEEP group " << GetParam() << ": grids " << gridsDriven << ", runs " << runs << ", cells typed "
+              << cellsTyped << ", differing " << differences.size() << "\n"
+              << "GRID SWEEP grids: " << driven.join(QStringLiteral(", ")).toStdString() << "\n"
+              << "GRID SWEEP not shown: " << shownNot.join(QLatin1Char(' ')).toStdString() << "\n";
+    for (const QString& line : moves)
+        std::cout << "GRID SWEEP moves: " << line.toStdString() << "\n";
+    for (const QString& line : excepted)
+        std::cout << "GRID SWEEP exception: " << line.toStdString() << "\n";
+    std::cout << std::flush;
+    EXPECT_TRUE(stale.isEmpty()) << "listed grids that now agree: " << stale.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(differences.isEmpty()) << differences.size() << " differences:\n  "
+                                       << differences.join(QStringLiteral("\n  ")).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(PageGroups, GridWaysSweep, ::testing::Range(0, Groups));

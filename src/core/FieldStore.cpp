@@ -1,6 +1,7 @@
 #include "core/FieldStore.h"
 
 #include "core/FieldCatalogue.h"
+#include "core/FieldKindReport.h"
 #include "core/Globals.h"
 #include "core/LogManager.h"
 #include "core/MessageDlg.h"
@@ -36,6 +37,49 @@ const std::shared_ptr<const QByteArray>& EmptyText()
 bool IsNumberKind(TDataType kind)
 {
     return kind == dtNumeric || kind == dtCurrency || kind == dtCurrencyCnt;
+}
+
+bool IsTextKind(TDataType kind)
+{
+    return kind == dtString || kind == dtSmallStr;
+}
+
+TWrongKindReporter& Reporter()
+{
+    static TWrongKindReporter reporter;
+    return reporter;
+}
+
+// The worksheet kind the shown page's scratch declarations belong to; 0 when none.
+int shownWorksheetKind = 0;
+
+std::array<TDataType, MaxFieldNumber>& ShownKinds()
+{
+    static std::array<TDataType, MaxFieldNumber> kinds{};
+    return kinds;
+}
+
+bool SameFamily(TDataType a, TDataType b)
+{
+    return a == b || (IsNumberKind(a) && IsNumberKind(b)) || (IsTextKind(a) && IsTextKind(b));
+}
+
+// Whether a write through the accessor of `written` fits the cell: its kind, or for an
+// empty cell the kind the shown page declares. A misfit is reported.
+bool Takes(int field, const TDataRecord& cell, TDataType written)
+{
+    TDataType held = cell.DataType;
+    if (held == dtNone)
+        held = DeclaredFieldKind(field);
+    if (held == dtNone || SameFamily(held, written))
+        return true;
+    WriteLog(TLogMessageType::ERROR, TLogFunctionalArea::GENERAL,
+             QStringLiteral("Field %1 is a %2 field; a %3 write was refused")
+                 .arg(field)
+                 .arg(FieldKindName(held), FieldKindName(written)));
+    if (Reporter())
+        Reporter()(field, held, written);
+    return false;
 }
 
 // Fields 9/10, 17/18, 19/20, 33/34 and 132/133 .. 142/143 are radio pairs.
@@ -105,6 +149,58 @@ void ClearEach(const QList<int>& fields)
 }
 
 } // namespace FieldStoreUnit
+
+void InstallWrongKindReporter(TWrongKindReporter reporter)
+{
+    FieldStoreUnit::Reporter() = std::move(reporter);
+}
+
+void DeclareShownFieldKinds(const std::vector<std::pair<int, TDataType>>& kinds)
+{
+    FieldStoreUnit::ShownKinds().fill(dtNone);
+    for (const auto& [field, kind] : kinds)
+        if (ValidFieldTag(field))
+            FieldStoreUnit::ShownKinds()[size_t(field - 1)] = kind;
+}
+
+void ForgetShownFieldKinds()
+{
+    FieldStoreUnit::ShownKinds().fill(dtNone);
+    FieldStoreUnit::shownWorksheetKind = 0;
+}
+
+void BindShownScratchKinds(int worksheetKind)
+{
+    FieldStoreUnit::shownWorksheetKind = worksheetKind;
+}
+
+TDataType DeclaredFieldKind(int field)
+{
+    if (!ValidFieldTag(field))
+        return dtNone;
+    const bool scratch = (field >= ScratchFirstRange[0] && field <= ScratchFirstRange[1])
+        || (field >= ScratchSecondRange[0] && field <= ScratchSecondRange[1]);
+    if (scratch && (OpenWorksheetKind == 0 || OpenWorksheetKind != FieldStoreUnit::shownWorksheetKind))
+        return dtNone;
+    const TDataType fixed = CatalogueFieldKind(field);
+    return fixed != dtNone ? fixed : FieldStoreUnit::ShownKinds()[size_t(field - 1)];
+}
+
+QString FieldKindName(TDataType kind)
+{
+    switch (kind) {
+    case dtNone: return QStringLiteral("empty");
+    case dtNumeric: return QStringLiteral("number");
+    case dtCurrency: return QStringLiteral("currency");
+    case dtCurrencyCnt: return QStringLiteral("amount with cents");
+    case dtString: return QStringLiteral("text");
+    case dtSmallStr: return QStringLiteral("short text");
+    case dtCheckBox: return QStringLiteral("check box");
+    case dtList: return QStringLiteral("list");
+    case dtWorksheet: return QStringLiteral("worksheet");
+    }
+    return QStringLiteral("kind %1").arg(int(kind));
+}
 
 // TDataRecord ---------------------------------------------------------------------------
 
@@ -235,6 +331,9 @@ void InitFields()
     if (CGTModuleActive) {
         SetFieldStr(TaxAgentNumberField, QStringLiteral("11110047"));
         SetFieldVal(514, -1);
+        // The capital gains program keeps a number of its own in the occupation's text
+        // field: its kind is set with it, not changed by a write.
+        ReinitialiseField(OccupationNameField, dtCurrency);
         SetFieldVal(OccupationNameField, -1);
     }
     SetFieldChecked(2363);
@@ -364,7 +463,7 @@ void SetDataRecVal(TDataRecord& cell, double value)
 
 void SetFieldVal(int field, double value)
 {
-    if (TDataRecord* cell = FieldRecord(field))
+    if (TDataRecord* cell = FieldRecord(field); cell && FieldStoreUnit::Takes(field, *cell, dtCurrency))
         SetDataRecVal(*cell, value);
 }
 
@@ -415,7 +514,7 @@ bool SetDataRecStr(TDataRecord& cell, const QString& text)
 void SetFieldStr(int field, const QString& text)
 {
     TDataRecord* cell = FieldRecord(field);
-    if (!cell)
+    if (!cell || !FieldStoreUnit::Takes(field, *cell, dtSmallStr))
         return;
     if (text != GetFieldStr(field))
         DataChanged = true;
@@ -463,7 +562,7 @@ bool SetDataRecLst(TDataRecord& cell, QStringList* list)
 bool SetFieldLst(int field, QStringList* list)
 {
     TDataRecord* cell = FieldRecord(field);
-    return cell && SetDataRecLst(*cell, list);
+    return cell && FieldStoreUnit::Takes(field, *cell, dtList) && SetDataRecLst(*cell, list);
 }
 
 QStringList* GetFieldLst(int field)
@@ -487,7 +586,7 @@ QString GetFieldLstAsStr(int field)
 void SetFieldChecked(int field)
 {
     TDataRecord* cell = FieldRecord(field);
-    if (!cell)
+    if (!cell || !FieldStoreUnit::Takes(field, *cell, dtCheckBox))
         return;
     if (cell->DataType == dtNone)
         cell->DataType = dtCheckBox;
@@ -513,7 +612,7 @@ void SetFieldChecked(int field)
 void SetFieldUnchecked(int field)
 {
     TDataRecord* cell = FieldRecord(field);
-    if (!cell)
+    if (!cell || !FieldStoreUnit::Takes(field, *cell, dtCheckBox))
         return;
     if (cell->DataType == dtNone)
         cell->DataType = dtCheckBox;

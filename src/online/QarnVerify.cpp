@@ -131,10 +131,11 @@ void TQarnVerify::TfnValidAndExists(const QString& tfn, bool& firstTimeLodger, i
         FIsAuthServiceEnabled = result->GetNumber("X62005") != 0;
         FIsAuthServiceAvailable = result->GetNumber("X62006") != 0;
         FIsMyGovEnabled = result->GetNumber("X62008") != 0;
-        // Only this answer counts: an answer without a result must not repeat an earlier
-        // one, which may have been about another tax file number.
-        firstTimeLodger = FirstTimeLodgerFlag;
     });
+    // An answer without a result repeats the earlier one, which the registration input
+    // goes on sending, so the two never disagree.
+    if (FIsWebCallSuccess)
+        firstTimeLodger = FirstTimeLodgerFlag;
 }
 
 void TQarnVerify::Registration(const TRegistrationInput& input, int taxYear)

@@ -164,12 +164,18 @@ void LodgeActionUnit::LodgeAction(const TLodgeScreen& screen)
     host.SetButtonStates(false, false);
     host.IncreaseProgress(5);
     const int startPage = Global::PageIndex();
+    // Stopped by the service's information, the action ends before anything was sent: the
+    // typed password is not kept, so the page takes a corrected one.
+    bool stoppedByInformation = false;
     const auto finish = qScopeGuard([&] {
         CleanTempFiles();
+        if (stoppedByInformation)
+            InterviewHost().SetProgressPosition(0);
         InterviewHost().HideProgressBar();
         InterviewHost().SetButtonStates(true, true);
         if (Global::PageIndex() == startPage && screen.IsShown()) {
-            screen.KeepPassword();
+            if (!stoppedByInformation)
+                screen.KeepPassword();
             InterviewHost().RefreshChildForm();
             screen.SetOwnButtons(true);
         }
@@ -197,8 +203,10 @@ void LodgeActionUnit::LodgeAction(const TLodgeScreen& screen)
     const TLodgementResult result = RunLodgement(screen.Password, hooks);
 
     switch (result.Stage) {
-    case TLodgementStage::Password:
     case TLodgementStage::Information:
+        stoppedByInformation = true;
+        return;
+    case TLodgementStage::Password:
     case TLodgementStage::Prepare:
         return;
     case TLodgementStage::GetToken:

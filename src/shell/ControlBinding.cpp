@@ -342,3 +342,18 @@ void UpdateComponentLayer(QWidget* control, const QWidget* leaveOut)
             UpdateComponentLayer(static_cast<QWidget*>(child), leaveOut);
     }
 }
+
+std::vector<std::pair<int, TDataType>> DeclaredFieldKinds(const QWidget* screen)
+{
+    std::vector<std::pair<int, TDataType>> kinds;
+    for (const QWidget* control : screen->findChildren<QWidget*>()) {
+        const bool entry = qobject_cast<const TTaxEdit*>(control) || qobject_cast<const QCheckBox*>(control)
+            || qobject_cast<const QRadioButton*>(control) || qobject_cast<const TQarnComboBox*>(control)
+            || qobject_cast<const QarnGrid*>(control);
+        const int field = ControlTag(control);
+        const auto kind = TDataType(control->property("FieldKind").toInt());
+        if (entry && ValidFieldTag(field) && kind != dtNone)
+            kinds.emplace_back(field, kind);
+    }
+    return kinds;
+}

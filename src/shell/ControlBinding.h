@@ -6,8 +6,12 @@
 #pragma once
 
 #include "Morvik/Textlbl.h"
+#include "core/FieldStore.h"
 
 #include <QtCore/QPointer>
+
+#include <utility>
+#include <vector>
 
 class QWidget;
 
@@ -42,6 +46,10 @@ bool InitComponent(QWidget* control, int depth, TLoadContext& context);
 void UpdateComponentLayer(QWidget* control, const QWidget* leaveOut = nullptr);
 // Stores one control into its field; true when it was handled.
 bool UpdateTaxField(QWidget* control);
+
+// The kinds the screen's entry controls declare for the fields they edit (labels show any
+// kind and declare none).
+std::vector<std::pair<int, TDataType>> DeclaredFieldKinds(const QWidget* screen);
 
 // The tab order the load walk compares: the control's place among its parent's widgets.
 int ControlTabOrder(const QWidget* control);

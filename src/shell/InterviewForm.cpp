@@ -9,6 +9,7 @@
 #include "QarnFramework/Common/RunTime.h"
 #include "core/CalcHooks.h"
 #include "core/FieldCatalogue.h"
+#include "core/FieldKindReport.h"
 #include "core/FieldStore.h"
 #include "core/Globals.h"
 #include "core/HelpMapping.h"
@@ -604,6 +605,7 @@ TInterviewForm::TBuildEnd TInterviewForm::BuildPage()
 
     TChildForm* screen = screenClass->Create(this);
     ++InterviewFormUnit::screensCreated;
+    DeclareShownFieldKinds(DeclaredFieldKinds(screen));
     screen->hide();
     fCurrentInterviewForm = screen;
     if (!screen->OnCreate) {
@@ -891,6 +893,7 @@ void TInterviewForm::UnloadChild(bool doUpdateTaxFieldsFromForm)
     fCurrentInterviewForm = nullptr;
     if (const TNotifyEvent destroyed = screen->OnDestroy)
         InterviewFormUnit::Guarded([&] { destroyed(screen); });
+    ForgetShownFieldKinds();
     DisposeScreen(screen);
 
     if (!doUpdateTaxFieldsFromForm && Global::PageIndex() != InterviewFormUnit::CGTSchedulePage)

@@ -6,6 +6,7 @@
 #include "Morvik/TaxButton.h"
 #include "QarnFramework/Common/RunTime.h"
 #include "core/CGTHooks.h"
+#include "core/FieldKindReport.h"
 #include "core/FieldStore.h"
 #include "core/LogManager.h"
 #include "core/WorksheetStore.h"
@@ -141,6 +142,7 @@ void TInterviewForm::PrepareSpecificWorksheet(int16_t id, int16_t no, bool saveC
         StoreInterviewWorksheet(false);
     }
     OpenWorksheetKind = id;
+    BindShownScratchKinds(id);
     ClearFieldMaps();
     if (!IsWorksheetExist(id))
         InitWorksheet();

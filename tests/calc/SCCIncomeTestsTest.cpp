@@ -93,7 +93,7 @@ TEST(SCCCalcTotals, JointWorksheetTotals)
 {
     AddWorksheet(Joint, {{711, 500}, {712, 250}, {723, 100}, {734, 40}});
     AddWorksheet(Joint, {{725, 30}});
-    SetFieldVal(2999, 1); // unrelated
+    SetFieldVal(2005, 1); // unrelated
     SCCCalcTotals();
 
     EXPECT_EQ(RecordValue(Joint, 1, 739), 750);

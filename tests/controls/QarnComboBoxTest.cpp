@@ -171,18 +171,18 @@ TEST_F(ComboBox, ACodeIsTypedStoredAndLoaded)
     combo->clear();
     combo->addItems({ActiveAsset, NonActiveAsset});
     combo->SetMaxLength(2);
-    combo->SetTag(2500);
+    combo->SetTag(2003);
     QTest::keyClicks(combo, "on");
     Leave();
     EXPECT_EQ(combo->ItemIndex(), 1);
-    SetFieldStr(2500, combo->ValueToStore());
-    EXPECT_EQ(GetFieldStr(2500), "ON");
+    SetFieldStr(2003, combo->ValueToStore());
+    EXPECT_EQ(GetFieldStr(2003), "ON");
 
     TQarnComboBox loaded;
     loaded.addItems({ActiveAsset, NonActiveAsset});
     loaded.SetMaxLength(2);
     loaded.SetMaxLengthAffectsDisplay(true);
-    loaded.LoadFromField(GetFieldStr(2500));
+    loaded.LoadFromField(GetFieldStr(2003));
     EXPECT_EQ(loaded.ItemIndex(), 1);
     EXPECT_EQ(loaded.Text(), "ON");
     EXPECT_EQ(loaded.ValueToStore(), "ON");

@@ -5,6 +5,8 @@
 #include "core/ReviewLabels.h"
 
 #include <QtCore/QStringList>
+#include "../support/TestSupport.h"
+
 #include <gtest/gtest.h>
 
 namespace DependentFieldCascadesTestUnit {
@@ -19,7 +21,7 @@ TEST(DependentFieldCascades, ClearSpouseDetails)
     CalcHooks().CalcTotals = [&] { calls << "totals"; };
     const int filled[] = {249, 262, 265, 268, 269, 1312, 465, 808, 218, 1311, 103, 2755, 2074, 2077, 2075};
     for (int field : filled)
-        SetFieldStr(field, "X");
+        qarn::test::FillField(field);
     SetFieldChecked(266);
     SetFieldChecked(250);
 

@@ -1,8 +1,10 @@
+#include "core/FieldKindReport.h"
 #include "core/FieldStore.h"
 #include "core/Globals.h"
 #include "core/LogManager.h"
 #include "core/WorksheetStore.h"
 #include "../support/ScriptedDialogs.h"
+#include "../support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -44,28 +46,28 @@ TEST(FieldStoreText, KindFollowsTheLengthOfTheText)
 
 TEST(FieldStoreText, ForcingTheLongKindKeepsTheTextUntilTheNextWriteChoosesAgain)
 {
-    SetFieldStr(43, "PR");
-    ForceStringType(43);
-    EXPECT_EQ(FieldType(43), dtString);
-    EXPECT_EQ(GetFieldStr(43), "PR");
-    ForceStringType(44); // empty
-    EXPECT_EQ(FieldType(44), dtString);
-    EXPECT_EQ(GetFieldStr(44), "");
-    SetFieldStr(45, "a long ruling text");
-    ForceStringType(45);
-    EXPECT_EQ(GetFieldStr(45), "a long ruling text");
-    SetFieldStr(43, "AN");
-    EXPECT_EQ(FieldType(43), dtSmallStr);
-    EXPECT_EQ(GetFieldStr(43), "AN");
+    SetFieldStr(1710, "PR");
+    ForceStringType(1710);
+    EXPECT_EQ(FieldType(1710), dtString);
+    EXPECT_EQ(GetFieldStr(1710), "PR");
+    ForceStringType(1711); // empty
+    EXPECT_EQ(FieldType(1711), dtString);
+    EXPECT_EQ(GetFieldStr(1711), "");
+    SetFieldStr(1712, "a long ruling text");
+    ForceStringType(1712);
+    EXPECT_EQ(GetFieldStr(1712), "a long ruling text");
+    SetFieldStr(1710, "AN");
+    EXPECT_EQ(FieldType(1710), dtSmallStr);
+    EXPECT_EQ(GetFieldStr(1710), "AN");
 }
 
 TEST(FieldStoreText, LongTextIsCutAt255AndForeignCharactersBecomeQuestionMarks)
 {
-    SetFieldStr(41, QString(300, 'x'));
-    EXPECT_EQ(GetFieldStr(41), QString(255, 'x'));
+    SetFieldStr(1713, QString(300, 'x'));
+    EXPECT_EQ(GetFieldStr(1713), QString(255, 'x'));
 
-    SetFieldStr(42, QString::fromUtf8("Caf\u00e9 \u20ac5"));
-    EXPECT_EQ(GetFieldStr(42), QString::fromUtf8("Caf\u00e9 ?5"));
+    SetFieldStr(1714, QString::fromUtf8("Caf\u00e9 \u20ac5"));
+    EXPECT_EQ(GetFieldStr(1714), QString::fromUtf8("Caf\u00e9 ?5"));
 }
 
 TEST(FieldStoreText, DataChangedOnlyWhenTheTextDiffers)
@@ -79,26 +81,76 @@ TEST(FieldStoreText, DataChangedOnlyWhenTheTextDiffers)
     EXPECT_TRUE(DataChanged);
 }
 
-TEST(FieldStoreKinds, FirstWriteFixesTheKindAndOtherWritersAreIgnored)
+TEST(FieldStoreKinds, FirstWriteFixesTheKindAndAWriteOfAnotherKindIsAReportedFault)
 {
-    SetFieldVal(100, 12.5);
-    EXPECT_EQ(FieldType(100), dtCurrency);
+    qarn::test::TRecordedWrongKindWrites wrongWrites;
+    SetFieldVal(1720, 12.5);
+    EXPECT_EQ(FieldType(1720), dtCurrency);
 
-    SetFieldChecked(101);
-    SetFieldVal(101, 7);
-    EXPECT_EQ(FieldType(101), dtCheckBox);
-    EXPECT_TRUE(FieldChecked(101));
-    EXPECT_EQ(GetFieldVal(101), 0);
+    SetFieldChecked(1721);
+    SetFieldVal(1721, 7);
+    EXPECT_EQ(FieldType(1721), dtCheckBox);
+    EXPECT_TRUE(FieldChecked(1721));
+    EXPECT_EQ(GetFieldVal(1721), 0);
 
-    SetFieldStr(100, "text");
-    EXPECT_EQ(FieldType(100), dtCurrency);
-    EXPECT_EQ(GetFieldVal(100), 12.5);
-    EXPECT_EQ(GetFieldStr(100), "");
+    SetFieldStr(1720, "text");
+    EXPECT_EQ(FieldType(1720), dtCurrency);
+    EXPECT_EQ(GetFieldVal(1720), 12.5);
+    EXPECT_EQ(GetFieldStr(1720), "");
 
     auto* list = FieldStoreTestUnit::Lines({"a"});
-    EXPECT_FALSE(SetFieldLst(100, list)); // not taken: still ours
+    EXPECT_FALSE(SetFieldLst(1720, list)); // not taken: still ours
     delete list;
-    EXPECT_EQ(GetFieldLst(100), nullptr);
+    EXPECT_EQ(GetFieldLst(1720), nullptr);
+
+    SetFieldUnchecked(1720);
+    EXPECT_EQ(GetFieldVal(1720), 12.5);
+    // Number kinds take each other's writes, and so do the two text kinds.
+    FieldStoreTestUnit::SetNumber(1722, dtNumeric, 3);
+    SetFieldVal(1722, 4);
+    EXPECT_EQ(FieldType(1722), dtNumeric);
+    SetFieldStr(1723, "a long text of words");
+    SetFieldStr(1723, "short");
+    EXPECT_EQ(wrongWrites.Writes,
+              QStringList({"1721: check box <- currency", "1720: currency <- short text", "1720: currency <- list",
+                           "1720: currency <- check box"}));
+    EXPECT_TRUE(ReadLog().contains("Field 1721 is a check box field; a currency write was refused"));
+}
+
+// An empty cell takes the kind the catalogue fixes for its field; a scratch field the kind
+// the shown page gives it while that page's worksheet is the open one.
+TEST(FieldStoreKinds, AnEmptyCellTakesOnlyItsDeclaredKind)
+{
+    qarn::test::TRecordedWrongKindWrites wrongWrites;
+    const int checkField = 2830;
+    ASSERT_EQ(CatalogueFieldKind(checkField), dtCheckBox);
+    SetFieldVal(checkField, 1);
+    EXPECT_EQ(FieldType(checkField), dtNone);
+    SetFieldChecked(checkField);
+    EXPECT_TRUE(FieldChecked(checkField));
+
+    constexpr int scratch = 746;
+    constexpr int groups = 2023;
+    EXPECT_EQ(CatalogueFieldKind(scratch), dtNone);
+    DeclareShownFieldKinds({{scratch, dtCheckBox}});
+    BindShownScratchKinds(groups);
+    OpenWorksheetKind = groups;
+    SetFieldVal(scratch, 1);
+    EXPECT_EQ(FieldType(scratch), dtNone);
+    // Another worksheet opened meanwhile gives the field its own meaning.
+    OpenWorksheetKind = 1;
+    SetFieldVal(scratch, 1500);
+    EXPECT_EQ(GetFieldVal(scratch), 1500);
+    ClearFieldMaps();
+    OpenWorksheetKind = groups;
+    SetFieldChecked(scratch);
+    EXPECT_TRUE(FieldChecked(scratch));
+    ForgetShownFieldKinds();
+    ClearFieldMaps();
+    SetFieldVal(scratch, 2);
+    EXPECT_EQ(GetFieldVal(scratch), 2);
+    OpenWorksheetKind = 0;
+    EXPECT_EQ(wrongWrites.Writes, QStringList({"2830: check box <- currency", "746: check box <- currency"}));
 }
 
 TEST(FieldStoreKinds, InvalidFieldNumbersReadNeutralAndIgnoreWrites)
@@ -306,22 +358,22 @@ TEST(FieldStoreTests, ZeroAndSignTestsTellEnteredZeroFromAStoredZero)
 
 TEST(FieldStoreClearing, ClearFieldByKind)
 {
-    SetFieldStr(700, "short");
-    SetFieldStr(701, "a long text of words");
-    SetFieldChecked(702);
-    SetFieldLst(703, FieldStoreTestUnit::Lines({"a"}));
-    FieldStoreTestUnit::SetNumber(704, dtNumeric, 5);
+    SetFieldStr(1730, "short");
+    SetFieldStr(1731, "a long text of words");
+    SetFieldChecked(1732);
+    SetFieldLst(1733, FieldStoreTestUnit::Lines({"a"}));
+    FieldStoreTestUnit::SetNumber(1734, dtNumeric, 5);
     DataChanged = false;
 
-    for (int field = 700; field <= 704; ++field)
+    for (int field = 1730; field <= 1734; ++field)
         ClearField(field);
 
-    EXPECT_EQ(FieldType(700), dtSmallStr);
-    EXPECT_EQ(FieldType(701), dtNone);
-    EXPECT_EQ(FieldType(702), dtCheckBox);
-    EXPECT_EQ(FieldType(703), dtNone);
-    EXPECT_EQ(FieldType(704), dtNumeric);
-    for (int field = 700; field <= 704; ++field)
+    EXPECT_EQ(FieldType(1730), dtSmallStr);
+    EXPECT_EQ(FieldType(1731), dtNone);
+    EXPECT_EQ(FieldType(1732), dtCheckBox);
+    EXPECT_EQ(FieldType(1733), dtNone);
+    EXPECT_EQ(FieldType(1734), dtNumeric);
+    for (int field = 1730; field <= 1734; ++field)
         EXPECT_TRUE(IsNULL(field)) << field;
     EXPECT_FALSE(DataChanged);
 }
@@ -424,17 +476,17 @@ TEST(FieldStoreLifecycle, FreeFieldsEmptiesTheStoreAndResetsTheChoices)
 {
     CarExpenseMethodFlags[2] = true;
     SelfEducationCategoryFlags[4] = true;
-    SetFieldStr(1, "a text of some length");
-    SetFieldStr(2, "short");
-    SetFieldVal(3, 4);
+    SetFieldStr(1735, "a text of some length");
+    SetFieldStr(1736, "short");
+    SetFieldVal(1737, 4);
 
     FreeFields(false);
     EXPECT_FALSE(CarExpenseMethodFlags[2]);
     EXPECT_FALSE(SelfEducationCategoryFlags[4]);
-    EXPECT_EQ(FieldType(1), dtNone);
-    EXPECT_EQ(FieldType(2), dtSmallStr);
-    EXPECT_EQ(FieldType(3), dtCurrency);
-    EXPECT_TRUE(IsNULL(3));
+    EXPECT_EQ(FieldType(1735), dtNone);
+    EXPECT_EQ(FieldType(1736), dtSmallStr);
+    EXPECT_EQ(FieldType(1737), dtCurrency);
+    EXPECT_TRUE(IsNULL(1737));
 
     FreeFields(true);
     for (int field = 1; field <= MaxFieldNumber; ++field)

@@ -50,7 +50,7 @@ TEST(QarnField, DoubleFillingRoutinesFollowTheirFlags)
     SetFieldVal(100, EnteredZero);
     SetFieldVal(101, 2.5);
     SetFieldVal(102, -2.7);
-    SetFieldVal(103, 3.5);
+    SetFieldVal(105, 3.5);
     // 104 stays empty.
 
     TQarnDoubleField value;
@@ -77,7 +77,7 @@ TEST(QarnField, DoubleFillingRoutinesFollowTheirFlags)
     EXPECT_EQ(value.Value(), -2);
 
     TQarnIntegerField integer;
-    SetIntegerValue(nullptr, integer, 103);
+    SetIntegerValue(nullptr, integer, 105);
     EXPECT_EQ(integer.Value(), 4);
 }
 

@@ -161,15 +161,20 @@ TWorksheetRec Rec(uint16_t number, int field, TDataType kind)
 // check-box records, a history and a position.
 void FillFixtureReturn()
 {
+    // Every kind in a row of fields, whatever the fields mean in a return.
     SetFieldStr(1, Tfn);                    // dtString
     InitField(5, dtNumeric);                // dtNumeric 0: written
+    InitField(6, dtCurrency);
     SetFieldVal(6, 0);                      // dtCurrency 0: not written
     InitField(7, dtCurrencyCnt);
     SetFieldVal(7, 2.5);
+    InitField(12, dtCheckBox);
     SetFieldChecked(12);
+    InitField(13, dtCheckBox);
     SetFieldUnchecked(13);                  // not written
     SetFieldStr(14, "Smith");               // dtSmallStr
     InitField(15, dtString);                // an empty text block is written
+    InitField(16, dtList);
     SetFieldLst(16, new QStringList{"a", "b"});
 
     auto records = std::make_shared<TWorksheetList>();
@@ -1067,6 +1072,7 @@ TEST(ReturnFile, OpenTakesEveryReturnSaveWritesAndSaveRefusesTheRest)
         QStringList list;
         for (int i = 0; i < c.lines; ++i)
             list << QString(c.lineLength, QLatin1Char('a' + i % 26));
+        InitField(16, dtList);
         SetFieldLst(16, new QStringList(list));
         if (!c.saved) {
             Dialogs().Answer(mrOk);
@@ -1132,6 +1138,7 @@ TEST(ReturnFile, AFullDiskIsToldInTheNameOfTheUsersFileAndTheFileStays)
     ReturnFileHooks().WriteImage = TReturnFileHooks::WriteImageToDisk;
 
     // The real write under a file size limit smaller than the return.
+    InitField(16, dtList);
     SetFieldLst(16, new QStringList(QStringList(2000, QString(1000, 'x'))));
     const QByteArray told = InChild([&] {
         ::signal(SIGXFSZ, SIG_IGN);

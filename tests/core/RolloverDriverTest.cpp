@@ -90,7 +90,7 @@ TEST_F(RolloverTest, HoldingStoreCopiesWhatShows)
 {
     SetFieldVal(200, EnteredZero);
     SetFieldVal(201, 0);
-    SetFieldUnchecked(202);
+    SetFieldUnchecked(205);
     SetFieldChecked(203);
     SetFieldStr(14, "A street name longer than nine");
     CorrectInitField(WorksheetBaseField + 7, dtWorksheet);
@@ -113,7 +113,7 @@ TEST_F(RolloverTest, HoldingStoreCopiesWhatShows)
     EXPECT_EQ(FieldTypeRollover(200, *store), dtCurrency);
     EXPECT_EQ(GetFieldValRollover(200, *store, false), EnteredZero);
     EXPECT_EQ(FieldTypeRollover(201, *store), dtNone);
-    EXPECT_EQ(FieldTypeRollover(202, *store), dtNone);
+    EXPECT_EQ(FieldTypeRollover(205, *store), dtNone);
     EXPECT_TRUE(FieldCheckedRollover(203, *store));
     QString text;
     GetFieldStrRollover(text, 14, *store);

@@ -310,7 +310,7 @@ TEST_F(RolloverRulesTest, FieldPassKeepsTheKeepListAndRaisesItsLabels)
     EXPECT_FALSE(AllowToClear(929));
     EXPECT_TRUE(AllowToClear(930));
 
-    SetFieldStr(34, "Bank");
+    SetFieldChecked(34);
     SetFieldStr(35, "099111");
     SetFieldStr(379, "x");
     RolloverBankDetails();
@@ -339,8 +339,8 @@ TEST_F(RolloverRulesTest, SpouseRule)
         SCOPED_TRACE(test.Name);
         FreeFields(true);
         InitialiseReviewLabels();
-        SetFieldStr(250, "Sam");
-        SetFieldVal(267, 3);
+        SetFieldChecked(250);
+        SetFieldChecked(267);
         if (test.WholeYear)
             SetFieldChecked(266);
         if (!test.Ended.isEmpty())

@@ -1,9 +1,12 @@
 #include "core/CalcHooks.h"
 #include "core/FieldCatalogue.h"
+#include "core/FieldKindReport.h"
 #include "core/FieldStore.h"
 #include "core/ReviewLabels.h"
 #include "core/TaxQuestions.h"
 #include "core/WorksheetStore.h"
+
+#include "../support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +18,21 @@ namespace TaxQuestionsTestUnit {
 using Q = TTaxQuestion;
 
 // "Text of f" rules take any display text, a blank one included; "f set" rules do not.
-void Text(int field) { SetFieldStr(field, " "); }
-void Set(int field) { SetFieldVal(field, 10); }
+// A blank text or an amount, or in a field of a fixed other kind a value of that kind.
+void Text(int field)
+{
+    if (CatalogueFieldKind(field) == dtNone)
+        SetFieldStr(field, " ");
+    else
+        qarn::test::FillField(field, 10, QStringLiteral(" "));
+}
+void Set(int field)
+{
+    if (CatalogueFieldKind(field) == dtNone)
+        SetFieldVal(field, 10);
+    else
+        qarn::test::FillField(field);
+}
 void Worksheet(int kind)
 {
     CreateWorksheet(kind, 1);
@@ -134,8 +150,11 @@ TEST(TaxQuestions, HasDataRuleOfEveryQuestion)
 
 TEST(TaxQuestions, BlankTextIsNoValue)
 {
-    for (int field : {895, 757, 2465, 516, 126})
+    // A blank text kept in the field by a file, whatever the field's kind now.
+    for (int field : {895, 757, 2465, 516, 126}) {
+        InitField(field, dtSmallStr);
         SetFieldStr(field, " ");
+    }
     for (Q q : {Q::trusts, Q::businessloss, Q::fmis, Q::losses, Q::fringebenefits})
         EXPECT_FALSE(TaxQuestionHasData(q)) << TaxQuestionName(q).toStdString();
 }

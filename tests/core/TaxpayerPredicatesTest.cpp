@@ -115,7 +115,7 @@ TEST(TaxpayerPredicates, SATOJumpClearsTheOffsetDetailsOfANonSenior)
     SetFieldChecked(4);
     InstallAge(62);
     const auto fill = [] {
-        SetFieldStr(853, "A");
+        SetFieldVal(853, 1);
         SetFieldStr(103, "W");
         SetFieldStr(1311, "B");
     };

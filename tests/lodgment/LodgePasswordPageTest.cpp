@@ -89,3 +89,29 @@ TEST_F(LodgePasswordPageTest, AnErrorPageLeavesThePasswordUnkept)
     EXPECT_EQ(GetFieldStr(1482), Password);
     EXPECT_TRUE(Named<TTaxButton>("btnLodge")->isEnabled());
 }
+
+// The service's information stops the lodgment before anything is sent: the page comes
+// back as it was, with the typed password unkept, so that it can be typed again.
+TEST_F(LodgePasswordPageTest, AnInformationStopLeavesThePasswordUnkept)
+{
+    Dialogs().Answer(mrOk);
+    Session.Agency->Enqueue(
+        TAgencyOperation::GetToken,
+        TScriptedAnswer::Default({{TElementOverride::TKind::Set, "X02004", "Information Stop|Lodgment is closed today."}}));
+    Lodge(Password);
+    EXPECT_EQ(Texts(), QStringList{"Lodgment is closed today."});
+    ASSERT_EQ(driver->Page(), 8213);
+    EXPECT_TRUE(Session.Agency->Requests(TAgencyOperation::Lodge).isEmpty());
+    EXPECT_TRUE(GetFieldStr(1482).isEmpty());
+    EXPECT_TRUE(Named<TTaxButton>("btnLodge")->isEnabled());
+    EXPECT_TRUE(Named<TTaxButton>("btnNewPassword")->isEnabled());
+    EXPECT_TRUE(host->btnNext->isEnabled());
+    EXPECT_TRUE(host->btnPrev->isEnabled());
+
+    Visit(8213);
+    auto* edit = Named<QLineEdit>("edtPIC");
+    EXPECT_FALSE(edit->isReadOnly());
+    EXPECT_TRUE(edit->text().isEmpty());
+    QTest::keyClicks(edit, Password);
+    EXPECT_EQ(edit->text(), Password);
+}

@@ -6,10 +6,13 @@
 #include "Morvik/MorvikModal.h"
 #include "Morvik/TaxButton.h"
 #include "core/FieldStore.h"
+#include "online/QarnVerify.h"
+#include "online/RegistrationInput.h"
 #include "shell/InterviewForm.h"
 #include "../support/ScriptedDialogs.h"
 #include "../support/TestSupport.h"
 
+#include <QtCore/QScopeGuard>
 #include <QtWidgets/QApplication>
 
 using QarnAgency::TAgencyOperation;
@@ -107,6 +110,26 @@ TEST_F(LodgmentStartTest, TheAnswerSetsTheFlags)
         EXPECT_TRUE(FieldChecked(3001));
         EXPECT_EQ(GetFieldStr(1484), QStringLiteral("N"));
     }
+}
+
+// An answer without the result element repeats the earlier answer: the first-time box,
+// its letter and the registration input sent next agree.
+TEST_F(LodgmentStartTest, AnAnswerWithoutAResultRepeatsTheEarlierOne)
+{
+    using K = TElementOverride::TKind;
+    const auto forget = qScopeGuard([] { FirstTimeLodgerFlag = false; });
+    Session.Agency->Enqueue(TAgencyOperation::VerifyTFN,
+                            TScriptedAnswer::Default({{K::Set, "X62001/X62004", "true"}, {K::Set, "X62001/X62008", "false"}}));
+    Lodge();
+    ASSERT_TRUE(FieldChecked(2663));
+    ASSERT_EQ(GetFieldStr(1484), QStringLiteral("Y"));
+
+    Session.Agency->Enqueue(TAgencyOperation::VerifyTFN, TScriptedAnswer::Default({{K::Remove, "X62001", {}}}));
+    Lodge();
+    EXPECT_TRUE(FieldChecked(2663));
+    EXPECT_EQ(GetFieldStr(1484), QStringLiteral("Y"));
+    EXPECT_TRUE(FirstTimeLodgerFlag);
+    EXPECT_TRUE(CreateRegistrationInput().IsFirstTimeLodger);
 }
 
 TEST_F(LodgmentStartTest, ServiceCodes)

@@ -217,7 +217,7 @@ TEST_F(VerificationTest, POIMatchFlagsAndProcessMessages)
 TEST_F(VerificationTest, Answers)
 {
     using namespace VerificationTestUnit;
-    // A first-time lodger, then an answer without a result: only this answer counts.
+    // A first-time lodger, then an answer without a result: it repeats the earlier answer.
     Agency->Enqueue(TAgencyOperation::VerifyTFN, TScriptedAnswer::Default({Set("X62001/X62004", "true"),
                                                                            Set("X62001/X62007", "3")}));
     Agency->Enqueue(TAgencyOperation::VerifyTFN, TScriptedAnswer::Default({{TElementOverride::TKind::Remove, "X62001", {}}}));
@@ -229,7 +229,7 @@ TEST_F(VerificationTest, Answers)
     EXPECT_EQ(3, verify.PreviousRegistrations());
     EXPECT_TRUE(verify.IsMyGovEnabled());
     verify.TfnValidAndExists(QString(), firstTime, 2015);
-    EXPECT_FALSE(firstTime);
+    EXPECT_TRUE(firstTime);
     EXPECT_TRUE(FirstTimeLodgerFlag);
 
     // A missing registration identifier reads "0".

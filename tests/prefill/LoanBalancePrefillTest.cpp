@@ -6,6 +6,8 @@
 
 #include "core/FieldStore.h"
 
+#include "../support/TestSupport.h"
+
 #include <gtest/gtest.h>
 
 namespace LoanBalancePrefillTestUnit {
@@ -117,13 +119,12 @@ TEST(DeductionsPrefill, AUserDeductionStopsTheOffer)
     const auto response = PrefillResponseOf(PriorDeductions(Amount("WorkRelatedClothingCleaningExpenses", "150.50") +
                                                        Amount("OtherWorkRelatedExpenses", "20.00")));
     SetFieldChecked(2351);
-    SetFieldVal(554, 100);
+    qarn::test::FillField(554);
     PlaceLoans(*response, "TDeductionsPrefill");
     EXPECT_TRUE(FieldChecked(2344));
     EXPECT_FALSE(FieldChecked(2351));
     EXPECT_TRUE(IsNULL(2345));
 
-    SetFieldVal(554, 0);
     ClearField(554);
     PlaceLoans(*response, "TDeductionsPrefill");
     EXPECT_DOUBLE_EQ(GetFieldVal(2345), 150.5);

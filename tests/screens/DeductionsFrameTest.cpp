@@ -18,6 +18,7 @@
 #include "screens/common/QuestionScreen.h"
 #include "screens/common/ReportPrinting.h"
 #include "screens/common/SummaryLabels.h"
+#include "../support/TestSupport.h"
 #include "../support/ProgramRecorder.h"
 #include "../support/Screenshot.h"
 #include "../support/ScriptedDialogs.h"
@@ -235,7 +236,7 @@ TEST_F(DeductionsFrameTest, TheOverviewNamesOnlyTheButtonsAndTheMenuToVisionImpa
 
 TEST_F(DeductionsFrameTest, TheSummaryListsEveryItemAndItsCaptionsOpenTheItems)
 {
-    SetFieldVal(830, 1234.5);     // D7 holds data
+    qarn::test::FillField(830);     // D7 holds data
     SetFieldVal(211, 1234.5);     // D11 holds data and shows its amount
     SetFieldVal(90, EnteredZero); // D9's total is an entered zero
     StartHost(StartPage);
@@ -283,7 +284,7 @@ TEST_F(DeductionsFrameTest, SummaryAmountsShowTheValueTheEnteredZeroOrNothing)
 TEST_F(DeductionsFrameTest, SummaryEmphasisFollowsTheItemsDataState)
 {
     MakeReviewLabelVisible(FormClassNameOfTaxQuestionEntryScreen(TTaxQuestion::car)); // state 1
-    SetFieldVal(449, 80);                                                            // travel: state 2
+    qarn::test::FillField(449);                                                            // travel: state 2
     TSummaryLabels labels;
 
     EXPECT_EQ(labels.StateOfTag("car-Number"), tqdsUnreviewedData);

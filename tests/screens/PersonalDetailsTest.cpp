@@ -15,6 +15,7 @@
 #include "core/SaveOpen.h"
 #include "screens/common/PrefillSegments.h"
 #include "screens/income/PersonalDetailsCommon.h"
+#include "../support/TestSupport.h"
 #include "../support/Screenshot.h"
 #include "../support/ScriptedDialogs.h"
 
@@ -245,9 +246,9 @@ TEST_F(PersonalDetailsTest, AResidentWithDownloadedOffsetsGetsTheirMarkersBack)
         return true;
     };
     SetFieldChecked(3);
-    SetFieldVal(500, 100);
+    qarn::test::FillField(500);
     SetFieldChecked(2890);
-    SetFieldVal(480, 20);
+    qarn::test::FillField(480);
     StartHost(201);
     Choose("ComboBox1", "Yes");
     EXPECT_TRUE(asked);

@@ -36,7 +36,7 @@ QStringList& Calls()
     return calls;
 }
 
-const int ItemFields[] = {120, 121, 2714, 2682};
+const int ItemFields[] = {2004, 121, 2714, 2682};
 
 // A Yes/No question over an item of four fields, with the review marker of another key.
 class TQYesNo : public TQuestionScreen {
@@ -67,7 +67,7 @@ public:
 };
 
 const TControlDef OrderControls[] = {
-    {.kind = TCtl::Edit, .name = "eAmount", .tag = 120, .field = dtCurrency, .text = "Amount", .numeric = ntCurrency},
+    {.kind = TCtl::Edit, .name = "eAmount", .tag = 2004, .field = dtCurrency, .text = "Amount", .numeric = ntCurrency},
 };
 
 // Records each step of a visit with what its bound edit and field hold then.
@@ -82,7 +82,7 @@ public:
     {
         Calls() << QStringLiteral("%1 %2/%3")
                        .arg(QLatin1String(step), Control<TTaxEdit>("eAmount")->text())
-                       .arg(GetFieldVal(120));
+                       .arg(GetFieldVal(2004));
     }
     void FormCreate(QObject*) { Record("create"); }
     void FormShow(QObject*) { Record("show"); }
@@ -143,7 +143,7 @@ TEST_F(QuestionScreenTest, NoClearsTheItemOnlyWhenConfirmedAndMovesOnEitherWay)
              SetFieldVal(2682, EnteredZero);
          },
          0, true, nullptr},
-        {"confirmed", [] { SetFieldVal(120, 300); }, mrYes, true, "User asked to delete existing data, confirmed"},
+        {"confirmed", [] { SetFieldVal(2004, 300); }, mrYes, true, "User asked to delete existing data, confirmed"},
         {"declined", [] { SetFieldVal(121, 40); }, mrNo, false, "User asked to delete existing data, declined"},
     };
     for (const auto& row : cases) {
@@ -171,7 +171,7 @@ TEST_F(QuestionScreenTest, NoClearsTheItemOnlyWhenConfirmedAndMovesOnEitherWay)
         }
         EXPECT_EQ(DisplayReviewLabel(QStringLiteral("TQEFT_00")), !row.cleared);
         if (row.answer == mrYes) {
-            EXPECT_TRUE(IsNULL(120));
+            EXPECT_TRUE(IsNULL(2004));
         }
         if (row.answer == mrNo) {
             EXPECT_EQ(GetFieldVal(121), 40);
@@ -215,7 +215,7 @@ TEST_F(QuestionScreenTest, BackPassesACheckThatRefusesNext)
 
 TEST_F(QuestionScreenTest, AVisitRunsCreateLoadShowAfterShowCheckStoreDestroyInOrder)
 {
-    SetFieldVal(120, 5);
+    SetFieldVal(2004, 5);
     StartHost(OrderPage);
     driver->WaitForAfterShow();
     driver->Show(PlainPage);

@@ -30,7 +30,7 @@ constexpr int BackCheckPage = 9105;
 constexpr int NextItemPage = 9110;
 constexpr int YesPage = 9111;
 
-const int ItemFields[] = {120, 121};
+const int ItemFields[] = {2004, 121};
 const QString OwnQuestion = QStringLiteral("Data exists for the test item.\r\n\r\nDelete it?");
 const QString ReviewKey = QStringLiteral("TQEFT_00");
 constexpr int AmountField = 2685;
@@ -61,7 +61,7 @@ public:
     void UserYesNo(QObject* sender)
     {
         if (!IsYes(sender))
-            ClearFields({120, 121, 122}, true);
+            ClearFields({2004, 121, 122}, true);
         SetTarget(IsYes(sender) ? YesPage : NextItemPage);
         ShowPage();
     }
@@ -100,7 +100,7 @@ public:
 };
 
 const TControlDef BackCheckControls[] = {
-    {.kind = TCtl::Edit, .name = "eAmount", .tag = 120, .field = dtCurrency, .text = "Amount", .numeric = ntCurrency},
+    {.kind = TCtl::Edit, .name = "eAmount", .tag = 2004, .field = dtCurrency, .text = "Amount", .numeric = ntCurrency},
 };
 
 // Holds the user on the page whichever way it is left, Back included.
@@ -173,7 +173,7 @@ TEST_F(ScreenConventionsTest, AnOwnYesNoHandlerAsksTheItemsOwnQuestionAndLogsThe
     StartHost(NextItemPage);
     for (const auto& row : cases) {
         SCOPED_TRACE(row.logLine);
-        SetFieldVal(120, 300);
+        SetFieldVal(2004, 300);
         MakeReviewLabelVisible(ReviewKey);
         dialogs.Reset();
         dialogs.Answer(row.answer);
@@ -186,7 +186,7 @@ TEST_F(ScreenConventionsTest, AnOwnYesNoHandlerAsksTheItemsOwnQuestionAndLogsThe
         EXPECT_EQ(dialogs.Shown()[0].text, OwnQuestion);
         EXPECT_EQ(dialogs.Shown()[0].caption, "Warning");
         EXPECT_EQ(LogLinesWith(row.logLine), logged + 1);
-        EXPECT_EQ(IsNULL(120), row.cleared);
+        EXPECT_EQ(IsNULL(2004), row.cleared);
         EXPECT_EQ(DisplayReviewLabel(ReviewKey), !row.cleared);
     }
     driver->Show(OwnQuestionPage);
@@ -196,7 +196,7 @@ TEST_F(ScreenConventionsTest, AnOwnYesNoHandlerAsksTheItemsOwnQuestionAndLogsThe
 
 TEST_F(ScreenConventionsTest, ClearFieldsClearsEveryListedFieldOnYes)
 {
-    SetFieldVal(120, 10);
+    SetFieldVal(2004, 10);
     SetFieldStr(122, QStringLiteral("kept until Yes"));
     SetFieldVal(123, 99);
     qarn::test::Dialogs().Answer(mrYes);
@@ -206,7 +206,7 @@ TEST_F(ScreenConventionsTest, ClearFieldsClearsEveryListedFieldOnYes)
     EXPECT_EQ(driver->Page(), NextItemPage);
     ASSERT_EQ(qarn::test::Dialogs().Shown().size(), 1);
     EXPECT_EQ(qarn::test::Dialogs().Shown()[0].text, DataExistsQuestion);
-    EXPECT_TRUE(IsNULL(120));
+    EXPECT_TRUE(IsNULL(2004));
     EXPECT_TRUE(IsNULL(122));
     EXPECT_EQ(GetFieldVal(123), 99) << "a field outside the list keeps its value";
 }
@@ -311,7 +311,7 @@ TEST_F(ScreenConventionsTest, ACheckThatHoldsOnBackKeepsThePageAndWhatWasTyped)
 {
     StartHost(NextItemPage);
     driver->Show(BackCheckPage);
-    driver->Type(120, "12");
+    driver->Type(2004, "12");
     const QString typed = qobject_cast<QLineEdit*>(driver->Control(120))->text();
     qarn::test::Dialogs().Answer(mrOk);
     PressBack();
@@ -321,7 +321,7 @@ TEST_F(ScreenConventionsTest, ACheckThatHoldsOnBackKeepsThePageAndWhatWasTyped)
     EXPECT_EQ(qarn::test::Dialogs().Shown()[0].text, "Finish this screen first.");
     ASSERT_NE(driver->Control(120), nullptr);
     EXPECT_EQ(qobject_cast<QLineEdit*>(driver->Control(120))->text(), typed);
-    EXPECT_TRUE(IsNULL(120)) << "nothing is stored from a page that was not left";
+    EXPECT_TRUE(IsNULL(2004)) << "nothing is stored from a page that was not left";
 }
 
 TEST_F(ScreenConventionsTest, TheOccupationLabelOpensOnlyTopicsTheHelpMappingKnows)

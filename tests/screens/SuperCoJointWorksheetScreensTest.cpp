@@ -7,11 +7,17 @@
 #include "Morvik/TaxEdit.h"
 #include "calc/uCalcSCCIncomeTests.h"
 #include "core/CommonUtils.h"
+#include "core/FieldCatalogue.h"
+#include "core/ErrorList.h"
 #include "core/FieldStore.h"
 #include "core/Globals.h"
 #include "core/HistList.h"
+#include "core/ReturnFile.h"
+#include "core/SaveOpen.h"
 #include "core/WorksheetStore.h"
 #include "calc/CalcFieldQueries.h"
+#include "shell/InterviewForm.h"
+#include "validation/OtherItems.h"
 #include "../support/Screenshot.h"
 #include "../support/ScriptedDialogs.h"
 
@@ -673,4 +679,50 @@ TEST_F(SuperCoJointWorksheetScreensTest, NewStoresTheGroupLeftAndARefusedAmountK
         }
         EXPECT_EQ(driver->Page(), 7805);
     }
+}
+
+// Each group shown on page 7805 carries its reviewed mark as a ticked box: page 7807's No
+// comes back and the return no longer asks to revisit the item, also once saved and
+// opened again. A mark an earlier version stored as an amount becomes a box.
+TEST_F(SuperCoJointWorksheetScreensTest, ShowingEveryGroupMarksItReviewedThroughSaveAndReopen)
+{
+    SetFieldStr(TaxFileNumberField, QStringLiteral("123456782"));
+    SetFieldVal(73, 500);
+    AddGroup(QStringLiteral("Bank"), {{711, 300}});
+    AddGroup(QStringLiteral("Shares"), {{711, 100}, {746, 1}});
+    SaveSCCDataToFieldsArray(TSuperCoContributionsCalc());
+    SetFieldChecked(2870);
+    SetFieldLst(2814, new QStringList({QStringLiteral("Summary")}));
+    const auto revisitAsked = [] {
+        ClearErrorList();
+        PassValidationOtherItems();
+        return ErrorList().join('\n').contains(QStringLiteral("revisit item A3"));
+    };
+    ASSERT_TRUE(revisitAsked());
+    Visit(7807);
+    ASSERT_EQ(driver->Page(), 7807);
+    EXPECT_FALSE(host->btnNo->isEnabled());
+
+    // Through the navigator: the first group is shown, then the second is picked.
+    HistoryList.Clear();
+    Visit(7805);
+    ASSERT_EQ(driver->Page(), 7805);
+    List()->setCurrentRow(1);
+    ASSERT_EQ(OpenWorksheetNo, 2);
+    Next();
+    ASSERT_EQ(driver->Page(), 7806);
+    Next();
+    ASSERT_EQ(driver->Page(), 7807);
+    EXPECT_TRUE(host->btnNo->isEnabled());
+    EXPECT_TRUE(TSuperCoContributionsCalc::IsReviewed());
+    EXPECT_FALSE(revisitAsked());
+
+    const QString path = InDocuments(QStringLiteral("groups.TAX"));
+    ASSERT_TRUE(SaveData(path, false, true));
+    ASSERT_EQ(ScreenFixtureUnit::ReopenReturn(path), LoadResultOK);
+    EXPECT_TRUE(TSuperCoContributionsCalc::IsReviewed());
+    EXPECT_FALSE(revisitAsked());
+    driver->Show(7807);
+    ASSERT_EQ(driver->Page(), 7807);
+    EXPECT_TRUE(host->btnNo->isEnabled());
 }

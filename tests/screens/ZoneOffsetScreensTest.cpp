@@ -10,6 +10,7 @@
 #include "calc/CalcTotals.h"
 #include "core/FieldStore.h"
 #include "core/Globals.h"
+#include "online/ZltPrep.h"
 #include "screens/common/QuestionScreen.h"
 #include "screens/deductions/ZoneOffsetRoute.h"
 #include "shell/ScreenClasses.h"
@@ -101,32 +102,33 @@ TEST_F(ZoneOffsetScreensTest, TheEligibilityPagesRouteByTheDays)
         int thisYear, lastYear, firstYear;
         int next;
         std::vector<int> cleared;
-        bool uncheck;
+        ZO::TClaim claim;
     };
+    constexpr ZO::TClaim K = ZO::TClaim::Kept, T = ZO::TClaim::Ticked, U = ZO::TClaim::Unticked;
     const TCase cases[] = {
-        {"no days this year", ZO::DaysThisYearPage, false, 0, 0, 0, ZO::NotEligiblePage, {487, 427}, true},
-        {"half a year", ZO::DaysThisYearPage, false, 183, 0, 0, ZO::ZoneDaysThisYearPage, {487, 427}, false},
-        {"182 days", ZO::DaysThisYearPage, false, 182, 0, 0, ZO::DaysLastYearPage, {}, false},
-        {"a whole year last year", ZO::DaysLastYearPage, false, 100, 365, 0, ZO::ContinuousPage, {}, false},
-        {"together 183", ZO::DaysLastYearPage, false, 100, 83, 0, ZO::EntitledLastYearPage, {}, false},
-        {"together 182", ZO::DaysLastYearPage, false, 100, 82, 0, ZO::NotEligiblePage, {427}, true},
-        {"183 last year", ZO::DaysLastYearPage, false, 100, 183, 0, ZO::NotEligiblePage, {427}, true},
-        {"entitled last year", ZO::EntitledLastYearPage, true, 0, 0, 0, ZO::NotEligiblePage, {427}, true},
-        {"not entitled last year", ZO::EntitledLastYearPage, false, 0, 0, 0, ZO::ZoneDaysLastYearPage, {427}, false},
-        {"continuous", ZO::ContinuousPage, true, 0, 0, 0, ZO::DaysFirstYearPage, {}, false},
-        {"not continuous", ZO::ContinuousPage, false, 0, 0, 0, ZO::NotEligiblePage, {427}, true},
-        {"first year together 183", ZO::DaysFirstYearPage, false, 100, 0, 83, ZO::EntitledFirstYearPage, {}, false},
-        {"first year together 182", ZO::DaysFirstYearPage, false, 100, 0, 82, ZO::NotEligiblePage, {}, true},
-        {"first year 183 alone", ZO::DaysFirstYearPage, false, 100, 0, 183, ZO::NotEligiblePage, {}, true},
-        {"entitled in the first year", ZO::EntitledFirstYearPage, true, 0, 0, 0, ZO::NotEligiblePage, {}, true},
-        {"not entitled in the first year", ZO::EntitledFirstYearPage, false, 0, 0, 0, ZO::ZoneDaysFirstYearPage, {}, false},
-        {"not eligible", ZO::NotEligiblePage, false, 0, 0, 0, ZO::OverseasQuestionPage, {486, 487, 488, 489, 490, 491}, true},
+        {"no days this year", ZO::DaysThisYearPage, false, 0, 0, 0, ZO::NotEligiblePage, {487, 427}, U},
+        {"half a year", ZO::DaysThisYearPage, false, 183, 0, 0, ZO::ZoneDaysThisYearPage, {487, 427}, T},
+        {"182 days", ZO::DaysThisYearPage, false, 182, 0, 0, ZO::DaysLastYearPage, {}, K},
+        {"a whole year last year", ZO::DaysLastYearPage, false, 100, 365, 0, ZO::ContinuousPage, {}, K},
+        {"together 183", ZO::DaysLastYearPage, false, 100, 83, 0, ZO::EntitledLastYearPage, {}, K},
+        {"together 182", ZO::DaysLastYearPage, false, 100, 82, 0, ZO::NotEligiblePage, {427}, U},
+        {"183 last year", ZO::DaysLastYearPage, false, 100, 183, 0, ZO::NotEligiblePage, {427}, U},
+        {"entitled last year", ZO::EntitledLastYearPage, true, 0, 0, 0, ZO::NotEligiblePage, {427}, U},
+        {"not entitled last year", ZO::EntitledLastYearPage, false, 0, 0, 0, ZO::ZoneDaysLastYearPage, {427}, T},
+        {"continuous", ZO::ContinuousPage, true, 0, 0, 0, ZO::DaysFirstYearPage, {}, K},
+        {"not continuous", ZO::ContinuousPage, false, 0, 0, 0, ZO::NotEligiblePage, {427}, U},
+        {"first year together 183", ZO::DaysFirstYearPage, false, 100, 0, 83, ZO::EntitledFirstYearPage, {}, K},
+        {"first year together 182", ZO::DaysFirstYearPage, false, 100, 0, 82, ZO::NotEligiblePage, {}, U},
+        {"first year 183 alone", ZO::DaysFirstYearPage, false, 100, 0, 183, ZO::NotEligiblePage, {}, U},
+        {"entitled in the first year", ZO::EntitledFirstYearPage, true, 0, 0, 0, ZO::NotEligiblePage, {}, U},
+        {"not entitled in the first year", ZO::EntitledFirstYearPage, false, 0, 0, 0, ZO::ZoneDaysFirstYearPage, {}, T},
+        {"not eligible", ZO::NotEligiblePage, false, 0, 0, 0, ZO::OverseasQuestionPage, {486, 487, 488, 489, 490, 491}, U},
     };
     for (const TCase& c : cases) {
         const ZO::TStep step = ZO::EligibilityStep(c.page, c.yes, c.thisYear, c.lastYear, c.firstYear);
         EXPECT_EQ(step.page, c.next) << c.name;
         EXPECT_EQ(step.cleared, c.cleared) << c.name;
-        EXPECT_EQ(step.uncheckClaim, c.uncheck) << c.name;
+        EXPECT_EQ(step.claim, c.claim) << c.name;
     }
     EXPECT_EQ(ZO::RequiredZoneDays(ZO::ZoneDaysFirstYearPage, 300, 50, 200), 365);
     EXPECT_EQ(ZO::RequiredZoneDays(ZO::ZoneDaysLastYearPage, 100, 90, 200), 190);
@@ -339,6 +341,67 @@ TEST_F(ZoneOffsetScreensTest, AZoneOffsetRuledOutByItsPagesStaysOutOfTheTotals)
     host->UpdateZLTTagData();
     EXPECT_TRUE(IsNULL(220));
     EXPECT_TRUE(IsNULL(857));
+}
+
+// The claim box follows the answers as they stand: an answer that ruled the zone out,
+// corrected with Back, leaves the same offset as the straight way.
+TEST_F(ZoneOffsetScreensTest, AnAnswerCorrectedWithBackLeavesTheSameZoneOffset)
+{
+    InstallCalcHooks();
+    for (const bool detour : {false, true}) {
+        SCOPED_TRACE(detour ? "with the detour" : "straight");
+        FreeFields(true);
+        InitFields();
+        Open(ZO::OpeningPage);
+        Press("btnYes");
+        ASSERT_EQ(driver->Page(), ZO::ZoneQuestionPage);
+        Press("btnYes");
+        ASSERT_EQ(driver->Page(), ZO::DaysThisYearPage);
+        driver->Type(486, QStringLiteral("100"));
+        Next();
+        ASSERT_EQ(driver->Page(), ZO::DaysLastYearPage);
+        if (detour) {
+            driver->Type(487, QStringLiteral("82"));
+            Next();
+            ASSERT_EQ(driver->Page(), ZO::NotEligiblePage);
+            EXPECT_FALSE(FieldChecked(ZO::ClaimField));
+            PressBack();
+            ASSERT_EQ(driver->Page(), ZO::DaysLastYearPage);
+        }
+        driver->Type(487, QStringLiteral("365"));
+        Next();
+        ASSERT_EQ(driver->Page(), ZO::ContinuousPage);
+        Press("btnYes");
+        ASSERT_EQ(driver->Page(), ZO::DaysFirstYearPage);
+        driver->Type(427, QStringLiteral("100"));
+        Next();
+        ASSERT_EQ(driver->Page(), ZO::EntitledFirstYearPage);
+        Press("btnNo");
+        ASSERT_EQ(driver->Page(), ZO::ZoneDaysFirstYearPage);
+        driver->Type(488, QStringLiteral("200"));
+        Next();
+        ASSERT_EQ(driver->Page(), ZO::AllowancePage);
+        Next();
+        ASSERT_EQ(driver->Page(), ZO::OverseasQuestionPage);
+        Press("btnNo");
+        ASSERT_EQ(driver->Page(), ZO::BaseAmountPage);
+        Next();
+        ASSERT_EQ(driver->Page(), ZO::DependantsQuestionPage);
+        Press("btnNo");
+        ASSERT_EQ(driver->Page(), ZO::NotionalSummaryPage);
+        Next();
+        ASSERT_EQ(driver->Page(), ZO::InvalidSummaryPage);
+        Next();
+        ASSERT_EQ(driver->Page(), ZO::ResultPage);
+        EXPECT_EQ(GetFieldVal(220), 338);
+        Next();
+        ASSERT_EQ(driver->Page(), AfterItemPage);
+        host->UpdateZLTTagData();
+        PrepZlt();
+        ASSERT_NE(GetFieldLst(ZltTextField), nullptr);
+        EXPECT_TRUE(GetFieldLst(ZltTextField)->contains(QStringLiteral("^ATS338")))
+            << GetFieldLst(ZltTextField)->join(' ').toStdString();
+    }
 }
 
 TEST_F(ZoneOffsetScreensTest, TheNotionalOffsetsOfTheDependantsTable)

@@ -162,7 +162,7 @@ TEST_F(FirstUse, TheKeyboardReachesTheMenus)
 TEST_F(FirstUse, AnUntouchedReturnAsksNothingOnNewOpenOrQuit)
 {
     // The navigator's totals pass writes working values; nobody has changed anything.
-    CalcHooks().CalcTotals = [] { SetFieldVal(20, GetFieldVal(20) + 1); };
+    CalcHooks().CalcTotals = [] { SetFieldVal(2001, GetFieldVal(2001) + 1); };
     Host()->ShowNewScreen(5);
     EXPECT_FALSE(DataChanged);
 

@@ -61,12 +61,16 @@ TEST(GetTag, RefusesFieldNumbersOutsideTheStore)
 TEST(GetTag, GetShowsEachKind)
 {
     SetFieldStr(1, "123456782");
+    // Every kind in a row of fields, whatever the fields mean in a return.
+    InitField(30, dtCurrency);
     SetFieldVal(30, 12.5);
     SetFieldVal(31, EnteredZero);
+    InitField(31, dtCurrency);
     InitField(32, dtNumeric);
     SetFieldVal(32, 7);
     InitField(33, dtCurrencyCnt);
     SetFieldVal(33, 1234.56);
+    InitField(34, dtString);
     SetFieldStr(34, "a text that is longer than nine");
     SetFieldChecked(35);
     auto* list = new QStringList{"one", "two"};

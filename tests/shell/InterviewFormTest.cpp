@@ -40,7 +40,7 @@ public:
     {
         eAmount = new TTaxEdit(this);
         eAmount->SetNumericType(ntCurrency);
-        eAmount->SetTag(120);
+        eAmount->SetTag(2004);
     }
     void Note(const char* handler, QObject* sender)
     {
@@ -531,11 +531,11 @@ TEST_F(InterviewHostPages, TheCoreAndTheMenusReachTheHostThroughTheirSeams)
     EXPECT_EQ(host->CurrentMode(), imNormal);
 
     // The loader lets the screen go without storing it.
-    SetFieldVal(120, 75);
+    SetFieldVal(2004, 75);
     static_cast<TQRec*>(Shown())->eAmount->setText("999");
     InterviewHost().UnloadChild(false);
     EXPECT_FALSE(host->GetIsShowingChild());
-    EXPECT_EQ(GetFieldVal(120), 75);
+    EXPECT_EQ(GetFieldVal(2004), 75);
 
     Global::SetPageIndex(101);
     MenuHostHooks().ShowNewScreen();

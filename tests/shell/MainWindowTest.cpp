@@ -4,6 +4,7 @@
 #include "Morvik/QarnPanels.h"
 #include "Morvik/TaxButton.h"
 #include "Morvik/TaxCheckBox.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/FileAccess.h"
 #include "core/Globals.h"
@@ -42,7 +43,7 @@ using qarn::test::Dialogs;
 void ChangedReturn(const QString& fileName)
 {
     SetFieldStr(1, Tfn);
-    SetFieldStr(20, QStringLiteral("Smith"));
+    SetFieldStr(FamilyNameField, QStringLiteral("Smith"));
     CurrentFileName = fileName;
     DataChanged = true;
 }
@@ -335,7 +336,7 @@ TEST(MainWindowClose, RefusalsKeepTheWindowAndAskNoFurther)
         EXPECT_FALSE(fixture.terminated);
         EXPECT_EQ(fixture.host.mode, 0);
         EXPECT_TRUE(DataChanged);
-        EXPECT_EQ(GetFieldStr(20), "Smith");
+        EXPECT_EQ(GetFieldStr(FamilyNameField), "Smith");
         EXPECT_FALSE(QFileInfo::exists(DocPath("KEEP.TAX")));
     }
 }

@@ -45,7 +45,7 @@ namespace MenuCommandsTestUnit {
 using namespace MainWindowTestSupport;
 using qarn::test::Dialogs;
 
-constexpr int MarkField = 20;
+constexpr int MarkField = 2000;
 
 // A return saved to a file and open, with nothing changed since.
 void SavedReturn(const QString& path, const QString& mark)

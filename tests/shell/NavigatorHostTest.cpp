@@ -125,12 +125,12 @@ TEST_F(NavigatorHost, TreePageRunsTheTotalsPassInOrderEveryTime)
 
 TEST_F(NavigatorHost, TotalsPassLeavesTheReturnsChangedMarkAsItWas)
 {
-    CalcHooks().CalcTotals = [] { SetFieldVal(20, GetFieldVal(20) + 1); };
+    CalcHooks().CalcTotals = [] { SetFieldVal(2001, GetFieldVal(2001) + 1); };
     for (const bool changed : {false, true}) {
         StartHost(5);
         DataChanged = changed;
         driver->Show(501);
-        EXPECT_EQ(GetFieldVal(20), changed ? 2 : 1);
+        EXPECT_EQ(GetFieldVal(2001), changed ? 2 : 1);
         EXPECT_EQ(DataChanged, changed);
         delete host.data();
     }

@@ -3,6 +3,7 @@
 // reopens the return saved in the first from the recent files.
 #include "Morvik/MorvikModal.h"
 #include "Morvik/TaxButton.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/InterviewPosition.h"
 #include "core/LogManager.h"
@@ -88,7 +89,7 @@ TEST(ProgramStart, StartsOffscreenAndReopensTheSavedReturnFromTheRecentFiles)
         EXPECT_TRUE(log.contains("|INFO|GENERAL|Displayed screen 51")) << log.toStdString();
 
         SetFieldStr(1, Tfn);
-        SetFieldStr(20, QStringLiteral("Smith"));
+        SetFieldStr(FamilyNameField, QStringLiteral("Smith"));
         Dialogs().AnswerFile(path);
         TMenuCommands::SaveAsFileExecute(nullptr);
         EXPECT_TRUE(QFileInfo::exists(path));
@@ -105,7 +106,7 @@ TEST(ProgramStart, StartsOffscreenAndReopensTheSavedReturnFromTheRecentFiles)
         const std::unique_ptr<TQarnSession> session = Start();
         TfrmMain* window = WaitForFirstPage(*session);
         EXPECT_EQ(prompts, 2);
-        EXPECT_TRUE(IsNULL(20));
+        EXPECT_TRUE(IsNULL(FamilyNameField));
         QAction* recent = FindMenuItem(window->menuBar(), "mru_1");
         ASSERT_NE(recent, nullptr);
         EXPECT_EQ(MenuItemCaption(recent), "1 " + path);
@@ -116,7 +117,7 @@ TEST(ProgramStart, StartsOffscreenAndReopensTheSavedReturnFromTheRecentFiles)
         };
         recent->trigger();
         EXPECT_EQ(CurrentFileName, path);
-        EXPECT_EQ(GetFieldStr(20), "Smith");
+        EXPECT_EQ(GetFieldStr(FamilyNameField), "Smith");
         EXPECT_TRUE(window->windowTitle().endsWith("SMOKE.TAX"));
         window->OnTerminate = [] {};
     }

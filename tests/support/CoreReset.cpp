@@ -7,6 +7,7 @@
 #include "core/CGTHooks.h"
 #include "core/CalcHooks.h"
 #include "core/ErrorList.h"
+#include "core/FieldKindReport.h"
 #include "core/FieldStore.h"
 #include "core/Globals.h"
 #include "core/HistList.h"
@@ -22,6 +23,8 @@
 #include "core/WorksheetStore.h"
 #include "core/DependentFieldCascades.h"
 #include "core/VariableManager.h"
+
+#include <gtest/gtest.h>
 
 namespace GlobalsUnit {
 extern bool helpDeskMode;
@@ -39,6 +42,60 @@ extern QString recentFilesSection;
 
 namespace qarn::test {
 
+namespace CoreResetUnit {
+void FailOnWrongKind(int field, TDataType held, TDataType written)
+{
+    ADD_FAILURE() << "field " << field << " is a " << FieldKindName(held).toStdString() << " field and was written as a "
+                  << FieldKindName(written).toStdString();
+}
+} // namespace CoreResetUnit
+
+TRecordedWrongKindWrites::TRecordedWrongKindWrites()
+{
+    InstallWrongKindReporter([this](int field, TDataType held, TDataType written) {
+        Writes << QStringLiteral("%1: %2 <- %3").arg(field).arg(FieldKindName(held), FieldKindName(written));
+    });
+}
+
+TRecordedWrongKindWrites::~TRecordedWrongKindWrites()
+{
+    InstallWrongKindReporter(CoreResetUnit::FailOnWrongKind);
+}
+
+void FillField(int field, double amount, const QString& text)
+{
+    TDataType kind = FieldType(field);
+    if (kind == dtNone)
+        kind = DeclaredFieldKind(field);
+    switch (kind) {
+    case dtCheckBox:
+        SetFieldChecked(field);
+        return;
+    case dtNumeric:
+    case dtCurrency:
+    case dtCurrencyCnt:
+        SetFieldVal(field, amount);
+        return;
+    case dtList:
+        if (QStringList* list = GetFieldLst(field))
+            *list = QStringList{text};
+        else
+            SetFieldLst(field, new QStringList{text});
+        return;
+    case dtWorksheet: {
+        const int worksheetKind = field - WorksheetBaseField;
+        const int number = WorkSheetRecCount(worksheetKind) + 1;
+        CreateWorksheet(worksheetKind, number);
+        SetFieldStr(WorksheetTitleField, text);
+        FreeWorksheet(worksheetKind, number);
+        return;
+    }
+    default:
+        SetFieldStr(field, text);
+        return;
+    }
+}
+
 void SetHelpDeskMode(bool on)
 {
     GlobalsUnit::helpDeskMode = on;
@@ -46,6 +103,8 @@ void SetHelpDeskMode(bool on)
 
 void ResetCoreState()
 {
+    InstallWrongKindReporter(CoreResetUnit::FailOnWrongKind);
+    ForgetShownFieldKinds();
     CreateFields();
     FreeFields(true);
     DataChanged = false;

@@ -7,6 +7,8 @@
 #include "core/FieldStore.h"
 #include "core/WorksheetStore.h"
 
+#include "../support/TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -189,7 +191,7 @@ TEST(OtherItems, CoContributionsChangedSinceConfirmed)
         ASSERT_TRUE(IsSuperCoContChanged());
         if (confirmed)
             SetFieldChecked(2870);
-        SetFieldVal(2814, 500);
+        qarn::test::FillField(2814);
         RunPass();
         EXPECT_EQ(ErrorLines(7801), confirmed ? TLines{review} : TLines{}) << confirmed << "\n" << Dump();
         EXPECT_EQ(ReviewedWorksheets(), confirmed ? 0 : 2) << confirmed;

@@ -211,7 +211,10 @@ private:
         using namespace QnSuperCoContribution_06Unit;
         LoadReturnAmounts(Seen);
         Table().ApplyReturnStates(false);
-        SetFieldVal(ReviewedField, 1);
+        // Returns saved by an earlier version hold the mark as an amount.
+        if (FieldType(ReviewedField) != dtCheckBox)
+            ReinitialiseField(ReviewedField, dtCheckBox);
+        SetFieldChecked(ReviewedField);
         Control<QAbstractButton>("cbReviewed")->setChecked(true);
     }
 

@@ -18,32 +18,35 @@ constexpr int HalfYear = 183;
 
 TStep EligibilityStep(int page, bool yes, int daysThisYear, int daysLastYear, int daysFirstYear)
 {
-    const TStep notEligible{NotEligiblePage, {427}, true};
+    constexpr TClaim kept = TClaim::Kept;
+    constexpr TClaim ticked = TClaim::Ticked;
+    constexpr TClaim unticked = TClaim::Unticked;
+    const TStep notEligible{NotEligiblePage, {427}, unticked};
     switch (page) {
     case DaysThisYearPage:
         if (daysThisYear <= 0)
-            return {NotEligiblePage, {487, 427}, true};
+            return {NotEligiblePage, {487, 427}, unticked};
         if (daysThisYear < HalfYear)
-            return {DaysLastYearPage, {}, false};
-        return {ZoneDaysThisYearPage, {487, 427}, false};
+            return {DaysLastYearPage, {}, kept};
+        return {ZoneDaysThisYearPage, {487, 427}, ticked};
     case DaysLastYearPage:
         if (daysLastYear == DaysInYear)
-            return {ContinuousPage, {}, false};
+            return {ContinuousPage, {}, kept};
         if (daysLastYear >= 1 && daysLastYear < HalfYear && daysThisYear + daysLastYear >= HalfYear)
-            return {EntitledLastYearPage, {}, false};
+            return {EntitledLastYearPage, {}, kept};
         return notEligible;
     case EntitledLastYearPage:
-        return yes ? notEligible : TStep{ZoneDaysLastYearPage, {427}, false};
+        return yes ? notEligible : TStep{ZoneDaysLastYearPage, {427}, ticked};
     case ContinuousPage:
-        return yes ? TStep{DaysFirstYearPage, {}, false} : notEligible;
+        return yes ? TStep{DaysFirstYearPage, {}, kept} : notEligible;
     case DaysFirstYearPage:
         if (daysFirstYear < HalfYear && daysThisYear + daysFirstYear >= HalfYear)
-            return {EntitledFirstYearPage, {}, false};
-        return {NotEligiblePage, {}, true};
+            return {EntitledFirstYearPage, {}, kept};
+        return {NotEligiblePage, {}, unticked};
     case EntitledFirstYearPage:
-        return yes ? TStep{NotEligiblePage, {}, true} : TStep{ZoneDaysFirstYearPage, {}, false};
+        return yes ? TStep{NotEligiblePage, {}, unticked} : TStep{ZoneDaysFirstYearPage, {}, ticked};
     case NotEligiblePage:
-        return {OverseasQuestionPage, {486, 487, 488, 489, 490, 491}, true};
+        return {OverseasQuestionPage, {486, 487, 488, 489, 490, 491}, unticked};
     default:
         return {};
     }

@@ -54,11 +54,16 @@ extern const QList<int> ZoneFields;
 extern const QList<int> OverseasFields;
 extern const QList<int> BaseAmountFields;
 
+// What a step does to the zone claim box: the answers as they stand decide it, whatever
+// way the user took to them (a step that reaches the zone days ticks it again after a
+// detour through a refusal and Back).
+enum class TClaim { Kept, Ticked, Unticked };
+
 // What a Next or Yes/No of the eligibility pages does.
 struct TStep {
     int page = 0;
     std::vector<int> cleared;
-    bool uncheckClaim = false;
+    TClaim claim = TClaim::Kept;
 };
 
 // Pages 6203 to 6209: yes is the answer of a Yes/No page (ignored on the Next pages);

@@ -31,7 +31,9 @@ void ApplyZoneStep(const ZoneOffset::TStep& step)
 {
     for (const int field : step.cleared)
         ClearField(field);
-    if (step.uncheckClaim)
+    if (step.claim == ZoneOffset::TClaim::Ticked)
+        SetFieldChecked(ZoneOffset::ClaimField);
+    else if (step.claim == ZoneOffset::TClaim::Unticked)
         SetFieldUnchecked(ZoneOffset::ClaimField);
     TQuestionScreen::SetTarget(step.page);
 }

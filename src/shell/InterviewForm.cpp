@@ -777,6 +777,7 @@ void TInterviewForm::BindHandlers(const TScreenClass& screenClass, TChildForm* s
     if (!fChildOnShow)
         fChildOnShow = notify("ChildFormShow");
     fAfterChildShow = notify("AfterFormShow");
+    fChildOnStore = notify("StoreControls");
 }
 
 void TInterviewForm::LoadScreenControls(TChildForm* screen)
@@ -906,6 +907,7 @@ void TInterviewForm::UnloadChild(bool doUpdateTaxFieldsFromForm)
     DeleteGridRowsClick = nullptr;
     fChildOnShow = nullptr;
     fAfterChildShow = nullptr;
+    fChildOnStore = nullptr;
     fChildCurrentlyShowing = false;
 }
 
@@ -925,7 +927,16 @@ void TInterviewForm::DisposeScreen(TChildForm* screen)
 
 void TInterviewForm::UpdateTaxFieldsFromForm()
 {
-    UpdateComponentLayer(lytForm);
+    StorePageControls(nullptr);
+}
+
+void TInterviewForm::StorePageControls(const QWidget* leaveOut)
+{
+    UpdateComponentLayer(lytForm, leaveOut);
+    // The answers the page keeps in controls bound to no field, stored by every way off
+    // as the bound ones are.
+    if (const TNotifyEvent store = fChildOnStore; store && fCurrentInterviewForm)
+        InterviewFormUnit::Guarded([&] { store(fCurrentInterviewForm.data()); });
 }
 
 void TInterviewForm::StoreShownPageControls(bool silently)
@@ -937,7 +948,7 @@ void TInterviewForm::StoreShownPageControls(bool silently)
         if (OpenWorksheetKind > 0)
             StoreInterviewWorksheet(false, leaveOut);
         else
-            UpdateComponentLayer(lytForm, leaveOut);
+            StorePageControls(leaveOut);
     };
     if (!unchecked) {
         store(nullptr);
@@ -1033,7 +1044,7 @@ void TInterviewForm::CloseOpenWorksheet(bool store)
 void TInterviewForm::StoreInterviewWorksheet(bool checkForWorksheetTagsOnly, const QWidget* leaveOut)
 {
     const bool blank = IsWorksheetBlank(checkForWorksheetTagsOnly);
-    UpdateComponentLayer(lytForm, leaveOut);
+    StorePageControls(leaveOut);
     StoreWorksheet(OpenWorksheetKind, OpenWorksheetNo, blank);
 }
 

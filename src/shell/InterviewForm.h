@@ -111,6 +111,9 @@ public:
     // with no box shown; an entry it refuses or would ask about is left out, a good one
     // is stored as leaving stores it, and the user's typing is put back as it was.
     void StoreShownPageControls(bool silently);
+    // The page's one store step: its bound controls (but leaveOut), then the screen's own
+    // StoreControls handler.
+    void StorePageControls(const QWidget* leaveOut);
     // The grid, typed edit or combo box of the shown screen holding the focus with an
     // entry typed since its last check; nullptr when none.
     QWidget* UncheckedControl() const;
@@ -346,6 +349,8 @@ private:
     EInterViewMode fCurrentMode = imNormal;
     TNotifyEvent fChildOnShow;
     TNotifyEvent fAfterChildShow;
+    // The screen's StoreControls handler: its part of the page's store step.
+    TNotifyEvent fChildOnStore;
     bool fChildCurrentlyShowing = false;
     int fCurrentNavType = 0;
     TNavNavigationTreeForm* fNavFormTree = nullptr;

@@ -285,9 +285,15 @@ public:
     void UserYesNo(QObject*)
     {
         StoreHasProceeds();
+        SetTarget(Global::PageIndex() + QnCGT_36Unit::RightsNextOffset);
+    }
+
+    // The deferral radios are bound to no field: their answer is stored with the page's
+    // other controls, by every way off, while the question is open.
+    void StoreControls(QObject*)
+    {
         if (Radio("rbDeferYes")->isEnabled() && Radio("rbDeferNo")->isEnabled())
             SetYesNoBoxes(CGTFields::DeferGainYes, CGTFields::DeferGainNo, Radio("rbDeferYes")->isChecked());
-        SetTarget(Global::PageIndex() + QnCGT_36Unit::RightsNextOffset);
     }
 
     void CheckValid(QObject*, TCloseAction&)
@@ -439,7 +445,7 @@ public:
 
 QARN_REGISTER_SCREEN(QnCGT_36a, TQCGT_36a, QARN_SCREEN_HANDLER(TQCGT_36a, FormCreate),
                      QARN_SCREEN_HANDLER(TQCGT_36a, FormShow), QARN_SCREEN_HANDLER(TQCGT_36a, UserYesNo),
-                     QARN_SCREEN_HANDLER(TQCGT_36a, CheckValid))
+                     QARN_SCREEN_HANDLER(TQCGT_36a, CheckValid), QARN_SCREEN_HANDLER(TQCGT_36a, StoreControls))
 QARN_REGISTER_SCREEN(QnCGT_36, TQCGT_36, QARN_SCREEN_HANDLER(TQCGT_36, FormCreate),
                      QARN_SCREEN_HANDLER(TQCGT_36, FormShow), QARN_SCREEN_HANDLER(TQCGT_36, UserYesNo),
                      QARN_SCREEN_HANDLER(TQCGT_36, CheckValid))

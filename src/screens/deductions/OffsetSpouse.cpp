@@ -36,13 +36,14 @@ void StoreDatesAsLeft(TQuestionScreen& screen)
 {
     namespace U = OffsetSpouseUnit;
     for (const auto& [name, field] : {std::pair{"fromTaxEdit", SpouseFromField}, {"toTaxEdit", SpouseToField}}) {
-        QLineEdit* edit = screen.Control<QLineEdit>(name);
-        QObject::connect(edit, &QLineEdit::editingFinished, &screen, [edit, field = field] {
+        // On the edit's own exit, after its checks have put a typed date in its form.
+        TTaxEdit* edit = screen.Control<TTaxEdit>(name);
+        edit->OnExit = [edit, field = field](QObject*) {
             if (Trim(edit->text()).isEmpty())
                 return;
             SetFieldStr(field, edit->text());
             edit->setText(GetFieldStr(field));
-        });
+        };
     }
 }
 

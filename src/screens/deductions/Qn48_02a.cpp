@@ -73,8 +73,10 @@ public:
             ApplyFullYear(ticked, true);
             DateLabelTabStop();
         });
-        connect(ToEdit(), &QLineEdit::editingFinished, this,
-                [this] { EnableDiedBox(ToEdit()->text() != SpousePeriod::YearEnd); });
+        // On the edit's own exit, after its checks have put a typed date in its form.
+        Control<TTaxEdit>("toTaxEdit")->OnExit = [this](QObject*) {
+            EnableDiedBox(ToEdit()->text() != SpousePeriod::YearEnd);
+        };
         OnDestroy = [this](QObject*) { Recalculate(); };
     }
 

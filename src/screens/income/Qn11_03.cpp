@@ -30,7 +30,11 @@ public:
 
     void FormShow(QObject*) { SetRadioButtonsOnOff(); }
 
-    void UserYesNo(QObject*)
+    void UserYesNo(QObject*) { SetTarget(NextScreen); }
+
+    // The radios are bound to no field: the status is stored with the page's other
+    // controls, by every way off.
+    void StoreControls(QObject*)
     {
         using namespace Qn11_03Unit;
         SetFieldUnchecked(CeasedField);
@@ -44,7 +48,6 @@ public:
         } else {
             SetFieldVal(StatusField, 0);
         }
-        SetTarget(NextScreen);
     }
 
 private:
@@ -64,4 +67,5 @@ private:
 };
 
 QARN_REGISTER_SCREEN(Qn11_03, TQ11_03, QARN_SCREEN_HANDLER(TQ11_03, FormShow),
-                     QARN_SCREEN_HANDLER(TQ11_03, UserYesNo))
+                     QARN_SCREEN_HANDLER(TQ11_03, UserYesNo),
+                     QARN_SCREEN_HANDLER(TQ11_03, StoreControls))

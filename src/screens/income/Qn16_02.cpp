@@ -219,7 +219,7 @@ public:
         // The address and the property's details count for the depreciation button too.
         for (const char* name : {"edtAddr1", "edtSuburb", "edtPCode", "edtAcquired", "edtWeeks"})
             QObject::connect(Ed(name), &QLineEdit::textEdited, this, [this] { edtGrossChange(); });
-        QObject::connect(state, &QComboBox::activated, this, [this] { edtGrossChange(); });
+        QObject::connect(state, &TQarnComboBox::Edited, this, [this] { edtGrossChange(); });
         for (const char* name : {"edtI", "edtR"})
             Ed(name)->OnKeyDown = [this](QObject*, int&, QChar&, Qt::KeyboardModifiers) { edtRAndIKeyPress(); };
         Ed("edtAddr1")->OnExit = [this](QObject*) { edtAddr1Exit(); };

@@ -73,7 +73,7 @@ public:
         BuildForm(QnLPD_03Unit::Controls);
         OnClick("Button1", [this] { ReturnToWorksheetClick(); });
         for (const char* name : {"PPLVPPerc", "NPLVPPerc"})
-            connect(Control<TTaxEdit>(name), &QLineEdit::editingFinished, this, [this] { DoCalc(); });
+            Control<TTaxEdit>(name)->OnExit = [this](QObject*) { DoCalc(); };
     }
 
     void FormCreate(QObject*)

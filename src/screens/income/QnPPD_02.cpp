@@ -92,7 +92,8 @@ public:
         Control<QWidget>("rbNeither")->setVisible(false);
         for (const char* name : {"edtProjectBeginDate", "edtProjectEndDate"}) {
             TTaxEdit* edit = Control<TTaxEdit>(name);
-            connect(edit, &QLineEdit::editingFinished, this, [this, edit] { edtProjectBeginDateChange(edit); });
+            // On the edit's own exit, after its checks have put a typed date in its form.
+            edit->OnExit = [this, edit](QObject*) { edtProjectBeginDateChange(edit); };
         }
         // While the balance is typed the question only closes; the balance left judges it.
         connect(Control<TTaxEdit>("edtOpenBal"), &QLineEdit::textChanged, this, [this] { buttonsEnable(false); });

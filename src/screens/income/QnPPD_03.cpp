@@ -67,7 +67,7 @@ public:
             AddFullWidthRow(label);
         }
         connect(Proportion(), &QLineEdit::textChanged, this, [this] { CalculateTotal(); });
-        connect(Proportion(), &QLineEdit::editingFinished, this, [this] { CalculateTotal(); });
+        Proportion()->OnExit = [this](QObject*) { CalculateTotal(); };
         connect(Box("chbCheckYes"), &QCheckBox::clicked, this, [this] { chbCheckClick(true); });
         connect(Box("chbCheckNo"), &QCheckBox::clicked, this, [this] { chbCheckClick(false); });
     }

@@ -1,0 +1,346 @@
+// The date sweep: every date edit a page shows ready for an answer, typed as digits
+// ("30062015") and with slashes ("30/06/2015"), left by every way off. A page reacts to a
+// date once the edit's exit has put it in its form, whichever way the edit was left:
+//
+// - typed as digits and left by Tab, the page shows what it shows for the date typed with
+//   slashes and left by Tab (every other control's text, enabled and ticked state), and
+//   Next then stores the same (the canonical way: slashes, Tab, Next);
+// - typed as digits and left by another way off without Tab (Back, the navigator, a
+//   page-changing menu command, File > Save, the autosave), the store (and, where the page
+//   stays, the page) is what the date typed with slashes and left by that way gives. (That
+//   a way off runs the leave step Tab runs, the entry sweep proves.)
+#include "PageSweep.h"
+#include "ScreenFixture.h"
+
+#include "Morvik/MorvikModal.h"
+#include "Morvik/TaxEdit.h"
+#include "core/FieldStore.h"
+#include "core/Folders.h"
+#include "core/Globals.h"
+#include "core/HistList.h"
+#include "core/InterviewPosition.h"
+#include "core/ReturnFile.h"
+#include "shell/InterviewForm.h"
+#include "shell/MainWindow.h"
+#include "shell/MenuCommands.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QMap>
+#include <QtCore/QRegularExpression>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <iostream>
+#include <optional>
+#include <vector>
+
+namespace DateExitSweepTestUnit {
+
+using PageSweepUnit::TSnapshot;
+
+// The groups the pages are shared out in (one test each, so that ctest's shards split them).
+constexpr int Groups = 12;
+// Where a way off that names a page goes.
+constexpr int AwayPage = 7303;
+
+// The dates typed: the year's last day (a period that runs to it closes what a shorter
+// one opens) and a day inside the year (a start inside it closes what an earlier one
+// opens); each as the user may type it.
+struct TDate {
+    const char* slashes;
+    const char* digits;
+};
+constexpr TDate Dates[] = {{"30/06/2015", "30062015"}, {"01/08/2014", "01082014"}};
+
+// Differences a page makes on purpose: the page, the edit, the way ("" for every way), why.
+struct TDeliberate {
+    int page;
+    const char* edit;
+    const char* way;
+    const char* why;
+};
+const std::vector<TDeliberate> Deliberate = {};
+
+const TDeliberate* FindDeliberate(int page, const QString& edit, const QString& way)
+{
+    for (const TDeliberate& row : Deliberate)
+        if (row.page == page && edit == QLatin1String(row.edit) && (!*row.way || way == QLatin1String(row.way)))
+            return &row;
+    return nullptr;
+}
+
+void Settle()
+{
+    QCoreApplication::processEvents();
+}
+
+void Tab()
+{
+    if (QWidget* focused = QApplication::focusWidget())
+        QTest::keyClick(focused, Qt::Key_Tab);
+    Settle();
+}
+
+// The store: each field's kind and value (a number's groups are the same digits, stored as
+// the edit showed them grouped once left and bare while typed into).
+QMap<int, QString> StoreNow()
+{
+    static const QRegularExpression groupBlank(QStringLiteral("(?<=\\d) (?=\\d)"));
+    QMap<int, QString> fields;
+    for (int field = 1; field <= MaxFieldNumber; ++field)
+        if (!IsNULL(field))
+            fields.insert(field, QString::number(int(FieldType(field) == dtSmallStr ? dtString : FieldType(field)))
+                                     + QLatin1Char(':') + GetFieldAll(field).remove(groupBlank));
+    return fields;
+}
+
+QMap<int, QString> Changed(const QMap<int, QString>& before, const QMap<int, QString>& after)
+{
+    QMap<int, QString> changed;
+    for (auto it = after.constBegin(); it != after.constEnd(); ++it)
+        if (before.value(it.key()) != it.value())
+            changed.insert(it.key(), it.value());
+    for (auto it = before.constBegin(); it != before.constEnd(); ++it)
+        if (!after.contains(it.key()))
+            changed.insert(it.key(), QStringLiteral("(empty)"));
+    return changed;
+}
+
+struct TResult {
+    std::optional<TSnapshot> shown;
+    QMap<int, QString> fields;
+    QStringList messages;
+    bool left = false;
+};
+
+// What two results differ in, one line each; the text of the control named typedInto is
+// not compared (the autosave puts the typing back as it was, to be checked when the edit
+// is left).
+QStringList Differences(const TResult& expected, const TResult& run, const QString& typedInto = QString())
+{
+    QStringList lines;
+    if (expected.shown && run.shown) {
+        const TSnapshot& a = *expected.shown;
+        const TSnapshot& b = *run.shown;
+        if (a.size() != b.size())
+            lines << QStringLiteral("the page shows %1 controls, not %2").arg(b.size()).arg(a.size());
+        for (qsizetype i = 0; i < std::min(a.size(), b.size()); ++i)
+            if ((a[i].value != b[i].value && a[i].name != typedInto) || a[i].enabled != b[i].enabled
+                || a[i].visible != b[i].visible)
+                lines << QStringLiteral("%1 shows %2, not %3")
+                             .arg(a[i].name, PageSweepUnit::Describe(b[i]), PageSweepUnit::Describe(a[i]));
+    }
+    QList<int> fields = expected.fields.keys();
+    for (int field : run.fields.keys())
+        if (!fields.contains(field))
+            fields << field;
+    std::sort(fields.begin(), fields.end());
+    for (int field : fields) {
+        const QString a = expected.fields.value(field, QStringLiteral("(unchanged)"));
+        const QString b = run.fields.value(field, QStringLiteral("(unchanged)"));
+        if (a != b)
+            lines << QStringLiteral("field %1 holds %2, not %3").arg(field).arg(b, a);
+    }
+    if (expected.messages != run.messages)
+        lines << QStringLiteral("messages [%1], not [%2]").arg(run.messages.join(" | "), expected.messages.join(" | "));
+    if (expected.left != run.left)
+        lines << (run.left ? QStringLiteral("the page was left") : QStringLiteral("the page stayed"));
+    return lines;
+}
+
+struct TOff {
+    const char* name;
+    std::function<void()> leave;
+    // The page stays shown after it (its state is compared too).
+    bool stays;
+    // The typing is put back in the edit after it.
+    bool putsTypingBack = false;
+};
+
+class DateExitSweep : public PageSweepUnit::TPageSweepTest {
+protected:
+    void SetUp() override
+    {
+        TPageSweepTest::SetUp();
+        ScreenFixtureUnit::LoadDefinition();
+    }
+
+    // Shows the page from a fresh store; false when it shows another or nothing.
+    bool Begin()
+    {
+        if (host && driver->Screen())
+            host->UnloadChild(false);
+        QDir documents(GetMyDocumentsDir());
+        for (const QString& name : documents.entryList({QStringLiteral("*.TAX"), QStringLiteral("*.BAK")}, QDir::Files))
+            documents.remove(name);
+        FreeFields(true);
+        InitFields();
+        ScreenFixtureUnit::FillPersonalDetails();
+        PageSweepUnit::PrepareForShow(page);
+        base = StoreNow();
+        CurrentFileName = InDocuments(QStringLiteral("DATES.TAX"));
+        HistoryList.Clear();
+        HistoryList.AddScreen(AwayPage);
+        answers.shown.clear();
+        Go(page);
+        Settle();
+        QApplication::setActiveWindow(&window);
+        return driver->Page() == page && driver->Screen();
+    }
+
+    // The date edits of the shown page a user can type into, by name and place.
+    QList<std::pair<QString, int>> DateEdits() const
+    {
+        QList<std::pair<QString, int>> edits;
+        QMap<QString, int> seen;
+        QWidget* screen = driver->Screen();
+        for (TTaxEdit* edit : screen->findChildren<TTaxEdit*>()) {
+            const int ordinal = seen[edit->objectName()]++;
+            if (edit->NumericType() != ntDate || !edit->isVisibleTo(screen) || !edit->isEnabled() || edit->isReadOnly()
+                || edit->focusPolicy() == Qt::NoFocus || PageSweepUnit::IsInsideGrid(edit))
+                continue;
+            edits.append({edit->objectName(), ordinal});
+        }
+        return edits;
+    }
+
+    TTaxEdit* Locate(const std::pair<QString, int>& target) const
+    {
+        int ordinal = 0;
+        for (TTaxEdit* edit : driver->Screen()->findChildren<TTaxEdit*>())
+            if (edit->objectName() == target.first && ordinal++ == target.second)
+                return edit;
+        return nullptr;
+    }
+
+    // One run: the page shown afresh, the text typed into the edit, Tab when asked, the
+    // page's state read when asked, then the way off.
+    std::optional<TResult> Run(const std::pair<QString, int>& target, const QString& text, bool tab, bool readShown,
+                               const std::function<void()>& off, bool readAfter)
+    {
+        ++runs;
+        if (!Begin())
+            return std::nullopt;
+        TTaxEdit* edit = Locate(target);
+        if (!edit || !edit->isEnabled())
+            return std::nullopt;
+        edit->setFocus(Qt::OtherFocusReason);
+        Settle();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        Settle();
+        if (tab)
+            Tab();
+        TResult result;
+        if (readShown)
+            result.shown = PageSweepUnit::Snap(driver->Screen());
+        off();
+        Settle();
+        result.left = driver->Page() != page;
+        if (readAfter && !result.left)
+            result.shown = PageSweepUnit::Snap(driver->Screen());
+        result.fields = Changed(base, StoreNow());
+        result.messages = answers.shown;
+        return result;
+    }
+
+    void Compare(const std::pair<QString, int>& target, const QString& way, const std::optional<TResult>& expected,
+                 const std::optional<TResult>& run, bool typingPutBack = false)
+    {
+        if (!expected || !run)
+            return;
+        ++compared;
+        const QStringList lines = Differences(*expected, *run, typingPutBack ? target.first : QString());
+        const TDeliberate* deliberate = FindDeliberate(page, target.first, way);
+        if (lines.isEmpty()) {
+            if (deliberate)
+                stale << QStringLiteral("page %1, %2, %3").arg(page).arg(target.first, way);
+            return;
+        }
+        const QString line =
+            QStringLiteral("page %1, %2, %3:\n      %4").arg(page).arg(target.first, way, lines.join("\n      "));
+        if (deliberate)
+            excepted << line + QStringLiteral("\n      (on purpose: %1)").arg(QString::fromUtf8(deliberate->why));
+        else
+            differences << line;
+    }
+
+    std::vector<TOff> WaysOff()
+    {
+        return {
+            {"Back by mouse", [this] { driver->Press(QStringLiteral("btnPrev")); }, false},
+            {"the navigator's pick", [] { TInterviewForm::Instance()->SelectItem(nullptr, AwayPage); }, false},
+            {"a page-changing menu command", [this] { driver->Show(AwayPage); }, false},
+            {"File > Save", [] { TMenuCommands::SaveFileExecute(nullptr); }, true},
+            {"the autosave", [] { SilentSave(); }, true, true},
+        };
+    }
+
+    void SweepEdit(const std::pair<QString, int>& target)
+    {
+        ++edits;
+        const auto next = [this] { driver->Press(QStringLiteral("btnNext")); };
+        for (const TDate& date : Dates) {
+            const QString slashes = QString::fromLatin1(date.slashes);
+            const QString digits = QString::fromLatin1(date.digits);
+            SCOPED_TRACE(QStringLiteral("page %1 %2 %3").arg(page).arg(target.first, slashes).toStdString());
+            // The canonical way, and the digits left by Tab and then Next.
+            const std::optional<TResult> canonical = Run(target, slashes, true, true, next, false);
+            Compare(target, QStringLiteral("%1 as digits, Tab, Next").arg(slashes), canonical,
+                    Run(target, digits, true, true, next, false));
+            // Every other way off, the edit still being typed into, against the same way with
+            // the date typed with slashes.
+            for (const TOff& off : WaysOff()) {
+                const std::optional<TResult> withSlashes = Run(target, slashes, false, false, off.leave, off.stays);
+                Compare(target, QStringLiteral("%1 as digits, %2").arg(slashes, QLatin1String(off.name)), withSlashes,
+                        Run(target, digits, false, false, off.leave, off.stays), off.putsTypingBack);
+            }
+        }
+    }
+
+    int page = 0;
+    QMap<int, QString> base;
+    int pages = 0;
+    int edits = 0;
+    int runs = 0;
+    int compared = 0;
+    QStringList differences;
+    QStringList excepted;
+    QStringList stale;
+};
+
+} // namespace DateExitSweepTestUnit
+
+using namespace DateExitSweepTestUnit;
+
+TEST_P(DateExitSweep, ADateTypedAsDigitsIsTheDateTypedWithSlashesByEveryWayOff)
+{
+    const QList<int> all = PageSweepUnit::EveryPageOfARegisteredScreen();
+    StartHost(AwayPage);
+    for (qsizetype position = GetParam(); position < all.size(); position += Groups) {
+        page = all[position];
+        if (!Begin())
+            continue;
+        const QList<std::pair<QString, int>> targets = DateEdits();
+        if (targets.isEmpty())
+            continue;
+        ++pages;
+        for (const auto& target : targets)
+            SweepEdit(target);
+    }
+    if (driver->Screen())
+        host->UnloadChild(false);
+    std::cout << "Date sweep, group " << GetParam() << ": " << pages << " pages with date edits, " << edits
+              << " date edits, " << runs << " runs, " << compared << " comparisons, " << excepted.size()
+              << " differences on purpose" << std::endl;
+    for (const QString& line : excepted)
+        std::cout << "  " << line.toStdString() << std::endl;
+    EXPECT_TRUE(differences.isEmpty()) << differences.size() << " differences:\n"
+                                       << differences.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(stale.isEmpty()) << "rows of the table that hold no more (drop them):\n"
+                                 << stale.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(PageGroups, DateExitSweep, ::testing::Range(0, Groups));

@@ -90,6 +90,28 @@ const TCrafted Crafted[] = {
      "<TaxWithheldAmt><Value>0</Value></TaxWithheldAmt><TaxableIncomeAmt><Value>1400</Value></TaxableIncomeAmt>"
      "<GroupTypeCode><Value>G</Value></GroupTypeCode></GovtPaymentSummaryType></GovtPaymentSummary>"
      "<GovtPaymentSummaryLastUpdatedDate><Value>2015-07-21T00:00:00Z</Value></GovtPaymentSummaryLastUpdatedDate>"},
+    {"ForeignEmploymentWithAbns",
+     "<ForeignEmploymentIncomePaymentSummary><ForeignEmploymentIncomePaymentSummaryType>"
+     "<PayerABN><Value>72111000750</Value></PayerABN><PayerName><Value>Overseas Co</Value></PayerName>"
+     "<PaymentPeriodStartDate><Value>2014-07-01T00:00:00.000Z</Value></PaymentPeriodStartDate>"
+     "<PaymentPeriodEndDate><Value>2015-06-30T00:00:00.000Z</Value></PaymentPeriodEndDate>"
+     "<IncomeType><Value>F</Value></IncomeType><GrossPaymentAmt><Value>50000</Value></GrossPaymentAmt>"
+     "<LumpSumA><Value>0</Value></LumpSumA><LumpSumE><Value>300</Value></LumpSumE>"
+     "<AustralianTaxWithheldAmt><Value>12000</Value></AustralianTaxWithheldAmt>"
+     "<ForeignTaxWithheldAmt><Value>800</Value></ForeignTaxWithheldAmt>"
+     "<ReportableFringeBenefitsAmt><Value>1500</Value></ReportableFringeBenefitsAmt>"
+     "<ReportableEmployerSuperContributionsAmt><Value>4000</Value></ReportableEmployerSuperContributionsAmt>"
+     "</ForeignEmploymentIncomePaymentSummaryType></ForeignEmploymentIncomePaymentSummary>"
+     "<ForeignEmploymentIncomeLastUpdatedDate><Value>2015-07-21T00:00:00Z</Value></ForeignEmploymentIncomeLastUpdatedDate>"},
+    {"PersonalServicesWithAbns",
+     "<BusinessAndPersonalServiceIncomePaymentSummary><BusinessAndPersonalServiceIncomePaymentSummaryType>"
+     "<PaymentSummaryType><Value>B</Value></PaymentSummaryType><PayerABN><Value>45111000391</Value></PayerABN>"
+     "<PayerName><Value>Agent One</Value></PayerName><PaymentType><Value>4</Value></PaymentType>"
+     "<TotalAmtTaxPaid><Value>100</Value></TotalAmtTaxPaid><GrossPaymentAmt><Value>1000</Value></GrossPaymentAmt>"
+     "<ReportableEmployerSuperContributionsAmt><Value>300</Value></ReportableEmployerSuperContributionsAmt>"
+     "</BusinessAndPersonalServiceIncomePaymentSummaryType></BusinessAndPersonalServiceIncomePaymentSummary>"
+     "<BusinessAndPersonalServiceIncomeLastUpdatedDate><Value>2015-07-21T00:00:00Z</Value>"
+     "</BusinessAndPersonalServiceIncomeLastUpdatedDate>"},
 };
 
 std::vector<const char*> SweepCases()

@@ -150,6 +150,8 @@ const TGrid Grids[] = {
      TaxFreeGovernmentPensionsGrid::Source, 3132},
     {ForeignEmploymentIncomeGrid::Field, ForeignEmploymentIncomeGrid::Cells, ForeignEmploymentIncomeGrid::Downloaded, ForeignEmploymentIncomeGrid::Source,
      2310},
+    // The private health insurance policies (fund, membership, amounts, benefit code).
+    {2906, 12, 6, 7, 4605},
 };
 
 // The item totals the user's typing sets (D5 with its decline in value, D9), each with the

@@ -47,8 +47,12 @@ TEST_P(PrefillSweepTest, ADownloadTakesNothingTypedAndTheReportSaysWhatTheUserDi
     Download(members);
     const QList<TGrid> placed = PlacedGrids();
     QMap<int, QStringList> ownRows;
+    // The salary, D5 and D9 rows are typed on their pages below. The health insurance page
+    // numbers its rows and takes a benefit code from its list only: a row made here from
+    // the download's texts is not one a user could type there.
     for (const TGrid& g : placed)
-        if (g.Field != Y1Grid::Field && g.Field != OtherWorkExpensesGrid::Field && g.Field != GiftsGrid::Field)
+        if (g.Field != Y1Grid::Field && g.Field != OtherWorkExpensesGrid::Field && g.Field != GiftsGrid::Field &&
+            g.Field != 2906)
             ownRows.insert(g.Field, UserRowLike(g));
     const QList<TLine> fresh = Report();
     EXPECT_EQ(fresh, Untouched(fresh)) << "an untouched download reads unchanged";

@@ -86,11 +86,14 @@ TEST_P(PrefillSweepTest, ADownloadTakesNothingTypedAndTheReportSaysWhatTheUserDi
                 first = base;
         ASSERT_GE(first, 0);
         const QStringList before = cells.mid(first, g.Cells);
-        for (int c = 1; c < g.Source - 1; ++c) {
+        // The row's first amount, one dollar more.
+        for (int c = 1; c < g.Downloaded; ++c) {
             bool number = false;
             const double value = cells.at(first + c).toDouble(&number);
-            if (number)
+            if (number) {
                 cells[first + c] = QString::number(value + 1, 'f', 0);
+                break;
+            }
         }
         const QList<TLine> changed = Report();
         int modified = 0;

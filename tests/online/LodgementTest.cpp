@@ -315,3 +315,28 @@ TEST(LodgementHelpers, PasswordWorkFilesAndEnvironment)
     EXPECT_TRUE(GetEnvironmentInfo(true, true).startsWith("SI|Vision|Helpdesk|X=")) << GetEnvironmentInfo(true, true).toStdString();
     EXPECT_TRUE(GetEnvironmentInfo(false, false).startsWith("SI|X="));
 }
+
+// The download report and the reporting flags are read from the return: one that raises
+// stops the lodgment with one box, before anything is sent.
+TEST_F(LodgementTest, AReportThatCannotBeReadStopsTheLodgmentWithABox)
+{
+    using namespace LodgementTestUnit;
+    for (const bool flags : {false, true}) {
+        Agency->Reset();
+        Dialogs().Reset();
+        TLodgementHooks hooks = Hooks;
+        const auto raise = [] () -> QString { throw EConvertError(QStringLiteral("'' is not a valid floating point value")); };
+        if (flags)
+            hooks.ReportingFlags = raise;
+        else
+            hooks.DownloadReport = raise;
+        Dialogs().Answer(mrOk);
+        const TLodgementResult result = RunLodgement(Password, hooks);
+        EXPECT_EQ(result.Stage, TLodgementStage::Prepare);
+        EXPECT_TRUE(result.ErrorShown);
+        ASSERT_EQ(Dialogs().Shown().size(), 1);
+        EXPECT_TRUE(Dialogs().Shown().first().text.contains(QLatin1String("is not a valid floating point value")));
+        EXPECT_EQ(Agency->Requests(TAgencyOperation::Lodge).size(), 0);
+        EXPECT_TRUE(GetFieldStr(1479).isEmpty());
+    }
+}

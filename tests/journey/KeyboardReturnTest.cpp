@@ -521,10 +521,11 @@ TEST_F(KeyboardReturn, AGridCellThatRefusesToBeLeftKeepsTheProgramOpen)
     ASSERT_EQ(Global::PageIndex(), 6902);
     auto* grid = Host()->lytForm->findChild<QarnGrid*>(QStringLiteral("XGrid1"));
     ASSERT_NE(grid, nullptr);
-    grid->SetCell(0, 1, QStringLiteral("15/08/2014"));
+    // A payment date the cell refuses when it is left.
     grid->SetCell(1, 1, QStringLiteral("31/12/2014"));
-    grid->FocusCell(2, 1);
-    Type(QStringLiteral("1000000"));
+    grid->SetCell(2, 1, QStringLiteral("10000.00"));
+    grid->FocusCell(0, 1);
+    Type(QStringLiteral("320115"));
     Dialogs().Reset();
     Dialogs().Answer(mrOk);
 
@@ -536,12 +537,12 @@ TEST_F(KeyboardReturn, AGridCellThatRefusesToBeLeftKeepsTheProgramOpen)
             texts << box.text;
         return texts;
     }();
-    EXPECT_EQ(shown, QStringList{"Value must be between 0.00 and 99999.99."});
+    EXPECT_EQ(shown, QStringList{"Enter the date in dd/mm/yyyy format."});
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(Global::PageIndex(), 6902);
     EXPECT_TRUE(grid->AmIFocussed());
     const QStringList* stored = GetFieldLst(509);
-    EXPECT_TRUE(!stored || !stored->join(QString()).contains(QStringLiteral("1000000")));
+    EXPECT_TRUE(!stored || !stored->join(QString()).contains(QStringLiteral("320115")));
 }
 
 // An entry that refuses to be left is never written to the return file: Save, closing and
@@ -558,6 +559,7 @@ TEST_F(KeyboardReturn, ARefusedEntryIsNeitherSavedNorClosedOver)
         std::function<void()> enter;
         std::function<bool()> refusedStored;
         const char* message;
+        const char* mended = "100";
     } cases[] = {
         {"a typed edit's maximum", 6502,
          [this] {
@@ -571,19 +573,19 @@ TEST_F(KeyboardReturn, ARefusedEntryIsNeitherSavedNorClosedOver)
              Type(QStringLiteral("366"));
          },
          [] { return GetFieldVal(486) > 365; }, "Value must be between 0 and 365"},
-        {"a grid cell's range", 6902,
+        {"a grid cell's date", 6902,
          [this] {
              auto* grid = OnScreen<QarnGrid>("XGrid1");
-             grid->SetCell(0, 1, QStringLiteral("15/08/2014"));
              grid->SetCell(1, 1, QStringLiteral("31/12/2014"));
-             grid->FocusCell(2, 1);
-             Type(QStringLiteral("1000000"));
+             grid->SetCell(2, 1, QStringLiteral("10000.00"));
+             grid->FocusCell(0, 1);
+             Type(QStringLiteral("320115"));
          },
          [] {
              const QStringList* stored = GetFieldLst(509);
-             return stored && stored->join(QString()).contains(QStringLiteral("1000000"));
+             return stored && stored->join(QString()).contains(QStringLiteral("320115"));
          },
-         "Value must be between 0.00 and 99999.99."},
+         "Enter the date in dd/mm/yyyy format.", "15082014"},
     };
     const auto shownTexts = [] {
         QStringList texts;
@@ -638,7 +640,7 @@ TEST_F(KeyboardReturn, ARefusedEntryIsNeitherSavedNorClosedOver)
         EXPECT_FALSE(reloadedRefused(c));
         // Mended, the page may be left for the next case.
         Key(Qt::Key_A, Qt::ControlModifier);
-        Type(QStringLiteral("100"));
+        Type(QString::fromLatin1(c.mended));
     }
 }
 

@@ -499,8 +499,8 @@ TEST_F(ForeignIncomeScreensTest, TheSplitColumnsTakeWholeAmountsWithALeadingMinu
     } cases[] = {
         {3, "5-00", "500", ""},
         {3, "-50", "-50", ""},
-        {4, "4.5", "4.5",
-         "\"Remaining foreign income or loss\" takes whole numbers only. Re-enter it without the decimals."},
+        // A point is a key the column refuses.
+        {4, "4.5", "45", ""},
         {4, "10000000000", "10000000000", "Value must be between -9999999999 and 9999999999."},
         {4, "500", "500", ""},
     };

@@ -28,8 +28,13 @@ constexpr int EarlyPaymentsPage = 6902;
 constexpr int OtherItemsSummaryPage = 7303;
 constexpr int InterestField = 226;
 constexpr int PaymentsField = 509;
+constexpr int PaidCol = 0;
+constexpr int DueCol = 1;
 constexpr int AmountCol = 2;
-const QString RangeText = QStringLiteral("Value must be between 0.00 and 99999.99.");
+// A date the cell refuses when it is left (the amount column refuses no amount its keys let
+// through).
+const QString WrongDate = QStringLiteral("320115");
+const QString DateText = QStringLiteral("Enter the date in dd/mm/yyyy format.");
 
 class GridCellLeaveScreensTest : public ScreenFixtureUnit::ScreenTest {
 protected:
@@ -39,14 +44,15 @@ protected:
         ScreenFixtureUnit::LoadDefinition();
     }
     QarnGrid* Grid() const { return Named<QarnGrid>("XGrid1"); }
-    // Page 6902 afresh, with a payment row whose amount is typed (or pasted) and not yet left.
-    void TypeAmount(const QString& amount, bool paste = false)
+    // Page 6902 afresh, with a payment row whose payment date is typed (or pasted) and not
+    // yet left.
+    void TypeDate(const QString& date, bool paste = false)
     {
-        // A page still showing a refused amount is mended and left first.
+        // A page still showing a refused date is mended and left first.
         if (host && driver->Page() == EarlyPaymentsPage) {
-            Grid()->FocusCell(AmountCol, 1);
+            Grid()->FocusCell(PaidCol, 1);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1"));
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("15082014"));
             driver->Show(OtherItemsSummaryPage);
             ASSERT_EQ(driver->Page(), OtherItemsSummaryPage);
         }
@@ -55,14 +61,14 @@ protected:
         Go(EarlyPaymentsPage);
         ASSERT_EQ(driver->Page(), EarlyPaymentsPage);
         QApplication::setActiveWindow(Grid()->window());
-        Grid()->SetCell(0, 1, QStringLiteral("15/08/2014"));
-        Grid()->SetCell(1, 1, QStringLiteral("31/12/2014"));
-        Grid()->FocusCell(AmountCol, 1);
+        Grid()->SetCell(DueCol, 1, QStringLiteral("31/12/2014"));
+        Grid()->SetCell(AmountCol, 1, QStringLiteral("10000.00"));
+        Grid()->FocusCell(PaidCol, 1);
         if (paste) {
-            QGuiApplication::clipboard()->setText(amount);
+            QGuiApplication::clipboard()->setText(date);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
         } else {
-            QTest::keyClicks(QApplication::focusWidget(), amount);
+            QTest::keyClicks(QApplication::focusWidget(), date);
         }
     }
     static void Tab()
@@ -70,17 +76,17 @@ protected:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QApplication::processEvents();
     }
-    // The page stayed, the amount cell has the focus back, and nothing of the refused
-    // amount reached the return.
+    // The page stayed, the date cell has the focus back, and nothing of the refused row
+    // reached the return.
     void Stayed()
     {
         QApplication::processEvents();
         EXPECT_EQ(driver->Page(), EarlyPaymentsPage);
-        EXPECT_EQ(Grid()->Col(), AmountCol);
+        EXPECT_EQ(Grid()->Col(), PaidCol);
         EXPECT_TRUE(Grid()->AmIFocussed());
-        EXPECT_LT(GetFieldVal(InterestField), 1) << "no interest on the refused amount";
+        EXPECT_LT(GetFieldVal(InterestField), 1) << "no interest on the refused row";
         const QStringList* stored = GetFieldLst(PaymentsField);
-        EXPECT_TRUE(!stored || !stored->join(QString()).contains(QStringLiteral("1000000")));
+        EXPECT_TRUE(!stored || !stored->join(QString()).contains(WrongDate));
     }
 };
 
@@ -98,30 +104,30 @@ TEST_F(GridCellLeaveScreensTest, ARefusedCellStopsEveryWayOffThePageWithOneMessa
         for (const auto& way : ways) {
             SCOPED_TRACE(std::string(way.way) + (leftByTab ? ", after Tab" : paste ? ", pasted only" : ", typed only"));
             Dialogs().Reset();
-            TypeAmount(QStringLiteral("1000000"), paste);
+            TypeDate(WrongDate, paste);
             Dialogs().Answer(mrOk);
             if (leftByTab) {
                 Tab();
-                EXPECT_EQ(Texts(), QStringList{RangeText});
+                EXPECT_EQ(Texts(), QStringList{DateText});
                 Stayed();
                 Dialogs().Reset();
                 Dialogs().Answer(mrOk);
             }
             way.leave();
-            EXPECT_EQ(Texts(), QStringList{RangeText});
+            EXPECT_EQ(Texts(), QStringList{DateText});
             Stayed();
         }
     }
 
-    // Mended, Next moves on with the interest of the amount kept.
+    // Mended, Next moves on with the interest of the row kept.
     Dialogs().Reset();
-    TypeAmount(QStringLiteral("1000000"));
+    TypeDate(WrongDate);
     Dialogs().Answer(mrOk);
     Tab();
     Dialogs().Reset();
     QWidget* cell = QApplication::focusWidget();
     QTest::keyClick(cell, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(cell, QStringLiteral("10000"));
+    QTest::keyClicks(cell, QStringLiteral("15082014"));
     driver->Press("btnNext");
     EXPECT_TRUE(Texts().isEmpty()) << Texts().join('|').toStdString();
     EXPECT_EQ(driver->Page(), OtherItemsSummaryPage);

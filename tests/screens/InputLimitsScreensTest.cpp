@@ -247,9 +247,10 @@ TEST_F(InputLimitsScreensTest, ACellTakesItsColumnsDecimalsAndRange)
         int before = 0;
     };
     const TCase cases[] = {
-        // D5 other work-related expenses: amount claimed in dollars and cents, at most 100,000.
+        // D5 other work-related expenses: amount claimed in dollars and cents, in eight
+        // characters (five whole digits, within its maximum of 100,000).
         {4002, "XGrid1", 1, "12.34", "12.34", QString()},
-        {4002, "XGrid1", 1, "100001", "100001", QStringLiteral("Value must be between 0.00 and 100000.00.")},
+        {4002, "XGrid1", 1, "99999.99", "99999.99", QString()},
         // Zone offset dependants: days from 1 to 365.
         {6219, "XGrid1", 4, "365", "365", QString()},
         {6219, "XGrid1", 4, "366", "366", QStringLiteral("Value must be between 1 and 365.")},

@@ -494,17 +494,12 @@ TEST_F(OtherWorkExpensesTest, AnAmountClaimedTakesItsCents)
     driver->WaitForAfterShow();
     QarnGrid* grid = Grid();
     QApplication::setActiveWindow(grid->window());
-    auto& dialogs = qarn::test::Dialogs();
     grid->FocusCell(1, 1);
     auto* editor = qobject_cast<QLineEdit*>(grid->Columns(1)->CellControlIfCreated());
     ASSERT_NE(editor, nullptr);
+    // A third decimal is a key the column refuses, without a word.
     QTest::keyClicks(editor, "120.505");
-    dialogs.Answer(mrOk);
-    QTest::keyClick(editor, Qt::Key_Tab);
-    QApplication::processEvents();
-    EXPECT_EQ(Texts(), QStringList{"\"Amount claimed\" takes at most 2 decimal places. Re-enter it with no more than 2."});
-    EXPECT_TRUE(editor->hasFocus());
-    dialogs.Reset();
+    EXPECT_EQ(editor->text(), "120.50");
     editor->selectAll();
     QTest::keyClicks(editor, "120.5");
     QTest::keyClick(editor, Qt::Key_Tab);

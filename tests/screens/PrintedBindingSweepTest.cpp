@@ -62,6 +62,7 @@ struct TSource {
     int Number = 0;     // field, or the grid's column
     int Grid = 0;       // the grid's list field (cells)
     int Columns = 0;    // a grid row's cells
+    int Row = 0;        // the grid's row, from 0
     int Worksheet = 0;  // the worksheet kind whose record holds the field
     bool Model = false; // a data set over the return snapshot (else the report's own: grids, tags)
     bool Published = false; // the snapshot's class publishes the property
@@ -79,7 +80,8 @@ QString TSource::Describe() const
     case Check:
         return QStringLiteral("check %1").arg(Number) + inWorksheet;
     case Cell:
-        return QStringLiteral("grid %1 column %2").arg(Grid).arg(Number);
+        return Row ? QStringLiteral("grid %1 row %2 column %3").arg(Grid).arg(Row + 1).arg(Number)
+                   : QStringLiteral("grid %1 column %2").arg(Grid).arg(Number);
     case Download:
         return QStringLiteral("downloaded ") + Element;
     case None:
@@ -426,10 +428,48 @@ std::optional<TSource> GridSourceOf(const QString& dataSet, const QString& prope
     return source;
 }
 
+// Sections and collections that build their own rows from a grid: the grid's list
+// field and its cells a row.
+struct TOwnGrid {
+    const char* DataSet;
+    int Field;
+    int Columns;
+};
+const TOwnGrid OwnGrids[] = {
+    {"SalaryCollection", 404, 14},
+};
+
+// The private health insurance statement on the return: row k of grid 973 (six cells a
+// policy) fills the values whose names end in k.
+std::optional<TSource> PolicySourceOf(const QString& dataSet, const QString& property)
+{
+    if (dataSet != QLatin1String("TRPPrivateHealthInsurance") || property.isEmpty() || !property.back().isDigit())
+        return std::nullopt;
+    static const char* const columns[] = {"HealthFundID", "MembershipNumber", "PremiumsPaid",
+                                          "RebateReceived", "BenefitCode", "TaxClaimCode"};
+    const QString name = property.chopped(1);
+    for (int column = 0; column < 6; ++column)
+        if (name == QLatin1String(columns[column])) {
+            TSource source;
+            source.Where = TSource::Cell;
+            source.Word = TSourceWord::Cell;
+            source.Grid = 973;
+            source.Columns = 6;
+            source.Row = property.back().digitValue() - 1;
+            source.Number = column + 1;
+            source.Kind = column == 2 || column == 3 ? TValueKind::Double : TValueKind::String;
+            source.Model = source.Published = true;
+            return source;
+        }
+    return std::nullopt;
+}
+
 TSource SourceOf(const QString& dataSet, const QString& property)
 {
     if (const std::optional<TSource> grid = GridSourceOf(dataSet, property))
         return *grid;
+    if (const std::optional<TSource> policy = PolicySourceOf(dataSet, property))
+        return *policy;
     TSource source;
     const std::optional<TRecordClass> record = RecordClassOf(dataSet);
     if (!record)
@@ -474,6 +514,12 @@ TSource SourceOf(const QString& dataSet, const QString& property)
             source.Grid = record->Items.Field;
             source.Columns = record->Items.Columns;
         }
+        for (const TOwnGrid& grid : OwnGrids)
+            if (dataSet == QLatin1String(grid.DataSet)) {
+                source.Where = TSource::Cell;
+                source.Grid = grid.Field;
+                source.Columns = grid.Columns;
+            }
         break;
     default:
         break;
@@ -599,7 +645,7 @@ QString Given(const TSource& source)
     }
     if (CurrentSetUp && CurrentSetUp->Field && source.Where == TSource::Field && source.Number == CurrentSetUp->Field)
         return QLatin1String(CurrentSetUp->Text);
-    const int n = source.Where == TSource::Cell ? source.Grid * 100 + source.Number : source.Number;
+    const int n = source.Where == TSource::Cell ? (source.Grid * 10 + source.Row) * 100 + source.Number : source.Number;
     switch (source.Kind) {
     case TValueKind::Double:
     case TValueKind::Integer:
@@ -701,11 +747,11 @@ void GiveValues(const std::vector<std::pair<TBox, TSource>>& boxes, int ticked)
         if (source.Where == TSource::Download)
             continue;
         if (source.Where == TSource::Cell) {
-            QStringList& row = grids[source.Grid];
-            while (row.size() < source.Columns)
-                row << QString();
-            if (source.Number >= 1 && source.Number <= row.size())
-                row[source.Number - 1] = Given(source);
+            QStringList& cells = grids[source.Grid];
+            while (cells.size() < (source.Row + 1) * source.Columns)
+                cells << QString();
+            if (source.Number >= 1 && source.Number <= source.Columns)
+                cells[source.Row * source.Columns + source.Number - 1] = Given(source);
             continue;
         }
         byWorksheet[source.Worksheet].push_back(&source);

@@ -10,10 +10,12 @@
 #include "core/FieldStore.h"
 #include "core/Resources.h"
 #include "core/WorksheetStore.h"
+#include "model/CGTScheduleLoad.h"
 #include "model/ModelPrefill.h"
 #include "model/QarnData.h"
 #include "model/QarnSection.h"
 #include "model/SectionDesc.h"
+#include "model/SectionLoad.h"
 #include "reports/DataSetHelper.h"
 #include "reports/DataSetTables.h"
 #include "reports/FRHelper.h"
@@ -66,6 +68,7 @@ struct TSource {
     int Worksheet = 0;  // the worksheet kind whose record holds the field
     bool Model = false; // a data set over the return snapshot (else the report's own: grids, tags)
     bool Published = false; // the snapshot's class publishes the property
+    QString Pattern;    // a grid cell's pattern: a number ("0.00") or "Yes|No"
     QString Element;    // a downloaded value's element in the stored message
     TDownload Conversion = TDownload::None;
     QString Describe() const;
@@ -251,8 +254,8 @@ private:
         return best;
     }
 
-    // The column title over the box in its band's data header: the titles' k-th line
-    // names the boxes' k-th line.
+    // The column title over the box in its band's data header: the titles' last line
+    // names the boxes' last line, and so on upwards.
     static const TReportObject* ColumnTitle(const TReportBand& header, const TReportBand& band, const TReportObject& box)
     {
         auto lines = [](const TReportBand& of, bool labels) {
@@ -269,7 +272,11 @@ private:
         size_t line = 0;
         while (line < boxLines.size() && std::abs(boxLines[line] - box.Rect.top()) >= 0.8)
             ++line;
-        const double titleTop = titleLines.empty() ? 0 : titleLines[std::min(line, titleLines.size() - 1)];
+        // Counted from the last lines: a header may begin with a title and the
+        // record's own values.
+        const size_t fromLast = boxLines.size() - 1 - std::min(line, boxLines.size() - 1);
+        const double titleTop =
+            titleLines.empty() ? 0 : titleLines[titleLines.size() - 1 - std::min(fromLast, titleLines.size() - 1)];
         const TReportObject* best = nullptr;
         double overlapBest = 0;
         for (const TReportObject& object : header.Objects) {
@@ -391,6 +398,7 @@ const std::pair<const char*, int> OwnWorksheets[] = {
     {"FMISIncomeInitialCollection", 1710},
     {"FMISIncomeCollection", 1710},
     {"SuperLumpSumWorksheetOnlyCollection", 1682},
+    {"PartnershipCollection", 2064},
     {"CGTPartA", 2224},
     {"CGTPartBtoD", 2224},
     {"CGTPartEtoG", 2224},
@@ -437,7 +445,22 @@ struct TOwnGrid {
 };
 const TOwnGrid OwnGrids[] = {
     {"SalaryCollection", 404, 14},
+    {"CGTAssRegCollection", 1102, 11},
+    {"CGTEarnoutArrangementWSCollection", 2873, 6},
+    {"CGTNonAssWorksheetCollection", 1199, 23},
+    {"CGTWorksheetCollection", 1105, 12},
+    {"CGTSimpleWorksheetCollection", 1105, 12},
+    {"CGTShortFormCollection", 1201, 23},
+    {"CGTChoiceTableCollection", 803, 25},
 };
+
+// The hooks that set a value straight from the field its line names.
+bool FromItsField(const TValueDesc& value)
+{
+    return value.Field > 0 &&
+           (value.Hook == &DirectFieldAmount || value.Hook == &DirectFieldText || value.Hook == &DirectFieldNumber ||
+            value.Hook == &CGTRecordAmount || value.Hook == &CGTRecordString || value.Hook == &CGTRecordText);
+}
 
 // The private health insurance statement on the return: row k of grid 973 (six cells a
 // policy) fills the values whose names end in k.
@@ -501,6 +524,10 @@ TSource SourceOf(const QString& dataSet, const QString& property)
     case TSourceWord::CheckBoxTrueFalse:
         source.Where = TSource::Check;
         break;
+    case TSourceWord::Computed:
+        if (FromItsField(*value))
+            source.Where = TSource::Field;
+        break;
     case TSourceWord::Downloaded:
         if (value->Conversion != TDownload::EmptyText && value->Text) {
             source.Where = TSource::Download;
@@ -509,6 +536,7 @@ TSource SourceOf(const QString& dataSet, const QString& property)
         }
         break;
     case TSourceWord::Cell:
+        source.Pattern = value->Text ? QLatin1String(value->Text) : QString();
         if (record->Items.Kind == TItemSourceKind::Grid) {
             source.Where = TSource::Cell;
             source.Grid = record->Items.Field;
@@ -646,6 +674,14 @@ QString Given(const TSource& source)
     if (CurrentSetUp && CurrentSetUp->Field && source.Where == TSource::Field && source.Number == CurrentSetUp->Field)
         return QLatin1String(CurrentSetUp->Text);
     const int n = source.Where == TSource::Cell ? (source.Grid * 10 + source.Row) * 100 + source.Number : source.Number;
+    if (source.Pattern.startsWith(QLatin1Char('0')))
+        return QString::number(100000 + n);
+    if (source.Pattern == QLatin1String("Yes|No"))
+        return QStringLiteral("Yes");
+    // A text the return keeps as a number is given one.
+    const TDataType kind = source.Where == TSource::Field ? FieldType(source.Number) : dtNone;
+    if (kind == dtNumeric || kind == dtCurrency || kind == dtCurrencyCnt)
+        return QString::number(100000 + n);
     switch (source.Kind) {
     case TValueKind::Double:
     case TValueKind::Integer:

@@ -58,7 +58,7 @@ struct TBox {
 // Where the return keeps a property: a field, a cell of a grid row, or nothing the
 // sweep can give a value (worked out, downloaded, fixed).
 struct TSource {
-    enum TWhere { None, Field, Cell, Check, Download } Where = None;
+    enum TWhere { None, Field, Cell, Check, Download, Sign } Where = None;
     TValueKind Kind = TValueKind::String;
     TSourceWord Word = TSourceWord::NotLoaded;
     int Number = 0;     // field, or the grid's column
@@ -87,6 +87,8 @@ QString TSource::Describe() const
                    : QStringLiteral("grid %1 column %2").arg(Grid).arg(Number);
     case Download:
         return QStringLiteral("downloaded ") + Element;
+    case Sign:
+        return QStringLiteral("loss sign of field %1").arg(Number);
     case None:
         break;
     }
@@ -524,6 +526,14 @@ TSource SourceOf(const QString& dataSet, const QString& property)
     case TSourceWord::CheckBoxTrueFalse:
         source.Where = TSource::Check;
         break;
+    case TSourceWord::LossSign:
+        // The sign of the amount beside it, when that amount is a field's.
+        if (const TValueDesc* amount = value->Text ? ValueOf(*record->Desc, QLatin1String(value->Text)) : nullptr;
+            amount && amount->Source == TSourceWord::Field && amount->Field > 0) {
+            source.Where = TSource::Sign;
+            source.Number = amount->Field;
+        }
+        break;
     case TSourceWord::Computed:
         if (FromItsField(*value))
             source.Where = TSource::Field;
@@ -656,6 +666,8 @@ QString Stored(const TSource& source)
 
 QString Given(const TSource& source)
 {
+    if (source.Where == TSource::Sign)
+        return QStringLiteral("L");
     if (source.Where == TSource::Download) {
         if (CurrentSetUp && CurrentSetUp->Element && source.Element == QLatin1String(CurrentSetUp->Element))
             return QLatin1String(CurrentSetUp->ElementText);
@@ -792,7 +804,15 @@ void GiveValues(const std::vector<std::pair<TBox, TSource>>& boxes, int ticked)
         }
         byWorksheet[source.Worksheet].push_back(&source);
     }
+    // An amount with a loss sign beside it is given as a loss: the box shows it without
+    // its sign, the sign box "L".
+    QSet<int> losses;
+    for (const auto& [box, source] : boxes)
+        if (source.Where == TSource::Sign)
+            losses.insert(source.Number);
     auto store = [&](const TSource& source) {
+        if (source.Where == TSource::Sign)
+            return;
         if (source.Where == TSource::Check) {
             if (source.Number == ticked)
                 SetFieldChecked(source.Number);
@@ -806,7 +826,7 @@ void GiveValues(const std::vector<std::pair<TBox, TSource>>& boxes, int ticked)
         const QString given = Given(source);
         if (kind == dtNumeric || kind == dtCurrency || kind == dtCurrencyCnt ||
             (kind == dtNone && (source.Kind == TValueKind::Double || source.Kind == TValueKind::Integer)))
-            SetFieldVal(source.Number, given.toDouble());
+            SetFieldVal(source.Number, losses.contains(source.Number) ? -given.toDouble() : given.toDouble());
         else if (kind != dtCheckBox && kind != dtList && kind != dtWorksheet)
             SetFieldStr(source.Number, given);
     };

@@ -854,22 +854,31 @@ std::string Describe(const TBox& box, const TSource& source)
         .toStdString();
 }
 
-// Differences the templates make on purpose: template, property, why.
+// Boxes that print blank whatever the return holds, on purpose: template, property, why.
+// The sweep holds each of them blank on a return with every other box filled.
 struct TOnPurpose {
     const char* Template;
     const char* Property;
     const char* Why;
 };
 const TOnPurpose OnPurpose[] = {
-    {"*", "GeneralTaxPayerInfo.TaxYearRange", "the income year is the program's, not the return's"},
+    {"worksheets", "Grid2430DS.Ruling_type", "the forestry deductions grid keeps a description and an amount only"},
+    {"worksheets", "Grid2430DS.Year_of_product_ruling", "as above"},
+    {"worksheets", "Grid2430DS.Number", "as above"},
+    {"taxreturn", "TRPPrivateHealthInsurance.TypeOfCover1", "the insurance statement holds no type of cover"},
+    {"taxreturn", "TRPPrivateHealthInsurance.TypeOfCover2", "as above"},
+    {"taxreturn", "TRPPrivateHealthInsurance.TypeOfCover3", "as above"},
+    {"taxreturn", "TRPPrivateHealthInsurance.TypeOfCover4", "as above"},
+    {"taxreturn", "TaxOffsets.PensionerTaxOffset", "the seniors and pensioners offset prints as its code at T2"},
+    {"taxreturn", "PersonalDetails.PreviousSurname", "the return keeps no previous family name"},
+    {"taxreturn", "TaxOffsets.OtherDependentSpouse", "the dependant's code is always empty on this year's return"},
 };
 
 bool MadeOnPurpose(const TBox& box)
 {
     const QString property = box.DataSet + QLatin1Char('.') + box.Property;
     for (const TOnPurpose& row : OnPurpose)
-        if ((QLatin1String(row.Template) == QLatin1String("*") || box.Template == QLatin1String(row.Template)) &&
-            property == QLatin1String(row.Property))
+        if (box.Template == QLatin1String(row.Template) && property == QLatin1String(row.Property))
             return true;
     return false;
 }
@@ -926,7 +935,10 @@ TEST_P(PrintedBindingSweep, EachFieldShowsAtItsLabelAndAnEmptyReturnLeavesItBlan
     const QString name = QLatin1String(GetParam());
     std::vector<std::pair<TBox, TSource>> driven;
     std::vector<int> checkFields;
+    std::vector<TBox> blank;
     for (const TBox& box : TBoxWalk(name).Run()) {
+        if (MadeOnPurpose(box))
+            blank.push_back(box);
         if (box.Inline || !box.HasLabelItem || MadeOnPurpose(box))
             continue;
         const TSource source = SourceOf(box.DataSet, box.Property);
@@ -937,7 +949,7 @@ TEST_P(PrintedBindingSweep, EachFieldShowsAtItsLabelAndAnEmptyReturnLeavesItBlan
             checkFields.push_back(source.Number);
         driven.emplace_back(box, source);
     }
-    if (driven.empty())
+    if (driven.empty() && blank.empty())
         GTEST_SKIP() << "no box of " << name.toStdString() << " is fed from a field or a cell";
 
     // The values: one print with every field and cell given its own value, each box
@@ -984,6 +996,12 @@ TEST_P(PrintedBindingSweep, EachFieldShowsAtItsLabelAndAnEmptyReturnLeavesItBlan
             const TPreparedItem* item = PrintedBox(pages, box);
             EXPECT_TRUE(item && Shows(item->Text, Given(source), source.Kind))
                 << Describe(box, source) << ": given " << Given(source).toStdString() << ", printed "
+                << PrintedText(item).toStdString();
+        }
+        for (const TBox& box : blank) {
+            const TPreparedItem* item = PrintedBox(pages, box);
+            EXPECT_TRUE(item && item->Text.trimmed().isEmpty())
+                << box.Label.toStdString() << " (" << box.Property.toStdString() << ") printed "
                 << PrintedText(item).toStdString();
         }
         // The return form itself is also read back from its PDF: what the pages hold is

@@ -10,10 +10,12 @@
 #include "core/FieldStore.h"
 #include "core/Resources.h"
 #include "core/WorksheetStore.h"
+#include "model/CGTScheduleLoad.h"
 #include "model/ModelPrefill.h"
 #include "model/QarnData.h"
 #include "model/QarnSection.h"
 #include "model/SectionDesc.h"
+#include "model/SectionLoad.h"
 #include "reports/DataSetHelper.h"
 #include "reports/DataSetTables.h"
 #include "reports/FRHelper.h"
@@ -56,15 +58,17 @@ struct TBox {
 // Where the return keeps a property: a field, a cell of a grid row, or nothing the
 // sweep can give a value (worked out, downloaded, fixed).
 struct TSource {
-    enum TWhere { None, Field, Cell, Check, Download } Where = None;
+    enum TWhere { None, Field, Cell, Check, Download, Sign } Where = None;
     TValueKind Kind = TValueKind::String;
     TSourceWord Word = TSourceWord::NotLoaded;
     int Number = 0;     // field, or the grid's column
     int Grid = 0;       // the grid's list field (cells)
     int Columns = 0;    // a grid row's cells
+    int Row = 0;        // the grid's row, from 0
     int Worksheet = 0;  // the worksheet kind whose record holds the field
     bool Model = false; // a data set over the return snapshot (else the report's own: grids, tags)
     bool Published = false; // the snapshot's class publishes the property
+    QString Pattern;    // a grid cell's pattern: a number ("0.00") or "Yes|No"
     QString Element;    // a downloaded value's element in the stored message
     TDownload Conversion = TDownload::None;
     QString Describe() const;
@@ -79,9 +83,12 @@ QString TSource::Describe() const
     case Check:
         return QStringLiteral("check %1").arg(Number) + inWorksheet;
     case Cell:
-        return QStringLiteral("grid %1 column %2").arg(Grid).arg(Number);
+        return Row ? QStringLiteral("grid %1 row %2 column %3").arg(Grid).arg(Row + 1).arg(Number)
+                   : QStringLiteral("grid %1 column %2").arg(Grid).arg(Number);
     case Download:
         return QStringLiteral("downloaded ") + Element;
+    case Sign:
+        return QStringLiteral("loss sign of field %1").arg(Number);
     case None:
         break;
     }
@@ -249,8 +256,8 @@ private:
         return best;
     }
 
-    // The column title over the box in its band's data header: the titles' k-th line
-    // names the boxes' k-th line.
+    // The column title over the box in its band's data header: the titles' last line
+    // names the boxes' last line, and so on upwards.
     static const TReportObject* ColumnTitle(const TReportBand& header, const TReportBand& band, const TReportObject& box)
     {
         auto lines = [](const TReportBand& of, bool labels) {
@@ -267,7 +274,11 @@ private:
         size_t line = 0;
         while (line < boxLines.size() && std::abs(boxLines[line] - box.Rect.top()) >= 0.8)
             ++line;
-        const double titleTop = titleLines.empty() ? 0 : titleLines[std::min(line, titleLines.size() - 1)];
+        // Counted from the last lines: a header may begin with a title and the
+        // record's own values.
+        const size_t fromLast = boxLines.size() - 1 - std::min(line, boxLines.size() - 1);
+        const double titleTop =
+            titleLines.empty() ? 0 : titleLines[titleLines.size() - 1 - std::min(fromLast, titleLines.size() - 1)];
         const TReportObject* best = nullptr;
         double overlapBest = 0;
         for (const TReportObject& object : header.Objects) {
@@ -389,6 +400,7 @@ const std::pair<const char*, int> OwnWorksheets[] = {
     {"FMISIncomeInitialCollection", 1710},
     {"FMISIncomeCollection", 1710},
     {"SuperLumpSumWorksheetOnlyCollection", 1682},
+    {"PartnershipCollection", 2064},
     {"CGTPartA", 2224},
     {"CGTPartBtoD", 2224},
     {"CGTPartEtoG", 2224},
@@ -426,10 +438,63 @@ std::optional<TSource> GridSourceOf(const QString& dataSet, const QString& prope
     return source;
 }
 
+// Sections and collections that build their own rows from a grid: the grid's list
+// field and its cells a row.
+struct TOwnGrid {
+    const char* DataSet;
+    int Field;
+    int Columns;
+};
+const TOwnGrid OwnGrids[] = {
+    {"SalaryCollection", 404, 14},
+    {"CGTAssRegCollection", 1102, 11},
+    {"CGTEarnoutArrangementWSCollection", 2873, 6},
+    {"CGTNonAssWorksheetCollection", 1199, 23},
+    {"CGTWorksheetCollection", 1105, 12},
+    {"CGTSimpleWorksheetCollection", 1105, 12},
+    {"CGTShortFormCollection", 1201, 23},
+    {"CGTChoiceTableCollection", 803, 25},
+};
+
+// The hooks that set a value straight from the field its line names.
+bool FromItsField(const TValueDesc& value)
+{
+    return value.Field > 0 &&
+           (value.Hook == &DirectFieldAmount || value.Hook == &DirectFieldText || value.Hook == &DirectFieldNumber ||
+            value.Hook == &CGTRecordAmount || value.Hook == &CGTRecordString || value.Hook == &CGTRecordText);
+}
+
+// The private health insurance statement on the return: row k of grid 973 (six cells a
+// policy) fills the values whose names end in k.
+std::optional<TSource> PolicySourceOf(const QString& dataSet, const QString& property)
+{
+    if (dataSet != QLatin1String("TRPPrivateHealthInsurance") || property.isEmpty() || !property.back().isDigit())
+        return std::nullopt;
+    static const char* const columns[] = {"HealthFundID", "MembershipNumber", "PremiumsPaid",
+                                          "RebateReceived", "BenefitCode", "TaxClaimCode"};
+    const QString name = property.chopped(1);
+    for (int column = 0; column < 6; ++column)
+        if (name == QLatin1String(columns[column])) {
+            TSource source;
+            source.Where = TSource::Cell;
+            source.Word = TSourceWord::Cell;
+            source.Grid = 973;
+            source.Columns = 6;
+            source.Row = property.back().digitValue() - 1;
+            source.Number = column + 1;
+            source.Kind = column == 2 || column == 3 ? TValueKind::Double : TValueKind::String;
+            source.Model = source.Published = true;
+            return source;
+        }
+    return std::nullopt;
+}
+
 TSource SourceOf(const QString& dataSet, const QString& property)
 {
     if (const std::optional<TSource> grid = GridSourceOf(dataSet, property))
         return *grid;
+    if (const std::optional<TSource> policy = PolicySourceOf(dataSet, property))
+        return *policy;
     TSource source;
     const std::optional<TRecordClass> record = RecordClassOf(dataSet);
     if (!record)
@@ -461,6 +526,18 @@ TSource SourceOf(const QString& dataSet, const QString& property)
     case TSourceWord::CheckBoxTrueFalse:
         source.Where = TSource::Check;
         break;
+    case TSourceWord::LossSign:
+        // The sign of the amount beside it, when that amount is a field's.
+        if (const TValueDesc* amount = value->Text ? ValueOf(*record->Desc, QLatin1String(value->Text)) : nullptr;
+            amount && amount->Source == TSourceWord::Field && amount->Field > 0) {
+            source.Where = TSource::Sign;
+            source.Number = amount->Field;
+        }
+        break;
+    case TSourceWord::Computed:
+        if (FromItsField(*value))
+            source.Where = TSource::Field;
+        break;
     case TSourceWord::Downloaded:
         if (value->Conversion != TDownload::EmptyText && value->Text) {
             source.Where = TSource::Download;
@@ -469,11 +546,18 @@ TSource SourceOf(const QString& dataSet, const QString& property)
         }
         break;
     case TSourceWord::Cell:
+        source.Pattern = value->Text ? QLatin1String(value->Text) : QString();
         if (record->Items.Kind == TItemSourceKind::Grid) {
             source.Where = TSource::Cell;
             source.Grid = record->Items.Field;
             source.Columns = record->Items.Columns;
         }
+        for (const TOwnGrid& grid : OwnGrids)
+            if (dataSet == QLatin1String(grid.DataSet)) {
+                source.Where = TSource::Cell;
+                source.Grid = grid.Field;
+                source.Columns = grid.Columns;
+            }
         break;
     default:
         break;
@@ -582,6 +666,8 @@ QString Stored(const TSource& source)
 
 QString Given(const TSource& source)
 {
+    if (source.Where == TSource::Sign)
+        return QStringLiteral("L");
     if (source.Where == TSource::Download) {
         if (CurrentSetUp && CurrentSetUp->Element && source.Element == QLatin1String(CurrentSetUp->Element))
             return QLatin1String(CurrentSetUp->ElementText);
@@ -599,7 +685,15 @@ QString Given(const TSource& source)
     }
     if (CurrentSetUp && CurrentSetUp->Field && source.Where == TSource::Field && source.Number == CurrentSetUp->Field)
         return QLatin1String(CurrentSetUp->Text);
-    const int n = source.Where == TSource::Cell ? source.Grid * 100 + source.Number : source.Number;
+    const int n = source.Where == TSource::Cell ? (source.Grid * 10 + source.Row) * 100 + source.Number : source.Number;
+    if (source.Pattern.startsWith(QLatin1Char('0')))
+        return QString::number(100000 + n);
+    if (source.Pattern == QLatin1String("Yes|No"))
+        return QStringLiteral("Yes");
+    // A text the return keeps as a number is given one.
+    const TDataType kind = source.Where == TSource::Field ? FieldType(source.Number) : dtNone;
+    if (kind == dtNumeric || kind == dtCurrency || kind == dtCurrencyCnt)
+        return QString::number(100000 + n);
     switch (source.Kind) {
     case TValueKind::Double:
     case TValueKind::Integer:
@@ -701,16 +795,24 @@ void GiveValues(const std::vector<std::pair<TBox, TSource>>& boxes, int ticked)
         if (source.Where == TSource::Download)
             continue;
         if (source.Where == TSource::Cell) {
-            QStringList& row = grids[source.Grid];
-            while (row.size() < source.Columns)
-                row << QString();
-            if (source.Number >= 1 && source.Number <= row.size())
-                row[source.Number - 1] = Given(source);
+            QStringList& cells = grids[source.Grid];
+            while (cells.size() < (source.Row + 1) * source.Columns)
+                cells << QString();
+            if (source.Number >= 1 && source.Number <= source.Columns)
+                cells[source.Row * source.Columns + source.Number - 1] = Given(source);
             continue;
         }
         byWorksheet[source.Worksheet].push_back(&source);
     }
+    // An amount with a loss sign beside it is given as a loss: the box shows it without
+    // its sign, the sign box "L".
+    QSet<int> losses;
+    for (const auto& [box, source] : boxes)
+        if (source.Where == TSource::Sign)
+            losses.insert(source.Number);
     auto store = [&](const TSource& source) {
+        if (source.Where == TSource::Sign)
+            return;
         if (source.Where == TSource::Check) {
             if (source.Number == ticked)
                 SetFieldChecked(source.Number);
@@ -724,7 +826,7 @@ void GiveValues(const std::vector<std::pair<TBox, TSource>>& boxes, int ticked)
         const QString given = Given(source);
         if (kind == dtNumeric || kind == dtCurrency || kind == dtCurrencyCnt ||
             (kind == dtNone && (source.Kind == TValueKind::Double || source.Kind == TValueKind::Integer)))
-            SetFieldVal(source.Number, given.toDouble());
+            SetFieldVal(source.Number, losses.contains(source.Number) ? -given.toDouble() : given.toDouble());
         else if (kind != dtCheckBox && kind != dtList && kind != dtWorksheet)
             SetFieldStr(source.Number, given);
     };
@@ -752,22 +854,31 @@ std::string Describe(const TBox& box, const TSource& source)
         .toStdString();
 }
 
-// Differences the templates make on purpose: template, property, why.
+// Boxes that print blank whatever the return holds, on purpose: template, property, why.
+// The sweep holds each of them blank on a return with every other box filled.
 struct TOnPurpose {
     const char* Template;
     const char* Property;
     const char* Why;
 };
 const TOnPurpose OnPurpose[] = {
-    {"*", "GeneralTaxPayerInfo.TaxYearRange", "the income year is the program's, not the return's"},
+    {"worksheets", "Grid2430DS.Ruling_type", "the forestry deductions grid keeps a description and an amount only"},
+    {"worksheets", "Grid2430DS.Year_of_product_ruling", "as above"},
+    {"worksheets", "Grid2430DS.Number", "as above"},
+    {"taxreturn", "TRPPrivateHealthInsurance.TypeOfCover1", "the insurance statement holds no type of cover"},
+    {"taxreturn", "TRPPrivateHealthInsurance.TypeOfCover2", "as above"},
+    {"taxreturn", "TRPPrivateHealthInsurance.TypeOfCover3", "as above"},
+    {"taxreturn", "TRPPrivateHealthInsurance.TypeOfCover4", "as above"},
+    {"taxreturn", "TaxOffsets.PensionerTaxOffset", "the seniors and pensioners offset prints as its code at T2"},
+    {"taxreturn", "PersonalDetails.PreviousSurname", "the return keeps no previous family name"},
+    {"taxreturn", "TaxOffsets.OtherDependentSpouse", "the dependant's code is always empty on this year's return"},
 };
 
 bool MadeOnPurpose(const TBox& box)
 {
     const QString property = box.DataSet + QLatin1Char('.') + box.Property;
     for (const TOnPurpose& row : OnPurpose)
-        if ((QLatin1String(row.Template) == QLatin1String("*") || box.Template == QLatin1String(row.Template)) &&
-            property == QLatin1String(row.Property))
+        if (box.Template == QLatin1String(row.Template) && property == QLatin1String(row.Property))
             return true;
     return false;
 }
@@ -824,7 +935,10 @@ TEST_P(PrintedBindingSweep, EachFieldShowsAtItsLabelAndAnEmptyReturnLeavesItBlan
     const QString name = QLatin1String(GetParam());
     std::vector<std::pair<TBox, TSource>> driven;
     std::vector<int> checkFields;
+    std::vector<TBox> blank;
     for (const TBox& box : TBoxWalk(name).Run()) {
+        if (MadeOnPurpose(box))
+            blank.push_back(box);
         if (box.Inline || !box.HasLabelItem || MadeOnPurpose(box))
             continue;
         const TSource source = SourceOf(box.DataSet, box.Property);
@@ -835,7 +949,7 @@ TEST_P(PrintedBindingSweep, EachFieldShowsAtItsLabelAndAnEmptyReturnLeavesItBlan
             checkFields.push_back(source.Number);
         driven.emplace_back(box, source);
     }
-    if (driven.empty())
+    if (driven.empty() && blank.empty())
         GTEST_SKIP() << "no box of " << name.toStdString() << " is fed from a field or a cell";
 
     // The values: one print with every field and cell given its own value, each box
@@ -882,6 +996,12 @@ TEST_P(PrintedBindingSweep, EachFieldShowsAtItsLabelAndAnEmptyReturnLeavesItBlan
             const TPreparedItem* item = PrintedBox(pages, box);
             EXPECT_TRUE(item && Shows(item->Text, Given(source), source.Kind))
                 << Describe(box, source) << ": given " << Given(source).toStdString() << ", printed "
+                << PrintedText(item).toStdString();
+        }
+        for (const TBox& box : blank) {
+            const TPreparedItem* item = PrintedBox(pages, box);
+            EXPECT_TRUE(item && item->Text.trimmed().isEmpty())
+                << box.Label.toStdString() << " (" << box.Property.toStdString() << ") printed "
                 << PrintedText(item).toStdString();
         }
         // The return form itself is also read back from its PDF: what the pages hold is

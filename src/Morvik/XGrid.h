@@ -287,8 +287,9 @@ public:
     void DoXGridCellKeyUp(QObject* sender, int& key, QChar& keyChar, Qt::KeyboardModifiers shift);
     // A page's refusal of an entry into the current cell, from its key hooks (OnKeyDown,
     // OnKeyPress): the entry (a key, a whole paste or drop) is dropped and the message
-    // shown; again in the same cell before it takes an entry or is left, the entry is
-    // dropped with a beep only, so a typed run or a paste says why once. An empty message
+    // shown; characters typed on into the same cell before it takes a key or is left are
+    // dropped with a beep only, so a typed run or a paste says why once (a refused Delete
+    // or Backspace is an action of its own and says why each time). An empty message
     // drops the key silently. Raises EAbort, which the grid's key handling turns into the
     // key discarded.
     [[noreturn]] void RefuseEntry(const QString& message);
@@ -492,7 +493,9 @@ private:
     float fHeaderHeight = 0;
     bool fInUpdateColumns = false;
     QString fCellTextOnEntry;
-    // The cell whose entry was last refused with a message (RefuseEntry); -1 for none.
+    // The key being handled carries a character (typed, or one of a paste).
+    bool fKeyIsTyping = false;
+    // The cell whose typing was last refused with a message (RefuseEntry); -1 for none.
     int fRefusedCol = -1;
     int fRefusedRow = -1;
     // OnCurrentCellChanged is being raised.

@@ -399,11 +399,8 @@ void QarnGrid::DoXGridCellTextChanged(QObject* sender)
         return;
     column->DoTextChanged(qobject_cast<QWidget*>(sender));
     // The entry is checked before the page is left, whatever kind of cell holds it.
-    if (column->Index() == Col() && column->EditorRow() == Selected()) {
+    if (column->Index() == Col() && column->EditorRow() == Selected())
         MarkCellEdited();
-        // An entry taken ends a run of refused ones.
-        fRefusedCol = fRefusedRow = -1;
-    }
 }
 
 void QarnGrid::DoCellEnter(int column, int row)
@@ -804,12 +801,13 @@ void QarnGrid::RefuseEntry(const QString& message)
 {
     if (message.isEmpty())
         throw EAbort();
-    if (fRefusedCol == Col() && fRefusedRow == Row()) {
+    // Characters typed on into the cell that has just said why are one refusal.
+    if (fKeyIsTyping && fRefusedCol == Col() && fRefusedRow == Row()) {
         QApplication::beep();
         throw EAbort();
     }
-    fRefusedCol = Col();
-    fRefusedRow = Row();
+    fRefusedCol = fKeyIsTyping ? Col() : -1;
+    fRefusedRow = fKeyIsTyping ? Row() : -1;
     qarnShowMessage(message);
     throw EAbort();
 }
@@ -818,6 +816,7 @@ void QarnGrid::DoXGridCellKeyDown(QObject* sender, int& key, QChar& keyChar, Qt:
 {
     using namespace XGridKeysUnit;
     shift &= ~Qt::KeypadModifier;
+    fKeyIsTyping = keyChar.unicode() >= 32 && keyChar.unicode() != 127;
     try {
         // A read-only cell takes no typing.
         const TGridColumn* current = Columns(Col());
@@ -861,6 +860,9 @@ void QarnGrid::DoXGridCellKeyDown(QObject* sender, int& key, QChar& keyChar, Qt:
         // Deleting and inserting rows belong to the key's release.
         if (shift == Qt::ControlModifier && (key == Qt::Key_Delete || key == Qt::Key_D))
             Discard(key, keyChar);
+        // A key taken ends a run of refused ones.
+        if (key != 0 && !IsNavigationKey(key))
+            fRefusedCol = fRefusedRow = -1;
     } catch (const EAbort&) {
         Discard(key, keyChar);
     }
@@ -910,6 +912,7 @@ void QarnGrid::keyPressEvent(QKeyEvent* event)
     const Qt::KeyboardModifiers shift = MorvikKeys::ShiftState(event);
     // Keys a cell editor passed on are only the view's moves.
     if (QApplication::focusWidget() == this) {
+        fKeyIsTyping = keyChar.unicode() >= 32 && keyChar.unicode() != 127;
         if (FVisionImpairedMode) {
             if (!fInEntry)
                 DoXGridCellKeyDown(this, key, keyChar, shift);

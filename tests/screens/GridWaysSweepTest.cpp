@@ -2,7 +2,8 @@
 // of the page's own) gets rows 1 to 3 entered by keys (typed, Tab to the next cell) and by
 // the mouse (a click into each cell, then typed), and the page is left by Next. The cells
 // as the page shows them, the boxes shown, the fields written, the page left and, where the
-// fields differ, the lodged lines must be the same both ways, but for the differences made
+// fields differ, the lodged lines must be the same both ways, and so must the notes the page
+// shows on coming to each cell of row 1 by Tab or by a click, but for the differences made
 // on purpose listed below.
 #include "GridEntry.h"
 #include "PageSweep.h"
@@ -10,6 +11,7 @@
 
 #include "Morvik/TaxPickListColumn.h"
 #include "Morvik/TaxStringColumn.h"
+#include "Morvik/Textlbl.h"
 #include "Morvik/XGrid.h"
 #include "core/FieldStore.h"
 #include "core/Folders.h"
@@ -387,6 +389,53 @@ protected:
         return result;
     }
 
+    // The sections the page's notes show, as "name=section".
+    QStringList Notes() const
+    {
+        QStringList notes;
+        if (QWidget* screen = driver->Screen())
+            for (TTextLbl* label : screen->findChildren<TTextLbl*>())
+                if (label->isVisibleTo(screen))
+                    notes << label->objectName() + QLatin1Char('=') + QString::number(label->CurrentSection());
+        return notes;
+    }
+
+    // The notes shown on coming to each typed cell of row 1 from its first one: by Tab, or
+    // by a click into the cell. Boxes a move shows are answered and listed.
+    std::optional<QStringList> NotesOnComing(int gridIndex, bool mouse)
+    {
+        if (!Begin())
+            return std::nullopt;
+        const QList<QarnGrid*> grids = Grids();
+        if (gridIndex >= grids.size())
+            return std::nullopt;
+        QarnGrid* grid = grids[gridIndex];
+        QList<int> columns;
+        for (int column = 0; column < grid->ColCount(); ++column)
+            if (TypedColumn(grid, column))
+                columns << column;
+        QStringList seen;
+        for (int i = 1; i < columns.size(); ++i) {
+            grid->FocusCell(columns.first(), 1);
+            Settle();
+            if (mouse) {
+                static_cast<QAbstractItemView*>(grid)->scrollTo(grid->model()->index(0, columns[i]));
+                qarn::test::ClickInCell(grid, columns[i], 1);
+            } else {
+                for (int tabs = 0; tabs < i && QApplication::focusWidget(); ++tabs)
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            }
+            Settle();
+            seen << QStringLiteral("column %1 (at %2/%3): %4")
+                        .arg(columns[i])
+                        .arg(grid->Col())
+                        .arg(grid->Row())
+                        .arg(Notes().join(QLatin1Char(' ')));
+        }
+        seen << answers.shown;
+        return seen;
+    }
+
     void SweepPage()
     {
         const int count = int(Grids().size());
@@ -409,6 +458,11 @@ protected:
                              .arg(page)
                              .arg(name, keys->moves.join(QStringLiteral(" | ")), mouse->moves.join(QStringLiteral(" | ")));
             QStringList found = Differences(*keys, *mouse);
+            const std::optional<QStringList> keysNotes = NotesOnComing(gridIndex, false);
+            const std::optional<QStringList> mouseNotes = NotesOnComing(gridIndex, true);
+            if (keysNotes && mouseNotes && *keysNotes != *mouseNotes)
+                found << QStringLiteral("notes on coming to the cells: keys [%1], mouse [%2]")
+                             .arg(keysNotes->join(QStringLiteral(" | ")), mouseNotes->join(QStringLiteral(" | ")));
             if (keys->fields != mouse->fields) {
                 const QStringList mouseLodged = LodgedLines();
                 for (const QString& line : mouseLodged)

@@ -734,13 +734,14 @@ TEST_F(OtherWorkExpensesTest, ADownloadedAmountRefusesATypedRunOrAPasteWholeWith
         int page;
         int table;
         int total;
+        const char* amount; // as downloaded into the page's amount column
     };
     enum class TWay { Typed, CtrlV, MenuPaste, Backspace };
     auto& dialogs = qarn::test::Dialogs();
-    for (const TPage page : {TPage{4002, 453, 591}, TPage{4302, 459, 90}}) {
+    for (const TPage page : {TPage{4002, 453, 591, "250.00"}, TPage{4302, 459, 90, "250"}}) {
         for (const TWay way : {TWay::Typed, TWay::CtrlV, TWay::MenuPaste, TWay::Backspace}) {
             SCOPED_TRACE(testing::Message() << "page " << page.page << ", way " << int(way));
-            StoreTableRows(page.table, {Downloaded("Union fees", "250.00")});
+            StoreTableRows(page.table, {Downloaded("Union fees", page.amount)});
             Visit(page.page);
             ASSERT_EQ(driver->Page(), page.page);
             QarnGrid* grid = Grid();
@@ -757,13 +758,12 @@ TEST_F(OtherWorkExpensesTest, ADownloadedAmountRefusesATypedRunOrAPasteWholeWith
             case TWay::MenuPaste: qarn::test::PasteFromContextMenu(cell); break;
             case TWay::Backspace:
                 QTest::keyClick(cell, Qt::Key_End);
-                for (int i = 0; i < 3; ++i)
-                    QTest::keyClick(cell, Qt::Key_Backspace);
+                QTest::keyClick(cell, Qt::Key_Backspace);
                 break;
             }
             EXPECT_EQ(Texts(), QStringList{readOnly});
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            EXPECT_EQ(grid->GetCell(1, 1), "250.00");
+            EXPECT_EQ(grid->GetCell(1, 1), QLatin1String(page.amount));
             Next();
             EXPECT_NE(driver->Page(), page.page);
             EXPECT_EQ(GetFieldVal(page.total), 250);

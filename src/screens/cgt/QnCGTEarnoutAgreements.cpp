@@ -95,7 +95,7 @@ public:
         fGrid->OnCanSelectCell = [this](QObject*, int column, int platformRow, int& destColumn, int&) {
             return grdEarnoutCanSelectCell(column, platformRow, destColumn);
         };
-        fGrid->OnSelectCell = [this](QObject*, int column, int, bool&) { grdEarnoutSelectCell(column); };
+        fGrid->OnCurrentCellChanged = [this](QObject*, int column, int) { grdEarnoutSelectCell(column); };
         fGrid->OnSetEditText = [this](QObject*, int column, int r, const QString&) { grdEarnoutSetValue(column, r); };
         fGrid->OnExitCell = [this](QObject*, int column, int r) { grdEarnoutExitCell(column, r); };
     }

@@ -277,7 +277,7 @@ public:
         : TPaymentsScreen(owner, QnCGT_18Unit::SharesSettings, QnCGT_18Unit::SharesControls,
                           QnCGT_18Unit::SharesColumns, QnCGT_18Unit::SharesGuidance)
     {
-        fGrid->OnSelectCell = [this](QObject*, int column, int, bool&) { fGuidance->SetCurrentSection(column + 1); };
+        fGrid->OnCurrentCellChanged = [this](QObject*, int column, int) { fGuidance->SetCurrentSection(column + 1); };
         auto* types = TypeBox();
         for (const char* type : QnCGT_18Unit::SharesTypes)
             types->addItem(QString::fromUtf8(type));

@@ -45,10 +45,10 @@ public:
             if (column != 0 && !text.isEmpty() && fGrid->GetCell(0, row).trimmed().isEmpty())
                 fGrid->SetCell(column, row, QString());
         };
-        fGrid->OnSelectCell = [this](QObject*, int column, int, bool&) { ShowNote(column > 0 ? column - 2 : 0); };
-        // The hidden income columns are never the current one: a move there goes on to the
-        // first deduction column.
+        // The note follows the column the user is on. The hidden income columns are never
+        // the current one: a move there goes on to the first deduction column.
         fGrid->OnCurrentCellChanged = [this](QObject*, int column, int row) {
+            ShowNote(column > 0 ? column - 2 : 0);
             if (column > 0 && column < Qn10_05Unit::FirstColumn)
                 QTimer::singleShot(0, fGrid, [grid = fGrid, row] { grid->FocusCell(Qn10_05Unit::FirstColumn, row); });
         };

@@ -45,7 +45,7 @@ public:
             if (column != TG::Name && !text.isEmpty() && fGrid->GetCell(TG::Name, row).isEmpty())
                 fGrid->SetCell(column, row, QString());
         };
-        fGrid->OnSelectCell = [this](QObject*, int column, int, bool&) { ShowNote(column <= 3 ? column + 1 : 0); };
+        fGrid->OnCurrentCellChanged = [this](QObject*, int column, int) { ShowNote(column <= 3 ? column + 1 : 0); };
     }
 
     void FormShow(QObject*) { ShowNote(1); }

@@ -47,7 +47,7 @@ public:
                 if (!fGrid->GetCell(column, row).isEmpty())
                     fGrid->SetCell(column, row, QString());
         };
-        fGrid->OnSelectCell = [this](QObject*, int column, int, bool&) {
+        fGrid->OnCurrentCellChanged = [this](QObject*, int column, int) {
             ShowNote(column == Qn10_12Unit::TG::PPOther || column == Qn10_12Unit::TG::NPPOther ? column - 3 : 0);
         };
     }

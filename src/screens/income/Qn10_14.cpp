@@ -47,7 +47,7 @@ public:
             if (column != TG::Name && !text.isEmpty() && fGrid->GetCell(TG::Name, row).isEmpty())
                 fGrid->SetCell(column, row, QString());
         };
-        fGrid->OnSelectCell = [this](QObject*, int column, int, bool&) {
+        fGrid->OnCurrentCellChanged = [this](QObject*, int column, int) {
             using Qn10_14Unit::TG;
             ShowNote(column == TG::Name ? 9 : column >= TG::ABNCredit ? column - 7 : 0);
         };

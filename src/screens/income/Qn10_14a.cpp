@@ -40,7 +40,7 @@ public:
             if (column != 0 && !text.isEmpty() && fGrid->GetCell(0, row).isEmpty())
                 fGrid->SetCell(column, row, QString());
         };
-        fGrid->OnSelectCell = [this](QObject*, int column, int, bool&) { ShowNote(column > 0 ? column : 0); };
+        fGrid->OnCurrentCellChanged = [this](QObject*, int column, int) { ShowNote(column > 0 ? column : 0); };
     }
 
     void FormShow(QObject*) { ShowNote(9); }

@@ -1,9 +1,12 @@
-// A field's kind is the one its cell holds, and for an empty cell the catalogue's, or the
-// one the shown page declares for the control that edits it (the open worksheet's page
-// for the scratch fields, whose meaning changes with the worksheet). A write through an accessor of
-// another kind (a value into a check box, a tick into an amount) leaves the cell as it
-// is and is a fault: the store logs it and tells the installed reporter. InitField,
-// ReinitialiseField and the return file's reader set kinds themselves.
+// A field's kind is the one the catalogue fixes for it, or the one the shown page's
+// control declares for it (for the scratch fields only while that page's worksheet is the
+// open one: their meaning changes with the worksheet); a field nothing declares keeps the
+// kind of its cell, which its first write sets. A write through an accessor of another
+// kind (a value into a check box, a tick into an amount) leaves the cell as it is and is
+// a fault: the store logs it and tells the installed reporter. A cell that a file or an
+// earlier version left in another kind than the declared one takes the declared kind with
+// the first write of that kind. InitField, ReinitialiseField and the return file's reader
+// set kinds themselves.
 #pragma once
 
 #include "core/FieldStore.h"

@@ -64,21 +64,35 @@ bool SameFamily(TDataType a, TDataType b)
     return a == b || (IsNumberKind(a) && IsNumberKind(b)) || (IsTextKind(a) && IsTextKind(b));
 }
 
-// Whether a write through the accessor of `written` fits the cell: its kind, or for an
-// empty cell the kind the shown page declares. A misfit is reported.
-bool Takes(int field, const TDataRecord& cell, TDataType written)
+void ReportWrongKind(int field, TDataType kind, TDataType written)
 {
-    TDataType held = cell.DataType;
-    if (held == dtNone)
-        held = DeclaredFieldKind(field);
-    if (held == dtNone || SameFamily(held, written))
-        return true;
     WriteLog(TLogMessageType::ERROR, TLogFunctionalArea::GENERAL,
              QStringLiteral("Field %1 is a %2 field; a %3 write was refused")
                  .arg(field)
-                 .arg(FieldKindName(held), FieldKindName(written)));
+                 .arg(FieldKindName(kind), FieldKindName(written)));
     if (Reporter())
-        Reporter()(field, held, written);
+        Reporter()(field, kind, written);
+}
+
+// Whether a write through the accessor of `written` fits the field: the kind the
+// catalogue or the shown page declares for it, else the kind its cell holds (an empty
+// cell takes any). A misfit is reported. A cell holding another kind than the declared
+// one (left so by an earlier version, or read so from a file) takes the declared kind.
+bool Takes(int field, TDataRecord& cell, TDataType written)
+{
+    const TDataType declared = DeclaredFieldKind(field);
+    if (declared != dtNone) {
+        if (!SameFamily(declared, written)) {
+            ReportWrongKind(field, declared, written);
+            return false;
+        }
+        if (cell.DataType != dtNone && !SameFamily(cell.DataType, declared))
+            cell = TDataRecord();
+        return true;
+    }
+    if (cell.DataType == dtNone || SameFamily(cell.DataType, written))
+        return true;
+    ReportWrongKind(field, cell.DataType, written);
     return false;
 }
 

@@ -1,7 +1,7 @@
 // The field store: the whole return as one flat table of numbered cells, read and
 // written only through the routines below, by field number (1..MaxFieldNumber).
-// Invalid field numbers and cells of another kind are ignored silently and give the
-// neutral result (0, empty, false, nullptr).
+// Invalid field numbers are ignored and give the neutral result (0, empty, false,
+// nullptr); so does a read of another kind. A write of another kind: FieldKindReport.h.
 #pragma once
 
 #include "QarnFramework/Common/RunTime.h"

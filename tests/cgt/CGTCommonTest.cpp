@@ -2,6 +2,7 @@
 #include "cgt/CGTHooksInstall.h"
 #include "cgt/CGT_Common.h"
 #include "core/CGTHooks.h"
+#include "core/FieldKindReport.h"
 #include "core/FieldStore.h"
 #include "core/InterviewPosition.h"
 #include "core/MessageDlg.h"
@@ -229,7 +230,7 @@ void FillModuleAndManagedFunds()
             SetList(field, {"ceShares"});
         else if (field == 2624)
             SetFieldStr(field, "E");
-        else if (field == 1585)
+        else if (field == 1585 || CatalogueFieldKind(field) == dtCheckBox)
             SetFieldChecked(field);
         else
             SetFieldVal(field, 7);

@@ -117,16 +117,20 @@ TEST(FieldStoreKinds, FirstWriteFixesTheKindAndAWriteOfAnotherKindIsAReportedFau
     EXPECT_TRUE(ReadLog().contains("Field 1721 is a check box field; a currency write was refused"));
 }
 
-// An empty cell takes the kind the catalogue fixes for its field; a scratch field the kind
-// the shown page gives it while that page's worksheet is the open one.
-TEST(FieldStoreKinds, AnEmptyCellTakesOnlyItsDeclaredKind)
+// A field takes only the kind the catalogue fixes for it, or for a scratch field the kind
+// the shown page gives it while that page's worksheet is the open one; a cell a file or an
+// earlier version left in another kind takes the declared kind with the first fitting write.
+TEST(FieldStoreKinds, AFieldTakesOnlyItsDeclaredKind)
 {
     qarn::test::TRecordedWrongKindWrites wrongWrites;
     const int checkField = 2830;
     ASSERT_EQ(CatalogueFieldKind(checkField), dtCheckBox);
     SetFieldVal(checkField, 1);
     EXPECT_EQ(FieldType(checkField), dtNone);
+    InitField(checkField, dtCurrency);
+    FieldRecord(checkField)->SetValue(1);
     SetFieldChecked(checkField);
+    EXPECT_EQ(FieldType(checkField), dtCheckBox);
     EXPECT_TRUE(FieldChecked(checkField));
 
     constexpr int scratch = 746;
@@ -141,9 +145,9 @@ TEST(FieldStoreKinds, AnEmptyCellTakesOnlyItsDeclaredKind)
     OpenWorksheetKind = 1;
     SetFieldVal(scratch, 1500);
     EXPECT_EQ(GetFieldVal(scratch), 1500);
-    ClearFieldMaps();
     OpenWorksheetKind = groups;
     SetFieldChecked(scratch);
+    EXPECT_EQ(FieldType(scratch), dtCheckBox);
     EXPECT_TRUE(FieldChecked(scratch));
     ForgetShownFieldKinds();
     ClearFieldMaps();
@@ -295,16 +299,16 @@ TEST(FieldStoreDisplay, GetFieldAllByKind)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);
-        ClearField(500);
-        FieldStoreTestUnit::SetNumber(500, c.kind, c.value);
-        EXPECT_EQ(GetFieldAll(500), c.shown);
+        ClearField(1740);
+        FieldStoreTestUnit::SetNumber(1740, c.kind, c.value);
+        EXPECT_EQ(GetFieldAll(1740), c.shown);
     }
-    SetFieldChecked(501);
-    EXPECT_EQ(GetFieldAll(501), "X");
-    SetFieldUnchecked(501);
-    EXPECT_EQ(GetFieldAll(501), "");
-    SetFieldStr(502, "Hello");
-    EXPECT_EQ(GetFieldAll(502), "Hello");
+    SetFieldChecked(1741);
+    EXPECT_EQ(GetFieldAll(1741), "X");
+    SetFieldUnchecked(1741);
+    EXPECT_EQ(GetFieldAll(1741), "");
+    SetFieldStr(1742, "Hello");
+    EXPECT_EQ(GetFieldAll(1742), "Hello");
 }
 
 TEST(FieldStoreTests, NullByKind)

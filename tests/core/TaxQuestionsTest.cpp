@@ -153,7 +153,7 @@ TEST(TaxQuestions, BlankTextIsNoValue)
     // A blank text kept in the field by a file, whatever the field's kind now.
     for (int field : {895, 757, 2465, 516, 126}) {
         InitField(field, dtSmallStr);
-        SetFieldStr(field, " ");
+        FieldRecord(field)->SetSTxt(" ");
     }
     for (Q q : {Q::trusts, Q::businessloss, Q::fmis, Q::losses, Q::fringebenefits})
         EXPECT_FALSE(TaxQuestionHasData(q)) << TaxQuestionName(q).toStdString();

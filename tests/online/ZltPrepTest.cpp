@@ -5,6 +5,7 @@
 #include "online/ZltPrep.h"
 
 #include "core/FieldCatalogue.h"
+#include "core/FieldKindReport.h"
 #include "core/FieldStore.h"
 #include "core/WorksheetStore.h"
 
@@ -169,9 +170,9 @@ TEST(ZltPrep, Grids)
 TEST(ZltPrep, MultiLineTexts)
 {
     using namespace ZltPrepTestUnit;
-    SetList(700, {"one", "two", "three"});
-    EXPECT_EQ(QStringList({"^CEY", "one //", "two //", "three"}), Body({R(700, "XXA", 'M', 0, ' ', "^CEY")}));
-    EXPECT_EQ(QStringList({"^XXXA", "^AEB", "one", "two", "three"}), Body({R(700, "OTH", 'M', 0)}));
+    SetList(2006, {"one", "two", "three"});
+    EXPECT_EQ(QStringList({"^CEY", "one //", "two //", "three"}), Body({R(2006, "XXA", 'M', 0, ' ', "^CEY")}));
+    EXPECT_EQ(QStringList({"^XXXA", "^AEB", "one", "two", "three"}), Body({R(2006, "OTH", 'M', 0)}));
 }
 
 TEST(ZltPrep, Worksheets)
@@ -253,10 +254,10 @@ TEST(ZltPrep, UserTextNeverStartsALineAndAmountsAreNeverCut)
     using namespace ZltPrepTestUnit;
     SetFieldStr(7, "Smith\r\n^ZZZ");
     SetList(600, {"a^b\nc", "ok"});
-    SetList(700, {"x^y", "z"});
+    SetList(2006, {"x^y", "z"});
     EXPECT_EQ(QStringList({"^ABFSmith ZZZ", "^GDAa bc", "^GDBok", "^XXXA", "^AEB", "x y", "z"}),
               Body({R(7, "ABF", 'T', 30), R(600, "", 'G', 2), R(1, "GDA", 'T', 9, 'M'), R(2, "GDB", 'T', 9, 'M'),
-                    R(700, "OTH", 'M', 0)}));
+                    R(2006, "OTH", 'M', 0)}));
 
     SetFieldVal(100, 123456789);
     TExpList spec = Spec({R(100, "DOL", '$', 6)});
@@ -393,6 +394,13 @@ QString Fill(const TExpRecord& r, TValueKind kind)
                 return "";
             SetFieldChecked(f);
             return "M";
+        }
+        // A box lodged under a text tag: its mark.
+        if (CatalogueFieldKind(f) == dtCheckBox) {
+            if (kind != TValueKind::Largest)
+                return "";
+            SetFieldChecked(f);
+            return "X";
         }
         if (kind == TValueKind::Largest) {
             SetFieldStr(f, QString(length, 'W'));

@@ -120,8 +120,8 @@ TEST_F(DepreciationSummaryTest, AnUnreviewedImportedWorksheetShowsItsReviewTextF
             if (source != TSource::None) {
                 CreateWorksheet(12, 1);
                 SetFieldStr(710, QStringLiteral("Tractor"));
-                SetFieldStr(726, QStringLiteral("400"));
-                SetFieldStr(727, QStringLiteral("400"));
+                SetFieldVal(726, 400);
+                SetFieldVal(727, 400);
                 FreeWorksheet(12, 1);
             }
             if (source == TSource::Rollover) {

@@ -4,6 +4,7 @@
 
 #include "Morvik/Textlbl.h"
 #include "Morvik/XGrid.h"
+#include "core/FieldKindReport.h"
 #include "core/FieldStore.h"
 #include "core/WorksheetStore.h"
 #include "../support/Screenshot.h"
@@ -46,7 +47,8 @@ QStringList Row(int width, const QStringList& cells)
 // One value of any kind, so that the field holds data.
 void Fill(int field)
 {
-    switch (FieldType(field)) {
+    const TDataType held = FieldType(field);
+    switch (held != dtNone ? held : DeclaredFieldKind(field)) {
     case dtList:
         SetFieldLst(field, new QStringList{QStringLiteral("x")});
         break;

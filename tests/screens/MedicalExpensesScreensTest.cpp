@@ -280,7 +280,9 @@ TEST_F(MedicalExpensesScreensTest, ARowWhoseDescriptionIsErasedStillCountsInEver
 
 TEST_F(MedicalExpensesScreensTest, AnAmountLeftByAnOlderLayoutOpensAsAnEmptyTable)
 {
-    SetFieldVal(ME::TableField, 1234);
+    // As a file of that layout holds it.
+    InitField(ME::TableField, dtCurrency);
+    FieldRecord(ME::TableField)->SetValue(1234);
     Open(ME::TablePage);
     QarnGrid* grid = Named<QarnGrid>("XGrid1");
     ASSERT_NE(grid, nullptr);

@@ -222,7 +222,9 @@ TEST_F(SmallBusinessPoolsTest, InstantWriteOffSharesAreExactAndTiesGoToTheEvenDo
 TEST_F(SmallBusinessPoolsTest, InstantWriteOffEnteredZeroPercentageReadsZero)
 {
     Store(744, {"Drill", "100", "500", "", "", ""}, 729, "0", "100");
+    // The percentage as a number, as a file may hold it.
     CreateWorksheet(17, 1);
+    InitField(729, dtCurrency);
     SetFieldVal(729, EnteredZero);
     FreeWorksheet(17, 1);
     Go(1746);

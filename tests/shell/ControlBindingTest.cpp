@@ -19,6 +19,8 @@
 
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
+#include "../support/TestSupport.h"
+
 #include <gtest/gtest.h>
 
 namespace ControlBindingTestUnit {
@@ -243,13 +245,16 @@ TEST_F(ControlBinding, LeavingThePageStoresEveryBoundControl)
     s->memo->SetLines({"first line", "second line"});
     DataChanged = false;
 
+    qarn::test::TRecordedWrongKindWrites wrongWrites;
     EXPECT_TRUE(host->ShowNewScreen(201));
     EXPECT_EQ(GetFieldVal(fAmount), 567);
     EXPECT_EQ(GetFieldStr(fName), "Jones");
     EXPECT_EQ(GetFieldVal(fEmptyAmount), 250);
-    // A date edit stores text, which a currency field does not take: the number stays.
+    // A date edit stores text, which a currency field does not take: the number stays, and
+    // the write is reported as the fault it is.
     EXPECT_EQ(FieldType(fDateOnAmount), dtCurrency);
     EXPECT_EQ(GetFieldVal(fDateOnAmount), 42185);
+    EXPECT_EQ(wrongWrites.Writes, QStringList{"102: currency <- short text"});
     EXPECT_FALSE(FieldChecked(fYes));
     EXPECT_TRUE(FieldChecked(fNo));
     EXPECT_TRUE(FieldChecked(fTick));

@@ -61,20 +61,16 @@ TEST(GetTag, RefusesFieldNumbersOutsideTheStore)
 TEST(GetTag, GetShowsEachKind)
 {
     SetFieldStr(1, "123456782");
-    // Every kind in a row of fields, whatever the fields mean in a return.
-    InitField(30, dtCurrency);
-    SetFieldVal(30, 12.5);
-    SetFieldVal(31, EnteredZero);
-    InitField(31, dtCurrency);
-    InitField(32, dtNumeric);
-    SetFieldVal(32, 7);
-    InitField(33, dtCurrencyCnt);
-    SetFieldVal(33, 1234.56);
-    InitField(34, dtString);
-    SetFieldStr(34, "a text that is longer than nine");
-    SetFieldChecked(35);
+    SetFieldVal(2010, 12.5);
+    SetFieldVal(2011, EnteredZero);
+    InitField(2012, dtNumeric);
+    SetFieldVal(2012, 7);
+    InitField(2013, dtCurrencyCnt);
+    SetFieldVal(2013, 1234.56);
+    SetFieldStr(2014, "a text that is longer than nine");
+    SetFieldChecked(2015);
     auto* list = new QStringList{"one", "two"};
-    ASSERT_TRUE(SetFieldLst(36, list));
+    ASSERT_TRUE(SetFieldLst(2016, list));
     CreateWorksheet(5, 1);
     SetFieldStr(WorksheetTitleField, "first");
     FreeWorksheet(5, 1);
@@ -87,12 +83,12 @@ TEST(GetTag, GetShowsEachKind)
         QString value;
     } cases[] = {
         {"1", form.radSmallStr, "123456782"},
-        {"30", form.radCurrency, "12.5"},
-        {"31", form.radCurrency, "0.0011"},
-        {"32", form.radNumeric, "7"},
-        {"33", form.radCurrencyCnt, "1234.56"},
-        {"34", form.radString, "a text that is longer than nine"},
-        {"36", form.radList, "one\ntwo\n"},
+        {"2010", form.radCurrency, "12.5"},
+        {"2011", form.radCurrency, "0.0011"},
+        {"2012", form.radNumeric, "7"},
+        {"2013", form.radCurrencyCnt, "1234.56"},
+        {"2014", form.radString, "a text that is longer than nine"},
+        {"2016", form.radList, "one\ntwo\n"},
         {"756", form.radWorksheet, "Worksheet exists"},
         {"757", form.radWorksheet, "No Worksheets exist"},
         {"40", form.radUndefined, "Unsupported Data Type"},
@@ -106,7 +102,7 @@ TEST(GetTag, GetShowsEachKind)
     }
 
     // A check box is shown in place of the value.
-    form.edtTag->setText("35");
+    form.edtTag->setText("2015");
     Click(form.btnGetIt);
     EXPECT_EQ(Ticked(form), form.radCheckBox);
     EXPECT_TRUE(form.edtValue->isHidden());

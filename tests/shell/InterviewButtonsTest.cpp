@@ -27,14 +27,14 @@ namespace InterviewButtonsTestUnit {
 using HostFixtureUnit::Calls;
 using HostFixtureUnit::Record;
 
-// A plain question screen with one amount bound to field 120.
+// A plain question screen with one amount bound to field 2004.
 class TQStep : public TChildForm {
 public:
     explicit TQStep(QWidget* owner) : TChildForm(owner)
     {
         eAmount = new TTaxEdit(this);
         eAmount->SetNumericType(ntCurrency);
-        eAmount->SetTag(120);
+        eAmount->SetTag(2004);
     }
     TTaxEdit* eAmount;
 };
@@ -134,11 +134,11 @@ protected:
 TEST_F(InterviewButtons, TypedAmountIsStoredAndNextShowsTheFollowingScreen)
 {
     StartHost(100);
-    driver->Type(120, "1234");
+    driver->Type(2004, "1234");
     driver->Press("btnNext");
-    EXPECT_EQ(GetFieldVal(120), 1234.0);
+    EXPECT_EQ(GetFieldVal(2004), 1234.0);
     EXPECT_EQ(driver->Page(), 101);
-    EXPECT_NE(driver->Control(120), nullptr);
+    EXPECT_NE(driver->Control(2004), nullptr);
     EXPECT_TRUE(NextAndBackEnabled());
     EXPECT_EQ(LogLinesWith("|INFO|GENERAL|User selected Next"), 1);
 }
@@ -280,11 +280,11 @@ TEST_F(InterviewButtons, BackIntoTheLodgmentPagesChecksTheReturnFirst)
         valid = c.valid;
         audited = c.audited;
         ShowWithHistory(230, {8210, 230});
-        driver->Type(120, "77");
+        driver->Type(2004, "77");
         driver->Press("btnPrev");
         EXPECT_EQ(driver->Page(), c.shown);
         // The screen's entries were stored before the check.
-        EXPECT_EQ(GetFieldVal(120), 77.0);
+        EXPECT_EQ(GetFieldVal(2004), 77.0);
     }
     EXPECT_EQ(validations, 3);
 

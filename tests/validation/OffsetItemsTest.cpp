@@ -51,11 +51,12 @@ TEST(OffsetItems, SeniorsAndVeteranCodes)
         TFieldTexts Texts;
         TFieldAmounts Amounts;
         TLines Expected;
+        std::vector<int> Ticked = {};
     };
     const TCase cases[] = {
         {"code A without spouse income", {{103, "A"}}, {}, {}},
         {"code B without spouse income", {{103, "B"}}, {}, {spouseIncome, gender}},
-        {"code B complete", {{103, "B"}}, {{270, 20000}, {250, 1}}, {}},
+        {"code B complete", {{103, "B"}}, {{270, 20000}}, {}, {250}},
         {"code F", {{103, "F"}}, {}, {code, gender}},
         {"veteran W without the spouse's pension", {{103, "A"}, {1311, "W"}}, {{270, 20000}, {271, 100}}, {spouseDetails}},
         {"veteran V", {{103, "A"}, {1311, "V"}}, {}, {}},
@@ -65,6 +66,8 @@ TEST(OffsetItems, SeniorsAndVeteranCodes)
     for (const TCase& c : cases) {
         CleanReturn();
         SetFields(c.Texts, c.Amounts);
+        for (const int field : c.Ticked)
+            SetFieldChecked(field);
         RunPass();
         EXPECT_EQ(ErrorLines(5601), c.Expected) << c.What << "\n" << Dump();
     }

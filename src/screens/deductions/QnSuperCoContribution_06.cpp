@@ -211,9 +211,6 @@ private:
         using namespace QnSuperCoContribution_06Unit;
         LoadReturnAmounts(Seen);
         Table().ApplyReturnStates(false);
-        // Returns saved by an earlier version hold the mark as an amount.
-        if (FieldType(ReviewedField) != dtCheckBox)
-            ReinitialiseField(ReviewedField, dtCheckBox);
         SetFieldChecked(ReviewedField);
         Control<QAbstractButton>("cbReviewed")->setChecked(true);
     }

@@ -96,7 +96,8 @@ public:
             TTaxEdit* edit = Percent(name);
             if (!business) {
                 edit->SetNumValue(0);
-                SetFieldVal(edit->Tag(), 0);
+                // The percentages are kept as the texts the edits store.
+                SetFieldStr(edit->Tag(), edit->StoredText());
             }
             edit->setVisible(business);
             for (QLabel* label : findChildren<QLabel*>()) {

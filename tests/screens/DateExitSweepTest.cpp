@@ -306,6 +306,7 @@ protected:
     int edits = 0;
     int runs = 0;
     int compared = 0;
+    QStringList swept;
     QStringList differences;
     QStringList excepted;
     QStringList stale;
@@ -327,6 +328,7 @@ TEST_P(DateExitSweep, ADateTypedAsDigitsIsTheDateTypedWithSlashesByEveryWayOff)
         if (targets.isEmpty())
             continue;
         ++pages;
+        swept << QString::number(page);
         for (const auto& target : targets)
             SweepEdit(target);
     }
@@ -334,7 +336,7 @@ TEST_P(DateExitSweep, ADateTypedAsDigitsIsTheDateTypedWithSlashesByEveryWayOff)
         host->UnloadChild(false);
     std::cout << "Date sweep, group " << GetParam() << ": " << pages << " pages with date edits, " << edits
               << " date edits, " << runs << " runs, " << compared << " comparisons, " << excepted.size()
-              << " differences on purpose" << std::endl;
+              << " differences on purpose; pages " << swept.join(QLatin1Char(' ')).toStdString() << std::endl;
     for (const QString& line : excepted)
         std::cout << "  " << line.toStdString() << std::endl;
     EXPECT_TRUE(differences.isEmpty()) << differences.size() << " differences:\n"

@@ -1,8 +1,9 @@
 // A page's reaction to an entry and its answers held in unbound controls, by every way
 // off: a date typed as digits is reacted to once the edit has put it in its form (the
 // Medicare spouse page's died box, the project pool's opening balance), and the answers
-// a page keeps in unbound radio buttons (the deferral of a created right, the business
-// status) are stored by every way off, not by Next alone.
+// a page keeps in unbound buttons (the deferral of a created right, the business
+// status, the self-education code, the capital gains method) are stored by every way
+// off, not by Next alone.
 #include "ScreenFixture.h"
 
 #include "Morvik/TaxEdit.h"
@@ -191,21 +192,52 @@ TEST_F(WaysOffAnswerTest, TheDeferralAnswerIsStoredByEveryWayOff)
     }
 }
 
-// The business status buttons are bound to no field: every way off stores the status.
-TEST_F(WaysOffAnswerTest, TheBusinessStatusIsStoredByEveryWayOff)
+// Choices a page keeps in buttons bound to no field (the business status, the self-education
+// claim's code, the capital gains method): every way off stores the one chosen.
+TEST_F(WaysOffAnswerTest, AChoiceInUnboundButtonsIsStoredByEveryWayOff)
 {
-    for (const TOff& off : Ways(false)) {
-        SCOPED_TRACE(off.way);
-        FreeFields(true);
-        InitFields();
-        SetFieldStr(1, QStringLiteral("123456782"));
-        Fresh(AwayPage, StatusPage);
-        auto* commenced = Named<QRadioButton>("rbCommenced");
-        QTest::mouseClick(commenced, Qt::LeftButton, {}, QPoint(6, commenced->height() / 2));
-        ASSERT_TRUE(commenced->isChecked());
-        off.leave();
-        EXPECT_FALSE(FieldChecked(276));
-        EXPECT_TRUE(FieldChecked(277));
-        EXPECT_EQ(GetFieldVal(393), 2);
+    const struct {
+        int page;
+        const char* button;
+        std::function<void()> check;
+        // Only the ways that keep the page: leaving it, the totals empty the code of an item
+        // without an amount, and this fixture enters none.
+        bool keepsPage = false;
+    } pages[] = {
+        {StatusPage, "rbCommenced",
+         [] {
+             EXPECT_FALSE(FieldChecked(276));
+             EXPECT_TRUE(FieldChecked(277));
+             EXPECT_EQ(GetFieldVal(393), 2);
+         }},
+        {3908, "rbIncome", [] { EXPECT_EQ(GetFieldStr(87), QStringLiteral("I")); }, true},
+        {2004, "chkMethod2", [] { EXPECT_EQ(GetFieldStr(2624), QStringLiteral("E")); }},
+    };
+    for (const auto& row : pages) {
+        for (const TOff& off : Ways(false)) {
+            const QLatin1String way(off.way);
+            if (row.keepsPage && way != QLatin1String("File > Save") && way != QLatin1String("the autosave"))
+                continue;
+            SCOPED_TRACE(std::to_string(row.page) + ", " + off.way);
+            FreeFields(true);
+            InitFields();
+            SetFieldStr(1, QStringLiteral("123456782"));
+            Fresh(AwayPage, row.page);
+            auto* button = Named<QAbstractButton>(row.button);
+            ASSERT_NE(button, nullptr);
+            QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+            ASSERT_TRUE(button->isChecked());
+            // A page of a worksheet: once left, its answers are in the worksheet's record.
+            const int kind = OpenWorksheetKind;
+            const int number = OpenWorksheetNo;
+            off.leave();
+            if (kind > 0 && OpenWorksheetKind != kind) {
+                CreateWorksheet(kind, number);
+                row.check();
+                FreeWorksheet(kind, number);
+            } else {
+                row.check();
+            }
+        }
     }
 }

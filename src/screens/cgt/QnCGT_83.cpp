@@ -87,15 +87,11 @@ public:
         } else {
             SetTarget(NonResidentPage);
         }
-        StoreMethod();
     }
 
-    // Back stores the choice as it stands, without asking for one.
-    void CheckValid(QObject*, TCloseAction&)
-    {
-        if (LeavingByBack())
-            StoreMethod();
-    }
+    // The boxes are bound to no field: every way off (Back too, without asking for a
+    // choice) stores the method as it stands.
+    void StoreControls(QObject*) { StoreMethod(); }
 
 private:
     TTaxCheckBox* Method1() const { return Control<TTaxCheckBox>("chkMethod1"); }
@@ -109,4 +105,4 @@ private:
 };
 
 QARN_REGISTER_SCREEN(QnCGT_83, TQCGT_83, QARN_SCREEN_HANDLER(TQCGT_83, FormShow),
-                     QARN_SCREEN_HANDLER(TQCGT_83, UserYesNo), QARN_SCREEN_HANDLER(TQCGT_83, CheckValid))
+                     QARN_SCREEN_HANDLER(TQCGT_83, UserYesNo), QARN_SCREEN_HANDLER(TQCGT_83, StoreControls))

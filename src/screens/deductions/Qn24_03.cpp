@@ -68,14 +68,17 @@ public:
         first->setFocus(Qt::OtherFocusReason);
     }
 
-    void UserYesNo(QObject*)
+    void UserYesNo(QObject*) { SetTarget(NextQuestion); }
+
+    // The buttons are bound to no field: the code is stored with the page's other
+    // controls, by every way off.
+    void StoreControls(QObject*)
     {
         using namespace Qn24_03Unit;
         ClearField(CodeField);
         for (int i = 0; i < 3; ++i)
             if (Button(i)->isChecked())
                 SetFieldStr(CodeField, QLatin1String(Choices[i].code));
-        SetTarget(NextQuestion);
     }
 
 private:
@@ -83,4 +86,4 @@ private:
 };
 
 QARN_REGISTER_SCREEN(Qn24_03, TQ24_03, QARN_SCREEN_HANDLER(TQ24_03, FormCreate), QARN_SCREEN_HANDLER(TQ24_03, FormShow),
-                     QARN_SCREEN_HANDLER(TQ24_03, UserYesNo))
+                     QARN_SCREEN_HANDLER(TQ24_03, UserYesNo), QARN_SCREEN_HANDLER(TQ24_03, StoreControls))

@@ -5,6 +5,7 @@
 #include "Morvik/MorvikKeys.h"
 #include "Morvik/MorvikStyle.h"
 #include "QarnFramework/Common/RunTime.h"
+#include "core/MessageDlg.h"
 
 #include <QtCore/QItemSelectionModel>
 #include <QtCore/QScopeGuard>
@@ -212,11 +213,20 @@ void TQarnComboBoxBase::SelectMatch()
     if (Text().isEmpty())
         return;
     const int n = MatchingItem();
-    if (n == -1)
-        SetText(QString());
+    if (n == -1) {
+        NoMatch();
+        return;
+    }
     SetItemIndex(n);
+    FShownChoice = n;
     if (FMaxLength > 0)
         SetText(Text());
+}
+
+void TQarnComboBoxBase::NoMatch()
+{
+    SetText(QString());
+    SetItemIndex(-1);
 }
 
 bool TQarnComboBoxBase::HasUncheckedChoice() const
@@ -236,8 +246,12 @@ bool TQarnComboBoxBase::MayLeavePage()
 void TQarnComboBoxBase::DoTyping()
 {
     using namespace QarnComboBoxUnit;
-    if (ItemIndex() >= 0)
+    if (ItemIndex() >= 0) {
+        // Typing deselects; the choice it took the place of is the one a text that names
+        // no item gives way to.
+        FShownChoice = ItemIndex();
         SetItemIndex(-1);
+    }
     ClearListHighlight();
     Entered();
     const QString typed = Text();
@@ -298,6 +312,7 @@ void TQarnComboBoxBase::ClearEntry()
 {
     SetItemIndex(-1);
     SetText(QString());
+    FShownChoice = -1;
 }
 
 void TQarnComboBoxBase::PickFromOpenList()
@@ -424,10 +439,19 @@ void TQarnComboBoxBase::focusInEvent(QFocusEvent* event)
 void TQarnComboBoxBase::DoEnter()
 {
     FEdited = false;
+    FShownChoice = ItemIndex();
+    QLineEdit* edit = lineEdit();
+    // Entered by Tab (or a shortcut) the platform has selected the whole text, so that
+    // typing replaces the choice shown: the selection stays, the caret at the start.
+    const bool wholeSelected = edit->hasSelectedText() && edit->selectedText() == edit->text();
     const QString shown = Text();
     if (FMaxLength > 0 && EnforceMaxLength(shown) != shown)
         SetText(shown);
-    lineEdit()->setCursorPosition(0);
+    const int length = int(edit->text().size());
+    if (wholeSelected && length > 0)
+        edit->setSelection(length, -length);
+    else
+        edit->setCursorPosition(0);
 }
 
 void TQarnComboBoxBase::focusOutEvent(QFocusEvent* event)
@@ -529,12 +553,30 @@ void TQarnComboBox::DoExit()
                                             : MorvikColours::Normal);
 }
 
+void TQarnComboBox::NoMatch()
+{
+    // A typed text that names no item is refused. Typed over a choice, that choice comes
+    // back, never an empty box in its place, and the box says so; typed into an empty
+    // box, the text goes and the page's own check speaks for the empty box.
+    const QString typed = Text();
+    const int before = ShownChoice();
+    TQarnComboBoxBase::NoMatch();
+    if (before < 0 || before >= count())
+        return;
+    SetItemIndex(before);
+    qarnMessageDlg(QStringLiteral("\"%1\" is not one of the choices in this list. The choice shown before, \"%2\", "
+                                  "is kept.")
+                       .arg(typed, Text()),
+                   mtError, mbOK, false, false, QarnCaption, 0);
+}
+
 // Binding ----------------------------------------------------------------------------------
 
 void TQarnComboBox::LoadFromField(const QString& fieldText)
 {
     SetItemIndex(-1);
     SetText(QString());
+    ResetShownChoice();
     const int codeLength = MaxLength();
     for (int i = 0; i < count(); ++i) {
         const QString item = itemText(i);

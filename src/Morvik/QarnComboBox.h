@@ -32,7 +32,7 @@ public:
     bool IsTitleComboBox() const;
     // The code of a longer text when only codes are shown; otherwise the text.
     QString EnforceMaxLength(const QString& text) const;
-    // Selects the item the shown text names, or empties the text when none does.
+    // Selects the item the shown text names; a text that names none is handed to NoMatch.
     void SelectMatch();
     // The item the shown text names; -1 for none.
     int MatchingItem() const;
@@ -67,6 +67,13 @@ signals:
     void Edited();
 
 protected:
+    // The shown text names no item: here it is emptied and nothing is selected.
+    virtual void NoMatch();
+    // The choice shown when the box was entered, or last taken in it, which typing has
+    // deselected; -1 once the entry was cleared or none was shown.
+    int ShownChoice() const { return FShownChoice; }
+    void ResetShownChoice() { FShownChoice = -1; }
+
     virtual void KeyDown(QKeyEvent* event);
     virtual void DoEnter();
     // Runs before the platform's own exit handling.
@@ -105,6 +112,7 @@ private:
     bool FMaxLengthAffectsDisplay = false;
     // The selection when currentTextChanged was last emitted.
     int FToldIndex = -1;
+    int FShownChoice = -1;
     TEntryState FEntry;
     bool FEdited = false;
     int FChanging = 0;
@@ -146,6 +154,8 @@ public:
 protected:
     void DoEnter() override;
     void DoExit() override;
+    // A text that names no item is refused; a choice it was typed over stays, with a message.
+    void NoMatch() override;
     void ApplyStyle();
 
     void changeEvent(QEvent* event) override;

@@ -13,6 +13,8 @@
 #include <QtCore/QPointer>
 #include <QtCore/QScopeGuard>
 #include <QtCore/QSignalBlocker>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListWidget>
@@ -21,6 +23,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include <exception>
+#include <utility>
 
 const QString TNavNEWStyleWSForm::NewWorksheetText = QStringLiteral("** New worksheet **");
 
@@ -191,12 +194,17 @@ TNavNEWStyleWSForm::TNavNEWStyleWSForm(QWidget* owner) : QWidget(owner)
                 self->WorkSheetsListBoxChange();
         });
     });
-    connect(WorkSheetsListBox, &QListWidget::itemClicked, this, [self] {
+    // A click on the entry already selected raises no change: the click handler sees it.
+    // A press on another entry is picked by the change it raises (the refill that follows
+    // deletes the pressed item, so no click comes).
+    connect(WorkSheetsListBox, &QListWidget::clicked, this, [self] {
         U::UserAction([&] {
-            if (self)
+            if (self && std::exchange(self->fPressOnCurrent, false))
                 self->WorkSheetsListBoxClick();
         });
     });
+    WorkSheetsListBox->viewport()->installEventFilter(this);
+    WorkSheetsListBox->installEventFilter(this);
 }
 
 // Binding --------------------------------------------------------------------------------
@@ -298,6 +306,29 @@ bool TNavNEWStyleWSForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == pWrkShtMain && event->type() == QEvent::Resize)
         pWrkShtMainResize();
+    // Built after the panel it sits in, whose events come here first.
+    if (!WorkSheetsListBox)
+        return QWidget::eventFilter(watched, event);
+    if (watched == WorkSheetsListBox->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            const auto* press = static_cast<QMouseEvent*>(event);
+            const int row = WorkSheetsListBox->indexAt(press->position().toPoint()).row();
+            fPressOnCurrent = row >= 0 && row == WorkSheetsListBox->currentRow();
+        } else if (event->type() == QEvent::MouseButtonDblClick) {
+            // The first click of the two has picked already.
+            fPressOnCurrent = false;
+        }
+    }
+    if (watched == WorkSheetsListBox && event->type() == QEvent::KeyPress) {
+        // Enter on the selected entry is its click.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && WorkSheetsListBox->currentRow() >= 0) {
+            const QPointer<TNavNEWStyleWSForm> self(this);
+            NavNEWStyleWSFormUnit::UserAction([this] { WorkSheetsListBoxClick(); });
+            if (!self)
+                return true;
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -514,33 +545,48 @@ void TNavNEWStyleWSForm::WorkSheetsListBoxChange()
     if (TInterviewForm* host = TInterviewForm::Instance())
         host->fWorksheetSelected = true;
     const QPointer<TNavNEWStyleWSForm> self(this);
-    const auto done = qScopeGuard([self] {
-        if (!self)
-            return;
-        self->FIsInOnChangeEvent = false;
-        self->WorkSheetsListBox->horizontalScrollBar()->setValue(0);
-    });
-    ChangeSteps();
+    bool picked = false;
+    {
+        const auto done = qScopeGuard([self] {
+            if (!self)
+                return;
+            self->FIsInOnChangeEvent = false;
+            self->WorkSheetsListBox->horizontalScrollBar()->setValue(0);
+        });
+        picked = ChangeSteps();
+    }
+    if (!picked || !self)
+        return;
+    // The pick is made: the page's after-pick step, however the entry was picked (a
+    // click, a double click, the arrows, Home or End, typing a title's letters).
+    if (fOnAfterListClick) {
+        // A copy: the step may rebind the pane.
+        const TAfterListClickEvent afterPick = fOnAfterListClick;
+        afterPick();
+    }
 }
 
-void TNavNEWStyleWSForm::ChangeSteps()
+bool TNavNEWStyleWSForm::ChangeSteps()
 {
     const bool empty = WorkSheetsListBox->count() == 0;
     bDelete->setEnabled(fAllowDelete && !empty);
     if (empty)
-        return;
+        return false;
 
     if (fOnListClick && WSNavigatorSelected() != OpenWorksheetNo) {
         bool continueClick = true;
         fOnListClick(continueClick);
         if (!continueClick) {
             SelectRowQuietly(CurrentTitleIndex());
-            return;
+            return false;
         }
     }
 
-    if (!fOnSelectWs || !NavNEWStyleWSFormUnit::SelectionEventsEnabled())
-        return;
+    // A refused selection put back is no pick.
+    if (!NavNEWStyleWSFormUnit::SelectionEventsEnabled())
+        return false;
+    if (!fOnSelectWs)
+        return true;
     const int current = CurrentTitleIndex();
     fPreventReentry = true;
     const QPointer<TNavNEWStyleWSForm> self(this);
@@ -557,23 +603,18 @@ void TNavNEWStyleWSForm::ChangeSteps()
         // The user stays on the worksheet that is open.
         if (self)
             self->WorkSheetsListBox->setCurrentRow(self->CurrentTitleIndex());
+        return false;
     }
+    return bool(self);
 }
 
 void TNavNEWStyleWSForm::WorkSheetsListBoxClick()
 {
     if (WorkSheetsListBox->count() == 0 || FIsInOnChangeEvent)
         return;
-    if (fOnListClick) {
-        bool continueClick = true;
-        fOnListClick(continueClick);
-        if (!continueClick)
-            return;
-    }
-    const QPointer<TNavNEWStyleWSForm> self(this);
-    // A click on the already selected last entry raises no change by itself.
-    if (CurrentTitleIndex() == WorkSheetsListBox->count() - 1)
+    // A click (or Enter) on the entry already selected changes nothing, except on the
+    // last entry, which is picked again (the create-new entry makes another record).
+    if (WorkSheetsListBox->currentRow() == WorkSheetsListBox->count() - 1
+        && CurrentTitleIndex() == WorkSheetsListBox->count() - 1)
         WorkSheetsListBoxChange();
-    if (self && self->fOnAfterListClick)
-        self->fOnAfterListClick();
 }

@@ -49,7 +49,8 @@ public:
     // The shown screen's hook run before another worksheet is selected (null: none);
     // clearing continueClick keeps the open one.
     void SetOnListClick(TListClickEvent listClick) { fOnListClick = std::move(listClick); }
-    // The shown screen's hook run after a click in the list has opened a worksheet.
+    // The shown screen's hook run after the user has picked a worksheet in the list (by
+    // any way: mouse, double click, arrows, Home/End, typed letters).
     void SetOnAfterListClick(TAfterListClickEvent afterListClick) { fOnAfterListClick = std::move(afterListClick); }
     void ShowAttentionText(const QString& text);
     void HideAttentionText();
@@ -101,7 +102,8 @@ protected:
 
 private:
     void pWrkShtMainResize();
-    void ChangeSteps();
+    // False when the pick was refused or put back.
+    bool ChangeSteps();
     void SelectRowQuietly(int row);
     int TitleWorksheetNo(const QStringList& titles, int row) const;
     QStringList Entries() const;
@@ -120,4 +122,6 @@ private:
     bool fPreventReentry = false;
     bool FCreatingNewWorksheet = false;
     bool FIsInOnChangeEvent = false;
+    // The last mouse press fell on the entry already selected.
+    bool fPressOnCurrent = false;
 };

@@ -7,6 +7,7 @@
 #include "Morvik/TaxEdit.h"
 #include "core/CodeLists.h"
 #include "core/FieldStore.h"
+#include "../support/ScriptedDialogs.h"
 
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QLineEdit>
@@ -97,11 +98,40 @@ TEST_F(ComboBox, EnterSelectsTheMatchAndATextThatIsNoItemIsEmptied)
     EXPECT_EQ(combo->ItemIndex(), 2);
     EXPECT_EQ(combo->Text(), "NT");
 
+    // Emptied by Backspace first, the box has no choice to keep: the text goes.
     QTest::keyClick(combo, Qt::Key_Backspace);
     QTest::keyClicks(combo, "QLD");
     Leave();
     EXPECT_EQ(combo->Text(), "");
     EXPECT_EQ(combo->ItemIndex(), -1);
+}
+
+// Entered by Tab (here Shift+Tab from the next control) the box selects its text: what is
+// typed replaces the choice shown, the caret at the start; a text that names no choice
+// gives the choice shown back, with a message.
+TEST_F(ComboBox, TypingAfterTabReplacesTheChoiceAndANonChoiceKeepsIt)
+{
+    combo->SetItemIndex(1);
+    Leave();
+    QTest::keyClick(other, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(combo->hasFocus());
+    EXPECT_EQ(combo->lineEdit()->selectedText(), "NSW");
+    EXPECT_EQ(combo->lineEdit()->cursorPosition(), 0);
+    QTest::keyClicks(combo, "nt");
+    EXPECT_EQ(combo->Text(), "NT");
+    Leave();
+    EXPECT_EQ(combo->ItemIndex(), 2);
+    EXPECT_TRUE(qarn::test::Dialogs().Shown().isEmpty());
+
+    QTest::keyClick(other, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClicks(combo, "QLD");
+    qarn::test::Dialogs().Answer(mrOk);
+    Leave();
+    EXPECT_EQ(combo->ItemIndex(), 2);
+    EXPECT_EQ(combo->Text(), "NT");
+    ASSERT_EQ(qarn::test::Dialogs().Shown().size(), 1);
+    EXPECT_EQ(qarn::test::Dialogs().Shown()[0].text,
+              "\"QLD\" is not one of the choices in this list. The choice shown before, \"NT\", is kept.");
 }
 
 TEST(QarnComboBox, SelectMatchByWholeTextCodeAndTitle)

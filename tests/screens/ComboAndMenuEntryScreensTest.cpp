@@ -97,7 +97,8 @@ TEST_F(ComboAndMenuEntryScreensTest, TheStateShownIsTheStateStoredByEveryWay)
         {"typed into the open list, Enter", "", typedIntoOpenList("t"), "TAS", 2},
         {"typed over a state into the open list, Enter", "NSW", typedIntoOpenList("q"), "QLD", 2},
         {"typed over another into the open list, Enter", "QLD", typedIntoOpenList("v"), "VIC", 2},
-        {"a text that is no state, Enter", "NSW", typedIntoOpenList("x"), "", 2},
+        // Typed over the state shown, a text that is no state gives it back, and says so.
+        {"a text that is no state, Enter", "NSW", typedIntoOpenList("x"), "NSW", 2},
         // A line reached in the open list is the one Enter takes.
         {"the open list's arrows, Enter", "NSW",
          [](TQarnComboBox* box) {
@@ -173,7 +174,13 @@ TEST_F(ComboAndMenuEntryScreensTest, TheStateShownIsTheStateStoredByEveryWay)
         int edits = 0;
         const QMetaObject::Connection counted =
             QObject::connect(box, &TQarnComboBoxBase::Edited, [&edits] { ++edits; });
+        const bool refused = QLatin1String(c.way).startsWith(QLatin1String("a text that is no state"));
+        if (refused)
+            qarn::test::Dialogs().Answer(mrOk);
         c.enter(box);
+        if (refused)
+            EXPECT_EQ(TakeTexts(), QStringList{QStringLiteral("\"x\" is not one of the choices in this list. The choice "
+                                                              "shown before, \"NSW\", is kept.")});
         QObject::disconnect(counted);
         EXPECT_EQ(edits, c.edits);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

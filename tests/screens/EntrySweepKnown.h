@@ -148,3 +148,35 @@ const TKnownRow Deliberate[] = {
     {5608, "cbxVeteranCode", "keys, Tab, Back by mouse (the control's field); keys, Tab, the navigator's pick (the control's field); keys, Tab, a page-changing menu command (the control's field); keys, Tab, File > Save (the control's field); keys, Tab, the autosave (the control's field)",
      "a code with no amount is cleared by the totals pass, which runs when the page a way reaches shows the navigator; Save and the autosave keep the page and run none"},
 };
+
+// Ways that differ on purpose for controls that an earlier answer enables, and for a combo
+// box entered by Tab and typed into (kept apart from the rows above).
+constexpr const char* Page2403AutosaveReason =
+    "the autosave stores and writes nothing while a worksheet record that must be completed is open: its silent "
+    "judgement of the amount being typed puts the typed entry back, and the property's shares and net rent are "
+    "worked out in the record when the amount is really left, as Tab does";
+const TKnownRow DeliberateLater[] = {
+    {1751, "AssetTypeComboBox", "Tab in, the choice typed, the autosave",
+     "the autosave stores and writes nothing while a worksheet record that must be completed is open"},
+    {2403, "edtGross", "keys, the autosave", Page2403AutosaveReason},
+    {2403, "edtOtherIncome", "keys, the autosave", Page2403AutosaveReason},
+    {2403, "edtD", "keys, the autosave", Page2403AutosaveReason},
+    {2403, "edtE", "keys, the autosave", Page2403AutosaveReason},
+    {2403, "edtF", "keys, the autosave", Page2403AutosaveReason},
+    {2403, "edtG", "keys, the autosave", Page2403AutosaveReason},
+    {2403, "edtH", "keys, the autosave", Page2403AutosaveReason},
+    {2403, "edtI", "keys, the autosave", Page2403AutosaveReason},
+    {2403, "edtJ", "keys, the autosave", Page2403AutosaveReason},
+    {2403, "edtK", "keys, the autosave", Page2403AutosaveReason},
+    {2403, "edtL", "keys, the autosave", Page2403AutosaveReason},
+    {2403, "edtM", "keys, the autosave", Page2403AutosaveReason},
+    {2403, "edtN", "keys, the autosave", Page2403AutosaveReason},
+    {2403, "edtO", "keys, the autosave", Page2403AutosaveReason},
+    {2403, "edtP", "keys, the autosave", Page2403AutosaveReason},
+    {2403, "edtQ", "keys, the autosave", Page2403AutosaveReason},
+    {2403, "edtR", "keys, the autosave", Page2403AutosaveReason},
+    {2403, "edtS", "keys, the autosave", Page2403AutosaveReason},
+    {2403, "edtT", "keys, the autosave", Page2403AutosaveReason},
+    {2403, "edtU", "keys, the autosave", Page2403AutosaveReason},
+    {2403, "edtV", "keys, the autosave", Page2403AutosaveReason},
+};

@@ -29,6 +29,8 @@
 #include "core/MessageDlg.h"
 #include "core/ReturnFile.h"
 #include "online/ZltPrep.h"
+#include "Morvik/TaxMemo.h"
+#include "screens/income/uAddInfoSch.h"
 #include "shell/InterviewForm.h"
 #include "shell/MainWindow.h"
 #include "shell/MenuCommands.h"
@@ -47,6 +49,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QRadioButton>
 #include <gtest/gtest.h>
 
@@ -168,6 +171,19 @@ struct TTarget {
     bool canPaste = true;
     // Its right click opens the edit menu (a page may give the right click a job of its own).
     bool hasEditMenu = true;
+    // The answers put in first, in this order, because one of them enables the control
+    // (empty: enabled when the page shows). Each is a control by name and place.
+    QList<QPair<QString, int>> enabledBy;
+    // A combo box whose items begin with a code: the code a user types.
+    QString code;
+
+    QString EnabledByText() const
+    {
+        QStringList names;
+        for (const auto& [name, ordinal] : enabledBy)
+            names << name;
+        return names.isEmpty() ? QString() : QStringLiteral(" (enabled by answering %1)").arg(names.join(QStringLiteral(", ")));
+    }
 
     QString Label() const
     {
@@ -294,6 +310,8 @@ QList<TTarget> Targets(QWidget* screen)
             target.kindLabel = QStringLiteral("combo box");
             target.item = combo->count() > 1 ? 1 : 0;
             target.value = combo->itemText(target.item);
+            if (combo->MaxLength() > 0 && target.value.size() > combo->MaxLength())
+                target.code = target.value.left(combo->MaxLength()).trimmed();
         } else if (qobject_cast<QCheckBox*>(control)) {
             target.kind = TKind::Check;
             target.kindLabel = QStringLiteral("check box");
@@ -663,6 +681,35 @@ QList<TWay> EntryWays(const TTarget& target)
     return ways;
 }
 
+// A combo box entered by Tab as a keyboard user does, the platform's selection of its
+// text kept, and its choice typed over it: the choice's text, and its code where the
+// items begin with one.
+void EnterByTab(QWidget* control)
+{
+    control->clearFocus();
+    QCoreApplication::processEvents();
+    control->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+}
+
+QList<TWay> TabEntryWays(const TTarget& target)
+{
+    QList<TWay> ways;
+    if (target.kind != TKind::Combo)
+        return ways;
+    ways.append({"Tab in, the choice typed", [value = target.value](QWidget* c) {
+                     EnterByTab(c);
+                     TypeKeys(c, value);
+                 }});
+    if (!target.code.isEmpty()) {
+        ways.append({"Tab in, the choice's code typed", [code = target.code](QWidget* c) {
+                         EnterByTab(c);
+                         TypeKeys(c, code.toLower());
+                     }});
+    }
+    return ways;
+}
+
 // The ways of removal, after the value was entered by keys and the control left by Tab.
 // The first is the canonical one.
 QList<TWay> RemovalWays(const TTarget& target)
@@ -730,6 +777,7 @@ struct TTally {
     int runs = 0;
     int refusedCanonical = 0;
     int wayNotOffered = 0;
+    int enabledByAnswers = 0;
     QStringList differences;
     QStringList stale;
     QStringList excepted;
@@ -836,6 +884,8 @@ protected:
         ++tally.runs;
         if (!Begin())
             return std::nullopt;
+        if (!PutInEnablingAnswers(target))
+            return std::nullopt;
         QWidget* control = Locate(target, true);
         if (!control)
             return std::nullopt;
@@ -852,27 +902,36 @@ protected:
         return result;
     }
 
+    // The row of either table of ways that differ on purpose.
+    const TKnownRow* FindDeliberate(const TTarget& target, const QString& way) const
+    {
+        if (const TKnownRow* row = FindKnownIn(Deliberate, std::size(Deliberate), page, target, way))
+            return row;
+        return FindKnownIn(DeliberateLater, std::size(DeliberateLater), page, target, way);
+    }
+
     void Record(const TTarget& target, const QString& way, const QStringList& differences,
                 const std::function<QStringList()>& lodged = {})
     {
         ++tally.ways[way];
         if (differences.isEmpty()) {
             // A listed row that holds now leaves its list.
-            if (FindKnownIn(Deliberate, std::size(Deliberate), page, target, way))
+            if (FindDeliberate(target, way))
                 tally.stale << QStringLiteral("page %1, %2, %3").arg(page).arg(target.Label(), way);
             return;
         }
-        QString line = QStringLiteral("page %1, %2 %3 (field %4), %5:\n      %6")
+        QString line = QStringLiteral("page %1, %2 %3 (field %4)%5, %6:\n      %7")
                            .arg(page)
                            .arg(target.kindLabel, target.Label())
                            .arg(target.tag)
+                           .arg(target.EnabledByText())
                            .arg(way, differences.join(QStringLiteral("\n      ")));
         if (lodged) {
             const QStringList lines = lodged();
             if (!lines.isEmpty())
                 line += QStringLiteral("\n      lodged lines: ") + lines.join(QStringLiteral(" "));
         }
-        if (const TKnownRow* deliberate = FindKnownIn(Deliberate, std::size(Deliberate), page, target, way))
+        if (const TKnownRow* deliberate = FindDeliberate(target, way))
             tally.excepted << line + QStringLiteral("\n      (on purpose: %1)").arg(QString::fromUtf8(deliberate->why));
         else
             tally.differences << line;
@@ -950,7 +1009,7 @@ protected:
         };
 
         // Every way of entry, then Tab and Next by mouse.
-        for (const TWay& way : EntryWays(target)) {
+        for (const TWay& way : EntryWays(target) + TabEntryWays(target)) {
             std::optional<TResult> run = Run(
                 target,
                 [&](QWidget* c) {
@@ -1002,9 +1061,19 @@ protected:
                 Settle();
                 return true;
             };
+            // A combo box entered by Tab and typed into, left by this way as by keys.
+            const QList<TWay> tabTyped = TabEntryWays(target).mid(0, 1);
+            const auto enterTabTyped = [&](QWidget* c) {
+                tabTyped.first().step(c);
+                Settle();
+                return true;
+            };
             if (off.likeNext) {
                 compare(QStringLiteral("keys, ") + off.name, Run(target, enterKeys, off.leave, false), *canonical,
                         canonicalLodged);
+                if (!tabTyped.isEmpty())
+                    compare(tabTyped.first().name + QStringLiteral(", ") + off.name,
+                            Run(target, enterTabTyped, off.leave, false), *canonical, canonicalLodged);
                 continue;
             }
             const bool stays = off.name == QLatin1String("File > Save") || off.name == QLatin1String("the autosave");
@@ -1037,7 +1106,107 @@ protected:
                 run->boxes = ComputedBoxes(driver->Screen());
             if (left)
                 compare(QStringLiteral("keys, ") + off.name, run, *left, leftLodged);
+            if (left && !tabTyped.isEmpty()) {
+                std::optional<TResult> typed = Run(target, enterTabTyped, off.leave, false);
+                if (typed && stays)
+                    typed->boxes = ComputedBoxes(driver->Screen());
+                compare(tabTyped.first().name + QStringLiteral(", ") + off.name, typed, *left, leftLodged);
+            }
         }
+    }
+
+    // ----- Controls an earlier answer enables -----
+
+    // The control of that name and place among its namesakes on the shown page.
+    QWidget* FindOnPage(const QString& name, int ordinal) const
+    {
+        QWidget* screen = driver->Screen();
+        if (!screen)
+            return nullptr;
+        int seen = 0;
+        for (QWidget* control : screen->findChildren<QWidget*>())
+            if (control->objectName() == name && seen++ == ordinal)
+                return control;
+        return nullptr;
+    }
+
+    // Puts in, through the page, the answers that enable the target; false when one of
+    // them cannot be given or the page is left.
+    bool PutInEnablingAnswers(const TTarget& target)
+    {
+        for (const auto& [name, ordinal] : target.enabledBy) {
+            QWidget* control = FindOnPage(name, ordinal);
+            if (!control || !control->isEnabled() || !control->isVisibleTo(driver->Screen()))
+                return false;
+            PageSweepUnit::PutIn(control, true, 0);
+            Settle();
+            if (driver->Page() != page || !driver->Screen())
+                return false;
+        }
+        // What the answers showed belongs to them, not to the target's run.
+        if (!target.enabledBy.isEmpty())
+            answers.shown.clear();
+        return true;
+    }
+
+    static QString TargetKey(const TTarget& target)
+    {
+        return QStringLiteral("%1/%2/%3").arg(target.name).arg(target.ordinal).arg(target.column);
+    }
+
+    // The controls the page shows disabled (or hidden) until an answer enables them: the
+    // page's check boxes, radio buttons and lists are answered one after another, as a
+    // user answers the page, and each control that becomes enabled is a target reached by
+    // the answers up to the one that enabled it.
+    QList<TTarget> TargetsEnabledByAnswers()
+    {
+        QList<TTarget> found;
+        if (!Begin())
+            return found;
+        QSet<QString> known;
+        for (const TTarget& target : Targets(driver->Screen()))
+            known.insert(TargetKey(target));
+        QList<QPair<QString, int>> answered;
+        QSet<QString> tried;
+        for (int round = 0; round < 64; ++round) {
+            QWidget* screen = driver->Screen();
+            if (!screen || driver->Page() != page)
+                break;
+            QWidget* next = nullptr;
+            QPair<QString, int> answer;
+            QMap<QString, int> seen;
+            for (QWidget* control : screen->findChildren<QWidget*>()) {
+                const int ordinal = seen[control->objectName()]++;
+                if (control->objectName().isEmpty() || PageSweepUnit::IsInsideGrid(control)
+                    || !control->isVisibleTo(screen) || !control->isEnabled())
+                    continue;
+                auto* combo = qobject_cast<TQarnComboBox*>(control);
+                if (!qobject_cast<QCheckBox*>(control) && !qobject_cast<QRadioButton*>(control) && !(combo && combo->count() > 0))
+                    continue;
+                const QString key = QStringLiteral("%1/%2").arg(control->objectName()).arg(ordinal);
+                if (tried.contains(key))
+                    continue;
+                tried.insert(key);
+                next = control;
+                answer = {control->objectName(), ordinal};
+                break;
+            }
+            if (!next)
+                break;
+            answered << answer;
+            PageSweepUnit::PutIn(next, true, 0);
+            Settle();
+            if (driver->Page() != page || !driver->Screen())
+                break;
+            for (TTarget target : Targets(driver->Screen())) {
+                if (known.contains(TargetKey(target)))
+                    continue;
+                known.insert(TargetKey(target));
+                target.enabledBy = answered;
+                found << target;
+            }
+        }
+        return found;
     }
 };
 
@@ -1059,6 +1228,10 @@ TEST_P(EntrySweep, EveryWayOfEveryControlGivesTheCanonicalResult)
         ++tally.pagesWalked;
         for (const TTarget& target : Targets(driver->Screen()))
             SweepControl(target);
+        for (const TTarget& target : TargetsEnabledByAnswers()) {
+            ++tally.enabledByAnswers;
+            SweepControl(target);
+        }
     }
     if (host && driver->Screen())
         host->UnloadChild(false);
@@ -1074,7 +1247,8 @@ TEST_P(EntrySweep, EveryWayOfEveryControlGivesTheCanonicalResult)
         notShown << QString::number(p);
     std::cout << "SWEEP group " << GetParam() << ": pages " << tally.pagesWalked << ", runs " << tally.runs
               << ", canonical refused " << tally.refusedCanonical << ", ways not offered " << tally.wayNotOffered
-              << ", controls not found again " << tally.controlsSkippedNoShow << ", differing " << tally.differences.size() << "\n"
+              << ", controls not found again " << tally.controlsSkippedNoShow << ", enabled by an answer "
+              << tally.enabledByAnswers << ", differing " << tally.differences.size() << "\n"
               << "SWEEP not shown: " << notShown.join(' ').toStdString() << "\n"
               << "SWEEP controls: " << kinds.join(QStringLiteral("; ")).toStdString() << "\n"
               << "SWEEP ways: " << ways.join(QStringLiteral("; ")).toStdString() << "\n";
@@ -1089,3 +1263,157 @@ TEST_P(EntrySweep, EveryWayOfEveryControlGivesTheCanonicalResult)
 }
 
 INSTANTIATE_TEST_SUITE_P(PageGroups, EntrySweep, ::testing::Range(0, Groups));
+
+// ----- The memo: the notepad's text by every way of entry and every way of closing -----
+
+namespace EntrySweepTestUnit {
+
+// The notepad's memo is stored in one field: the share scheme page's own, or the
+// return's.
+struct TMemoPage {
+    int question;
+    int screen;
+    int field;
+};
+
+class MemoEntrySweep : public PageSweepUnit::TPageSweepTest {
+protected:
+    // The lines a user gives, and the same text in one piece as a paste or a drop has it.
+    static inline const QStringList Lines = {QStringLiteral("First line"), QStringLiteral("Second, line 2")};
+    static QString Whole() { return Lines.join(QLatin1Char('\n')); }
+
+    // One run: the notepad opened on the page, the memo entered, changed, then closed by
+    // the way; the field's lines and the boxes shown.
+    QString Run(const TMemoPage& at, const std::function<void(TTaxMemo*)>& enter,
+                const std::function<void(TfrmAddInfoSch&)>& close)
+    {
+        FreeFields(true);
+        InitFields();
+        answers.shown.clear();
+        Global::SetQuestionAndScreen(at.question, at.screen);
+        TfrmAddInfoSch form(&window);
+        form.show();
+        QApplication::setActiveWindow(&form);
+        TTaxMemo* memo = form.Memo();
+        memo->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        enter(memo);
+        QCoreApplication::processEvents();
+        close(form);
+        QCoreApplication::processEvents();
+        const QStringList* stored = GetFieldLst(at.field);
+        return QStringLiteral("[%1]%2%3")
+            .arg(stored ? stored->join(QStringLiteral("|")) : QStringLiteral("(none)"),
+                 form.isVisible() ? QStringLiteral(" (still open)") : QString(),
+                 answers.shown.isEmpty() ? QString() : QStringLiteral(" boxes: ") + answers.shown.join(QStringLiteral(" | ")));
+    }
+
+    static void TypeLines(TTaxMemo* memo)
+    {
+        for (qsizetype i = 0; i < Lines.size(); ++i) {
+            if (i > 0)
+                QTest::keyClick(memo, Qt::Key_Return);
+            TypeKeys(memo, Lines[i]);
+        }
+    }
+};
+
+} // namespace EntrySweepTestUnit
+
+TEST_F(MemoEntrySweep, EveryWayIntoAndOutOfTheNotepadStoresWhatTheCanonicalWayStores)
+{
+    const TMemoPage pages[] = {{32, 2, 2764}, {73, 3, 926}};
+    const std::vector<std::pair<QString, std::function<void(TTaxMemo*)>>> entries = {
+        {"keys", [](TTaxMemo* memo) { TypeLines(memo); }},
+        {"Ctrl+V",
+         [](TTaxMemo* memo) {
+             QGuiApplication::clipboard()->setText(Whole());
+             QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"Shift+Insert",
+         [](TTaxMemo* memo) {
+             QGuiApplication::clipboard()->setText(Whole());
+             QTest::keyClick(memo, Qt::Key_Insert, Qt::ShiftModifier);
+         }},
+        {"the menu's Paste",
+         [](TTaxMemo* memo) {
+             QGuiApplication::clipboard()->setText(Whole());
+             qarn::test::PasteFromContextMenu(memo->viewport());
+         }},
+        {"dropped", [](TTaxMemo* memo) { qarn::test::DropText(memo->viewport(), Whole()); }},
+        {"input-method text", [](TTaxMemo* memo) { Compose(memo, Whole()); }},
+        {"typed over a selection",
+         [](TTaxMemo* memo) {
+             TypeKeys(memo, QStringLiteral("Old"));
+             memo->selectAll();
+             TypeLines(memo);
+         }},
+    };
+    // Removal after the lines were typed: what every way leaves is the empty memo.
+    const std::vector<std::pair<QString, std::function<void(TTaxMemo*)>>> removals = {
+        {"Delete", [](TTaxMemo* memo) { QTest::keyClick(memo, Qt::Key_Delete); }},
+        {"Backspace", [](TTaxMemo* memo) { QTest::keyClick(memo, Qt::Key_Backspace); }},
+        {"Ctrl+X", [](TTaxMemo* memo) { QTest::keyClick(memo, Qt::Key_X, Qt::ControlModifier); }},
+        {"the menu's Cut", [](TTaxMemo* memo) { qarn::test::ChooseFromContextMenu(memo->viewport(), QStringLiteral("Cu&t")); }},
+        {"the menu's Delete", [](TTaxMemo* memo) { qarn::test::ChooseFromContextMenu(memo->viewport(), QStringLiteral("Delete")); }},
+    };
+    const std::vector<std::pair<QString, std::function<void(TfrmAddInfoSch&)>>> closes = {
+        {"Close by mouse",
+         [](TfrmAddInfoSch& form) {
+             auto* button = form.findChild<QAbstractButton*>(QStringLiteral("bClose"));
+             QTest::mouseClick(button, Qt::LeftButton);
+         }},
+        {"Close by Space",
+         [](TfrmAddInfoSch& form) {
+             auto* button = form.findChild<QAbstractButton*>(QStringLiteral("bClose"));
+             button->setFocus(Qt::TabFocusReason);
+             QTest::keyClick(button, Qt::Key_Space);
+         }},
+        {"Escape", [](TfrmAddInfoSch& form) { QTest::keyClick(form.Memo(), Qt::Key_Escape); }},
+        {"the window's close", [](TfrmAddInfoSch& form) { form.close(); }},
+    };
+    QStringList differences;
+    int runs = 0;
+    for (const TMemoPage& at : pages) {
+        const QString canonical = Run(at, entries[0].second, closes[0].second);
+        ++runs;
+        EXPECT_EQ(canonical, QStringLiteral("[%1]").arg(Lines.join(QStringLiteral("|"))));
+        for (const auto& [entry, enter] : entries) {
+            for (const auto& [off, close] : closes) {
+                const QString run = Run(at, enter, close);
+                ++runs;
+                if (run != canonical)
+                    differences << QStringLiteral("field %1, %2, %3: canonical %4, this way %5")
+                                       .arg(at.field)
+                                       .arg(entry, off, canonical, run);
+            }
+        }
+        const QString removed = Run(
+            at,
+            [](TTaxMemo* memo) {
+                TypeLines(memo);
+                memo->selectAll();
+                QTest::keyClick(memo, Qt::Key_Delete);
+            },
+            closes[0].second);
+        for (const auto& [removal, remove] : removals) {
+            for (const auto& [off, close] : closes) {
+                const QString run = Run(
+                    at,
+                    [&remove](TTaxMemo* memo) {
+                        TypeLines(memo);
+                        memo->selectAll();
+                        remove(memo);
+                    },
+                    close);
+                ++runs;
+                if (run != removed)
+                    differences << QStringLiteral("field %1, removal by %2, %3: canonical %4, this way %5")
+                                       .arg(at.field)
+                                       .arg(removal, off, removed, run);
+            }
+        }
+    }
+    std::cout << "SWEEP memo: runs " << runs << ", differing " << differences.size() << std::endl;
+    EXPECT_TRUE(differences.isEmpty()) << differences.join(QLatin1Char('\n')).toStdString();
+}

@@ -28,6 +28,7 @@
 #include <QtWidgets/QTableWidget>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace SuperCoJointWorksheetScreensTestUnit {
@@ -725,4 +726,55 @@ TEST_F(SuperCoJointWorksheetScreensTest, ShowingEveryGroupMarksItReviewedThrough
     driver->Show(7807);
     ASSERT_EQ(driver->Page(), 7807);
     EXPECT_TRUE(host->btnNo->isEnabled());
+}
+
+// The group picked in the list on 7805 is the one its deductions page opens, however it
+// was picked: the page's after-pick step follows every way of picking.
+TEST_F(SuperCoJointWorksheetScreensTest, TheDeductionsPageOpensTheGroupPickedByAnyWay)
+{
+    const std::vector<std::pair<const char*, std::function<void(QListWidget*)>>> ways = {
+        {"a single click",
+         [](QListWidget* list) {
+             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+         }},
+        {"a double click",
+         [](QListWidget* list) {
+             const QPoint at = list->visualItemRect(list->item(1)).center();
+             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+             QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+         }},
+        {"the Down arrow", [](QListWidget* list) { QTest::keyClick(list, Qt::Key_Down); }},
+        {"End", [](QListWidget* list) { QTest::keyClick(list, Qt::Key_End); }},
+    };
+    for (const auto& [way, pick] : ways) {
+        SCOPED_TRACE(way);
+        FreeFields(true);
+        InitFields();
+        SetFieldVal(73, 500);
+        SetFieldVal(89, 100);
+        AddGroup(QStringLiteral("Bank"), {{711, 100}});
+        AddGroup(QStringLiteral("Shares"), {{711, 200}});
+        Visit(7801);
+        Visit(7805);
+        ASSERT_EQ(driver->Page(), 7805);
+        ASSERT_EQ(OpenWorksheetNo, 1);
+        QListWidget* list = List();
+        ASSERT_EQ(list->count(), 2);
+        list->setFocus(Qt::OtherFocusReason);
+        pick(list);
+        QApplication::processEvents();
+        ASSERT_EQ(driver->Page(), 7805);
+        EXPECT_EQ(OpenWorksheetNo, 2);
+        EXPECT_EQ(Box(711)->text(), QStringLiteral("200"));
+        Next();
+        ASSERT_EQ(driver->Page(), 7806);
+        EXPECT_EQ(OpenWorksheetNo, 2);
+        EXPECT_EQ(List()->currentItem() ? List()->currentItem()->text() : QString(), QStringLiteral("Shares"));
+        // A deduction typed here goes into the group picked.
+        driver->Type(723, QStringLiteral("40"));
+        Tab();
+        Next();
+        EXPECT_EQ(Stored(2, 723), 40);
+        EXPECT_EQ(Stored(1, 723), 0);
+    }
 }

@@ -339,6 +339,9 @@ protected:
                 if (mouse) {
                     // The user scrolls the cell into view first.
                     static_cast<QAbstractItemView*>(grid)->scrollTo(grid->model()->index(row - 1, column));
+                    // A click moves there; a second one, into the editor it shows, puts the caret.
+                    qarn::test::ClickInCell(grid, column, row);
+                    Settle();
                     qarn::test::ClickInCell(grid, column, row);
                 } else if (first) {
                     grid->FocusCell(column, row);

@@ -312,15 +312,15 @@ TEST_F(ScreenConventionsTest, ACheckThatHoldsOnBackKeepsThePageAndWhatWasTyped)
     StartHost(NextItemPage);
     driver->Show(BackCheckPage);
     driver->Type(2004, "12");
-    const QString typed = qobject_cast<QLineEdit*>(driver->Control(120))->text();
+    const QString typed = qobject_cast<QLineEdit*>(driver->Control(2004))->text();
     qarn::test::Dialogs().Answer(mrOk);
     PressBack();
 
     EXPECT_EQ(driver->Page(), BackCheckPage);
     ASSERT_EQ(qarn::test::Dialogs().Shown().size(), 1);
     EXPECT_EQ(qarn::test::Dialogs().Shown()[0].text, "Finish this screen first.");
-    ASSERT_NE(driver->Control(120), nullptr);
-    EXPECT_EQ(qobject_cast<QLineEdit*>(driver->Control(120))->text(), typed);
+    ASSERT_NE(driver->Control(2004), nullptr);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(driver->Control(2004))->text(), typed);
     EXPECT_TRUE(IsNULL(2004)) << "nothing is stored from a page that was not left";
 }
 

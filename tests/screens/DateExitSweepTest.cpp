@@ -5,8 +5,8 @@
 // - typed as digits and left by Tab, the page shows what it shows for the date typed with
 //   slashes and left by Tab (every other control's text, enabled and ticked state), and
 //   Next then stores the same (the canonical way: slashes, Tab, Next);
-// - typed as digits and left by another way off without Tab (Back, the navigator, a
-//   page-changing menu command, File > Save, the autosave), the store (and, where the page
+// - typed as digits and left by a way off without Tab (Next by mouse or key, Back, the
+//   navigator, a page-changing menu command, File > Save, the autosave), the store (and, where the page
 //   stays, the page) is what the date typed with slashes and left by that way gives. (That
 //   a way off runs the leave step Tab runs, the entry sweep proves.)
 #include "PageSweep.h"
@@ -270,6 +270,13 @@ protected:
     std::vector<TOff> WaysOff()
     {
         return {
+            {"Next by mouse", [this] { driver->Press(QStringLiteral("btnNext")); }, false},
+            {"Next by key",
+             [] {
+                 if (QWidget* focused = QApplication::focusWidget())
+                     QTest::keyClick(focused, Qt::Key_N, Qt::ControlModifier | Qt::AltModifier);
+             },
+             false},
             {"Back by mouse", [this] { driver->Press(QStringLiteral("btnPrev")); }, false},
             {"the navigator's pick", [] { TInterviewForm::Instance()->SelectItem(nullptr, AwayPage); }, false},
             {"a page-changing menu command", [this] { driver->Show(AwayPage); }, false},

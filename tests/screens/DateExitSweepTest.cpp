@@ -83,31 +83,6 @@ void Tab()
     Settle();
 }
 
-// The store: each field's kind and value (a number's groups are the same digits, stored as
-// the edit showed them grouped once left and bare while typed into).
-QMap<int, QString> StoreNow()
-{
-    static const QRegularExpression groupBlank(QStringLiteral("(?<=\\d) (?=\\d)"));
-    QMap<int, QString> fields;
-    for (int field = 1; field <= MaxFieldNumber; ++field)
-        if (!IsNULL(field))
-            fields.insert(field, QString::number(int(FieldType(field) == dtSmallStr ? dtString : FieldType(field)))
-                                     + QLatin1Char(':') + GetFieldAll(field).remove(groupBlank));
-    return fields;
-}
-
-QMap<int, QString> Changed(const QMap<int, QString>& before, const QMap<int, QString>& after)
-{
-    QMap<int, QString> changed;
-    for (auto it = after.constBegin(); it != after.constEnd(); ++it)
-        if (before.value(it.key()) != it.value())
-            changed.insert(it.key(), it.value());
-    for (auto it = before.constBegin(); it != before.constEnd(); ++it)
-        if (!after.contains(it.key()))
-            changed.insert(it.key(), QStringLiteral("(empty)"));
-    return changed;
-}
-
 struct TResult {
     std::optional<TSnapshot> shown;
     QMap<int, QString> fields;
@@ -179,7 +154,7 @@ protected:
         InitFields();
         ScreenFixtureUnit::FillPersonalDetails();
         PageSweepUnit::PrepareForShow(page);
-        base = StoreNow();
+        base = PageSweepUnit::SweptFields();
         CurrentFileName = InDocuments(QStringLiteral("DATES.TAX"));
         HistoryList.Clear();
         HistoryList.AddScreen(AwayPage);
@@ -241,7 +216,7 @@ protected:
         result.left = driver->Page() != page;
         if (readAfter && !result.left)
             result.shown = PageSweepUnit::Snap(driver->Screen());
-        result.fields = Changed(base, StoreNow());
+        result.fields = PageSweepUnit::ChangedFields(base, PageSweepUnit::SweptFields());
         result.messages = answers.shown;
         return result;
     }

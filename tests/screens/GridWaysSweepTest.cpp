@@ -89,17 +89,6 @@ QMap<int, QString> Snapshot()
     return fields;
 }
 
-QMap<int, QString> Changed(const QMap<int, QString>& before, const QMap<int, QString>& after)
-{
-    QMap<int, QString> changed;
-    for (auto it = after.constBegin(); it != after.constEnd(); ++it)
-        if (before.value(it.key()) != it.value())
-            changed.insert(it.key(), it.value());
-    for (auto it = before.constBegin(); it != before.constEnd(); ++it)
-        if (!after.contains(it.key()))
-            changed.insert(it.key(), QStringLiteral("(empty)"));
-    return changed;
-}
 
 QStringList LodgedLines()
 {
@@ -387,7 +376,7 @@ protected:
         driver->Press(QStringLiteral("btnNext"));
         Settle();
         result.left = driver->Page() != page;
-        result.fields = Changed(base, Snapshot());
+        result.fields = PageSweepUnit::ChangedFields(base, Snapshot());
         result.messages = answers.shown;
         return result;
     }

@@ -14,6 +14,7 @@
 #include "../support/ScriptedDialogs.h"
 
 #include <QtCore/QPointer>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QSet>
 #include <QtWidgets/QButtonGroup>
 #include <QtTest/QTest>
@@ -382,6 +383,29 @@ void TPageSweepTest::TearDown()
 {
     InstallDialogService(&qarn::test::Dialogs());
     ScreenTest::TearDown();
+}
+
+QMap<int, QString> SweptFields()
+{
+    static const QRegularExpression groupBlank(QStringLiteral("(?<=\\d) (?=\\d)"));
+    QMap<int, QString> fields;
+    for (int field = 1; field <= MaxFieldNumber; ++field)
+        if (!IsNULL(field))
+            fields.insert(field, QString::number(int(FieldType(field) == dtSmallStr ? dtString : FieldType(field))) +
+                                     QLatin1Char(':') + GetFieldAll(field).remove(groupBlank));
+    return fields;
+}
+
+QMap<int, QString> ChangedFields(const QMap<int, QString>& before, const QMap<int, QString>& after)
+{
+    QMap<int, QString> changed;
+    for (auto it = after.constBegin(); it != after.constEnd(); ++it)
+        if (before.value(it.key()) != it.value())
+            changed.insert(it.key(), it.value());
+    for (auto it = before.constBegin(); it != before.constEnd(); ++it)
+        if (!after.contains(it.key()))
+            changed.insert(it.key(), QStringLiteral("(empty)"));
+    return changed;
 }
 
 } // namespace PageSweepUnit

@@ -85,4 +85,10 @@ QString Describe(const TShown& shown);
 // takes the other values, leaves the boxes and picks the first radio of each group.
 void FillPage(QWidget* screen, int variant);
 
+// The fields a sweep compares, each as its kind and value (a number's groups dropped: the
+// edit stores them grouped once left and bare while typed into).
+QMap<int, QString> SweptFields();
+// The fields whose value differs between two reads; "(empty)" for one emptied.
+QMap<int, QString> ChangedFields(const QMap<int, QString>& before, const QMap<int, QString>& after);
+
 } // namespace PageSweepUnit

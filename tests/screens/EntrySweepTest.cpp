@@ -686,9 +686,22 @@ QList<TWay> EntryWays(const TTarget& target)
 // items begin with one.
 void EnterByTab(QWidget* control)
 {
+    // The offscreen platform may leave no window active once a list has closed.
+    if (!control->window()->isActiveWindow())
+        QApplication::setActiveWindow(control->window());
     control->clearFocus();
     QCoreApplication::processEvents();
     control->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+}
+
+// Another choice is shown first (picked with the mouse), so that the typing goes over it.
+void ShowAnotherChoice(QWidget* control, int item)
+{
+    auto* combo = qobject_cast<QComboBox*>(control);
+    if (!combo || combo->count() < 2)
+        return;
+    qarn::test::PickLine(combo, qarn::test::TPickWay::Mouse, 0, QString(), item == 0 ? 1 : 0);
     QCoreApplication::processEvents();
 }
 
@@ -697,12 +710,14 @@ QList<TWay> TabEntryWays(const TTarget& target)
     QList<TWay> ways;
     if (target.kind != TKind::Combo)
         return ways;
-    ways.append({"Tab in, the choice typed", [value = target.value](QWidget* c) {
+    ways.append({"Tab in, the choice typed", [value = target.value, item = target.item](QWidget* c) {
+                     ShowAnotherChoice(c, item);
                      EnterByTab(c);
                      TypeKeys(c, value);
                  }});
     if (!target.code.isEmpty()) {
-        ways.append({"Tab in, the choice's code typed", [code = target.code](QWidget* c) {
+        ways.append({"Tab in, the choice's code typed", [code = target.code, item = target.item](QWidget* c) {
+                         ShowAnotherChoice(c, item);
                          EnterByTab(c);
                          TypeKeys(c, code.toLower());
                      }});
@@ -1009,7 +1024,7 @@ protected:
         };
 
         // Every way of entry, then Tab and Next by mouse.
-        for (const TWay& way : EntryWays(target) + TabEntryWays(target)) {
+        for (const TWay& way : EntryWays(target)) {
             std::optional<TResult> run = Run(
                 target,
                 [&](QWidget* c) {
@@ -1061,19 +1076,9 @@ protected:
                 Settle();
                 return true;
             };
-            // A combo box entered by Tab and typed into, left by this way as by keys.
-            const QList<TWay> tabTyped = TabEntryWays(target).mid(0, 1);
-            const auto enterTabTyped = [&](QWidget* c) {
-                tabTyped.first().step(c);
-                Settle();
-                return true;
-            };
             if (off.likeNext) {
                 compare(QStringLiteral("keys, ") + off.name, Run(target, enterKeys, off.leave, false), *canonical,
                         canonicalLodged);
-                if (!tabTyped.isEmpty())
-                    compare(tabTyped.first().name + QStringLiteral(", ") + off.name,
-                            Run(target, enterTabTyped, off.leave, false), *canonical, canonicalLodged);
                 continue;
             }
             const bool stays = off.name == QLatin1String("File > Save") || off.name == QLatin1String("the autosave");
@@ -1106,12 +1111,84 @@ protected:
                 run->boxes = ComputedBoxes(driver->Screen());
             if (left)
                 compare(QStringLiteral("keys, ") + off.name, run, *left, leftLodged);
-            if (left && !tabTyped.isEmpty()) {
-                std::optional<TResult> typed = Run(target, enterTabTyped, off.leave, false);
-                if (typed && stays)
-                    typed->boxes = ComputedBoxes(driver->Screen());
-                compare(tabTyped.first().name + QStringLiteral(", ") + off.name, typed, *left, leftLodged);
+        }
+        SweepTabTypedCombo(target);
+    }
+
+    // ----- A combo box entered by Tab and typed into -----
+
+    // Over another choice shown first, the choice's text (and its code) typed after Tab
+    // gives what the canonical pick gives: the line picked with the mouse over the same
+    // choice, then Tab and Next; left without Tab by every way off, what the pick, Tab and
+    // that way give.
+    void SweepTabTypedCombo(const TTarget& target)
+    {
+        const QList<TWay> typedWays = TabEntryWays(target);
+        if (typedWays.isEmpty())
+            return;
+        const auto pickOver = [&target](QWidget* c) {
+            ShowAnotherChoice(c, target.item);
+            qarn::test::PickLine(qobject_cast<QComboBox*>(c), qarn::test::TPickWay::Mouse, 0, target.value, target.item);
+            Settle();
+        };
+        const auto comparePick = [&](const QString& way, const std::optional<TResult>& run,
+                                     const std::optional<TResult>& against) {
+            if (!run || !against) {
+                ++tally.wayNotOffered;
+                return;
             }
+            const TException* exception = FindException(target, way);
+            Record(target, way, Differences(*against, *run, !(exception && exception->withoutMessages)));
+        };
+        const std::optional<TResult> picked = Run(
+            target,
+            [&](QWidget* c) {
+                pickOver(c);
+                Tab();
+                return true;
+            },
+            [this] { NextByMouse(); });
+        ++tally.ways[QStringLiteral("over another choice, the mouse pick, Tab, Next by mouse (canonical pick)")];
+        for (const TWay& way : typedWays) {
+            comparePick(way.name + QStringLiteral(", Tab, Next by mouse"),
+                        Run(
+                            target,
+                            [&](QWidget* c) {
+                                way.step(c);
+                                Settle();
+                                Tab();
+                                return true;
+                            },
+                            [this] { NextByMouse(); }),
+                        picked);
+        }
+        const TWay& typed = typedWays.first();
+        const auto enterTyped = [&](QWidget* c) {
+            typed.step(c);
+            Settle();
+            return true;
+        };
+        for (const TOff& off : WaysOff()) {
+            const QString way = typed.name + QStringLiteral(", ") + off.name;
+            if (off.likeNext) {
+                comparePick(way, Run(target, enterTyped, off.leave, false), picked);
+                continue;
+            }
+            const bool stays = off.name == QLatin1String("File > Save") || off.name == QLatin1String("the autosave");
+            std::optional<TResult> left = Run(
+                target,
+                [&](QWidget* c) {
+                    pickOver(c);
+                    Tab();
+                    return true;
+                },
+                off.leave, false);
+            if (left && stays)
+                left->boxes = ComputedBoxes(driver->Screen());
+            std::optional<TResult> run = Run(target, enterTyped, off.leave, false);
+            if (run && stays)
+                run->boxes = ComputedBoxes(driver->Screen());
+            comparePick(way, run, left);
         }
     }
 

@@ -114,8 +114,8 @@ HOOKS = [
     ("src/screens/cgt/RolloverScreen.cpp", "toggled", 'Box("Q3YesCheckBox")', STATE),
     # Shared patterns ----------------------------------------------------------------------
     ("src/screens/common/PrefillGrid.cpp", "OnMouseUp", "grid",
-     "a click on a downloaded row's check cell: the keys reach the same cell through the grid's own "
-     "cell events"),
+     "a click on the grid's top edge forgets the downloaded cells' remembered texts; no answer is taken, "
+     "and the downloaded rows' rules run on the cell events"),
     ("src/screens/common/QuestionScreen.cpp", "clicked", "button",
      "a screen's own command button (OnClick): the mouse, Space and Enter press it alike"),
     ("src/screens/common/QuestionScreen.cpp", "textEdited", "edit",
@@ -144,9 +144,9 @@ HOOKS = [
     ("src/screens/deductions/Qn46_02.cpp", "textChanged", "edit", TEXT),
     ("src/screens/deductions/Qn48_02a.cpp", "clicked", "FullYearBox()", TICK),
     ("src/screens/deductions/QnFMISDeductionsDetails.cpp", "key refusal", "*",
-     "the table's characters; a paste into a cell is judged by the cell's own column rules"),
+     "a key the table's cells never take; the cells' own rules judge what reaches them"),
     ("src/screens/deductions/QnL1_01.cpp", "key refusal", "*",
-     "cells other than the net exempt income are visited, never typed; they are read-only to a paste too"),
+     "the other cells of the calculation are there to be read; only the net exempt income is typed"),
     ("src/screens/deductions/QnR6_02a.cpp", "clicked", "FullYear()", TICK),
     ("src/screens/deductions/QnSuperCoContribution_14.cpp", "toggled", 'Radio("rbInvestmentIncome")', STATE),
     ("src/screens/deductions/QnSuperCoContribution_14.cpp", "toggled", "Radio(radio)", STATE),
@@ -161,7 +161,7 @@ HOOKS = [
      "Delete removes no summary row; no character is refused"),
     ("src/screens/income/FMISIncomeDataEntry.cpp", "currentIndexChanged", "CGT()", CHOICE),
     ("src/screens/income/FurtherNPPDetails.cpp", "key refusal", "*",
-     "nothing goes in front of a minus sign; a paste is judged whole by the box's own text check"),
+     "nothing is typed in front of a minus sign; the box's own text check judges a paste whole"),
     ("src/screens/income/ManagedFunds02.cpp", "key refusal", "*",
      "the gains boxes take nothing while an earlier answer fills them"),
     ("src/screens/income/ManagedFunds02.cpp", "pressed", "Box()",

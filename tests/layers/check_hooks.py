@@ -13,10 +13,8 @@ store step (StoreControls). None of those is listed here. What is listed:
 - a key hook that refuses a key by clearing it (one row per file);
 - an event filter that acts on a mouse button (one row per file).
 
-Each must have a row in HOOKS (kept, with the reason it is sound) or in BEING_MOVED
-(another branch moves it onto the control's own event). A hook found in no row fails the
-check, and so does a row of HOOKS that matches nothing any more (drop it). A row of
-BEING_MOVED that matches nothing is only reported: drop it once the move is in.
+Each must have a row in HOOKS, kept with the reason it is sound. A hook found in no row
+fails the check, and so does a row that matches nothing any more (drop it).
 
 A command (a push button's click, a menu action, a shortcut) is what its control is for
 and is not listed: the mouse, Space, Enter and the shortcut all raise it.
@@ -126,8 +124,6 @@ HOOKS = [
     ("src/screens/deductions/Qn21_05.cpp", "key refusal", "*",
      "Enter or Tab out of a car cost above the limit is held so that the limit's question comes first; "
      "no character is refused"),
-    ("src/screens/deductions/Qn21_07.cpp", "OnMouseUp", "fGrid",
-     "only lets the next click warn again; the table's cell events do the work"),
     ("src/screens/deductions/Qn23_03.cpp", "clicked", "box", TICK),
     ("src/screens/deductions/Qn24_04.cpp", "clicked", "box", TICK),
     ("src/screens/deductions/Qn25_04.cpp", "textChanged", "edit", TEXT),
@@ -255,6 +251,11 @@ HOOKS = [
     ("src/shell/InterviewTools.cpp", "returnPressed", "eQuickJumpDebugOnly",
      "the helpdesk's jump box: Enter is its command; it holds no answer"),
     ("src/shell/NavNEWStyleWSForm.cpp", "currentRowChanged", "WorkSheetsListBox", ROW),
+    ("src/shell/NavNEWStyleWSForm.cpp", "clicked", "WorkSheetsListBox",
+     "a click on the entry already picked opens it again; every other pick comes by the list's change, "
+     "which the mouse, the arrows, Home/End and typing raise alike, and Enter opens the picked entry"),
+    ("src/shell/NavNEWStyleWSForm.cpp", "mouse event", "*",
+     "tells a press on the entry already picked from one on another, for the click above"),
     ("src/shell/Notes.cpp", "textChanged", "Notes", OWN_WINDOW),
     ("src/shell/VariableDisplay.cpp", "OnDblClick", "label", "the helpdesk's variable view, a tool of its own"),
     ("src/shell/XVarForm.cpp", "activated", "cmbDataType", OWN_WINDOW),
@@ -266,28 +267,6 @@ HOOKS = [
     ("src/shell/XVarForm.cpp", "textEdited", "edtFind", OWN_WINDOW),
     ("src/shell/XVarForm.cpp", "textEdited", "edtTagFind", OWN_WINDOW),
 ]
-
-# BEING MOVED onto the control's own event by another branch: drop each row once its hook
-# is gone (the check then reports it).
-BEING_MOVED = [
-    ("src/screens/cgt/CostElementGrid.cpp", "OnClick", "fGrid", "grid click: row rules move to the cell events"),
-    ("src/screens/cgt/QnCGT02_05.cpp", "OnClick", "fGrid", "grid click: row rules move to the cell events"),
-    ("src/screens/cgt/QnCGT2001_62.cpp", "OnClick", "fGrid", "grid click: recalculation moves to the cell events"),
-    ("src/screens/cgt/QnCGT_18.cpp", "OnClick", "fGrid", "grid click: row rules move to the cell events"),
-    ("src/screens/cgt/QnCGT_66.cpp", "OnClick", "fGrid", "grid click: the column hint moves to the cell events"),
-    ("src/screens/deductions/Qn22_03.cpp", "OnClick", "fGrid", "grid click: the help section moves to the cell events"),
-    ("src/screens/deductions/Qn25_04.cpp", "OnClick", "fGrid", "grid click: the rows' step moves to the cell events"),
-    ("src/screens/deductions/SelfEducationTable.cpp", "OnClick", "fGrid",
-     "grid click: the help section moves to the cell events"),
-    ("src/screens/income/Qn10_05.cpp", "OnClick", "fGrid", "grid click: moves to the cell events"),
-    ("src/screens/income/Qn17_02.cpp", "OnClick", "fGrid", "grid click: the column help moves to the cell events"),
-    ("src/screens/income/qndpr_02d.cpp", "OnClick", "fGrid", "grid click: the indexation moves to the cell events"),
-    ("src/screens/deductions/PrefilledDeductionTable.cpp", "key refusal", "*",
-     "the downloaded rows' refusal, to be honoured whole by the grid"),
-    ("src/shell/NavNEWStyleWSForm.cpp", "itemClicked", "WorkSheetsListBox",
-     "the worksheet list's click, to become the list pane's pick"),
-]
-
 
 def norm(text):
     return re.sub(r"\s+", "", text)
@@ -327,25 +306,21 @@ def main():
         sys.exit(__doc__)
     root = sys.argv[1]
     problems = []
-    for table, label in ((HOOKS, "HOOKS"), (BEING_MOVED, "BEING_MOVED")):
-        for row in table:
-            if len(row) != 4 or not row[3].strip():
-                problems.append(f"{label}: a row without its reason: {row!r}")
+    for row in HOOKS:
+        if len(row) != 4 or not row[3].strip():
+            problems.append(f"HOOKS: a row without its reason: {row!r}")
     listed = {(p, s, norm(w)) for p, s, w, _ in HOOKS}
-    moving = {(p, s, norm(w)) for p, s, w, _ in BEING_MOVED}
     found = find_hooks(root)
     for hook in sorted(set(found)):
-        if hook not in listed and hook not in moving:
+        if hook not in listed:
             problems.append("unlisted hook: %s: %s on %s (move it onto the control's own event, or list it "
                             "with its reason)" % hook)
     present = set(found)
     for key in sorted(listed - present):
         problems.append("stale row of HOOKS (the hook is gone; drop the row): %s: %s on %s" % key)
-    for key in sorted(moving - present):
-        print("moved (drop its row of BEING_MOVED): %s: %s on %s" % key)
     for line in problems:
         print(line)
-    print(f"{len(set(found))} hooks found, {len(listed & present)} listed, {len(moving & present)} being moved")
+    print(f"{len(set(found))} hooks found, {len(listed & present)} listed")
     return 1 if problems else 0
 
 

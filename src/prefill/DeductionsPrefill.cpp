@@ -5,6 +5,7 @@
 #include "prefill/PrefillTypes.h"
 
 #include "QarnFramework/Common/RunTime.h"
+#include "core/DeductionTableTotals.h"
 #include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
@@ -22,8 +23,6 @@ constexpr int SegmentField = 2403;
 constexpr int AppliedMark = 2344;
 constexpr int ClothingField = 84;
 constexpr int ClothingCodeField = 85;
-constexpr int OtherWorkField = 591;
-constexpr int GiftsField = 90;
 constexpr int ClothingGrid = 450;
 // The D5 and D9 grids share one layout.
 using Shared = OtherWorkExpensesGrid;
@@ -69,13 +68,12 @@ QString DollarsText(double amount) { return FormatFloat(QStringLiteral("0"), Dol
 
 struct TShared {
     int Grid;
-    int Field;
     const char* Member;
     bool WholeDollars;
 };
 
-const TShared OtherWorkRow = {OtherWorkExpensesGrid::Field, OtherWorkField, OtherWork, false};
-const TShared GiftsRow = {GiftsGrid::Field, GiftsField, Gifts, true};
+const TShared OtherWorkRow = {OtherWorkExpensesGrid::Field, OtherWork, false};
+const TShared GiftsRow = {GiftsGrid::Field, Gifts, true};
 
 QString SharedAmountText(const TShared& s, double amount)
 {
@@ -87,29 +85,26 @@ bool OwnRow(const QStringList& grid, qsizetype base)
     return grid.at(base + SharedSourceCell) == Source && grid.at(base + SharedIdCell) == RowId;
 }
 
-// Removes this applier's row from the shared grid and takes its amount off the item
-// field. The field may hold more than the grid's rows (D5's decline in value, typed on
-// its page), so it is never rebuilt from the rows left, and without a row of ours it is
-// not written at all.
+// Removes this applier's row from the shared grid; the item's totals then follow the rows
+// left and what the user typed beside them (D5's decline in value), as its page works
+// them out. Without a row of ours nothing is written.
 void RemoveSharedRow(const TShared& s)
 {
     const QStringList* existing = GetFieldLst(s.Grid);
     if (!existing)
         return;
     QStringList grid = *existing;
-    MoneyMath::TAmount removed;
     bool any = false;
     for (qsizetype base = (grid.size() / SharedCells - 1) * SharedCells; base >= 0; base -= SharedCells) {
         if (!OwnRow(grid, base))
             continue;
-        removed += MoneyMath::TextAmount(grid.at(base + Shared::AmountClaimed).trimmed());
         grid.remove(base, SharedCells);
         any = true;
     }
     if (!any)
         return;
     StoreFieldList(s.Grid, grid);
-    SetFieldVal(s.Field, MoneyMath::ToDollars(MoneyMath::FromDollars(GetFieldVal(s.Field)) - removed));
+    StoreDeductionTableTotals(s.Grid);
 }
 
 // Counts the saved amount (cell 1 in the clothing, D5 and D9 grids) against this
@@ -193,7 +188,7 @@ void TDeductionsPrefill::PreFillDeductions(int question)
     StoreFieldList(s.Grid, (existing ? QStringList(*existing) : QStringList())
                                << RowTitle << SharedAmountText(s, amount) << QStringLiteral("Y") << Source
                                << QString() << RowId);
-    SetFieldVal(s.Field, GetFieldVal(s.Field) + (s.WholeDollars ? Dollars(amount) : amount));
+    StoreDeductionTableTotals(s.Grid);
 }
 
 void TDeductionsPrefill::Prefill()

@@ -3,6 +3,7 @@
 #include "prefill/PrefillTypes.h"
 
 #include "QarnFramework/Common/RunTime.h"
+#include "core/DeductionTableTotals.h"
 #include "core/FieldStore.h"
 #include "core/MoneyMath.h"
 #include "core/NamedRegistry.h"
@@ -183,14 +184,20 @@ void RemoveEachPrefillSection(const TPrefillGrid& grid)
     QStringList cells = existing ? *existing : QStringList();
     const qsizetype rows = cells.size() / grid.CellsPerRow;
     const QString tag = QString::fromLatin1(grid.Tag);
+    bool removed = false;
     for (qsizetype r = rows - 1; r >= 0; --r) {
         const qsizetype base = r * grid.CellsPerRow;
         const bool placed = cells.at(base + grid.SourceCell).compare(PrefillApplierUnit::Source, Qt::CaseInsensitive) == 0;
         const bool own = grid.TagCell < 0 || cells.at(base + grid.TagCell).compare(tag, Qt::CaseInsensitive) == 0;
-        if (placed && own)
+        if (placed && own) {
             cells.remove(base, grid.CellsPerRow);
+            removed = true;
+        }
     }
     StoreFieldList(grid.Field, cells);
+    // A table whose item total the user's typing joins (D5, D9) follows its rows.
+    if (removed)
+        StoreDeductionTableTotals(grid.Field);
 }
 
 TSoapObject* ResponsePayload(const X52000* response)
@@ -368,6 +375,8 @@ bool TPrefillApplier::prefillEachSection(const TPrefillItemKind& kind, const QLi
             grid.append(QString::number(placed));
     }
     StoreFieldList(g.Field, grid);
+    if (placed > 0)
+        StoreDeductionTableTotals(g.Field);
     return placed > 0;
 }
 

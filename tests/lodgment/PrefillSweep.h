@@ -14,7 +14,9 @@
 #include "Morvik/XGrid.h"
 #include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 #include "core/InterviewPosition.h"
+#include "core/ItemPredicates.h"
 #include "core/ReturnFile.h"
 #include "core/SaveOpen.h"
 #include "core/XMLInterfaceToFieldsArray.h"
@@ -296,10 +298,6 @@ struct TOnPurpose {
     const char* Why;
 };
 const TOnPurpose OnPurpose[] = {
-    // A download adds rows to the D5 and D9 grids and takes its rows out again, but the
-    // item totals are the pages' own sums (D5's with the decline in value typed there):
-    // they take the change in when their page is next left, and no download writes them.
-    {"*", "a typed total", "the D5 and D9 totals are worked out by their pages"},
     // The payment summaries' own status rule: an empty list after an earlier answer is
     // "no updated data", so the earlier rows stay and nothing is applied.
     {"IndividualNonBusinessPaymentSummary", "an empty list after data", "no updated data keeps the rows"},
@@ -372,22 +370,41 @@ inline TTyped Typed()
     return typed;
 }
 
-// Every typed row as typed, the decline in value as typed, and every typed total still
-// holding all the user typed: a total its page worked out again since a download holds the
-// downloaded rows as well, and one the download did not touch waits for its page (both on
-// purpose, below), but none ever loses a typed amount.
+// The amounts of a grid's amount column (D5 and D9: column 1), cents exact.
+inline MoneyMath::TAmount TableSum(int field, int cells)
+{
+    MoneyMath::TAmount sum;
+    const QStringList* rows = GetFieldLst(field);
+    for (qsizetype base = 0; rows && base + cells <= rows->size(); base += cells)
+        sum += MoneyMath::TextAmount(rows->at(base + 1).trimmed());
+    return sum;
+}
+
+// D5's and D9's totals hold every row of their tables now, downloaded or typed, and D5's
+// the decline in value as typed: 591 the sum, 88 carried up to the dollar with D1's
+// balancing adjustment, 90 to the dollar.
+inline void ExpectTableTotals(const std::string& when)
+{
+    using MoneyMath::TAmount;
+    const TAmount subtotal = TableSum(OtherWorkExpensesGrid::Field, OtherWorkExpensesGrid::Cells) +
+                             MoneyMath::FromDollars(GetFieldVal(WorkDeclineInValueField, true));
+    EXPECT_EQ(MoneyMath::FromDollars(GetFieldVal(591)), subtotal) << when << ": field 591";
+    EXPECT_EQ(GetFieldVal(88), double(MoneyMath::Round(MoneyMath::ToDollars(subtotal) + GetFieldVal(562, true) + 0.49)))
+        << when << ": field 88";
+    EXPECT_EQ(GetFieldVal(90), double(MoneyMath::Round(MoneyMath::ToDollars(TableSum(GiftsGrid::Field, GiftsGrid::Cells)))))
+        << when << ": field 90";
+}
+
+// Every typed row as typed, the decline in value as typed, and every typed total holding
+// all the user typed and every downloaded row beside it.
 inline void ExpectTyped(const TTyped& typed, const std::string& when)
 {
     const TTyped now = Typed();
     EXPECT_EQ(now.Rows, typed.Rows) << when;
-    for (const auto& [field, grid] : TypedTotals) {
-        const double was = typed.Totals.value(field);
-        const double is = now.Totals.value(field);
-        if (grid && DiffersOnPurpose(QString(), "a typed total"))
-            EXPECT_GE(is + 0.005, was) << when << ": field " << field << " typed " << was << ", now " << is;
-        else
-            EXPECT_DOUBLE_EQ(is, was) << when << ": field " << field;
-    }
+    for (const auto& [field, grid] : TypedTotals)
+        if (!grid)
+            EXPECT_DOUBLE_EQ(now.Totals.value(field), typed.Totals.value(field)) << when << ": field " << field;
+    ExpectTableTotals(when);
 }
 
 // The grids holding downloaded rows.
@@ -438,10 +455,13 @@ protected:
 
     QarnGrid* Grid() const { return driver->Screen()->findChild<QarnGrid*>(); }
 
-    // A page's own warnings about the amounts it shows are answered OK (on purpose, above).
-    static void AnswerWarnings()
+    // A page's own warnings about the amounts it shows are answered OK (on purpose, above);
+    // relodging, the question whether the agency asked for it first, Yes.
+    static void AnswerWarnings(bool relodging = false)
     {
         Dialogs().Reset();
+        if (relodging)
+            Dialogs().Answer(mrYes);
         if (DiffersOnPurpose(QString(), "a page's own warning"))
             for (int n = 0; n < 8; ++n)
                 Dialogs().Answer(mrOk);
@@ -553,7 +573,7 @@ protected:
     // The download report the agency receives with the lodgment.
     QString Lodged()
     {
-        AnswerWarnings();
+        AnswerWarnings(FormLodged());
         Agency()->Reset();
         Global::SetPageIndex(PasswordLodgePage);
         TLodgeScreen screen;
@@ -566,6 +586,7 @@ protected:
         Dialogs().Reset();
         if (lodged.isEmpty())
             return QString();
+        LodgedText = lodged.first().LodgedText;
         const QByteArray body = lodged.first().Body;
         const qsizetype from = body.indexOf("<X43015>");
         const qsizetype to = body.indexOf("</X43015>");
@@ -573,6 +594,28 @@ protected:
     }
 
     QarnAgency::TLocalAgency* Agency() { return Session.Agency.get(); }
+
+    // The lodged return's line of a tag ("^AMD..."), empty when it has none.
+    QString LodgedLine(const char* tag) const
+    {
+        const QString start = QStringLiteral("^") + QLatin1String(tag);
+        for (const QString& line : LodgedText.split(QRegularExpression(QStringLiteral("[\\r\\n]+"))))
+            if (line.startsWith(start))
+                return line;
+        return QString();
+    }
+
+    // The last lodged return's D5 and D9 amounts are the totals of their tables now.
+    void ExpectLodgedTableTotals(const std::string& when) const
+    {
+        ExpectTableTotals(when);
+        for (const auto& [tag, field] : {std::pair{"AMD", 88}, std::pair{"AGI", 90}})
+            EXPECT_EQ(LodgedLine(tag), QStringLiteral("^%1%2").arg(QLatin1String(tag)).arg(GetFieldVal(field), 0, 'f', 0))
+                << when;
+    }
+
+    // The return text of the last lodgment.
+    QString LodgedText;
 
     // The error code prefix of the configuration item of the id.
     static QString PrefixOf(const QString& id)

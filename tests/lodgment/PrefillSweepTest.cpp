@@ -71,6 +71,15 @@ TEST_P(PrefillSweepTest, ADownloadTakesNothingTypedAndTheReportSaysWhatTheUserDi
     ExpectTyped(typed, "the download took something typed");
     const QList<TLine> report = Report();
     EXPECT_EQ(report, fresh) << "the user's own rows are no downloaded data";
+    // D5 and D9 rows downloaded: the lodged return holds them in its totals before their
+    // pages are seen again.
+    bool deductionRows = false;
+    for (const TGrid& g : placed)
+        deductionRows = deductionRows || g.Field == OtherWorkExpensesGrid::Field || g.Field == GiftsGrid::Field;
+    if (deductionRows) {
+        EXPECT_EQ(Lines(Lodged()), report) << "lodged before the pages are walked";
+        ExpectLodgedTableTotals("lodged before the pages are walked");
+    }
 
     WalkPages(placed, typed, report);
     SaveAndReopen(typed, report);
@@ -146,6 +155,10 @@ TEST_P(PrefillSweepTest, ADownloadTakesNothingTypedAndTheReportSaysWhatTheUserDi
     Download(QString());
     ExpectTyped(beforeNone, "status 0");
     EXPECT_EQ(Report(), QList<TLine>()) << "status 0";
+    if (deductionRows) {
+        EXPECT_EQ(Lines(Lodged()), QList<TLine>()) << "lodged after status 0";
+        ExpectLodgedTableTotals("lodged after status 0");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySegment, PrefillSweepTest, ::testing::ValuesIn(Segments),

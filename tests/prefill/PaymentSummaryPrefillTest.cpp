@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace DINBPrefillTestUnit {
 
 const QString DinbSegment = QStringLiteral("IndividualNonBusinessPaymentSummary");
@@ -566,3 +568,50 @@ TEST(CLPrefill, OneAgencysTwoItem1EntriesAreComparedRowByRow)
     grid.remove(0, Y1Grid::Cells);
     EXPECT_EQ(Reported("TCLPrefill"), "DINB|1|1|1|0|0|0|1|^");
 }
+
+namespace DINBPrefillTestUnit {
+
+// D5's and D9's totals follow every row a download adds or takes away, as their pages work
+// them out, and keep what the user typed: the rows and D5's decline in value.
+TEST(DINBPrefill, TheD5AndD9TotalsFollowTheRowsAndKeepTheDecline)
+{
+    const QStringList tools{"Tools", "100.01", "N", "2", "", ""};
+    const QStringList charity{"Charity", "50", "N", "2", "", ""};
+    StoreFieldList(453, tools);
+    SetFieldVal(951, 250);
+    SetFieldVal(591, 350.01);
+    SetFieldVal(88, 350);
+    StoreFieldList(459, charity);
+    SetFieldVal(90, 50);
+    const auto withDeductions =
+        Response({Summary("Acme", "12345678901", "10",
+                          {{"GrossPaymentAmt", "1000"}, {"UnionAndProfessionalFees", "320.40"}, {"WorkplaceGivingAmt", "75"}})});
+    const auto without = Response({Summary("Acme", "12345678901", "10", {{"GrossPaymentAmt", "1000"}})});
+    std::unique_ptr<TPrefillSection> section;
+    const struct {
+        const char* step;
+        std::function<void()> run;
+        double subtotal;
+        double item;
+        double gifts;
+    } steps[] = {
+        // 100.01 + 250 + 320 carried up: 670.50, the half to the even dollar.
+        {"a download adds rows", [&] { Place(*withDeductions); }, 670.01, 670, 125},
+        {"the same downloaded again", [&] { Place(*withDeductions); }, 670.01, 670, 125},
+        {"a download without them", [&] { Place(*without); }, 350.01, 350, 50},
+        {"a download adds them back", [&] { Place(*withDeductions); }, 670.01, 670, 125},
+        {"the rows removed", [&] { Applier(section, nullptr).RemovePrefilledData(); }, 350.01, 350, 50},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        s.run();
+        EXPECT_DOUBLE_EQ(GetFieldVal(591), s.subtotal);
+        EXPECT_DOUBLE_EQ(GetFieldVal(88), s.item);
+        EXPECT_DOUBLE_EQ(GetFieldVal(90), s.gifts);
+        EXPECT_DOUBLE_EQ(GetFieldVal(951), 250) << "the decline in value as typed";
+        EXPECT_EQ(Rows(453).mid(0, 6), tools);
+        EXPECT_EQ(Rows(459).mid(0, 6), charity);
+    }
+}
+
+} // namespace DINBPrefillTestUnit

@@ -15,6 +15,8 @@
 #include "core/WorksheetStore.h"
 #include "Morvik/TaxEdit.h"
 #include "shell/ChildForm.h"
+#include "shell/InterviewForm.h"
+#include "shell/MenuCommands.h"
 #include "screens/deductions/WorkExpenseClaims.h"
 #include "../support/Screenshot.h"
 #include "../support/ScriptedDialogs.h"
@@ -28,6 +30,8 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace WorkExpenseScreensTestUnit {
 
@@ -769,6 +773,69 @@ TEST_F(OtherWorkExpensesTest, ADownloadedAmountRefusesATypedRunOrAPasteWholeWith
             EXPECT_EQ(GetFieldVal(page.total), 250);
         }
     }
+}
+
+} // namespace WorkExpenseScreensTestUnit
+
+namespace WorkExpenseScreensTestUnit {
+
+// D5's and D9's totals are the page's table as left, with D5's decline in value, by every
+// way off: a downloaded row and a typed one whose amount is typed over.
+TEST_F(OtherWorkExpensesTest, EveryWayOffWritesTheTotalsOfTheTableAndTheDecline)
+{
+    struct TPage {
+        int page;
+        int table;
+        const char* downloaded;
+        const char* typed;
+        QList<std::pair<int, double>> totals;
+    };
+    const TPage pages[] = {
+        {4002, 453, "200.00", "30.50", {{591, 270.50}, {88, 271}}},
+        {4302, 459, "200", "30", {{90, 230}}},
+    };
+    const struct {
+        const char* way;
+        std::function<void()> leave;
+    } ways[] = {
+        {"Next", [this] { Next(); }},
+        {"Back", [this] { driver->Press(QStringLiteral("btnPrev")); }},
+        {"the navigator's pick", [] { TInterviewForm::Instance()->SelectItem(nullptr, 4501); }},
+        {"a page-changing menu command", [this] { driver->Show(4501); }},
+        {"File > Save", [] { TMenuCommands::SaveFileExecute(nullptr); }},
+    };
+    ScreenFixtureUnit::FillPersonalDetails();
+    CurrentFileName = InDocuments(QStringLiteral("D5D9.TAX"));
+    for (const TPage& page : pages) {
+        for (const auto& way : ways) {
+            SCOPED_TRACE(testing::Message() << "page " << page.page << ", " << way.way);
+            qarn::test::Dialogs().Reset();
+            Visit(4501);
+            for (const int field : {453, 459, 591, 88, 90})
+                ClearField(field);
+            StoreTableRows(page.table, {Downloaded("Union fees", page.downloaded), {"Tools", "10", "N", "2", "", ""}});
+            SetFieldVal(951, 40);
+            Visit(page.page);
+            ASSERT_EQ(driver->Page(), page.page);
+            driver->WaitForAfterShow();
+            QarnGrid* grid = Grid();
+            QApplication::setActiveWindow(grid->window());
+            int row = 1;
+            while (row < grid->RowCount() && grid->GetCell(0, row) != "Tools")
+                ++row;
+            ASSERT_EQ(grid->GetCell(0, row), "Tools");
+            grid->FocusCell(1, row);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(QApplication::focusWidget(), QLatin1String(page.typed));
+            way.leave();
+            QApplication::processEvents();
+            for (const auto& [field, total] : page.totals)
+                EXPECT_EQ(GetFieldVal(field), total) << "field " << field;
+            EXPECT_EQ(GetFieldVal(951), 40) << "the decline in value as typed";
+        }
+    }
+    Visit(4501);
+    CurrentFileName.clear();
 }
 
 } // namespace WorkExpenseScreensTestUnit

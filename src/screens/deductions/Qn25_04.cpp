@@ -8,6 +8,7 @@
 #include "Morvik/Textlbl.h"
 #include "QarnFramework/Common/RunTime.h"
 #include "calc/CalcWorksheetTotals.h"
+#include "core/DeductionTableTotals.h"
 #include "core/FieldCatalogue.h"
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
@@ -24,8 +25,6 @@
 namespace Qn25_04Unit {
 
 constexpr int TableField = OtherWorkExpensesGrid::Field;
-constexpr int TableAndDeclineField = 591;
-constexpr int ItemField = 88;
 constexpr int BalancingDeductionField = 562;
 constexpr int DepreciationKind = 10;
 constexpr int WorksheetPage = 4003;
@@ -134,11 +133,11 @@ public:
         using namespace Qn25_04Unit;
         if (!fDepreciationReview)
             RemoveReviewLabelVisible(CreateReviewLabelIdentifier());
-        const double decline = DeclineAmount();
-        SetFieldVal(TableAndDeclineField, TableTotal() + decline);
-        SetFieldVal(ItemField, OtherWorkExpensesTotal(TableTotal(), decline, GetFieldVal(BalancingDeductionField)));
         SetTarget(LowValuePoolPage);
     }
+
+    // The totals from the table and the decline in value as stored, by every way off.
+    void StoreControls(QObject*) { StoreOtherWorkExpensesTotals(); }
 
 protected:
     void RowsChanged() override
@@ -183,4 +182,5 @@ private:
 
 QARN_REGISTER_SCREEN(Qn25_04, TQ25_04, QARN_SCREEN_HANDLER(TQ25_04, FormCreate), QARN_SCREEN_HANDLER(TQ25_04, FormShow),
                      QARN_SCREEN_HANDLER(TQ25_04, AfterFormShow), QARN_SCREEN_HANDLER(TQ25_04, CheckValid),
-                     QARN_SCREEN_HANDLER(TQ25_04, DeleteGridRows), QARN_SCREEN_HANDLER(TQ25_04, UserYesNo))
+                     QARN_SCREEN_HANDLER(TQ25_04, DeleteGridRows), QARN_SCREEN_HANDLER(TQ25_04, UserYesNo),
+                     QARN_SCREEN_HANDLER(TQ25_04, StoreControls))

@@ -3,6 +3,7 @@
 #include "screens/deductions/PrefilledDeductionTable.h"
 
 #include "Morvik/Textlbl.h"
+#include "core/DeductionTableTotals.h"
 #include "core/FieldCatalogue.h"
 #include "core/ReviewLabels.h"
 #include "shell/ScreenClasses.h"
@@ -10,7 +11,6 @@
 namespace Qn30_02Unit {
 
 constexpr int TableField = GiftsGrid::Field;
-constexpr int AmountField = 90;
 constexpr int AmountColumn = GiftsGrid::AmountClaimed;
 
 const auto Columns = PrefilledDeductionColumns("0..9");
@@ -59,10 +59,13 @@ public:
     void UserYesNo(QObject*)
     {
         RemoveReviewLabelVisible(CreateReviewLabelIdentifier());
-        SetFieldVal(Qn30_02Unit::AmountField, AmountColumnTotal(Rows()));
         SetTarget(4501);
     }
+
+    // The item's amount from the table as stored, by every way off.
+    void StoreControls(QObject*) { StoreGiftsTotal(); }
 };
 
 QARN_REGISTER_SCREEN(Qn30_02, TQ30_02, QARN_SCREEN_HANDLER(TQ30_02, FormShow), QARN_SCREEN_HANDLER(TQ30_02, CheckValid),
-                     QARN_SCREEN_HANDLER(TQ30_02, DeleteGridRows), QARN_SCREEN_HANDLER(TQ30_02, UserYesNo))
+                     QARN_SCREEN_HANDLER(TQ30_02, DeleteGridRows), QARN_SCREEN_HANDLER(TQ30_02, UserYesNo),
+                     QARN_SCREEN_HANDLER(TQ30_02, StoreControls))

@@ -3,6 +3,7 @@
 
 #include "QarnFramework/Common/RunTime.h"
 #include "calc/CalcIncomeTotals.h"
+#include "core/DeductionTableTotals.h"
 #include "core/FieldStore.h"
 #include "core/MoneyMath.h"
 #include "core/ReviewLabels.h"
@@ -307,6 +308,7 @@ QString ClaimLabelText(double claim)
 // Summed in whole cents, so that 100.01 + 0.49 is exactly the half that rounds to even.
 double OtherWorkExpensesTotal(double table, double decline, double balancing)
 {
-    const int64_t cents = MoneyMath::Round(table * 100) + MoneyMath::Round(decline * 100) + MoneyMath::Round(balancing * 100) + 49;
-    return double(MoneyMath::Divide(cents, 100, MoneyMath::TRounding::Round));
+    using MoneyMath::FromDollars;
+    const auto cents = [](double x) { return MoneyMath::WholeCents(FromDollars(x), MoneyMath::TRounding::Round); };
+    return MoneyMath::ToDollars(OtherWorkExpensesAmount(cents(table) + cents(decline), FromDollars(balancing)));
 }

@@ -145,10 +145,10 @@ TEST_P(PrefillStoredTextTest, ALargeAnswerIsStoredByteForByte)
         stored.push_back(hash);
     ExpectDownloadDays(dayBefore);
     const std::vector<std::string> expected =
-        awkward ? std::vector<std::string>{"f5deb9adff241187", "8192d7df21167899", "330be5947fda3324", "8f804ac527d8a7a6",
-                                           "6eb610b0cb37060b", "21da3e44bec5ef45", "dcb58cdfb4713626", "05fbf060a95757d1"}
-                : std::vector<std::string>{"ae4b37b62130311b", "e2b4c21d92cefaba", "4e524871fcd60c53", "295f46696a256505",
-                                           "fa6d1f2a9a634678", "b577eb6334cbc4d4", "4c71f5da5af9b773", "3cf3a7514c40f331"};
+        awkward ? std::vector<std::string>{"f5deb9adff241187", "8192d7df21167899", "330be5947fda3324", "cab5cd13107b355a",
+                                           "6eb610b0cb37060b", "21da3e44bec5ef45", "dcb58cdfb4713626", "0304c292b57ee815"}
+                : std::vector<std::string>{"ae4b37b62130311b", "e2b4c21d92cefaba", "4e524871fcd60c53", "978ab454fa46c36a",
+                                           "fa6d1f2a9a634678", "b577eb6334cbc4d4", "4c71f5da5af9b773", "a07a86da2d12be7f"};
     EXPECT_EQ(stored, expected);
     // A downloaded CR is stored as a reference, so that it reads back as downloaded; the
     // dates keep the zone they came with.

@@ -411,3 +411,30 @@ TEST_F(CGTSummaryScreensTest, WorthlessSharesWithProceedsTypedAsZeroKeepTheirLos
     EXPECT_NE(driver->Page(), 2103);
     EXPECT_EQ(Stored(2224, 729), 10000);
 }
+
+TEST_F(CGTSummaryScreensTest, TheRegistersGainDeferredCodeIsTheSameOnEveryVisit)
+{
+    // A loss after a marriage breakdown rollover: the summary settles its own deferral
+    // answer to No on the first visit, which must not turn the register's "Y" into "N".
+    Depreciating(8000, [] {
+        SetFieldChecked(720);
+        SetFieldChecked(722);
+    });
+    for (int visit = 1; visit <= 2; ++visit) {
+        SCOPED_TRACE(visit);
+        Go(DepreciatingPage);
+        auto* grid = Named<QarnGrid>("AssetRegisterXGrid");
+        int row = 1;
+        while (row < grid->RowCount() && grid->GetCell(3, row) != "Capital proceeds")
+            ++row;
+        ASSERT_LT(row, grid->RowCount());
+        EXPECT_EQ(grid->GetCell(9, row), "Y");
+        driver->Press("btnNext");
+        ASSERT_NE(driver->Page(), DepreciatingPage);
+        CreateWorksheet(458, 1);
+        const QStringList* stored = GetFieldLst(1102);
+        EXPECT_TRUE(stored && stored->contains("Y")) << "the stored register";
+        EXPECT_TRUE(FieldChecked(1149));
+        FreeWorksheet(458, 1);
+    }
+}

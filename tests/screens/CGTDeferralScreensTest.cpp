@@ -247,9 +247,58 @@ TEST_F(CGTDeferralTest, ABreakdownNoAsksTheDeferralAgainOnSharesButNotOnRealEsta
     }
 }
 
+TEST_F(CGTDeferralTest, OnlyTheUsersChangeOfTheExemptionAsksTheDeferralAgain)
+{
+    // The summary's deferral answer was No. Showing the page loads the stored exemption
+    // tick, which is no answer of the user's; the user's own change, by any way, is.
+    const struct {
+        int kind, page;
+        const char* type;
+    } pages[] = {{454, 2039, "RA"}, {451, 2014, "SA"}, {452, 2027, "OA"}};
+    const struct {
+        const char* name;
+        std::function<void(TTaxCheckBox*)> change;
+    } ways[] = {
+        {"mouse", [](TTaxCheckBox* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2)); }},
+        {"Space", [](TTaxCheckBox* box) { QTest::keyClick(box, Qt::Key_Space); }},
+        {"Enter", [](TTaxCheckBox* box) { QTest::keyClick(box, Qt::Key_Return); }},
+    };
+    for (const auto& p : pages) {
+        for (const auto& way : ways) {
+            SCOPED_TRACE(testing::Message() << p.page << " by " << way.name);
+            Asset(p.kind, p.type, [] {
+                SetFieldChecked(746);
+                SetFieldChecked(1149);
+            });
+            Go(p.page);
+            ASSERT_EQ(driver->Page(), p.page);
+            TTaxCheckBox* exemption = Box("Q1CheckBox");
+            ASSERT_TRUE(exemption->isChecked());
+            EXPECT_TRUE(FieldChecked(1149)) << "shown";
+            exemption->setFocus(Qt::OtherFocusReason);
+            way.change(exemption);
+            EXPECT_FALSE(exemption->isChecked());
+            EXPECT_FALSE(FieldChecked(1148));
+            EXPECT_FALSE(FieldChecked(1149)) << "changed";
+            // The shares and trusts pages write the exemption at once.
+            if (p.kind != 454)
+                EXPECT_FALSE(FieldChecked(746));
+        }
+    }
+    // A stored exemption of a type that cannot have it is unticked on showing, and written
+    // at once; the summary's answer stays.
+    Asset(451, "SN", [] {
+        SetFieldChecked(746);
+        SetFieldChecked(1149);
+    });
+    Go(2014);
+    EXPECT_FALSE(Box("Q1CheckBox")->isChecked());
+    EXPECT_FALSE(FieldChecked(746));
+    EXPECT_TRUE(FieldChecked(1149));
+}
+
 TEST_F(CGTDeferralTest, NextStepsOverThePaymentsSummaryWithoutPayments)
 {
-    // A stored exemption runs its handler on showing: the summary asks about deferral again.
     Asset(451, "SA", [] {
         SetFieldChecked(746);
         SetFieldChecked(1148);
@@ -259,8 +308,6 @@ TEST_F(CGTDeferralTest, NextStepsOverThePaymentsSummaryWithoutPayments)
         SetFieldStr(1199, "Note");
     });
     Go(2014);
-    EXPECT_FALSE(FieldChecked(1148));
-    EXPECT_FALSE(FieldChecked(1149));
     EXPECT_TRUE(Next().isEmpty());
     EXPECT_EQ(driver->Page(), 2016);
     for (int field : {1151, 1160, 1199})

@@ -411,3 +411,43 @@ TEST_F(CGTSummaryScreensTest, WorthlessSharesWithProceedsTypedAsZeroKeepTheirLos
     EXPECT_NE(driver->Page(), 2103);
     EXPECT_EQ(Stored(2224, 729), 10000);
 }
+
+TEST_F(CGTSummaryScreensTest, TheRegistersGainDeferredCodeIsTheSameOnEveryVisit)
+{
+    // A loss after a marriage breakdown rollover: the summary settles its own deferral
+    // answer to No on the first visit. The depreciating-asset register goes by the
+    // rollover answers alone; the other assets' register counts that No as well.
+    const auto rollover = [] {
+        SetFieldChecked(720);
+        SetFieldChecked(722);
+    };
+    const struct {
+        int page, kind;
+        std::function<void()> record;
+        const char* code;
+    } cases[] = {
+        {DepreciatingPage, 458, [&] { Depreciating(8000, rollover); }, "Y"},
+        {RealEstatePage, 454, [&] { Asset(454, "RA", "01/07/2005", "01/07/2014", 500, rollover); }, "N"},
+    };
+    for (const auto& c : cases) {
+        c.record();
+        for (int visit = 1; visit <= 2; ++visit) {
+            SCOPED_TRACE(testing::Message() << "page " << c.page << ", visit " << visit);
+            Go(c.page);
+            auto* grid = Named<QarnGrid>("AssetRegisterXGrid");
+            int row = 1;
+            while (row < grid->RowCount() && grid->GetCell(3, row) != "Capital proceeds")
+                ++row;
+            ASSERT_LT(row, grid->RowCount());
+            EXPECT_EQ(grid->GetCell(9, row), c.code);
+            driver->Press("btnNext");
+            ASSERT_NE(driver->Page(), c.page);
+            InWorksheet(c.kind, [&] {
+                const QStringList* stored = GetFieldLst(1102);
+                ASSERT_TRUE(stored);
+                EXPECT_EQ(stored->value(stored->indexOf("Capital proceeds") + 6), c.code) << "the stored register";
+                EXPECT_TRUE(FieldChecked(1149));
+            });
+        }
+    }
+}

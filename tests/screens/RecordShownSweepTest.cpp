@@ -64,13 +64,8 @@ const std::vector<TKnown> PutInOnLeaving = {
 };
 
 // Differences the sweep finds that are faults not yet mended: printed, not failed; a row
-// that no longer differs is printed as such, to be taken off. 2050: the second record of a
-// depreciating asset, picked in the list and walked by Next, shows the register's gain
-// deferred as "N" where it showed "Y" when the record was filled (the deferral answers of
-// page 2049 are written by its Next and read back another way).
-const std::vector<TKnown> OpenFaults = {
-    {2050, "AssetRegisterXGrid", "the list pick by"},
-};
+// that no longer differs is printed as such, to be taken off.
+const std::vector<TKnown> OpenFaults = {};
 
 bool Listed(const std::vector<TKnown>& rows, int page, const QString& control, const QString& way)
 {

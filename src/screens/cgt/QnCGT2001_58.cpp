@@ -208,7 +208,14 @@ public:
             ShowTransferredGains();
             SetHostValue(SummaryShownKey, true);
         }
+        const bool deferYes = FieldChecked(CGTFields::DeferGainYes);
+        const bool deferNo = FieldChecked(CGTFields::DeferGainNo);
         ShowDeferral(AnyGain());
+        // The register's gain-deferred code reads the deferral answer the line above may
+        // have just settled: worked out before it, a first visit showed another code than
+        // every later one.
+        if (FieldChecked(CGTFields::DeferGainYes) != deferYes || FieldChecked(CGTFields::DeferGainNo) != deferNo)
+            CalcEvent();
         Edit("ProceedsIndGainEdit")->setFocus(Qt::OtherFocusReason);
     }
 

@@ -39,6 +39,25 @@ const TControlDef Heading[] = {
 
 const char* const TabCaptions[3] = {"Taxpayer view", "Asset register", "CGT worksheet"};
 
+// The register's proceeds row: its CGT event column and its gain-deferred column.
+constexpr int RegisterEventCol = 5;
+constexpr int RegisterDeferredCol = 9;
+
+// A depreciating asset's register says whether the gain is deferred from the rollover
+// answers only. The summary's own deferral answer (1149) is settled by this page after the
+// register is built, so reading it here showed one code on the first visit and another on
+// every later one.
+QString GainDeferredCode()
+{
+    if (FieldChecked(RolloverNo))
+        return QStringLiteral("N");
+    if (FieldChecked(RelationshipRolloverYes))
+        return QStringLiteral("Y");
+    if (FieldChecked(RelationshipRolloverNo))
+        return QStringLiteral("C");
+    return QString();
+}
+
 struct TTableRow {
     const char* caption;
     const char* names[4];
@@ -175,6 +194,9 @@ private:
         TCGTAssetRegister reg;
         PrepAssetRegister(reg);
         ShowRegisterGrid(reg);
+        for (int row = 1; row < fRegisterGrid->RowCount(); ++row)
+            if (fRegisterGrid->GetCell(RegisterEventCol, row) == QLatin1String("O"))
+                fRegisterGrid->SetCell(RegisterDeferredCol, row, QnCGT2001_58AUnit::GainDeferredCode());
         reg.FBalAdj1 = reg.FBalAdj2 = reg.FBalAdj3 = 0;
         reg.FAssetCode = fAssetCode;
         PrepAssetWsheet(reg);

@@ -67,6 +67,10 @@ public:
     explicit TQCGT_20b(QWidget* owner) : TRolloverScreen(owner, QnCGT_20bUnit::Controls)
     {
         ConnectExemption();
+        // The exemption is written at once however the box changes.
+        connect(Box("Q1CheckBox"), &QCheckBox::toggled, this, [](bool on) {
+            on ? SetFieldChecked(QnCGT_20bUnit::ExemptionField) : SetFieldUnchecked(QnCGT_20bUnit::ExemptionField);
+        });
         connect(Box("ScripforScripYesCheckBox"), &QCheckBox::toggled, this, [this](bool on) {
             if (on)
                 ScripforScripYesCheckBoxClick();
@@ -118,12 +122,6 @@ protected:
         for (const char* name :
              {"ScripforScripYesCheckBox", "ScripforScripNoCheckBox", "DemergerYesCheckBox", "DemergerNoCheckBox"})
             Box(name)->setEnabled(enabled);
-    }
-
-    void Q1CheckBoxClick(bool ticked) override
-    {
-        TRolloverScreen::Q1CheckBoxClick(ticked);
-        ticked ? SetFieldChecked(QnCGT_20bUnit::ExemptionField) : SetFieldUnchecked(QnCGT_20bUnit::ExemptionField);
     }
 
     void Q2YesCheckBoxClick(bool ticked) override

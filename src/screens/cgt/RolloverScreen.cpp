@@ -114,7 +114,9 @@ void TRolloverScreen::EnableBreakdown(bool enabled)
 
 void TRolloverScreen::ConnectExemption()
 {
-    connect(Box("Q1CheckBox"), &QCheckBox::toggled, this, [this](bool on) { Q1CheckBoxClick(on); });
+    // The user's own change only: loading the stored tick, or the page's untick of an
+    // asset type that cannot have the exemption, would throw away the summary's answer.
+    connect(Box("Q1CheckBox"), &QAbstractButton::clicked, this, [this](bool on) { Q1CheckBoxClick(on); });
 }
 
 void TRolloverScreen::Q1CheckBoxClick(bool)

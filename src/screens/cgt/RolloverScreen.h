@@ -31,9 +31,9 @@ protected:
     virtual void BeforeStep(int /*offset*/) {}
     virtual void EnableBreakdown(bool enabled);
 
-    // The exemption box's change asks the summary's deferral question again.
+    // The user's change of the exemption box asks the summary's deferral question again.
     void ConnectExemption();
-    virtual void Q1CheckBoxClick(bool ticked);
+    void Q1CheckBoxClick(bool ticked);
     virtual void Q2YesCheckBoxClick(bool ticked);
     virtual void Q2NoCheckBoxClick(bool ticked);
     virtual void Q3YesCheckBoxClick(bool ticked);

@@ -93,6 +93,25 @@ void RunKeyHook(const TKeyEvent& hook, QObject* sender, int& key, QChar& keyChar
         Discard(key, keyChar);
 }
 
+// The page's key hooks for one key, run once a key by every path that hands the grid a
+// key (the cell editors' keys, each character of a paste or drop, the menu's cut and
+// delete, the grid's own keys): OnKeyDown, then OnKeyPress while the key has not moved
+// the cell. A refusal (the code or the character taken away, or the entry refused) drops
+// the whole key.
+void RunPageKeyHooks(QarnGrid& grid, QObject* sender, int& key, QChar& keyChar, Qt::KeyboardModifiers shift)
+{
+    const int column = grid.Col();
+    const int row = grid.Row();
+    RunKeyHook(grid.OnKeyDown, sender, key, keyChar, shift);
+    if (grid.Col() == column && grid.Row() == row && grid.OnKeyPress) {
+        const QChar typed = keyChar;
+        grid.OnKeyPress(sender, keyChar);
+        // A character taken away is the key refused: the editor must not type it.
+        if (!typed.isNull() && keyChar.isNull())
+            Discard(key, keyChar);
+    }
+}
+
 QarnGrid::TLeaveHook& LeaveHook()
 {
     static QarnGrid::TLeaveHook hook;
@@ -785,16 +804,9 @@ void QarnGrid::FromControlKeyDown(QObject* sender, int& key, QChar& keyChar, Qt:
     fLeavingCol = Col();
     fLeavingRow = Row();
     ApplyMustSupplyCol1(key, keyChar);
-    XGridKeysUnit::RunKeyHook(OnKeyDown, sender, key, keyChar, shift);
+    XGridKeysUnit::RunPageKeyHooks(*this, sender, key, keyChar, shift);
     if (key == Qt::Key_Down && !(shift & Qt::AltModifier) && Selected() == fRowCount - 1 && FRowAutoInc)
         InsertRow(fRowCount);
-    if (Col() == fLeavingCol && Row() == fLeavingRow && OnKeyPress) {
-        const QChar typed = keyChar;
-        OnKeyPress(sender, keyChar);
-        // A character taken away is the key refused: the editor must not type it.
-        if (!typed.isNull() && keyChar.isNull())
-            XGridKeysUnit::Discard(key, keyChar);
-    }
 }
 
 void QarnGrid::RefuseEntry(const QString& message)
@@ -822,9 +834,7 @@ void QarnGrid::DoXGridCellKeyDown(QObject* sender, int& key, QChar& keyChar, Qt:
         const TGridColumn* current = Columns(Col());
         if (!IsNavigationKey(key) && current && current->ReadOnly())
             Discard(key, keyChar);
-        ApplyMustSupplyCol1(key, keyChar);
         FromControlKeyDown(sender, key, keyChar, shift);
-        RunKeyHook(OnKeyDown, sender, key, keyChar, shift);
 
         // The column's own key handling.
         const int platformRow = Selected();
@@ -918,7 +928,7 @@ void QarnGrid::keyPressEvent(QKeyEvent* event)
                 DoXGridCellKeyDown(this, key, keyChar, shift);
         } else {
             try {
-                XGridKeysUnit::RunKeyHook(OnKeyDown, this, key, keyChar, shift);
+                XGridKeysUnit::RunPageKeyHooks(*this, this, key, keyChar, shift);
             } catch (const EAbort&) {
                 XGridKeysUnit::Discard(key, keyChar);
             }

@@ -339,7 +339,7 @@ TEST_F(GridKeysTest, TheFirstColumnMustBeFilledFirst)
     keyDowns = 0;
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_X);
     EXPECT_EQ(grid->GetCell(4, 2), "b") << "a letter beside an empty first column is dropped";
-    EXPECT_EQ(keyDowns, 2) << "the screen still hears the key twice";
+    EXPECT_EQ(keyDowns, 1) << "the screen still hears the key, once";
     ShownGrid::Press(Qt::Key_Tab);
     EXPECT_EQ(shown.At(), "0/3") << "Tab still moves";
 

@@ -1,4 +1,5 @@
-// The date sweep: every date edit a page shows ready for an answer, typed as digits
+// The date sweep: every date edit a page shows ready for an answer, or enables once its
+// boxes, radios and lists are answered (as the entry sweep answers them), typed as digits
 // ("30062015") and with slashes ("30/06/2015"), left by every way off. A page reacts to a
 // date once the edit's exit has put it in its form, whichever way the edit was left:
 //
@@ -165,20 +166,62 @@ protected:
         return driver->Page() == page && driver->Screen();
     }
 
-    // The date edits of the shown page a user can type into, by name and place.
-    QList<std::pair<QString, int>> DateEdits() const
+    // The date edits of the shown page a user can type into, by name and place; with all
+    // true, those the page shows disabled or hidden as well (a date the page works out and
+    // shows read-only is none).
+    QList<std::pair<QString, int>> DateEdits(bool all = false) const
     {
         QList<std::pair<QString, int>> edits;
         QMap<QString, int> seen;
         QWidget* screen = driver->Screen();
         for (TTaxEdit* edit : screen->findChildren<TTaxEdit*>()) {
             const int ordinal = seen[edit->objectName()]++;
-            if (edit->NumericType() != ntDate || !edit->isVisibleTo(screen) || !edit->isEnabled() || edit->isReadOnly()
-                || edit->focusPolicy() == Qt::NoFocus || PageSweepUnit::IsInsideGrid(edit))
+            if (edit->NumericType() != ntDate || PageSweepUnit::IsInsideGrid(edit) || edit->isReadOnly()
+                || edit->focusPolicy() == Qt::NoFocus)
+                continue;
+            if (!all && (!edit->isVisibleTo(screen) || !edit->isEnabled()))
                 continue;
             edits.append({edit->objectName(), ordinal});
         }
         return edits;
+    }
+
+    PageSweepUnit::TShownPage ShownPage() const
+    {
+        return [this]() -> QWidget* { return driver->Page() == page ? driver->Screen() : nullptr; };
+    }
+
+    // The date edits that an earlier answer enables, each with the answers that reach it
+    // (the page's boxes, radios and lists answered in turn, as the entry sweep does);
+    // looked for only where the page holds a date edit it does not offer when it shows.
+    QList<std::pair<std::pair<QString, int>, QList<PageSweepUnit::TPlace>>>
+    DateEditsEnabledByAnswers(const QList<std::pair<QString, int>>& offered)
+    {
+        QList<std::pair<std::pair<QString, int>, QList<PageSweepUnit::TPlace>>> found;
+        // The page is as it showed: nothing answered yet.
+        if (DateEdits(true).size() == offered.size())
+            return found;
+        QList<std::pair<QString, int>> known = offered;
+        PageSweepUnit::AnswerInTurn(ShownPage(), [&](const QList<PageSweepUnit::TPlace>& answered) {
+            for (const auto& edit : DateEdits()) {
+                if (known.contains(edit))
+                    continue;
+                known << edit;
+                found.append({edit, answered});
+            }
+        });
+        for (const auto& edit : DateEdits(true)) {
+            if (known.contains(edit))
+                continue;
+            const TTaxEdit* control = driver->Screen() ? Locate(edit) : nullptr;
+            const char* why = !control                                   ? "page left"
+                              : !control->isVisibleTo(driver->Screen()) ? "hidden"
+                                                                        : "disabled";
+            unreached << QStringLiteral("%1 %2 (%3)").arg(page).arg(edit.first, QLatin1String(why));
+        }
+        for (const auto& [edit, answered] : found)
+            reachedNames << QStringLiteral("%1 %2 (by %3)").arg(page).arg(edit.first, answered.constLast().first);
+        return found;
     }
 
     TTaxEdit* Locate(const std::pair<QString, int>& target) const
@@ -198,6 +241,11 @@ protected:
         ++runs;
         if (!Begin())
             return std::nullopt;
+        if (!PageSweepUnit::PutInAnswers(ShownPage(), enabling))
+            return std::nullopt;
+        // What the answers showed belongs to them, not to the date's run.
+        if (!enabling.isEmpty())
+            answers.shown.clear();
         TTaxEdit* edit = Locate(target);
         if (!edit || !edit->isEnabled())
             return std::nullopt;
@@ -234,8 +282,14 @@ protected:
                 stale << QStringLiteral("page %1, %2, %3").arg(page).arg(target.first, way);
             return;
         }
-        const QString line =
-            QStringLiteral("page %1, %2, %3:\n      %4").arg(page).arg(target.first, way, lines.join("\n      "));
+        QString answered;
+        for (const auto& [name, ordinal] : enabling)
+            answered += (answered.isEmpty() ? QStringLiteral(" (enabled by answering ") : QStringLiteral(", ")) + name;
+        if (!answered.isEmpty())
+            answered += QLatin1Char(')');
+        const QString line = QStringLiteral("page %1, %2%3, %4:\n      %5")
+                                 .arg(page)
+                                 .arg(target.first, answered, way, lines.join("\n      "));
         if (deliberate)
             excepted << line + QStringLiteral("\n      (on purpose: %1)").arg(QString::fromUtf8(deliberate->why));
         else
@@ -283,12 +337,19 @@ protected:
     }
 
     int page = 0;
+    // The answers put in before the date edit is typed into (none for one the page offers
+    // when it shows).
+    QList<PageSweepUnit::TPlace> enabling;
     QMap<int, QString> base;
+    int enabledByAnswers = 0;
     int pages = 0;
     int edits = 0;
     int runs = 0;
     int compared = 0;
     QStringList swept;
+    // The date edits no answer of a box, radio or list enables (the page and the edit).
+    QStringList unreached;
+    QStringList reachedNames;
     QStringList differences;
     QStringList excepted;
     QStringList stale;
@@ -307,18 +368,29 @@ TEST_P(DateExitSweep, ADateTypedAsDigitsIsTheDateTypedWithSlashesByEveryWayOff)
         if (!Begin())
             continue;
         const QList<std::pair<QString, int>> targets = DateEdits();
-        if (targets.isEmpty())
+        const auto reached = DateEditsEnabledByAnswers(targets);
+        if (targets.isEmpty() && reached.isEmpty())
             continue;
         ++pages;
         swept << QString::number(page);
+        enabling.clear();
         for (const auto& target : targets)
             SweepEdit(target);
+        for (const auto& [target, answered] : reached) {
+            ++enabledByAnswers;
+            enabling = answered;
+            SweepEdit(target);
+        }
+        enabling.clear();
     }
     if (driver->Screen())
         host->UnloadChild(false);
     std::cout << "Date sweep, group " << GetParam() << ": " << pages << " pages with date edits, " << edits
-              << " date edits, " << runs << " runs, " << compared << " comparisons, " << excepted.size()
-              << " differences on purpose; pages " << swept.join(QLatin1Char(' ')).toStdString() << std::endl;
+              << " date edits (" << enabledByAnswers << " enabled by an earlier answer), " << runs << " runs, "
+              << compared << " comparisons, " << excepted.size() << " differences on purpose; pages "
+              << swept.join(QLatin1Char(' ')).toStdString() << "; enabled by an answer: "
+              << reachedNames.join(", ").toStdString() << "; not reached: " << unreached.join(", ").toStdString()
+              << std::endl;
     for (const QString& line : excepted)
         std::cout << "  " << line.toStdString() << std::endl;
     EXPECT_TRUE(differences.isEmpty()) << differences.size() << " differences:\n"

@@ -1194,32 +1194,18 @@ protected:
 
     // ----- Controls an earlier answer enables -----
 
-    // The control of that name and place among its namesakes on the shown page.
-    QWidget* FindOnPage(const QString& name, int ordinal) const
+    // The page while the sweep stands on it.
+    PageSweepUnit::TShownPage ShownPage() const
     {
-        QWidget* screen = driver->Screen();
-        if (!screen)
-            return nullptr;
-        int seen = 0;
-        for (QWidget* control : screen->findChildren<QWidget*>())
-            if (control->objectName() == name && seen++ == ordinal)
-                return control;
-        return nullptr;
+        return [this]() -> QWidget* { return driver->Page() == page ? driver->Screen() : nullptr; };
     }
 
     // Puts in, through the page, the answers that enable the target; false when one of
     // them cannot be given or the page is left.
     bool PutInEnablingAnswers(const TTarget& target)
     {
-        for (const auto& [name, ordinal] : target.enabledBy) {
-            QWidget* control = FindOnPage(name, ordinal);
-            if (!control || !control->isEnabled() || !control->isVisibleTo(driver->Screen()))
-                return false;
-            PageSweepUnit::PutIn(control, true, 0);
-            Settle();
-            if (driver->Page() != page || !driver->Screen())
-                return false;
-        }
+        if (!PageSweepUnit::PutInAnswers(ShownPage(), target.enabledBy))
+            return false;
         // What the answers showed belongs to them, not to the target's run.
         if (!target.enabledBy.isEmpty())
             answers.shown.clear();
@@ -1243,38 +1229,7 @@ protected:
         QSet<QString> known;
         for (const TTarget& target : Targets(driver->Screen()))
             known.insert(TargetKey(target));
-        QList<QPair<QString, int>> answered;
-        QSet<QString> tried;
-        for (int round = 0; round < 64; ++round) {
-            QWidget* screen = driver->Screen();
-            if (!screen || driver->Page() != page)
-                break;
-            QWidget* next = nullptr;
-            QPair<QString, int> answer;
-            QMap<QString, int> seen;
-            for (QWidget* control : screen->findChildren<QWidget*>()) {
-                const int ordinal = seen[control->objectName()]++;
-                if (control->objectName().isEmpty() || PageSweepUnit::IsInsideGrid(control)
-                    || !control->isVisibleTo(screen) || !control->isEnabled())
-                    continue;
-                auto* combo = qobject_cast<TQarnComboBox*>(control);
-                if (!qobject_cast<QCheckBox*>(control) && !qobject_cast<QRadioButton*>(control) && !(combo && combo->count() > 0))
-                    continue;
-                const QString key = QStringLiteral("%1/%2").arg(control->objectName()).arg(ordinal);
-                if (tried.contains(key))
-                    continue;
-                tried.insert(key);
-                next = control;
-                answer = {control->objectName(), ordinal};
-                break;
-            }
-            if (!next)
-                break;
-            answered << answer;
-            PageSweepUnit::PutIn(next, true, 0);
-            Settle();
-            if (driver->Page() != page || !driver->Screen())
-                break;
+        PageSweepUnit::AnswerInTurn(ShownPage(), [&](const QList<PageSweepUnit::TPlace>& answered) {
             for (TTarget target : Targets(driver->Screen())) {
                 if (known.contains(TargetKey(target)))
                     continue;
@@ -1282,7 +1237,7 @@ protected:
                 target.enabledBy = answered;
                 found << target;
             }
-        }
+        });
         return found;
     }
 };

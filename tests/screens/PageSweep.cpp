@@ -286,6 +286,71 @@ void PutIn(QWidget* control, bool pick, int variant)
     Leave();
 }
 
+QWidget* FindOnPage(QWidget* screen, const TPlace& place)
+{
+    if (!screen)
+        return nullptr;
+    int seen = 0;
+    for (QWidget* control : screen->findChildren<QWidget*>())
+        if (control->objectName() == place.first && seen++ == place.second)
+            return control;
+    return nullptr;
+}
+
+bool PutInAnswers(const TShownPage& shown, const QList<TPlace>& answers)
+{
+    for (const TPlace& place : answers) {
+        QWidget* screen = shown();
+        QWidget* control = FindOnPage(screen, place);
+        if (!control || !control->isEnabled() || !control->isVisibleTo(screen))
+            return false;
+        PutIn(control, true, 0);
+        QCoreApplication::processEvents();
+        if (!shown())
+            return false;
+    }
+    return true;
+}
+
+void AnswerInTurn(const TShownPage& shown, const std::function<void(const QList<TPlace>&)>& reached)
+{
+    QList<TPlace> answered;
+    QSet<QString> tried;
+    for (int round = 0; round < 64; ++round) {
+        QWidget* screen = shown();
+        if (!screen)
+            return;
+        QWidget* next = nullptr;
+        TPlace answer;
+        QMap<QString, int> seen;
+        for (QWidget* control : screen->findChildren<QWidget*>()) {
+            const int ordinal = seen[control->objectName()]++;
+            if (control->objectName().isEmpty() || IsInsideGrid(control) || !control->isVisibleTo(screen)
+                || !control->isEnabled())
+                continue;
+            auto* combo = qobject_cast<TQarnComboBox*>(control);
+            if (!qobject_cast<QCheckBox*>(control) && !qobject_cast<QRadioButton*>(control)
+                && !(combo && combo->count() > 0))
+                continue;
+            const QString key = QStringLiteral("%1/%2").arg(control->objectName()).arg(ordinal);
+            if (tried.contains(key))
+                continue;
+            tried.insert(key);
+            next = control;
+            answer = {control->objectName(), ordinal};
+            break;
+        }
+        if (!next)
+            return;
+        answered << answer;
+        PutIn(next, true, 0);
+        QCoreApplication::processEvents();
+        if (!shown())
+            return;
+        reached(answered);
+    }
+}
+
 QList<QWidget*> UserControls(QWidget* screen)
 {
     QList<QWidget*> controls;

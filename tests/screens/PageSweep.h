@@ -8,9 +8,11 @@
 
 #include <QtCore/QList>
 #include <QtCore/QMap>
+#include <QtCore/QPair>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <functional>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -84,6 +86,19 @@ QString Describe(const TShown& shown);
 // Puts a value into every control a user can answer, in the order of the tree; variant 1
 // takes the other values, leaves the boxes and picks the first radio of each group.
 void FillPage(QWidget* screen, int variant);
+
+// A control of a page by its object name and its place among its namesakes.
+using TPlace = QPair<QString, int>;
+QWidget* FindOnPage(QWidget* screen, const TPlace& place);
+// The page a sweep stands on: its screen, or none once the page is left.
+using TShownPage = std::function<QWidget*()>;
+// Puts the answers in through the page, in turn; false when one cannot be given or the
+// page is left.
+bool PutInAnswers(const TShownPage& shown, const QList<TPlace>& answers);
+// The page's check boxes, radio buttons and lists answered one after another, as a user
+// answers the page; after each, reached has the answers given so far, to find what they
+// have enabled. Ends when every one is answered or the page is left.
+void AnswerInTurn(const TShownPage& shown, const std::function<void(const QList<TPlace>&)>& reached);
 
 // The fields a sweep compares, each as its kind and value (a number's groups dropped: the
 // edit stores them grouped once left and bare while typed into).

@@ -383,17 +383,6 @@ QMap<int, QString> Snapshot()
     return fields;
 }
 
-QMap<int, QString> Changed(const QMap<int, QString>& before, const QMap<int, QString>& after)
-{
-    QMap<int, QString> changed;
-    for (auto it = after.constBegin(); it != after.constEnd(); ++it)
-        if (before.value(it.key()) != it.value())
-            changed.insert(it.key(), it.value());
-    for (auto it = before.constBegin(); it != before.constEnd(); ++it)
-        if (!after.contains(it.key()))
-            changed.insert(it.key(), QStringLiteral("(empty)"));
-    return changed;
-}
 
 QStringList ComputedBoxes(QWidget* screen)
 {
@@ -406,20 +395,6 @@ QStringList ComputedBoxes(QWidget* screen)
     return boxes;
 }
 
-// The lodged lines of the store as it is now.
-QStringList LodgedLines()
-{
-    QStringList lines;
-    try {
-        PrepZlt();
-        if (const QStringList* zlt = GetFieldLst(ZltTextField))
-            lines = *zlt;
-    } catch (const std::exception& error) {
-        lines << QStringLiteral("(no lodgment text: %1)").arg(QString::fromUtf8(error.what()));
-    }
-    ClearField(ZltTextField);
-    return lines;
-}
 
 QString Shorten(const QString& text)
 {
@@ -912,7 +887,7 @@ protected:
         off();
         Settle();
         result.left = driver->Page() != page;
-        result.fields = Changed(base, Snapshot());
+        result.fields = PageSweepUnit::ChangedFields(base, Snapshot());
         result.messages = answers.shown;
         return result;
     }
@@ -1003,7 +978,7 @@ protected:
         ++tally.ways[QStringLiteral("keys, Tab, Next by mouse (canonical)")];
         if (!canonical->messages.isEmpty() || !canonical->left)
             ++tally.refusedCanonical;
-        const QStringList canonicalLodged = LodgedLines();
+        const QStringList canonicalLodged = PageSweepUnit::LodgedLines();
 
         const auto compare = [&](const QString& way, const std::optional<TResult>& run, const TResult& against,
                                  const QStringList& againstLodged) {
@@ -1019,7 +994,7 @@ protected:
             const bool fieldsDiffer = against.fields != run->fields;
             QStringList lodged;
             if (fieldsDiffer)
-                lodged = LodgedDifference(againstLodged, LodgedLines());
+                lodged = LodgedDifference(againstLodged, PageSweepUnit::LodgedLines());
             Record(target, way, differences, [lodged] { return lodged; });
         };
 
@@ -1061,7 +1036,7 @@ protected:
             if (!removed) {
                 removed = run;
                 if (removed) {
-                    removedLodged = LodgedLines();
+                    removedLodged = PageSweepUnit::LodgedLines();
                     ++tally.ways[QStringLiteral("removal by ") + way.name + QStringLiteral(" (canonical removal)")];
                 }
                 continue;
@@ -1087,7 +1062,7 @@ protected:
             std::optional<TResult> left = Run(target, enterKeysTab, off.leave, false);
             QStringList leftLodged;
             if (left) {
-                leftLodged = LodgedLines();
+                leftLodged = PageSweepUnit::LodgedLines();
                 if (stays)
                     left->boxes = ComputedBoxes(driver->Screen());
             }

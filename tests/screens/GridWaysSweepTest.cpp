@@ -90,20 +90,6 @@ QMap<int, QString> Snapshot()
 }
 
 
-QStringList LodgedLines()
-{
-    QStringList lines;
-    try {
-        PrepZlt();
-        if (const QStringList* zlt = GetFieldLst(ZltTextField))
-            lines = *zlt;
-    } catch (const std::exception& error) {
-        lines << QStringLiteral("(no lodgment text: %1)").arg(QString::fromUtf8(error.what()));
-    }
-    ClearField(ZltTextField);
-    return lines;
-}
-
 // The page hangs some reaction of its own on the grid.
 bool PageReactsTo(const QarnGrid* grid)
 {
@@ -439,7 +425,7 @@ protected:
             const std::optional<TResult> keys = Run(gridIndex, false);
             if (!keys)
                 continue;
-            const QStringList keysLodged = LodgedLines();
+            const QStringList keysLodged = PageSweepUnit::LodgedLines();
             const std::optional<TResult> mouse = Run(gridIndex, true);
             if (!mouse)
                 continue;
@@ -456,7 +442,7 @@ protected:
                 found << QStringLiteral("notes on coming to the cells: keys [%1], mouse [%2]")
                              .arg(keysNotes->join(QStringLiteral(" | ")), mouseNotes->join(QStringLiteral(" | ")));
             if (keys->fields != mouse->fields) {
-                const QStringList mouseLodged = LodgedLines();
+                const QStringList mouseLodged = PageSweepUnit::LodgedLines();
                 for (const QString& line : mouseLodged)
                     if (!keysLodged.contains(line))
                         found << QStringLiteral("lodged by mouse only: ") + line.trimmed();

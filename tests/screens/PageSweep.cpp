@@ -9,6 +9,7 @@
 #include "Morvik/XGrid.h"
 #include "core/FieldStore.h"
 #include "core/WorksheetStore.h"
+#include "online/ZltPrep.h"
 #include "shell/ScreenClasses.h"
 #include "shell/ScreenRegistry.h"
 #include "../support/ScriptedDialogs.h"
@@ -27,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <exception>
 
 namespace PageSweepUnit {
 
@@ -471,6 +473,20 @@ QMap<int, QString> ChangedFields(const QMap<int, QString>& before, const QMap<in
         if (!after.contains(it.key()))
             changed.insert(it.key(), QStringLiteral("(empty)"));
     return changed;
+}
+
+QStringList LodgedLines()
+{
+    QStringList lines;
+    try {
+        PrepZlt();
+        if (const QStringList* zlt = GetFieldLst(ZltTextField))
+            lines = *zlt;
+    } catch (const std::exception& error) {
+        lines << QStringLiteral("(no lodgment text: %1)").arg(QString::fromUtf8(error.what()));
+    }
+    ClearField(ZltTextField);
+    return lines;
 }
 
 } // namespace PageSweepUnit

@@ -105,5 +105,7 @@ void AnswerInTurn(const TShownPage& shown, const std::function<void(const QList<
 QMap<int, QString> SweptFields();
 // The fields whose value differs between two reads; "(empty)" for one emptied.
 QMap<int, QString> ChangedFields(const QMap<int, QString>& before, const QMap<int, QString>& after);
+// The lodged lines of the store as it is now (a line saying why when there are none).
+QStringList LodgedLines();
 
 } // namespace PageSweepUnit

@@ -146,24 +146,10 @@ protected:
     // Shows the page from a fresh store; false when it shows another or nothing.
     bool Begin()
     {
-        if (host && driver->Screen())
-            host->UnloadChild(false);
-        QDir documents(GetMyDocumentsDir());
-        for (const QString& name : documents.entryList({QStringLiteral("*.TAX"), QStringLiteral("*.BAK")}, QDir::Files))
-            documents.remove(name);
-        FreeFields(true);
-        InitFields();
-        ScreenFixtureUnit::FillPersonalDetails();
-        PageSweepUnit::PrepareForShow(page);
+        UnloadShown();
+        PageSweepUnit::PrepareSweptStore(page);
         base = PageSweepUnit::SweptFields();
-        CurrentFileName = InDocuments(QStringLiteral("DATES.TAX"));
-        HistoryList.Clear();
-        HistoryList.AddScreen(AwayPage);
-        answers.shown.clear();
-        Go(page);
-        Settle();
-        QApplication::setActiveWindow(&window);
-        return driver->Page() == page && driver->Screen();
+        return ShowFromStore(page, AwayPage, QStringLiteral("DATES.TAX"));
     }
 
     // The date edits of the shown page a user can type into, by name and place; with all

@@ -79,20 +79,6 @@ QList<int> SweptPages()
     return PageSweepUnit::RegisteredPages(pageOfClass);
 }
 
-// The store a page is shown from in every run: a return whose personal details pass, and
-// what the page needs before it shows.
-void PrepareStore(int page)
-{
-    // A run that saved a return leaves no file for the next one to be asked about.
-    QDir documents(GetMyDocumentsDir());
-    for (const QString& name : documents.entryList({QStringLiteral("*.TAX"), QStringLiteral("*.BAK")}, QDir::Files))
-        documents.remove(name);
-    FreeFields(true);
-    InitFields();
-    ScreenFixtureUnit::FillPersonalDetails();
-    PageSweepUnit::PrepareForShow(page);
-}
-
 // ----- The controls that take an entry -----
 
 enum class TKind { Edit, Combo, Check, Radio, TextCell, PickCell, CheckCell };
@@ -789,25 +775,17 @@ protected:
     // Shows the page from its store; false when it shows another or nothing.
     bool Begin()
     {
-        if (host && driver->Screen())
-            host->UnloadChild(false);
-        PrepareStore(page);
+        UnloadShown();
+        PageSweepUnit::PrepareSweptStore(page);
         // What the run changes is read against the store as it was before the showing
         // (the store's start values follow which module the last page belonged to).
         base = Snapshot();
-        CurrentFileName = InDocuments(QStringLiteral("SWEEP.TAX"));
-        HistoryList.Clear();
-        HistoryList.AddScreen(away);
-        answers.shown.clear();
         if (WorksheetKindOfPage.contains(page)) {
             if (!host)
                 StartHost(away);
             host->CurrentWorksheetKind = WorksheetKindOfPage.value(page);
         }
-        Go(page);
-        Settle();
-        QApplication::setActiveWindow(&window);
-        return driver->Page() == page && driver->Screen();
+        return ShowFromStore(page, away, QStringLiteral("SWEEP.TAX"));
     }
 
     // The live control of the target: for a cell, the editor standing on the grid's first

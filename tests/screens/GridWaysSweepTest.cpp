@@ -65,18 +65,6 @@ void Settle()
     QCoreApplication::processEvents();
 }
 
-// The store a page is shown from in every run, as the entry sweep prepares it.
-void PrepareStore(int page)
-{
-    QDir documents(GetMyDocumentsDir());
-    for (const QString& name : documents.entryList({QStringLiteral("*.TAX"), QStringLiteral("*.BAK")}, QDir::Files))
-        documents.remove(name);
-    FreeFields(true);
-    InitFields();
-    ScreenFixtureUnit::FillPersonalDetails();
-    PageSweepUnit::PrepareForShow(page);
-}
-
 // The fields as the comparison reads them (an unticked box of a list row is unticked,
 // visited or not).
 QMap<int, QString> Snapshot()
@@ -237,18 +225,10 @@ protected:
 
     bool Begin()
     {
-        if (host && driver->Screen())
-            host->UnloadChild(false);
-        PrepareStore(page);
+        UnloadShown();
+        PageSweepUnit::PrepareSweptStore(page);
         base = Snapshot();
-        CurrentFileName = InDocuments(QStringLiteral("SWEEP.TAX"));
-        HistoryList.Clear();
-        HistoryList.AddScreen(away);
-        answers.shown.clear();
-        Go(page);
-        Settle();
-        QApplication::setActiveWindow(&window);
-        return driver->Page() == page && driver->Screen();
+        return ShowFromStore(page, away, QStringLiteral("SWEEP.TAX"));
     }
 
     // The page's grids a user types rows into, by object name and place.

@@ -8,12 +8,16 @@
 #include "Morvik/TaxRadioButton.h"
 #include "Morvik/XGrid.h"
 #include "core/FieldStore.h"
+#include "core/HistList.h"
+#include "core/ReturnFile.h"
+#include "core/Folders.h"
 #include "core/WorksheetStore.h"
 #include "online/ZltPrep.h"
 #include "shell/ScreenClasses.h"
 #include "shell/ScreenRegistry.h"
 #include "../support/ScriptedDialogs.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QPointer>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSet>
@@ -450,6 +454,35 @@ void TPageSweepTest::TearDown()
 {
     InstallDialogService(&qarn::test::Dialogs());
     ScreenTest::TearDown();
+}
+
+void TPageSweepTest::UnloadShown()
+{
+    if (host && driver->Screen())
+        host->UnloadChild(false);
+}
+
+bool TPageSweepTest::ShowFromStore(int page, int away, const QString& fileName)
+{
+    CurrentFileName = InDocuments(fileName);
+    HistoryList.Clear();
+    HistoryList.AddScreen(away);
+    answers.shown.clear();
+    Go(page);
+    QCoreApplication::processEvents();
+    QApplication::setActiveWindow(&window);
+    return driver->Page() == page && driver->Screen();
+}
+
+void PrepareSweptStore(int page)
+{
+    QDir documents(GetMyDocumentsDir());
+    for (const QString& name : documents.entryList({QStringLiteral("*.TAX"), QStringLiteral("*.BAK")}, QDir::Files))
+        documents.remove(name);
+    FreeFields(true);
+    InitFields();
+    ScreenFixtureUnit::FillPersonalDetails();
+    PrepareForShow(page);
 }
 
 QMap<int, QString> SweptFields()

@@ -49,6 +49,12 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Takes the shown page off, so the next store is shown afresh.
+    void UnloadShown();
+    // Shows the page from the store as it is, arrived at from away, the return kept in
+    // the Documents file named; false when it shows another page or nothing.
+    bool ShowFromStore(int page, int away, const QString& fileName);
+
     DefaultAnswers answers;
 };
 
@@ -100,6 +106,10 @@ bool PutInAnswers(const TShownPage& shown, const QList<TPlace>& answers);
 // have enabled. Ends when every one is answered or the page is left.
 void AnswerInTurn(const TShownPage& shown, const std::function<void(const QList<TPlace>&)>& reached);
 
+// The store every run of a sweep shows its page from: a new return with personal
+// details, what the page needs before it shows, and no saved return left for the run to be
+// asked about.
+void PrepareSweptStore(int page);
 // The fields a sweep compares, each as its kind and value (a number's groups dropped: the
 // edit stores them grouped once left and bare while typed into).
 QMap<int, QString> SweptFields();

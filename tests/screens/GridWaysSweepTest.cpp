@@ -4,7 +4,9 @@
 // as the page shows them, the boxes shown, the fields written, the page left and, where the
 // fields differ, the lodged lines must be the same both ways, and so must the notes the page
 // shows on coming to each cell of row 1 by Tab or by a click, but for the differences made
-// on purpose listed below.
+// on purpose listed below. A table that only lists rows to pick has rows 1 to 3 picked by
+// the arrow keys and by a click: the row picked is the row current, and the page shows the
+// same for it both ways.
 #include "GridEntry.h"
 #include "PageSweep.h"
 #include "ScreenFixture.h"
@@ -27,6 +29,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QTableWidget>
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -394,8 +397,105 @@ protected:
         return seen;
     }
 
+    // The tables a page lists rows in for the user to pick one (no cell is typed into).
+    QList<QTableWidget*> ListTables() const
+    {
+        QList<QTableWidget*> tables;
+        QWidget* screen = driver->Screen();
+        if (!screen)
+            return tables;
+        for (QTableWidget* table : screen->findChildren<QTableWidget*>())
+            if (table->isVisibleTo(screen) && table->isEnabled() && table->editTriggers() == QAbstractItemView::NoEditTriggers
+                && table->rowCount() > 1)
+                tables << table;
+        return tables;
+    }
+
+    // What the page shows once a row is picked: the row current, every note's text.
+    QString ShownForRow(QTableWidget* table) const
+    {
+        QStringList shown{QStringLiteral("row %1").arg(table->currentRow() + 1)};
+        if (QWidget* screen = driver->Screen())
+            for (TTextLbl* label : screen->findChildren<TTextLbl*>())
+                if (label->isVisibleTo(screen))
+                    shown << label->objectName() + QLatin1Char('=') + label->GetPlainText();
+        return shown.join(QLatin1Char(' '));
+    }
+
+    // Rows 1 to 3 of the list table picked the one way (the arrow keys in the table, or a
+    // click on the row), what the page shows after each, then Next. A pick that leaves
+    // another row current is told in picked.
+    std::optional<QStringList> PickRows(int tableIndex, bool mouse, QStringList& picked)
+    {
+        ++runs;
+        if (!Begin())
+            return std::nullopt;
+        const QList<QTableWidget*> tables = ListTables();
+        if (tableIndex >= tables.size())
+            return std::nullopt;
+        QTableWidget* table = tables[tableIndex];
+        int column = 0;
+        while (column < table->columnCount() - 1 && table->isColumnHidden(column))
+            ++column;
+        QStringList seen;
+        if (!mouse) {
+            table->setFocus(Qt::TabFocusReason);
+            Settle();
+        }
+        for (int row = 0; row < std::min(EnteredRows, table->rowCount()); ++row) {
+            if (mouse) {
+                const QModelIndex cell = table->model()->index(row, column);
+                table->scrollTo(cell);
+                QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(cell).center());
+            } else {
+                for (int keys = 0; keys < table->rowCount() && table->currentRow() != row; ++keys)
+                    QTest::keyClick(table, table->currentRow() < row ? Qt::Key_Down : Qt::Key_Up);
+            }
+            Settle();
+            if (table->currentRow() != row)
+                picked << QStringLiteral("row %1 picked by %2: row %3 current")
+                              .arg(row + 1)
+                              .arg(mouse ? "mouse" : "keys")
+                              .arg(table->currentRow() + 1);
+            seen << ShownForRow(table);
+        }
+        driver->Press(QStringLiteral("btnNext"));
+        Settle();
+        seen << QStringLiteral("page %1 after Next").arg(driver->Page());
+        seen << answers.shown;
+        return seen;
+    }
+
+    // False when the page has no list table (and is still as shown).
+    bool SweepListTables()
+    {
+        const int count = int(ListTables().size());
+        for (int tableIndex = 0; tableIndex < count; ++tableIndex) {
+            if (tableIndex > 0 && !Begin())
+                return false;
+            const QString name = ListTables().value(tableIndex) ? ListTables()[tableIndex]->objectName() : QString();
+            QStringList found;
+            const std::optional<QStringList> keys = PickRows(tableIndex, false, found);
+            const std::optional<QStringList> mouse = PickRows(tableIndex, true, found);
+            if (!keys || !mouse)
+                continue;
+            ++gridsDriven;
+            driven << QStringLiteral("%1 %2 (rows picked)").arg(page).arg(name);
+            if (*keys != *mouse)
+                found << QStringLiteral("shown: keys [%1], mouse [%2]")
+                             .arg(keys->join(QStringLiteral(" | ")), mouse->join(QStringLiteral(" | ")));
+            if (!found.isEmpty())
+                differences << QStringLiteral("page %1 table %2:\n      %3")
+                                   .arg(page)
+                                   .arg(name, found.join(QStringLiteral("\n      ")));
+        }
+        return count > 0;
+    }
+
     void SweepPage()
     {
+        if (SweepListTables() && !Begin())
+            return;
         const int count = int(Grids().size());
         for (int gridIndex = 0; gridIndex < count; ++gridIndex) {
             if (gridIndex > 0 && !Begin())

@@ -7,11 +7,15 @@
 #include "Morvik/TaxFormatRules.h"
 #include "Morvik/TaxRadioButton.h"
 #include "Morvik/XGrid.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/HistList.h"
 #include "core/ReturnFile.h"
 #include "core/Folders.h"
 #include "core/WorksheetStore.h"
+#include "core/XMLInterfaceToFieldsArray.h"
+#include "core/XMLResource.h"
+#include "QarnFramework/Common/RunTime.h"
 #include "online/ZltPrep.h"
 #include "shell/ScreenClasses.h"
 #include "shell/ScreenRegistry.h"
@@ -33,6 +37,9 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
+
+#include <pugixml.hpp>
 
 namespace PageSweepUnit {
 
@@ -47,10 +54,22 @@ const QMap<int, QList<int>> AnsweredBeforeShow = {{204, {2861}}, {6408, {266}}};
 // The same for amounts that must be given (7702: the spouse's taxable income).
 // (305: the managed fund statement that page 302 left, field 3028.)
 // (6237: the days of sole care.)
-const QMap<int, QList<int>> AmountsBeforeShow = {{7702, {270}}, {6408, {270}}, {305, {3028}}, {6237, {479}}};
+// (5601: a government pension, which leads to the seniors and pensioners offset.)
+const QMap<int, QList<int>> AmountsBeforeShow = {{7702, {270}}, {6408, {270}}, {305, {3028}}, {6237, {479}},
+                                                 {5601, {67}}};
 // And for texts (6103, 6408: the spouse's family name).
 extern const QMap<int, std::pair<int, const char*>> TextsBeforeShow;
-const QMap<int, std::pair<int, const char*>> TextsBeforeShow = {{6103, {262, "Citizen"}}, {6408, {262, "Citizen"}}};
+const QMap<int, std::pair<int, const char*>> TextsBeforeShow = {{6103, {262, "Citizen"}}, {6408, {262, "Citizen"}},
+                                                                 // 7001: a taxpayer under 18 at the end of the year.
+                                                                 {7001, {27, "01/01/2000"}}};
+// Pages shown only to a taxpayer with a spouse, as the personal details pages store one
+// for the whole year (228: the consent for the spouse's debt; 6101: the contributions for
+// a spouse; 7701: the spouse's details again).
+const QSet<int> SpouseBeforeShow = {228, 6101, 7701};
+// Pages shown only once a pre-fill run was tried (324: its outcome, one row a kind of
+// data), with the outcome the run stored for each kind.
+const QMap<int, QList<std::pair<const char*, const char*>>> DownloadBeforeShow = {
+    {324, {{"DINB", "1"}, {"BI", "3"}, {"HELP", "4"}}}};
 // Pages shown only when a list holds rows (2103: a loss in the manual calculation table).
 const QMap<int, std::pair<int, QStringList>> ListsBeforeShow = {
     {2103, {1201, QStringList{"", "Boat", "ON", "", "", "", "", "", "", "", "10", "", "", "", "", "", "", "", "",
@@ -63,6 +82,21 @@ const QMap<int, std::pair<int, QStringList>> ListsBeforeShow = {
 const QMap<int, std::pair<int, QList<int>>> WorksheetBeforeShow = {{2106, {451, {724, 1148}}}};
 // And with amounts (305: a statement with an amount of that page, asked about when it has none).
 const QMap<int, std::pair<int, QList<int>>> WorksheetAmountsBeforeShow = {{305, {799, {734}}}};
+
+// Pages whose list only switches between records an earlier page made, two of them here
+// as that page stores them: 7806 the joint income groups of 7805 (with the return's
+// dividends and their deductions to split), 7814 the partnerships of 7813 whose income
+// is from a business, their deductions linked.
+struct TMadeEarlier {
+    int kind;
+    QList<int> boxes;
+    QList<std::pair<int, int>> amounts;
+    QList<std::pair<int, int>> returnAmounts;
+};
+const QMap<int, TMadeEarlier> RecordsMadeEarlier = {
+    {7806, {2023, {}, {{712, 100}}, {{75, 1000000}, {2686, 1000000}}}},
+    {7814, {2064, {715, 721}, {{711, 1000}, {714, 1000}}, {}}}};
+const char* const MadeEarlierTitles[] = {"Bank", "Shares"};
 
 // Answers that tell the user the page's worksheet is not needed and refuse every way on
 // (2902: a trustee of a deceased estate declares the payment on the trust's return).
@@ -117,6 +151,29 @@ void PrepareForShow(int page)
         SetFieldVal(amount, 1);
     if (TextsBeforeShow.contains(page))
         SetFieldStr(TextsBeforeShow[page].first, QLatin1String(TextsBeforeShow[page].second));
+    if (SpouseBeforeShow.contains(page)) {
+        SetFieldStr(262, QStringLiteral("Citizen"));
+        SetFieldStr(265, QStringLiteral("01/01/1970"));
+        SetFieldChecked(266);
+    }
+    if (DownloadBeforeShow.contains(page)) {
+        const std::unique_ptr<TQarnXMLResource> config = getXMLScreenConfig();
+        for (const TQarnXMLNode& item : config->FindNode(QStringLiteral("Prefill")).Children(QStringLiteral("DataItem")))
+            for (const auto& [id, status] : DownloadBeforeShow[page])
+                if (item.Attribute(QStringLiteral("id")) == QLatin1String(id)) {
+                    pugi::xml_node raw = item.Raw();
+                    // The run keeps the service's message for a kind it could not download.
+                    const char* message = QLatin1String(status) == QLatin1String("4") ? "The service is not available." : "";
+                    for (const auto& [name, value] : {std::pair{"prefillStatus", status}, std::pair{"errorMessage", message}}) {
+                        pugi::xml_attribute attribute = raw.attribute(name);
+                        if (!attribute)
+                            attribute = raw.append_attribute(name);
+                        attribute.set_value(value);
+                    }
+                }
+        saveXMLScreenConfig(*config);
+        SetPrePoplastAttemptedDateTime(EncodeDate(2015, 7, 3));
+    }
     if (ListsBeforeShow.contains(page))
         SetFieldLst(ListsBeforeShow[page].first, new QStringList(ListsBeforeShow[page].second));
     if (WorksheetBeforeShow.contains(page)) {
@@ -126,6 +183,21 @@ void PrepareForShow(int page)
         for (const int box : boxes)
             SetFieldChecked(box);
         FreeWorksheet(kind, 1);
+    }
+    if (RecordsMadeEarlier.contains(page)) {
+        const TMadeEarlier& made = RecordsMadeEarlier[page];
+        for (const auto& [field, amount] : made.returnAmounts)
+            SetFieldVal(field, amount);
+        int number = 0;
+        for (const char* title : MadeEarlierTitles) {
+            CreateWorksheet(made.kind, ++number);
+            SetFieldStr(WorksheetTitleField, QLatin1String(title));
+            for (const int box : made.boxes)
+                SetFieldChecked(box);
+            for (const auto& [field, amount] : made.amounts)
+                SetFieldVal(field, amount);
+            FreeWorksheet(made.kind, number);
+        }
     }
     if (WorksheetAmountsBeforeShow.contains(page)) {
         const auto& [kind, amounts] = WorksheetAmountsBeforeShow[page];

@@ -58,10 +58,35 @@ struct TKnown {
 // shows it where the page showed nothing before it was left. 2403: a schedule with an
 // address and no rental income is given an entered zero ("0") in (A) and its share by
 // Next and before the list switches schedules.
-const std::vector<TKnown> PutInOnLeaving = {
-    {2403, "edtGross", "*"},
-    {2403, "edtGrossShare", "*"},
+// 7813: a partnership with business income gets its hidden linked-deductions mark by Next,
+// which the user never sees.
+struct TPutIn {
+    int page;
+    const char* control;
+    // What the control shows once the page has put it in.
+    const char* shown;
 };
+const std::vector<TPutIn> PutInOnLeaving = {
+    {2403, "edtGross", "0"},
+    {2403, "edtGrossShare", "0"},
+    {7813, "cbLinked", "ticked"},
+};
+
+// The page's own entry: the control showed its empty state before it was left.
+bool PutInByThePage(int page, const QString& control, const QString& expected, const QString& shown)
+{
+    for (const TPutIn& row : PutInOnLeaving)
+        if (row.page == page && control == QLatin1String(row.control)
+            && (expected.startsWith(QLatin1String("\"\"")) || expected.startsWith(QLatin1String("\"not ticked\"")))
+            && shown.startsWith(QStringLiteral("\"%1\"").arg(QLatin1String(row.shown))))
+            return true;
+    return false;
+}
+
+// Questions a record's pages ask on the way to the another-event question, each with the
+// answer that goes on through the record (1806, 1808: a partnership's passive investment
+// income, the primary production exception, which is then given on 1809).
+const QMap<int, const char*> AnsweredOnTheWay = {{1806, "btnNo"}, {1808, "btnYes"}};
 
 // Differences the sweep finds that are faults not yet mended: printed, not failed; a row
 // that no longer differs is printed as such, to be taken off.
@@ -170,7 +195,8 @@ protected:
     }
 
     // After a refusal: the control the refusal put the focus on is emptied, or given a
-    // value when it is empty, each at most once a page. False when there is none to mend.
+    // value when it is empty, each at most once a page (an amount then 0). False when there
+    // is none to mend.
     bool Mend(int variant)
     {
         QCoreApplication::processEvents();
@@ -181,8 +207,18 @@ protected:
         if (qobject_cast<TQarnComboBox*>(culprit->parentWidget()))
             culprit = culprit->parentWidget();
         const QString key = QStringLiteral("%1/%2").arg(driver->Page()).arg(culprit->objectName());
-        if (mended.contains(key))
-            return false;
+        if (mended.contains(key)) {
+            // An amount refused both with a value and empty takes 0, as the page's message asks.
+            auto* edit = qobject_cast<TTaxEdit*>(culprit);
+            const QString zero = key + QStringLiteral("/0");
+            if (!edit || edit->NumericType() != ntCurrency || !edit->text().isEmpty() || mended.contains(zero))
+                return false;
+            mended.insert(zero);
+            edit->setFocus(Qt::OtherFocusReason);
+            QTest::keyClicks(edit, QStringLiteral("0"));
+            PageSweepUnit::Leave();
+            return true;
+        }
         mended.insert(key);
         const QString value = PageSweepUnit::ShownValue(culprit);
         const bool empty = value.trimmed().isEmpty() || value == QLatin1String("not ticked");
@@ -230,6 +266,23 @@ protected:
         return false;
     }
 
+    // A refusal nothing else mends (a choice left unmade, a second set that leaves the
+    // boxes): the page's next box not ticked yet is ticked, each once a page. False when
+    // none is left.
+    bool TickABox()
+    {
+        for (QWidget* control : UserControls(driver->Screen())) {
+            auto* box = qobject_cast<QCheckBox*>(control);
+            const QString key = QStringLiteral("%1/%2/tick").arg(driver->Page()).arg(control->objectName());
+            if (!box || box->isChecked() || !box->isEnabled() || !box->isVisibleTo(driver->Screen()) || mended.contains(key))
+                continue;
+            mended.insert(key);
+            PageSweepUnit::PutIn(box, true, 0);
+            return true;
+        }
+        return false;
+    }
+
     // Fills the page, then makes it one its leave check takes.
     void Fill(int variant)
     {
@@ -240,7 +293,7 @@ protected:
                 return;
             if (qEnvironmentVariableIsSet("QARN_SWEEP_TRACE") && !answers.shown.isEmpty())
                 std::cout << "  page " << driver->Page() << " refuses: " << answers.shown.last().toStdString() << std::endl;
-            if (!Mend(variant) && !TakeBackLast())
+            if (!Mend(variant) && !TakeBackLast() && !TickABox())
                 break;
         }
         if (qEnvironmentVariableIsSet("QARN_SWEEP_TRACE")) {
@@ -386,9 +439,7 @@ protected:
     {
         if (qEnvironmentVariableIsSet("QARN_SWEEP_TRACE"))
             std::cout << "    differs: " << difference.Line().toStdString() << std::endl;
-        // Only the page's own entry: the control showed nothing before it was left.
-        if (Listed(PutInOnLeaving, difference.page, difference.control, difference.way)
-            && difference.expected.startsWith(QLatin1String("\"\"")) && difference.shown.startsWith(QLatin1String("\"0\"")))
+        if (PutInByThePage(difference.page, difference.control, difference.expected, difference.shown))
             return;
         if (Listed(OpenFaults, difference.page, difference.control, difference.way)) {
             if (!openFaults.contains(difference.Line()))
@@ -405,15 +456,18 @@ protected:
                          .arg(what, answers.shown.isEmpty() ? QString() : QStringLiteral(" (\"%1\")").arg(answers.shown.last()));
     }
 
-    // Next from page to page of the record until its another-event question or a page
-    // outside the worksheet; fills each page when asked (noting first how it showed).
+    // Next from page to page of the record (its questions on the way answered) until its
+    // another-event question or a page outside the worksheet; fills each page when asked (noting first how it showed).
     // Answers the last page reached.
     int Walk(TRecord& record, int variant, bool fill, const QString& way, const TPick* pick = nullptr)
     {
         QList<int> seen{listPage};
         for (int step = 0; step < 12; ++step) {
             const int from = driver->Page();
-            Attempt(fill ? &record : nullptr, variant, [this] { driver->Press(QStringLiteral("btnNext")); });
+            // A question on the way is answered the way that goes on; any other page by Next.
+            const QString button =
+                AnsweredOnTheWay.contains(from) ? QLatin1String(AnsweredOnTheWay[from]) : QStringLiteral("btnNext");
+            Attempt(fill ? &record : nullptr, variant, [this, button] { driver->Press(button); });
             const int page = driver->Page();
             if (page == from) {
                 NotReached(QStringLiteral("Next from %1 refused").arg(from));
@@ -421,7 +475,7 @@ protected:
                     fillRefused = true;
                 return page;
             }
-            if (!IsWorksheetPage(page) || seen.contains(page) || IsYesNoPage(page))
+            if (!IsWorksheetPage(page) || seen.contains(page) || (IsYesNoPage(page) && !AnsweredOnTheWay.contains(page)))
                 return page;
             seen << page;
             walked.insert(page);
@@ -490,6 +544,20 @@ protected:
         PageSweepUnit::FillPage(driver->Screen(), 0);
         host->SelectItem(nullptr, listPage);
         Settle();
+        // An amount the page refuses (above the return's, or left blank) is given as 0, as
+        // its message asks.
+        for (int attempt = 0; attempt < 8 && driver->Page() != listPage && driver->Screen()
+             && !IsWorksheetPage(driver->Page());
+             ++attempt) {
+            auto* edit = qobject_cast<TTaxEdit*>(QApplication::focusWidget());
+            if (!edit || edit->NumericType() != ntCurrency || !driver->Screen()->isAncestorOf(edit))
+                return;
+            edit->selectAll();
+            QTest::keyClicks(edit, QStringLiteral("0"));
+            PageSweepUnit::Leave();
+            host->SelectItem(nullptr, listPage);
+            Settle();
+        }
     }
 
     int RowOf(const QString& title) const
@@ -745,6 +813,11 @@ protected:
         kind = OpenWorksheetKind;
         fresh[page] = Snap(driver->Screen());
         ways.insert(QStringLiteral("the navigator"));
+        // A list of the records an earlier page made, with no entry for a new one: the
+        // first is the one open.
+        const bool madeEarlier = RowOf(NewEntry()) < 0 && Pane()->WorkSheetsListBox->currentItem();
+        if (madeEarlier)
+            first.title = Pane()->WorkSheetsListBox->currentItem()->text();
 
         // The first record, through its pages.
         first.number = OpenWorksheetNo;
@@ -768,6 +841,8 @@ protected:
             NotReached(QStringLiteral("the list page does not show again (page %1 shown)").arg(driver->Page()));
             return;
         }
+        if (madeEarlier)
+            return SweepMadeEarlier(page);
         // The one record listed is the first; shown again by the list when another is open.
         for (int row = 0; row < Pane()->WorkSheetsListBox->count(); ++row)
             if (Pane()->WorkSheetsListBox->item(row)->text() != NewEntry())
@@ -820,6 +895,47 @@ protected:
                 NotReached(QStringLiteral("Yes to the another-event question shows page %1").arg(driver->Page()));
         }
 
+        SweepAgain(page);
+    }
+
+    // The records an earlier page made, listed for the page to switch between: the first
+    // (open when the page shows) is filled, then the other, picked by mouse; then both are
+    // reached again as on any list.
+    void SweepMadeEarlier(int page)
+    {
+        for (int row = 0; row < Pane()->WorkSheetsListBox->count(); ++row)
+            if (Pane()->WorkSheetsListBox->item(row)->text() != first.title)
+                second.title = Pane()->WorkSheetsListBox->item(row)->text();
+        if (second.title.isEmpty()) {
+            NotReached(QStringLiteral("one record listed"));
+            return;
+        }
+        if (!Attempt(&first, 0, [this] { PickByMouse(second.title); }) || OpenWorksheetNo == first.number) {
+            NotReached(QStringLiteral("the second record cannot be picked by mouse"));
+            return;
+        }
+        second.number = OpenWorksheetNo;
+        {
+            const TPick pick = PickOf(second.title);
+            Compare(QStringLiteral("the list pick by mouse"), nullptr, &pick);
+        }
+        // The other record's page is mended as the first's was.
+        mended.clear();
+        Fill(1);
+        if (fillRefused)
+            return;
+        second.pages[page] = Snap(driver->Screen());
+        Walk(second, 1, true, QStringLiteral("Next through the pages"));
+        fillRefused = false;
+        if (driver->Page() != page)
+            WalkBack();
+        SweepAgain(page);
+    }
+
+    // The two records reached again: the first picked by mouse and walked through by
+    // Next, both by keys, the pick ways, the navigator and the page-changing commands.
+    void SweepAgain(int page)
+    {
         // The first record again, picked by mouse, and walked through by Next.
         if (driver->Page() != page) {
             BackToTheList();

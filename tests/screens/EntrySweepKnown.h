@@ -147,6 +147,9 @@ const TKnownRow Deliberate[] = {
      "Save and the autosave store the page as shown without its leave check; Next after Tab is refused by that check and stores nothing"},
     {5608, "cbxVeteranCode", "keys, Tab, Back by mouse (the control's field); keys, Tab, the navigator's pick (the control's field); keys, Tab, a page-changing menu command (the control's field); keys, Tab, File > Save (the control's field); keys, Tab, the autosave (the control's field)",
      "a code with no amount is cleared by the totals pass, which runs when the page a way reaches shows the navigator; Save and the autosave keep the page and run none"},
+    {7806, "edJointInvDividends", "keys, the autosave",
+     "the autosave stores and writes nothing while a worksheet record that must be completed is open; Tab runs the "
+     "box's exit, which stores the open group at once"},
 };
 
 // Ways that differ on purpose for controls that an earlier answer enables, and for a combo

@@ -84,9 +84,9 @@ bool PutInByThePage(int page, const QString& control, const QString& expected, c
 }
 
 // Questions a record's pages ask on the way to the another-event question, each with the
-// answer that goes on through the record (1806, 1808: a partnership's passive investment
-// income, the primary production exception, which is then given on 1809).
-const QMap<int, const char*> AnsweredOnTheWay = {{1806, "btnNo"}, {1808, "btnYes"}};
+// answer that goes on through the record (1808: a sole trader's loss comes within an
+// exception, whose category 1809 then asks).
+const QMap<int, const char*> AnsweredOnTheWay = {{1808, "btnYes"}};
 
 // Differences the sweep finds that are faults not yet mended: printed, not failed; a row
 // that no longer differs is printed as such, to be taken off.

@@ -8,12 +8,20 @@
 #include "calc/CalcWorksheetTotals.h"
 #include "calc/CalcZoneOffsets.h"
 #include "calc/LodgmentPreProcess.h"
+#include "calc/uCalcSCCIncomeTests.h"
 #include "core/CalcHooks.h"
+#include "core/QarnDataPartnerships.h"
 #include "core/StoreDigest.h"
 
 void InstallCalcHooks()
 {
     TCalcHooks& hooks = CalcHooks();
+    // The return's partnership deductions that the co-contribution partnership pages
+    // apportion.
+    SuperCoContributionsTotals() = [] {
+        const TSuperCoContributionsCalc snapshot;
+        return TSuperCoContributionsTotals{snapshot.VVV, snapshot.WWW};
+    };
     hooks.ProcessWorksheet = [](int kind) { ProcessWorksheet(kind); };
     hooks.CalculateTotalsForManagedFunds = [] { CalculateTotalsForManagedFunds(); };
     hooks.ClearWorksheetProcessingFlags = [] { ClearWorksheetProcessingFlags(); };

@@ -86,7 +86,7 @@ const QMap<int, std::pair<int, QList<int>>> WorksheetAmountsBeforeShow = {{305, 
 // Pages whose list only switches between records an earlier page made, two of them here
 // as that page stores them: 7806 the joint income groups of 7805 (with the return's
 // dividends and their deductions to split), 7814 the partnerships of 7813 whose income
-// is from a business, their deductions linked.
+// is from a business, their deductions linked (with the return's partnership deductions).
 struct TMadeEarlier {
     int kind;
     QList<int> boxes;
@@ -95,7 +95,7 @@ struct TMadeEarlier {
 };
 const QMap<int, TMadeEarlier> RecordsMadeEarlier = {
     {7806, {2023, {}, {{712, 100}}, {{75, 1000000}, {2686, 1000000}}}},
-    {7814, {2064, {715, 721}, {{711, 1000}, {714, 1000}}, {}}}};
+    {7814, {2064, {715, 721}, {{711, 1000}, {714, 1000}}, {{820, 1000000}, {2820, 1000000}}}}};
 const char* const MadeEarlierTitles[] = {"Bank", "Shares"};
 
 // Answers that tell the user the page's worksheet is not needed and refuse every way on

@@ -6,6 +6,7 @@
 #include "Morvik/TaxEdit.h"
 #include "Morvik/TaxRadioButton.h"
 #include "calc/CalcFieldQueries.h"
+#include "calc/CalcHooksInstall.h"
 #include "core/FieldStore.h"
 #include "core/QarnDataPartnerships.h"
 #include "core/WorksheetStore.h"
@@ -372,6 +373,62 @@ TEST_F(SuperCoPartnershipWorksheetsTest, TwoDeductionsAboveTheReturnRefuseOnceAn
     EXPECT_EQ(FocusName(), QStringLiteral("edLandcare"));
     EXPECT_EQ(Box(714)->text(), QStringLiteral("90000"));
     EXPECT_EQ(Box(715)->text(), QStringLiteral("90000"));
+}
+
+// A portion is asked for only where the return shows an amount for it: a return amount of
+// 0 shows "0" and leaves its portion closed; the partnership distributions are always asked.
+TEST_F(SuperCoPartnershipWorksheetsTest, APortionIsAskedOnlyWhereTheReturnShowsAnAmount)
+{
+    struct TCase {
+        double landcare;
+        double other;
+        bool landcareOpen;
+        bool otherOpen;
+    };
+    const TCase cases[] = {
+        {500, 300, true, true},
+        {0, 300, false, true},
+        {500, 0, true, false},
+        {0, 0, false, false},
+    };
+    SetItem13({{"Beta", "800", "0"}});
+    AddRecord(QStringLiteral("Beta"), true, true, 800,
+              {{P::ForeignField, EnteredZero}, {P::TotalField, 800}, {P::BusinessField, 1}, {P::LinkedField, 1}});
+    SetFieldVal(P::SelectedField, 1);
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "return amounts " << c.landcare << ", " << c.other);
+        SuperCoContributionsTotals() = [c] { return TSuperCoContributionsTotals{c.landcare, c.other}; };
+        if (host && driver->Screen())
+            host->UnloadChild(false);
+        Visit(7814);
+        ASSERT_EQ(driver->Page(), 7814);
+        EXPECT_EQ(Box(711)->text(), QString::number(c.landcare));
+        EXPECT_EQ(Box(712)->text(), QString::number(c.other));
+        EXPECT_EQ(Box(714)->isEnabled(), c.landcareOpen);
+        EXPECT_EQ(Box(715)->isEnabled(), c.otherOpen);
+        EXPECT_TRUE(Box(716)->isEnabled());
+    }
+}
+
+// The return's partnership deductions (landcare and water facilities, and the other
+// deductions relating to distributions) are the amounts the page apportions, as the
+// program's calculation gives them.
+TEST_F(SuperCoPartnershipWorksheetsTest, TheReturnsPartnershipDeductionsReachThePage)
+{
+    InstallCalcHooks();
+    SetFieldVal(820, 600);
+    SetFieldVal(821, 50);
+    SetFieldVal(2820, 250);
+    SetItem13({{"Beta", "800", "0"}});
+    AddRecord(QStringLiteral("Beta"), true, true, 800,
+              {{P::ForeignField, EnteredZero}, {P::TotalField, 800}, {P::BusinessField, 1}, {P::LinkedField, 1}});
+    SetFieldVal(P::SelectedField, 1);
+    Visit(7814);
+    ASSERT_EQ(driver->Page(), 7814);
+    EXPECT_EQ(Box(711)->text(), QStringLiteral("650"));
+    EXPECT_EQ(Box(712)->text(), QStringLiteral("250"));
+    EXPECT_TRUE(Box(714)->isEnabled());
+    EXPECT_TRUE(Box(715)->isEnabled());
 }
 
 } // namespace SuperCoPartnershipWorksheetsTestUnit

@@ -259,7 +259,11 @@ public:
 private:
     TTaxEdit* Box(const char* name) const { return Control<TTaxEdit>(name); }
 
-    static bool ReturnShows(TTaxEdit* box) { return !box->text().trimmed().isEmpty() && box->NumValue() != 0; }
+    // A return amount of 0 is shown as the entered zero ("0"): no amount to apportion.
+    static bool ReturnShows(TTaxEdit* box)
+    {
+        return !box->text().trimmed().isEmpty() && EnteredAmount(box->NumValue()) != MoneyMath::TAmount{0};
+    }
     static QString FormatLoss(double loss) { return QString::number(loss, 'f', 0); }
 
     // The partnership of the open worksheet; nullptr when none is open.

@@ -6,6 +6,7 @@
 
 #include "QarnFramework/Common/RunTime.h"
 #include "core/FieldStore.h"
+#include "core/MoneyMath.h"
 #include "core/ReviewLabels.h"
 
 namespace HELPPrefillUnit {
@@ -25,6 +26,13 @@ const TBalance Balances[] = {{"HECSBalance", HelpRepayableAmountField},
                              {"TSLBalance", TradeSupportLoanRepayableAmountField}};
 
 const TSoapObject* Loans(const TSoapObject* payload) { return payload ? payload->GetObject(Segment) : nullptr; }
+
+// The balance holds what the download wrote there, to the cent.
+bool StillDownloaded(const TSoapObject& loans, const TBalance& b)
+{
+    const double downloaded = loans.GetObject(QLatin1String(b.Member)) ? PrefillAmount(loans, b.Member) : 0;
+    return MoneyMath::FromDollars(GetFieldVal(b.Field, true)) == MoneyMath::FromDollars(downloaded);
+}
 
 } // namespace HELPPrefillUnit
 
@@ -49,15 +57,18 @@ public:
         SetFieldChecked(AppliedMark);
     }
 
-    // Balances the user typed on the loan screen stay: only downloaded ones are reset.
+    // Balances the user typed on the loan screen stay: only downloaded ones are reset,
+    // and a downloaded balance the user typed over is the user's.
     void RemovePrefilledData() override
     {
         using namespace HELPPrefillUnit;
         const std::unique_ptr<TSoapObject> stored = LoadMessageSegment(SegmentField);
-        if (!FieldChecked(AppliedMark) && !Loans(stored.get()))
+        const TSoapObject* loans = Loans(stored.get());
+        if (!FieldChecked(AppliedMark) && !loans)
             return;
         for (const TBalance& b : Balances)
-            SetFieldVal(b.Field, 0);
+            if (!loans || StillDownloaded(*loans, b))
+                SetFieldVal(b.Field, 0);
     }
 
     QString Compare() override

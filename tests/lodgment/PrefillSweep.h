@@ -80,14 +80,17 @@ const TCrafted Crafted[] = {
      "<BenefitTypeCode><Value>PPL</Value></BenefitTypeCode><TaxReturnLabel><Value>1</Value></TaxReturnLabel>"
      "<PaymentPeriodStartDate><Value>2014-07-01T00:00:00.000Z</Value></PaymentPeriodStartDate>"
      "<PaymentPeriodEndDate><Value>2015-06-30T00:00:00.000Z</Value></PaymentPeriodEndDate>"
-     "<TaxWithheldAmt><Value>500</Value></TaxWithheldAmt><TaxableIncomeAmt><Value>5000</Value></TaxableIncomeAmt>"
+     "<TaxWithheldAmt><Value>500</Value></TaxWithheldAmt>"
+     "<TaxableIncomeAmt><Value>5000</Value></TaxableIncomeAmt>"
+     ""
      "<GroupTypeCode><Value>G</Value></GroupTypeCode></GovtPaymentSummaryType>"
      "<GovtPaymentSummaryType><AgencyABN><Value>90794605008</Value></AgencyABN>"
      "<BenefitTypeDescription><Value>Dad and Partner Pay</Value></BenefitTypeDescription>"
      "<BenefitTypeCode><Value>DAP</Value></BenefitTypeCode><TaxReturnLabel><Value>1</Value></TaxReturnLabel>"
      "<PaymentPeriodStartDate><Value>2014-07-01T00:00:00.000Z</Value></PaymentPeriodStartDate>"
      "<PaymentPeriodEndDate><Value>2015-06-30T00:00:00.000Z</Value></PaymentPeriodEndDate>"
-     "<TaxWithheldAmt><Value>0</Value></TaxWithheldAmt><TaxableIncomeAmt><Value>1400</Value></TaxableIncomeAmt>"
+     "<TaxWithheldAmt><Value>0</Value></TaxWithheldAmt>"
+     "<TaxableIncomeAmt><Value>1400</Value></TaxableIncomeAmt>"
      "<GroupTypeCode><Value>G</Value></GroupTypeCode></GovtPaymentSummaryType></GovtPaymentSummary>"
      "<GovtPaymentSummaryLastUpdatedDate><Value>2015-07-21T00:00:00Z</Value></GovtPaymentSummaryLastUpdatedDate>"},
     {"ForeignEmploymentWithAbns",
@@ -112,6 +115,65 @@ const TCrafted Crafted[] = {
      "</BusinessAndPersonalServiceIncomePaymentSummaryType></BusinessAndPersonalServiceIncomePaymentSummary>"
      "<BusinessAndPersonalServiceIncomeLastUpdatedDate><Value>2015-07-21T00:00:00Z</Value>"
      "</BusinessAndPersonalServiceIncomeLastUpdatedDate>"},
+    // Government payments for the pages no entry of the full answer reaches: item 6
+    // pensions, item 24 category 2 other income and the tax-free pensions of IT3, two
+    // entries each so that one stays when the other is deleted.
+    {"GovtPensionsItem6",
+     "<GovtPaymentSummary>"
+     "<GovtPaymentSummaryType><AgencyABN><Value>90794605008</Value></AgencyABN>"
+     "<BenefitTypeDescription><Value>Age Pension</Value></BenefitTypeDescription>"
+     "<BenefitTypeCode><Value>AGE</Value></BenefitTypeCode><TaxReturnLabel><Value>6</Value></TaxReturnLabel>"
+     "<PaymentPeriodStartDate><Value>2014-07-01T00:00:00.000Z</Value></PaymentPeriodStartDate>"
+     "<PaymentPeriodEndDate><Value>2015-06-30T00:00:00.000Z</Value></PaymentPeriodEndDate>"
+     "<TaxWithheldAmt><Value>320</Value></TaxWithheldAmt>"
+     "<TaxableIncomeAmt><Value>14820.60</Value></TaxableIncomeAmt>"
+     "<GroupTypeCode><Value>G</Value></GroupTypeCode></GovtPaymentSummaryType>"
+     "<GovtPaymentSummaryType><AgencyABN><Value>90794605008</Value></AgencyABN>"
+     "<BenefitTypeDescription><Value>Carer Payment</Value></BenefitTypeDescription>"
+     "<BenefitTypeCode><Value>CAR</Value></BenefitTypeCode><TaxReturnLabel><Value>6</Value></TaxReturnLabel>"
+     "<PaymentPeriodStartDate><Value>2014-07-01T00:00:00.000Z</Value></PaymentPeriodStartDate>"
+     "<PaymentPeriodEndDate><Value>2015-06-30T00:00:00.000Z</Value></PaymentPeriodEndDate>"
+     "<TaxWithheldAmt><Value>0</Value></TaxWithheldAmt>"
+     "<TaxableIncomeAmt><Value>2410</Value></TaxableIncomeAmt>"
+     "<GroupTypeCode><Value>G</Value></GroupTypeCode></GovtPaymentSummaryType>"
+     "</GovtPaymentSummary>"
+     "<GovtPaymentSummaryLastUpdatedDate><Value>2015-07-21T00:00:00Z</Value></GovtPaymentSummaryLastUpdatedDate>"},
+    {"GovtOtherIncomeItem24",
+     "<GovtPaymentSummary>"
+     "<GovtPaymentSummaryType><AgencyABN><Value>90794605008</Value></AgencyABN>"
+     "<BenefitTypeDescription><Value>Education Entry Payment</Value></BenefitTypeDescription>"
+     "<BenefitTypeCode><Value>EEP</Value></BenefitTypeCode><TaxReturnLabel><Value>24</Value></TaxReturnLabel>"
+     "<PaymentPeriodStartDate><Value>2014-07-01T00:00:00.000Z</Value></PaymentPeriodStartDate>"
+     "<PaymentPeriodEndDate><Value>2015-06-30T00:00:00.000Z</Value></PaymentPeriodEndDate>"
+     "<TaxableIncomeAmt><Value>208</Value></TaxableIncomeAmt>"
+     "<GroupTypeCode><Value>G</Value></GroupTypeCode></GovtPaymentSummaryType>"
+     "<GovtPaymentSummaryType><AgencyABN><Value>90794605008</Value></AgencyABN>"
+     "<BenefitTypeDescription><Value>Pensioner Education Supplement</Value></BenefitTypeDescription>"
+     "<BenefitTypeCode><Value>PES</Value></BenefitTypeCode><TaxReturnLabel><Value>24</Value></TaxReturnLabel>"
+     "<PaymentPeriodStartDate><Value>2014-07-01T00:00:00.000Z</Value></PaymentPeriodStartDate>"
+     "<PaymentPeriodEndDate><Value>2015-06-30T00:00:00.000Z</Value></PaymentPeriodEndDate>"
+     "<TaxableIncomeAmt><Value>62.40</Value></TaxableIncomeAmt>"
+     "<GroupTypeCode><Value>G</Value></GroupTypeCode></GovtPaymentSummaryType>"
+     "</GovtPaymentSummary>"
+     "<GovtPaymentSummaryLastUpdatedDate><Value>2015-07-21T00:00:00Z</Value></GovtPaymentSummaryLastUpdatedDate>"},
+    {"TaxFreeGovtPensionsIT3",
+     "<GovtPaymentSummary>"
+     "<GovtPaymentSummaryType><AgencyABN><Value>90794605008</Value></AgencyABN>"
+     "<BenefitTypeDescription><Value>Disability Support Pension</Value></BenefitTypeDescription>"
+     "<BenefitTypeCode><Value>DSP</Value></BenefitTypeCode><TaxReturnLabel><Value>IT3</Value></TaxReturnLabel>"
+     "<PaymentPeriodStartDate><Value>2014-07-01T00:00:00.000Z</Value></PaymentPeriodStartDate>"
+     "<PaymentPeriodEndDate><Value>2015-06-30T00:00:00.000Z</Value></PaymentPeriodEndDate>"
+     "<TaxExemptAmt><Value>9850.25</Value></TaxExemptAmt>"
+     "<GroupTypeCode><Value>G</Value></GroupTypeCode></GovtPaymentSummaryType>"
+     "<GovtPaymentSummaryType><AgencyABN><Value>90794605008</Value></AgencyABN>"
+     "<BenefitTypeDescription><Value>Wife Pension</Value></BenefitTypeDescription>"
+     "<BenefitTypeCode><Value>WFP</Value></BenefitTypeCode><TaxReturnLabel><Value>IT3</Value></TaxReturnLabel>"
+     "<PaymentPeriodStartDate><Value>2014-07-01T00:00:00.000Z</Value></PaymentPeriodStartDate>"
+     "<PaymentPeriodEndDate><Value>2015-06-30T00:00:00.000Z</Value></PaymentPeriodEndDate>"
+     "<TaxExemptAmt><Value>1200</Value></TaxExemptAmt>"
+     "<GroupTypeCode><Value>G</Value></GroupTypeCode></GovtPaymentSummaryType>"
+     "</GovtPaymentSummary>"
+     "<GovtPaymentSummaryLastUpdatedDate><Value>2015-07-21T00:00:00Z</Value></GovtPaymentSummaryLastUpdatedDate>"},
 };
 
 inline std::vector<const char*> CraftedCases()
@@ -627,3 +689,36 @@ protected:
         return QString();
     }
 };
+
+// The kinds that land in fields, or in a table only when the user asks for them: where
+// their report or a second download differs from the grid kinds' on purpose, and why.
+namespace PrefillSweepUnit {
+
+const TOnPurpose FieldKindsOnPurpose[] = {
+    // The loan line tells whether the downloaded balances were applied (the applied mark),
+    // not how the user changed them.
+    {"HELP", "a change the line does not show", "the line follows the applied mark, not the balances"},
+    // The loan page says that downloaded balances replace what was entered.
+    {"HELP", "new data replaces typed values", "downloaded balances replace the typed ones"},
+    // The surcharge line compares the cover periods, which no page lets the user change;
+    // the days covered are the user's answer beside them.
+    {"MLSPolicies", "a change the line does not show", "the periods are compared, the days are the user's"},
+    // New cover periods clear the days covered, so that they are worked out again.
+    {"MLSPolicies", "new data replaces typed values", "the days are worked out again from new periods"},
+    // A statement downloaded after a stored one counts as changed: its rows go, and the
+    // medical pages place the new ones when the user asks for them.
+    {"MedicareData", "the same data is new data", "a second statement replaces the first"},
+    // Last year's deductions are only offered, never placed in a table or shown on a
+    // page: the sweep types the user's own entries beside them.
+    {"PriorYearDeductions", "no page changes its values", "offered, never placed"},
+};
+
+inline bool FieldKindDiffersOnPurpose(const char* kind, const char* step)
+{
+    for (const TOnPurpose& p : FieldKindsOnPurpose)
+        if (qstrcmp(p.Segment, kind) == 0 && qstrcmp(p.Step, step) == 0)
+            return true;
+    return false;
+}
+
+} // namespace PrefillSweepUnit

@@ -1,0 +1,399 @@
+// The pre-fill sweep over the kinds that land in fields, or in a table only when the user
+// asks for them: the study loan balances, last year's deductions offered again, the
+// Medicare statement's expenses and the surcharge cover periods. Each is downloaded, its
+// pages walked by every way changing nothing, the file saved and reopened, the return
+// lodged; then its values changed, emptied and, where it has rows, a row deleted and one
+// added through the real pages, the report and the lodged report read after each step;
+// then the same kind downloaded again (the same data, the service saying the old data
+// stands, new data, no data).
+#include "PrefillSweep.h"
+
+#include "core/FieldStore.h"
+#include "core/XMLInterfaceToFieldsArray.h"
+#include "shell/InterviewForm.h"
+#include "shell/MenuCommands.h"
+#include "shell/NavMultiDeleteForm.h"
+#include "../support/ScriptedDialogs.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+
+using namespace PrefillSweepUnit;
+using qarn::test::Dialogs;
+
+namespace PrefillSweepFieldTestUnit {
+
+// Last year's return of a simple kind: clothing with its kind, other work-related
+// expenses and gifts, nothing else, so the three are offered again.
+const char* const OfferedDeductions =
+    "<PriorYearData><Deductions>"
+    "<WorkRelatedClothingCleaningExpenses><Value>150.50</Value></WorkRelatedClothingCleaningExpenses>"
+    "<WorkRelatedClothingCleaningExpenseActionCode><Value>C</Value></WorkRelatedClothingCleaningExpenseActionCode>"
+    "<OtherWorkRelatedExpenses><Value>44.44</Value></OtherWorkRelatedExpenses>"
+    "<GiftOrDonations><Value>48.48</Value></GiftOrDonations>"
+    "</Deductions></PriorYearData>";
+const char* const OfferedDeductionsTwin =
+    "<PriorYearDataLastUpdatedDate><Value>2015-07-21T00:00:00Z</Value></PriorYearDataLastUpdatedDate>";
+
+class PrefillFieldSweepTest;
+
+// One thing the user does on a kind's page, and the kind's report line after it.
+struct TStep {
+    const char* What;
+    std::function<void(PrefillFieldSweepTest&)> Do;
+    TLine After;
+    // An entry of the user's own beside the downloaded values, which the line never shows.
+    bool Own = false;
+};
+
+struct TFieldKind {
+    const char* Name;
+    // The segment of the full answer, or the members of an answer written here.
+    const char* Segment;
+    const char* Members;
+    const char* Twin;
+    // The pages the kind's values show on, walked by every way.
+    QList<int> Pages;
+    TLine Fresh;
+    std::vector<TStep> Steps;
+    // The fields the steps type: the same data and the old data standing keep them.
+    QList<int> Typed;
+    // The download of the same data again: its status and the line after it.
+    int SameStatus;
+    TLine AfterSame;
+    // After no data, the data again: its status. Then new data: the line after either.
+    int AgainStatus;
+    TLine AfterNew;
+};
+
+QString StatusOf(const QString& id)
+{
+    const std::unique_ptr<TQarnXMLResource> config = getXMLScreenConfig();
+    for (const TQarnXMLNode& item : config->FindNode(QStringLiteral("Prefill")).Children(QStringLiteral("DataItem")))
+        if (item.Attribute(QStringLiteral("id")) == id)
+            return item.Attribute(QStringLiteral("prefillStatus"));
+    return QString();
+}
+
+// The report with the kind's line as given, the other lines as they were.
+QList<TLine> WithLine(QList<TLine> lines, const TLine& line)
+{
+    for (TLine& l : lines)
+        if (l.Id == line.Id)
+            l = line;
+    return lines;
+}
+
+// What the typed fields hold, as text (a list field joined, an amount to the cent).
+QStringList Held(const QList<int>& fields)
+{
+    QStringList held;
+    for (const int field : fields)
+        held << (GetFieldLst(field)           ? GetFieldLst(field)->join(QLatin1Char('|'))
+                 : !GetFieldStr(field).isEmpty() ? GetFieldStr(field)
+                 : IsNULL(field)                 ? QString()
+                                                 : QString::number(GetFieldVal(field, true), 'f', 2));
+    return held;
+}
+
+class PrefillFieldSweepTest : public PrefillSweepTest {
+public:
+    using PrefillSweepTest::Next;
+    using PrefillSweepTest::TypeRow;
+    using PrefillSweepTest::Visit;
+
+    // Shows the page, which must be reached.
+    void On(int page)
+    {
+        Visit(page);
+        ASSERT_EQ(driver->Page(), page);
+    }
+
+    // Leaves for the landing page, a page's question whether to go on answered Yes.
+    void Land()
+    {
+        Dialogs().Reset();
+        Dialogs().Answer(mrYes);
+        Visit(LandingPage);
+        Dialogs().Reset();
+    }
+
+    void Type(int page, const char* edit, const QString& text)
+    {
+        On(page);
+        TypeInto(edit, text);
+        Land();
+    }
+
+    void Press(int page, const char* button)
+    {
+        Visit(page);
+        ASSERT_EQ(driver->Page(), page);
+        driver->Press(QLatin1String(button));
+        driver->WaitForNewScreen();
+    }
+
+    // The first row of the page's table whose first cell begins with the text.
+    int RowStarting(const QString& text)
+    {
+        QarnGrid* grid = Grid();
+        for (int row = 1; grid && row <= grid->RowCount(); ++row)
+            if (grid->GetCell(0, row).startsWith(text))
+                return row;
+        return 0;
+    }
+
+    // Types over one cell of the table on the page and leaves it by Tab, then Next.
+    void TypeCell(int page, const QString& rowStart, int column, const QString& text)
+    {
+        Visit(page);
+        ASSERT_EQ(driver->Page(), page);
+        const int row = RowStarting(rowStart);
+        ASSERT_GT(row, 0) << rowStart.toStdString();
+        QApplication::setActiveWindow(Grid()->window());
+        Grid()->FocusCell(column, row);
+        QTest::keyClicks(QApplication::focusWidget(), text);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QApplication::processEvents();
+        Land();
+    }
+
+    // Ticks the row's delete box and deletes the ticked rows as the navigator's button does.
+    void DeleteRow(int page, const QString& rowStart, int deleteColumn)
+    {
+        Visit(page);
+        ASSERT_EQ(driver->Page(), page);
+        const int row = RowStarting(rowStart);
+        ASSERT_GT(row, 0) << rowStart.toStdString();
+        Grid()->SetCell(deleteColumn, row, QStringLiteral("True"));
+        Dialogs().Reset();
+        Dialogs().Answer(mrYes);
+        host->fNavFormMultiDel->bMultiDelete->click();
+        QApplication::processEvents();
+        Dialogs().Reset();
+        EXPECT_EQ(RowStarting(rowStart), 0);
+        Land();
+    }
+
+    // Types a row into the shown page's table; a table without a spare row gets one by
+    // Down on its last row.
+    void AddRow(const QList<std::pair<int, QString>>& cells)
+    {
+        QarnGrid* grid = Grid();
+        ASSERT_NE(grid, nullptr);
+        bool spare = false;
+        for (int row = 1; row <= grid->RowCount(); ++row)
+            spare = spare || grid->GetCell(0, row).isEmpty();
+        if (!spare) {
+            QApplication::setActiveWindow(grid->window());
+            grid->FocusCell(0, grid->RowCount());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            QApplication::processEvents();
+        }
+        TypeRow(cells);
+    }
+
+    void Tick(const char* box)
+    {
+        auto* check = Named<QAbstractButton>(box);
+        ASSERT_NE(check, nullptr);
+        check->click();
+        QApplication::processEvents();
+    }
+
+    void Sweep(const TFieldKind& kind);
+};
+
+} // namespace PrefillSweepFieldTestUnit
+
+using namespace PrefillSweepFieldTestUnit;
+
+namespace PrefillSweepFieldTestUnit {
+
+const TFieldKind Kinds[] = {
+    // The loan balances of page 7902: the line says whether the downloaded balances were
+    // applied, not how the user changed them (on purpose, in the sweep's table).
+    {"HELP", "HELP", nullptr, nullptr, {7902}, {"HELP", 0, 0, 2},
+     {{"a balance typed over on page 7902", [](PrefillFieldSweepTest& t) { t.Type(7902, "edt3", QStringLiteral("700")); },
+       {"HELP", 0, 0, 2}},
+      {"a balance emptied on page 7902", [](PrefillFieldSweepTest& t) { t.Type(7902, "edt2", QString()); },
+       {"HELP", 0, 0, 2}}},
+     {HelpRepayableAmountField, FinancialSupplementRepayableAmountField},
+     2, {"HELP", 0, 0, 2}, 1, {"HELP", 0, 0, 2}},
+    // The cover periods the surcharge pages list: the user answers the days covered, the
+    // periods are not the user's to change.
+    {"MLSPolicies", "MLSPolicies", nullptr, nullptr, {7502}, {"MLS", 0, 0, 2},
+     {{"the days covered typed on page 7502",
+       [](PrefillFieldSweepTest& t) { t.Type(7502, "txtDaysCovered", QStringLiteral("300")); }, {"MLS", 0, 0, 2}}},
+     {PrivateHospitalCoverDaysField},
+     2, {"MLS", 0, 0, 2}, 1, {"MLS", 0, 0, 2}},
+    // The Medicare statement: its expenses land in the table of page 6302 when the user
+    // says Yes on page 6307; a statement downloaded again replaces them (it is never the
+    // same data), and the pages place the new rows when asked.
+    {"MedicareData", "MedicareData", nullptr, nullptr, {6302}, {"MEDINET", 0, 0, 0},
+     {{"the statement's rows asked for on page 6307", [](PrefillFieldSweepTest& t) { t.Press(6307, "btnYes"); },
+       {"MEDINET", 0, 0, 4}},
+      {"a gross amount typed over on page 6302",
+       [](PrefillFieldSweepTest& t) { t.TypeCell(6302, QStringLiteral("1 - Medicare"), 1, QStringLiteral("700")); },
+       {"MEDINET", 1, 0, 3}},
+      {"a row deleted on page 6302",
+       [](PrefillFieldSweepTest& t) { t.DeleteRow(6302, QStringLiteral("2 - Medicare"), 6); }, {"MEDINET", 1, 1, 2}},
+      {"a row added on page 6302",
+       [](PrefillFieldSweepTest& t) {
+           t.On(6302);
+           t.AddRow({{0, QStringLiteral("Glasses")}, {1, QStringLiteral("300")}, {2, QStringLiteral("0")}});
+           t.Land();
+       },
+       {"MEDINET", 1, 1, 2}, true}},
+     {},
+     3, {"MEDINET", 0, 0, 0}, 3, {"MEDINET", 0, 0, 0}},
+    // Last year's deductions are offered, never placed: the user's own clothing row and
+    // kind on page 3804 are no change to them.
+    {"PriorYearDeductions", nullptr, OfferedDeductions, OfferedDeductionsTwin, {3804}, {"DED", 0, 0, 0},
+     {{"a clothing row and its kind typed on page 3804",
+       [](PrefillFieldSweepTest& t) {
+           t.On(3804);
+           t.AddRow({{0, QStringLiteral("Boots")}, {1, QStringLiteral("120")}});
+           t.Tick("cbCompulsory");
+           t.Next();
+       },
+       {"DED", 0, 0, 0}, true}},
+     {84, 85},
+     2, {"DED", 0, 0, 0}, 1, {"DED", 0, 0, 0}},
+};
+
+void PrefillFieldSweepTest::Sweep(const TFieldKind& kind)
+{
+    QString text;
+    QString twin;
+    if (kind.Segment) {
+        const TSegment segment = SegmentOf(QLatin1String(kind.Segment));
+        text = segment.Text;
+        twin = segment.Twin;
+    } else {
+        text = QLatin1String(kind.Members);
+        twin = QLatin1String(kind.Twin);
+    }
+    const QString id = kind.Fresh.Id;
+    // The children question the surcharge and medical pages lead to, answered.
+    SetFieldVal(118, 1);
+
+    Download(text + twin);
+    EXPECT_EQ(StatusOf(id), QStringLiteral("1"));
+    const QList<TLine> fresh = Report();
+    ASSERT_TRUE(fresh.contains(kind.Fresh)) << ::testing::PrintToString(fresh);
+
+    // Walked by every way with nothing changed.
+    const TTyped typed = Typed();
+    for (const int page : kind.Pages) {
+        SCOPED_TRACE("page " + std::to_string(page));
+        const struct {
+            const char* Way;
+            std::function<void()> Leave;
+        } ways[] = {
+            {"Next", [this] { Next(); }},
+            {"Back", [this] { driver->Press(QStringLiteral("btnPrev")); driver->WaitForNewScreen(); }},
+            {"the navigator", [] { TInterviewForm::Instance()->SelectItem(nullptr, LandingPage); }},
+            {"File > Save", [] { TMenuCommands::SaveFileExecute(nullptr); }},
+        };
+        for (const auto& way : ways) {
+            Visit(page);
+            ASSERT_EQ(driver->Page(), page) << "the page is reached";
+            Dialogs().Reset();
+            Dialogs().Answer(mrYes);
+            way.Leave();
+            QApplication::processEvents();
+            Dialogs().Reset();
+            EXPECT_EQ(Report(), fresh) << way.Way;
+        }
+    }
+    Land();
+    SaveAndReopen(typed, fresh);
+    EXPECT_EQ(Lines(Lodged()), fresh) << "lodged untouched";
+
+    // The user's steps, each read in the report and the lodged report.
+    if (std::all_of(kind.Steps.begin(), kind.Steps.end(), [](const TStep& s) { return s.Own; }))
+        EXPECT_TRUE(FieldKindDiffersOnPurpose(kind.Name, "no page changes its values"));
+    QList<TLine> now = fresh;
+    for (const TStep& step : kind.Steps) {
+        SCOPED_TRACE(step.What);
+        const QList<TLine> before = now;
+        step.Do(*this);
+        Land();
+        now = WithLine(now, step.After);
+        if (now == before && !step.Own)
+            EXPECT_TRUE(FieldKindDiffersOnPurpose(kind.Name, "a change the line does not show"));
+        EXPECT_EQ(Report(), now);
+        EXPECT_EQ(Lines(Lodged()), now);
+    }
+
+    // Downloaded again: the same data, the old data standing.
+    const QStringList held = Held(kind.Typed);
+    Download(text + twin);
+    EXPECT_EQ(StatusOf(id), QString::number(kind.SameStatus));
+    if (kind.SameStatus != 2)
+        EXPECT_TRUE(FieldKindDiffersOnPurpose(kind.Name, "the same data is new data"));
+    EXPECT_EQ(Held(kind.Typed), held) << "the same data";
+    now = WithLine(now, kind.AfterSame);
+    EXPECT_EQ(Report(), now) << "the same data";
+    Download(text + twin, PrefixOf(id) + QStringLiteral("D"));
+    EXPECT_EQ(StatusOf(id), QStringLiteral("6"));
+    EXPECT_EQ(Held(kind.Typed), held) << "the old data standing";
+    EXPECT_EQ(Report(), now) << "the old data standing";
+    EXPECT_EQ(Lines(Lodged()), now) << "lodged after the old data standing";
+
+    // No data: the typed values stay and nothing of the kind is reported; the data again.
+    Download(QString());
+    EXPECT_EQ(StatusOf(id), QStringLiteral("0"));
+    EXPECT_EQ(Held(kind.Typed), held) << "no data";
+    EXPECT_EQ(Report(), QList<TLine>()) << "no data";
+    Download(text + twin);
+    EXPECT_EQ(StatusOf(id), QString::number(kind.AgainStatus));
+    if (!FieldKindDiffersOnPurpose(kind.Name, "new data replaces typed values"))
+        EXPECT_EQ(Held(kind.Typed), held) << "the data again";
+    now = WithLine(fresh, kind.AfterNew);
+    EXPECT_EQ(Report(), now) << "the data again";
+
+    // New data.
+    QString newTwin = twin;
+    const qsizetype from = newTwin.indexOf(QLatin1String("<Value>")) + 7;
+    newTwin.replace(from, newTwin.indexOf(QLatin1String("</Value>")) - from, NewDate);
+    Download(text + newTwin);
+    EXPECT_EQ(StatusOf(id), QStringLiteral("3"));
+    if (!FieldKindDiffersOnPurpose(kind.Name, "new data replaces typed values"))
+        EXPECT_EQ(Held(kind.Typed), held) << "new data";
+    EXPECT_EQ(Report(), now) << "new data";
+    EXPECT_EQ(Lines(Lodged()), now) << "lodged after new data";
+
+    Download(QString());
+    EXPECT_EQ(StatusOf(id), QStringLiteral("0"));
+    EXPECT_EQ(Report(), QList<TLine>()) << "no data";
+    EXPECT_EQ(Lines(Lodged()), QList<TLine>()) << "lodged after no data";
+}
+
+std::vector<const char*> KindNames()
+{
+    std::vector<const char*> names;
+    for (const TFieldKind& k : Kinds)
+        names.push_back(k.Name);
+    return names;
+}
+
+} // namespace PrefillSweepFieldTestUnit
+
+TEST_P(PrefillFieldSweepTest, TheReportSaysWhatTheUserDidToTheKindsValues)
+{
+    for (const TFieldKind& kind : Kinds)
+        if (qstrcmp(kind.Name, GetParam()) == 0)
+            Sweep(kind);
+}
+
+INSTANTIATE_TEST_SUITE_P(FieldKinds, PrefillFieldSweepTest, ::testing::ValuesIn(KindNames()),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });

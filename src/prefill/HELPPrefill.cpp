@@ -6,7 +6,6 @@
 
 #include "QarnFramework/Common/RunTime.h"
 #include "core/FieldStore.h"
-#include "core/MoneyMath.h"
 #include "core/ReviewLabels.h"
 
 namespace HELPPrefillUnit {
@@ -27,11 +26,13 @@ const TBalance Balances[] = {{"HECSBalance", HelpRepayableAmountField},
 
 const TSoapObject* Loans(const TSoapObject* payload) { return payload ? payload->GetObject(Segment) : nullptr; }
 
-// The balance holds what the download wrote there, to the cent.
+// The balance shows what the download wrote there: the loan page shows and stores whole
+// dollars, so a balance only walked through there is still the downloaded one.
 bool StillDownloaded(const TSoapObject& loans, const TBalance& b)
 {
-    const double downloaded = loans.GetObject(QLatin1String(b.Member)) ? PrefillAmount(loans, b.Member) : 0;
-    return MoneyMath::FromDollars(GetFieldVal(b.Field, true)) == MoneyMath::FromDollars(downloaded);
+    const QString downloaded =
+        loans.GetObject(QLatin1String(b.Member)) ? PrefillAmountText(loans, b.Member) : QStringLiteral("0");
+    return FormatFloat(QStringLiteral("0"), GetFieldVal(b.Field, true)) == downloaded;
 }
 
 } // namespace HELPPrefillUnit

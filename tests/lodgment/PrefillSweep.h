@@ -698,25 +698,32 @@ const TOnPurpose FieldKindsOnPurpose[] = {
     // The loan line tells whether the downloaded balances were applied (the applied mark),
     // not how the user changed them.
     {"HELP", "a change the line does not show", "the line follows the applied mark, not the balances"},
+    // The loan page shows and stores whole dollars: a downloaded balance with cents is
+    // stored as the dollars shown once the page is left, by any way.
+    {"HELP", "the walk changes a shown value", "the page stores the whole dollars it shows"},
     // The loan page says that downloaded balances replace what was entered.
     {"HELP", "new data replaces typed values", "downloaded balances replace the typed ones"},
     // The surcharge line compares the cover periods, which no page lets the user change;
     // the days covered are the user's answer beside them.
-    {"MLSPolicies", "a change the line does not show", "the periods are compared, the days are the user's"},
+    {"MLS", "a change the line does not show", "the periods are compared, the days are the user's"},
+    // The days covered, cleared by the download, are proposed from the periods when the
+    // page is shown, and stored when it is left.
+    {"MLS", "the walk changes a shown value", "the page proposes the days from the periods"},
     // New cover periods clear the days covered, so that they are worked out again.
-    {"MLSPolicies", "new data replaces typed values", "the days are worked out again from new periods"},
+    {"MLS", "new data replaces typed values", "the days are worked out again from new periods"},
     // A statement downloaded after a stored one counts as changed: its rows go, and the
     // medical pages place the new ones when the user asks for them.
-    {"MedicareData", "the same data is new data", "a second statement replaces the first"},
+    {"MEDINET", "the same data is new data", "a second statement replaces the first"},
     // Last year's deductions are only offered, never placed in a table or shown on a
     // page: the sweep types the user's own entries beside them.
-    {"PriorYearDeductions", "no page changes its values", "offered, never placed"},
+    {"DED", "no page changes its values", "offered, never placed"},
 };
 
-inline bool FieldKindDiffersOnPurpose(const char* kind, const char* step)
+// By the kind's report id.
+inline bool FieldKindDiffersOnPurpose(const QString& id, const char* step)
 {
     for (const TOnPurpose& p : FieldKindsOnPurpose)
-        if (qstrcmp(p.Segment, kind) == 0 && qstrcmp(p.Step, step) == 0)
+        if (id == QLatin1String(p.Segment) && qstrcmp(p.Step, step) == 0)
             return true;
     return false;
 }

@@ -56,20 +56,25 @@ struct TStep {
 struct TFieldKind {
     const char* Name;
     // The segment of the full answer, or the members of an answer written here.
-    const char* Segment;
-    const char* Members;
-    const char* Twin;
+    const char* Segment = nullptr;
+    const char* Members = nullptr;
+    const char* Twin = nullptr;
+    // What the user types before the first download, and the fields it must leave as typed.
+    std::vector<TStep> Before;
+    QList<int> BeforeTyped;
     // The pages the kind's values show on, walked by every way.
     QList<int> Pages;
     TLine Fresh;
     std::vector<TStep> Steps;
-    // The fields the steps type: the same data and the old data standing keep them.
+    // The fields the steps type: the same data, the old data standing and no data keep them.
     QList<int> Typed;
+    // The downloaded values left as they came down, which no data resets.
+    QList<int> ResetByNoData;
     // The download of the same data again: its status and the line after it.
-    int SameStatus;
+    int SameStatus = 2;
     TLine AfterSame;
     // After no data, the data again: its status. Then new data: the line after either.
-    int AgainStatus;
+    int AgainStatus = 1;
     TLine AfterNew;
 };
 
@@ -132,12 +137,15 @@ public:
         Land();
     }
 
+    // Presses the page's button, a question it asks first answered Yes.
     void Press(int page, const char* button)
     {
-        Visit(page);
-        ASSERT_EQ(driver->Page(), page);
+        On(page);
+        Dialogs().Reset();
+        Dialogs().Answer(mrYes);
         driver->Press(QLatin1String(button));
         driver->WaitForNewScreen();
+        Dialogs().Reset();
     }
 
     // The first row of the page's table whose first cell begins with the text.
@@ -217,56 +225,123 @@ using namespace PrefillSweepFieldTestUnit;
 
 namespace PrefillSweepFieldTestUnit {
 
+TStep TypeStep(const char* what, int page, const char* edit, const char* text, const TLine& after)
+{
+    return {what, [=](PrefillFieldSweepTest& t) { t.Type(page, edit, QLatin1String(text)); }, after};
+}
+
+const TStep OwnClothingRow = {"a clothing row and its kind typed on page 3804",
+                              [](PrefillFieldSweepTest& t) {
+                                  t.On(3804);
+                                  t.AddRow({{0, QStringLiteral("Boots")}, {1, QStringLiteral("120")}});
+                                  t.Tick("cbCompulsory");
+                                  t.Next();
+                              },
+                              {"DED", 0, 0, 0}, true};
+
+const TStep OwnMedicalRow = {"a row added on page 6302",
+                             [](PrefillFieldSweepTest& t) {
+                                 t.On(6302);
+                                 t.AddRow({{0, QStringLiteral("Glasses")}, {1, QStringLiteral("300")}, {2, QStringLiteral("0")}});
+                                 t.Land();
+                             },
+                             {"MEDINET", 0, 0, 0}, true};
+
 const TFieldKind Kinds[] = {
-    // The loan balances of page 7902: the line says whether the downloaded balances were
-    // applied, not how the user changed them (on purpose, in the sweep's table).
-    {"HELP", "HELP", nullptr, nullptr, {7902}, {"HELP", 0, 0, 2},
-     {{"a balance typed over on page 7902", [](PrefillFieldSweepTest& t) { t.Type(7902, "edt3", QStringLiteral("700")); },
-       {"HELP", 0, 0, 2}},
-      {"a balance emptied on page 7902", [](PrefillFieldSweepTest& t) { t.Type(7902, "edt2", QString()); },
-       {"HELP", 0, 0, 2}}},
-     {HelpRepayableAmountField, FinancialSupplementRepayableAmountField},
-     2, {"HELP", 0, 0, 2}, 1, {"HELP", 0, 0, 2}},
-    // The cover periods the surcharge pages list: the user answers the days covered, the
-    // periods are not the user's to change.
-    {"MLSPolicies", "MLSPolicies", nullptr, nullptr, {7502}, {"MLS", 0, 0, 2},
-     {{"the days covered typed on page 7502",
-       [](PrefillFieldSweepTest& t) { t.Type(7502, "txtDaysCovered", QStringLiteral("300")); }, {"MLS", 0, 0, 2}}},
-     {PrivateHospitalCoverDaysField},
-     2, {"MLS", 0, 0, 2}, 1, {"MLS", 0, 0, 2}},
+    // The loan balances of page 7902.
+    {.Name = "HELP",
+     .Segment = "HELP",
+     .Pages = {7902},
+     .Fresh = {"HELP", 0, 0, 2},
+     .Steps = {TypeStep("a balance typed over on page 7902", 7902, "edt3", "700", {"HELP", 0, 0, 2}),
+               TypeStep("a balance emptied on page 7902", 7902, "edt2", "", {"HELP", 0, 0, 2})},
+     .Typed = {HelpRepayableAmountField, FinancialSupplementRepayableAmountField},
+     .ResetByNoData = {TradeSupportLoanRepayableAmountField},
+     .AfterSame = {"HELP", 0, 0, 2},
+     .AfterNew = {"HELP", 0, 0, 2}},
+    // No on page 7901: the user has no loan, and the balances are cleared.
+    {.Name = "HELPAnsweredNo",
+     .Segment = "HELP",
+     .Pages = {7902},
+     .Fresh = {"HELP", 0, 0, 2},
+     .Steps = {{"No on page 7901", [](PrefillFieldSweepTest& t) { t.Press(7901, "btnNo"); }, {"HELP", 0, 0, 2}}},
+     .Typed = {HelpRepayableAmountField, FinancialSupplementRepayableAmountField, TradeSupportLoanRepayableAmountField},
+     .AfterSame = {"HELP", 0, 0, 2},
+     .AfterNew = {"HELP", 0, 0, 2}},
+    // The cover periods the surcharge pages list: the user answers the days covered.
+    {.Name = "MLSPolicies",
+     .Segment = "MLSPolicies",
+     .Pages = {7502},
+     .Fresh = {"MLS", 0, 0, 2},
+     .Steps = {TypeStep("the days covered typed on page 7502", 7502, "txtDaysCovered", "300", {"MLS", 0, 0, 2})},
+     .Typed = {PrivateHospitalCoverDaysField},
+     .AfterSame = {"MLS", 0, 0, 2},
+     .AfterNew = {"MLS", 0, 0, 2}},
     // The Medicare statement: its expenses land in the table of page 6302 when the user
-    // says Yes on page 6307; a statement downloaded again replaces them (it is never the
-    // same data), and the pages place the new rows when asked.
-    {"MedicareData", "MedicareData", nullptr, nullptr, {6302}, {"MEDINET", 0, 0, 0},
-     {{"the statement's rows asked for on page 6307", [](PrefillFieldSweepTest& t) { t.Press(6307, "btnYes"); },
-       {"MEDINET", 0, 0, 4}},
-      {"a gross amount typed over on page 6302",
-       [](PrefillFieldSweepTest& t) { t.TypeCell(6302, QStringLiteral("1 - Medicare"), 1, QStringLiteral("700")); },
-       {"MEDINET", 1, 0, 3}},
-      {"a row deleted on page 6302",
-       [](PrefillFieldSweepTest& t) { t.DeleteRow(6302, QStringLiteral("2 - Medicare"), 6); }, {"MEDINET", 1, 1, 2}},
-      {"a row added on page 6302",
-       [](PrefillFieldSweepTest& t) {
-           t.On(6302);
-           t.AddRow({{0, QStringLiteral("Glasses")}, {1, QStringLiteral("300")}, {2, QStringLiteral("0")}});
-           t.Land();
-       },
-       {"MEDINET", 1, 1, 2}, true}},
-     {},
-     3, {"MEDINET", 0, 0, 0}, 3, {"MEDINET", 0, 0, 0}},
-    // Last year's deductions are offered, never placed: the user's own clothing row and
-    // kind on page 3804 are no change to them.
-    {"PriorYearDeductions", nullptr, OfferedDeductions, OfferedDeductionsTwin, {3804}, {"DED", 0, 0, 0},
-     {{"a clothing row and its kind typed on page 3804",
-       [](PrefillFieldSweepTest& t) {
-           t.On(3804);
-           t.AddRow({{0, QStringLiteral("Boots")}, {1, QStringLiteral("120")}});
-           t.Tick("cbCompulsory");
-           t.Next();
-       },
-       {"DED", 0, 0, 0}, true}},
-     {84, 85},
-     2, {"DED", 0, 0, 0}, 1, {"DED", 0, 0, 0}},
+    // says Yes on page 6307, and go again on No there.
+    {.Name = "MedicareData",
+     .Segment = "MedicareData",
+     .Pages = {6302},
+     .Fresh = {"MEDINET", 0, 0, 0},
+     .Steps = {{"the statement's rows asked for on page 6307", [](PrefillFieldSweepTest& t) { t.Press(6307, "btnYes"); },
+                {"MEDINET", 0, 0, 4}},
+               {"a gross amount typed over on page 6302",
+                [](PrefillFieldSweepTest& t) { t.TypeCell(6302, QStringLiteral("1 - Medicare"), 1, QStringLiteral("700")); },
+                {"MEDINET", 1, 0, 3}},
+               {"a row deleted on page 6302",
+                [](PrefillFieldSweepTest& t) { t.DeleteRow(6302, QStringLiteral("2 - Medicare"), 6); },
+                {"MEDINET", 1, 1, 2}},
+               {OwnMedicalRow.What, OwnMedicalRow.Do, {"MEDINET", 1, 1, 2}, true},
+               // Every statement row gone: the line counts the statement's members.
+               {"No on page 6307", [](PrefillFieldSweepTest& t) { t.Press(6307, "btnNo"); }, {"MEDINET", 0, 2, 0}}},
+     .SameStatus = 3,
+     .AfterSame = {"MEDINET", 0, 0, 0},
+     .AgainStatus = 3,
+     .AfterNew = {"MEDINET", 0, 0, 0}},
+    // The user's own expense typed before the statement comes down stays beside its rows.
+    {.Name = "MedicareDataTypedFirst",
+     .Segment = "MedicareData",
+     .Before = {OwnMedicalRow},
+     .BeforeTyped = {500},
+     .Pages = {6302},
+     .Fresh = {"MEDINET", 0, 0, 0},
+     .Steps = {{"the statement's rows asked for on page 6307", [](PrefillFieldSweepTest& t) { t.Press(6307, "btnYes"); },
+                {"MEDINET", 0, 0, 4}},
+               {"the user's own row deleted on page 6302",
+                [](PrefillFieldSweepTest& t) { t.DeleteRow(6302, QStringLiteral("Glasses"), 6); }, {"MEDINET", 0, 0, 4},
+                true}},
+     .SameStatus = 3,
+     .AfterSame = {"MEDINET", 0, 0, 0},
+     .AgainStatus = 3,
+     .AfterNew = {"MEDINET", 0, 0, 0}},
+    // Last year's deductions, offered for a simple return.
+    {.Name = "PriorYearDeductions",
+     .Members = OfferedDeductions,
+     .Twin = OfferedDeductionsTwin,
+     .Pages = {3804},
+     .Fresh = {"DED", 0, 0, 0},
+     .Steps = {OwnClothingRow},
+     .Typed = {84, 85},
+     .AfterSame = {"DED", 0, 0, 0},
+     .AfterNew = {"DED", 0, 0, 0}},
+    // Deductions typed first: nothing is offered, and the typed ones stay.
+    {.Name = "PriorYearDeductionsTypedFirst",
+     .Members = OfferedDeductions,
+     .Twin = OfferedDeductionsTwin,
+     .Before = {{"an expense typed on page 4002",
+                 [](PrefillFieldSweepTest& t) {
+                     t.On(4002);
+                     t.AddRow({{0, QStringLiteral("Tools")}, {1, QStringLiteral("100")}});
+                     t.Next();
+                 },
+                 {"DED", 0, 0, 0}, true}},
+     .BeforeTyped = {OtherWorkExpensesGrid::Field, 591},
+     .Pages = {4002, 3804},
+     .Fresh = {"DED", 0, 0, 0},
+     .Steps = {OwnClothingRow},
+     .Typed = {84, 85, OtherWorkExpensesGrid::Field, 591},
+     .AfterSame = {"DED", 0, 0, 0},
+     .AfterNew = {"DED", 0, 0, 0}},
 };
 
 void PrefillFieldSweepTest::Sweep(const TFieldKind& kind)
@@ -285,10 +360,19 @@ void PrefillFieldSweepTest::Sweep(const TFieldKind& kind)
     // The children question the surcharge and medical pages lead to, answered.
     SetFieldVal(118, 1);
 
+    for (const TStep& step : kind.Before) {
+        SCOPED_TRACE(step.What);
+        step.Do(*this);
+        Land();
+    }
+    const QStringList typedFirst = Held(kind.BeforeTyped);
+
     Download(text + twin);
     EXPECT_EQ(StatusOf(id), QStringLiteral("1"));
+    EXPECT_EQ(Held(kind.BeforeTyped), typedFirst) << "the download took something typed";
     const QList<TLine> fresh = Report();
     ASSERT_TRUE(fresh.contains(kind.Fresh)) << ::testing::PrintToString(fresh);
+    const QStringList shown = Held(kind.Typed + kind.BeforeTyped);
 
     // Walked by every way with nothing changed.
     const TTyped typed = Typed();
@@ -312,6 +396,8 @@ void PrefillFieldSweepTest::Sweep(const TFieldKind& kind)
             QApplication::processEvents();
             Dialogs().Reset();
             EXPECT_EQ(Report(), fresh) << way.Way;
+            if (!FieldKindDiffersOnPurpose(id, "the walk changes a shown value"))
+                EXPECT_EQ(Held(kind.Typed + kind.BeforeTyped), shown) << way.Way;
         }
     }
     Land();
@@ -320,7 +406,7 @@ void PrefillFieldSweepTest::Sweep(const TFieldKind& kind)
 
     // The user's steps, each read in the report and the lodged report.
     if (std::all_of(kind.Steps.begin(), kind.Steps.end(), [](const TStep& s) { return s.Own; }))
-        EXPECT_TRUE(FieldKindDiffersOnPurpose(kind.Name, "no page changes its values"));
+        EXPECT_TRUE(FieldKindDiffersOnPurpose(id, "no page changes its values"));
     QList<TLine> now = fresh;
     for (const TStep& step : kind.Steps) {
         SCOPED_TRACE(step.What);
@@ -329,7 +415,7 @@ void PrefillFieldSweepTest::Sweep(const TFieldKind& kind)
         Land();
         now = WithLine(now, step.After);
         if (now == before && !step.Own)
-            EXPECT_TRUE(FieldKindDiffersOnPurpose(kind.Name, "a change the line does not show"));
+            EXPECT_TRUE(FieldKindDiffersOnPurpose(id, "a change the line does not show"));
         EXPECT_EQ(Report(), now);
         EXPECT_EQ(Lines(Lodged()), now);
     }
@@ -339,7 +425,7 @@ void PrefillFieldSweepTest::Sweep(const TFieldKind& kind)
     Download(text + twin);
     EXPECT_EQ(StatusOf(id), QString::number(kind.SameStatus));
     if (kind.SameStatus != 2)
-        EXPECT_TRUE(FieldKindDiffersOnPurpose(kind.Name, "the same data is new data"));
+        EXPECT_TRUE(FieldKindDiffersOnPurpose(id, "the same data is new data"));
     EXPECT_EQ(Held(kind.Typed), held) << "the same data";
     now = WithLine(now, kind.AfterSame);
     EXPECT_EQ(Report(), now) << "the same data";
@@ -353,10 +439,12 @@ void PrefillFieldSweepTest::Sweep(const TFieldKind& kind)
     Download(QString());
     EXPECT_EQ(StatusOf(id), QStringLiteral("0"));
     EXPECT_EQ(Held(kind.Typed), held) << "no data";
+    for (const QString& value : Held(kind.ResetByNoData))
+        EXPECT_EQ(value, QString()) << "no data";
     EXPECT_EQ(Report(), QList<TLine>()) << "no data";
     Download(text + twin);
     EXPECT_EQ(StatusOf(id), QString::number(kind.AgainStatus));
-    if (!FieldKindDiffersOnPurpose(kind.Name, "new data replaces typed values"))
+    if (!FieldKindDiffersOnPurpose(id, "new data replaces typed values"))
         EXPECT_EQ(Held(kind.Typed), held) << "the data again";
     now = WithLine(fresh, kind.AfterNew);
     EXPECT_EQ(Report(), now) << "the data again";
@@ -367,7 +455,7 @@ void PrefillFieldSweepTest::Sweep(const TFieldKind& kind)
     newTwin.replace(from, newTwin.indexOf(QLatin1String("</Value>")) - from, NewDate);
     Download(text + newTwin);
     EXPECT_EQ(StatusOf(id), QStringLiteral("3"));
-    if (!FieldKindDiffersOnPurpose(kind.Name, "new data replaces typed values"))
+    if (!FieldKindDiffersOnPurpose(id, "new data replaces typed values"))
         EXPECT_EQ(Held(kind.Typed), held) << "new data";
     EXPECT_EQ(Report(), now) << "new data";
     EXPECT_EQ(Lines(Lodged()), now) << "lodged after new data";

@@ -1,11 +1,13 @@
-// The pre-fill sweep over the kinds that land in fields, or in a table only when the user
-// asks for them: the study loan balances, last year's deductions offered again, the
-// Medicare statement's expenses and the surcharge cover periods. Each is downloaded, its
-// pages walked by every way changing nothing, the file saved and reopened, the return
-// lodged; then its values changed, emptied and, where it has rows, a row deleted and one
-// added through the real pages, the report and the lodged report read after each step;
-// then the same kind downloaded again (the same data, the service saying the old data
-// stands, new data, no data).
+// The pre-fill sweep through the real pages for the kinds that land in fields, or in a
+// table only when the user asks for them (the study loan balances, last year's deductions
+// offered again, the Medicare statement's expenses, the surcharge cover periods), and for
+// the government payments of the pages no entry of the full answer reaches (item 6, item
+// 24 category 2, the tax-free pensions). Each is downloaded, into an empty return or one
+// the user typed into first; its pages walked by every way changing nothing; the file
+// saved and reopened; the return lodged. Then its values are typed over, emptied, and
+// where it has rows a row deleted and one added, through its pages, the report and the
+// lodged report read after each step. Then it is downloaded again: the same data, the
+// service saying the old data stands, no data, the data again, new data.
 #include "PrefillSweep.h"
 
 #include "core/FieldStore.h"
@@ -68,6 +70,8 @@ struct TFieldKind {
     std::vector<TStep> Steps;
     // The fields the steps type: the same data, the old data standing and no data keep them.
     QList<int> Typed;
+    // A row the user typed (its grid and first cell), which every download leaves.
+    std::pair<int, const char*> OwnRow{0, nullptr};
     // The downloaded values left as they came down, which no data resets.
     QList<int> ResetByNoData;
     // The download of the same data again: its status and the line after it.
@@ -167,23 +171,32 @@ public:
         ASSERT_GT(row, 0) << rowStart.toStdString();
         QApplication::setActiveWindow(Grid()->window());
         Grid()->FocusCell(column, row);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(QApplication::focusWidget(), text);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QApplication::processEvents();
+        EXPECT_EQ(Grid()->GetCell(column, RowStarting(rowStart)), text);
         Land();
     }
 
-    // Ticks the row's delete box and deletes the ticked rows as the navigator's button does.
+    // Deletes the row: on a page with the navigator's delete button its box ticked and the
+    // button pressed, elsewhere Ctrl+Delete in the row; the question answered.
     void DeleteRow(int page, const QString& rowStart, int deleteColumn)
     {
-        Visit(page);
-        ASSERT_EQ(driver->Page(), page);
+        On(page);
         const int row = RowStarting(rowStart);
         ASSERT_GT(row, 0) << rowStart.toStdString();
-        Grid()->SetCell(deleteColumn, row, QStringLiteral("True"));
         Dialogs().Reset();
-        Dialogs().Answer(mrYes);
-        host->fNavFormMultiDel->bMultiDelete->click();
+        if (host->fNavFormMultiDel) {
+            Dialogs().Answer(mrYes);
+            Grid()->SetCell(deleteColumn, row, QStringLiteral("True"));
+            host->fNavFormMultiDel->bMultiDelete->click();
+        } else {
+            Dialogs().Answer(mrOk);
+            QApplication::setActiveWindow(Grid()->window());
+            Grid()->FocusCell(0, row);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete, Qt::ControlModifier);
+        }
         QApplication::processEvents();
         Dialogs().Reset();
         EXPECT_EQ(RowStarting(rowStart), 0);
@@ -294,6 +307,7 @@ const TFieldKind Kinds[] = {
                {OwnMedicalRow.What, OwnMedicalRow.Do, {"MEDINET", 1, 1, 2}, true},
                // Every statement row gone: the line counts the statement's members.
                {"No on page 6307", [](PrefillFieldSweepTest& t) { t.Press(6307, "btnNo"); }, {"MEDINET", 0, 2, 0}}},
+     .OwnRow = {500, "Glasses"},
      .SameStatus = 3,
      .AfterSame = {"MEDINET", 0, 0, 0},
      .AgainStatus = 3,
@@ -314,6 +328,70 @@ const TFieldKind Kinds[] = {
      .AfterSame = {"MEDINET", 0, 0, 0},
      .AgainStatus = 3,
      .AfterNew = {"MEDINET", 0, 0, 0}},
+    // Government payments on the pages no entry of the full answer reaches, changed,
+    // deleted and added to through those pages.
+    {.Name = "GovtPensionsItem6",
+     .Segment = "GovtPensionsItem6",
+     .Pages = {902},
+     .Fresh = {"CL", 0, 0, 2},
+     .Steps = {{"an amount typed over on page 902",
+                [](PrefillFieldSweepTest& t) { t.TypeCell(902, QStringLiteral("Age Pension"), 1, QStringLiteral("15000")); },
+                {"CL", 1, 0, 1}},
+               {"a row deleted on page 902",
+                [](PrefillFieldSweepTest& t) { t.DeleteRow(902, QStringLiteral("Carer Payment"), 6); }, {"CL", 1, 1, 0}},
+               {"a row added on page 902",
+                [](PrefillFieldSweepTest& t) {
+                    t.On(902);
+                    t.AddRow({{0, QStringLiteral("My pension")}, {1, QStringLiteral("500")}, {2, QStringLiteral("0")}});
+                    t.Land();
+                },
+                {"CL", 1, 1, 0}, true}},
+     .OwnRow = {402, "My pension"},
+     .AfterSame = {"CL", 1, 1, 0},
+     .AfterNew = {"CL", 0, 0, 2}},
+    {.Name = "GovtOtherIncomeItem24",
+     .Segment = "GovtOtherIncomeItem24",
+     .Pages = {2609},
+     .Fresh = {"CL", 0, 0, 2},
+     .Steps = {{"an amount typed over on page 2609",
+                [](PrefillFieldSweepTest& t) {
+                    t.TypeCell(2609, QStringLiteral("Education Entry Payment"), 2, QStringLiteral("300"));
+                },
+                {"CL", 1, 0, 1}},
+               {"a row deleted on page 2609",
+                [](PrefillFieldSweepTest& t) { t.DeleteRow(2609, QStringLiteral("Pensioner Education"), 7); },
+                {"CL", 1, 1, 0}},
+               {"a row added on page 2609",
+                [](PrefillFieldSweepTest& t) {
+                    t.On(2609);
+                    t.AddRow({{0, QStringLiteral("My income")}, {1, QStringLiteral("O")}, {2, QStringLiteral("50")}});
+                    t.Land();
+                },
+                {"CL", 1, 1, 0}, true}},
+     .OwnRow = {847, "My income"},
+     .AfterSame = {"CL", 1, 1, 0},
+     .AfterNew = {"CL", 0, 0, 2}},
+    {.Name = "TaxFreeGovtPensionsIT3",
+     .Segment = "TaxFreeGovtPensionsIT3",
+     .Pages = {3132},
+     .Fresh = {"CL", 0, 0, 2},
+     .Steps = {{"an amount typed over on page 3132",
+                [](PrefillFieldSweepTest& t) {
+                    t.TypeCell(3132, QStringLiteral("Disability Support"), 1, QStringLiteral("9000"));
+                },
+                {"CL", 1, 0, 1}},
+               {"a row deleted on page 3132",
+                [](PrefillFieldSweepTest& t) { t.DeleteRow(3132, QStringLiteral("Wife Pension"), 4); }, {"CL", 1, 1, 0}},
+               {"a row added on page 3132",
+                [](PrefillFieldSweepTest& t) {
+                    t.On(3132);
+                    t.AddRow({{0, QStringLiteral("My pension")}, {1, QStringLiteral("100")}});
+                    t.Land();
+                },
+                {"CL", 1, 1, 0}, true}},
+     .OwnRow = {2713, "My pension"},
+     .AfterSame = {"CL", 1, 1, 0},
+     .AfterNew = {"CL", 0, 0, 2}},
     // Last year's deductions, offered for a simple return.
     {.Name = "PriorYearDeductions",
      .Members = OfferedDeductions,
@@ -422,6 +500,13 @@ void PrefillFieldSweepTest::Sweep(const TFieldKind& kind)
 
     // Downloaded again: the same data, the old data standing.
     const QStringList held = Held(kind.Typed);
+    const auto ownRowStays = [&kind](const char* when) {
+        if (!kind.OwnRow.second)
+            return;
+        const QStringList* rows = GetFieldLst(kind.OwnRow.first);
+        EXPECT_TRUE(rows && rows->contains(QLatin1String(kind.OwnRow.second))) << when;
+    };
+    ownRowStays("the steps");
     Download(text + twin);
     EXPECT_EQ(StatusOf(id), QString::number(kind.SameStatus));
     if (kind.SameStatus != 2)
@@ -429,10 +514,12 @@ void PrefillFieldSweepTest::Sweep(const TFieldKind& kind)
     EXPECT_EQ(Held(kind.Typed), held) << "the same data";
     now = WithLine(now, kind.AfterSame);
     EXPECT_EQ(Report(), now) << "the same data";
+    ownRowStays("the same data");
     Download(text + twin, PrefixOf(id) + QStringLiteral("D"));
     EXPECT_EQ(StatusOf(id), QStringLiteral("6"));
     EXPECT_EQ(Held(kind.Typed), held) << "the old data standing";
     EXPECT_EQ(Report(), now) << "the old data standing";
+    ownRowStays("the old data standing");
     EXPECT_EQ(Lines(Lodged()), now) << "lodged after the old data standing";
 
     // No data: the typed values stay and nothing of the kind is reported; the data again.
@@ -442,6 +529,7 @@ void PrefillFieldSweepTest::Sweep(const TFieldKind& kind)
     for (const QString& value : Held(kind.ResetByNoData))
         EXPECT_EQ(value, QString()) << "no data";
     EXPECT_EQ(Report(), QList<TLine>()) << "no data";
+    ownRowStays("no data");
     Download(text + twin);
     EXPECT_EQ(StatusOf(id), QString::number(kind.AgainStatus));
     if (!FieldKindDiffersOnPurpose(id, "new data replaces typed values"))
@@ -458,6 +546,7 @@ void PrefillFieldSweepTest::Sweep(const TFieldKind& kind)
     if (!FieldKindDiffersOnPurpose(id, "new data replaces typed values"))
         EXPECT_EQ(Held(kind.Typed), held) << "new data";
     EXPECT_EQ(Report(), now) << "new data";
+    ownRowStays("new data");
     EXPECT_EQ(Lines(Lodged()), now) << "lodged after new data";
 
     Download(QString());

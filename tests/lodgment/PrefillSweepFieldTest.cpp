@@ -118,10 +118,14 @@ public:
     using PrefillSweepTest::TypeRow;
     using PrefillSweepTest::Visit;
 
-    // Shows the page, which must be reached.
+    // Shows the page, which must be reached; the shown page's question whether to go on
+    // answered Yes.
     void On(int page)
     {
+        Dialogs().Reset();
+        Dialogs().Answer(mrYes);
         Visit(page);
+        Dialogs().Reset();
         ASSERT_EQ(driver->Page(), page);
     }
 
@@ -227,6 +231,28 @@ public:
         ASSERT_NE(check, nullptr);
         check->click();
         QApplication::processEvents();
+    }
+
+    // Tab from the page's first control through every control and, in a table, every cell.
+    void TabThrough()
+    {
+        QWidget* screen = driver->Screen();
+        QApplication::setActiveWindow(screen->window());
+        int stops = int(screen->findChildren<QWidget*>().size());
+        if (QarnGrid* grid = Grid()) {
+            grid->FocusCell(0, 1);
+            stops += grid->ColCount() * (grid->RowCount() + 1);
+        } else {
+            for (QWidget* w : screen->findChildren<QWidget*>())
+                if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+                    w->setFocus(Qt::TabFocusReason);
+                    break;
+                }
+        }
+        for (int n = 0; n < stops && QApplication::focusWidget(); ++n) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QApplication::processEvents();
+        }
     }
 
     void Sweep(const TFieldKind& kind);
@@ -452,10 +478,15 @@ void PrefillFieldSweepTest::Sweep(const TFieldKind& kind)
     ASSERT_TRUE(fresh.contains(kind.Fresh)) << ::testing::PrintToString(fresh);
     const QStringList shown = Held(kind.Typed + kind.BeforeTyped);
 
-    // Walked by every way with nothing changed.
+    // Walked by every way with nothing changed: Tab through every control and cell first.
     const TTyped typed = Typed();
     for (const int page : kind.Pages) {
         SCOPED_TRACE("page " + std::to_string(page));
+        On(page);
+        TabThrough();
+        EXPECT_EQ(Report(), fresh) << "after Tab through the page";
+        if (!FieldKindDiffersOnPurpose(id, "the walk changes a shown value"))
+            EXPECT_EQ(Held(kind.Typed + kind.BeforeTyped), shown) << "after Tab through the page";
         const struct {
             const char* Way;
             std::function<void()> Leave;
@@ -466,9 +497,7 @@ void PrefillFieldSweepTest::Sweep(const TFieldKind& kind)
             {"File > Save", [] { TMenuCommands::SaveFileExecute(nullptr); }},
         };
         for (const auto& way : ways) {
-            Visit(page);
-            ASSERT_EQ(driver->Page(), page) << "the page is reached";
-            Dialogs().Reset();
+            On(page);
             Dialogs().Answer(mrYes);
             way.Leave();
             QApplication::processEvents();

@@ -25,7 +25,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <optional>
 
 using namespace PrefillSweepUnit;
 using qarn::test::Dialogs;
@@ -125,16 +124,22 @@ public:
         Dialogs().Reset();
         Dialogs().Answer(mrYes);
         Visit(page);
+        const QStringList said = Texts();
         Dialogs().Reset();
-        ASSERT_EQ(driver->Page(), page);
+        ASSERT_EQ(driver->Page(), page) << said.join(QLatin1Char('\n')).toStdString();
     }
 
-    // Leaves for the landing page, a page's question whether to go on answered Yes.
-    void Land()
+    // Leaves for the landing page, a page's question whether to go on answered Yes (a
+    // page may lead on to its own next page instead). After the user's entries the page
+    // must let them go: a refusal fails with what it said.
+    void Land(bool mustLeave = true)
     {
+        const int from = driver->Page();
         Dialogs().Reset();
         Dialogs().Answer(mrYes);
         Visit(LandingPage);
+        if (mustLeave)
+            EXPECT_NE(driver->Page(), from) << Texts().join(QLatin1Char('\n')).toStdString();
         Dialogs().Reset();
     }
 
@@ -467,7 +472,7 @@ void PrefillFieldSweepTest::Sweep(const TFieldKind& kind)
     for (const TStep& step : kind.Before) {
         SCOPED_TRACE(step.What);
         step.Do(*this);
-        Land();
+        Land(false);
     }
     const QStringList typedFirst = Held(kind.BeforeTyped);
 
@@ -507,7 +512,7 @@ void PrefillFieldSweepTest::Sweep(const TFieldKind& kind)
                 EXPECT_EQ(Held(kind.Typed + kind.BeforeTyped), shown) << way.Way;
         }
     }
-    Land();
+    Land(false);
     SaveAndReopen(typed, fresh);
     EXPECT_EQ(Lines(Lodged()), fresh) << "lodged untouched";
 
@@ -519,7 +524,7 @@ void PrefillFieldSweepTest::Sweep(const TFieldKind& kind)
         SCOPED_TRACE(step.What);
         const QList<TLine> before = now;
         step.Do(*this);
-        Land();
+        Land(false);
         now = WithLine(now, step.After);
         if (now == before && !step.Own)
             EXPECT_TRUE(FieldKindDiffersOnPurpose(id, "a change the line does not show"));

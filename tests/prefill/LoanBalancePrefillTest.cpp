@@ -183,6 +183,21 @@ TEST(DeductionsPrefill, CompareRoundsHalvesToEvenAndSeesChanges)
     }
 }
 
+// The clothing page writes the user's own kind into the code field: with nothing of last
+// year's placed, no offered amount counts as changed or deleted.
+TEST(DeductionsPrefill, TheUsersOwnClothingCodeIsNoPlacement)
+{
+    const auto response = PrefillResponseOf(PriorDeductions(
+        Amount("WorkRelatedClothingCleaningExpenses", "150.50") +
+        "<WorkRelatedClothingCleaningExpenseActionCode><Value>C</Value></WorkRelatedClothingCleaningExpenseActionCode>" +
+        Amount("OtherWorkRelatedExpenses", "20.00")));
+    PlaceLoans(*response, "TDeductionsPrefill");
+    for (const char* code : {"C", "P"}) {
+        SetFieldStr(85, QLatin1String(code));
+        EXPECT_EQ(DeductionsReport(), "DED|1|0|0|0|0|0|0|^") << code;
+    }
+}
+
 TEST(DeductionsPrefill, AnEmptiedCodeIsDeletedAndOtherRowsSurviveRemoval)
 {
     const auto response = PrefillResponseOf(PriorDeductions(

@@ -115,6 +115,16 @@ const TCrafted Crafted[] = {
      "</BusinessAndPersonalServiceIncomePaymentSummaryType></BusinessAndPersonalServiceIncomePaymentSummary>"
      "<BusinessAndPersonalServiceIncomeLastUpdatedDate><Value>2015-07-21T00:00:00Z</Value>"
      "</BusinessAndPersonalServiceIncomeLastUpdatedDate>"},
+    // Last year's return of a simple kind (clothing with its kind, other work-related
+    // expenses and gifts, nothing else), so that the three are offered again.
+    {"PriorYearDeductionsOffered",
+     "<PriorYearData><Deductions>"
+     "<WorkRelatedClothingCleaningExpenses><Value>150.50</Value></WorkRelatedClothingCleaningExpenses>"
+     "<WorkRelatedClothingCleaningExpenseActionCode><Value>C</Value></WorkRelatedClothingCleaningExpenseActionCode>"
+     "<OtherWorkRelatedExpenses><Value>44.44</Value></OtherWorkRelatedExpenses>"
+     "<GiftOrDonations><Value>48.48</Value></GiftOrDonations>"
+     "</Deductions></PriorYearData>"
+     "<PriorYearDataLastUpdatedDate><Value>2015-07-21T00:00:00Z</Value></PriorYearDataLastUpdatedDate>"},
     // Government payments for the pages no entry of the full answer reaches: item 6
     // pensions, item 24 category 2 other income and the tax-free pensions of IT3, two
     // entries each so that one stays when the other is deleted.

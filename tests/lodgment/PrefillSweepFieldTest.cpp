@@ -31,18 +31,6 @@ using qarn::test::Dialogs;
 
 namespace PrefillSweepFieldTestUnit {
 
-// Last year's return of a simple kind: clothing with its kind, other work-related
-// expenses and gifts, nothing else, so the three are offered again.
-const char* const OfferedDeductions =
-    "<PriorYearData><Deductions>"
-    "<WorkRelatedClothingCleaningExpenses><Value>150.50</Value></WorkRelatedClothingCleaningExpenses>"
-    "<WorkRelatedClothingCleaningExpenseActionCode><Value>C</Value></WorkRelatedClothingCleaningExpenseActionCode>"
-    "<OtherWorkRelatedExpenses><Value>44.44</Value></OtherWorkRelatedExpenses>"
-    "<GiftOrDonations><Value>48.48</Value></GiftOrDonations>"
-    "</Deductions></PriorYearData>";
-const char* const OfferedDeductionsTwin =
-    "<PriorYearDataLastUpdatedDate><Value>2015-07-21T00:00:00Z</Value></PriorYearDataLastUpdatedDate>";
-
 class PrefillFieldSweepTest;
 
 // One thing the user does on a kind's page, and the kind's report line after it.
@@ -56,10 +44,8 @@ struct TStep {
 
 struct TFieldKind {
     const char* Name;
-    // The segment of the full answer, or the members of an answer written here.
+    // The segment of the full answer or the sweep's answer of that name.
     const char* Segment = nullptr;
-    const char* Members = nullptr;
-    const char* Twin = nullptr;
     // What the user types before the first download, and the fields it must leave as typed.
     std::vector<TStep> Before;
     QList<int> BeforeTyped;
@@ -425,8 +411,7 @@ const TFieldKind Kinds[] = {
      .AfterNew = {"CL", 0, 0, 2}},
     // Last year's deductions, offered for a simple return.
     {.Name = "PriorYearDeductions",
-     .Members = OfferedDeductions,
-     .Twin = OfferedDeductionsTwin,
+     .Segment = "PriorYearDeductionsOffered",
      .Pages = {3804},
      .Fresh = {"DED", 0, 0, 0},
      .Steps = {OwnClothingRow},
@@ -435,8 +420,7 @@ const TFieldKind Kinds[] = {
      .AfterNew = {"DED", 0, 0, 0}},
     // Deductions typed first: nothing is offered, and the typed ones stay.
     {.Name = "PriorYearDeductionsTypedFirst",
-     .Members = OfferedDeductions,
-     .Twin = OfferedDeductionsTwin,
+     .Segment = "PriorYearDeductionsOffered",
      .Before = {{"an expense typed on page 4002",
                  [](PrefillFieldSweepTest& t) {
                      t.On(4002);
@@ -455,16 +439,9 @@ const TFieldKind Kinds[] = {
 
 void PrefillFieldSweepTest::Sweep(const TFieldKind& kind)
 {
-    QString text;
-    QString twin;
-    if (kind.Segment) {
-        const TSegment segment = SegmentOf(QLatin1String(kind.Segment));
-        text = segment.Text;
-        twin = segment.Twin;
-    } else {
-        text = QLatin1String(kind.Members);
-        twin = QLatin1String(kind.Twin);
-    }
+    const TSegment segment = SegmentOf(QLatin1String(kind.Segment));
+    const QString text = segment.Text;
+    const QString twin = segment.Twin;
     const QString id = kind.Fresh.Id;
     // The children question the surcharge and medical pages lead to, answered.
     SetFieldVal(118, 1);

@@ -246,8 +246,9 @@ QString TDeductionsPrefill::Compare()
     int modified = 0;
     int deleted = 0;
     const std::unique_ptr<TSoapObject> stored = LoadMessageSegment(SegmentField);
-    // Last year's amounts are only offered: until a row of ours or the offered action code
-    // stands in the return, nothing of them was placed, so nothing was changed or deleted.
+    // Last year's amounts are only offered: until a row of ours stands in the return,
+    // nothing of them was placed, so nothing was changed or deleted. A clothing code alone
+    // is no sign of one: the clothing page writes the user's own code there.
     const auto ownRowIn = [](int grid, int cells, const std::function<bool(const QStringList&, qsizetype)>& own) {
         const QStringList* rows = GetFieldLst(grid);
         for (qsizetype base = 0; rows && base + cells <= rows->size(); base += cells)
@@ -257,8 +258,7 @@ QString TDeductionsPrefill::Compare()
     };
     const bool placed =
         ownRowIn(ClothingGrid, 3, [](const QStringList& g, qsizetype base) { return g.at(base + 2) == Source; }) ||
-        ownRowIn(OtherWorkRow.Grid, SharedCells, OwnRow) || ownRowIn(GiftsRow.Grid, SharedCells, OwnRow) ||
-        !GetFieldStr(ClothingCodeField).isEmpty();
+        ownRowIn(OtherWorkRow.Grid, SharedCells, OwnRow) || ownRowIn(GiftsRow.Grid, SharedCells, OwnRow);
     if (const TSoapObject* d = placed ? DeductionsOf(stored.get()) : nullptr) {
         if (Present(*d, Clothing))
             CountRow(GetFieldLst(ClothingGrid), 3,

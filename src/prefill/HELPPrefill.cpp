@@ -26,6 +26,15 @@ const TBalance Balances[] = {{"HECSBalance", HelpRepayableAmountField},
 
 const TSoapObject* Loans(const TSoapObject* payload) { return payload ? payload->GetObject(Segment) : nullptr; }
 
+// The balance shows what the download wrote there: the loan page shows and stores whole
+// dollars, so a balance only walked through there is still the downloaded one.
+bool StillDownloaded(const TSoapObject& loans, const TBalance& b)
+{
+    const QString downloaded =
+        loans.GetObject(QLatin1String(b.Member)) ? PrefillAmountText(loans, b.Member) : QStringLiteral("0");
+    return FormatFloat(QStringLiteral("0"), GetFieldVal(b.Field, true)) == downloaded;
+}
+
 } // namespace HELPPrefillUnit
 
 class THELPSFSSPrefill : public TPrefillApplier {
@@ -49,15 +58,18 @@ public:
         SetFieldChecked(AppliedMark);
     }
 
-    // Balances the user typed on the loan screen stay: only downloaded ones are reset.
+    // Balances the user typed on the loan screen stay: only downloaded ones are reset,
+    // and a downloaded balance the user typed over is the user's.
     void RemovePrefilledData() override
     {
         using namespace HELPPrefillUnit;
         const std::unique_ptr<TSoapObject> stored = LoadMessageSegment(SegmentField);
-        if (!FieldChecked(AppliedMark) && !Loans(stored.get()))
+        const TSoapObject* loans = Loans(stored.get());
+        if (!FieldChecked(AppliedMark) && !loans)
             return;
         for (const TBalance& b : Balances)
-            SetFieldVal(b.Field, 0);
+            if (!loans || StillDownloaded(*loans, b))
+                SetFieldVal(b.Field, 0);
     }
 
     QString Compare() override

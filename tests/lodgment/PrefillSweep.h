@@ -80,14 +80,17 @@ const TCrafted Crafted[] = {
      "<BenefitTypeCode><Value>PPL</Value></BenefitTypeCode><TaxReturnLabel><Value>1</Value></TaxReturnLabel>"
      "<PaymentPeriodStartDate><Value>2014-07-01T00:00:00.000Z</Value></PaymentPeriodStartDate>"
      "<PaymentPeriodEndDate><Value>2015-06-30T00:00:00.000Z</Value></PaymentPeriodEndDate>"
-     "<TaxWithheldAmt><Value>500</Value></TaxWithheldAmt><TaxableIncomeAmt><Value>5000</Value></TaxableIncomeAmt>"
+     "<TaxWithheldAmt><Value>500</Value></TaxWithheldAmt>"
+     "<TaxableIncomeAmt><Value>5000</Value></TaxableIncomeAmt>"
+     ""
      "<GroupTypeCode><Value>G</Value></GroupTypeCode></GovtPaymentSummaryType>"
      "<GovtPaymentSummaryType><AgencyABN><Value>90794605008</Value></AgencyABN>"
      "<BenefitTypeDescription><Value>Dad and Partner Pay</Value></BenefitTypeDescription>"
      "<BenefitTypeCode><Value>DAP</Value></BenefitTypeCode><TaxReturnLabel><Value>1</Value></TaxReturnLabel>"
      "<PaymentPeriodStartDate><Value>2014-07-01T00:00:00.000Z</Value></PaymentPeriodStartDate>"
      "<PaymentPeriodEndDate><Value>2015-06-30T00:00:00.000Z</Value></PaymentPeriodEndDate>"
-     "<TaxWithheldAmt><Value>0</Value></TaxWithheldAmt><TaxableIncomeAmt><Value>1400</Value></TaxableIncomeAmt>"
+     "<TaxWithheldAmt><Value>0</Value></TaxWithheldAmt>"
+     "<TaxableIncomeAmt><Value>1400</Value></TaxableIncomeAmt>"
      "<GroupTypeCode><Value>G</Value></GroupTypeCode></GovtPaymentSummaryType></GovtPaymentSummary>"
      "<GovtPaymentSummaryLastUpdatedDate><Value>2015-07-21T00:00:00Z</Value></GovtPaymentSummaryLastUpdatedDate>"},
     {"ForeignEmploymentWithAbns",
@@ -112,6 +115,75 @@ const TCrafted Crafted[] = {
      "</BusinessAndPersonalServiceIncomePaymentSummaryType></BusinessAndPersonalServiceIncomePaymentSummary>"
      "<BusinessAndPersonalServiceIncomeLastUpdatedDate><Value>2015-07-21T00:00:00Z</Value>"
      "</BusinessAndPersonalServiceIncomeLastUpdatedDate>"},
+    // Last year's return of a simple kind (clothing with its kind, other work-related
+    // expenses and gifts, nothing else), so that the three are offered again.
+    {"PriorYearDeductionsOffered",
+     "<PriorYearData><Deductions>"
+     "<WorkRelatedClothingCleaningExpenses><Value>150.50</Value></WorkRelatedClothingCleaningExpenses>"
+     "<WorkRelatedClothingCleaningExpenseActionCode><Value>C</Value></WorkRelatedClothingCleaningExpenseActionCode>"
+     "<OtherWorkRelatedExpenses><Value>44.44</Value></OtherWorkRelatedExpenses>"
+     "<GiftOrDonations><Value>48.48</Value></GiftOrDonations>"
+     "</Deductions></PriorYearData>"
+     "<PriorYearDataLastUpdatedDate><Value>2015-07-21T00:00:00Z</Value></PriorYearDataLastUpdatedDate>"},
+    // Government payments for the pages no entry of the full answer reaches: item 6
+    // pensions, item 24 category 2 other income and the tax-free pensions of IT3, two
+    // entries each so that one stays when the other is deleted.
+    {"GovtPensionsItem6",
+     "<GovtPaymentSummary>"
+     "<GovtPaymentSummaryType><AgencyABN><Value>90794605008</Value></AgencyABN>"
+     "<BenefitTypeDescription><Value>Age Pension</Value></BenefitTypeDescription>"
+     "<BenefitTypeCode><Value>AGE</Value></BenefitTypeCode><TaxReturnLabel><Value>6</Value></TaxReturnLabel>"
+     "<PaymentPeriodStartDate><Value>2014-07-01T00:00:00.000Z</Value></PaymentPeriodStartDate>"
+     "<PaymentPeriodEndDate><Value>2015-06-30T00:00:00.000Z</Value></PaymentPeriodEndDate>"
+     "<TaxWithheldAmt><Value>320</Value></TaxWithheldAmt>"
+     "<TaxableIncomeAmt><Value>14820.60</Value></TaxableIncomeAmt>"
+     "<GroupTypeCode><Value>G</Value></GroupTypeCode></GovtPaymentSummaryType>"
+     "<GovtPaymentSummaryType><AgencyABN><Value>90794605008</Value></AgencyABN>"
+     "<BenefitTypeDescription><Value>Carer Payment</Value></BenefitTypeDescription>"
+     "<BenefitTypeCode><Value>CAR</Value></BenefitTypeCode><TaxReturnLabel><Value>6</Value></TaxReturnLabel>"
+     "<PaymentPeriodStartDate><Value>2014-07-01T00:00:00.000Z</Value></PaymentPeriodStartDate>"
+     "<PaymentPeriodEndDate><Value>2015-06-30T00:00:00.000Z</Value></PaymentPeriodEndDate>"
+     "<TaxWithheldAmt><Value>0</Value></TaxWithheldAmt>"
+     "<TaxableIncomeAmt><Value>2410</Value></TaxableIncomeAmt>"
+     "<GroupTypeCode><Value>G</Value></GroupTypeCode></GovtPaymentSummaryType>"
+     "</GovtPaymentSummary>"
+     "<GovtPaymentSummaryLastUpdatedDate><Value>2015-07-21T00:00:00Z</Value></GovtPaymentSummaryLastUpdatedDate>"},
+    {"GovtOtherIncomeItem24",
+     "<GovtPaymentSummary>"
+     "<GovtPaymentSummaryType><AgencyABN><Value>90794605008</Value></AgencyABN>"
+     "<BenefitTypeDescription><Value>Education Entry Payment</Value></BenefitTypeDescription>"
+     "<BenefitTypeCode><Value>EEP</Value></BenefitTypeCode><TaxReturnLabel><Value>24</Value></TaxReturnLabel>"
+     "<PaymentPeriodStartDate><Value>2014-07-01T00:00:00.000Z</Value></PaymentPeriodStartDate>"
+     "<PaymentPeriodEndDate><Value>2015-06-30T00:00:00.000Z</Value></PaymentPeriodEndDate>"
+     "<TaxableIncomeAmt><Value>208</Value></TaxableIncomeAmt>"
+     "<GroupTypeCode><Value>G</Value></GroupTypeCode></GovtPaymentSummaryType>"
+     "<GovtPaymentSummaryType><AgencyABN><Value>90794605008</Value></AgencyABN>"
+     "<BenefitTypeDescription><Value>Pensioner Education Supplement</Value></BenefitTypeDescription>"
+     "<BenefitTypeCode><Value>PES</Value></BenefitTypeCode><TaxReturnLabel><Value>24</Value></TaxReturnLabel>"
+     "<PaymentPeriodStartDate><Value>2014-07-01T00:00:00.000Z</Value></PaymentPeriodStartDate>"
+     "<PaymentPeriodEndDate><Value>2015-06-30T00:00:00.000Z</Value></PaymentPeriodEndDate>"
+     "<TaxableIncomeAmt><Value>62.40</Value></TaxableIncomeAmt>"
+     "<GroupTypeCode><Value>G</Value></GroupTypeCode></GovtPaymentSummaryType>"
+     "</GovtPaymentSummary>"
+     "<GovtPaymentSummaryLastUpdatedDate><Value>2015-07-21T00:00:00Z</Value></GovtPaymentSummaryLastUpdatedDate>"},
+    {"TaxFreeGovtPensionsIT3",
+     "<GovtPaymentSummary>"
+     "<GovtPaymentSummaryType><AgencyABN><Value>90794605008</Value></AgencyABN>"
+     "<BenefitTypeDescription><Value>Disability Support Pension</Value></BenefitTypeDescription>"
+     "<BenefitTypeCode><Value>DSP</Value></BenefitTypeCode><TaxReturnLabel><Value>IT3</Value></TaxReturnLabel>"
+     "<PaymentPeriodStartDate><Value>2014-07-01T00:00:00.000Z</Value></PaymentPeriodStartDate>"
+     "<PaymentPeriodEndDate><Value>2015-06-30T00:00:00.000Z</Value></PaymentPeriodEndDate>"
+     "<TaxExemptAmt><Value>9850.25</Value></TaxExemptAmt>"
+     "<GroupTypeCode><Value>G</Value></GroupTypeCode></GovtPaymentSummaryType>"
+     "<GovtPaymentSummaryType><AgencyABN><Value>90794605008</Value></AgencyABN>"
+     "<BenefitTypeDescription><Value>Wife Pension</Value></BenefitTypeDescription>"
+     "<BenefitTypeCode><Value>WFP</Value></BenefitTypeCode><TaxReturnLabel><Value>IT3</Value></TaxReturnLabel>"
+     "<PaymentPeriodStartDate><Value>2014-07-01T00:00:00.000Z</Value></PaymentPeriodStartDate>"
+     "<PaymentPeriodEndDate><Value>2015-06-30T00:00:00.000Z</Value></PaymentPeriodEndDate>"
+     "<TaxExemptAmt><Value>1200</Value></TaxExemptAmt>"
+     "<GroupTypeCode><Value>G</Value></GroupTypeCode></GovtPaymentSummaryType>"
+     "</GovtPaymentSummary>"
+     "<GovtPaymentSummaryLastUpdatedDate><Value>2015-07-21T00:00:00Z</Value></GovtPaymentSummaryLastUpdatedDate>"},
 };
 
 inline std::vector<const char*> CraftedCases()
@@ -627,3 +699,43 @@ protected:
         return QString();
     }
 };
+
+// The kinds that land in fields, or in a table only when the user asks for them: where
+// their report or a second download differs from the grid kinds' on purpose, and why.
+namespace PrefillSweepUnit {
+
+const TOnPurpose FieldKindsOnPurpose[] = {
+    // The loan line tells whether the downloaded balances were applied (the applied mark),
+    // not how the user changed them.
+    {"HELP", "a change the line does not show", "the line follows the applied mark, not the balances"},
+    // The loan page shows and stores whole dollars: a downloaded balance with cents is
+    // stored as the dollars shown once the page is left, by any way.
+    {"HELP", "the walk changes a shown value", "the page stores the whole dollars it shows"},
+    // The loan page says that downloaded balances replace what was entered.
+    {"HELP", "new data replaces typed values", "downloaded balances replace the typed ones"},
+    // The surcharge line compares the cover periods, which no page lets the user change;
+    // the days covered are the user's answer beside them.
+    {"MLS", "a change the line does not show", "the periods are compared, the days are the user's"},
+    // The days covered, cleared by the download, are proposed from the periods when the
+    // page is shown, and stored when it is left.
+    {"MLS", "the walk changes a shown value", "the page proposes the days from the periods"},
+    // New cover periods clear the days covered, so that they are worked out again.
+    {"MLS", "new data replaces typed values", "the days are worked out again from new periods"},
+    // A statement downloaded after a stored one counts as changed: its rows go, and the
+    // medical pages place the new ones when the user asks for them.
+    {"MEDINET", "the same data is new data", "a second statement replaces the first"},
+    // Last year's deductions are only offered, never placed in a table or shown on a
+    // page: the sweep types the user's own entries beside them.
+    {"DED", "no page changes its values", "offered, never placed"},
+};
+
+// By the kind's report id.
+inline bool FieldKindDiffersOnPurpose(const QString& id, const char* step)
+{
+    for (const TOnPurpose& p : FieldKindsOnPurpose)
+        if (id == QLatin1String(p.Segment) && qstrcmp(p.Step, step) == 0)
+            return true;
+    return false;
+}
+
+} // namespace PrefillSweepUnit

@@ -97,6 +97,25 @@ TEST(HELPPrefill, RemovalResetsOnlyDownloadedBalances)
     EXPECT_TRUE(FieldChecked(2341));
 }
 
+// A downloaded balance goes when a later removal runs, also once its page stored it as the
+// whole dollars it shows; one the user typed over stays.
+TEST(HELPPrefill, RemovalKeepsABalanceTheUserTypedOver)
+{
+    const struct {
+        double stored;
+        double after; // 0: reset, which leaves the field empty
+    } cases[] = {{10.40, 0}, {10, 0}, {11, 11}, {9, 9}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        const auto response = PrefillResponseOf(LoanSegment("<HECSBalance><Value>10.40</Value></HECSBalance>"));
+        PlaceLoans(*response);
+        SetFieldVal(3022, c.stored);
+        (*TLoanApplier(nullptr)).RemovePrefilledData();
+        EXPECT_EQ(IsNULL(3022), c.after == 0);
+        EXPECT_DOUBLE_EQ(GetFieldVal(3022), c.after);
+    }
+}
+
 TEST(DeductionsPrefill, OfferOnlyForASimpleReturn)
 {
     const struct {
@@ -161,6 +180,21 @@ TEST(DeductionsPrefill, CompareRoundsHalvesToEvenAndSeesChanges)
             StoreFieldList(450, grid);
         }
         EXPECT_EQ(DeductionsReport(), c.report) << c.amount;
+    }
+}
+
+// The clothing page writes the user's own kind into the code field: with nothing of last
+// year's placed, no offered amount counts as changed or deleted.
+TEST(DeductionsPrefill, TheUsersOwnClothingCodeIsNoPlacement)
+{
+    const auto response = PrefillResponseOf(PriorDeductions(
+        Amount("WorkRelatedClothingCleaningExpenses", "150.50") +
+        "<WorkRelatedClothingCleaningExpenseActionCode><Value>C</Value></WorkRelatedClothingCleaningExpenseActionCode>" +
+        Amount("OtherWorkRelatedExpenses", "20.00")));
+    PlaceLoans(*response, "TDeductionsPrefill");
+    for (const char* code : {"C", "P"}) {
+        SetFieldStr(85, QLatin1String(code));
+        EXPECT_EQ(DeductionsReport(), "DED|1|0|0|0|0|0|0|^") << code;
     }
 }
 

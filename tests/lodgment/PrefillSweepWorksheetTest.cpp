@@ -127,8 +127,18 @@ QString CellText(const TDataRecord& cell)
 {
     switch (cell.DataType) {
     case dtString:
-    case dtSmallStr:
-        return GetDataRecStr(cell);
+    case dtSmallStr: {
+        QString text = GetDataRecStr(cell);
+        // One ABN grouped or as digits, one date with its day in one digit or two (on
+        // purpose, in the sweep's table).
+        if (DiffersOnPurpose(QString(), "an ABN cell") &&
+            QRegularExpression(QStringLiteral("^\\d{2} \\d{3} \\d{3} \\d{3}$")).match(text).hasMatch())
+            text.remove(QLatin1Char(' '));
+        if (DiffersOnPurpose(QString(), "a date of a worksheet") &&
+            QRegularExpression(QStringLiteral("^0\\d/\\d{2}/\\d{4}$")).match(text).hasMatch())
+            text.remove(0, 1);
+        return text;
+    }
     case dtNone:
         return QString();
     default:
@@ -141,7 +151,9 @@ QList<TRecord> Records(int kind)
     QList<TRecord> records(StoredWorksheetCount(kind));
     if (const TWorksheetList* list = WorksheetList(kind))
         for (const TWorksheetRec& rec : *list)
-            if (rec.Number >= 1 && rec.Number <= records.size())
+            if (rec.Number >= 1 && rec.Number <= records.size() &&
+                !(rec.Cell.DataType == dtCheckBox && GetDataRecVal(rec.Cell) == 0 &&
+                  DiffersOnPurpose(QString(), "an unticked box of a worksheet")))
                 records[rec.Number - 1].insert(rec.Field, CellText(rec.Cell));
     return records;
 }
@@ -149,12 +161,16 @@ QList<TRecord> Records(int kind)
 bool IsDownloaded(const TRecord& r) { return r.value(WorksheetTitleField).trimmed().startsWith(QLatin1String("(PRE-FILL)")); }
 
 // The user's records, in their order.
-QList<TRecord> UsersRecords(int kind)
+QList<TRecord> UsersRecords(const TSheetKind& kind)
 {
     QList<TRecord> own;
-    for (const TRecord& r : Records(kind))
-        if (!IsDownloaded(r))
-            own.append(r);
+    for (TRecord r : Records(kind.Kind)) {
+        if (IsDownloaded(r))
+            continue;
+        if (DiffersOnPurpose(QLatin1String(kind.Segment), "a record's title"))
+            r.remove(WorksheetTitleField);
+        own.append(r);
+    }
     return own;
 }
 
@@ -284,6 +300,20 @@ protected:
     }
 };
 
+// A downloaded record shown and left with nothing typed is stored as it came: its record
+// id, its cents and its title as the download wrote them.
+TEST_P(PrefillSweepWorksheetTest, ADownloadedRecordShownAndLeftIsStoredAsItCame)
+{
+    const TSheetKind& k = KindOf(QLatin1String(GetParam()));
+    DownloadAgain(Members(k));
+    const QList<TRecord> before = Records(k.Kind);
+    ASSERT_EQ(before.size(), Downloaded);
+    Open(k, EntryText(k.Title, 1));
+    TabThrough();
+    LeaveByNext(k);
+    EXPECT_EQ(Records(k.Kind), before);
+}
+
 TEST_P(PrefillSweepWorksheetTest, TheReportSaysWhatTheUserDidOnTheWorksheets)
 {
     const TSheetKind& k = KindOf(QLatin1String(GetParam()));
@@ -293,11 +323,11 @@ TEST_P(PrefillSweepWorksheetTest, TheReportSaysWhatTheUserDidOnTheWorksheets)
 
     // The user's own record first, then the download.
     TypeNew(k);
-    const QList<TRecord> own = UsersRecords(k.Kind);
+    const QList<TRecord> own = UsersRecords(k);
     ASSERT_EQ(own.size(), 1) << Titles(k.Kind).join(QLatin1Char(',')).toStdString();
     DownloadAgain(members);
     EXPECT_EQ(RecordedStatus(QLatin1String(k.Id)), QStringLiteral("1"));
-    EXPECT_EQ(UsersRecords(k.Kind), own) << "the download took something typed";
+    EXPECT_EQ(UsersRecords(k), own) << "the download took something typed";
     ASSERT_EQ(Records(k.Kind).size(), Downloaded + 1) << Titles(k.Kind).join(QLatin1Char(',')).toStdString();
     const QList<TLine> fresh = Expected(k, 0, 0);
     EXPECT_EQ(Report(), fresh) << "an untouched download reads unchanged";
@@ -329,7 +359,7 @@ TEST_P(PrefillSweepWorksheetTest, TheReportSaysWhatTheUserDidOnTheWorksheets)
         Visit(LandingPage);
         EXPECT_EQ(Report(), fresh) << way.Way;
     }
-    EXPECT_EQ(UsersRecords(k.Kind), own) << "walked";
+    EXPECT_EQ(UsersRecords(k), own) << "walked";
     SaveAndReopen(k, fresh);
     ExpectReport(fresh, "walked, saved and reopened");
 
@@ -353,7 +383,7 @@ TEST_P(PrefillSweepWorksheetTest, TheReportSaysWhatTheUserDidOnTheWorksheets)
     TSheetKind second = k;
     second.UserRecord.first().second = QStringLiteral("Second Own");
     TypeNew(second);
-    const QList<TRecord> owned = UsersRecords(k.Kind);
+    const QList<TRecord> owned = UsersRecords(k);
     EXPECT_EQ(owned.size(), 2);
     EXPECT_EQ(owned.mid(0, 1), own);
     ExpectReport(done, "a record of the user's added");
@@ -379,15 +409,17 @@ TEST_P(PrefillSweepWorksheetTest, TheReportSaysWhatTheUserDidOnTheWorksheets)
     ExpectReport(done, "status 6");
     DownloadAgain(Members(k, NewDate));
     EXPECT_EQ(RecordedStatus(QLatin1String(k.Id)), QStringLiteral("3"));
-    EXPECT_EQ(UsersRecords(k.Kind), owned) << "status 3";
+    EXPECT_EQ(UsersRecords(k), owned) << "status 3";
     EXPECT_EQ(Records(k.Kind).size(), Downloaded + 2) << "status 3";
     ExpectReport(fresh, "status 3: the new records untouched");
     DownloadAgain(QString());
     EXPECT_EQ(RecordedStatus(QLatin1String(k.Id)), QStringLiteral("0"));
-    EXPECT_EQ(Records(k.Kind), owned) << "status 0";
+    EXPECT_EQ(UsersRecords(k), owned) << "status 0";
+    EXPECT_EQ(Records(k.Kind).size(), owned.size()) << "status 0: no downloaded record left";
     ExpectReport({}, "status 0");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWorksheetKind, PrefillSweepWorksheetTest,
-                         ::testing::Values("TerminationPayments", "SuperIncomeStreams"),
+                         ::testing::Values("TerminationPayments", "SuperIncomeStreams", "SuperLumpSums", "ManagedFunds",
+                                           "ShareSchemes"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });

@@ -53,7 +53,7 @@ struct TSheetKind {
     bool Reported;
     int ChangeTag;
     QList<std::pair<int, QString>> UserRecord;
-    const char* UserTitle;
+    const char* LodgedTag; // the lodged return's lines that carry the amount typed over
 };
 
 const TSheetKind Kinds[] = {
@@ -65,7 +65,7 @@ const TSheetKind Kinds[] = {
      "<TaxableComponent><Value>100%1.75</Value></TaxableComponent><TaxFreeComponent><Value>0</Value></TaxFreeComponent>"
      "<EarlyTermPaymentCode><Value>R</Value></EarlyTermPaymentCode>",
      "(PRE-FILL) Payer %1", 1684, 702, "EMP", true, 712,
-     {{725, "My Payer"}, {720, UserAbn}, {717, "15/04/2015"}, {712, "500"}, {711, "100"}}, "My Payer"},
+     {{725, "My Payer"}, {720, UserAbn}, {717, "15/04/2015"}, {712, "500"}, {711, "100"}}, "LED"},
     {"SuperIncomeStreams", "NonGovtSuperPensionPaymentSummary", "NonGovtSuperPensionLastUpdatedDate",
      "NonGovtSuperPensionPaymentSummaryType",
      "<PayerABN><Value>%2</Value></PayerABN><PayerName><Value>Fund %1</Value></PayerName>"
@@ -73,7 +73,7 @@ const TSheetKind Kinds[] = {
      "<TaxableComponentUntaxed><Value>0</Value></TaxableComponentUntaxed><TaxFreeComponent><Value>10%1.99</Value></TaxFreeComponent>"
      "<TaxableOffsetAmt><Value>5%1</Value></TaxableOffsetAmt>",
      "(PRE-FILL) Fund %1", 1675, 1003, "PEN", true, 713, {{720, "My Fund"}, {711, UserAbn}, {712, "100"}, {713, "500"}},
-     "My Fund"},
+     "LGI"},
     {"SuperLumpSums", "NonGovtSuperLumpSumPaymentSummary", "NonGovtSuperLumpSumLastUpdatedDate",
      "NonGovtSuperLumpSumPaymentSummaryType",
      "<PayerABN><Value>%2</Value></PayerABN><PayerName><Value>Lump Payer %1</Value></PayerName>"
@@ -81,7 +81,7 @@ const TSheetKind Kinds[] = {
      "<TaxableComponent><Value>200%1.80</Value></TaxableComponent><TaxableComponentUntaxed><Value>0</Value></TaxableComponentUntaxed>"
      "<TaxFreeComponent><Value>30%1.10</Value></TaxFreeComponent><DeathBenefit><Value>N</Value></DeathBenefit>",
      "(PRE-FILL) Lump Payer %1", 1682, 2902, "SLS", true, 712,
-     {{721, "My Lump Payer"}, {715, UserAbn}, {716, "15/04/2015"}, {711, "100"}, {712, "500"}}, "My Lump Payer"},
+     {{721, "My Lump Payer"}, {715, UserAbn}, {716, "15/04/2015"}, {711, "100"}, {712, "500"}}, "LEL"},
     {"ManagedFunds", "ManagedFundDistribution", "ManagedFundDistributionLastUpdatedDate", "ManagedFundDistributionType",
      "<FinancialInstitutionName><Value>Trust %1</Value></FinancialInstitutionName>"
      "<BankDetail><AccountNumber><Value>4400%1</Value></AccountNumber></BankDetail>"
@@ -91,7 +91,7 @@ const TSheetKind Kinds[] = {
      "<NetCapitalGainsAmt><Value>0</Value></NetCapitalGainsAmt><ApportionedNetCapitalGainsAmt><Value>0</Value></ApportionedNetCapitalGainsAmt>"
      "<TotalCurrentYearCGAmt><Value>0</Value></TotalCurrentYearCGAmt>"
      "<ApportionedTotalCurrentYearCGAmt><Value>0</Value></ApportionedTotalCurrentYearCGAmt>",
-     "(PRE-FILL) Trust %1 4400%1", 799, 302, "MFD", false, 711, {{739, "My Trust"}, {711, "100"}}, "My Trust"},
+     "(PRE-FILL) Trust %1 4400%1", 799, 302, "MFD", false, 711, {{739, "My Trust"}, {711, "100"}}, "DGG"},
     {"ShareSchemes", "EmployeeShareSchemes", "EmployeeShareSchemesLastUpdatedDate", "EmployeeShareSchemeType",
      "<ProviderName><Value>Provider %1</Value></ProviderName><ProviderABNOrWPN><Value>%2</Value></ProviderABNOrWPN>"
      "<DiscountTaxedUpfrontEligibleReductionAmt><Value>120%1.50</Value></DiscountTaxedUpfrontEligibleReductionAmt>"
@@ -100,7 +100,7 @@ const TSheetKind Kinds[] = {
      "<AssessableDiscountSharesAcquiredAmt><Value>0</Value></AssessableDiscountSharesAcquiredAmt>"
      "<TFNWithheldAmt><Value>10%1.30</Value></TFNWithheldAmt>",
      "(PRE-FILL) Provider %1", 1985, 3202, "ESS", true, 712,
-     {{719, "My Employer"}, {711, UserAbn}, {712, "500"}, {716, "0"}}, "My Employer"},
+     {{719, "My Employer"}, {711, UserAbn}, {712, "500"}, {716, "0"}}, "JEM"},
 };
 
 const TSheetKind& KindOf(const QString& name)
@@ -272,6 +272,17 @@ protected:
         LeaveByNext(k);
     }
 
+    // The sum of the last lodged return's lines of the tag, in whole dollars.
+    double LodgedSum(const char* tag) const
+    {
+        double sum = 0;
+        const QString start = QStringLiteral("^") + QLatin1String(tag);
+        for (const QString& line : LodgedText.split(QRegularExpression(QStringLiteral("[\\r\\n]+"))))
+            if (line.startsWith(start))
+                sum += line.mid(start.size()).toDouble();
+        return sum;
+    }
+
     // The report now and the one the agency receives at lodgment.
     void ExpectReport(const QList<TLine>& expected, const std::string& when)
     {
@@ -364,10 +375,17 @@ TEST_P(PrefillSweepWorksheetTest, TheReportSaysWhatTheUserDidOnTheWorksheets)
     ExpectReport(fresh, "walked, saved and reopened");
 
     // One downloaded amount typed over, one downloaded record deleted, one record added.
+    double typedOver = 0;
+    for (const TRecord& r : Records(k.Kind))
+        if (r.value(WorksheetTitleField) == title1)
+            typedOver = r.value(k.ChangeTag).mid(1).toDouble();
+    const double lodgedBefore = LodgedSum(k.LodgedTag);
     Open(k, title1);
     Enter(k.ChangeTag, QStringLiteral("2000"));
     LeaveByNext(k);
     ExpectReport(Expected(k, 1, 0), "one amount typed over");
+    // The lodged return carries the amount typed (its whole dollars).
+    EXPECT_NEAR(LodgedSum(k.LodgedTag) - lodgedBefore, 2000 - typedOver, 0.5) << k.LodgedTag;
 
     Open(k, title2);
     Dialogs().Reset();

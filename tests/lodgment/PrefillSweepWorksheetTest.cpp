@@ -90,7 +90,12 @@ const TSheetKind Kinds[] = {
      "<ApportionedNonPrimaryProductionIncomeAmt><Value>100%1.50</Value></ApportionedNonPrimaryProductionIncomeAmt>"
      "<NetCapitalGainsAmt><Value>0</Value></NetCapitalGainsAmt><ApportionedNetCapitalGainsAmt><Value>0</Value></ApportionedNetCapitalGainsAmt>"
      "<TotalCurrentYearCGAmt><Value>0</Value></TotalCurrentYearCGAmt>"
-     "<ApportionedTotalCurrentYearCGAmt><Value>0</Value></ApportionedTotalCurrentYearCGAmt>",
+     "<ApportionedTotalCurrentYearCGAmt><Value>0</Value></ApportionedTotalCurrentYearCGAmt>"
+     "<AssessableForeignIncomeAmt><Value>9%1</Value></AssessableForeignIncomeAmt>"
+     "<ApportionedAssessableForeignIncomeAmt><Value>9%1</Value></ApportionedAssessableForeignIncomeAmt>"
+     "<OtherForeignIncomeAmt><Value>1%1</Value></OtherForeignIncomeAmt>"
+     "<ApportionedOtherForeignIncomeAmt><Value>1%1</Value></ApportionedOtherForeignIncomeAmt>"
+     "<ForeignRentAmt><Value>6%1.25</Value></ForeignRentAmt><ApportionedForeignRentAmt><Value>6%1.25</Value></ApportionedForeignRentAmt>",
      "(PRE-FILL) Trust %1 4400%1", 799, 302, "MFD", false, 711, {{739, "My Trust"}, {711, "100"}}, "DGG"},
     {"ShareSchemes", "EmployeeShareSchemes", "EmployeeShareSchemesLastUpdatedDate", "EmployeeShareSchemeType",
      "<ProviderName><Value>Provider %1</Value></ProviderName><ProviderABNOrWPN><Value>%2</Value></ProviderABNOrWPN>"

@@ -362,11 +362,14 @@ TEST_P(PrefillSweepWorksheetTest, TheReportSaysWhatTheUserDidOnTheWorksheets)
         const char* Way;
         std::function<void()> Leave;
     } ways[] = {
+        {"Next", [this, &k] { LeaveByNext(k); }},
         {"Back", [this] { driver->Press(QStringLiteral("btnPrev")); driver->WaitForNewScreen(); }},
         {"the navigator", [] { TInterviewForm::Instance()->SelectItem(nullptr, LandingPage); }},
         {"File > Save", [] { TMenuCommands::SaveFileExecute(nullptr); }},
     };
     for (const auto& way : ways) {
+        if (QLatin1String(way.Way) == QLatin1String("Next"))
+            continue; // each record above
         Open(k, title1);
         AnswerWarnings();
         way.Leave();
@@ -385,12 +388,27 @@ TEST_P(PrefillSweepWorksheetTest, TheReportSaysWhatTheUserDidOnTheWorksheets)
         if (r.value(WorksheetTitleField) == title1)
             typedOver = r.value(k.ChangeTag).mid(1).toDouble();
     const double lodgedBefore = LodgedSum(k.LodgedTag);
-    Open(k, title1);
-    Enter(k.ChangeTag, QStringLiteral("2000"));
-    LeaveByNext(k);
+    // Typed over and left by each way, the last value 5000: each is stored.
+    int typed = 5000 + int(std::size(ways));
+    for (const auto& way : ways) {
+        --typed;
+        Open(k, title1);
+        Enter(k.ChangeTag, QString::number(typed));
+        AnswerWarnings();
+        way.Leave();
+        QApplication::processEvents();
+        Dialogs().Reset();
+        Visit(LandingPage);
+        bool stored = false;
+        for (const TRecord& r : Records(k.Kind))
+            stored = stored || (r.value(WorksheetTitleField) == title1 &&
+                                r.value(k.ChangeTag) == QStringLiteral("#%1.0000").arg(typed));
+        EXPECT_TRUE(stored) << "typed over, left by " << way.Way;
+        EXPECT_EQ(Report(), Expected(k, 1, 0)) << "typed over, left by " << way.Way;
+    }
     ExpectReport(Expected(k, 1, 0), "one amount typed over");
     // The lodged return carries the amount typed (its whole dollars).
-    EXPECT_NEAR(LodgedSum(k.LodgedTag) - lodgedBefore, 2000 - typedOver, 0.5) << k.LodgedTag;
+    EXPECT_NEAR(LodgedSum(k.LodgedTag) - lodgedBefore, 5000 - typedOver, 0.5) << k.LodgedTag;
 
     Open(k, title2);
     Dialogs().Reset();
@@ -415,7 +433,7 @@ TEST_P(PrefillSweepWorksheetTest, TheReportSaysWhatTheUserDidOnTheWorksheets)
     bool changedKept = false;
     for (const TRecord& r : Records(k.Kind))
         changedKept = changedKept || (r.value(WorksheetTitleField) == title1 &&
-                                      r.value(k.ChangeTag) == QLatin1String("#2000.0000"));
+                                      r.value(k.ChangeTag) == QLatin1String("#5000.0000"));
     EXPECT_TRUE(changedKept) << "the amount typed over, reopened";
 
     // Downloaded again: the same data and the old data standing change nothing; new data

@@ -3,7 +3,8 @@
 // record of the user's typed on the worksheet page, then the download; every downloaded
 // record picked in the list, tabbed through and left with nothing changed; the return
 // saved, reopened and lodged; then, on the page as a user does, one downloaded amount
-// typed over, one downloaded record deleted and one record of the user's added; then
+// typed over (left by Next, Back, the navigator and Save, and followed into the lodged
+// return), one downloaded record deleted and one record of the user's added; then
 // the same segment downloaded again (same data, the old data standing, new data, no
 // data). After each step the user's records are as typed and the report says exactly
 // what the user did.

@@ -19,6 +19,7 @@
 #include "../support/ScriptedDialogs.h"
 
 #include <QtTest/QTest>
+#include <QtGui/QClipboard>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QListWidget>
 
@@ -389,7 +390,27 @@ TEST_P(PrefillSweepWorksheetTest, TheReportSaysWhatTheUserDidOnTheWorksheets)
         if (r.value(WorksheetTitleField) == title1)
             typedOver = r.value(k.ChangeTag).mid(1).toDouble();
     const double lodgedBefore = LodgedSum(k.LodgedTag);
-    // Typed over and left by each way, the last value 5000: each is stored.
+    const auto expectStored = [&](int value, const std::string& way) {
+        bool stored = false;
+        for (const TRecord& r : Records(k.Kind))
+            stored = stored || (r.value(WorksheetTitleField) == title1 &&
+                                r.value(k.ChangeTag) == QStringLiteral("#%1.0000").arg(value));
+        EXPECT_TRUE(stored) << way;
+        EXPECT_EQ(Report(), Expected(k, 1, 0)) << way;
+    };
+    // Pasted over the amount selected, then typed over and left by each way, the last
+    // value 5000: each is stored.
+    Open(k, title1);
+    auto* edit = driver->ControlAs<TTaxEdit>(k.ChangeTag);
+    ASSERT_NE(edit, nullptr);
+    QApplication::setActiveWindow(edit->window());
+    edit->setFocus(Qt::TabFocusReason);
+    edit->selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("5100"));
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    LeaveByNext(k);
+    expectStored(5100, "pasted over");
     int typed = 5000 + int(std::size(ways));
     for (const auto& way : ways) {
         --typed;
@@ -400,12 +421,7 @@ TEST_P(PrefillSweepWorksheetTest, TheReportSaysWhatTheUserDidOnTheWorksheets)
         QApplication::processEvents();
         Dialogs().Reset();
         Visit(LandingPage);
-        bool stored = false;
-        for (const TRecord& r : Records(k.Kind))
-            stored = stored || (r.value(WorksheetTitleField) == title1 &&
-                                r.value(k.ChangeTag) == QStringLiteral("#%1.0000").arg(typed));
-        EXPECT_TRUE(stored) << "typed over, left by " << way.Way;
-        EXPECT_EQ(Report(), Expected(k, 1, 0)) << "typed over, left by " << way.Way;
+        expectStored(typed, std::string("typed over, left by ") + way.Way);
     }
     ExpectReport(Expected(k, 1, 0), "one amount typed over");
     // The lodged return carries the amount typed (its whole dollars).

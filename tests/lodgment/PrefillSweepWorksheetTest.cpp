@@ -291,10 +291,22 @@ protected:
     }
 
     // The report now and the one the agency receives at lodgment.
+    // Whole, as the agency reads it: id, "1", modified, deleted, sole and joint 0,
+    // unchanged, and the flag of entries left in the return.
     void ExpectReport(const QList<TLine>& expected, const std::string& when)
     {
+        QString text;
+        for (const TLine& l : expected)
+            text += QStringLiteral("%1|1|%2|%3|0|0|%4|%5|^")
+                        .arg(l.Id)
+                        .arg(l.Modified)
+                        .arg(l.Deleted)
+                        .arg(l.Unchanged)
+                        .arg(l.Modified + l.Unchanged > 0 ? 1 : 0);
         EXPECT_EQ(Report(), expected) << when;
-        EXPECT_EQ(Lines(Lodged()), expected) << when << ", lodged";
+        bool changed = false;
+        EXPECT_EQ(GetReportingInfo(changed), text) << when;
+        EXPECT_EQ(Lodged(), text) << when << ", lodged";
         Visit(LandingPage);
     }
 

@@ -165,7 +165,10 @@ QList<TRecord> Records(int kind)
     return records;
 }
 
-bool IsDownloaded(const TRecord& r) { return r.value(WorksheetTitleField).trimmed().startsWith(QLatin1String("(PRE-FILL)")); }
+bool IsDownloaded(const TRecord& r)
+{
+    return r.value(WorksheetTitleField).trimmed().startsWith(QLatin1String("(PRE-FILL)"));
+}
 
 // The user's records, in their order.
 QList<TRecord> UsersRecords(const TSheetKind& kind)

@@ -52,6 +52,14 @@ double Discount(const TSoapObject& entry, const char* member)
     return TPrefillSection::GetDouble(PrefillMemberText(entry, member), false);
 }
 
+// A discount as the worksheet keeps it: whole dollars, rounded down as the comparison
+// reads it. The page shows and stores whole dollars; with the cents kept, showing the
+// record would round them and the untouched record would read as changed.
+double WholeDiscount(const TSoapObject& entry, const char* member)
+{
+    return TPrefillSection::GetDouble(PrefillMemberText(entry, member), true);
+}
+
 // Whether the statement concerns only interests taxed up front and is complete; a
 // discount text that is no number raises.
 bool Applies(const TSoapObject& entry)
@@ -87,11 +95,12 @@ void Fill(TESSWorksheetItem& item, const TSoapObject& entry, int id)
     SetText(item.ProviderName, provider);
     if (Present(entry, "ProviderABNOrWPN"))
         SetText(item.ProviderABNOrWPN, PrefillMemberText(entry, "ProviderABNOrWPN").trimmed());
-    SetValue(item.DiscountTaxedUpfrontEligibleReductionAmt, Discount(entry, "DiscountTaxedUpfrontEligibleReductionAmt"));
+    SetValue(item.DiscountTaxedUpfrontEligibleReductionAmt,
+             WholeDiscount(entry, "DiscountTaxedUpfrontEligibleReductionAmt"));
     SetValue(item.DiscountTaxedUpfrontNotEligibleReductionAmt,
-             Discount(entry, "DiscountTaxedUpfrontNotEligibleReductionAmt"));
-    SetValue(item.DiscountDeferralSchemesAmt, Discount(entry, "DiscountDeferralSchemesAmt"));
-    SetValue(item.AssessableDiscountSharesAcquiredAmt, Discount(entry, "AssessableDiscountSharesAcquiredAmt"));
+             WholeDiscount(entry, "DiscountTaxedUpfrontNotEligibleReductionAmt"));
+    SetValue(item.DiscountDeferralSchemesAmt, WholeDiscount(entry, "DiscountDeferralSchemesAmt"));
+    SetValue(item.AssessableDiscountSharesAcquiredAmt, WholeDiscount(entry, "AssessableDiscountSharesAcquiredAmt"));
     SetValue(item.TFNWithheldAmt,
              TPrefillSection::GetDouble(PrefillItemText(entry.GetObject(QStringLiteral("TFNWithheldAmt"))), true));
     item.ID.SetValue(id);

@@ -46,6 +46,15 @@ QString DateText(const TSoapObject& entry, const char* member)
     return item ? DateToStr(QDateToDateTime(item->GetDateTime(QStringLiteral("Value")).date())) : QString();
 }
 
+// A worksheet's date as the key reads it: the date the text names, in the form the
+// download's part is written in. The page's date edit writes "01/02/2015" where the
+// download wrote "1/02/2015": one date, and the record untouched.
+QString DateKey(const QString& text)
+{
+    TDateTime date = 0;
+    return TryStrToDate(text.trimmed(), date) ? DateToStr(date) : text;
+}
+
 // Key parts: the whole dollars of a downloaded amount, the absent text when it lacks.
 QString Dollars(const TSoapObject& entry, const char* member, const QString& absent)
 {
@@ -94,7 +103,7 @@ QString EmpDownloadKey(const TSoapObject& e)
 
 QString EmpSheetKey()
 {
-    return GetFieldStr(WorksheetTitleField) + Abn(GetFieldStr(720)) + GetFieldStr(717) + Dollars(711) +
+    return GetFieldStr(WorksheetTitleField) + Abn(GetFieldStr(720)) + DateKey(GetFieldStr(717)) + Dollars(711) +
            Dollars(712) + Dollars(721) + GetFieldStr(725) + GetFieldStr(722);
 }
 
@@ -177,7 +186,7 @@ QString SlsDownloadKey(const TSoapObject& e)
 QString SlsSheetKey()
 {
     const bool death = FieldChecked(DeathBenefitYes);
-    return GetFieldStr(WorksheetTitleField) + Abn(GetFieldStr(715)) + GetFieldStr(716) + Dollars(711) +
+    return GetFieldStr(WorksheetTitleField) + Abn(GetFieldStr(715)) + DateKey(GetFieldStr(716)) + Dollars(711) +
            Dollars(712) + Dollars(713) + Dollars(717) + GetFieldStr(721) + Flag(death) +
            Flag(FieldChecked(NonDependant)) + Flag(!death);
 }

@@ -383,6 +383,16 @@ const TOnPurpose OnPurpose[] = {
     // example) speaks when its page is left, about downloaded rows too; it is answered and
     // the walk goes on.
     {"*", "a page's own warning", "answered, the page's check of the amounts shown"},
+    // A worksheet's box not ticked is left out by a download and stored unticked once its
+    // page stored the worksheet: both are unticked.
+    {"*", "an unticked box of a worksheet", "absent or unticked, unticked"},
+    // A worksheet's date is stored as downloaded ("1/02/2015") and as its edit writes it
+    // once it was left ("01/02/2015"): the comparison reads both as the one date.
+    {"*", "a date of a worksheet", "d/mm/yyyy or dd/mm/yyyy, one date"},
+    // The share-scheme worksheet titles every record after its employer whenever it is
+    // written as a whole, as a download does: a title the list gave ("Worksheet 1")
+    // becomes the employer's name, the record's data as typed.
+    {"EmployeeShareSchemes", "a record's title", "rebuilt from the employer's name"},
 };
 
 inline bool DiffersOnPurpose(const QString& segment, const char* step)

@@ -109,7 +109,7 @@ TEST_F(ESSPrefill, OnlyStatementsTaxedUpFrontAreAppliedAndNumbered)
     CreateWorksheet(TESSWorksheet::Kind, 1);
     EXPECT_EQ(GetFieldStr(711), "11222333444");
     EXPECT_DOUBLE_EQ(GetFieldVal(712), 1000);
-    EXPECT_DOUBLE_EQ(GetFieldVal(713), 250.75);
+    EXPECT_DOUBLE_EQ(GetFieldVal(713), 250); // whole dollars, as its page shows them
     EXPECT_DOUBLE_EQ(GetFieldVal(716), 45); // whole dollars
     FreeWorksheet(TESSWorksheet::Kind, 1);
     EXPECT_TRUE(DisplayReviewLabel("TEmployeeShareSchemes_01"));

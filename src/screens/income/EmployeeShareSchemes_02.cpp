@@ -106,7 +106,7 @@ const TControlDef Controls[] = {
      .validChars = Cents,
      .maxLength = 11,
      .numeric = ntCurrencyCnt},
-    {.kind = TCtl::Edit, .name = "ItemId", .tag = 720, .field = dtString, .text = ""},
+    RecordIdRow(720),
 };
 
 const QString ForeignAboveDiscounts = QStringLiteral(

@@ -30,12 +30,15 @@ const QString IT5Note = QStringLiteral(
 
 const TControlDef SourceRow{
     .kind = TCtl::Edit, .name = "edtSource", .tag = SourceField, .field = dtString, .text = "Source", .maxLength = 8};
+// A number, as the statement's record holds it: a text binding would refuse the number
+// and store the statement without it.
 const TControlDef HoldersRow{.kind = TCtl::Edit,
                              .name = "edtNoAcctHolders",
                              .tag = HoldersField,
-                             .field = dtString,
+                             .field = dtNumeric,
                              .text = "No of account holders",
-                             .maxLength = 2};
+                             .maxLength = 2,
+                             .numeric = ntNumeric};
 const TControlDef IT5NoteRow{.kind = TCtl::Text, .name = "lblIT5", .text = "", .box = tlkAttention};
 
 const QString ReadOnlyMessage =

@@ -180,6 +180,11 @@ TControlDef DateOfPaymentRow(int tag)
             .numeric = ntDate};
 }
 
+TControlDef RecordIdRow(int tag)
+{
+    return {.kind = TCtl::Edit, .name = "ItemId", .tag = tag, .field = dtNumeric, .text = "", .numeric = ntNumeric};
+}
+
 void GuidanceFirstForVisionImpaired(TChildForm& screen, QWidget* guidance)
 {
     if (!VisionImpairedActive)

@@ -85,6 +85,9 @@ extern const TControlDef VisionImpairedWarning; // "stxVIWarning"
 TControlDef PayersNameRow(int tag);              // "PayersNameEdit", 76 characters
 TControlDef ABNRow(const char* name, int tag);   // an 11-digit ABN edit
 TControlDef DateOfPaymentRow(int tag);           // "DateOfPaymentEdit"
+// "ItemId", hidden: a downloaded worksheet's record id, loaded and stored as the number
+// the download wrote, so that the worksheet stays the download's record.
+TControlDef RecordIdRow(int tag);
 
 // A vision-impaired user tabs to the page's guidance first and the host keeps the tab
 // order; the field captions are never tab stops.

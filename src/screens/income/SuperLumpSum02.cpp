@@ -52,7 +52,7 @@ const TControlDef Controls[] = {
      .tag = 720,
      .field = dtCheckBox,
      .text = "Trustee of deceased estate"},
-    {.kind = TCtl::Edit, .name = "ItemId", .tag = 726, .field = dtString, .text = ""},
+    RecordIdRow(726),
 };
 
 const QString OutOfYear = QStringLiteral(

@@ -839,3 +839,62 @@ TEST_F(OtherWorkExpensesTest, EveryWayOffWritesTheTotalsOfTheTableAndTheDecline)
 }
 
 } // namespace WorkExpenseScreensTestUnit
+
+namespace WorkExpenseScreensTestUnit {
+
+// A table page's item amount (and D3's code) is the table as left, by every way off, not
+// by Next alone: a row typed and the page left by a menu command or File > Save is in
+// the totals, the saved file and the lodged return.
+TEST_F(WorkExpenseScreensTest, EveryWayOffATablePageWritesItsItemAmount)
+{
+    const struct {
+        int page;
+        int table;
+        int amountField;
+        const char* box; // a box the leave check wants ticked, else nullptr
+    } pages[] = {
+        {3702, 449, 83, nullptr},
+        {3804, 450, 84, "cbProtective"},
+        {3903, 564, 565, nullptr},
+        {4203, 830, 89, nullptr},
+        {4403, 2711, 2686, nullptr},
+        {4502, 461, 93, nullptr},
+    };
+    const struct {
+        const char* way;
+        std::function<void()> leave;
+    } ways[] = {
+        {"Next", [this] { Next(); }},
+        {"the navigator's pick", [] { TInterviewForm::Instance()->SelectItem(nullptr, 4701); }},
+        {"a page-changing menu command", [this] { driver->Show(4701); }},
+        {"File > Save", [] { TMenuCommands::SaveFileExecute(nullptr); }},
+    };
+    ScreenFixtureUnit::FillPersonalDetails();
+    CurrentFileName = InDocuments(QStringLiteral("TABLES.TAX"));
+    SelfEducationCategoryFlags.fill(false);
+    SelfEducationCategoryFlags[0] = true;
+    for (const auto& page : pages) {
+        for (const auto& way : ways) {
+            SCOPED_TRACE(testing::Message() << "page " << page.page << ", " << way.way);
+            qarn::test::Dialogs().Reset();
+            Visit(4701);
+            for (const int field : {page.table, page.amountField, 85})
+                ClearField(field);
+            Visit(page.page);
+            ASSERT_EQ(driver->Page(), page.page);
+            if (page.box)
+                Box(page.box)->click();
+            TypeCell(Grid(), 0, 1, "Fees");
+            TypeCell(Grid(), 1, 1, "120");
+            way.leave();
+            QApplication::processEvents();
+            EXPECT_EQ(GetFieldVal(page.amountField), 120);
+            if (page.box)
+                EXPECT_EQ(GetFieldStr(85), "P");
+        }
+    }
+    Visit(4701);
+    CurrentFileName.clear();
+}
+
+} // namespace WorkExpenseScreensTestUnit

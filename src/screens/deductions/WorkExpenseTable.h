@@ -32,6 +32,9 @@ protected:
     // The claim follows every edit after the description and every deleted row, and the
     // attention label follows the column entered.
     void RecalculateOnEdits(std::function<void()> recalculate);
+    // The item's amount := the amount column's total of the table as left; the table
+    // pages call it from their store step, so every way off writes it.
+    void StoreItemAmount(int amountField) const;
     // The table's claim worked out again (the car method tables).
     virtual void Recalculate() {}
     // Next on the table of a car method: the claim and the item recomputed, then the

@@ -91,7 +91,6 @@ void TWorkExpenseTable::CarMethodNext(int method, int noneTarget)
 {
     RemoveReviewLabelVisible(CreateReviewLabelIdentifier());
     Recalculate();
-    CalcReturn();
     SetTarget(CarMethodNextPage(method, noneTarget));
 }
 

@@ -404,3 +404,58 @@ TEST_F(WaysOffPageScreensTest, TheLowValuePoolIsWorkedOutByEveryWayOffItsClosing
         Dialogs().Reset();
     }
 }
+
+// An answer a page works out from its controls (whether refund details were given, the
+// overseas day totals, the surcharge days not liable) is stored by every way off, as the
+// controls themselves are.
+TEST_F(WaysOffPageScreensTest, AnAnswerWorkedOutFromThePageIsStoredByEveryWayOff)
+{
+    const struct {
+        int page;
+        std::function<void()> prepare;
+        std::vector<std::pair<int, QString>> typed;
+        std::function<bool()> stored;
+    } pages[] = {
+        {227, [] { SetFieldChecked(33); },
+         {{BsbField, QStringLiteral("062000")}, {AccountNumberField, QStringLiteral("12345678")},
+          {AccountNameField, QStringLiteral("J Citizen")}},
+         [] { return FieldChecked(34) && !FieldChecked(33); }},
+        {6215, [] {}, {{454, QStringLiteral("30")}},
+         [] { return GetFieldVal(424) == 30 && GetFieldVal(430) == 0; }},
+        {7506, [] { SetFieldChecked(2669); }, {{2994, QStringLiteral("100")}}, [] { return GetFieldVal(117) == 100; }},
+    };
+    const struct {
+        const char* way;
+        std::function<void()> leave;
+    } ways[] = {
+        {"Next by key", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier | Qt::AltModifier); }},
+        {"a page-changing menu command", [this] { driver->Show(AwayPage); }},
+        {"the navigator's pick", [] { TInterviewForm::Instance()->SelectItem(nullptr, AwayPage); }},
+        {"File > Save", [] { TMenuCommands::SaveFileExecute(nullptr); }},
+        {"the autosave", [] { SilentSave(); }},
+    };
+    for (const auto& page : pages) {
+        for (const auto& way : ways) {
+            SCOPED_TRACE(testing::Message() << "page " << page.page << ", " << way.way);
+            if (host) {
+                driver.reset();
+                delete host.data();
+            }
+            FreeFields(true);
+            InitFields();
+            ScreenFixtureUnit::FillPersonalDetails();
+            CurrentFileName = InDocuments(QStringLiteral("ways.tax"));
+            Dialogs().Reset();
+            page.prepare();
+            Go(page.page);
+            QApplication::setActiveWindow(&window);
+            ASSERT_EQ(driver->Page(), page.page);
+            for (const auto& [field, text] : page.typed)
+                driver->Type(field, text);
+            way.leave();
+            QApplication::processEvents();
+            EXPECT_TRUE(Dialogs().Shown().isEmpty()) << Texts().join('|').toStdString();
+            EXPECT_TRUE(page.stored());
+        }
+    }
+}

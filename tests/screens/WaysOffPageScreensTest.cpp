@@ -459,3 +459,56 @@ TEST_F(WaysOffPageScreensTest, AnAnswerWorkedOutFromThePageIsStoredByEveryWayOff
         }
     }
 }
+
+// An item amount a table page works out from its rows is the one Next gives, whichever way
+// the page is left after a row was typed.
+TEST_F(WaysOffPageScreensTest, ATablesItemAmountsAreTheOnesNextGivesByEveryWayOff)
+{
+    const struct {
+        int page;
+        QStringList row;
+        std::vector<int> fields;
+    } pages[] = {
+        {1612, {"51824753556", "Acme", "V", "1000", "100"}, {131, 388, 261, 390, 157, 389}},
+        {1613, {"Acme", "700"}, {264}},
+        {1614, {"Tools", "O", "90"}, {284, 372}},
+        {2502, {"Bonus", "250"}, {428, 431, 200}},
+        {6002, {"Offset", "40"}, {2897, 2898}},
+    };
+    const struct {
+        const char* way;
+        std::function<void()> leave;
+    } ways[] = {
+        {"Next by mouse", [this] { driver->Press(QStringLiteral("btnNext")); }},
+        {"a page-changing menu command", [this] { driver->Show(AwayPage); }},
+        {"File > Save", [] { TMenuCommands::SaveFileExecute(nullptr); }},
+        {"the autosave", [] { SilentSave(); }},
+    };
+    for (const auto& page : pages) {
+        QStringList canonical;
+        for (const auto& way : ways) {
+            SCOPED_TRACE(testing::Message() << "page " << page.page << ", " << way.way);
+            if (host) {
+                driver.reset();
+                delete host.data();
+            }
+            ASSERT_TRUE(ShowAfresh(page.page));
+            auto* grid = driver->Screen()->findChild<QarnGrid*>();
+            ASSERT_TRUE(grid);
+            for (int column = 0; column < page.row.size(); ++column) {
+                grid->FocusCell(column, 1);
+                QTest::keyClicks(QApplication::focusWidget(), page.row[column]);
+            }
+            grid->FocusCell(0, 1);
+            way.leave();
+            QApplication::processEvents();
+            EXPECT_TRUE(Dialogs().Shown().isEmpty()) << Texts().join('|').toStdString();
+            QStringList stored;
+            for (const int field : page.fields)
+                stored << QStringLiteral("%1=%2").arg(field).arg(GetFieldAll(field));
+            if (canonical.isEmpty())
+                canonical = stored;
+            EXPECT_EQ(stored.join(QLatin1Char(' ')).toStdString(), canonical.join(QLatin1Char(' ')).toStdString());
+        }
+    }
+}

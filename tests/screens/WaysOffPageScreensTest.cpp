@@ -473,6 +473,8 @@ TEST_F(WaysOffPageScreensTest, ATablesItemAmountsAreTheOnesNextGivesByEveryWayOf
         {1613, {"Acme", "700"}, {264}},
         {1614, {"Tools", "O", "90"}, {284, 372}},
         {2502, {"Bonus", "250"}, {428, 431, 200}},
+        {4702, {"", "", "", "", "", "60"}, {211}},
+        {5902, {"Scheme", "300"}, {2428}},
         {6002, {"Offset", "40"}, {2897, 2898}},
     };
     const struct {
@@ -492,10 +494,23 @@ TEST_F(WaysOffPageScreensTest, ATablesItemAmountsAreTheOnesNextGivesByEveryWayOf
                 driver.reset();
                 delete host.data();
             }
-            ASSERT_TRUE(ShowAfresh(page.page));
+            FreeFields(true);
+            InitFields();
+            ScreenFixtureUnit::FillPersonalDetails();
+            CurrentFileName = InDocuments(QStringLiteral("ways.tax"));
+            Dialogs().Reset();
+            // Item 20's foreign pension whose purchase price page 4702 asks for.
+            if (page.page == 4702)
+                SetFieldLst(442, new QStringList{QStringLiteral("Pension"), QStringLiteral("P"), QStringLiteral("1000"),
+                                                 QStringLiteral("100"), QStringLiteral("0"), QString()});
+            Go(page.page);
+            QApplication::setActiveWindow(&window);
+            ASSERT_EQ(driver->Page(), page.page);
             auto* grid = driver->Screen()->findChild<QarnGrid*>();
             ASSERT_TRUE(grid);
             for (int column = 0; column < page.row.size(); ++column) {
+                if (page.row[column].isEmpty())
+                    continue;
                 grid->FocusCell(column, 1);
                 QTest::keyClicks(QApplication::focusWidget(), page.row[column]);
             }

@@ -12,6 +12,7 @@
 #include "core/FieldStore.h"
 #include "core/Globals.h"
 #include "core/HistList.h"
+#include "core/IndustryCodes.h"
 #include "core/ReturnFile.h"
 #include "core/SaveOpen.h"
 #include "core/ShownPageStore.h"
@@ -460,20 +461,24 @@ TEST_F(WaysOffPageScreensTest, AnAnswerWorkedOutFromThePageIsStoredByEveryWayOff
     }
 }
 
-// An item amount a table page works out from its rows is the one Next gives, whichever way
-// the page is left after a row was typed.
+// An item amount a page works out from its table (or the code of the activity picked) is
+// the one Next gives, whichever way the page is left after a row was typed.
 TEST_F(WaysOffPageScreensTest, ATablesItemAmountsAreTheOnesNextGivesByEveryWayOff)
 {
+    InitialiseItemsBusinessAct();
+    const QString activity = ItemsBusinessAct().at(0).Description;
     const struct {
         int page;
-        QStringList row;
+        QStringList row; // typed into the page's table; on 1611 the activity picked
         std::vector<int> fields;
     } pages[] = {
+        {1611, {activity}, {984, 2128}},
         {1612, {"51824753556", "Acme", "V", "1000", "100"}, {131, 388, 261, 390, 157, 389}},
         {1613, {"Acme", "700"}, {264}},
         {1614, {"Tools", "O", "90"}, {284, 372}},
         {2502, {"Bonus", "250"}, {428, 431, 200}},
         {4702, {"", "", "", "", "", "60"}, {211}},
+        {5002, {"Share fees", "IT5", "80"}, {217, 215, 462}},
         {5902, {"Scheme", "300"}, {2428}},
         {6002, {"Offset", "40"}, {2897, 2898}},
     };
@@ -506,21 +511,26 @@ TEST_F(WaysOffPageScreensTest, ATablesItemAmountsAreTheOnesNextGivesByEveryWayOf
             Go(page.page);
             QApplication::setActiveWindow(&window);
             ASSERT_EQ(driver->Page(), page.page);
-            auto* grid = driver->Screen()->findChild<QarnGrid*>();
-            ASSERT_TRUE(grid);
-            for (int column = 0; column < page.row.size(); ++column) {
-                if (page.row[column].isEmpty())
-                    continue;
-                grid->FocusCell(column, 1);
-                QTest::keyClicks(QApplication::focusWidget(), page.row[column]);
+            if (page.page == 1611) {
+                Choose("cbxBusinessActivity", page.row[0]);
+            } else {
+                auto* grid = driver->Screen()->findChild<QarnGrid*>();
+                ASSERT_TRUE(grid);
+                for (int column = 0; column < page.row.size(); ++column) {
+                    if (page.row[column].isEmpty())
+                        continue;
+                    grid->FocusCell(column, 1);
+                    QTest::keyClicks(QApplication::focusWidget(), page.row[column]);
+                }
             }
-            grid->FocusCell(0, 1);
             way.leave();
             QApplication::processEvents();
             EXPECT_TRUE(Dialogs().Shown().isEmpty()) << Texts().join('|').toStdString();
             QStringList stored;
-            for (const int field : page.fields)
-                stored << QStringLiteral("%1=%2").arg(field).arg(GetFieldAll(field));
+            for (const int field : page.fields) {
+                const QStringList* list = GetFieldLst(field);
+                stored << QStringLiteral("%1=%2").arg(field).arg(list ? list->join(QLatin1Char('|')) : GetFieldAll(field));
+            }
             if (canonical.isEmpty())
                 canonical = stored;
             EXPECT_EQ(stored.join(QLatin1Char(' ')).toStdString(), canonical.join(QLatin1Char(' ')).toStdString());

@@ -1,6 +1,7 @@
 // The grid ways sweep: every grid that its page reacts to (a cell, row, move or key handler
-// of the page's own) gets rows 1 to 3 entered by keys (typed, Tab to the next cell) and by
-// the mouse (a click into each cell, then typed), and the page is left by Next. The cells
+// of the page's own) gets rows 1 to 3 entered by keys (typed, Tab to the next cell, a date
+// with its slashes) and by the mouse (a click into each cell, then typed, a date as its
+// digits alone), and the page is left by Next. The cells
 // as the page shows them, the boxes shown, the fields written, the page left and, where the
 // fields differ, the lodged lines must be the same both ways, and so must the notes the page
 // shows on coming to each cell of row 1 by Tab or by a click, but for the differences made
@@ -105,8 +106,9 @@ bool TypedColumn(QarnGrid* grid, int index)
     return false;
 }
 
-// What a user types into the column on the row: a value of its kind, another on each row.
-QString RowValue(QarnGrid* grid, int index, int row)
+// What a user types into the column on the row: a value of its kind, another on each row;
+// a date as its digits alone where digits is set (the mouse run), with slashes otherwise.
+QString RowValue(QarnGrid* grid, int index, int row, bool digits)
 {
     TGridColumn* column = grid->Columns(index);
     if (auto* pick = dynamic_cast<TTaxPickListColumn*>(column)) {
@@ -119,7 +121,9 @@ QString RowValue(QarnGrid* grid, int index, int row)
     QStringList candidates;
     switch (text->ColType()) {
     case ctNumeric: candidates = {r + QStringLiteral("2"), r}; break;
-    case ctDate: candidates = {QStringLiteral("1%1/08/2014").arg(row)}; break;
+    case ctDate:
+        candidates = {QStringLiteral("1") + r + (digits ? QStringLiteral("082014") : QStringLiteral("/08/2014"))};
+        break;
     case ctAbn: candidates = {QStringLiteral("51824753556")}; break;
     case ctTFN: candidates = {QStringLiteral("123456782")}; break;
     default:
@@ -320,7 +324,7 @@ protected:
                     result.moves << QStringLiteral("no cell editor at column %1 row %2").arg(column).arg(row);
                     continue;
                 }
-                TypeKeys(editor, RowValue(grid, column, row));
+                TypeKeys(editor, RowValue(grid, column, row, mouse));
                 ++cellsTyped;
                 Settle();
                 if (!mouse && QApplication::focusWidget()) {

@@ -7,9 +7,11 @@
 #include "Morvik/Textlbl.h"
 #include "core/FieldStore.h"
 #include "core/Globals.h"
+#include "core/ReturnFile.h"
 #include "screens/common/QuestionScreen.h"
 #include "screens/common/SpousePeriodCheck.h"
 #include "shell/InterviewForm.h"
+#include "shell/MenuCommands.h"
 #include "shell/ScreenClasses.h"
 #include "../support/Screenshot.h"
 #include "../support/ScriptedDialogs.h"
@@ -19,6 +21,8 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace SpouseScreensTestUnit {
 
@@ -404,4 +408,51 @@ TEST_F(SpouseScreensTest, ThePagesLookRight)
         Visit(page);
         qarn::test::SaveScreenshot(&window, QStringLiteral("page_%1").arg(page));
     }
+}
+
+// The spouse's given names as one text (field 263, printed on the return; 255 for the
+// consent's spouse) and the part-year box (267) follow the page as left by every way off,
+// not by Next alone.
+TEST_F(SpouseScreensTest, EveryWayOffASpousePageStoresTheJoinedNamesAndThePartYear)
+{
+    const struct {
+        int page;
+        int names;
+        bool dated; // the page asks for the period
+    } pages[] = {{225, 263, true},  {229, 255, false}, {4604, 263, true}, {5606, 263, true}, {6103, 263, true},
+                 {6306, 263, true}, {6408, 263, true}, {7403, 263, true}, {7505, 263, true}, {7701, 263, true}};
+    const struct {
+        const char* way;
+        std::function<void()> leave;
+    } ways[] = {
+        {"Next", [this] { driver->Press(QStringLiteral("btnNext")); }},
+        {"a page-changing menu command", [this] { driver->Show(7404); }},
+        {"File > Save", [] { TMenuCommands::SaveFileExecute(nullptr); }},
+    };
+    ScreenFixtureUnit::FillPersonalDetails();
+    CurrentFileName = InDocuments(QStringLiteral("SPOUSE.TAX"));
+    for (const auto& page : pages) {
+        for (const auto& way : ways) {
+            SCOPED_TRACE(testing::Message() << "page " << page.page << ", " << way.way);
+            Dialogs().Reset();
+            ClearField(page.names);
+            SetFieldUnchecked(266);
+            SetFieldUnchecked(267);
+            SetFieldChecked(250);
+            SetFieldStr(249, QStringLiteral("123456789A"));
+            for (const int field : {271, 272, 856})
+                SetFieldVal(field, 1000);
+            SetFieldStr(From, QStringLiteral("01/07/2014"));
+            SetFieldStr(To, QStringLiteral("31/12/2014"));
+            Visit(page.page);
+            ASSERT_TRUE(driver->Control(580));
+            driver->Type(580, QStringLiteral("Kim"));
+            way.leave();
+            QApplication::processEvents();
+            EXPECT_EQ(GetFieldStr(page.names).toStdString(), "Kim Ann");
+            if (page.dated)
+                EXPECT_TRUE(FieldChecked(267)) << "a spouse until 31/12/2014";
+        }
+    }
+    CurrentFileName.clear();
 }

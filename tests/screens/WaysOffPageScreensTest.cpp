@@ -12,6 +12,7 @@
 #include "core/FieldStore.h"
 #include "core/Globals.h"
 #include "core/HistList.h"
+#include "core/IndustryCodes.h"
 #include "core/ReturnFile.h"
 #include "core/SaveOpen.h"
 #include "core/ShownPageStore.h"
@@ -402,5 +403,137 @@ TEST_F(WaysOffPageScreensTest, TheLowValuePoolIsWorkedOutByEveryWayOffItsClosing
         EXPECT_DOUBLE_EQ(GetFieldVal(723), 46);
         EXPECT_DOUBLE_EQ(GetFieldVal(724), 77);
         Dialogs().Reset();
+    }
+}
+
+// An answer a page works out from its controls (whether refund details were given, the
+// overseas day totals, the surcharge days not liable) is stored by every way off, as the
+// controls themselves are.
+TEST_F(WaysOffPageScreensTest, AnAnswerWorkedOutFromThePageIsStoredByEveryWayOff)
+{
+    const struct {
+        int page;
+        std::function<void()> prepare;
+        std::vector<std::pair<int, QString>> typed;
+        std::function<bool()> stored;
+    } pages[] = {
+        {227, [] { SetFieldChecked(33); },
+         {{BsbField, QStringLiteral("062000")}, {AccountNumberField, QStringLiteral("12345678")},
+          {AccountNameField, QStringLiteral("J Citizen")}},
+         [] { return FieldChecked(34) && !FieldChecked(33); }},
+        {6215, [] {}, {{454, QStringLiteral("30")}},
+         [] { return GetFieldVal(424) == 30 && GetFieldVal(430) == 0; }},
+        {7506, [] { SetFieldChecked(2669); }, {{2994, QStringLiteral("100")}}, [] { return GetFieldVal(117) == 100; }},
+    };
+    const struct {
+        const char* way;
+        std::function<void()> leave;
+    } ways[] = {
+        {"Next by key", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier | Qt::AltModifier); }},
+        {"a page-changing menu command", [this] { driver->Show(AwayPage); }},
+        {"the navigator's pick", [] { TInterviewForm::Instance()->SelectItem(nullptr, AwayPage); }},
+        {"File > Save", [] { TMenuCommands::SaveFileExecute(nullptr); }},
+        {"the autosave", [] { SilentSave(); }},
+    };
+    for (const auto& page : pages) {
+        for (const auto& way : ways) {
+            SCOPED_TRACE(testing::Message() << "page " << page.page << ", " << way.way);
+            if (host) {
+                driver.reset();
+                delete host.data();
+            }
+            FreeFields(true);
+            InitFields();
+            ScreenFixtureUnit::FillPersonalDetails();
+            CurrentFileName = InDocuments(QStringLiteral("ways.tax"));
+            Dialogs().Reset();
+            page.prepare();
+            Go(page.page);
+            QApplication::setActiveWindow(&window);
+            ASSERT_EQ(driver->Page(), page.page);
+            for (const auto& [field, text] : page.typed)
+                driver->Type(field, text);
+            way.leave();
+            QApplication::processEvents();
+            EXPECT_TRUE(Dialogs().Shown().isEmpty()) << Texts().join('|').toStdString();
+            EXPECT_TRUE(page.stored());
+        }
+    }
+}
+
+// An item amount a page works out from its table (or the code of the activity picked) is
+// the one Next gives, whichever way the page is left after a row was typed.
+TEST_F(WaysOffPageScreensTest, ATablesItemAmountsAreTheOnesNextGivesByEveryWayOff)
+{
+    InitialiseItemsBusinessAct();
+    const QString activity = ItemsBusinessAct().at(0).Description;
+    const struct {
+        int page;
+        QStringList row; // typed into the page's table; on 1611 the activity picked
+        std::vector<int> fields;
+    } pages[] = {
+        {1611, {activity}, {984, 2128}},
+        {1612, {"51824753556", "Acme", "V", "1000", "100"}, {131, 388, 261, 390, 157, 389}},
+        {1613, {"Acme", "700"}, {264}},
+        {1614, {"Tools", "O", "90"}, {284, 372}},
+        {2502, {"Bonus", "250"}, {428, 431, 200}},
+        {4702, {"", "", "", "", "", "60"}, {211}},
+        {5002, {"Share fees", "IT5", "80"}, {217, 215, 462}},
+        {5902, {"Scheme", "300"}, {2428}},
+        {6002, {"Offset", "40"}, {2897, 2898}},
+    };
+    const struct {
+        const char* way;
+        std::function<void()> leave;
+    } ways[] = {
+        {"Next by mouse", [this] { driver->Press(QStringLiteral("btnNext")); }},
+        {"a page-changing menu command", [this] { driver->Show(AwayPage); }},
+        {"File > Save", [] { TMenuCommands::SaveFileExecute(nullptr); }},
+        {"the autosave", [] { SilentSave(); }},
+    };
+    for (const auto& page : pages) {
+        QStringList canonical;
+        for (const auto& way : ways) {
+            SCOPED_TRACE(testing::Message() << "page " << page.page << ", " << way.way);
+            if (host) {
+                driver.reset();
+                delete host.data();
+            }
+            FreeFields(true);
+            InitFields();
+            ScreenFixtureUnit::FillPersonalDetails();
+            CurrentFileName = InDocuments(QStringLiteral("ways.tax"));
+            Dialogs().Reset();
+            // Item 20's foreign pension whose purchase price page 4702 asks for.
+            if (page.page == 4702)
+                SetFieldLst(442, new QStringList{QStringLiteral("Pension"), QStringLiteral("P"), QStringLiteral("1000"),
+                                                 QStringLiteral("100"), QStringLiteral("0"), QString()});
+            Go(page.page);
+            QApplication::setActiveWindow(&window);
+            ASSERT_EQ(driver->Page(), page.page);
+            if (page.page == 1611) {
+                Choose("cbxBusinessActivity", page.row[0]);
+            } else {
+                auto* grid = driver->Screen()->findChild<QarnGrid*>();
+                ASSERT_TRUE(grid);
+                for (int column = 0; column < page.row.size(); ++column) {
+                    if (page.row[column].isEmpty())
+                        continue;
+                    grid->FocusCell(column, 1);
+                    QTest::keyClicks(QApplication::focusWidget(), page.row[column]);
+                }
+            }
+            way.leave();
+            QApplication::processEvents();
+            EXPECT_TRUE(Dialogs().Shown().isEmpty()) << Texts().join('|').toStdString();
+            QStringList stored;
+            for (const int field : page.fields) {
+                const QStringList* list = GetFieldLst(field);
+                stored << QStringLiteral("%1=%2").arg(field).arg(list ? list->join(QLatin1Char('|')) : GetFieldAll(field));
+            }
+            if (canonical.isEmpty())
+                canonical = stored;
+            EXPECT_EQ(stored.join(QLatin1Char(' ')).toStdString(), canonical.join(QLatin1Char(' ')).toStdString());
+        }
     }
 }

@@ -839,3 +839,72 @@ TEST_F(OtherWorkExpensesTest, EveryWayOffWritesTheTotalsOfTheTableAndTheDecline)
 }
 
 } // namespace WorkExpenseScreensTestUnit
+
+namespace WorkExpenseScreensTestUnit {
+
+// A table page's item amount (and D3's code, D1's total and code) is the table as left,
+// by every way off, not by Next alone: a row typed and the page left by a menu command or
+// File > Save is in the totals, the saved file and the lodged return.
+TEST_F(WorkExpenseScreensTest, EveryWayOffATablePageWritesItsItemAmount)
+{
+    const struct {
+        int page;
+        int table;
+        QStringList row;
+        const char* box; // a box the leave check wants ticked, else nullptr
+        QList<std::pair<int, double>> amounts;
+        std::pair<int, const char*> code; // {0, nullptr}: none
+    } pages[] = {
+        {3603, 554, {"Sedan", "1000", "O", "1"}, nullptr, {{555, 650}, {81, 650}}, {82, "S"}},
+        {3702, 449, {"Fees", "120"}, nullptr, {{83, 120}}, {}},
+        {3804, 450, {"Fees", "120"}, "cbProtective", {{84, 120}}, {85, "P"}},
+        {3903, 564, {"Fees", "120"}, nullptr, {{565, 120}}, {}},
+        {4203, 830, {"Fees", "120"}, nullptr, {{89, 120}}, {}},
+        {4403, 2711, {"Fees", "120"}, nullptr, {{2686, 120}}, {}},
+        {4502, 461, {"Fees", "120"}, nullptr, {{93, 120}}, {}},
+    };
+    const struct {
+        const char* way;
+        std::function<void()> leave;
+    } ways[] = {
+        {"Next", [this] { Next(); }},
+        {"the navigator's pick", [] { TInterviewForm::Instance()->SelectItem(nullptr, 4701); }},
+        {"a page-changing menu command", [this] { driver->Show(4701); }},
+        {"File > Save", [] { TMenuCommands::SaveFileExecute(nullptr); }},
+    };
+    ScreenFixtureUnit::FillPersonalDetails();
+    CurrentFileName = InDocuments(QStringLiteral("TABLES.TAX"));
+    for (const auto& page : pages) {
+        for (const auto& way : ways) {
+            SCOPED_TRACE(testing::Message() << "page " << page.page << ", " << way.way);
+            qarn::test::Dialogs().Reset();
+            Visit(4701);
+            ClearField(page.table);
+            for (const auto& [field, amount] : page.amounts)
+                ClearField(field);
+            if (page.code.first)
+                ClearField(page.code.first);
+            SelfEducationCategoryFlags.fill(false);
+            SelfEducationCategoryFlags[0] = true;
+            CarExpenseMethodFlags = {true, false, false, false};
+            SetFieldChecked(831);
+            Visit(page.page);
+            ASSERT_EQ(driver->Page(), page.page);
+            if (page.box)
+                Box(page.box)->click();
+            for (int column = 0; column < page.row.size(); ++column)
+                TypeCell(Grid(), column, 1, page.row[column]);
+            way.leave();
+            QApplication::processEvents();
+            for (const auto& [field, amount] : page.amounts)
+                EXPECT_EQ(GetFieldVal(field), amount) << "field " << field;
+            if (page.code.first)
+                EXPECT_EQ(GetFieldStr(page.code.first).toStdString(), page.code.second);
+        }
+    }
+    Visit(4701);
+    ClearField(831);
+    CurrentFileName.clear();
+}
+
+} // namespace WorkExpenseScreensTestUnit

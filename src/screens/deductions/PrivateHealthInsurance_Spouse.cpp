@@ -100,10 +100,16 @@ public:
         namespace U = PrivateHealthInsurance_SpouseUnit;
         for (const int field : {SpouseTaxableIncomeField, U::FamilyTrustField, SpouseFringeBenefitsField})
             StoreAmount(field);
-        StoreFullYearAnswer();
-        StoreGivenNames();
+        StoreControls(nullptr);
         CheckDateChange();
         SetTarget(NextScreen);
+    }
+
+    // The full-year answer, the joined given names and the part year, by every way off.
+    void StoreControls(QObject*)
+    {
+        StoreFullYearAnswer();
+        StoreGivenNames();
         MarkPartYearWhenDated();
     }
 
@@ -124,4 +130,5 @@ private:
 QARN_REGISTER_SCREEN(PrivateHealthInsurance_Spouse, TPrivateHealthInsurance_Spouse,
                      QARN_SCREEN_HANDLER(TPrivateHealthInsurance_Spouse, FormShow),
                      QARN_SCREEN_HANDLER(TPrivateHealthInsurance_Spouse, UserYesNo),
-                     QARN_SCREEN_HANDLER(TPrivateHealthInsurance_Spouse, CheckValid))
+                     QARN_SCREEN_HANDLER(TPrivateHealthInsurance_Spouse, CheckValid),
+                     QARN_SCREEN_HANDLER(TPrivateHealthInsurance_Spouse, StoreControls))

@@ -60,6 +60,8 @@ public:
 
     void UserYesNo(QObject*) { CarMethodNext(1, NextQuestion); }
 
+    void StoreControls(QObject*) { CarMethodStore(); }
+
 private:
     void Recalculate() override
     {
@@ -72,4 +74,5 @@ private:
 };
 
 QARN_REGISTER_SCREEN(Qn21_03, TQ21_03, QARN_SCREEN_HANDLER(TQ21_03, FormCreate), QARN_SCREEN_HANDLER(TQ21_03, FormShow),
-                     QARN_SCREEN_HANDLER(TQ21_03, CheckValid), QARN_SCREEN_HANDLER(TQ21_03, UserYesNo))
+                     QARN_SCREEN_HANDLER(TQ21_03, CheckValid), QARN_SCREEN_HANDLER(TQ21_03, UserYesNo),
+                     QARN_SCREEN_HANDLER(TQ21_03, StoreControls))

@@ -68,6 +68,8 @@ public:
 
     void UserYesNo(QObject*) { CarMethodNext(2, NextQuestion); }
 
+    void StoreControls(QObject*) { CarMethodStore(); }
+
 private:
     void CostKeyDown(int& key, QChar& keyChar, Qt::KeyboardModifiers shift)
     {
@@ -105,4 +107,5 @@ private:
 };
 
 QARN_REGISTER_SCREEN(Qn21_05, TQ21_05, QARN_SCREEN_HANDLER(TQ21_05, FormShow), QARN_SCREEN_HANDLER(TQ21_05, CheckValid),
-                     QARN_SCREEN_HANDLER(TQ21_05, UserYesNo))
+                     QARN_SCREEN_HANDLER(TQ21_05, UserYesNo),
+                     QARN_SCREEN_HANDLER(TQ21_05, StoreControls))

@@ -109,6 +109,8 @@ public:
         CarMethodNext(3, 3610);
     }
 
+    void StoreControls(QObject*) { CarMethodStore(); }
+
 private:
     void CellEntered(int column, int row)
     {
@@ -148,4 +150,5 @@ private:
 };
 
 QARN_REGISTER_SCREEN(Qn21_07, TQ21_07, QARN_SCREEN_HANDLER(TQ21_07, FormShow), QARN_SCREEN_HANDLER(TQ21_07, CheckValid),
-                     QARN_SCREEN_HANDLER(TQ21_07, UserYesNo))
+                     QARN_SCREEN_HANDLER(TQ21_07, UserYesNo),
+                     QARN_SCREEN_HANDLER(TQ21_07, StoreControls))

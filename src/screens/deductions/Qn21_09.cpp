@@ -52,6 +52,8 @@ public:
 
     void UserYesNo(QObject*) { CarMethodNext(4, 3610); }
 
+    void StoreControls(QObject*) { CarMethodStore(); }
+
 private:
     void Recalculate() override
     {
@@ -62,4 +64,5 @@ private:
 };
 
 QARN_REGISTER_SCREEN(Qn21_09, TQ21_09, QARN_SCREEN_HANDLER(TQ21_09, FormCreate), QARN_SCREEN_HANDLER(TQ21_09, FormShow),
-                     QARN_SCREEN_HANDLER(TQ21_09, CheckValid), QARN_SCREEN_HANDLER(TQ21_09, UserYesNo))
+                     QARN_SCREEN_HANDLER(TQ21_09, CheckValid), QARN_SCREEN_HANDLER(TQ21_09, UserYesNo),
+                     QARN_SCREEN_HANDLER(TQ21_09, StoreControls))

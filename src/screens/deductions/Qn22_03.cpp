@@ -1,4 +1,4 @@
-// Page 3702: the travel expenses table; Next makes the item's amount of its total.
+// Page 3702: the travel expenses table; leaving it by any way makes the item's amount of its total.
 #include "screens/deductions/WorkExpenseTable.h"
 
 #include "core/ReviewLabels.h"
@@ -44,9 +44,11 @@ public:
     void UserYesNo(QObject*)
     {
         RemoveReviewLabelVisible(CreateReviewLabelIdentifier());
-        SetFieldVal(Qn22_03Unit::AmountField, AmountColumnTotal(Rows()));
         SetTarget(NextQuestion);
     }
+
+    void StoreControls(QObject*) { StoreItemAmount(Qn22_03Unit::AmountField); }
 };
 
-QARN_REGISTER_SCREEN(Qn22_03, TQ22_03, QARN_SCREEN_HANDLER(TQ22_03, FormShow), QARN_SCREEN_HANDLER(TQ22_03, UserYesNo))
+QARN_REGISTER_SCREEN(Qn22_03, TQ22_03, QARN_SCREEN_HANDLER(TQ22_03, FormShow), QARN_SCREEN_HANDLER(TQ22_03, UserYesNo),
+                     QARN_SCREEN_HANDLER(TQ22_03, StoreControls))

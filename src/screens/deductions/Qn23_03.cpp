@@ -81,13 +81,19 @@ public:
     {
         using namespace Qn23_03Unit;
         RemoveReviewLabelVisible(CreateReviewLabelIdentifier());
+        SetTarget(NextScreen);
+    }
+
+    // The code of the box ticked and the table's total, by every way off.
+    void StoreControls(QObject*)
+    {
+        using namespace Qn23_03Unit;
         const QString code = Code();
         if (code.isEmpty())
             ClearField(CodeField);
         else
             SetFieldStr(CodeField, code);
-        SetFieldVal(AmountField, AmountColumnTotal(Rows()));
-        SetTarget(NextScreen);
+        StoreItemAmount(AmountField);
     }
 
 private:
@@ -112,4 +118,5 @@ private:
 };
 
 QARN_REGISTER_SCREEN(Qn23_03, TQ23_03, QARN_SCREEN_HANDLER(TQ23_03, FormCreate), QARN_SCREEN_HANDLER(TQ23_03, FormShow),
-                     QARN_SCREEN_HANDLER(TQ23_03, CheckValid), QARN_SCREEN_HANDLER(TQ23_03, UserYesNo))
+                     QARN_SCREEN_HANDLER(TQ23_03, CheckValid), QARN_SCREEN_HANDLER(TQ23_03, UserYesNo),
+                     QARN_SCREEN_HANDLER(TQ23_03, StoreControls))

@@ -16,4 +16,5 @@ public:
 
 QARN_REGISTER_SCREEN(Qn24_05, TQ24_05, QARN_SCREEN_HANDLER(TQ24_05, FormCreate),
                      QARN_SCREEN_HANDLER(TQ24_05, FormShow), QARN_SCREEN_HANDLER(TQ24_05, CheckValid),
-                     QARN_SCREEN_HANDLER(TQ24_05, UserYesNo))
+                     QARN_SCREEN_HANDLER(TQ24_05, UserYesNo),
+                     QARN_SCREEN_HANDLER(TQ24_05, StoreControls))

@@ -16,4 +16,5 @@ public:
 
 QARN_REGISTER_SCREEN(Qn24_06, TQ24_06, QARN_SCREEN_HANDLER(TQ24_06, FormCreate),
                      QARN_SCREEN_HANDLER(TQ24_06, FormShow), QARN_SCREEN_HANDLER(TQ24_06, CheckValid),
-                     QARN_SCREEN_HANDLER(TQ24_06, UserYesNo))
+                     QARN_SCREEN_HANDLER(TQ24_06, UserYesNo),
+                     QARN_SCREEN_HANDLER(TQ24_06, StoreControls))

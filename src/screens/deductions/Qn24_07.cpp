@@ -16,4 +16,5 @@ public:
 
 QARN_REGISTER_SCREEN(Qn24_07, TQ24_07, QARN_SCREEN_HANDLER(TQ24_07, FormCreate),
                      QARN_SCREEN_HANDLER(TQ24_07, FormShow), QARN_SCREEN_HANDLER(TQ24_07, CheckValid),
-                     QARN_SCREEN_HANDLER(TQ24_07, UserYesNo))
+                     QARN_SCREEN_HANDLER(TQ24_07, UserYesNo),
+                     QARN_SCREEN_HANDLER(TQ24_07, StoreControls))

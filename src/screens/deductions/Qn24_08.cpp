@@ -16,4 +16,5 @@ public:
 
 QARN_REGISTER_SCREEN(Qn24_08, TQ24_08, QARN_SCREEN_HANDLER(TQ24_08, FormCreate),
                      QARN_SCREEN_HANDLER(TQ24_08, FormShow), QARN_SCREEN_HANDLER(TQ24_08, CheckValid),
-                     QARN_SCREEN_HANDLER(TQ24_08, UserYesNo))
+                     QARN_SCREEN_HANDLER(TQ24_08, UserYesNo),
+                     QARN_SCREEN_HANDLER(TQ24_08, StoreControls))

@@ -16,4 +16,5 @@ public:
 
 QARN_REGISTER_SCREEN(Qn24_09, TQ24_09, QARN_SCREEN_HANDLER(TQ24_09, FormCreate),
                      QARN_SCREEN_HANDLER(TQ24_09, FormShow), QARN_SCREEN_HANDLER(TQ24_09, CheckValid),
-                     QARN_SCREEN_HANDLER(TQ24_09, UserYesNo))
+                     QARN_SCREEN_HANDLER(TQ24_09, UserYesNo),
+                     QARN_SCREEN_HANDLER(TQ24_09, StoreControls))

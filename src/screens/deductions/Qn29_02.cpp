@@ -1,4 +1,4 @@
-// Page 4203: the interest deductions table; Next makes the item's amount of its total.
+// Page 4203: the interest deductions table; leaving it by any way makes the item's amount of its total.
 #include "screens/deductions/WorkExpenseTable.h"
 
 #include "core/FieldCatalogue.h"
@@ -30,9 +30,11 @@ public:
     void UserYesNo(QObject*)
     {
         RemoveReviewLabelVisible(CreateReviewLabelIdentifier());
-        SetFieldVal(InterestDeductionsField, AmountColumnTotal(Rows()));
         SetTarget(4401);
     }
+
+    void StoreControls(QObject*) { StoreItemAmount(InterestDeductionsField); }
 };
 
-QARN_REGISTER_SCREEN(Qn29_02, TQ29_02, QARN_SCREEN_HANDLER(TQ29_02, UserYesNo))
+QARN_REGISTER_SCREEN(Qn29_02, TQ29_02, QARN_SCREEN_HANDLER(TQ29_02, UserYesNo),
+                     QARN_SCREEN_HANDLER(TQ29_02, StoreControls))

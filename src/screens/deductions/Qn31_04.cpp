@@ -66,14 +66,16 @@ public:
         fGrid->SetRowCount(std::clamp(rows, 1, MaxRows));
     }
 
-    void UserYesNo(QObject*)
+    void UserYesNo(QObject*) { SetTarget(NextQuestion); }
+
+    // The item's deductible amount from the column as left, by every way off.
+    void StoreControls(QObject*)
     {
         using namespace Qn31_04Unit;
         double total = 0;
         for (int row = 1; row <= fGrid->RowCount(); ++row)
             total += Number(fGrid->GetCell(UppColumn, row));
         SetFieldVal(ForeignPensionDeductibleUppField, total);
-        SetTarget(NextQuestion);
     }
 
 private:
@@ -88,4 +90,5 @@ private:
     }
 };
 
-QARN_REGISTER_SCREEN(Qn31_04, TQ31_04, QARN_SCREEN_HANDLER(TQ31_04, FormCreate), QARN_SCREEN_HANDLER(TQ31_04, UserYesNo))
+QARN_REGISTER_SCREEN(Qn31_04, TQ31_04, QARN_SCREEN_HANDLER(TQ31_04, FormCreate), QARN_SCREEN_HANDLER(TQ31_04, UserYesNo),
+                     QARN_SCREEN_HANDLER(TQ31_04, StoreControls))

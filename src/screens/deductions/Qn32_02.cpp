@@ -1,4 +1,4 @@
-// Page 4502: the costs of managing tax affairs; Next makes the item's amount of its total.
+// Page 4502: the costs of managing tax affairs; leaving it by any way makes the item's amount of its total.
 #include "screens/deductions/WorkExpenseTable.h"
 
 #include "calc/CalcTotals.h"
@@ -34,10 +34,15 @@ public:
     void UserYesNo(QObject*)
     {
         RemoveReviewLabelVisible(CreateReviewLabelIdentifier());
-        SetFieldVal(Qn32_02Unit::AmountField, AmountColumnTotal(Rows()));
-        CalcTotals();
         SetTarget(4701);
+    }
+
+    void StoreControls(QObject*)
+    {
+        StoreItemAmount(Qn32_02Unit::AmountField);
+        CalcTotals();
     }
 };
 
-QARN_REGISTER_SCREEN(Qn32_02, TQ32_02, QARN_SCREEN_HANDLER(TQ32_02, FormCreate), QARN_SCREEN_HANDLER(TQ32_02, UserYesNo))
+QARN_REGISTER_SCREEN(Qn32_02, TQ32_02, QARN_SCREEN_HANDLER(TQ32_02, FormCreate), QARN_SCREEN_HANDLER(TQ32_02, UserYesNo),
+                     QARN_SCREEN_HANDLER(TQ32_02, StoreControls))

@@ -80,6 +80,8 @@ public:
                                          QStringLiteral("IT6 - debt deductions incurred in deriving foreign rental income"),
                                          QStringLiteral("O  - other deductions")});
         fGrid->OnEnterCell = [this](QObject*, int column, int) { ShowAttentionSection(column + 2); };
+        // A row's amount goes to its type's column as the row is left, by every way.
+        fGrid->OnExitCell = [this](QObject*, int, int row) { SplitRow(row); };
     }
 
     void FormCreate(QObject*) { ShowF9NoteWhenVisionImpaired(); }
@@ -117,17 +119,23 @@ public:
         using namespace Qn33_02Unit;
         RemoveReviewLabelVisible(CreateReviewLabelIdentifier());
         SplitByType();
+        // The totals read the table and the election expenses from the store.
+        if (Host())
+            Host()->UpdateTaxFieldsFromForm();
+        CalcTotals();
+        SetTarget(LossesPage);
+    }
+
+    // The item's total and description from the table as left, by every way off.
+    void StoreControls(QObject*)
+    {
+        using namespace Qn33_02Unit;
         SetFieldVal(TableTotalField, fGrid->ColSum(AmountCol));
         const QString second = fGrid->RowCount() >= 2 ? fGrid->GetCell(DescriptionCol, 2).trimmed() : QString();
         if (!second.isEmpty())
             SetFieldStr(DescriptionField, QStringLiteral("See Attachments"));
         else
             SetFieldStr(DescriptionField, fGrid->GetCell(DescriptionCol, 1).trimmed());
-        // The totals read the table and the election expenses from the store.
-        if (Host())
-            Host()->UpdateTaxFieldsFromForm();
-        CalcTotals();
-        SetTarget(LossesPage);
     }
 
 private:
@@ -150,17 +158,24 @@ private:
 
     void SplitByType()
     {
+        for (int row = 1; row <= fGrid->RowCount(); ++row)
+            SplitRow(row);
+    }
+
+    void SplitRow(int row)
+    {
         using namespace Qn33_02Unit;
-        for (int row = 1; row <= fGrid->RowCount(); ++row) {
-            const QString type = fGrid->GetCell(TypeCol, row).trimmed();
-            for (int index = 0; index < 3; ++index) {
-                const QString amount = type == QLatin1String(Types[index]) ? fGrid->GetCell(AmountCol, row) : QString();
-                if (fGrid->GetCell(FirstSplitCol + index, row) != amount)
-                    fGrid->SetCell(FirstSplitCol + index, row, amount);
-            }
+        if (row < 1 || row > fGrid->RowCount())
+            return;
+        const QString type = fGrid->GetCell(TypeCol, row).trimmed();
+        for (int index = 0; index < 3; ++index) {
+            const QString amount = type == QLatin1String(Types[index]) ? fGrid->GetCell(AmountCol, row) : QString();
+            if (fGrid->GetCell(FirstSplitCol + index, row) != amount)
+                fGrid->SetCell(FirstSplitCol + index, row, amount);
         }
     }
 };
 
 QARN_REGISTER_SCREEN(Qn33_02, TQ33_02, QARN_SCREEN_HANDLER(TQ33_02, FormCreate), QARN_SCREEN_HANDLER(TQ33_02, FormShow),
-                     QARN_SCREEN_HANDLER(TQ33_02, CheckValid), QARN_SCREEN_HANDLER(TQ33_02, UserYesNo))
+                     QARN_SCREEN_HANDLER(TQ33_02, CheckValid), QARN_SCREEN_HANDLER(TQ33_02, UserYesNo),
+                     QARN_SCREEN_HANDLER(TQ33_02, StoreControls))

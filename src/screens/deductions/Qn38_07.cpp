@@ -10,6 +10,8 @@
 
 #include <QtWidgets/QLineEdit>
 
+#include <utility>
+
 namespace Qn38_07Unit {
 constexpr int AdfTotalField = 424;
 constexpr int UnTotalField = 430;
@@ -84,16 +86,26 @@ public:
 
     void UserYesNo(QObject*)
     {
-        namespace U = Qn38_07Unit;
-        const auto days = [this](const char* name) { return Control<TTaxEdit>(name)->NumValue(); };
-        const double adf = days("txdtAdfDays") + days("txdtAdfRemote");
-        const double un = days("txdtUnDays") + days("txdtUnRemote");
-        SetFieldVal(U::AdfTotalField, adf);
-        SetFieldVal(U::UnTotalField, un);
+        const auto [adf, un] = Totals();
         SetTarget(ZoneOffset::OverseasDaysNext(adf + un));
     }
 
+    // The ADF and UN day totals follow the days as left, by every way off.
+    void StoreControls(QObject*)
+    {
+        namespace U = Qn38_07Unit;
+        const auto [adf, un] = Totals();
+        SetFieldVal(U::AdfTotalField, adf);
+        SetFieldVal(U::UnTotalField, un);
+    }
+
 private:
+    std::pair<double, double> Totals() const
+    {
+        const auto days = [this](const char* name) { return Control<TTaxEdit>(name)->NumValue(); };
+        return {days("txdtAdfDays") + days("txdtAdfRemote"), days("txdtUnDays") + days("txdtUnRemote")};
+    }
+
     // whole: the first holds what the user left in it (or the page shows it, or the pair
     // was reset), and a second it closes is emptied.
     void EnableSecond(const Qn38_07Unit::TPair& pair, bool whole = true)
@@ -123,4 +135,5 @@ private:
 };
 
 QARN_REGISTER_SCREEN(Qn38_07, TQ38_07, QARN_SCREEN_HANDLER(TQ38_07, ChildFormCreate),
-                     QARN_SCREEN_HANDLER(TQ38_07, FormShow), QARN_SCREEN_HANDLER(TQ38_07, UserYesNo))
+                     QARN_SCREEN_HANDLER(TQ38_07, FormShow), QARN_SCREEN_HANDLER(TQ38_07, UserYesNo),
+                     QARN_SCREEN_HANDLER(TQ38_07, StoreControls))

@@ -180,13 +180,7 @@ public:
     void UserYesNo(QObject*)
     {
         namespace U = Qn41_02BUnit;
-        OffsetSpouse::StoreFullYearAnswer(FullYear(), Edit("toTaxEdit")->text());
-        SetFieldStr(U::GivenNamesField, SpousePeriod::GivenNames(Edit("edtGivenName")->text(), Edit("edtOtherNames")->text()));
-        if (Box("chkLivedApart")->isChecked())
-            SetFieldChecked(463);
-        else
-            SetFieldUnchecked(463);
-        SetFieldStr(SpouseFamilyNameField, Text("edtFamilyName"));
+        StoreControls(nullptr);
         StoreAmount("edtTaxableIncome", 270);
         StoreAmount("edtExemptPension", 272);
         StoreAmount("edtPensions", 271);
@@ -200,6 +194,19 @@ public:
             SetFieldNum(U::AnswerField, 2);
             Global::SetQuestionAndScreen(CurrentQuestion, CurrentScreen + U::NotEntitledScreens);
         }
+    }
+
+    // The page's answers kept outside its bound controls, by every way off.
+    void StoreControls(QObject*)
+    {
+        namespace U = Qn41_02BUnit;
+        OffsetSpouse::StoreFullYearAnswer(FullYear(), Edit("toTaxEdit")->text());
+        SetFieldStr(U::GivenNamesField, SpousePeriod::GivenNames(Edit("edtGivenName")->text(), Edit("edtOtherNames")->text()));
+        if (Box("chkLivedApart")->isChecked())
+            SetFieldChecked(463);
+        else
+            SetFieldUnchecked(463);
+        SetFieldStr(SpouseFamilyNameField, Text("edtFamilyName"));
     }
 
 protected:
@@ -247,4 +254,5 @@ private:
 };
 
 QARN_REGISTER_SCREEN(Qn41_02B, TQ41_02B, QARN_SCREEN_HANDLER(TQ41_02B, FormShow),
-                     QARN_SCREEN_HANDLER(TQ41_02B, UserYesNo), QARN_SCREEN_HANDLER(TQ41_02B, CheckValid))
+                     QARN_SCREEN_HANDLER(TQ41_02B, UserYesNo), QARN_SCREEN_HANDLER(TQ41_02B, CheckValid),
+                     QARN_SCREEN_HANDLER(TQ41_02B, StoreControls))

@@ -121,14 +121,20 @@ public:
     void UserYesNo(QObject*)
     {
         namespace U = Qn42_08Unit;
-        OffsetSpouse::StoreFullYearAnswer(FullYear(), Edit("toTaxEdit")->text());
-        SetFieldStr(U::GivenNamesField,
-                    SpousePeriod::GivenNames(Edit("edtGivenName")->text(), Edit("edtOtherName")->text()));
         SetFieldChecked(U::SpouseATIGivenField);
         // The routing reads the amounts from the store: this visit's count too.
         if (Host())
             Host()->UpdateTaxFieldsFromForm();
         SetTarget(DependantOffsets::AfterSpousePage(DependantOffsets::CurrentATIState()));
+    }
+
+    // The full-year answer and the joined given names, by every way off.
+    void StoreControls(QObject*)
+    {
+        namespace U = Qn42_08Unit;
+        OffsetSpouse::StoreFullYearAnswer(FullYear(), Edit("toTaxEdit")->text());
+        SetFieldStr(U::GivenNamesField,
+                    SpousePeriod::GivenNames(Edit("edtGivenName")->text(), Edit("edtOtherName")->text()));
     }
 
 protected:
@@ -151,4 +157,4 @@ private:
 
 QARN_REGISTER_SCREEN(Qn42_08, TQ42_08, QARN_SCREEN_HANDLER(TQ42_08, ChildFormCreate),
                      QARN_SCREEN_HANDLER(TQ42_08, FormShow), QARN_SCREEN_HANDLER(TQ42_08, CheckValid),
-                     QARN_SCREEN_HANDLER(TQ42_08, UserYesNo))
+                     QARN_SCREEN_HANDLER(TQ42_08, UserYesNo), QARN_SCREEN_HANDLER(TQ42_08, StoreControls))

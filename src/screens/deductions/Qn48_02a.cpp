@@ -95,15 +95,13 @@ public:
         TakeSnapshot();
     }
 
-    void UserYesNo(QObject*)
+    void UserYesNo(QObject*) { SetTarget(NextScreen); }
+
+    // The full-year answer and the joined given names, by every way off.
+    void StoreControls(QObject*)
     {
-        SetYesNoBoxes(SpouseFullYearField, SpousePartYearField, FullYearBox()->isChecked());
-        if (IsDateNull(ToEdit()->text()))
-            SetFieldUnchecked(SpousePartYearField);
-        else
-            SetFieldChecked(SpousePartYearField);
+        StoreFullYearAnswer();
         StoreGivenNames();
-        SetTarget(NextScreen);
     }
 
     void CheckValid(QObject*, TCloseAction&) { CheckSpousePeriod(*this, Qn48_02aUnit::Policy); }
@@ -111,4 +109,4 @@ public:
 
 QARN_REGISTER_SCREEN(Qn48_02a, TQ48_02a, QARN_SCREEN_HANDLER(TQ48_02a, ChildFormCreate),
                      QARN_SCREEN_HANDLER(TQ48_02a, FormShow), QARN_SCREEN_HANDLER(TQ48_02a, UserYesNo),
-                     QARN_SCREEN_HANDLER(TQ48_02a, CheckValid))
+                     QARN_SCREEN_HANDLER(TQ48_02a, CheckValid), QARN_SCREEN_HANDLER(TQ48_02a, StoreControls))

@@ -1,4 +1,4 @@
-// Page 4403: the dividend deductions table; Next makes the item's amount of its total.
+// Page 4403: the dividend deductions table; leaving it by any way makes the item's amount of its total.
 #include "screens/deductions/WorkExpenseTable.h"
 
 #include "core/FieldCatalogue.h"
@@ -31,9 +31,11 @@ public:
     void UserYesNo(QObject*)
     {
         RemoveReviewLabelVisible(CreateReviewLabelIdentifier());
-        SetFieldVal(QnDividendsDeduction_03Unit::AmountField, AmountColumnTotal(Rows()));
         SetTarget(4301);
     }
+
+    void StoreControls(QObject*) { StoreItemAmount(QnDividendsDeduction_03Unit::AmountField); }
 };
 
-QARN_REGISTER_SCREEN(QnDividendsDeduction_03, TQDividendsDeduction_03, QARN_SCREEN_HANDLER(TQDividendsDeduction_03, UserYesNo))
+QARN_REGISTER_SCREEN(QnDividendsDeduction_03, TQDividendsDeduction_03, QARN_SCREEN_HANDLER(TQDividendsDeduction_03, UserYesNo),
+                     QARN_SCREEN_HANDLER(TQDividendsDeduction_03, StoreControls))

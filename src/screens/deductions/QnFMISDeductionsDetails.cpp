@@ -82,8 +82,14 @@ public:
         using namespace QnFMISDeductionsDetailsUnit;
         RemoveReviewLabelVisible(QStringLiteral("TFMISDeductionsCheck"));
         RemoveReviewLabelVisible(CreateReviewLabelIdentifier());
-        SetFieldVal(ForestryMisDeductionField, double(MoneyMath::Round(fGrid->ColSum(AmountCol))));
         SetTarget(OtherDeductionsPage);
+    }
+
+    // The item's deduction from the table as left, by every way off.
+    void StoreControls(QObject*)
+    {
+        using namespace QnFMISDeductionsDetailsUnit;
+        SetFieldVal(ForestryMisDeductionField, double(MoneyMath::Round(fGrid->ColSum(AmountCol))));
     }
 };
 
@@ -91,4 +97,5 @@ QARN_REGISTER_SCREEN(QnFMISDeductionsDetails, TQFMISDeductionsDetails,
                      QARN_SCREEN_HANDLER(TQFMISDeductionsDetails, FormCreate),
                      QARN_SCREEN_HANDLER(TQFMISDeductionsDetails, FormShow),
                      QARN_SCREEN_HANDLER(TQFMISDeductionsDetails, CheckValid),
-                     QARN_SCREEN_HANDLER(TQFMISDeductionsDetails, UserYesNo))
+                     QARN_SCREEN_HANDLER(TQFMISDeductionsDetails, UserYesNo),
+                     QARN_SCREEN_HANDLER(TQFMISDeductionsDetails, StoreControls))

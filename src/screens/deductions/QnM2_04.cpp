@@ -102,8 +102,7 @@ public:
         namespace U = QnM2_04Unit;
         for (const int field : {SpouseTaxableIncomeField, SpouseTrustIncomeField, U::FamilyTrustField, SpouseFringeBenefitsField})
             StoreAmount(field);
-        StoreFullYearAnswer();
-        StoreGivenNames();
+        StoreControls(nullptr);
         Recalculate();
         if (FieldChecked(U::DaysNotFromIncomeField)) {
             SetTarget(U::DaysPage);
@@ -112,6 +111,13 @@ public:
             SetYesNoBoxes(U::BelowThresholdNoField, U::BelowThresholdYesField,
                           GetFieldVal(U::DaysLiableByIncomeField) > 0);
         }
+    }
+
+    // The full-year answer, the joined given names and the part year, by every way off.
+    void StoreControls(QObject*)
+    {
+        StoreFullYearAnswer();
+        StoreGivenNames();
         MarkPartYearWhenDated();
     }
 
@@ -126,4 +132,4 @@ public:
 };
 
 QARN_REGISTER_SCREEN(QnM2_04, TQM2_04, QARN_SCREEN_HANDLER(TQM2_04, FormShow), QARN_SCREEN_HANDLER(TQM2_04, UserYesNo),
-                     QARN_SCREEN_HANDLER(TQM2_04, CheckValid))
+                     QARN_SCREEN_HANDLER(TQM2_04, CheckValid), QARN_SCREEN_HANDLER(TQM2_04, StoreControls))

@@ -51,7 +51,6 @@ public:
 
     void UserYesNo(QObject*)
     {
-        namespace U = QnM2_11Unit;
         TTaxEdit* edit = DaysEdit();
         const double days = edit->NumValue();
         // Above 365: the edit's range message, and the user stays in the edit. When the
@@ -62,14 +61,22 @@ public:
             return;
         }
         LeaveForward();
-        if (days > 0) {
+        SetTarget(InsurancePage);
+    }
+
+    // The days typed are the item's days not liable, by every way off; a count above a
+    // year is the edit's to refuse and is never taken.
+    void StoreControls(QObject*)
+    {
+        namespace U = QnM2_11Unit;
+        const double days = DaysEdit()->NumValue();
+        if (days > 0 && days <= FullYear) {
             SetFieldVal(DependentChildrenField, GetFieldVal(DependentChildrenField));
             SetFieldVal(SurchargeDaysNotLiableField, days);
             SetFieldUnchecked(U::FromCoveredDaysField);
             if (days == EnteredZero)
                 SetFieldVal(U::UserDaysField, EnteredZero);
         }
-        SetTarget(InsurancePage);
     }
 
     void CheckValid(QObject*, TCloseAction&)
@@ -84,4 +91,4 @@ public:
 };
 
 QARN_REGISTER_SCREEN(QnM2_11, TQM2_11, QARN_SCREEN_HANDLER(TQM2_11, FormShow), QARN_SCREEN_HANDLER(TQM2_11, UserYesNo),
-                     QARN_SCREEN_HANDLER(TQM2_11, CheckValid))
+                     QARN_SCREEN_HANDLER(TQM2_11, CheckValid), QARN_SCREEN_HANDLER(TQM2_11, StoreControls))

@@ -81,14 +81,20 @@ public:
 
     void UserYesNo(QObject*)
     {
-        StoreFullYearAnswer();
-        StoreGivenNames();
         SetFieldChecked(QnMedicalExpenses_SpouseUnit::ConfirmedField);
         SetTarget(MedicalExpenses::PageAfterIncomeTests());
+    }
+
+    // The full-year answer and the joined given names, by every way off.
+    void StoreControls(QObject*)
+    {
+        StoreFullYearAnswer();
+        StoreGivenNames();
     }
 };
 
 QARN_REGISTER_SCREEN(QnMedicalExpenses_Spouse, TQnMedicalExpenses_Spouse,
                      QARN_SCREEN_HANDLER(TQnMedicalExpenses_Spouse, FormShow),
                      QARN_SCREEN_HANDLER(TQnMedicalExpenses_Spouse, CheckValid),
-                     QARN_SCREEN_HANDLER(TQnMedicalExpenses_Spouse, UserYesNo))
+                     QARN_SCREEN_HANDLER(TQnMedicalExpenses_Spouse, UserYesNo),
+                     QARN_SCREEN_HANDLER(TQnMedicalExpenses_Spouse, StoreControls))

@@ -120,9 +120,6 @@ public:
     void UserYesNo(QObject*)
     {
         namespace U = QnR6_02aUnit;
-        OffsetSpouse::StoreFullYearAnswer(FullYear(), Edit("toTaxEdit")->text());
-        SetFieldStr(U::GivenNamesField,
-                    SpousePeriod::GivenNames(Edit("edtGivenName")->text(), Edit("edtOtherNames")->text()));
         double income = 0;
         for (const char* name : {"edtAssessableIncome", "edtFringeBenefts", "edtSuperContrib"})
             income += Trim(Edit(name)->text()).isEmpty() ? 0 : Control<TTaxEdit>(name)->NumValue();
@@ -134,6 +131,15 @@ public:
             SetFieldVal(U::AssessableIncomeField, Control<TTaxEdit>("edtAssessableIncome")->NumValue());
             SetTarget(NextScreen);
         }
+    }
+
+    // The full-year answer and the joined given names, by every way off.
+    void StoreControls(QObject*)
+    {
+        namespace U = QnR6_02aUnit;
+        OffsetSpouse::StoreFullYearAnswer(FullYear(), Edit("toTaxEdit")->text());
+        SetFieldStr(U::GivenNamesField,
+                    SpousePeriod::GivenNames(Edit("edtGivenName")->text(), Edit("edtOtherNames")->text()));
     }
 
 private:
@@ -158,4 +164,4 @@ private:
 };
 
 QARN_REGISTER_SCREEN(QnR6_02a, TQR6_02a, QARN_SCREEN_HANDLER(TQR6_02a, FormShow), QARN_SCREEN_HANDLER(TQR6_02a, CheckValid),
-                     QARN_SCREEN_HANDLER(TQR6_02a, UserYesNo))
+                     QARN_SCREEN_HANDLER(TQR6_02a, UserYesNo), QARN_SCREEN_HANDLER(TQR6_02a, StoreControls))

@@ -67,6 +67,13 @@ public:
         namespace U = RefundableTaxOffsets_02Unit;
         RemoveReviewLabelVisible(CreateReviewLabelIdentifier());
         RemoveReviewLabelVisible(QStringLiteral("TRefundableTaxOffsets_01"));
+        SetTarget(U::OffsetsSummaryPage);
+    }
+
+    // The offset's total and code from the table as left, by every way off.
+    void StoreControls(QObject*)
+    {
+        namespace U = RefundableTaxOffsets_02Unit;
         ClearField(U::TotalField);
         ClearField(U::CodeField);
         const int64_t total = MoneyMath::Round(fGrid->GetColumnSum(U::AmountCol));
@@ -74,7 +81,6 @@ public:
             SetFieldVal(U::TotalField, static_cast<double>(total));
             SetFieldStr(U::CodeField, QStringLiteral("S"));
         }
-        SetTarget(U::OffsetsSummaryPage);
     }
 
 private:
@@ -100,4 +106,5 @@ private:
 
 QARN_REGISTER_SCREEN(RefundableTaxOffsets_02, TRefundableTaxOffsets_02,
                      QARN_SCREEN_HANDLER(TRefundableTaxOffsets_02, CheckValid),
-                     QARN_SCREEN_HANDLER(TRefundableTaxOffsets_02, UserYesNo))
+                     QARN_SCREEN_HANDLER(TRefundableTaxOffsets_02, UserYesNo),
+                     QARN_SCREEN_HANDLER(TRefundableTaxOffsets_02, StoreControls))

@@ -64,7 +64,11 @@ void TSelfEducationTable::CheckValid(QObject*, TCloseAction&)
 void TSelfEducationTable::UserYesNo(QObject*)
 {
     RemoveReviewLabelVisible(CreateReviewLabelIdentifier());
-    SetFieldVal(563 + 2 * fCategory, AmountColumnTotal(Rows()));
-    CalcRebate();
     SetTarget(SelfEducationNextPage(fCategory));
+}
+
+void TSelfEducationTable::StoreControls(QObject*)
+{
+    StoreItemAmount(563 + 2 * fCategory);
+    CalcRebate();
 }

@@ -1,5 +1,5 @@
 // The five category tables of D4 (pages 3903 to 3907): the same two columns over the
-// category's list field; Next makes the category's total and goes to the next chosen
+// category's list field; leaving makes the category's total, Next goes to the next chosen
 // category.
 #pragma once
 
@@ -15,6 +15,8 @@ public:
     void FormShow(QObject*);
     void CheckValid(QObject*, TCloseAction&);
     void UserYesNo(QObject*);
+    // The category's total and the item's claim from the table as left, by every way off.
+    void StoreControls(QObject*);
 
 private:
     int fCategory;

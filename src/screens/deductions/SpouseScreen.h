@@ -37,7 +37,7 @@ protected:
     void ShowPartYearState();
     // Their Next: 266 from the box, 267 ticked when the To text is a date.
     void StoreFullYearAnswer();
-    // The end of their Next: a date text in either edit makes the year a part year.
+    // Their store step: a date text in either edit makes the year a part year.
     void MarkPartYearWhenDated();
     // The snapshot of the show handler.
     void TakeSnapshot();

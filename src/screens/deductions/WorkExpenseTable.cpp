@@ -82,11 +82,15 @@ void TWorkExpenseTable::RecalculateOnEdits(std::function<void()> recalculate)
     fGrid->OnEnterCell = [this](QObject*, int column, int) { ShowAttentionSection(column + 1); };
 }
 
+void TWorkExpenseTable::StoreItemAmount(int amountField) const
+{
+    SetFieldVal(amountField, AmountColumnTotal(Rows()));
+}
+
 void TWorkExpenseTable::CarMethodNext(int method, int noneTarget)
 {
     RemoveReviewLabelVisible(CreateReviewLabelIdentifier());
     Recalculate();
-    CalcReturn();
     SetTarget(CarMethodNextPage(method, noneTarget));
 }
 

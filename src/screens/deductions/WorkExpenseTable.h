@@ -32,11 +32,17 @@ protected:
     // The claim follows every edit after the description and every deleted row, and the
     // attention label follows the column entered.
     void RecalculateOnEdits(std::function<void()> recalculate);
+    // The item's amount := the amount column's total of the table as left; the table
+    // pages call it from their store step, so every way off writes it.
+    void StoreItemAmount(int amountField) const;
     // The table's claim worked out again (the car method tables).
     virtual void Recalculate() {}
-    // Next on the table of a car method: the claim and the item recomputed, then the
-    // next chosen method or noneTarget.
+    // Next on the table of a car method: the claim recomputed, then the next chosen
+    // method or noneTarget.
     void CarMethodNext(int method, int noneTarget);
+    // The store step of a car method's table: D1's total and code from the methods'
+    // claims, so that every way off writes them.
+    static void CarMethodStore() { CalcReturn(); }
     // The leave check of a table that must be complete: true when it passes.
     bool TableComplete(const char* message, bool blanksCountAsFilled = false);
 

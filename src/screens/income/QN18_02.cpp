@@ -1,4 +1,4 @@
-// Page 2502: assessable bonuses, one row each; Next stores the totals and the item's
+// Page 2502: assessable bonuses, one row each; leaving it stores the totals and the item's
 // one-letter code.
 #include "core/FieldCatalogue.h"
 #include "screens/common/BoundGrid.h"
@@ -75,8 +75,14 @@ public:
 
     void UserYesNo(QObject*)
     {
-        using namespace QN18_02Unit;
         RemoveReviewLabelVisible(CreateReviewLabelIdentifier());
+        SetTarget(QN18_02Unit::NextItemPage);
+    }
+
+    // The item's amounts and code from the table as left, by every way off.
+    void StoreControls(QObject*)
+    {
+        using namespace QN18_02Unit;
         const double insurance = fGrid->GetColumnSum(ColAmount);
         const double friendly = fGrid->GetColumnSum(ColFriendlySociety);
         SetFieldVal(InsuranceField, insurance);
@@ -88,7 +94,6 @@ public:
                                                                                        : QString());
         if (!a && !f)
             ClearField(AdditionalInformationField);
-        SetTarget(NextItemPage);
     }
 
 private:
@@ -98,4 +103,4 @@ private:
 };
 
 QARN_REGISTER_SCREEN(QN18_02, TQ18_02, QARN_SCREEN_HANDLER(TQ18_02, FormCreate),
-                     QARN_SCREEN_HANDLER(TQ18_02, UserYesNo))
+                     QARN_SCREEN_HANDLER(TQ18_02, UserYesNo), QARN_SCREEN_HANDLER(TQ18_02, StoreControls))

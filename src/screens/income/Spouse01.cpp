@@ -102,12 +102,17 @@ public:
 
     void UserYesNo(QObject*)
     {
+        SetTarget(NextScreen);
+    }
+
+    // The full-year and part-year boxes and the joined given names, by every way off.
+    void StoreControls(QObject*)
+    {
         using namespace Spouse01Unit;
         SetFieldCheckedState(SpouseFullYearField, fPeriod->FullYear()->isChecked());
         SetFieldCheckedState(SpousePartYearField, !IsDateNull(fTo->text()));
         SetFieldStr(GivenNamesField, JoinGivenNames(Control<TTaxEdit>("TaxEdit2")->text(),
                                                     Control<TTaxEdit>("TaxEdit3")->text()));
-        SetTarget(NextScreen);
     }
 
     // Holds on Back too.
@@ -146,4 +151,5 @@ private:
 };
 
 QARN_REGISTER_SCREEN(Spouse01, TSpouseScr1, QARN_SCREEN_HANDLER(TSpouseScr1, FormShow),
-                     QARN_SCREEN_HANDLER(TSpouseScr1, UserYesNo), QARN_SCREEN_HANDLER(TSpouseScr1, CheckValid))
+                     QARN_SCREEN_HANDLER(TSpouseScr1, UserYesNo), QARN_SCREEN_HANDLER(TSpouseScr1, CheckValid),
+                     QARN_SCREEN_HANDLER(TSpouseScr1, StoreControls))

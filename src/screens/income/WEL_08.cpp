@@ -84,9 +84,14 @@ public:
     void UserYesNo(QObject*)
     {
         RemoveReviewLabelVisible(QStringLiteral("TWelcome08"));
+        ExitPersonalDetails();
+    }
+
+    // The joined given names, by every way off.
+    void StoreControls(QObject*)
+    {
         SetFieldStr(WEL_08Unit::ConsentGivenNamesField,
                     JoinGivenNames(Control<TTaxEdit>("TaxEdit5")->text(), Control<TTaxEdit>("TaxEdit6")->text()));
-        ExitPersonalDetails();
     }
 
     void CheckValid(QObject*, TCloseAction&)
@@ -134,4 +139,5 @@ private:
 };
 
 QARN_REGISTER_SCREEN(WEL_08, TWelcome08, QARN_SCREEN_HANDLER(TWelcome08, ChildFormShow),
-                     QARN_SCREEN_HANDLER(TWelcome08, UserYesNo), QARN_SCREEN_HANDLER(TWelcome08, CheckValid))
+                     QARN_SCREEN_HANDLER(TWelcome08, UserYesNo), QARN_SCREEN_HANDLER(TWelcome08, CheckValid),
+                     QARN_SCREEN_HANDLER(TWelcome08, StoreControls))

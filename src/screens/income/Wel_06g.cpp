@@ -94,13 +94,19 @@ public:
     {
         using namespace Wel_06gUnit;
         RemoveReviewLabelVisible(QStringLiteral("TWelcome06i"));
+        SetTarget(227);
+    }
+
+    // The joined given names and the part year, by every way off.
+    void StoreControls(QObject*)
+    {
+        using namespace Wel_06gUnit;
         ClearField(GivenNamesField);
         if (!fFamily->text().isEmpty())
             SetFieldStr(GivenNamesField, JoinGivenNames(Control<TTaxEdit>("GivenNameTaxEdit")->text(),
                                                         Control<TTaxEdit>("OtherNamesTaxEdit")->text()));
         if (fPeriod->AnyDate())
             SetYesNoBoxes(SpousePartYearField, SpouseFullYearField, true);
-        SetTarget(227);
     }
 
     // Holds on Back too, with a lighter set of tests.
@@ -151,4 +157,5 @@ private:
 };
 
 QARN_REGISTER_SCREEN(Wel_06g, TWelcome06g, QARN_SCREEN_HANDLER(TWelcome06g, FormShow),
-                     QARN_SCREEN_HANDLER(TWelcome06g, UserYesNo), QARN_SCREEN_HANDLER(TWelcome06g, CheckValid))
+                     QARN_SCREEN_HANDLER(TWelcome06g, UserYesNo), QARN_SCREEN_HANDLER(TWelcome06g, CheckValid),
+                     QARN_SCREEN_HANDLER(TWelcome06g, StoreControls))

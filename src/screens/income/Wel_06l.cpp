@@ -119,14 +119,20 @@ public:
     {
         using namespace Wel_06lUnit;
         RemoveReviewLabelVisible(CreateReviewLabelIdentifier());
-        bool details = false;
-        for (const char* name : Edits)
-            details = details || Control<TTaxEdit>(name)->text().size() > 2;
-        SetYesNoBoxes(DetailsField, NoDetailsField, details);
         if (!GetFieldStr(SpouseFamilyNameField).isEmpty())
             SetTarget(NextScreen);
         else
             ExitPersonalDetails();
+    }
+
+    // Whether details were given follows the edits as left, by every way off.
+    void StoreControls(QObject*)
+    {
+        using namespace Wel_06lUnit;
+        bool details = false;
+        for (const char* name : Edits)
+            details = details || Control<TTaxEdit>(name)->text().size() > 2;
+        SetYesNoBoxes(DetailsField, NoDetailsField, details);
     }
 
 private:
@@ -169,4 +175,5 @@ private:
 };
 
 QARN_REGISTER_SCREEN(Wel_06l, TWelcome06l, QARN_SCREEN_HANDLER(TWelcome06l, ChildFormCreate),
-                     QARN_SCREEN_HANDLER(TWelcome06l, CheckValid), QARN_SCREEN_HANDLER(TWelcome06l, UserYesNo))
+                     QARN_SCREEN_HANDLER(TWelcome06l, CheckValid), QARN_SCREEN_HANDLER(TWelcome06l, UserYesNo),
+                     QARN_SCREEN_HANDLER(TWelcome06l, StoreControls))

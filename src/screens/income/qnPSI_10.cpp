@@ -50,12 +50,21 @@ public:
             RefuseLeave(qnPSI_10Unit::Required, Activity(), mtError);
             return;
         }
+        SetTarget(qnPSI_10Unit::SummariesPage);
+    }
+
+    // The industry code of the activity picked, by every way off; a text that names no
+    // activity gives none (Next refuses it).
+    void StoreControls(QObject*)
+    {
+        int code = 0;
+        if (!ListedCode(code))
+            return;
         SetFieldNum(984, code);
         ReinitialiseField(2128, dtString);
         SetFieldStr(2128, QStringLiteral("%1").arg(code, 5, 10, QLatin1Char('0')));
         if (IsNULL(BusinessActivityCountField))
             SetFieldNum(BusinessActivityCountField, 1);
-        SetTarget(qnPSI_10Unit::SummariesPage);
     }
 
 private:
@@ -67,4 +76,5 @@ private:
     }
 };
 
-QARN_REGISTER_SCREEN(qnPSI_10, TQPSI_10, QARN_SCREEN_HANDLER(TQPSI_10, UserYesNo))
+QARN_REGISTER_SCREEN(qnPSI_10, TQPSI_10, QARN_SCREEN_HANDLER(TQPSI_10, UserYesNo),
+                     QARN_SCREEN_HANDLER(TQPSI_10, StoreControls))

@@ -1,4 +1,4 @@
-// Page 1612: the PSI payment summaries; Next sums the gross payments and the tax
+// Page 1612: the PSI payment summaries; leaving it sums the gross payments and the tax
 // withheld by type of payment.
 #include "screens/common/DownloadedRowsGrid.h"
 #include "screens/common/GridColumns.h"
@@ -87,8 +87,14 @@ public:
 
     void UserYesNo(QObject*)
     {
-        using namespace qnPSI_11Unit;
         RemoveReviewLabelVisible(CreateReviewLabelIdentifier());
+        SetTarget(qnPSI_11Unit::OtherPsiPage);
+    }
+
+    // The sums of each type of payment from the table as left, by every way off.
+    void StoreControls(QObject*)
+    {
+        using namespace qnPSI_11Unit;
         double gross[3] = {};
         double tax[3] = {};
         for (int row = 1; row <= fGrid->RowCount(); ++row) {
@@ -104,7 +110,6 @@ public:
             SetFieldVal(Sums[i].gross, gross[i]);
             SetFieldVal(Sums[i].tax, tax[i]);
         }
-        SetTarget(OtherPsiPage);
     }
 
     void CheckValid(QObject*, TCloseAction&)
@@ -134,4 +139,5 @@ private:
 };
 
 QARN_REGISTER_SCREEN(qnPSI_11, TQPSI_11, QARN_SCREEN_HANDLER(TQPSI_11, FormShow),
-                     QARN_SCREEN_HANDLER(TQPSI_11, UserYesNo), QARN_SCREEN_HANDLER(TQPSI_11, CheckValid))
+                     QARN_SCREEN_HANDLER(TQPSI_11, UserYesNo), QARN_SCREEN_HANDLER(TQPSI_11, CheckValid),
+                     QARN_SCREEN_HANDLER(TQPSI_11, StoreControls))

@@ -1,4 +1,4 @@
-// Page 1613: other personal services income; Next stores its sum at "PSI - other".
+// Page 1613: other personal services income; leaving it stores its sum at "PSI - other".
 #include "screens/common/DownloadedRowsGrid.h"
 #include "screens/common/GridColumns.h"
 #include "screens/common/QuestionScreen.h"
@@ -54,6 +54,12 @@ public:
         using namespace qnPSI_12Unit;
         RemoveReviewLabelVisible(CreateReviewLabelIdentifier());
         SetTarget(DeductionsPage);
+    }
+
+    // The item's amount from the table as left, by every way off.
+    void StoreControls(QObject*)
+    {
+        using namespace qnPSI_12Unit;
         const double sum = fGrid->GetColumnSum(1);
         if (sum > 0.0011)
             SetFieldVal(OtherPsiField, sum);
@@ -75,4 +81,5 @@ private:
 };
 
 QARN_REGISTER_SCREEN(qnPSI_12, TQPSI_12, QARN_SCREEN_HANDLER(TQPSI_12, FormShow),
-                     QARN_SCREEN_HANDLER(TQPSI_12, UserYesNo), QARN_SCREEN_HANDLER(TQPSI_12, CheckValid))
+                     QARN_SCREEN_HANDLER(TQPSI_12, UserYesNo), QARN_SCREEN_HANDLER(TQPSI_12, CheckValid),
+                     QARN_SCREEN_HANDLER(TQPSI_12, StoreControls))

@@ -65,8 +65,14 @@ public:
 
     void UserYesNo(QObject*)
     {
-        using namespace qnPSI_13Unit;
         RemoveReviewLabelVisible(CreateReviewLabelIdentifier());
+        SetTarget(qnPSI_13Unit::TotalsPage);
+    }
+
+    // The deductions of each category from the table as left, by every way off.
+    void StoreControls(QObject*)
+    {
+        using namespace qnPSI_13Unit;
         double associates = 0;
         double other = 0;
         for (int row = 1; row <= fGrid->RowCount(); ++row) {
@@ -79,7 +85,6 @@ public:
         }
         SetFieldVal(AssociatesField, associates);
         SetFieldVal(OtherField, other);
-        SetTarget(TotalsPage);
     }
 
     void CheckValid(QObject*, TCloseAction&)
@@ -98,4 +103,4 @@ private:
 
 QARN_REGISTER_SCREEN(qnPSI_13, TQPSI_13, QARN_SCREEN_HANDLER(TQPSI_13, ChildFormCreate),
                      QARN_SCREEN_HANDLER(TQPSI_13, FormShow), QARN_SCREEN_HANDLER(TQPSI_13, UserYesNo),
-                     QARN_SCREEN_HANDLER(TQPSI_13, CheckValid))
+                     QARN_SCREEN_HANDLER(TQPSI_13, CheckValid), QARN_SCREEN_HANDLER(TQPSI_13, StoreControls))

@@ -335,6 +335,37 @@ TEST_F(LodgmentCheckScreensTest, AReturnSavedOnTheEstimateAndOpenedAgainIsUnchan
     }
 }
 
+// The pages that work the totals out when shown or left (the summaries, the estimate, the
+// losses and the offsets) leave a return opened again unchanged: shown, left by Next or
+// for another page, none of them has Quit ask about saving.
+TEST_F(LodgmentCheckScreensTest, PagesThatWorkTheTotalsOutLeaveAReturnOpenedAgainUnchanged)
+{
+    SetFieldChecked(2);
+    SetFieldStr(1, QStringLiteral("123456782"));
+    ScreenFixtureUnit::EnterSalary(41000, 6541.5);
+    const int pages[] = {2701, 3205, 4502, 5002, 5102, 5201, 6405, 8101, 8103};
+    for (const int page : pages) {
+        for (const bool next : {false, true}) {
+            SCOPED_TRACE(testing::Message() << page << (next ? " left by Next" : " left for another page"));
+            // Saved as a user saves: the page stored on the way off it.
+            Visit(page);
+            Visit(301);
+            const QString path = InDocuments(QStringLiteral("totals.tax"));
+            ASSERT_TRUE(SaveData(path, false, true));
+            ASSERT_EQ(ScreenFixtureUnit::ReopenReturn(path), LoadResultOK);
+            DataChanged = false;
+            Visit(page);
+            EXPECT_FALSE(DataChanged) << "shown";
+            if (next)
+                driver->Press(QStringLiteral("btnNext"));
+            else
+                Visit(301);
+            driver->WaitForAfterShow();
+            EXPECT_FALSE(DataChanged) << "left, now on page " << driver->Page();
+        }
+    }
+}
+
 TEST_F(LodgmentCheckScreensTest, EndPagesLeadToTheEstimate)
 {
     for (int page : {8001, 8002}) {

@@ -7,6 +7,7 @@
 
 #include "Morvik/XGrid.h"
 #include "core/Globals.h"
+#include "core/MoneyMath.h"
 #include "core/ReviewLabels.h"
 #include "shell/ScreenClasses.h"
 
@@ -89,23 +90,13 @@ public:
     {
         using namespace qnPSI_11Unit;
         RemoveReviewLabelVisible(CreateReviewLabelIdentifier());
-        double gross[3] = {};
-        double tax[3] = {};
-        for (int row = 1; row <= fGrid->RowCount(); ++row) {
-            const QString type = fGrid->GetCell(ColType, row).trimmed();
-            const QChar first = type.isEmpty() ? QLatin1Char('Z') : type.at(0);
-            for (int i = 0; i < 3; ++i)
-                if (first == Sums[i].type) {
-                    gross[i] += Number(fGrid->GetCell(ColGross, row));
-                    tax[i] += Number(fGrid->GetCell(ColTax, row));
-                }
-        }
-        for (int i = 0; i < 3; ++i) {
-            SetFieldVal(Sums[i].gross, gross[i]);
-            SetFieldVal(Sums[i].tax, tax[i]);
-        }
+        WriteSums(true);
         SetTarget(OtherPsiPage);
     }
+
+    // The page's store step, by every way off (Back, the navigator, a menu command, Save):
+    // a payment deleted is gone from the sums too.
+    void StoreControls(QObject*) { WriteSums(false); }
 
     void CheckValid(QObject*, TCloseAction&)
     {
@@ -130,8 +121,32 @@ public:
     }
 
 private:
+    // The sums of each payment type as the table shows it. Next stores all six, 0 for a
+    // type without rows; another way off writes only a sum that differs from the stored
+    // one, so that a page only looked at leaves the return as it was.
+    void WriteSums(bool every)
+    {
+        using namespace qnPSI_11Unit;
+        MoneyMath::TAmount gross[3];
+        MoneyMath::TAmount tax[3];
+        for (int row = 1; row <= fGrid->RowCount(); ++row) {
+            const QString type = fGrid->GetCell(ColType, row).trimmed();
+            const QChar first = type.isEmpty() ? QLatin1Char('Z') : type.at(0);
+            for (int i = 0; i < 3; ++i)
+                if (first == Sums[i].type) {
+                    gross[i] += MoneyMath::FromDollars(Number(fGrid->GetCell(ColGross, row)));
+                    tax[i] += MoneyMath::FromDollars(Number(fGrid->GetCell(ColTax, row)));
+                }
+        }
+        for (int i = 0; i < 3; ++i) {
+            PsiScreens::StoreSum(Sums[i].gross, gross[i], every);
+            PsiScreens::StoreSum(Sums[i].tax, tax[i], every);
+        }
+    }
+
     QarnGrid* fGrid = nullptr;
 };
 
 QARN_REGISTER_SCREEN(qnPSI_11, TQPSI_11, QARN_SCREEN_HANDLER(TQPSI_11, FormShow),
-                     QARN_SCREEN_HANDLER(TQPSI_11, UserYesNo), QARN_SCREEN_HANDLER(TQPSI_11, CheckValid))
+                     QARN_SCREEN_HANDLER(TQPSI_11, UserYesNo), QARN_SCREEN_HANDLER(TQPSI_11, CheckValid),
+                     QARN_SCREEN_HANDLER(TQPSI_11, StoreControls))

@@ -54,12 +54,12 @@ public:
         using namespace qnPSI_12Unit;
         RemoveReviewLabelVisible(CreateReviewLabelIdentifier());
         SetTarget(DeductionsPage);
-        const double sum = fGrid->GetColumnSum(1);
-        if (sum > 0.0011)
-            SetFieldVal(OtherPsiField, sum);
-        else
-            ClearField(OtherPsiField);
+        WriteSum();
     }
+
+    // The page's store step, by every way off (Back, the navigator, a menu command, Save):
+    // an amount deleted is gone from the sum too.
+    void StoreControls(QObject*) { WriteSum(); }
 
     void CheckValid(QObject*, TCloseAction&)
     {
@@ -71,8 +71,20 @@ public:
     }
 
 private:
+    // The sum of the table as shown; nothing when it is not above 0.
+    void WriteSum()
+    {
+        using namespace qnPSI_12Unit;
+        const double sum = fGrid->GetColumnSum(1);
+        if (sum > 0.0011)
+            PsiScreens::StoreSum(OtherPsiField, MoneyMath::FromDollars(sum), false);
+        else if (IsNotNULL(OtherPsiField))
+            ClearField(OtherPsiField);
+    }
+
     QarnGrid* fGrid = nullptr;
 };
 
 QARN_REGISTER_SCREEN(qnPSI_12, TQPSI_12, QARN_SCREEN_HANDLER(TQPSI_12, FormShow),
-                     QARN_SCREEN_HANDLER(TQPSI_12, UserYesNo), QARN_SCREEN_HANDLER(TQPSI_12, CheckValid))
+                     QARN_SCREEN_HANDLER(TQPSI_12, UserYesNo), QARN_SCREEN_HANDLER(TQPSI_12, CheckValid),
+                     QARN_SCREEN_HANDLER(TQPSI_12, StoreControls))

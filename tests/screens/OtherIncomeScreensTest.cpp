@@ -7,7 +7,6 @@
 #include "Morvik/Textlbl.h"
 #include "Morvik/XGrid.h"
 #include "core/FieldStore.h"
-#include "online/ZltPrep.h"
 #include "../support/Screenshot.h"
 #include "../support/ScriptedDialogs.h"
 
@@ -295,43 +294,6 @@ TEST_F(OtherIncomeScreensTest, BonusesTakeADescriptionAndGiveTheirCode)
     driver->Press("btnNext");
     EXPECT_TRUE(GetFieldStr(201).isEmpty());
     EXPECT_TRUE(IsNULL(540));
-}
-
-// A bonus deleted from the table is gone by every way off the page, not by Next alone: its
-// sums, its code and its additional information, and so the lodged return.
-TEST_F(OtherIncomeScreensTest, ABonusDeletedIsGoneByEveryWayOff)
-{
-    const char* const ways[] = {"Back by mouse", "another page shown", "the navigator's pick", "Next by mouse"};
-    for (const char* way : ways) {
-        SCOPED_TRACE(way);
-        // Back has a page to go back to.
-        Go(2501);
-        SetFieldLst(429, new QStringList{QStringLiteral("Policy"), QStringLiteral("700"), QString()});
-        SetFieldVal(428, 700);
-        SetFieldVal(200, 700);
-        SetFieldStr(201, QStringLiteral("A"));
-        SetFieldLst(540, new QStringList{QStringLiteral("Policy 7")});
-        Go(2502);
-        ASSERT_EQ(driver->Page(), 2502);
-        Grid()->FocusCell(1, 1);
-        QWidget* cell = QApplication::focusWidget();
-        QTest::keyClick(cell, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(cell, Qt::Key_Delete);
-        for (const auto& off : WaysOffThePage(301))
-            if (QLatin1String(off.way) == QLatin1String(way))
-                off.leave();
-        QApplication::processEvents();
-        EXPECT_NE(driver->Page(), 2502);
-        EXPECT_EQ(GetFieldVal(428, true), 0);
-        EXPECT_EQ(GetFieldVal(200, true), 0);
-        EXPECT_TRUE(GetFieldStr(201).isEmpty());
-        EXPECT_TRUE(IsNULL(540));
-        PrepZlt();
-        const QStringList* zlt = GetFieldLst(ZltTextField);
-        ASSERT_NE(zlt, nullptr);
-        for (const QString& line : *zlt)
-            EXPECT_FALSE(line.startsWith(QLatin1String("^AGZ"))) << line.toStdString();
-    }
 }
 
 TEST_F(OtherIncomeScreensTest, ProfessionalIncomeFollowsEveryKey)

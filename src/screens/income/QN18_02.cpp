@@ -6,7 +6,6 @@
 
 #include "Morvik/XGrid.h"
 #include "core/Globals.h"
-#include "core/MoneyMath.h"
 #include "core/ReviewLabels.h"
 #include "shell/ScreenClasses.h"
 
@@ -78,42 +77,25 @@ public:
     {
         using namespace QN18_02Unit;
         RemoveReviewLabelVisible(CreateReviewLabelIdentifier());
-        WriteBonuses(true);
-        SetTarget(NextItemPage);
-    }
-
-    // The page's store step, by every way off (Back, the navigator, a menu command, Save):
-    // a bonus deleted is gone from the item too.
-    void StoreControls(QObject*) { WriteBonuses(false); }
-
-private:
-    // The item's sums, code and additional information from the table as shown. Next
-    // stores the three sums; another way off writes only a sum that differs from the
-    // stored one, so that a page only looked at leaves the return as it was.
-    void WriteBonuses(bool every)
-    {
-        using namespace QN18_02Unit;
-        const MoneyMath::TAmount insurance = MoneyMath::FromDollars(fGrid->GetColumnSum(ColAmount));
-        const MoneyMath::TAmount friendly = MoneyMath::FromDollars(fGrid->GetColumnSum(ColFriendlySociety));
-        const auto store = [every](int field, MoneyMath::TAmount sum) {
-            if (every || MoneyMath::FromDollars(GetFieldVal(field, true)) != sum)
-                SetFieldVal(field, MoneyMath::ToDollars(sum));
-        };
-        store(InsuranceField, insurance);
-        store(FriendlySocietyField, friendly);
-        store(TotalField, insurance + friendly);
+        const double insurance = fGrid->GetColumnSum(ColAmount);
+        const double friendly = fGrid->GetColumnSum(ColFriendlySociety);
+        SetFieldVal(InsuranceField, insurance);
+        SetFieldVal(FriendlySocietyField, friendly);
+        SetFieldVal(TotalField, insurance + friendly);
         const bool a = insurance > 0;
         const bool f = friendly > 0;
         SetFieldStr(BonusesCodeField, a && f ? QStringLiteral("C") : a ? QStringLiteral("A") : f ? QStringLiteral("F")
                                                                                        : QString());
-        if (!a && !f && IsNotNULL(AdditionalInformationField))
+        if (!a && !f)
             ClearField(AdditionalInformationField);
+        SetTarget(NextItemPage);
     }
 
+private:
     QString Cell(int column, int row) const { return fGrid->GetCell(column, row).trimmed(); }
 
     QarnGrid* fGrid = nullptr;
 };
 
 QARN_REGISTER_SCREEN(QN18_02, TQ18_02, QARN_SCREEN_HANDLER(TQ18_02, FormCreate),
-                     QARN_SCREEN_HANDLER(TQ18_02, UserYesNo), QARN_SCREEN_HANDLER(TQ18_02, StoreControls))
+                     QARN_SCREEN_HANDLER(TQ18_02, UserYesNo))

@@ -16,6 +16,8 @@
 #include "screens/common/QuestionScreen.h"
 #include "screens/online/ErrorListScreen.h"
 #include "screens/online/EstimateTexts.h"
+#include "shell/MenuCommands.h"
+#include "shell/NavigationAction.h"
 #include "shell/ScreenClasses.h"
 #include "validation/VError01.h"
 #include "../support/Screenshot.h"
@@ -26,6 +28,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QListWidget>
+#include <QtWidgets/QMenuBar>
 #include <gtest/gtest.h>
 
 namespace LodgmentCheckScreensTestUnit {
@@ -363,6 +366,36 @@ TEST_F(LodgmentCheckScreensTest, PagesThatWorkTheTotalsOutLeaveAReturnOpenedAgai
             driver->WaitForAfterShow();
             EXPECT_FALSE(DataChanged) << "left, now on page " << driver->Page();
         }
+    }
+}
+
+// The commands chosen from the menu are judged as the pages' own steps are: the return
+// view and back, and the estimate, over a return opened again leave it unchanged.
+TEST_F(LodgmentCheckScreensTest, MenuCommandsLeaveAReturnOpenedAgainUnchanged)
+{
+    TMenuCommands::RegisterMenuCommands();
+    QMenuBar bar;
+    TNavigationAction holder(&bar);
+    const auto choose = [&holder](const char* command) {
+        const TNavigationAction::TMethodEntry* entry = TNavigationAction::GetMethodAddress(QLatin1String(command));
+        ASSERT_NE(entry, nullptr) << command;
+        entry->Method(holder, nullptr);
+        QApplication::processEvents();
+    };
+    SetFieldChecked(2);
+    SetFieldStr(1, QStringLiteral("123456782"));
+    ScreenFixtureUnit::EnterSalary(41000, 6541.5);
+    Visit(301);
+    choose("TaxReturnViewExecute");
+    choose("RetrunToInterviewExecute");
+    const QString path = InDocuments(QStringLiteral("menu.tax"));
+    ASSERT_TRUE(SaveData(path, false, true));
+    ASSERT_EQ(ScreenFixtureUnit::ReopenReturn(path), LoadResultOK);
+    Visit(301);
+    DataChanged = false;
+    for (const char* command : {"TaxReturnViewExecute", "RetrunToInterviewExecute", "TaxEstimateExecute"}) {
+        choose(command);
+        EXPECT_FALSE(DataChanged) << command;
     }
 }
 

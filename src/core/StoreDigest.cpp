@@ -5,6 +5,7 @@
 
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QScopeGuard>
+#include <QtCore/QStringList>
 
 QByteArray StoreDigest()
 {
@@ -12,6 +13,14 @@ QByteArray StoreDigest()
     // file does not keep, is no change of the return.
     QByteArray image;
     AppendFieldRecords(image);
+    // The review labels live beside the store until a save writes them into the file: a
+    // label made visible or removed is a change of the return.
+    const TReturnFileHooks& hooks = ReturnFileHooks();
+    for (const auto& copy : {hooks.GetReviewLabelListCopy, hooks.GetReviewLookupListCopy}) {
+        image.append('\0');
+        if (copy)
+            image.append(copy().join(QLatin1Char('\n')).toUtf8());
+    }
     return QCryptographicHash::hash(image, QCryptographicHash::Sha1);
 }
 

@@ -10,6 +10,7 @@
 #include "core/FieldStore.h"
 #include "core/Globals.h"
 #include "core/ReviewLabels.h"
+#include "core/ReviewManager.h"
 #include "core/SaveOpen.h"
 #include "core/ReturnFile.h"
 #include "core/ValidationHooks.h"
@@ -367,6 +368,40 @@ TEST_F(LodgmentCheckScreensTest, PagesThatWorkTheTotalsOutLeaveAReturnOpenedAgai
             EXPECT_FALSE(DataChanged) << "left, now on page " << driver->Page();
         }
     }
+}
+
+// A page's step that only marks its item reviewed changes the return all the same: the
+// review labels are saved with it, so Quit asks about saving.
+TEST_F(LodgmentCheckScreensTest, AReviewLabelRemovedByAPageIsAChange)
+{
+    // The review labels go into the file and come back as the program's start has them.
+    TReturnFileHooks& file = ReturnFileHooks();
+    file.GetReviewLabelListCopy = [] {
+        QStringList labels;
+        TReviewManager::GetReviewLabelListCopy(labels);
+        return labels;
+    };
+    file.GetReviewLookupListCopy = [] {
+        QStringList lookups;
+        TReviewManager::GetReviewLookupListCopy(lookups);
+        return lookups;
+    };
+    file.LoadReviewLookups = [](const QStringList& lookups) { TReviewManager::LoadReviewLookups(lookups); };
+    file.LoadReviewLabels = [](const QStringList& labels) { TReviewManager::LoadReviewLabels(&labels); };
+    SetFieldChecked(2);
+    SetFieldStr(1, QStringLiteral("123456782"));
+    Visit(301);
+    MakeReviewLabelVisible(QStringLiteral("TQPSI_11"));
+    const QString path = InDocuments(QStringLiteral("review.tax"));
+    ASSERT_TRUE(SaveData(path, false, true));
+    ASSERT_EQ(ScreenFixtureUnit::ReopenReturn(path), LoadResultOK);
+    ASSERT_TRUE(DisplayReviewLabel(QStringLiteral("TQPSI_11")));
+    Visit(1612);
+    DataChanged = false;
+    driver->Press(QStringLiteral("btnNext"));
+    EXPECT_EQ(driver->Page(), 1613);
+    EXPECT_FALSE(DisplayReviewLabel(QStringLiteral("TQPSI_11")));
+    EXPECT_TRUE(DataChanged);
 }
 
 // The commands chosen from the menu are judged as the pages' own steps are: the return

@@ -1,46 +1,27 @@
 #include "core/StoreDigest.h"
 
 #include "core/FieldStore.h"
+#include "core/ReturnFile.h"
 
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QScopeGuard>
 #include <QtCore/QStringList>
 
-namespace StoreDigestUnit {
-
-void AddBytes(QCryptographicHash& hash, const QByteArray& bytes)
-{
-    const qint64 size = bytes.size();
-    hash.addData(QByteArrayView(reinterpret_cast<const char*>(&size), sizeof size));
-    hash.addData(bytes);
-}
-
-// The cell's image with what it owns beside it.
-void AddCell(QCryptographicHash& hash, const TDataRecord& cell)
-{
-    AddBytes(hash, cell.Image());
-    AddBytes(hash, cell.Text ? *cell.Text : QByteArray());
-    const qint64 lines = cell.List ? cell.List->size() : -1;
-    hash.addData(QByteArrayView(reinterpret_cast<const char*>(&lines), sizeof lines));
-    if (cell.List)
-        for (const QString& line : *cell.List)
-            AddBytes(hash, line.toUtf8());
-    if (cell.Worksheet)
-        for (const TWorksheetRec& record : *cell.Worksheet) {
-            AddBytes(hash, record.Image());
-            AddCell(hash, record.Cell);
-        }
-}
-
-} // namespace StoreDigestUnit
-
 QByteArray StoreDigest()
 {
-    QCryptographicHash hash(QCryptographicHash::Sha1);
-    for (int field = 1; field <= MaxFieldNumber; ++field)
-        if (const TDataRecord* cell = FieldRecord(field))
-            StoreDigestUnit::AddCell(hash, *cell);
-    return hash.result();
+    // The fields as the return file holds them: a kind given to an empty cell, which the
+    // file does not keep, is no change of the return.
+    QByteArray image;
+    AppendFieldRecords(image);
+    // The review labels live beside the store until a save writes them into the file: a
+    // label made visible or removed is a change of the return.
+    const TReturnFileHooks& hooks = ReturnFileHooks();
+    for (const auto& copy : {hooks.GetReviewLabelListCopy, hooks.GetReviewLookupListCopy}) {
+        image.append('\0');
+        if (copy)
+            image.append(copy().join(QLatin1Char('\n')).toUtf8());
+    }
+    return QCryptographicHash::hash(image, QCryptographicHash::Sha1);
 }
 
 void RunUnchangedWhenSame(const std::function<void()>& calculation)

@@ -1,6 +1,6 @@
-// What the store holds, as one digest: two equal digests are the same return. A
-// calculation run through RunUnchangedWhenSame sets the data-changed mark only when it
-// leaves the return other than it found it.
+// What the store holds as the return file keeps it, as one digest: two equal digests are
+// the same return. A calculation run through RunUnchangedWhenSame sets the data-changed
+// mark only when it leaves the return other than it found it.
 #pragma once
 
 #include <QtCore/QByteArray>

@@ -13,6 +13,7 @@
 #include "core/LogManager.h"
 #include "core/MessageDlg.h"
 #include "core/ReturnPredicates.h"
+#include "core/StoreDigest.h"
 #include "core/ValidationHooks.h"
 #include "shell/ScreenRegistry.h"
 
@@ -182,10 +183,11 @@ void TInterviewForm::btnNextClick(QObject* sender)
     WriteButtonClickLog(sender);
 
     // Copies: the handler may show another page, which unbinds the slots.
+    // The page's step changes the return only when it leaves it other than it found it.
     if (const TNotifyEvent next = DoChildActOn_NextClk)
-        next(sender);
+        RunUnchangedWhenSame([&] { next(sender); });
     else if (const TNotifyEvent yesNo = ChildUserYesNo)
-        yesNo(sender);
+        RunUnchangedWhenSame([&] { yesNo(sender); });
     else
         Global::SetQuestionAndScreen(CurrentQuestion, CurrentScreen + 1);
 
@@ -270,7 +272,7 @@ void TInterviewForm::btnYesNoClick(QObject* sender)
             button->setFocus(Qt::OtherFocusReason);
     });
     if (const TNotifyEvent yesNo = ChildUserYesNo)
-        yesNo(sender);
+        RunUnchangedWhenSame([&] { yesNo(sender); });
 }
 
 // Back -------------------------------------------------------------------------------------
@@ -292,7 +294,7 @@ void TInterviewForm::btnPrevClick(QObject* sender)
 
     const bool fromLodgmentStart = U::IsLodgmentStartPage(Global::PageIndex());
     if (const TNotifyEvent prev = DoChildActOn_PrevClk)
-        prev(sender);
+        RunUnchangedWhenSame([&] { prev(sender); });
 
     // A page that refuses to be left keeps the history and the "came by Back" mark that
     // Back found.

@@ -26,6 +26,7 @@
 #include "core/VariableManager.h"
 #include "core/WorksheetStore.h"
 #include "core/ShownPageStore.h"
+#include "core/StoreDigest.h"
 #include "shell/ChildForm.h"
 #include "shell/ControlBinding.h"
 #include "shell/MenuHooks.h"
@@ -522,7 +523,7 @@ bool TInterviewForm::IsChildDialogValid()
         return true;
     TCloseAction action = caFree;
     // A check that raises keeps the user on the page.
-    const bool ran = InterviewFormUnit::Guarded([&] { check(nullptr, action); });
+    const bool ran = InterviewFormUnit::Guarded([&] { RunUnchangedWhenSame([&] { check(nullptr, action); }); });
     const bool valid = ran && ScreenValid;
     ScreenValid = true;
     return valid;
@@ -532,7 +533,9 @@ void TInterviewForm::CreateInterviewForm()
 {
     TBuildEnd end = TBuildEnd::Early;
     try {
-        end = BuildPage();
+        // The page's own steps (storing the page left, creating and showing the new one, its
+        // calculations) change the return only when they leave it other than they found it.
+        RunUnchangedWhenSame([&] { end = BuildPage(); });
     } catch (...) {
         InterviewFormUnit::LogException(std::current_exception());
         end = TBuildEnd::Early;
@@ -874,7 +877,7 @@ void TInterviewForm::tAfterChildShowTimerTimer()
         return;
     setCursor(Qt::WaitCursor);
     const QPointer<TInterviewForm> self(this);
-    InterviewFormUnit::Guarded([&] { afterShow(fCurrentInterviewForm.data()); });
+    InterviewFormUnit::Guarded([&] { RunUnchangedWhenSame([&] { afterShow(fCurrentInterviewForm.data()); }); });
     if (self)
         unsetCursor();
 }
@@ -893,7 +896,7 @@ void TInterviewForm::UnloadChild(bool doUpdateTaxFieldsFromForm)
 
     fCurrentInterviewForm = nullptr;
     if (const TNotifyEvent destroyed = screen->OnDestroy)
-        InterviewFormUnit::Guarded([&] { destroyed(screen); });
+        InterviewFormUnit::Guarded([&] { RunUnchangedWhenSame([&] { destroyed(screen); }); });
     ForgetShownFieldKinds();
     DisposeScreen(screen);
 
@@ -1384,7 +1387,7 @@ void TInterviewForm::SelectItem(QObject* sender, int pageIndex)
     }
     if (!btnNext->isHidden() && ChildUserYesNo) {
         const TNotifyEvent yesNo = ChildUserYesNo;
-        InterviewFormUnit::Guarded([&] { yesNo(sender); });
+        InterviewFormUnit::Guarded([&] { RunUnchangedWhenSame([&] { yesNo(sender); }); });
     }
     if (!GetIsShowingChild() || IsChildDialogValid()) {
         ChildCheckValid = nullptr;

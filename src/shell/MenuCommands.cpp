@@ -16,6 +16,7 @@
 #include "core/QarnRegistry.h"
 #include "core/ReturnFile.h"
 #include "core/ReturnPredicates.h"
+#include "core/StoreDigest.h"
 #include "core/ReviewLabels.h"
 #include "core/SaveOpen.h"
 #include "core/ShownPageStore.h"
@@ -183,8 +184,11 @@ void TMenuCommands::RegisterMenuCommands()
     };
     for (const MenuCommandsUnit::TCommand& command : commands) {
         const auto method = command.method;
-        TNavigationAction::RegisterMethod(QString::fromLatin1(command.name),
-                                          [method](TNavigationAction&, QObject* sender) { method(sender); });
+        // A command changes the return only when it leaves it other than it found it: the
+        // return view and back, or the estimate, over a return opened again change nothing.
+        TNavigationAction::RegisterMethod(QString::fromLatin1(command.name), [method](TNavigationAction&, QObject* sender) {
+            RunUnchangedWhenSame([&] { method(sender); });
+        });
     }
     for (int n = 0; n < 4; ++n) {
         TNavigationAction::RegisterMethod(QStringLiteral("MostRecentFilesExecute_%1").arg(n),

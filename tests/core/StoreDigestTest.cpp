@@ -36,6 +36,13 @@ TEST(StoreDigest, ACalculationSetsTheChangedMarkOnlyWhenItLeavesAFieldOtherThanI
          },
          false},
         {"a text emptied and put back", [] { SetFieldStr(16, ""), SetFieldStr(16, "Smith"); }, false},
+        // The return file keeps no kind of an empty cell: a file opened again has none.
+        {"an empty total worked out on its way to nothing",
+         [] {
+             SetFieldVal(58, 5);
+             SetFieldVal(58, 0);
+         },
+         false},
         {"a total that moves", [] { SetFieldVal(112, 5); }, true},
         {"a text that changes", [] { SetFieldStr(16, "Jones"); }, true},
         {"a worksheet record written", [] {
@@ -51,6 +58,8 @@ TEST(StoreDigest, ACalculationSetsTheChangedMarkOnlyWhenItLeavesAFieldOtherThanI
         SetFieldVal(112, 0.0011);
         SetFieldStr(16, "Smith");
         SetFieldUnchecked(2995);
+        // An empty cell as a file opened again leaves it.
+        ReinitialiseField(58, dtNone);
         CreateWorksheet(2, 1);
         SetFieldVal(1100, 10);
         FreeWorksheet(2, 1);

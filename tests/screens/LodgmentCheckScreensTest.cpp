@@ -10,12 +10,15 @@
 #include "core/FieldStore.h"
 #include "core/Globals.h"
 #include "core/ReviewLabels.h"
+#include "core/ReviewManager.h"
 #include "core/SaveOpen.h"
 #include "core/ReturnFile.h"
 #include "core/ValidationHooks.h"
 #include "screens/common/QuestionScreen.h"
 #include "screens/online/ErrorListScreen.h"
 #include "screens/online/EstimateTexts.h"
+#include "shell/MenuCommands.h"
+#include "shell/NavigationAction.h"
 #include "shell/ScreenClasses.h"
 #include "validation/VError01.h"
 #include "../support/Screenshot.h"
@@ -26,6 +29,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QListWidget>
+#include <QtWidgets/QMenuBar>
 #include <gtest/gtest.h>
 
 namespace LodgmentCheckScreensTestUnit {
@@ -332,6 +336,101 @@ TEST_F(LodgmentCheckScreensTest, AReturnSavedOnTheEstimateAndOpenedAgainIsUnchan
     for (const int page : {8101, 8103, 8101}) {
         Visit(page);
         EXPECT_FALSE(DataChanged) << page;
+    }
+}
+
+// The pages that work the totals out when shown or left (the summaries, the estimate, the
+// losses and the offsets) leave a return opened again unchanged: shown, left by Next or
+// for another page, none of them has Quit ask about saving.
+TEST_F(LodgmentCheckScreensTest, PagesThatWorkTheTotalsOutLeaveAReturnOpenedAgainUnchanged)
+{
+    SetFieldChecked(2);
+    SetFieldStr(1, QStringLiteral("123456782"));
+    ScreenFixtureUnit::EnterSalary(41000, 6541.5);
+    const int pages[] = {2701, 3205, 4502, 5002, 5102, 5201, 6405, 8101, 8103};
+    for (const int page : pages) {
+        for (const bool next : {false, true}) {
+            SCOPED_TRACE(testing::Message() << page << (next ? " left by Next" : " left for another page"));
+            // Saved as a user saves: the page stored on the way off it.
+            Visit(page);
+            Visit(301);
+            const QString path = InDocuments(QStringLiteral("totals.tax"));
+            ASSERT_TRUE(SaveData(path, false, true));
+            ASSERT_EQ(ScreenFixtureUnit::ReopenReturn(path), LoadResultOK);
+            DataChanged = false;
+            Visit(page);
+            EXPECT_FALSE(DataChanged) << "shown";
+            if (next)
+                driver->Press(QStringLiteral("btnNext"));
+            else
+                Visit(301);
+            driver->WaitForAfterShow();
+            EXPECT_FALSE(DataChanged) << "left, now on page " << driver->Page();
+        }
+    }
+}
+
+// A page's step that only marks its item reviewed changes the return all the same: the
+// review labels are saved with it, so Quit asks about saving.
+TEST_F(LodgmentCheckScreensTest, AReviewLabelRemovedByAPageIsAChange)
+{
+    // The review labels go into the file and come back as the program's start has them.
+    TReturnFileHooks& file = ReturnFileHooks();
+    file.GetReviewLabelListCopy = [] {
+        QStringList labels;
+        TReviewManager::GetReviewLabelListCopy(labels);
+        return labels;
+    };
+    file.GetReviewLookupListCopy = [] {
+        QStringList lookups;
+        TReviewManager::GetReviewLookupListCopy(lookups);
+        return lookups;
+    };
+    file.LoadReviewLookups = [](const QStringList& lookups) { TReviewManager::LoadReviewLookups(lookups); };
+    file.LoadReviewLabels = [](const QStringList& labels) { TReviewManager::LoadReviewLabels(&labels); };
+    SetFieldChecked(2);
+    SetFieldStr(1, QStringLiteral("123456782"));
+    Visit(301);
+    MakeReviewLabelVisible(QStringLiteral("TQPSI_11"));
+    const QString path = InDocuments(QStringLiteral("review.tax"));
+    ASSERT_TRUE(SaveData(path, false, true));
+    ASSERT_EQ(ScreenFixtureUnit::ReopenReturn(path), LoadResultOK);
+    ASSERT_TRUE(DisplayReviewLabel(QStringLiteral("TQPSI_11")));
+    Visit(1612);
+    DataChanged = false;
+    driver->Press(QStringLiteral("btnNext"));
+    EXPECT_EQ(driver->Page(), 1613);
+    EXPECT_FALSE(DisplayReviewLabel(QStringLiteral("TQPSI_11")));
+    EXPECT_TRUE(DataChanged);
+}
+
+// The commands chosen from the menu are judged as the pages' own steps are: the return
+// view and back, and the estimate, over a return opened again leave it unchanged.
+TEST_F(LodgmentCheckScreensTest, MenuCommandsLeaveAReturnOpenedAgainUnchanged)
+{
+    TMenuCommands::RegisterMenuCommands();
+    QMenuBar bar;
+    TNavigationAction holder(&bar);
+    const auto choose = [&holder](const char* command) {
+        const TNavigationAction::TMethodEntry* entry = TNavigationAction::GetMethodAddress(QLatin1String(command));
+        ASSERT_NE(entry, nullptr) << command;
+        entry->Method(holder, nullptr);
+        QApplication::processEvents();
+    };
+    SetFieldChecked(2);
+    SetFieldStr(1, QStringLiteral("123456782"));
+    ScreenFixtureUnit::EnterSalary(41000, 6541.5);
+    Visit(301);
+    choose("TaxReturnViewExecute");
+    choose("RetrunToInterviewExecute");
+    const QString path = InDocuments(QStringLiteral("menu.tax"));
+    ASSERT_TRUE(SaveData(path, false, true));
+    ASSERT_EQ(ScreenFixtureUnit::ReopenReturn(path), LoadResultOK);
+    Visit(301);
+    DataChanged = false;
+    for (const char* command : {"TaxReturnViewExecute", "RetrunToInterviewExecute", "TaxEstimateExecute"}) {
+        choose(command);
+        EXPECT_FALSE(DataChanged) << command;
     }
 }
 

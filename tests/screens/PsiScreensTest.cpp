@@ -9,11 +9,13 @@
 #include "core/FieldStore.h"
 #include "core/IndustryCodes.h"
 #include "core/WorksheetStore.h"
+#include "calc/CalcTotals.h"
 #include "online/ZltPrep.h"
 #include "../support/Screenshot.h"
 #include "../support/ScriptedDialogs.h"
 
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <gtest/gtest.h>
 
 namespace PsiScreensTestUnit {
@@ -206,6 +208,59 @@ TEST_F(PsiTest, OtherIncomeAndDeductionsAreCheckedAndSummed)
     EXPECT_EQ(driver->Page(), 1615);
     EXPECT_EQ(GetFieldVal(284), 200);
     EXPECT_EQ(GetFieldVal(372), 300);
+}
+
+// An amount deleted on a table page is gone from the item's sums by every way off the page,
+// not by Next alone: the totals and the lodged return lose it too.
+TEST_F(PsiTest, AnAmountDeletedOnATablePageIsGoneFromTheSumsByEveryWayOff)
+{
+    const struct {
+        int page;
+        int grid;
+        QStringList row;
+        std::vector<int> emptied; // the columns deleted, last to first
+        std::vector<std::pair<int, double>> sums;
+    } pages[] = {
+        {1612, 466, {"", "Payer", "V", "1000", "100"}, {4, 3, 2, 1}, {{131, 1000}, {388, 100}}},
+        {1613, 474, {"Other payer", "500"}, {1, 0}, {{264, 500}}},
+        {1614, 380, {"Home office", "O", "300"}, {2, 1, 0}, {{372, 300}}},
+    };
+    const char* const ways[] = {"Back by mouse", "another page shown", "the navigator's pick", "Next by mouse"};
+    for (const auto& p : pages) {
+        for (const char* way : ways) {
+            SCOPED_TRACE(testing::Message() << p.page << ", " << way);
+            // Back has a page to go back to.
+            Go(301);
+            SetFieldLst(p.grid, new QStringList(p.row));
+            for (const auto& [field, value] : p.sums)
+                SetFieldVal(field, value);
+            Go(p.page);
+            ASSERT_EQ(driver->Page(), p.page);
+            for (const int column : p.emptied) {
+                Grid()->FocusCell(column, 1);
+                QWidget* cell = QApplication::focusWidget();
+                QTest::keyClick(cell, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClick(cell, Qt::Key_Delete);
+            }
+            qarn::test::Dialogs().Reset();
+            for (const auto& off : WaysOffThePage(301))
+                if (QLatin1String(off.way) == QLatin1String(way))
+                    off.leave();
+            QApplication::processEvents();
+            EXPECT_NE(driver->Page(), p.page) << Texts().join('|').toStdString();
+            for (const auto& [field, value] : p.sums)
+                EXPECT_EQ(GetFieldVal(field, true), 0) << field;
+            CalcTotals();
+            EXPECT_EQ(GetFieldVal(387, true), 0);
+            EXPECT_EQ(GetFieldVal(1350, true), 0);
+            PrepZlt();
+            const QStringList* zlt = GetFieldLst(ZltTextField);
+            ASSERT_NE(zlt, nullptr);
+            for (const QString& line : *zlt)
+                for (const char* tag : {"^FZZ", "^FZI", "^FZL"})
+                    EXPECT_FALSE(line.startsWith(QLatin1String(tag))) << line.toStdString();
+        }
+    }
 }
 
 TEST_F(PsiTest, TheTotalsPageShowsNetPsi)

@@ -45,3 +45,9 @@ void FollowColumnSections(TQuestionScreen& screen, QarnGrid* grid)
         screen.SetCurrentSection(column + 1, {label});
     };
 }
+
+void PsiScreens::StoreSum(int field, MoneyMath::TAmount sum, bool every)
+{
+    if (every || MoneyMath::FromDollars(GetFieldVal(field, true)) != sum)
+        SetFieldVal(field, MoneyMath::ToDollars(sum));
+}

@@ -4,6 +4,8 @@
 
 #include "screens/common/QuestionScreen.h"
 
+#include "core/MoneyMath.h"
+
 #include <initializer_list>
 
 class QarnGrid;
@@ -11,6 +13,10 @@ class QarnGrid;
 namespace PsiScreens {
 constexpr int ExcludedPage = 1610;
 constexpr int RulesApplyPage = 1611;
+
+// Stores a sum of one of the tables into its field: always when every, else only when it
+// differs from what the field holds (an empty field holds 0).
+void StoreSum(int field, MoneyMath::TAmount sum, bool every);
 } // namespace PsiScreens
 
 // One test question: Yes ticks its box (and unticks its partner), clears the answers of

@@ -1,4 +1,4 @@
-// Page 1612: the PSI payment summaries; leaving it sums the gross payments and the tax
+// Page 1612: the PSI payment summaries; Next sums the gross payments and the tax
 // withheld by type of payment.
 #include "screens/common/DownloadedRowsGrid.h"
 #include "screens/common/GridColumns.h"
@@ -7,6 +7,7 @@
 
 #include "Morvik/XGrid.h"
 #include "core/Globals.h"
+#include "core/MoneyMath.h"
 #include "core/ReviewLabels.h"
 #include "shell/ScreenClasses.h"
 
@@ -87,30 +88,15 @@ public:
 
     void UserYesNo(QObject*)
     {
+        using namespace qnPSI_11Unit;
         RemoveReviewLabelVisible(CreateReviewLabelIdentifier());
-        SetTarget(qnPSI_11Unit::OtherPsiPage);
+        WriteSums(true);
+        SetTarget(OtherPsiPage);
     }
 
-    // The sums of each type of payment from the table as left, by every way off.
-    void StoreControls(QObject*)
-    {
-        using namespace qnPSI_11Unit;
-        double gross[3] = {};
-        double tax[3] = {};
-        for (int row = 1; row <= fGrid->RowCount(); ++row) {
-            const QString type = fGrid->GetCell(ColType, row).trimmed();
-            const QChar first = type.isEmpty() ? QLatin1Char('Z') : type.at(0);
-            for (int i = 0; i < 3; ++i)
-                if (first == Sums[i].type) {
-                    gross[i] += Number(fGrid->GetCell(ColGross, row));
-                    tax[i] += Number(fGrid->GetCell(ColTax, row));
-                }
-        }
-        for (int i = 0; i < 3; ++i) {
-            SetFieldVal(Sums[i].gross, gross[i]);
-            SetFieldVal(Sums[i].tax, tax[i]);
-        }
-    }
+    // The page's store step, by every way off (Back, the navigator, a menu command, Save):
+    // a payment deleted is gone from the sums too.
+    void StoreControls(QObject*) { WriteSums(false); }
 
     void CheckValid(QObject*, TCloseAction&)
     {
@@ -135,6 +121,29 @@ public:
     }
 
 private:
+    // The sums of each payment type as the table shows it. Next stores all six, 0 for a
+    // type without rows; another way off writes only a sum that differs from the stored
+    // one, so that a page only looked at leaves the return as it was.
+    void WriteSums(bool every)
+    {
+        using namespace qnPSI_11Unit;
+        MoneyMath::TAmount gross[3];
+        MoneyMath::TAmount tax[3];
+        for (int row = 1; row <= fGrid->RowCount(); ++row) {
+            const QString type = fGrid->GetCell(ColType, row).trimmed();
+            const QChar first = type.isEmpty() ? QLatin1Char('Z') : type.at(0);
+            for (int i = 0; i < 3; ++i)
+                if (first == Sums[i].type) {
+                    gross[i] += MoneyMath::FromDollars(Number(fGrid->GetCell(ColGross, row)));
+                    tax[i] += MoneyMath::FromDollars(Number(fGrid->GetCell(ColTax, row)));
+                }
+        }
+        for (int i = 0; i < 3; ++i) {
+            PsiScreens::StoreSum(Sums[i].gross, gross[i], every);
+            PsiScreens::StoreSum(Sums[i].tax, tax[i], every);
+        }
+    }
+
     QarnGrid* fGrid = nullptr;
 };
 

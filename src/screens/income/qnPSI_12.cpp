@@ -1,4 +1,4 @@
-// Page 1613: other personal services income; leaving it stores its sum at "PSI - other".
+// Page 1613: other personal services income; Next stores its sum at "PSI - other".
 #include "screens/common/DownloadedRowsGrid.h"
 #include "screens/common/GridColumns.h"
 #include "screens/common/QuestionScreen.h"
@@ -54,18 +54,12 @@ public:
         using namespace qnPSI_12Unit;
         RemoveReviewLabelVisible(CreateReviewLabelIdentifier());
         SetTarget(DeductionsPage);
+        WriteSum();
     }
 
-    // The item's amount from the table as left, by every way off.
-    void StoreControls(QObject*)
-    {
-        using namespace qnPSI_12Unit;
-        const double sum = fGrid->GetColumnSum(1);
-        if (sum > 0.0011)
-            SetFieldVal(OtherPsiField, sum);
-        else
-            ClearField(OtherPsiField);
-    }
+    // The page's store step, by every way off (Back, the navigator, a menu command, Save):
+    // an amount deleted is gone from the sum too.
+    void StoreControls(QObject*) { WriteSum(); }
 
     void CheckValid(QObject*, TCloseAction&)
     {
@@ -77,6 +71,17 @@ public:
     }
 
 private:
+    // The sum of the table as shown; nothing when it is not above 0.
+    void WriteSum()
+    {
+        using namespace qnPSI_12Unit;
+        const double sum = fGrid->GetColumnSum(1);
+        if (sum > 0.0011)
+            PsiScreens::StoreSum(OtherPsiField, MoneyMath::FromDollars(sum), false);
+        else if (IsNotNULL(OtherPsiField))
+            ClearField(OtherPsiField);
+    }
+
     QarnGrid* fGrid = nullptr;
 };
 

@@ -65,27 +65,15 @@ public:
 
     void UserYesNo(QObject*)
     {
+        using namespace qnPSI_13Unit;
         RemoveReviewLabelVisible(CreateReviewLabelIdentifier());
-        SetTarget(qnPSI_13Unit::TotalsPage);
+        WriteSums(true);
+        SetTarget(TotalsPage);
     }
 
-    // The deductions of each category from the table as left, by every way off.
-    void StoreControls(QObject*)
-    {
-        using namespace qnPSI_13Unit;
-        double associates = 0;
-        double other = 0;
-        for (int row = 1; row <= fGrid->RowCount(); ++row) {
-            const QString category = fGrid->GetCell(1, row).trimmed();
-            const double amount = fGrid->GetCell(2, row).trimmed().remove(QLatin1Char(',')).toDouble();
-            if (category.startsWith(QLatin1Char('A')))
-                associates += amount;
-            else if (category.startsWith(QLatin1Char('O')))
-                other += amount;
-        }
-        SetFieldVal(AssociatesField, associates);
-        SetFieldVal(OtherField, other);
-    }
+    // The page's store step, by every way off (Back, the navigator, a menu command, Save):
+    // a deduction deleted is gone from the sums too.
+    void StoreControls(QObject*) { WriteSums(false); }
 
     void CheckValid(QObject*, TCloseAction&)
     {
@@ -98,9 +86,30 @@ public:
     }
 
 private:
+    // The sums of each category as the table shows it: Next stores both, another way off
+    // only a sum that differs from the stored one.
+    void WriteSums(bool every)
+    {
+        using namespace qnPSI_13Unit;
+        MoneyMath::TAmount associates;
+        MoneyMath::TAmount other;
+        for (int row = 1; row <= fGrid->RowCount(); ++row) {
+            const QString category = fGrid->GetCell(1, row).trimmed();
+            const MoneyMath::TAmount amount =
+                MoneyMath::FromDollars(fGrid->GetCell(2, row).trimmed().remove(QLatin1Char(',')).toDouble());
+            if (category.startsWith(QLatin1Char('A')))
+                associates += amount;
+            else if (category.startsWith(QLatin1Char('O')))
+                other += amount;
+        }
+        PsiScreens::StoreSum(AssociatesField, associates, every);
+        PsiScreens::StoreSum(OtherField, other, every);
+    }
+
     QarnGrid* fGrid = nullptr;
 };
 
 QARN_REGISTER_SCREEN(qnPSI_13, TQPSI_13, QARN_SCREEN_HANDLER(TQPSI_13, ChildFormCreate),
                      QARN_SCREEN_HANDLER(TQPSI_13, FormShow), QARN_SCREEN_HANDLER(TQPSI_13, UserYesNo),
-                     QARN_SCREEN_HANDLER(TQPSI_13, CheckValid), QARN_SCREEN_HANDLER(TQPSI_13, StoreControls))
+                     QARN_SCREEN_HANDLER(TQPSI_13, CheckValid),
+                     QARN_SCREEN_HANDLER(TQPSI_13, StoreControls))

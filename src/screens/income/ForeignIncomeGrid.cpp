@@ -95,6 +95,11 @@ double TForeignGridScreen::Sum(int column) const
     return fGrid->GetColumnSum(column);
 }
 
+double TForeignGridScreen::StoredSum(TGridId grid, int column, bool zeroAsZero)
+{
+    return TQarnGridUtils::GenerateQarnGrid(grid)->ColSum(column, zeroAsZero);
+}
+
 double TForeignGridScreen::SumOrZero(int column) const
 {
     const double sum = Sum(column);

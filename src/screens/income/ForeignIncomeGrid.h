@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/FieldCatalogue.h"
+#include "core/XMLInterfaceToGridConfig.h"
 #include "screens/common/GridColumns.h"
 #include "screens/common/PrefilledGridScreen.h"
 #include "screens/income/ForeignIncome.h"
@@ -50,6 +51,9 @@ protected:
     double Sum(int column) const;
     // The sum with an entered zero read as 0.
     double SumOrZero(int column) const;
+    // The column's sum over the table as stored (a column of zeros totals the entered zero
+    // unless zeroAsZero): what a page's store step works its totals out from.
+    static double StoredSum(TGridId grid, int column, bool zeroAsZero = false);
 };
 
 // The two foreign pension grids (pages 2303 and 2305): description, annuity or pension,

@@ -133,12 +133,9 @@ public:
         Recompute();
     }
 
-    void CheckValid(QObject*, TCloseAction&)
-    {
-        // Every way off the page keeps the stored payments in step with the edits, so
-        // that the next visit does not put an older value over the typed one.
-        StoreIndustryPayments();
-    }
+    // Every way off the page and every save keep the stored payments in step with the
+    // edits, so that the next visit does not put an older value over the typed one.
+    void StoreControls(QObject*) { StoreIndustryPayments(); }
 
     void UserYesNo(QObject*)
     {
@@ -204,4 +201,4 @@ private:
 };
 
 QARN_REGISTER_SCREEN(Qn11_04, TQ11_04, QARN_SCREEN_HANDLER(TQ11_04, FormCreate), QARN_SCREEN_HANDLER(TQ11_04, FormShow),
-                     QARN_SCREEN_HANDLER(TQ11_04, CheckValid), QARN_SCREEN_HANDLER(TQ11_04, UserYesNo))
+                     QARN_SCREEN_HANDLER(TQ11_04, StoreControls), QARN_SCREEN_HANDLER(TQ11_04, UserYesNo))

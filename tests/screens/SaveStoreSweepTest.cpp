@@ -50,13 +50,13 @@ const TKnown Deliberate[] = {
     {0, 960, "a save stamps the file with the program's version"},
     {0, 1300, "a save stamps the file with the kind of return"},
     {0, 2281, "a save stamps the file with the program's name"},
+    {1703, 0, "the checks a save runs copy the business address into their scratch fields"},
 };
 // Differences found and not mended yet, each with what was seen; a row that holds no more
 // is reported, to be taken off.
 const TKnown NotYetMended[] = {
     {2, 930, "leaving makes the return's file name a full path; a save keeps the name typed"},
     {305, 0, "an open managed fund statement: the item totals after a save differ from those after leaving"},
-    {1703, 0, "leaving drops the business address answers a save keeps"},
     {1706, 600, "a save keeps a memo that leaving drops"},
     {1752, 751, "a save keeps an empty worksheet list that leaving drops"},
     {1812, 751, "leaving keeps an empty worksheet list that a save drops"},

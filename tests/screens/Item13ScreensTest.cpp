@@ -411,6 +411,8 @@ TEST_F(Item13ScreensTest, AnAmountDeletedOnATablePageIsGoneByEveryWayOff)
         std::function<void()> leave;
         // The way writes the return file.
         bool saves;
+        // The return is left unchanged since the save: Quit asks nothing.
+        bool unchanged = false;
     } ways[] = {
         {"Next by mouse", [this] { driver->Press(QStringLiteral("btnNext")); }, false},
         // Back has a page to go back to.
@@ -428,7 +430,7 @@ TEST_F(Item13ScreensTest, AnAmountDeletedOnATablePageIsGoneByEveryWayOff)
              TMenuCommands::SaveFileExecute(nullptr);
              TMenuCommands::ExitFileExecute(nullptr);
          },
-         true},
+         true, true},
     };
     Open(301);
     for (const TTableAmount& a : TableAmounts) {
@@ -451,6 +453,8 @@ TEST_F(Item13ScreensTest, AnAmountDeletedOnATablePageIsGoneByEveryWayOff)
             way.leave();
             QApplication::processEvents();
             EXPECT_TRUE(qarn::test::Dialogs().Shown().isEmpty()) << Texts().join('|').toStdString();
+            if (way.unchanged)
+                EXPECT_FALSE(DataChanged);
 
             const auto expectGone = [&](const char* where) {
                 SCOPED_TRACE(where);

@@ -90,6 +90,12 @@ void TForeignGridScreen::Save(const std::function<void()>& sums, bool recompute)
         CalcForeignIncome();
 }
 
+void TForeignGridScreen::StoreSums(const std::function<void()>& sums)
+{
+    sums();
+    CalcForeignIncome();
+}
+
 double TForeignGridScreen::Sum(int column) const
 {
     return fGrid->GetColumnSum(column);

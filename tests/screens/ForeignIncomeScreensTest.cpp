@@ -580,7 +580,7 @@ TEST_F(ForeignIncomeScreensTest, ForeignEntitiesAreAnsweredAndTotalled)
     EXPECT_EQ(GetFieldVal(1462), 300);
 }
 
-// The sums of every table of items 19 and 20 are written by the page's store step: File >
+// The sums of every table of items 19 and 20 (and of the attributed foreign income) are written by the page's store step: File >
 // Save and the autosave stay on the page and write a file that holds the sum of the row
 // typed, as leaving the page does.
 TEST_F(ForeignIncomeScreensTest, EveryTablesSumsAreSavedByFileSaveAndTheAutosave)
@@ -590,9 +590,11 @@ TEST_F(ForeignIncomeScreensTest, EveryTablesSumsAreSavedByFileSaveAndTheAutosave
         // The amount column typed and the field that sums it.
         int column;
         int field;
+        // The name columns the amount needs first.
+        int names = 1;
     } tables[] = {
-        {2303, 2, 434}, {2305, 2, 835}, {2307, 1, 2639}, {2308, 1, 437},
-        {2312, 1, 865}, {2313, 1, 2633}, {2314, 1, 2634},
+        {2203, 1, 3039}, {2205, 2, 183, 2}, {2303, 2, 434}, {2305, 2, 835}, {2307, 1, 2639},
+        {2308, 1, 437},  {2312, 1, 865},    {2313, 1, 2633}, {2314, 1, 2634},
     };
     const struct {
         const char* name;
@@ -611,7 +613,8 @@ TEST_F(ForeignIncomeScreensTest, EveryTablesSumsAreSavedByFileSaveAndTheAutosave
             QFile::remove(CurrentFileName);
             Go(t.page);
             ASSERT_EQ(driver->Page(), t.page);
-            TypeCell(Grid(), 0, 1, QStringLiteral("Abc"));
+            for (int column = 0; column < t.names; ++column)
+                TypeCell(Grid(), column, 1, QStringLiteral("Abc"));
             TypeCell(Grid(), t.column, 1, QStringLiteral("250"));
             s.save();
             QApplication::processEvents();

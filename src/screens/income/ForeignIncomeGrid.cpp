@@ -90,10 +90,11 @@ void TForeignGridScreen::Save(const std::function<void()>& sums, bool recompute)
         CalcForeignIncome();
 }
 
-void TForeignGridScreen::StoreSums(const std::function<void()>& sums)
+void TForeignGridScreen::StoreSums(const std::function<void()>& sums, bool recompute)
 {
     sums();
-    CalcForeignIncome();
+    if (recompute)
+        CalcForeignIncome();
 }
 
 double TForeignGridScreen::Sum(int column) const

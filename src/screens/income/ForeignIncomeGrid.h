@@ -47,9 +47,9 @@ protected:
     // The page's sums, then the bound controls into their fields, then (unless told
     // otherwise) the foreign income recomputed.
     static void Save(const std::function<void()>& sums, bool recompute = true);
-    // The page's store step: its sums written and the foreign income recomputed, by every
-    // way off and every save.
-    static void StoreSums(const std::function<void()>& sums);
+    // The page's store step: its sums written and (unless told otherwise) the foreign
+    // income recomputed, by every way off and every save.
+    static void StoreSums(const std::function<void()>& sums, bool recompute = true);
 
     double Sum(int column) const;
     // The sum with an entered zero read as 0.

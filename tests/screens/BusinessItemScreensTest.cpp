@@ -640,3 +640,38 @@ TEST_F(BusinessItemTest, TheIncomeAndExpenseTotalsAreSavedByFileSaveAndTheAutosa
         }
     }
 }
+
+// The PAYG payment sums and each row's total are written by the page's store step: the
+// rows the page shows are in the file File > Save and the autosave write, totalled.
+TEST_F(BusinessItemTest, ThePaymentSumsAreSavedByFileSaveAndTheAutosave)
+{
+    const struct {
+        const char* name;
+        void (*save)();
+    } saves[] = {
+        {"File > Save", [] { TMenuCommands::SaveFileExecute(nullptr); }},
+        {"the autosave", [] { SilentSave(); }},
+    };
+    for (const auto& s : saves) {
+        SCOPED_TRACE(s.name);
+        if (host)
+            Go(1707);
+        FreeFields(true);
+        InitFields();
+        ScreenFixtureUnit::FillPersonalDetails();
+        CurrentFileName = InDocuments(QStringLiteral("payments.tax"));
+        QFile::remove(CurrentFileName);
+        SetFieldLst(592, new QStringList({"", "Payer V", "V", "100", "200", "", "30", //
+                                          "", "Payer S", "S", "1000", "", "", "100"}));
+        Go(1706);
+        ASSERT_EQ(driver->Page(), 1706);
+        s.save();
+        QApplication::processEvents();
+        EXPECT_EQ(driver->Page(), 1706);
+        ASSERT_EQ(ScreenFixtureUnit::ReopenReturn(CurrentFileName), LoadResultOK);
+        for (const auto& [field, value] : {std::pair{288, 100.0}, {289, 200.0}, {166, 30.0}, {593, 1000.0}, {168, 100.0}})
+            EXPECT_EQ(GetFieldVal(field), value) << field;
+        EXPECT_EQ(GetFieldLst(592)->at(5), "300");
+        qarn::test::Dialogs().Reset();
+    }
+}

@@ -3,8 +3,11 @@
 // only refuses, asks or tells. Every page the fixtures can show (the first page of each
 // screen class), its controls answered and the first row of each of its tables typed as
 // a user does, is left by a page-changing menu command (the gate, the page's leave check
-// and its store step; the navigator runs the page's Next handler too) and, from the same entries, kept by File > Save and by the autosave (the store
-// step alone): each writes the fields the page left writes, and the file saved holds them.
+// and its store step) and, from the same entries, kept by File > Save and by the autosave
+// (the store step alone): each writes the fields the page left writes, and the file saved
+// holds them. Next (the navigator runs the same handler) is compared too, its store read
+// as the page is taken off, before the page it goes to shows: what Next alone writes is
+// listed until the page's store step writes it.
 #include "GridEntry.h"
 #include "PageSweep.h"
 #include "ScreenFixture.h"
@@ -14,6 +17,7 @@
 #include "core/FieldStore.h"
 #include "core/ReturnFile.h"
 #include "core/SaveOpen.h"
+#include "shell/ChildForm.h"
 #include "shell/InterviewForm.h"
 #include "shell/MainWindow.h"
 #include "shell/MenuCommands.h"
@@ -59,7 +63,6 @@ const TKnown NotYetMended[] = {
     {305, 0, "an open managed fund statement: the item totals after a save differ from those after leaving"},
     {1706, 600, "a save keeps a memo that leaving drops"},
     {1752, 751, "a save keeps an empty worksheet list that leaving drops"},
-    {1812, 751, "leaving keeps an empty worksheet list that a save drops"},
     {5102, 1313, "the file reopened holds a text the store did not"},
 };
 
@@ -67,6 +70,146 @@ const TKnown NotYetMended[] = {
 // reported, not counted; the row goes once the branches meet.
 const TKnown MendedElsewhere[] = {
     {7507, 0, "the surcharge days and cover answers"},
+    {225, 0, "tables and answers written by Next"},
+    {229, 0, "tables and answers written by Next"},
+    {1611, 0, "tables and answers written by Next"},
+    {1613, 0, "tables and answers written by Next"},
+    {1614, 0, "tables and answers written by Next"},
+    {2502, 0, "tables and answers written by Next"},
+    {3702, 0, "tables and answers written by Next"},
+    {3804, 0, "tables and answers written by Next"},
+    {3903, 0, "tables and answers written by Next"},
+    {3904, 0, "tables and answers written by Next"},
+    {3905, 0, "tables and answers written by Next"},
+    {3906, 0, "tables and answers written by Next"},
+    {3907, 0, "tables and answers written by Next"},
+    {4203, 0, "tables and answers written by Next"},
+    {4403, 0, "tables and answers written by Next"},
+    {4502, 0, "tables and answers written by Next"},
+    {5002, 0, "tables and answers written by Next"},
+    {5902, 0, "tables and answers written by Next"},
+    {6002, 0, "tables and answers written by Next"},
+    {6103, 0, "tables and answers written by Next"},
+    {6215, 0, "tables and answers written by Next"},
+    {6306, 0, "tables and answers written by Next"},
+    {6408, 0, "tables and answers written by Next"},
+};
+
+// What Next writes and a save does not, not judged or mended yet: the page and the field.
+// A row that holds no more is reported, to be taken off.
+const TKnown WrittenByNextOnly[] = {
+    {207, 922, "written by Next only"},
+    {218, 30, "written by Next only"},
+    {218, 32, "written by Next only"},
+    {351, 38, "written by Next only"},
+    {351, 39, "written by Next only"},
+    {351, 587, "written by Next only"},
+    {391, 2370, "written by Next only"},
+    {1601, 2008, "written by Next only"},
+    {1603, 1336, "written by Next only"},
+    {1604, 132, "written by Next only"},
+    {1604, 133, "written by Next only"},
+    {1604, 138, "written by Next only"},
+    {1604, 139, "written by Next only"},
+    {1604, 142, "written by Next only"},
+    {1604, 143, "written by Next only"},
+    {1604, 176, "written by Next only"},
+    {1605, 1338, "written by Next only"},
+    {1705, 530, "written by Next only"},
+    {1745, 296, "written by Next only"},
+    {1745, 297, "written by Next only"},
+    {1745, 336, "written by Next only"},
+    {1745, 337, "written by Next only"},
+    {1745, 338, "written by Next only"},
+    {1745, 349, "written by Next only"},
+    {1745, 350, "written by Next only"},
+    {1745, 351, "written by Next only"},
+    {1745, 374, "written by Next only"},
+    {1745, 375, "written by Next only"},
+    {1745, 376, "written by Next only"},
+    {1745, 1342, "written by Next only"},
+    {1745, 1343, "written by Next only"},
+    {1745, 1369, "written by Next only"},
+    {1745, 1370, "written by Next only"},
+    {1745, 2372, "written by Next only"},
+    {1745, 2373, "written by Next only"},
+    {1745, 2374, "written by Next only"},
+    {1745, 2375, "written by Next only"},
+    {1745, 2376, "written by Next only"},
+    {1745, 2377, "written by Next only"},
+    {1745, 2379, "written by Next only"},
+    {1745, 2577, "written by Next only"},
+    {1746, 362, "written by Next only"},
+    {1746, 363, "written by Next only"},
+    {1746, 375, "written by Next only"},
+    {1746, 376, "written by Next only"},
+    {1746, 1368, "written by Next only"},
+    {1746, 1370, "written by Next only"},
+    {1746, 1380, "written by Next only"},
+    {1746, 1455, "written by Next only"},
+    {1818, 2728, "written by Next only"},
+    {1818, 2729, "written by Next only"},
+    {1818, 2730, "written by Next only"},
+    {1818, 2731, "written by Next only"},
+    {1818, 2732, "written by Next only"},
+    {1818, 2733, "written by Next only"},
+    {1818, 2734, "written by Next only"},
+    {1818, 2749, "written by Next only"},
+    {2019, 2975, "written by Next only"},
+    {2019, 3029, "written by Next only"},
+    {2019, 3034, "written by Next only"},
+    {2019, 3035, "written by Next only"},
+    {2019, 3036, "written by Next only"},
+    {2104, 79, "written by Next only"},
+    {2104, 80, "written by Next only"},
+    {2104, 96, "written by Next only"},
+    {2104, 127, "written by Next only"},
+    {2104, 132, "written by Next only"},
+    {2104, 133, "written by Next only"},
+    {2104, 171, "written by Next only"},
+    {2104, 174, "written by Next only"},
+    {2104, 1220, "written by Next only"},
+    {2104, 1578, "written by Next only"},
+    {2104, 2389, "written by Next only"},
+    {2104, 2903, "written by Next only"},
+    {2104, 2975, "written by Next only"},
+    {2105, 1220, "written by Next only"},
+    {2105, 2975, "written by Next only"},
+    {2110, 1220, "written by Next only"},
+    {2110, 2975, "written by Next only"},
+    {2125, 2611, "written by Next only"},
+    {2303, 2765, "written by Next only"},
+    {2305, 2766, "written by Next only"},
+    {2317, 1398, "written by Next only"},
+    {2317, 2179, "written by Next only"},
+    {2604, 552, "written by Next only"},
+    {3112, 2728, "written by Next only"},
+    {3122, 2729, "written by Next only"},
+    {3132, 2730, "written by Next only"},
+    {3142, 2731, "written by Next only"},
+    {3172, 2685, "written by Next only"},
+    {3172, 2734, "written by Next only"},
+    {3172, 2976, "written by Next only"},
+    {5602, 815, "written by Next only"},
+    {5603, 815, "written by Next only"},
+    {6205, 1461, "written by Next only"},
+    {6208, 1461, "written by Next only"},
+    {6301, 2455, "written by Next only"},
+    {6302, 2576, "written by Next only"},
+    {6309, 2576, "written by Next only"},
+    {7401, 2002, "written by Next only"},
+    {7501, 119, "written by Next only"},
+    {7501, 2068, "written by Next only"},
+    {7501, 2626, "written by Next only"},
+    {7504, 2670, "written by Next only"},
+    {7801, 2957, "written by Next only"},
+    {7802, 2844, "written by Next only"},
+    {7817, 2817, "written by Next only"},
+    {7817, 2824, "written by Next only"},
+    {7819, 2818, "written by Next only"},
+    {7819, 2822, "written by Next only"},
+    {7819, 2823, "written by Next only"},
+    {7822, 2958, "written by Next only"},
 };
 
 template <std::size_t N>
@@ -162,7 +305,9 @@ protected:
     }
 
     // The fields where a save's store differs from the page left.
-    void Compare(const QString& way, const TResult& left, const TResult& saved, const QString& where)
+    template <std::size_t N>
+    void Compare(const QString& way, const TResult& left, const TResult& saved, const QString& where,
+                 const TKnown (&notYet)[N], const char* against)
     {
         ++compared;
         QList<int> fields = left.fields.keys();
@@ -175,20 +320,24 @@ protected:
             const QString b = saved.fields.value(field, QStringLiteral("(unchanged)"));
             if (a == b)
                 continue;
-            const QString line = QStringLiteral("page %1, %2%3: field %4 holds %5, left by the menu %6")
+            const QString line = QStringLiteral("page %1, %2%3: field %4 holds %5, %6 %7")
                                      .arg(page)
                                      .arg(way, where)
                                      .arg(field)
-                                     .arg(b, a);
-            if (const TKnown* deliberate = FindKnown(Deliberate, page, field))
+                                     .arg(b, QLatin1String(against), a);
+            const TKnown* known = FindKnown(notYet, page, field);
+            if (!known)
+                known = FindKnown(NotYetMended, page, field);
+            if (const TKnown* deliberate = FindKnown(Deliberate, page, field)) {
                 excepted << line + QStringLiteral(" (on purpose: %1)").arg(QLatin1String(deliberate->why));
-            else if (const TKnown* elsewhere = FindKnown(MendedElsewhere, page, field))
+            } else if (const TKnown* elsewhere = FindKnown(MendedElsewhere, page, field)) {
                 excepted << line + QStringLiteral(" (mended on another branch: %1)").arg(QLatin1String(elsewhere->why));
-            else if (const TKnown* known = FindKnown(NotYetMended, page, field)) {
+            } else if (known) {
                 unmended << line + QStringLiteral(" (not mended yet: %1)").arg(QLatin1String(known->why));
                 seen.insert(known);
-            } else
+            } else {
                 differences << line;
+            }
         }
     }
 
@@ -205,6 +354,7 @@ protected:
         }
         ++pages;
         swept << page;
+        const std::optional<TResult> nexted = LeftByNext();
         const struct {
             const char* name;
             std::function<void()> keep;
@@ -227,16 +377,42 @@ protected:
                 unsaved << QStringLiteral("%1 (%2: no file written)").arg(page).arg(QLatin1String(save.name));
                 continue;
             }
-            Compare(QLatin1String(save.name), *left, *saved, QString());
+            Compare(QLatin1String(save.name), *left, *saved, QString(), NotYetMended, "left by the menu");
+            if (nexted)
+                Compare(QLatin1String(save.name), *nexted, *saved, QStringLiteral(" against Next"), WrittenByNextOnly,
+                        "left by Next");
             TResult reopened;
             if (ScreenFixtureUnit::ReopenReturn(CurrentFileName) != LoadResultOK) {
                 differences << QStringLiteral("page %1, %2: the file saved does not open").arg(page).arg(save.name);
                 continue;
             }
             reopened.fields = Settled();
-            Compare(QLatin1String(save.name), *saved, reopened, QStringLiteral(", the file reopened"));
+            Compare(QLatin1String(save.name), *saved, reopened, QStringLiteral(", the file reopened"), NotYetMended,
+                    "saved");
             UnloadShown();
         }
+    }
+
+    // The page shown afresh, every control answered, then Next: the store as the page is
+    // taken off, its totals worked out; nothing when Next keeps the page or asks.
+    std::optional<TResult> LeftByNext()
+    {
+        std::optional<QMap<int, QString>> atUnload;
+        std::optional<TResult> run = Run([this, &atUnload] {
+            if (auto* form = qobject_cast<TChildForm*>(driver->Screen())) {
+                const TNotifyEvent was = form->OnDestroy;
+                form->OnDestroy = [this, was, &atUnload](QObject* sender) {
+                    atUnload = Settled();
+                    if (was)
+                        was(sender);
+                };
+            }
+            driver->Press(QStringLiteral("btnNext"));
+        });
+        if (!run || !run->left || !run->messages.isEmpty() || !atUnload)
+            return std::nullopt;
+        run->fields = *atUnload;
+        return run;
     }
 
     int page = 0;
@@ -275,9 +451,13 @@ TEST_P(SaveStoreSweep, SaveAndTheAutosaveStoreWhatLeavingThePageStores)
     for (const QString& line : excepted + unmended)
         std::cout << "  " << line.toStdString() << std::endl;
     QStringList stale;
-    for (const TKnown& row : NotYetMended)
-        if (swept.contains(row.page) && !seen.contains(&row))
-            stale << QStringLiteral("page %1, field %2: %3").arg(row.page).arg(row.field).arg(QLatin1String(row.why));
+    const auto findStale = [&](const auto& rows) {
+        for (const TKnown& row : rows)
+            if (swept.contains(row.page) && !seen.contains(&row))
+                stale << QStringLiteral("page %1, field %2: %3").arg(row.page).arg(row.field).arg(QLatin1String(row.why));
+    };
+    findStale(NotYetMended);
+    findStale(WrittenByNextOnly);
     EXPECT_TRUE(differences.isEmpty()) << differences.size() << " differences:\n"
                                        << differences.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(stale.isEmpty()) << "rows of the table that hold no more (drop them):\n"

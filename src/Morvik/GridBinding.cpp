@@ -19,15 +19,18 @@ bool StoreGridToField(QarnGrid& grid)
     const int field = grid.Tag();
     QStringList* list = GetFieldLst(field);
     const bool created = list == nullptr;
+    const QStringList before = created ? QStringList() : *list;
     grid.SaveGrid(list);
     if (!SetFieldLst(field, list)) {
         if (created)
             delete list;
         return true;
     }
+    // An edit since the rows were loaded is a change only while the rows differ from the
+    // store: stored again after a save, the same rows leave the return unchanged.
+    if (grid.Modified() && *list != before)
+        DataChanged = true;
     if (list->isEmpty())
         ClearField(field);
-    if (grid.Modified())
-        DataChanged = true;
     return true;
 }

@@ -12,15 +12,19 @@
 #include "core/FieldStore.h"
 #include "core/HistList.h"
 #include "core/IndustryCodes.h"
+#include "core/ReturnFile.h"
 #include "core/ReviewLabels.h"
 #include "online/ZltPrep.h"
 #include "core/WorksheetStore.h"
 #include "screens/common/QuestionScreen.h"
 #include "shell/InterviewForm.h"
+#include "shell/MainWindow.h"
+#include "shell/MenuCommands.h"
 #include "shell/ScreenClasses.h"
 #include "../support/Screenshot.h"
 #include "../support/ScriptedDialogs.h"
 
+#include <QtCore/QFile>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtTest/QTest>
@@ -587,5 +591,87 @@ TEST_F(BusinessItemTest, ImportedDepreciationRaisesTheExpensePagesMarker)
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(screen->IsReviewLabelVisible(), imported);
         driver->Show(1707);
+    }
+}
+
+// The income and expense pages' totals are written by their store step: File > Save and
+// the autosave stay on the page and write a file holding the totals of the row typed and
+// the industry payment typed, as leaving the page does.
+TEST_F(BusinessItemTest, TheIncomeAndExpenseTotalsAreSavedByFileSaveAndTheAutosave)
+{
+    const struct {
+        int page;
+        const char* grid;
+        // The PP total of the table.
+        int field;
+    } pages[] = {{1707, "XGrid1", 497}, {1708, "OtherExpensesXGrid", 1465}};
+    const struct {
+        const char* name;
+        void (*save)();
+    } saves[] = {
+        {"File > Save", [] { TMenuCommands::SaveFileExecute(nullptr); }},
+        {"the autosave", [] { SilentSave(); }},
+    };
+    for (const auto& p : pages) {
+        for (const auto& s : saves) {
+            SCOPED_TRACE(testing::Message() << "page " << p.page << ", " << s.name);
+            if (host)
+                Go(1706);
+            FreeFields(true);
+            InitFields();
+            ScreenFixtureUnit::FillPersonalDetails();
+            CurrentFileName = InDocuments(QStringLiteral("business.tax"));
+            QFile::remove(CurrentFileName);
+            Go(p.page);
+            ASSERT_EQ(driver->Page(), p.page);
+            if (p.page == 1707)
+                TypeInto("edtIndPaym1", "1200");
+            TypeCell(Named<QarnGrid>(p.grid), 0, 1, "Sundry");
+            TypeCell(Named<QarnGrid>(p.grid), 1, 1, "250");
+            s.save();
+            QApplication::processEvents();
+            EXPECT_EQ(driver->Page(), p.page);
+            EXPECT_TRUE(qarn::test::Dialogs().Shown().isEmpty()) << Texts().join('|').toStdString();
+            ASSERT_EQ(ScreenFixtureUnit::ReopenReturn(CurrentFileName), LoadResultOK);
+            EXPECT_DOUBLE_EQ(GetFieldVal(p.field), 250) << "in the file reopened";
+            if (p.page == 1707)
+                EXPECT_DOUBLE_EQ(GetFieldVal(291), 1200) << "in the file reopened";
+            qarn::test::Dialogs().Reset();
+        }
+    }
+}
+
+// The PAYG payment sums and each row's total are written by the page's store step: the
+// rows the page shows are in the file File > Save and the autosave write, totalled.
+TEST_F(BusinessItemTest, ThePaymentSumsAreSavedByFileSaveAndTheAutosave)
+{
+    const struct {
+        const char* name;
+        void (*save)();
+    } saves[] = {
+        {"File > Save", [] { TMenuCommands::SaveFileExecute(nullptr); }},
+        {"the autosave", [] { SilentSave(); }},
+    };
+    for (const auto& s : saves) {
+        SCOPED_TRACE(s.name);
+        if (host)
+            Go(1707);
+        FreeFields(true);
+        InitFields();
+        ScreenFixtureUnit::FillPersonalDetails();
+        CurrentFileName = InDocuments(QStringLiteral("payments.tax"));
+        QFile::remove(CurrentFileName);
+        SetFieldLst(592, new QStringList({"", "Payer V", "V", "100", "200", "", "30", //
+                                          "", "Payer S", "S", "1000", "", "", "100"}));
+        Go(1706);
+        ASSERT_EQ(driver->Page(), 1706);
+        s.save();
+        QApplication::processEvents();
+        EXPECT_EQ(driver->Page(), 1706);
+        ASSERT_EQ(ScreenFixtureUnit::ReopenReturn(CurrentFileName), LoadResultOK);
+        for (const auto& [field, value] : {std::pair{288, 100.0}, {289, 200.0}, {166, 30.0}, {593, 1000.0}, {168, 100.0}})
+            EXPECT_EQ(GetFieldVal(field), value) << field;
+        EXPECT_EQ(GetFieldLst(592)->at(5), "300");
+        qarn::test::Dialogs().Reset();
     }
 }

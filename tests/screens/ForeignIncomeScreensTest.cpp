@@ -6,10 +6,14 @@
 #include "Morvik/XGrid.h"
 #include "core/FieldKindReport.h"
 #include "core/FieldStore.h"
+#include "core/ReturnFile.h"
+#include "shell/MainWindow.h"
+#include "shell/MenuCommands.h"
 #include "core/WorksheetStore.h"
 #include "../support/Screenshot.h"
 #include "../support/ScriptedDialogs.h"
 
+#include <QtCore/QFile>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
@@ -574,4 +578,51 @@ TEST_F(ForeignIncomeScreensTest, ForeignEntitiesAreAnsweredAndTotalled)
     PressBack();
     EXPECT_EQ(GetFieldVal(3039), 300) << "Back saves the total too";
     EXPECT_EQ(GetFieldVal(1462), 300);
+}
+
+// The sums of every table of items 19 and 20 (and of the attributed foreign income) are written by the page's store step: File >
+// Save and the autosave stay on the page and write a file that holds the sum of the row
+// typed, as leaving the page does.
+TEST_F(ForeignIncomeScreensTest, EveryTablesSumsAreSavedByFileSaveAndTheAutosave)
+{
+    const struct {
+        int page;
+        // The amount column typed and the field that sums it.
+        int column;
+        int field;
+        // The name columns the amount needs first.
+        int names = 1;
+    } tables[] = {
+        {2203, 1, 3039}, {2205, 2, 183, 2}, {2303, 2, 434}, {2305, 2, 835}, {2307, 1, 2639},
+        {2308, 1, 437},  {2312, 1, 865},    {2313, 1, 2633}, {2314, 1, 2634},
+    };
+    const struct {
+        const char* name;
+        void (*save)();
+    } saves[] = {
+        {"File > Save", [] { TMenuCommands::SaveFileExecute(nullptr); }},
+        {"the autosave", [] { SilentSave(); }},
+    };
+    for (const auto& t : tables) {
+        for (const auto& s : saves) {
+            SCOPED_TRACE(testing::Message() << "page " << t.page << ", " << s.name);
+            if (host)
+                LeavePage();
+            ScreenFixtureUnit::FillPersonalDetails();
+            CurrentFileName = InDocuments(QStringLiteral("foreign.tax"));
+            QFile::remove(CurrentFileName);
+            Go(t.page);
+            ASSERT_EQ(driver->Page(), t.page);
+            for (int column = 0; column < t.names; ++column)
+                TypeCell(Grid(), column, 1, QStringLiteral("Abc"));
+            TypeCell(Grid(), t.column, 1, QStringLiteral("250"));
+            s.save();
+            QApplication::processEvents();
+            EXPECT_EQ(driver->Page(), t.page);
+            EXPECT_DOUBLE_EQ(GetFieldVal(t.field), 250);
+            ASSERT_EQ(ScreenFixtureUnit::ReopenReturn(CurrentFileName), LoadResultOK);
+            EXPECT_DOUBLE_EQ(GetFieldVal(t.field), 250) << "in the file reopened";
+            qarn::test::Dialogs().Reset();
+        }
+    }
 }

@@ -5,6 +5,9 @@
 #include "Morvik/TaxButton.h"
 #include "Morvik/XGrid.h"
 #include "shell/InterviewForm.h"
+#include "shell/MainWindow.h"
+#include "shell/MenuCommands.h"
+#include "core/ReturnFile.h"
 #include "core/FieldStore.h"
 #include "core/ReviewLabels.h"
 #include "validation/HealthPolicyRules.h"
@@ -13,6 +16,7 @@
 #include "../validation/HealthPolicyRows.h"
 #include "../support/ScriptedDialogs.h"
 
+#include <QtCore/QFile>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
@@ -214,6 +218,41 @@ TEST_F(HealthPolicyScreensTest, TheQuestionRoutesByTheIncomeTests)
     EXPECT_FALSE(host->btnNo->isEnabled());
     driver->Press(QStringLiteral("btnYes"));
     EXPECT_EQ(driver->Page(), 4602);
+}
+
+// The premium and rebate sums are written by the page's store step: File > Save and the
+// autosave write a file holding the sums of the policies the page shows.
+TEST_F(HealthPolicyScreensTest, TheSumsAreSavedByFileSaveAndTheAutosave)
+{
+    const struct {
+        const char* name;
+        void (*save)();
+    } saves[] = {
+        {"File > Save", [] { TMenuCommands::SaveFileExecute(nullptr); }},
+        {"the autosave", [] { SilentSave(); }},
+    };
+    for (const auto& s : saves) {
+        SCOPED_TRACE(s.name);
+        if (host)
+            Visit(4606);
+        FreeFields(true);
+        InitFields();
+        ScreenFixtureUnit::FillPersonalDetails();
+        SetFieldStr(27, QStringLiteral("10/05/1960"));
+        CurrentFileName = InDocuments(QStringLiteral("policies.tax"));
+        QFile::remove(CurrentFileName);
+        StoreTableRows(2906, {Policy("HCF", "M1", "500", "150", "30", "A", "1"),
+                              Policy("HCF", "M2", "600", "170", "30", "A", "2")});
+        Visit(4605);
+        ASSERT_EQ(driver->Page(), 4605);
+        s.save();
+        QApplication::processEvents();
+        EXPECT_EQ(driver->Page(), 4605);
+        ASSERT_EQ(ScreenFixtureUnit::ReopenReturn(CurrentFileName), LoadResultOK);
+        EXPECT_EQ(GetFieldVal(2908), 1100);
+        EXPECT_EQ(GetFieldVal(2909), 320);
+        qarn::test::Dialogs().Reset();
+    }
 }
 
 } // namespace HealthPolicyScreensTestUnit

@@ -8,7 +8,12 @@
 #include "calc/CalcItem13.h"
 #include "calc/CalcTotals.h"
 #include "core/FieldStore.h"
+#include "core/ReturnFile.h"
+#include "core/SaveOpen.h"
 #include "online/ZltPrep.h"
+#include "shell/InterviewForm.h"
+#include "shell/MainWindow.h"
+#include "shell/MenuCommands.h"
 #include "core/ReviewLabels.h"
 #include "../support/Screenshot.h"
 #include "../support/ScriptedDialogs.h"
@@ -17,6 +22,8 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace Item13ScreensTestUnit {
 
@@ -395,18 +402,43 @@ void WriteStoredTotals(int table)
 // An amount deleted on a table page counts for nothing by every way off the page: the
 // page's leave check and its totals work from the table as shown, so the item's field,
 // the totals and the lodged return lose it; the trustee credit takes its additional
-// information with it.
+// information with it. File > Save and the autosave store the page and stay: the file
+// they write holds the totals of the table it holds, as does Exit after a Save.
 TEST_F(Item13ScreensTest, AnAmountDeletedOnATablePageIsGoneByEveryWayOff)
 {
-    // The ways that leave the page (File > Save stores it and stays).
-    const char* const ways[] = {"Next by mouse",        "Back by mouse", "Next by key", "another page shown",
-                                "the navigator's pick", "the tax return view"};
-    // Back has a page to go back to.
+    const struct {
+        const char* way;
+        std::function<void()> leave;
+        // The way writes the return file.
+        bool saves;
+        // The return is left unchanged since the save: Quit asks nothing.
+        bool unchanged = false;
+    } ways[] = {
+        {"Next by mouse", [this] { driver->Press(QStringLiteral("btnNext")); }, false},
+        // Back has a page to go back to.
+        {"Back by mouse", [this] { PressBack(); }, false},
+        {"Next by key",
+         [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier | Qt::AltModifier); },
+         false},
+        {"another page shown", [this] { driver->Show(301); }, false},
+        {"the navigator's pick", [] { TInterviewForm::Instance()->SelectItem(nullptr, 301); }, false},
+        {"the tax return view", [] { TMenuCommands::TaxReturnViewExecute(nullptr); }, false},
+        {"File > Save", [] { TMenuCommands::SaveFileExecute(nullptr); }, true},
+        {"the autosave", [] { SilentSave(); }, true},
+        {"File > Save, then File > Exit",
+         [] {
+             TMenuCommands::SaveFileExecute(nullptr);
+             TMenuCommands::ExitFileExecute(nullptr);
+         },
+         true, true},
+    };
     Open(301);
     for (const TTableAmount& a : TableAmounts) {
-        for (const char* way : ways) {
-            SCOPED_TRACE(testing::Message() << "page " << a.page << ", " << way);
+        for (const auto& way : ways) {
+            SCOPED_TRACE(testing::Message() << "page " << a.page << ", " << way.way);
             Away();
+            ScreenFixtureUnit::FillPersonalDetails();
+            CurrentFileName = InDocuments(QStringLiteral("item13.tax"));
             const int cells = a.table == Table ? Cells : TrustCells;
             SetRows({{{0, "Smith"}, {a.column, "100"}}}, a.table, cells);
             WriteStoredTotals(a.table);
@@ -418,26 +450,34 @@ TEST_F(Item13ScreensTest, AnAmountDeletedOnATablePageIsGoneByEveryWayOff)
             QWidget* cell = QApplication::focusWidget();
             QTest::keyClick(cell, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClick(cell, Qt::Key_Delete);
-            for (const auto& off : WaysOffThePage(301))
-                if (QLatin1String(off.way) == QLatin1String(way))
-                    off.leave();
+            way.leave();
             QApplication::processEvents();
-
             EXPECT_TRUE(qarn::test::Dialogs().Shown().isEmpty()) << Texts().join('|').toStdString();
-            EXPECT_TRUE(Cell(a.column, 1, a.table, cells).isEmpty());
-            EXPECT_DOUBLE_EQ(GetFieldVal(a.field, true), 0);
-            CalcTotals();
-            EXPECT_DOUBLE_EQ(GetFieldVal(a.field, true), 0);
-            if (a.page == 1509) {
-                EXPECT_TRUE(IsNULL(1575));
-                EXPECT_DOUBLE_EQ(GetFieldVal(160, true), 0);
-            }
-            if (a.lodged) {
-                PrepZlt();
-                const QStringList* zlt = GetFieldLst(ZltTextField);
-                ASSERT_NE(zlt, nullptr);
-                for (const QString& line : *zlt)
-                    EXPECT_FALSE(line.startsWith(QLatin1String(a.lodged))) << line.toStdString();
+            if (way.unchanged)
+                EXPECT_FALSE(DataChanged);
+
+            const auto expectGone = [&](const char* where) {
+                SCOPED_TRACE(where);
+                EXPECT_TRUE(Cell(a.column, 1, a.table, cells).isEmpty());
+                EXPECT_DOUBLE_EQ(GetFieldVal(a.field, true), 0);
+                if (a.page == 1509) {
+                    EXPECT_TRUE(IsNULL(1575));
+                    EXPECT_DOUBLE_EQ(GetFieldVal(160, true), 0);
+                }
+                CalcTotals();
+                EXPECT_DOUBLE_EQ(GetFieldVal(a.field, true), 0);
+                if (a.lodged) {
+                    PrepZlt();
+                    const QStringList* zlt = GetFieldLst(ZltTextField);
+                    ASSERT_NE(zlt, nullptr);
+                    for (const QString& line : *zlt)
+                        EXPECT_FALSE(line.startsWith(QLatin1String(a.lodged))) << line.toStdString();
+                }
+            };
+            expectGone("in the store");
+            if (way.saves) {
+                ASSERT_EQ(ScreenFixtureUnit::ReopenReturn(CurrentFileName), LoadResultOK);
+                expectGone("in the file reopened");
             }
             qarn::test::Dialogs().Reset();
         }

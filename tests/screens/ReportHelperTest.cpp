@@ -21,6 +21,9 @@
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtGui/QFont>
+#include <QtGui/QFontDatabase>
+#include <QtGui/QFontMetrics>
 #include <QtPrintSupport/QPrintDialog>
 #include <QtPrintSupport/QPrinter>
 #include <QtTest/QTest>
@@ -274,6 +277,54 @@ TEST(ReportHelper, ThePreviewsPageAndZoomFieldsFollowItsPageView)
     actions["Last page"]->trigger();
     EXPECT_EQ(view.CurrentPage(), 3);
     EXPECT_DOUBLE_EQ(view.ZoomFactor(), 2.0);
+}
+
+// The zoom box holds each fit's zoom whole, a tenth of a percent with it, whatever the
+// font: the text's width in the box's own font within the edit's text area, in the
+// program's font and in a fixed-width one, each at its size and larger.
+TEST(ReportHelper, TheZoomBoxHoldsEveryFitsZoomWholeInAnyFont)
+{
+    const QFont standard = QApplication::font();
+    const auto restore = qScopeGuard([standard] { QApplication::setFont(standard); });
+    std::vector<TPreparedPage> pages(2);
+    pages[1].Width = 297;
+    pages[1].Height = 210;
+    pages[1].Orientation = TPageOrientation::Landscape;
+    const struct {
+        QFont font;
+        double scale;
+    } fonts[] = {
+        {standard, 1},
+        {standard, 2.5},
+        {QFontDatabase::systemFont(QFontDatabase::FixedFont), 1.5},
+        {QFontDatabase::systemFont(QFontDatabase::FixedFont), 2.5},
+    };
+    for (const auto& [base, scale] : fonts) {
+        QFont font = base;
+        font.setPointSizeF(standard.pointSizeF() * scale);
+        QApplication::setFont(font);
+        TReportPreviewWindow preview(QStringLiteral("Qarn 2015"), pages);
+        preview.resize(900, 700);
+        preview.show();
+        QHash<QString, QAction*> actions;
+        for (QAction* action : preview.ToolBar()->actions())
+            actions.insert(action->text(), action);
+        QLineEdit* zoom = preview.ToolBar()->findChild<QComboBox*>()->lineEdit();
+        QStringList shown;
+        actions["Fit page"]->trigger();
+        shown << zoom->text();
+        preview.View()->SetCurrentPage(2);
+        actions["Fit width"]->trigger();
+        shown << zoom->text() << QStringLiteral("112.5%") << QStringLiteral("58.3%") << QStringLiteral("458.3%");
+        // The edit keeps a margin of 2 pixels each side of its text.
+        const QMargins margins = zoom->textMargins();
+        const int room = zoom->contentsRect().width() - margins.left() - margins.right() - 2 * 2;
+        const QFontMetrics metrics(zoom->font());
+        for (const QString& text : shown)
+            EXPECT_LE(metrics.horizontalAdvance(text), room)
+                << zoom->font().family().toStdString() << " " << zoom->font().pointSizeF() << "pt, "
+                << text.toStdString();
+    }
 }
 
 TEST(ReportHelper, AFailedJobIsLoggedAndToldAndLeavesNothingBehind)

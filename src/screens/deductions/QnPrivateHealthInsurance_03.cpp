@@ -161,8 +161,7 @@ public:
                 if (!fGrid->GetCell(column, row).isEmpty())
                     fGrid->SetCell(column, row, QString());
         }
-        SetFieldVal(PremiumsSumField, fGrid->ColSum(PremiumsCol));
-        SetFieldVal(RebateSumField, fGrid->ColSum(RebateCol));
+        // Stored with its sums.
         if (Host())
             Host()->UpdateTaxFieldsFromForm();
         // The other insurers' names go only once the rows pass the check, so that a
@@ -170,6 +169,14 @@ public:
         fPruneOnPass = true;
         RemoveReviewLabelVisible(CreateReviewLabelIdentifier());
         SetTarget(HasOtherInsurer(GridRows(*fGrid)) ? OtherInsurerPage : MedicareSummaryPage);
+    }
+
+    // The premium and rebate sums follow the table, by every way off and every save.
+    void StoreControls(QObject*)
+    {
+        using namespace QnPrivateHealthInsurance_03Unit;
+        SetFieldVal(PremiumsSumField, fGrid->ColSum(PremiumsCol));
+        SetFieldVal(RebateSumField, fGrid->ColSum(RebateCol));
     }
 
     void DeleteGridRows(QObject*) { fGrid->DeleteSelectedRows(HealthPolicy::DeleteCol); }
@@ -293,4 +300,5 @@ QARN_REGISTER_SCREEN(QnPrivateHealthInsurance_03, TQPrivateHealthInsurance_03,
                      QARN_SCREEN_HANDLER(TQPrivateHealthInsurance_03, FormShow),
                      QARN_SCREEN_HANDLER(TQPrivateHealthInsurance_03, CheckValid),
                      QARN_SCREEN_HANDLER(TQPrivateHealthInsurance_03, UserYesNo),
-                     QARN_SCREEN_HANDLER(TQPrivateHealthInsurance_03, DeleteGridRows))
+                     QARN_SCREEN_HANDLER(TQPrivateHealthInsurance_03, DeleteGridRows),
+                     QARN_SCREEN_HANDLER(TQPrivateHealthInsurance_03, StoreControls))

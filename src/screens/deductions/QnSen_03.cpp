@@ -64,6 +64,8 @@ public:
     void CheckValid(QObject*, TCloseAction&)
     {
         SetCode();
+        if (Host())
+            Host()->ClearPETODetails();
         if (!LeavingByBack() && Code.isEmpty())
             RefuseLeave(QStringLiteral("You must select the offset code that applies to you from the list."));
         SetYesNoHandler(&TQSen_03::UserYesNo);
@@ -87,9 +89,11 @@ public:
             ClearField(SeniorsOffsetCodeField);
         else
             SetFieldStr(SeniorsOffsetCodeField, Code);
-        if (Host())
-            Host()->ClearPETODetails();
     }
+
+    // The letters are ticked in boxes bound to no field: they and the code are stored by
+    // every way off and every save.
+    void StoreControls(QObject*) { SetCode(); }
 
     int BtnSet = 0;
     QString Code;
@@ -99,4 +103,5 @@ private:
 };
 
 QARN_REGISTER_SCREEN(QnSen_03, TQSen_03, QARN_SCREEN_HANDLER(TQSen_03, FormShow),
-                     QARN_SCREEN_HANDLER(TQSen_03, CheckValid), QARN_SCREEN_HANDLER(TQSen_03, UserYesNo))
+                     QARN_SCREEN_HANDLER(TQSen_03, CheckValid), QARN_SCREEN_HANDLER(TQSen_03, UserYesNo),
+                     QARN_SCREEN_HANDLER(TQSen_03, StoreControls))

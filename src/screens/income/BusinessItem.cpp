@@ -150,7 +150,12 @@ double StoredBoxAmount(TTaxEdit* box)
 
 double CellAmount(const QarnGrid& grid, int column, int row)
 {
-    return BusinessItemUnit::ReadAmount(grid.GetCell(column, row).remove(QLatin1Char(',')));
+    return CellTextAmount(grid.GetCell(column, row));
+}
+
+double CellTextAmount(const QString& text)
+{
+    return BusinessItemUnit::ReadAmount(QString(text).remove(QLatin1Char(',')));
 }
 
 double ColumnSum(const QarnGrid& grid, int column)

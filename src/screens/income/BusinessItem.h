@@ -73,6 +73,8 @@ double BoxAmount(const TTaxEdit* box);
 double StoredBoxAmount(TTaxEdit* box);
 // A cell's text as a number, 0 when it reads as none.
 double CellAmount(const QarnGrid& grid, int column, int row);
+// The same for a cell's text as stored.
+double CellTextAmount(const QString& text);
 // Sum of the column over every row.
 double ColumnSum(const QarnGrid& grid, int column);
 // Refuses a move into the hidden middle column of the other-income and other-expenses

@@ -90,9 +90,21 @@ void TForeignGridScreen::Save(const std::function<void()>& sums, bool recompute)
         CalcForeignIncome();
 }
 
+void TForeignGridScreen::StoreSums(const std::function<void()>& sums, bool recompute)
+{
+    sums();
+    if (recompute)
+        CalcForeignIncome();
+}
+
 double TForeignGridScreen::Sum(int column) const
 {
     return fGrid->GetColumnSum(column);
+}
+
+double TForeignGridScreen::StoredSum(TGridId grid, int column, bool zeroAsZero)
+{
+    return TQarnGridUtils::GenerateQarnGrid(grid)->ColSum(column, zeroAsZero);
 }
 
 double TForeignGridScreen::SumOrZero(int column) const

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/FieldCatalogue.h"
+#include "core/XMLInterfaceToGridConfig.h"
 #include "screens/common/GridColumns.h"
 #include "screens/common/PrefilledGridScreen.h"
 #include "screens/income/ForeignIncome.h"
@@ -46,10 +47,16 @@ protected:
     // The page's sums, then the bound controls into their fields, then (unless told
     // otherwise) the foreign income recomputed.
     static void Save(const std::function<void()>& sums, bool recompute = true);
+    // The page's store step: its sums written and (unless told otherwise) the foreign
+    // income recomputed, by every way off and every save.
+    static void StoreSums(const std::function<void()>& sums, bool recompute = true);
 
     double Sum(int column) const;
     // The sum with an entered zero read as 0.
     double SumOrZero(int column) const;
+    // The column's sum over the table as stored (a column of zeros totals the entered zero
+    // unless zeroAsZero): what a page's store step works its totals out from.
+    static double StoredSum(TGridId grid, int column, bool zeroAsZero = false);
 };
 
 // The two foreign pension grids (pages 2303 and 2305): description, annuity or pension,
@@ -76,6 +83,7 @@ public:
     void CheckValid(QObject*, TCloseAction&);
     void UserYesNo(QObject*);
     void PrevClicked(QObject*) { SaveData(); }
+    void StoreControls(QObject*) { StoreSums([this] { WriteSums(); }); }
 
 protected:
     // The page's sums into their fields.

@@ -99,12 +99,17 @@ public:
     void CheckValid(QObject*, TCloseAction&)
     {
         ScreenValid = true;
-        if (!RowsPass(ForeignIncome_01Unit::Rules))
-            return;
-        SetFieldVal(2636, SumOrZero(1) - SumOrZero(2));
-        SetFieldVal(2634, Sum(1));
-        SetFieldVal(2635, Sum(4));
-        SetFieldVal(2827, Sum(2));
+        RowsPass(ForeignIncome_01Unit::Rules);
+    }
+
+    // The totals follow the table as stored, by every way off and every save.
+    void StoreControls(QObject*)
+    {
+        constexpr TGridId Table = TGridId::ForeignOtherIncomeGrid2314;
+        SetFieldVal(2636, StoredSum(Table, 1, true) - StoredSum(Table, 2, true));
+        SetFieldVal(2634, StoredSum(Table, 1));
+        SetFieldVal(2635, StoredSum(Table, 4));
+        SetFieldVal(2827, StoredSum(Table, 2));
     }
 
     void UserYesNo(QObject*)
@@ -135,4 +140,5 @@ private:
 };
 
 QARN_REGISTER_SCREEN(ForeignIncome_01, TQForeignIncome_01, QARN_SCREEN_HANDLER(TQForeignIncome_01, CheckValid),
-                     QARN_SCREEN_HANDLER(TQForeignIncome_01, UserYesNo))
+                     QARN_SCREEN_HANDLER(TQForeignIncome_01, UserYesNo),
+                     QARN_SCREEN_HANDLER(TQForeignIncome_01, StoreControls))

@@ -61,13 +61,18 @@ public:
     void CheckValid(QObject*, TCloseAction&)
     {
         ScreenValid = true;
-        if (!RowsPass(ForeignRentalProperty_01Unit::Rules))
-            return;
+        RowsPass(ForeignRentalProperty_01Unit::Rules);
+    }
+
+    // The totals follow the table as stored, by every way off and every save.
+    void StoreControls(QObject*)
+    {
+        constexpr TGridId Table = TGridId::ForeignRentalIncomeGrid2313;
         const double fundRent =
             double(MoneyMath::Trunc(GetWorksheetColumnSum(ManagedFundWorksheetKind, ForeignRentalProperty_01Unit::FundRentField)));
-        SetFieldVal(NetForeignRentField, Sum(1) - Sum(2) + fundRent);
-        SetFieldVal(2633, Sum(1));
-        SetFieldVal(2826, Sum(2));
+        SetFieldVal(NetForeignRentField, StoredSum(Table, 1) - StoredSum(Table, 2) + fundRent);
+        SetFieldVal(2633, StoredSum(Table, 1));
+        SetFieldVal(2826, StoredSum(Table, 2));
     }
 
     void UserYesNo(QObject*)
@@ -79,4 +84,5 @@ public:
 
 QARN_REGISTER_SCREEN(ForeignRentalProperty_01, TQForeignRentalProperty_01,
                      QARN_SCREEN_HANDLER(TQForeignRentalProperty_01, CheckValid),
-                     QARN_SCREEN_HANDLER(TQForeignRentalProperty_01, UserYesNo))
+                     QARN_SCREEN_HANDLER(TQForeignRentalProperty_01, UserYesNo),
+                     QARN_SCREEN_HANDLER(TQForeignRentalProperty_01, StoreControls))

@@ -1,6 +1,8 @@
 #include "screens/income/PartnershipTable.h"
 
 #include "calc/CalcItem13.h"
+#include "core/XMLInterfaceToGridConfig.h"
+#include "shell/InterviewForm.h"
 
 namespace PartnershipTableUnit {
 
@@ -72,11 +74,21 @@ std::array<TGridColumnDef, Cells> Columns(std::initializer_list<int> shown)
     return columns;
 }
 
-void WriteTotals(const QarnGrid& grid)
+void StoreTotals()
 {
-    const auto sum = [&grid](int column) { return grid.GetColumnSum(column); };
+    const std::unique_ptr<TQarnGrid> table = TQarnGridUtils::GenerateQarnGrid(TGridId::PartnershipsGrid);
+    // A column of zeros only totals the entered zero, as the grid's own sum does.
+    const auto sum = [&table](int column) { return table->ColSum(column, false); };
     SetPartnershipsFields(sum(1), sum(2), sum(3), sum(4), sum(5), sum(6), sum(7), sum(8), sum(9), sum(11), sum(12),
                           sum(14), sum(16));
+}
+
+void WriteTable()
+{
+    if (TInterviewForm* host = TInterviewForm::Instance())
+        host->UpdateTaxFieldsFromForm();
+    else
+        StoreTotals();
 }
 
 } // namespace Partnerships

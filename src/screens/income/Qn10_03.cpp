@@ -49,7 +49,7 @@ public:
     {
         using namespace Qn10_03Unit;
         RemoveReviewLabelVisible(CreateReviewLabelIdentifier());
-        Partnerships::WriteTotals(*fGrid);
+        Partnerships::WriteTable();
         const bool breakdown = AnyRow({2}, &Item13::HasAmount);
         EmptyColumnsWhere({17, 18, 19}, [this](int row) { return Item13::HasAmount(fGrid->GetCell(2, row)); });
         if (breakdown) {
@@ -64,12 +64,13 @@ public:
     void CheckValid(QObject*, TCloseAction&)
     {
         ScreenValid = true;
-        // Every way off works the totals out from the table as shown.
-        if (NameCheck(Qn10_03Unit::NameCheckColumns, Partnerships::NameMessage))
-            Partnerships::WriteTotals(*fGrid);
+        NameCheck(Qn10_03Unit::NameCheckColumns, Partnerships::NameMessage);
     }
+
+    // The totals follow the table as stored, by every way off and every save.
+    void StoreControls(QObject*) { Partnerships::StoreTotals(); }
 };
 
 QARN_REGISTER_SCREEN(Qn10_03, TQ10_03, QARN_SCREEN_HANDLER(TQ10_03, ChildFormCreate),
                      QARN_SCREEN_HANDLER(TQ10_03, FormShow), QARN_SCREEN_HANDLER(TQ10_03, UserYesNo),
-                     QARN_SCREEN_HANDLER(TQ10_03, CheckValid))
+                     QARN_SCREEN_HANDLER(TQ10_03, CheckValid), QARN_SCREEN_HANDLER(TQ10_03, StoreControls))

@@ -4,7 +4,6 @@
 #include "screens/income/PartnershipTable.h"
 
 #include "core/FieldStore.h"
-#include "shell/InterviewForm.h"
 #include "shell/ScreenClasses.h"
 
 #include <QtCore/QTimer>
@@ -60,17 +59,13 @@ public:
         fGrid->setEnabled(true);
     }
 
-    // Every way off works the totals out from the table as shown.
-    void CheckValid(QObject*, TCloseAction&)
-    {
-        ScreenValid = true;
-        Partnerships::WriteTotals(*fGrid);
-    }
+    // The totals follow the table as stored, by every way off and every save.
+    void StoreControls(QObject*) { Partnerships::StoreTotals(); }
 
     void UserYesNo(QObject*)
     {
         using namespace Qn10_05Unit;
-        Partnerships::WriteTotals(*fGrid);
+        Partnerships::WriteTable();
         const auto deducted = [this](int row) {
             return Item13::AboveZero(fGrid->GetCell(7, row)) || Item13::AboveZero(fGrid->GetCell(8, row));
         };
@@ -87,4 +82,4 @@ public:
 
 QARN_REGISTER_SCREEN(Qn10_05, TQ10_05, QARN_SCREEN_HANDLER(TQ10_05, ChildFormCreate),
                      QARN_SCREEN_HANDLER(TQ10_05, FormShow), QARN_SCREEN_HANDLER(TQ10_05, UserYesNo),
-                     QARN_SCREEN_HANDLER(TQ10_05, CheckValid))
+                     QARN_SCREEN_HANDLER(TQ10_05, StoreControls))

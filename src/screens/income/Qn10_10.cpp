@@ -65,16 +65,11 @@ public:
         SetTarget(income ? IncomeBreakdownPage : franked ? FrankedBreakdownPage : DeductionsPage);
     }
 
-    void CheckValid(QObject*, TCloseAction&)
-    {
-        ScreenValid = true;
-        // Every way off works the totals out from the table as shown.
-        Trusts::WriteTable();
-        if (!Trusts::TrusteeCreditsPresent())
-            Trusts::ClearAdditionalInformation();
-    }
+    // The totals follow the table as stored, by every way off and every save; without a
+    // credit for tax paid by the trustee its additional information goes.
+    void StoreControls(QObject*) { Trusts::StoreTotals(true); }
 };
 
 QARN_REGISTER_SCREEN(Qn10_10, TQ10_10, QARN_SCREEN_HANDLER(TQ10_10, ChildFormCreate),
                      QARN_SCREEN_HANDLER(TQ10_10, FormShow), QARN_SCREEN_HANDLER(TQ10_10, UserYesNo),
-                     QARN_SCREEN_HANDLER(TQ10_10, CheckValid))
+                     QARN_SCREEN_HANDLER(TQ10_10, StoreControls))

@@ -2,7 +2,6 @@
 // the deductions breakdown when some row has non-primary production other deductions.
 #include "screens/income/TrustTable.h"
 
-#include "shell/InterviewForm.h"
 #include "shell/ScreenClasses.h"
 
 namespace Qn10_12Unit {
@@ -54,12 +53,8 @@ public:
 
     void FormShow(QObject*) { ShowNote(0); }
 
-    // Every way off works the totals out from the table as shown.
-    void CheckValid(QObject*, TCloseAction&)
-    {
-        ScreenValid = true;
-        Trusts::WriteTable();
-    }
+    // The totals follow the table as stored, by every way off and every save.
+    void StoreControls(QObject*) { Trusts::StoreTotals(false); }
 
     void UserYesNo(QObject*)
     {
@@ -73,4 +68,4 @@ public:
 
 QARN_REGISTER_SCREEN(Qn10_12, TQ10_12, QARN_SCREEN_HANDLER(TQ10_12, ChildFormCreate),
                      QARN_SCREEN_HANDLER(TQ10_12, FormShow), QARN_SCREEN_HANDLER(TQ10_12, UserYesNo),
-                     QARN_SCREEN_HANDLER(TQ10_12, CheckValid))
+                     QARN_SCREEN_HANDLER(TQ10_12, StoreControls))

@@ -58,25 +58,16 @@ public:
     void UserYesNo(QObject*)
     {
         using namespace Qn10_14Unit;
+        // Stored with its totals; without a credit the additional information is gone.
         Trusts::WriteTable();
-        if (Trusts::TrusteeCreditsPresent()) {
-            SetTarget(AdditionalInfoPage);
-            return;
-        }
-        Trusts::ClearAdditionalInformation();
-        SetTarget(NextItemPage);
+        SetTarget(Trusts::TrusteeCreditsPresent() ? AdditionalInfoPage : NextItemPage);
     }
 
-    void CheckValid(QObject*, TCloseAction&)
-    {
-        ScreenValid = true;
-        // The credits as the page shows them, by every way off: the table is stored first.
-        Trusts::WriteTable();
-        if (!Trusts::TrusteeCreditsPresent())
-            Trusts::ClearAdditionalInformation();
-    }
+    // The totals follow the table as stored, by every way off and every save; without a
+    // credit for tax paid by the trustee its additional information goes.
+    void StoreControls(QObject*) { Trusts::StoreTotals(true); }
 };
 
 QARN_REGISTER_SCREEN(Qn10_14, TQ10_14, QARN_SCREEN_HANDLER(TQ10_14, ChildFormCreate),
                      QARN_SCREEN_HANDLER(TQ10_14, FormShow), QARN_SCREEN_HANDLER(TQ10_14, UserYesNo),
-                     QARN_SCREEN_HANDLER(TQ10_14, CheckValid))
+                     QARN_SCREEN_HANDLER(TQ10_14, StoreControls))

@@ -47,19 +47,20 @@ public:
 
     void UserYesNo(QObject*)
     {
-        Partnerships::WriteTotals(*fGrid);
+        Partnerships::WriteTable();
         SetTarget(Qn10_14aUnit::TrustsPage);
     }
 
     void CheckValid(QObject*, TCloseAction&)
     {
         ScreenValid = true;
-        // Every way off works the totals out from the table as shown.
-        if (NameCheck(Qn10_14aUnit::NameCheckColumns, Partnerships::NameMessage))
-            Partnerships::WriteTotals(*fGrid);
+        NameCheck(Qn10_14aUnit::NameCheckColumns, Partnerships::NameMessage);
     }
+
+    // The totals follow the table as stored, by every way off and every save.
+    void StoreControls(QObject*) { Partnerships::StoreTotals(); }
 };
 
 QARN_REGISTER_SCREEN(Qn10_14a, TQ10_14a, QARN_SCREEN_HANDLER(TQ10_14a, ChildFormCreate),
                      QARN_SCREEN_HANDLER(TQ10_14a, FormShow), QARN_SCREEN_HANDLER(TQ10_14a, UserYesNo),
-                     QARN_SCREEN_HANDLER(TQ10_14a, CheckValid))
+                     QARN_SCREEN_HANDLER(TQ10_14a, CheckValid), QARN_SCREEN_HANDLER(TQ10_14a, StoreControls))

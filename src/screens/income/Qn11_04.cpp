@@ -133,31 +133,40 @@ public:
         Recompute();
     }
 
-    void CheckValid(QObject*, TCloseAction&)
+    // Every way off the page and every save keep the stored payments in step with the
+    // edits, so that the next visit does not put an older value over the typed one, and
+    // the other income totals in step with the table.
+    void StoreControls(QObject*)
     {
-        // Every way off the page keeps the stored payments in step with the edits, so
-        // that the next visit does not put an older value over the typed one.
         StoreIndustryPayments();
+        StoreOtherIncome();
     }
 
     void UserYesNo(QObject*)
     {
-        using namespace Qn11_04Unit;
-        using BusinessItem::ColumnSum;
-        StoreIndustryPayments();
         RemoveReviewLabelVisible(CreateReviewLabelIdentifier());
-        SetFieldVal(PPOtherIncomeField, ColumnSum(*fGrid, ColPP));
-        SetFieldVal(NPPOtherIncomeField, ColumnSum(*fGrid, ColNPP));
-        for (int row = 1; row <= fGrid->RowCount(); ++row) {
-            if (fGrid->GetCell(ColPP, row).trimmed() == QLatin1String("0") && GetFieldVal(PPOtherIncomeField) == 0)
-                SetFieldVal(PPOtherIncomeField, EnteredZero);
-            if (fGrid->GetCell(ColNPP, row).trimmed() == QLatin1String("0") && GetFieldVal(NPPOtherIncomeField) == 0)
-                SetFieldVal(NPPOtherIncomeField, EnteredZero);
-        }
         SetTarget(NextScreen);
     }
 
 private:
+    void StoreOtherIncome()
+    {
+        using namespace Qn11_04Unit;
+        using BusinessItem::ColumnSum;
+        // Worked out whole before they are written: stored again unchanged, they change
+        // nothing.
+        double pp = ColumnSum(*fGrid, ColPP);
+        double npp = ColumnSum(*fGrid, ColNPP);
+        for (int row = 1; row <= fGrid->RowCount(); ++row) {
+            if (fGrid->GetCell(ColPP, row).trimmed() == QLatin1String("0") && pp == 0)
+                pp = EnteredZero;
+            if (fGrid->GetCell(ColNPP, row).trimmed() == QLatin1String("0") && npp == 0)
+                npp = EnteredZero;
+        }
+        SetFieldVal(PPOtherIncomeField, pp);
+        SetFieldVal(NPPOtherIncomeField, npp);
+    }
+
     void OnRightClick(QWidget* box, std::function<void()> open)
     {
         box->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -204,4 +213,4 @@ private:
 };
 
 QARN_REGISTER_SCREEN(Qn11_04, TQ11_04, QARN_SCREEN_HANDLER(TQ11_04, FormCreate), QARN_SCREEN_HANDLER(TQ11_04, FormShow),
-                     QARN_SCREEN_HANDLER(TQ11_04, CheckValid), QARN_SCREEN_HANDLER(TQ11_04, UserYesNo))
+                     QARN_SCREEN_HANDLER(TQ11_04, StoreControls), QARN_SCREEN_HANDLER(TQ11_04, UserYesNo))

@@ -220,14 +220,19 @@ public:
 
     void UserYesNo(QObject*)
     {
+        RemoveReviewLabelVisible(CreateReviewLabelIdentifier());
+        Global::SetQuestionAndScreen(CurrentQuestion, CurrentScreen + Qn11_05Unit::ReconciliationScreenStep);
+    }
+
+    // The totals follow the boxes and the table by every way off and every save.
+    void StoreControls(QObject*)
+    {
         using namespace Qn11_05Unit;
         using BusinessItem::BoxAmount;
-        RemoveReviewLabelVisible(CreateReviewLabelIdentifier());
         SetFieldVal(CostOfSalesTotalField,
                     BoxAmount(Control<TTaxEdit>("edtPPSales")) + BoxAmount(Control<TTaxEdit>("edtNPPSales")));
         SetFieldVal(PPOtherExpensesField, BusinessItem::ColumnSum(*fGrid, ColPP));
         SetFieldVal(NPPOtherExpensesField, BusinessItem::ColumnSum(*fGrid, ColNPP));
-        Global::SetQuestionAndScreen(CurrentQuestion, CurrentScreen + ReconciliationScreenStep);
     }
 
 private:
@@ -284,4 +289,5 @@ private:
 };
 
 QARN_REGISTER_SCREEN(Qn11_05, TQ11_05, QARN_SCREEN_HANDLER(TQ11_05, FormCreate), QARN_SCREEN_HANDLER(TQ11_05, FormShow),
-                     QARN_SCREEN_HANDLER(TQ11_05, CheckValid), QARN_SCREEN_HANDLER(TQ11_05, UserYesNo))
+                     QARN_SCREEN_HANDLER(TQ11_05, CheckValid), QARN_SCREEN_HANDLER(TQ11_05, UserYesNo),
+                     QARN_SCREEN_HANDLER(TQ11_05, StoreControls))

@@ -50,14 +50,18 @@ public:
     void PrevClicked(QObject*) { SaveData(); }
 
 private:
-    void SaveData()
+    void SaveData() { Save([this] { WriteSums(); }); }
+
+    void WriteSums()
     {
-        Save([this] {
-            for (const int field : {183, 1603, 1463})
-                SetFieldVal(field, Sum(2));
-        });
+        for (const int field : {183, 1603, 1463})
+            SetFieldVal(field, Sum(2));
     }
+
+public:
+    // The total follows the table by every way off and every save.
+    void StoreControls(QObject*) { StoreSums([this] { WriteSums(); }); }
 };
 
 QARN_REGISTER_SCREEN(Qn14_03a, TQ14_03a, QARN_SCREEN_HANDLER(TQ14_03a, UserYesNo),
-                     QARN_SCREEN_HANDLER(TQ14_03a, PrevClicked))
+                     QARN_SCREEN_HANDLER(TQ14_03a, PrevClicked), QARN_SCREEN_HANDLER(TQ14_03a, StoreControls))

@@ -52,16 +52,18 @@ public:
     void PrevClicked(QObject*) { SaveData(); }
 
 private:
-    void SaveData()
+    void SaveData() { Save([this] { WriteSums(); }, false); }
+
+    void WriteSums()
     {
-        Save(
-            [this] {
-                SetFieldVal(3039, Sum(1));
-                SetFieldVal(1462, Sum(1));
-            },
-            false);
+        SetFieldVal(3039, Sum(1));
+        SetFieldVal(1462, Sum(1));
     }
+
+public:
+    // The total follows the table by every way off and every save.
+    void StoreControls(QObject*) { StoreSums([this] { WriteSums(); }, false); }
 };
 
 QARN_REGISTER_SCREEN(Qn14_04, TQ14_04, QARN_SCREEN_HANDLER(TQ14_04, UserYesNo),
-                     QARN_SCREEN_HANDLER(TQ14_04, PrevClicked))
+                     QARN_SCREEN_HANDLER(TQ14_04, PrevClicked), QARN_SCREEN_HANDLER(TQ14_04, StoreControls))

@@ -51,4 +51,5 @@ protected:
 };
 
 QARN_REGISTER_SCREEN(Qn15_12, TQ15_12, QARN_SCREEN_HANDLER(TQ15_12, CheckValid),
-                     QARN_SCREEN_HANDLER(TQ15_12, UserYesNo), QARN_SCREEN_HANDLER(TQ15_12, PrevClicked))
+                     QARN_SCREEN_HANDLER(TQ15_12, UserYesNo), QARN_SCREEN_HANDLER(TQ15_12, PrevClicked),
+                     QARN_SCREEN_HANDLER(TQ15_12, StoreControls))

@@ -53,4 +53,5 @@ protected:
 };
 
 QARN_REGISTER_SCREEN(Qn15_12a, TQ15_12a, QARN_SCREEN_HANDLER(TQ15_12a, CheckValid),
-                     QARN_SCREEN_HANDLER(TQ15_12a, UserYesNo), QARN_SCREEN_HANDLER(TQ15_12a, PrevClicked))
+                     QARN_SCREEN_HANDLER(TQ15_12a, UserYesNo), QARN_SCREEN_HANDLER(TQ15_12a, PrevClicked),
+                     QARN_SCREEN_HANDLER(TQ15_12a, StoreControls))

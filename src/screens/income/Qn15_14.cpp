@@ -86,16 +86,23 @@ public:
 private:
     void SaveData()
     {
-        Save([this] {
-            const double income = SumOrZero(ColIncome);
-            const double expenses = SumOrZero(ColExpenses);
-            SetFieldVal(1395, std::max(income - expenses, 0.0));
-            SetFieldVal(2639, Sum(ColIncome));
-            SetFieldVal(3012, Sum(ColExpenses));
-        });
+        Save([this] { WriteSums(); });
     }
+
+    void WriteSums()
+    {
+        const double income = SumOrZero(ColIncome);
+        const double expenses = SumOrZero(ColExpenses);
+        SetFieldVal(1395, std::max(income - expenses, 0.0));
+        SetFieldVal(2639, Sum(ColIncome));
+        SetFieldVal(3012, Sum(ColExpenses));
+    }
+
+public:
+    // The sums follow the table by every way off and every save.
+    void StoreControls(QObject*) { StoreSums([this] { WriteSums(); }); }
 };
 
 QARN_REGISTER_SCREEN(Qn15_14, TQ15_14, QARN_SCREEN_HANDLER(TQ15_14, FormShow), QARN_SCREEN_HANDLER(TQ15_14, CheckValid),
-                     QARN_SCREEN_HANDLER(TQ15_14, UserYesNo), QARN_SCREEN_HANDLER(TQ15_14, PrevClicked),
+                     QARN_SCREEN_HANDLER(TQ15_14, UserYesNo), QARN_SCREEN_HANDLER(TQ15_14, PrevClicked), QARN_SCREEN_HANDLER(TQ15_14, StoreControls),
                      QARN_SCREEN_HANDLER(TQ15_14, DeleteGridRows))

@@ -75,14 +75,22 @@ public:
 private:
     void SaveData()
     {
-        Save([this] {
-            SetFieldVal(OtherNetForeignEmploymentIncomeField, Sum(1) - Sum(2));
-            SetFieldVal(437, Sum(1));
-            SetFieldVal(439, Sum(3));
-            SetFieldVal(964, Sum(2));
-        });
+        Save([this] { WriteSums(); });
     }
+
+    void WriteSums()
+    {
+        SetFieldVal(OtherNetForeignEmploymentIncomeField, Sum(1) - Sum(2));
+        SetFieldVal(437, Sum(1));
+        SetFieldVal(439, Sum(3));
+        SetFieldVal(964, Sum(2));
+    }
+
+public:
+    // The sums follow the table by every way off and every save.
+    void StoreControls(QObject*) { StoreSums([this] { WriteSums(); }); }
 };
 
 QARN_REGISTER_SCREEN(Qn15_16, TQ15_16, QARN_SCREEN_HANDLER(TQ15_16, CheckValid),
-                     QARN_SCREEN_HANDLER(TQ15_16, UserYesNo), QARN_SCREEN_HANDLER(TQ15_16, PrevClicked))
+                     QARN_SCREEN_HANDLER(TQ15_16, UserYesNo), QARN_SCREEN_HANDLER(TQ15_16, PrevClicked),
+                     QARN_SCREEN_HANDLER(TQ15_16, StoreControls))

@@ -60,13 +60,21 @@ public:
 private:
     void SaveData()
     {
-        Save([this] {
-            SetFieldVal(865, Sum(1));
-            SetFieldVal(866, Sum(3));
-            SetFieldVal(2825, Sum(2));
-        });
+        Save([this] { WriteSums(); });
     }
+
+    void WriteSums()
+    {
+        SetFieldVal(865, Sum(1));
+        SetFieldVal(866, Sum(3));
+        SetFieldVal(2825, Sum(2));
+    }
+
+public:
+    // The sums follow the table by every way off and every save.
+    void StoreControls(QObject*) { StoreSums([this] { WriteSums(); }); }
 };
 
 QARN_REGISTER_SCREEN(Qn15_24, TQ15_24, QARN_SCREEN_HANDLER(TQ15_24, CheckValid),
-                     QARN_SCREEN_HANDLER(TQ15_24, UserYesNo), QARN_SCREEN_HANDLER(TQ15_24, PrevClicked))
+                     QARN_SCREEN_HANDLER(TQ15_24, UserYesNo), QARN_SCREEN_HANDLER(TQ15_24, PrevClicked),
+                     QARN_SCREEN_HANDLER(TQ15_24, StoreControls))

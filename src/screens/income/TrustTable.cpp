@@ -104,11 +104,19 @@ void ClearAdditionalInformation()
     CombineTrustsAndManagedFundsDataForAdditionalInformationSchedule(nullptr, nullptr);
 }
 
+void StoreTotals(bool clearAdditionalInformation)
+{
+    SetTrustsFields();
+    if (clearAdditionalInformation && !TrusteeCreditsPresent())
+        ClearAdditionalInformation();
+}
+
 void WriteTable()
 {
     if (TInterviewForm* host = TInterviewForm::Instance())
         host->UpdateTaxFieldsFromForm();
-    SetTrustsFields();
+    else
+        SetTrustsFields();
 }
 
 } // namespace Trusts

@@ -19,7 +19,12 @@ std::array<TGridColumnDef, Cells> Columns(std::initializer_list<int> shown);
 bool TrusteeCreditsPresent();
 // The additional information tables cleared unasked and the schedule rebuilt.
 void ClearAdditionalInformation();
-// The grid stored into the list and the trust totals worked out.
+// The trust totals from the table as stored and, where the page asks, with no credit for
+// tax paid by the trustee left, the additional information cleared: the table pages'
+// store step, so that every way off, Save and the autosave keep a return that matches
+// the table.
+void StoreTotals(bool clearAdditionalInformation);
+// The shown page stored, its totals with it.
 void WriteTable();
 
 extern const QString NameGuardQuestion;

@@ -142,22 +142,28 @@ public:
 
     void UserYesNo(QObject*)
     {
-        using namespace qn11_09Unit;
-        using BusinessItem::CellAmount;
         // A Back that found nowhere to go left its mark.
         fBackPressed = false;
         RemoveReviewLabelVisible(CreateReviewLabelIdentifier());
-        for (const int field : {285, 286, 287, 288, 289, 290, 593, 594, 595, 165, 166, 168, 2043})
+        SetTarget(NextScreen);
+    }
+
+    // The payment sums and each row's total follow the table, by every way off and every
+    // save.
+    void StoreControls(QObject*)
+    {
+        using namespace qn11_09Unit;
+        using BusinessItem::CellAmount;
+        for (const int field : {287, 290, 595})
             ClearField(field);
+        const auto rowTotal = [](const QString& pp, const QString& npp) {
+            using BusinessItem::CellTextAmount;
+            return pp.isEmpty() && npp.isEmpty() ? QString()
+                                                 : QString::number(CellTextAmount(pp) + CellTextAmount(npp), 'f', 0);
+        };
         TTypeSums v, n, s, f;
         for (int row = 1; row <= fGrid->RowCount(); ++row) {
-            const double pp = CellAmount(*fGrid, ColPP, row);
-            const double npp = CellAmount(*fGrid, ColNPP, row);
-            const double tax = CellAmount(*fGrid, ColTax, row);
-            if (!fGrid->GetCell(ColPP, row).isEmpty() || !fGrid->GetCell(ColNPP, row).isEmpty())
-                fGrid->SetCell(ColTotal, row, QString::number(pp + npp, 'f', 0));
-            else
-                fGrid->SetCell(ColTotal, row, QString());
+            fGrid->SetCell(ColTotal, row, rowTotal(fGrid->GetCell(ColPP, row), fGrid->GetCell(ColNPP, row)));
             const QString type = fGrid->GetCell(ColType, row).left(1);
             TTypeSums* sums = type == QLatin1String("F")   ? &f
                               : type == QLatin1String("N") ? &n
@@ -166,9 +172,20 @@ public:
                                                            : nullptr;
             if (!sums)
                 continue;
-            sums->pp += pp;
-            sums->npp += npp;
-            sums->tax += tax;
+            sums->pp += CellAmount(*fGrid, ColPP, row);
+            sums->npp += CellAmount(*fGrid, ColNPP, row);
+            sums->tax += CellAmount(*fGrid, ColTax, row);
+        }
+        // The table is stored before this step: its rows take their totals too.
+        if (QStringList* rows = GetFieldLst(GridField); rows && fGrid->ColCount() > ColTotal) {
+            const int cells = fGrid->ColCount();
+            for (qsizetype at = 0; at + cells <= rows->size(); at += cells) {
+                const QString total = rowTotal(rows->at(at + ColPP), rows->at(at + ColNPP));
+                if ((*rows)[at + ColTotal] != total) {
+                    (*rows)[at + ColTotal] = total;
+                    DataChanged = true;
+                }
+            }
         }
         const auto store = [](int ppField, int nppField, int taxField, const TTypeSums& sums) {
             SetFieldVal(ppField, sums.pp);
@@ -182,7 +199,6 @@ public:
         SetFieldVal(2043, f.tax);
         SetFieldVal(2047, GetFieldVal(NppForeignResidentWithholdingField));
         CalculateForeignResidentWithholdingCredit();
-        SetTarget(NextScreen);
     }
 
 private:
@@ -191,4 +207,5 @@ private:
 };
 
 QARN_REGISTER_SCREEN(qn11_09, TQ11_09, QARN_SCREEN_HANDLER(TQ11_09, FormShow), QARN_SCREEN_HANDLER(TQ11_09, CheckValid),
-                     QARN_SCREEN_HANDLER(TQ11_09, UserYesNo), QARN_SCREEN_HANDLER(TQ11_09, PrevClicked))
+                     QARN_SCREEN_HANDLER(TQ11_09, UserYesNo), QARN_SCREEN_HANDLER(TQ11_09, PrevClicked),
+                     QARN_SCREEN_HANDLER(TQ11_09, StoreControls))

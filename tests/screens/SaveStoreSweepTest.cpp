@@ -55,6 +55,8 @@ const TKnown Deliberate[] = {
     {0, 1300, "a save stamps the file with the kind of return"},
     {0, 2281, "a save stamps the file with the program's name"},
     {1703, 0, "the checks a save runs copy the business address into their scratch fields"},
+    {6306, 2746, "the spouse's details count as confirmed only once Next has passed the page's checks"},
+    {6408, 2746, "the spouse's income amounts count as given only once Next has passed the page's checks"},
 };
 // Differences found and not mended yet, each with what was seen; a row that holds no more
 // is reported, to be taken off.
@@ -64,35 +66,6 @@ const TKnown NotYetMended[] = {
     {1706, 600, "a save keeps a memo that leaving drops"},
     {1752, 751, "a save keeps an empty worksheet list that leaving drops"},
     {5102, 1313, "the file reopened holds a text the store did not"},
-};
-
-// Pages whose store step is mended on a branch of their own: a difference there is
-// reported, not counted; the row goes once the branches meet.
-const TKnown MendedElsewhere[] = {
-    {7507, 0, "the surcharge days and cover answers"},
-    {225, 0, "tables and answers written by Next"},
-    {229, 0, "tables and answers written by Next"},
-    {1611, 0, "tables and answers written by Next"},
-    {1613, 0, "tables and answers written by Next"},
-    {1614, 0, "tables and answers written by Next"},
-    {2502, 0, "tables and answers written by Next"},
-    {3702, 0, "tables and answers written by Next"},
-    {3804, 0, "tables and answers written by Next"},
-    {3903, 0, "tables and answers written by Next"},
-    {3904, 0, "tables and answers written by Next"},
-    {3905, 0, "tables and answers written by Next"},
-    {3906, 0, "tables and answers written by Next"},
-    {3907, 0, "tables and answers written by Next"},
-    {4203, 0, "tables and answers written by Next"},
-    {4403, 0, "tables and answers written by Next"},
-    {4502, 0, "tables and answers written by Next"},
-    {5002, 0, "tables and answers written by Next"},
-    {5902, 0, "tables and answers written by Next"},
-    {6002, 0, "tables and answers written by Next"},
-    {6103, 0, "tables and answers written by Next"},
-    {6215, 0, "tables and answers written by Next"},
-    {6306, 0, "tables and answers written by Next"},
-    {6408, 0, "tables and answers written by Next"},
 };
 
 // What Next writes and a save does not, not judged or mended yet: the page and the field.
@@ -330,8 +303,6 @@ protected:
                 known = FindKnown(NotYetMended, page, field);
             if (const TKnown* deliberate = FindKnown(Deliberate, page, field)) {
                 excepted << line + QStringLiteral(" (on purpose: %1)").arg(QLatin1String(deliberate->why));
-            } else if (const TKnown* elsewhere = FindKnown(MendedElsewhere, page, field)) {
-                excepted << line + QStringLiteral(" (mended on another branch: %1)").arg(QLatin1String(elsewhere->why));
             } else if (known) {
                 unmended << line + QStringLiteral(" (not mended yet: %1)").arg(QLatin1String(known->why));
                 seen.insert(known);

@@ -54,7 +54,6 @@ public:
 
     void CheckValid(QObject*, TCloseAction&)
     {
-        namespace U = QnM2_13Unit;
         TTaxEdit* edit = DaysEdit();
         const QString text = edit->text().trimmed();
         if (LeavingForward() && text.isEmpty()) {
@@ -63,8 +62,15 @@ public:
                            mtWarning, mbOK, 0, QStringLiteral("Qarn 2015"));
             edit->setFocus(Qt::OtherFocusReason);
             ScreenValid = false;
-            return;
         }
+    }
+
+    // The cover answers and days follow the days typed, by every way off and every save.
+    void StoreControls(QObject*)
+    {
+        namespace U = QnM2_13Unit;
+        TTaxEdit* edit = DaysEdit();
+        const QString text = edit->text().trimmed();
         const double typed = edit->NumValue();
         const bool partYear = text.isEmpty() || typed < FullYear;
         SetYesNoBoxes(U::CoveredYesField, U::CoveredNoField, !partYear);
@@ -83,4 +89,5 @@ public:
 };
 
 QARN_REGISTER_SCREEN(QnM2_13, TQM2_13, QARN_SCREEN_HANDLER(TQM2_13, FormShow), QARN_SCREEN_HANDLER(TQM2_13, UserYesNo),
-                     QARN_SCREEN_HANDLER(TQM2_13, CheckValid))
+                     QARN_SCREEN_HANDLER(TQM2_13, CheckValid),
+                     QARN_SCREEN_HANDLER(TQM2_13, StoreControls))

@@ -7,7 +7,8 @@
 // return), one downloaded record deleted and one record of the user's added; then
 // the same segment downloaded again (same data, the old data standing, new data, no
 // data). After each step the user's records are as typed and the report says exactly
-// what the user did.
+// what the user did. Last, a downloaded record emptied on its page and left by every way
+// off: gone, reported deleted, nothing of it lodged.
 #include "PrefillSweep.h"
 
 #include "Morvik/TaxButton.h"

@@ -396,6 +396,16 @@ void InitFieldMaps()
 
 // Interview routines ----------------------------------------------------------------------
 
+bool IsDownloadBookkeeping(int kind, int field)
+{
+    const int idField = DownloadedRecordIdField(kind);
+    if (idField == 0 || IsNULL(idField))
+        return false;
+    // A statement's number and its two attention marks.
+    const bool statementMark = kind == 799 && (field == 1104 || field == 1105 || field == 1106);
+    return field == idField || field == WorksheetTitleField || statementMark;
+}
+
 void LoadWorksheet(int kind, int number)
 {
     ClearFieldMaps();

@@ -112,6 +112,25 @@ TDataRecord CopyDataRecord(const TDataRecord& cell);
 // Whether the cell's display text would be empty.
 bool DataRecBlank(const TDataRecord& cell);
 
+// The field in which a download numbers each record of the kind it places, to know the
+// record again; 0 for a kind no download places.
+constexpr int DownloadedRecordIdField(int kind)
+{
+    switch (kind) {
+    case 799: return 1103;  // managed fund statements
+    case 1675: return 725;  // super income streams
+    case 1680: return 725;  // annuities
+    case 1682: return 726;  // super lump sums
+    case 1684: return 726;  // termination payments
+    case 1985: return 720;  // share schemes
+    default: return 0;
+    }
+}
+// Whether the open record was placed by a download (its record id is set) and the field
+// is one the download keeps there for itself: the record id, the title it builds from the
+// payer's name, a statement's number and marks. None of them is the user's entry.
+bool IsDownloadBookkeeping(int kind, int field);
+
 // Interview routines (collection way for converted kinds, else the records) ----------------
 
 void LoadWorksheet(int kind, int number);

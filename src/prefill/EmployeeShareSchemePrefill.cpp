@@ -12,6 +12,7 @@
 #include "core/FieldStore.h"
 #include "core/ReviewLabels.h"
 #include "core/ReviewManager.h"
+#include "core/WorksheetStore.h"
 
 #include <utility>
 #include <vector>
@@ -21,7 +22,7 @@ namespace EmployeeShareSchemePrefillUnit {
 constexpr int AbnField = 711;
 constexpr int FirstAmountField = 712;
 constexpr int ProviderField = 719;
-constexpr int IdField = 720;
+constexpr int IdField = DownloadedRecordIdField(1985);
 constexpr int SegmentField = 2846;
 constexpr int IdBase = 2847;
 constexpr int TitleCut = 76;

@@ -19,6 +19,8 @@ namespace ManagedFundsPrefillUnit {
 
 enum class TKind { Integer, String, Double, Boolean };
 
+constexpr int StatementIdField = DownloadedRecordIdField(799);
+
 struct TProperty {
     const char* Name;
     TKind Kind;
@@ -28,7 +30,7 @@ struct TProperty {
 // The published order; amounts as apportioned share, then the fund's total.
 const TProperty Properties[] = {
     {"UniqueID", TKind::Integer, 1105},
-    {"ID", TKind::Integer, 1103},
+    {"ID", TKind::Integer, StatementIdField},
     {"Source", TKind::String, 732},
     {"FundName", TKind::String, 739},
     {"FinancialInstitutionName", TKind::String, WorksheetTitleField},
@@ -199,11 +201,11 @@ void TManagedFundsItem::LoadItem()
     const QString fund = String("FundName").Value();
     // A null ID stays an empty field, so that the worksheet reads back as the user's.
     if (id.IsNull()) {
-        ClearField(1103);
+        ClearField(StatementIdField);
         SetFieldStr(WorksheetTitleField, fund);
         SetFieldStr(732, QStringLiteral("MANUAL"));
     } else {
-        SetFieldNum(1103, id.Value());
+        SetFieldNum(StatementIdField, id.Value());
         SetFieldStr(WorksheetTitleField, PrefillPrefix + fund);
         SetFieldStr(732, PreFill);
     }

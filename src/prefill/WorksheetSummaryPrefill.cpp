@@ -196,18 +196,18 @@ const QStringList CommonMandatory = {"PayerName", "PayerABN", "TotalAmtTaxPaid"}
 const TSummarySheet Emp = {
     {"EmploymentTerminationPaymentSummary", "EmploymentTerminationLastUpdatedDate", 2437,
      CommonMandatory + QStringList{"PaymentDate"}, {}},
-    {1684, 726, 2452, "TQ03_08a", "TQ03_08"},
+    {1684, DownloadedRecordIdField(1684), 2452, "TQ03_08a", "TQ03_08"},
     "TQ03_08a", {"TQ03_08", "TQ03_08a"}, false, WriteEmp, EmpDownloadKey, EmpSheetKey};
 
 const TSummarySheet Pen = {
     {"NonGovtSuperPensionPaymentSummary", "NonGovtSuperPensionLastUpdatedDate", 2434, CommonMandatory, {}},
-    {1675, 725, 2450, "TQ06_03", "TQ06_01"},
+    {1675, DownloadedRecordIdField(1675), 2450, "TQ06_03", "TQ06_01"},
     "TQ06_02", {"TQ06_01", "TQ06_02", "TQ06_03"}, true, WritePen, PenDownloadKey, PenSheetKey};
 
 const TSummarySheet Sls = {
     {"NonGovtSuperLumpSumPaymentSummary", "NonGovtSuperLumpSumLastUpdatedDate", 2438,
      CommonMandatory + QStringList{"PaymentDate"}, {}},
-    {1682, 726, 2451, "TQSuperLumpSum02", "TQSuperLumpSum01"},
+    {1682, DownloadedRecordIdField(1682), 2451, "TQSuperLumpSum02", "TQSuperLumpSum01"},
     "TQSuperLumpSum02", {"TQSuperLumpSum01", "TQSuperLumpSum02"}, false, WriteSls, SlsDownloadKey, SlsSheetKey};
 
 const QString Rollover = QStringLiteral("(ROLLOVER)");

@@ -1048,7 +1048,12 @@ void TInterviewForm::StoreInterviewWorksheet(bool checkForWorksheetTagsOnly, con
 {
     const bool blank = IsWorksheetBlank(checkForWorksheetTagsOnly);
     StorePageControls(leaveOut);
+    const int before = WorkSheetRecCount(OpenWorksheetKind);
     StoreWorksheet(OpenWorksheetKind, OpenWorksheetNo, blank);
+    // The blank record is gone and the later ones moved up into its number: the page now
+    // stands for a new record, so that storing it again takes no other record with it.
+    if (blank && OpenWorksheetNo > 0 && WorkSheetRecCount(OpenWorksheetKind) < before)
+        OpenWorksheetNo = WorkSheetRecCount(OpenWorksheetKind) + 1;
 }
 
 bool TInterviewForm::IsWorksheetBlank(bool checkForWorksheetTagsOnly)
@@ -1070,6 +1075,9 @@ bool TInterviewForm::IsWorksheetBlank(bool checkForWorksheetTagsOnly)
             // A read-only edit bound to no field only shows something (a return amount
             // beside the record's boxes): it holds nothing of the record.
             if (edit->Tag() <= 0 && edit->isReadOnly())
+                continue;
+            // What a download keeps in its record (the hidden record id) is not an entry.
+            if (edit->isHidden() && IsDownloadBookkeeping(OpenWorksheetKind, edit->Tag()))
                 continue;
             judged = judged || !edit->isHidden();
             const QString text = edit->text();
@@ -1101,7 +1109,7 @@ bool TInterviewForm::IsWorksheetBlank(bool checkForWorksheetTagsOnly)
                     shown.insert(tag.toInt());
             }
             ForEachScratchField([&](int field) {
-                if (!blank || shown.contains(field) || IsNULL(field))
+                if (!blank || shown.contains(field) || IsNULL(field) || IsDownloadBookkeeping(OpenWorksheetKind, field))
                     return;
                 if (sourcePage && U::IsSourceWord(GetFieldStr(field)) && !labelIsSource)
                     return;

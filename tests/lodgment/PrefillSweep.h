@@ -393,6 +393,9 @@ const TOnPurpose OnPurpose[] = {
     // written as a whole, as a download does: a title the list gave ("Worksheet 1")
     // becomes the employer's name, the record's data as typed.
     {"EmployeeShareSchemes", "a record's title", "rebuilt from the employer's name"},
+    // A downloaded fund statement's Source shows "PRE-FILL", which its page counts as an
+    // entry: emptied, the statement is refused for want of a name, and the user deletes it.
+    {"ManagedFundDistribution", "an emptied record", "its Source counts as an entry"},
 };
 
 inline bool DiffersOnPurpose(const QString& segment, const char* step)

@@ -7,10 +7,12 @@
 // return), one downloaded record deleted and one record of the user's added; then
 // the same segment downloaded again (same data, the old data standing, new data, no
 // data). After each step the user's records are as typed and the report says exactly
-// what the user did.
+// what the user did. Last, a downloaded record emptied on its page and left by every way
+// off: gone, reported deleted, nothing of it lodged.
 #include "PrefillSweep.h"
 
 #include "Morvik/TaxButton.h"
+#include "Morvik/TaxCheckBox.h"
 #include "Morvik/TaxEdit.h"
 #include "core/FieldStore.h"
 #include "core/WorksheetStore.h"
@@ -490,6 +492,87 @@ TEST_P(PrefillSweepWorksheetTest, TheReportSaysWhatTheUserDidOnTheWorksheets)
     EXPECT_EQ(UsersRecords(k), owned) << "status 0";
     EXPECT_EQ(Records(k.Kind).size(), owned.size()) << "status 0: no downloaded record left";
     ExpectReport({}, "status 0");
+}
+
+// A downloaded record whose every entry the user empties is gone, by every way off its
+// page: no longer listed, reported deleted, nothing of it lodged, and so when reopened.
+TEST_P(PrefillSweepWorksheetTest, ADownloadedRecordEmptiedIsDeletedByEveryWayOff)
+{
+    const TSheetKind& k = KindOf(QLatin1String(GetParam()));
+    const QString title1 = EntryText(k.Title, 1);
+    const struct {
+        const char* Way;
+        std::function<void()> Leave;
+    } ways[] = {
+        {"Next", [this] { Next(); }},
+        {"Back", [this] { driver->Press(QStringLiteral("btnPrev")); driver->WaitForNewScreen(); }},
+        {"the navigator", [] { TInterviewForm::Instance()->SelectItem(nullptr, LandingPage); }},
+        {"File > Save", [] { TMenuCommands::SaveFileExecute(nullptr); }},
+    };
+    int day = 1;
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.Way);
+        // Each way starts from a new download of the three records, untouched.
+        DownloadAgain(Members(k, QStringLiteral("2015-08-%1T00:00:00Z").arg(++day, 2, 10, QLatin1Char('0'))));
+        ASSERT_EQ(Records(k.Kind).size(), Downloaded) << Titles(k.Kind).join(QLatin1Char(',')).toStdString();
+        const QList<TRecord> others = Records(k.Kind).mid(1);
+        ASSERT_EQ(Records(k.Kind).first().value(WorksheetTitleField), title1);
+        double othersAmount = 0;
+        for (const TRecord& r : others)
+            othersAmount += r.value(k.ChangeTag).mid(1).toDouble();
+
+        Open(k, title1);
+        QWidget* screen = driver->Screen();
+        ASSERT_NE(screen, nullptr);
+        QApplication::setActiveWindow(screen->window());
+        for (TTaxEdit* edit : screen->findChildren<TTaxEdit*>()) {
+            if (!edit->isVisible() || !edit->isEnabled() || edit->isReadOnly() || edit->text().trimmed().isEmpty())
+                continue;
+            edit->setFocus(Qt::TabFocusReason);
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Delete);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QApplication::processEvents();
+        }
+        // A box ticked for a further page of entries (a statement's other income) unticked,
+        // that page's entries dropped.
+        for (TTaxCheckBox* box : screen->findChildren<TTaxCheckBox*>()) {
+            if (!box->isVisible() || !box->isEnabled() || !box->isChecked())
+                continue;
+            Dialogs().Reset();
+            Dialogs().Answer(mrYes);
+            box->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(box, Qt::Key_Space);
+            QApplication::processEvents();
+        }
+        AnswerWarnings();
+        way.Leave();
+        QApplication::processEvents();
+        if (DiffersOnPurpose(QLatin1String(k.Segment), "an emptied record")) {
+            // Refused: the page stays with its message and the statement as it came; the
+            // user takes it away by the list's Delete.
+            EXPECT_EQ(driver->Page(), k.Page);
+            EXPECT_FALSE(Texts().isEmpty()) << "refused without a word";
+            EXPECT_EQ(Records(k.Kind).mid(1), others);
+            EXPECT_EQ(Records(k.Kind).first().value(WorksheetTitleField), title1);
+            Dialogs().Reset();
+            Dialogs().Answer(mrYes);
+            QTest::mouseClick(Pane()->bDelete, Qt::LeftButton);
+            QApplication::processEvents();
+            LeaveByNext(k);
+        }
+        Dialogs().Reset();
+        Visit(LandingPage);
+
+        EXPECT_FALSE(Titles(k.Kind).contains(title1)) << Titles(k.Kind).join(QLatin1Char(',')).toStdString();
+        EXPECT_EQ(Records(k.Kind), others) << "the other records as they came";
+        ExpectReport(Expected(k, 0, 1), "emptied");
+        // The others' amounts, each in whole dollars, and no line of the record emptied.
+        EXPECT_NEAR(LodgedSum(k.LodgedTag), othersAmount, double(others.size())) << LodgedText.toStdString();
+        for (const QString& line : LodgedText.split(QRegularExpression(QStringLiteral("[\\r\\n]+"))))
+            EXPECT_FALSE(line.trimmed().endsWith(QLatin1String("(PRE-FILL)"))) << line.toStdString();
+        SaveAndReopen(k, Expected(k, 0, 1));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWorksheetKind, PrefillSweepWorksheetTest,

@@ -8,8 +8,14 @@
 #include "core/FieldStore.h"
 #include "core/ReviewLabels.h"
 #include "core/WorksheetStore.h"
+#include "screens/common/StoredWorksheets.h"
+#include "shell/NavNEWStyleWSForm.h"
 #include "../support/Screenshot.h"
 #include "../support/ScriptedDialogs.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QListWidget>
 
 #include <gtest/gtest.h>
 
@@ -204,4 +210,53 @@ TEST_F(AnnuityScreensTest, NoOnTheAnnuityQuestionGoesToTheSummaryOnlyWithData)
     driver->Show(1005);
     driver->Press("btnNo");
     EXPECT_EQ(driver->Page(), 1008);
+}
+
+// A worksheet whose every entry the user empties goes when left, and it alone: a
+// download's record too, whose id and title the download keeps in it for itself.
+TEST_F(AnnuityScreensTest, AWorksheetEmptiedGoesAloneDownloadedOrTyped)
+{
+    const struct {
+        const char* name;
+        QString emptied;
+        QStringList left;
+    } cases[] = {
+        {"typed, with a record after it", QStringLiteral("Own A"), {"Own B", "(PRE-FILL) Fund"}},
+        {"downloaded", QStringLiteral("(PRE-FILL) Fund"), {"Own A", "Own B"}},
+    };
+    auto& dialogs = qarn::test::Dialogs();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenWorksheet(1001);
+        StoreWorksheet(1675, 1, QStringLiteral("Own A"), 713, 20);
+        StoreWorksheet(1675, 2, QStringLiteral("Own B"), 713, 30);
+        StoreWorksheet(1675, 3, QStringLiteral("(PRE-FILL) Fund"), 713, 40);
+        CreateWorksheet(1675, 3);
+        SetFieldStr(720, QStringLiteral("Fund"));
+        SetFieldVal(725, 1);
+        FreeWorksheet(1675, 3);
+        driver->Show(1003);
+        ASSERT_EQ(driver->Page(), 1003);
+        QListWidget* list = host->GetWSNavForm()->WorkSheetsListBox;
+        const QList<QListWidgetItem*> items = list->findItems(c.emptied, Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1);
+        list->setCurrentItem(items.first());
+        QApplication::processEvents();
+        QApplication::setActiveWindow(host->window());
+        for (TTaxEdit* edit : driver->Screen()->findChildren<TTaxEdit*>()) {
+            if (!edit->isVisible() || !edit->isEnabled() || edit->isReadOnly() || edit->text().isEmpty())
+                continue;
+            edit->setFocus(Qt::TabFocusReason);
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Delete);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        dialogs.Reset();
+        driver->Press("btnNext");
+        EXPECT_NE(driver->Page(), 1003) << Texts().join(QLatin1Char('\n')).toStdString();
+        QStringList titles;
+        for (int number = 1; number <= WorkSheetRecCount(1675); ++number)
+            titles << StoredWorksheetText(1675, number, 710);
+        EXPECT_EQ(titles.join(QStringLiteral(", ")), c.left.join(QStringLiteral(", ")));
+    }
 }

@@ -6,10 +6,11 @@
 #include "core/FieldStore.h"
 #include "core/ReviewLabels.h"
 #include "core/TaxQuestions.h"
+#include "core/WorksheetStore.h"
 
 namespace AnnuityScreensUnit {
 
-constexpr int PrefillRecordField = 725;
+constexpr int PrefillRecordField = DownloadedRecordIdField(1675);
 constexpr int RolloverField = 726;
 const QString Rollover = QStringLiteral("(ROLLOVER)");
 

@@ -7,6 +7,7 @@
 
 #include "QarnFramework/Common/StrProc.h"
 #include "calc/CalcIncomeTotals.h"
+#include "core/WorksheetStore.h"
 #include "shell/InterviewForm.h"
 #include "shell/ScreenClasses.h"
 
@@ -106,7 +107,7 @@ const TControlDef Controls[] = {
      .validChars = Cents,
      .maxLength = 11,
      .numeric = ntCurrencyCnt},
-    RecordIdRow(720),
+    RecordIdRow(DownloadedRecordIdField(ESSKind)),
 };
 
 const QString ForeignAboveDiscounts = QStringLiteral(

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "screens/common/QuestionScreen.h"
+#include "core/WorksheetStore.h"
 
 #include <QtCore/QString>
 
@@ -17,7 +18,7 @@ constexpr int StatementKind = 799;
 constexpr int FundNameField = 739;
 constexpr int SourceField = 732;
 constexpr int HoldersField = 733;
-constexpr int PrefillSeqField = 1103;
+constexpr int PrefillSeqField = DownloadedRecordIdField(StatementKind);
 constexpr int UniqueNoField = 1105;
 constexpr int Page305Box = 731;
 constexpr int Page305StatementNo = 3028;

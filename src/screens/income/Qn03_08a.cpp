@@ -8,6 +8,7 @@
 #include "Morvik/QarnComboBox.h"
 #include "core/FieldCatalogue.h"
 #include "core/Globals.h"
+#include "core/WorksheetStore.h"
 #include "shell/InterviewForm.h"
 #include "shell/ScreenClasses.h"
 
@@ -21,7 +22,7 @@ constexpr int ABNField = 720;
 constexpr int TaxFreeField = 721;
 constexpr int SeveralFromOnePayerField = 2951;
 
-constexpr int PrefillRecordField = 726;
+constexpr int PrefillRecordField = DownloadedRecordIdField(ETPKind);
 const QString PrefillPrefix = QStringLiteral("(PRE-FILL) ");
 const QString ItemMarker = QStringLiteral("TQ03_08");
 const QString DataMarker = QStringLiteral("TQ03_08a|");

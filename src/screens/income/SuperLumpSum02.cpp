@@ -8,6 +8,7 @@
 #include "Morvik/TaxCheckBox.h"
 #include "core/FieldCatalogue.h"
 #include "core/Globals.h"
+#include "core/WorksheetStore.h"
 #include "shell/InterviewForm.h"
 #include "shell/ScreenClasses.h"
 
@@ -52,7 +53,7 @@ const TControlDef Controls[] = {
      .tag = 720,
      .field = dtCheckBox,
      .text = "Trustee of deceased estate"},
-    RecordIdRow(726),
+    RecordIdRow(DownloadedRecordIdField(SuperLumpSumKind)),
 };
 
 const QString OutOfYear = QStringLiteral(

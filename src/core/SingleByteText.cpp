@@ -1,5 +1,8 @@
 #include "core/SingleByteText.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace SingleByteTextUnit {
 
 // The characters of the bytes 0x80-0x9F. The five bytes the set leaves unassigned read as
@@ -21,12 +24,23 @@ char ByteOf(char16_t c)
 }
 
 // Writes the bytes of text from out and gives the end; a character written as two
-// UTF-16 units is one "?".
+// UTF-16 units is one "?". Runs of ASCII are copied four units at a time: the texts of
+// a return are mostly ASCII.
 char* Encode(QStringView text, char* out)
 {
     const char16_t* at = text.utf16();
     const char16_t* const end = at + text.size();
     while (at != end) {
+        if (end - at >= 4) {
+            uint64_t units;
+            std::memcpy(&units, at, sizeof units);
+            if (!(units & 0xFF80FF80FF80FF80ull)) {
+                for (int i = 0; i < 4; ++i)
+                    *out++ = char(at[i]);
+                at += 4;
+                continue;
+            }
+        }
         const char16_t c = *at++;
         if (c < 0x80) {
             *out++ = char(c);
@@ -37,6 +51,24 @@ char* Encode(QStringView text, char* out)
         *out++ = ByteOf(c);
     }
     return out;
+}
+
+// Whether any byte lies in 0x80-0x9F; eight bytes are tested at a time.
+bool HasHighBlock(QByteArrayView bytes)
+{
+    const char* at = bytes.data();
+    const char* const end = at + bytes.size();
+    for (; end - at >= 8; at += 8) {
+        uint64_t word;
+        std::memcpy(&word, at, sizeof word);
+        // Bit 7 set and bits 6 and 5 clear in some byte.
+        if (word & ~(word << 1) & ~(word << 2) & 0x8080808080808080ull)
+            return true;
+    }
+    for (; at != end; ++at)
+        if ((uchar(*at) & 0xE0) == 0x80)
+            return true;
+    return false;
 }
 
 } // namespace SingleByteTextUnit
@@ -58,11 +90,16 @@ QByteArray ToStoreBytes(QStringView text)
 
 QString FromStoreBytes(QByteArrayView bytes)
 {
-    QString text(bytes.size(), Qt::Uninitialized);
+    // Latin-1 is the set but for 0x80-0x9F, which a text seldom holds.
+    QString text = QString::fromLatin1(bytes);
+    if (!SingleByteTextUnit::HasHighBlock(bytes))
+        return text;
     char16_t* out = reinterpret_cast<char16_t*>(text.data());
     for (const char b : bytes) {
         const uchar u = uchar(b);
-        *out++ = (u & 0xE0) == 0x80 ? SingleByteTextUnit::HighBlock[u - 0x80] : char16_t(u);
+        if ((u & 0xE0) == 0x80)
+            *out = SingleByteTextUnit::HighBlock[u - 0x80];
+        ++out;
     }
     return text;
 }

@@ -1,10 +1,10 @@
 #include "Morvik/TypedText.h"
 
 #include "QarnFramework/Common/RunTime.h"
+#include "core/SingleByteText.h"
 
 #include <QtCore/QRegularExpression>
 
-#include <algorithm>
 
 namespace TypedText {
 
@@ -90,7 +90,7 @@ QString PlainPunctuation(const QString& text)
 
 bool IsSingleByte(const QString& text)
 {
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 256; });
+    return StoreHolds(text);
 }
 
 } // namespace TypedText

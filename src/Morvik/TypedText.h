@@ -27,7 +27,7 @@ QString CleanPaste(const QString& text, TPasteKind kind);
 QString OneLine(const QString& text);
 // The typographic quotes and dashes a paste brings (’ ‘ “ ” – —) in their plain forms.
 QString PlainPunctuation(const QString& text);
-// Every character fits the single byte the return file keeps of it.
+// Every character has a byte of its own in the return file.
 bool IsSingleByte(const QString& text);
 
 } // namespace TypedText

@@ -3,6 +3,7 @@
 
 #include "core/MoneyMath.h"
 #include "core/ReviewLabels.h"
+#include "core/SingleByteText.h"
 #include "core/WorksheetStore.h"
 
 #include <memory>
@@ -111,10 +112,10 @@ void GetWorkSheetSingletonAttribute(int kind, int index, int field, QVariant& va
             break;
         case dtString:
             if (cell.Text)
-                value = QString::fromLatin1(*cell.Text);
+                value = FromStoreBytes(*cell.Text);
             break;
         case dtSmallStr:
-            value = QString::fromLatin1(cell.STxt());
+            value = FromStoreBytes(cell.STxt());
             break;
         case dtCheckBox:
             value = cell.Checked();

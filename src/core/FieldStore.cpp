@@ -6,6 +6,7 @@
 #include "core/LogManager.h"
 #include "core/MessageDlg.h"
 #include "core/MoneyMath.h"
+#include "core/SingleByteText.h"
 #include "core/WorksheetStore.h"
 
 #include <QtCore/QVariant>
@@ -514,7 +515,7 @@ bool SetDataRecStr(TDataRecord& cell, const QString& text)
     if (cell.DataType != dtString && cell.DataType != dtSmallStr)
         return false;
     cell.Text.reset();
-    const QByteArray bytes = text.left(ShortStrCapacity).toLatin1();
+    const QByteArray bytes = ToStoreBytes(QStringView(text).left(ShortStrCapacity));
     if (bytes.size() <= SmallStrCapacity) {
         cell.DataType = dtSmallStr;
         cell.SetSTxt(bytes);
@@ -540,7 +541,7 @@ void ForceStringType(int field)
     TDataRecord* cell = FieldRecord(field);
     if (!cell || cell->DataType == dtString)
         return;
-    const QByteArray bytes = GetDataRecStr(*cell).toLatin1();
+    const QByteArray bytes = ToStoreBytes(GetDataRecStr(*cell));
     InitDataRec(*cell, dtString);
     cell->Text = std::make_shared<const QByteArray>(bytes);
 }
@@ -548,9 +549,9 @@ void ForceStringType(int field)
 QString GetDataRecStr(const TDataRecord& cell)
 {
     if (cell.DataType == dtSmallStr)
-        return QString::fromLatin1(cell.STxt());
+        return FromStoreBytes(cell.STxt());
     if (cell.DataType == dtString && cell.Text)
-        return QString::fromLatin1(*cell.Text);
+        return FromStoreBytes(*cell.Text);
     return QString();
 }
 

@@ -14,6 +14,7 @@
 #include "core/InterviewPosition.h"
 #include "core/LogManager.h"
 #include "core/MessageDlg.h"
+#include "core/SingleByteText.h"
 #include "core/VariableManager.h"
 #include "platform/Files.h"
 
@@ -82,13 +83,13 @@ QStringList SplitLines(QByteArrayView text)
         const char c = text.at(i);
         if (c != '\n' && c != '\r')
             continue;
-        lines.append(QString::fromLatin1(text.constData() + start, i - start));
+        lines.append(FromStoreBytes(text.sliced(start, i - start)));
         if (c == '\r' && i + 1 < text.size() && text.at(i + 1) == '\n')
             ++i;
         start = i + 1;
     }
     if (start < text.size())
-        lines.append(QString::fromLatin1(text.constData() + start, text.size() - start));
+        lines.append(FromStoreBytes(text.sliced(start)));
     return lines;
 }
 
@@ -149,7 +150,7 @@ public:
         const qsizetype lengthAt = FImage.size();
         Int32(0);
         for (const QString& line : *list) {
-            FImage.append(OneLine(line).toLatin1());
+            AppendStoreBytes(FImage, OneLine(line));
             FImage.append('\n');
         }
         FImage.append(QByteArray::fromRawData("\0\0\0", ListTrailer));
@@ -758,7 +759,7 @@ int TQarnFile::Load()
         if (!readInt(length) || length < 0 || length > BytesLeft())
             return FailedRead(LoadResultNotReturnFile, true);
         staged.HasXMLBlock = true;
-        staged.XMLText = QString::fromLatin1(UpToFirstZero(Take(length), length));
+        staged.XMLText = FromStoreBytes(UpToFirstZero(Take(length), length));
     } else {
         FPosition = afterHistory;
     }

@@ -68,9 +68,8 @@ QString CellText(const TDataRecord& cell)
     case dtCurrencyCnt:
         return QString::number(cell.Value(), 'f', 2);
     case dtString:
-        return cell.Text ? QString::fromLatin1(*cell.Text) : QString();
     case dtSmallStr:
-        return QString::fromLatin1(cell.STxt());
+        return GetDataRecStr(cell);
     case dtCheckBox:
         return cell.Checked() ? QStringLiteral("X") : QString();
     case dtList:

@@ -224,10 +224,11 @@ TEST_F(GridKeysTest, TabChecksTheLastCellBeforeItLeavesTheTable)
     shown.Show();
     shown.Click(4, 3);
     Editor(note)->selectAll();
-    // Typed as a keyboard gives them: one key event for each character.
-    for (const QChar c : QStringLiteral("5 €"))
+    // Typed as a keyboard gives them: one key event for each character. The file holds
+    // no Greek letter.
+    for (const QChar c : QStringLiteral("5 Ω"))
         QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(c), Qt::NoModifier);
-    ASSERT_EQ(Editor(note)->text(), "5 €");
+    ASSERT_EQ(Editor(note)->text(), "5 Ω");
     auto& dialogs = qarn::test::Dialogs();
     dialogs.Answer(mrOk);
     ShownGrid::Press(Qt::Key_Tab);

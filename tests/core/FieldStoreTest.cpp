@@ -66,8 +66,8 @@ TEST(FieldStoreText, LongTextIsCutAt255AndForeignCharactersBecomeQuestionMarks)
     SetFieldStr(1713, QString(300, 'x'));
     EXPECT_EQ(GetFieldStr(1713), QString(255, 'x'));
 
-    SetFieldStr(1714, QString::fromUtf8("Caf\u00e9 \u20ac5"));
-    EXPECT_EQ(GetFieldStr(1714), QString::fromUtf8("Caf\u00e9 ?5"));
+    SetFieldStr(1714, QString::fromUtf8("Caf\u00e9 \u20ac5 \u0101"));
+    EXPECT_EQ(GetFieldStr(1714), QString::fromUtf8("Caf\u00e9 \u20ac5 ?"));
 }
 
 TEST(FieldStoreText, DataChangedOnlyWhenTheTextDiffers)

@@ -2,6 +2,8 @@
 #include "core/BrevoHelper.h"
 #include "core/CryptoHelper.h"
 #include "core/Decrypt.h"
+#include "core/FieldCatalogue.h"
+#include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 #include "core/FileAccess.h"
 #include "core/HistList.h"
@@ -10,6 +12,7 @@
 #include "core/ReturnFile.h"
 #include "core/SaveOpen.h"
 #include "core/VariableManager.h"
+#include "core/WorksheetStore.h"
 
 #include "../support/ScriptedDialogs.h"
 #include "../support/TestSupport.h"
@@ -429,6 +432,66 @@ TEST(ReturnFile, ALineBreakInsideAListLineIsSavedAsABlank)
     const TWorksheetRec* readBack = FieldRecord(756)->Worksheet->Find(1, 1101);
     ASSERT_TRUE(readBack && readBack->Cell.List);
     EXPECT_EQ(*readBack->Cell.List, QStringList({"first second", "third"}));
+}
+
+// Texts keep the dashes, quotes and signs a paste brings through the store and the file,
+// one byte each, and a file of the older writer reads as it did; a character the file
+// cannot hold becomes "?".
+TEST(ReturnFile, TextsKeepEveryCharacterOfTheFilesSetAndMarkTheRest)
+{
+    using namespace ReturnFileTestUnit;
+    const struct {
+        QString typed, kept;
+        QByteArray bytes;
+    } cases[] = {
+        {QString::fromUtf8("Smith–Jones"), QString::fromUtf8("Smith–Jones"), "Smith\x96Jones"},
+        {QString::fromUtf8("2014—15"), QString::fromUtf8("2014—15"), "2014\x97" "15"},
+        {QString::fromUtf8("O’Brien ‘a’ “b” ‚„…"), QString::fromUtf8("O’Brien ‘a’ “b” ‚„…"),
+         "O\x92" "Brien \x91" "a\x92 \x93" "b\x94 \x82\x84\x85"},
+        {QString::fromUtf8("€12 ™•"), QString::fromUtf8("€12 ™•"), "\x80" "12 \x99\x95"},
+        {QString::fromUtf8("Renée Ÿ"), QString::fromUtf8("Renée Ÿ"), "Ren\xE9" "e \x9F"},
+        {"Plain ASCII ~!@#$%^&*()", "Plain ASCII ~!@#$%^&*()", "Plain ASCII ~!@#$%^&*()"},
+        {QString::fromUtf8("Māori"), "M?ori", "M?ori"},
+        {QString::fromUtf8("a😀b"), "a?b", "a?b"},
+    };
+    const QString path = PathOf("CHARS.TAX");
+    const QString old = PathOf("OLDCHARS.TAX");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        SetFieldStr(1, Tfn);
+        SetFieldStr(2281, ThisApplicationName());
+        SetFieldStr(14, c.typed);
+        const TDataRecord& cell = *FieldRecord(14);
+        EXPECT_EQ(cell.DataType == dtSmallStr ? cell.STxt() : *cell.Text, c.bytes);
+        EXPECT_EQ(GetFieldStr(14), c.kept);
+        SetFieldLst(16, new QStringList{c.typed, "x"});
+        CreateWorksheet(5, 1);
+        SetFieldStr(WorksheetTitleField, c.typed);
+        FreeWorksheet(5, 1);
+        SaveAs(path);
+
+        FreeFields(true);
+        ASSERT_EQ(LoadFrom(path), LoadResultOK);
+        EXPECT_EQ(GetFieldStr(14), c.kept);
+        ASSERT_NE(GetFieldLst(16), nullptr);
+        EXPECT_EQ(*GetFieldLst(16), QStringList({c.kept, "x"}));
+        QVariant title;
+        GetWorkSheetSingletonAttribute(5, 0, WorksheetTitleField, title);
+        EXPECT_EQ(title.toString(), c.kept);
+
+        // The same bytes written by hand: a long text and a list line.
+        const QByteArray text = c.bytes + " and more";
+        WriteReturnFile(old, Image()
+                                 .Preamble()
+                                 .I32(15).Byte(dtString).Byte(uint8_t(text.size())).Raw(text)
+                                 .List(16, c.bytes + "\n")
+                                 .Ours()
+                                 .bytes);
+        ASSERT_EQ(LoadFrom(old), LoadResultOK);
+        EXPECT_EQ(GetFieldStr(15), c.kept + " and more");
+        ASSERT_NE(GetFieldLst(16), nullptr);
+        EXPECT_EQ(GetFieldLst(16)->value(0), c.kept);
+    }
 }
 
 TEST(ReturnFile, ASecondRecordForAFieldReplacesTheFirst)

@@ -11,8 +11,10 @@
 #include "core/FieldQueries.h"
 #include "core/FieldStore.h"
 #include "core/HistList.h"
+#include "core/ReturnFile.h"
 #include "core/ReviewLabels.h"
 #include "core/RolloverRules.h"
+#include "core/SaveOpen.h"
 #include "core/WorksheetStore.h"
 #include "shell/ChildForm.h"
 #include "shell/InterviewForm.h"
@@ -528,3 +530,24 @@ TEST_F(DepreciationWorksheetTest, EachKindFamilyHasItsCaptionAndUseLabel)
     EXPECT_TRUE(qarn::test::Dialogs().Shown().isEmpty()) << Texts().join(QLatin1Char('\n')).toStdString();
 }
 
+
+TEST_F(DepreciationWorksheetTest, AnAssetNameWithDashesQuotesAndTheEuroReopensAsTyped)
+{
+    Open(D5Kind, D5Page);
+    InYearAsset();
+    const QString name = QString::fromUtf8("Smith–Jones “desk” — €1");
+    Enter(730, name);
+    driver->Press(QStringLiteral("btnNext"));
+    ASSERT_NE(driver->Page(), D5Page);
+    QVariant stored;
+    GetWorkSheetSingletonAttribute(D5Kind, 0, 710, stored);
+    EXPECT_EQ(stored.toString(), name);
+
+    SetFieldStr(1, QStringLiteral("123456782"));
+    const QString path = InDocuments(QStringLiteral("asset.tax"));
+    ASSERT_TRUE(SaveData(path, false, true));
+    ASSERT_EQ(ScreenFixtureUnit::ReopenReturn(path), LoadResultOK);
+    Open(D5Kind, D5Page);
+    PickFirstAsset(D5Kind);
+    EXPECT_EQ(Edit(730)->text(), name);
+}

@@ -140,6 +140,32 @@ TEST_F(GridCellTextScreensTest, TextTheFileCannotHoldIsRefusedButTypographicMark
     EXPECT_EQ(GetFieldLst(GrossInterestGrid::Field)->value(0), "O'Brien 'joint' - \"ANZ\" - 2");
 }
 
+// Every character the file holds is taken, typed or pasted, and comes back from the file.
+TEST_F(GridCellTextScreensTest, TheFilesOwnSignsAndLettersAreTakenAndReopenAsTyped)
+{
+    Go(GrossInterestPage);
+    ASSERT_EQ(driver->Page(), GrossInterestPage);
+    const QString text = QString::fromUtf8("Café € fund… Œuvre ™");
+    for (const bool pasted : {false, true}) {
+        SCOPED_TRACE(pasted ? "pasted" : "typed");
+        qarn::test::Dialogs().Reset();
+        if (pasted)
+            Paste(InterestGrid(), 0, 1, text);
+        else
+            Type(InterestGrid(), 0, 1, text);
+        Tab();
+        EXPECT_TRUE(Texts().isEmpty()) << Texts().join('|').toStdString();
+        EXPECT_EQ(InterestGrid()->GetCell(0, 1), text);
+    }
+    Type(InterestGrid(), 1, 1, QStringLiteral("35"));
+    Tab();
+    driver->Press("btnNext");
+    ASSERT_EQ(driver->Page(), GrossInterestPage + 1);
+    SaveAndReopen();
+    driver->Show(GrossInterestPage);
+    EXPECT_EQ(InterestGrid()->GetCell(0, 1), text);
+}
+
 TEST_F(GridCellTextScreensTest, TabLeavesAGridPastItsLastOpenCellAndShiftTabBeforeItsFirst)
 {
     // The choices table with one gain and last year's losses: only its applied other

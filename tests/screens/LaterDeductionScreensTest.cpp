@@ -7,11 +7,15 @@
 #include "Morvik/XGrid.h"
 #include "calc/CalcWorksheetTotals.h"
 #include "core/ErrorList.h"
+#include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/Globals.h"
 #include "core/LogManager.h"
+#include "core/ReturnFile.h"
 #include "core/ReviewLabels.h"
+#include "core/SaveOpen.h"
 #include "core/ValidationHooks.h"
+#include "core/VariableManager.h"
 #include "core/WorksheetStore.h"
 #include "screens/deductions/SuperContributionDates.h"
 #include "screens/deductions/WorkExpenseClaims.h"
@@ -342,6 +346,25 @@ TEST_F(LaterDeductionScreensTest, LossesAvailableAreNeverNegative)
     calculations->FocusCell(2, 2);
     EXPECT_EQ(StrToFloatDef(calculations->GetCell(2, 3), -1), 0);
     EXPECT_EQ(StrToFloatDef(calculations->GetCell(3, 3), -1), 150);
+}
+
+// The page's own label reaches the file, and so the printout, with its dash.
+TEST_F(LaterDeductionScreensTest, TheNetExemptIncomeLabelKeepsItsDashThroughTheFile)
+{
+    StoreTableRows(516, {{"2012-13", "100", "200"}});
+    Visit(5102);
+    const QString label = QStringLiteral("Net exempt income for ") + TVariableManager::ReplaceVariables("<@IncomeYear>");
+    ASSERT_TRUE(label.contains(QChar(0x2013))) << label.toStdString();
+    TypeAndTab(Grid("XGrid2"), 2, 2, QStringLiteral("500"));
+    Next();
+    ASSERT_NE(driver->Page(), 5102);
+    SetFieldStr(1, QStringLiteral("123456782"));
+    const QString path = InDocuments(QStringLiteral("losses.tax"));
+    ASSERT_TRUE(SaveData(path, false, true));
+    ASSERT_EQ(ScreenFixtureUnit::ReopenReturn(path), LoadResultOK);
+    ASSERT_NE(GetFieldLst(LossesCalculationGrid::Field), nullptr);
+    EXPECT_TRUE(GetFieldLst(LossesCalculationGrid::Field)->contains(label))
+        << GetFieldLst(LossesCalculationGrid::Field)->join('|').toStdString();
 }
 
 TEST_F(LaterDeductionScreensTest, OnlyTheNetExemptIncomeCanBeSelected)

@@ -75,7 +75,13 @@ void PageDriver::Type(int tag, const QString& text)
     control->setFocus(Qt::OtherFocusReason);
     if (auto* edit = qobject_cast<QLineEdit*>(control))
         edit->selectAll();
-    QTest::keyClicks(control, text);
+    // QTest names keys for ASCII only; any other character is typed as its text alone.
+    for (const QChar c : text) {
+        if (c.unicode() < 128)
+            QTest::keyClicks(control, QString(c));
+        else
+            QTest::sendKeyEvent(QTest::Click, control, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
 }
 
 void PageDriver::Click(int tag)

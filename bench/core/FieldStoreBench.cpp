@@ -1,11 +1,14 @@
 // The field store and the worksheet store as the calculations use them: whole passes
 // over the fields, texts of both sizes, and worksheets opened and stored in turn.
+#include "core/FieldKindReport.h"
 #include "core/FieldStore.h"
 #include "core/WorksheetCollections.h"
 #include "core/WorksheetStore.h"
 
 #include <QtCore/QString>
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 namespace FieldStoreBenchUnit {
 
@@ -27,18 +30,30 @@ void FillWorksheets(int kind, int count)
     }
 }
 
+// Every field that may hold an amount (the boxes, lists and worksheet lists the catalogue
+// fixes refuse one, and a refused write is an error path, not the store's speed).
+std::vector<int> AmountFields()
+{
+    std::vector<int> fields;
+    for (int field = 1; field <= MaxFieldNumber; ++field)
+        if (CatalogueFieldKind(field) == dtNone)
+            fields.push_back(field);
+    return fields;
+}
+
 void BM_NumbersOverEveryField(benchmark::State& state)
 {
     FreshStore();
+    const std::vector<int> fields = AmountFields();
     double sum = 0;
     for (auto _ : state) {
-        for (int field = 1; field <= MaxFieldNumber; ++field)
+        for (int field : fields)
             SetFieldVal(field, field * 1.25);
-        for (int field = 1; field <= MaxFieldNumber; ++field)
+        for (int field : fields)
             sum += GetFieldVal(field, true);
         benchmark::DoNotOptimize(sum);
     }
-    state.SetItemsProcessed(state.iterations() * MaxFieldNumber * 2);
+    state.SetItemsProcessed(state.iterations() * qint64(fields.size()) * 2);
 }
 BENCHMARK(BM_NumbersOverEveryField);
 
@@ -47,8 +62,10 @@ void BM_TextsShortAndLong(benchmark::State& state)
     FreshStore();
     const QString shortText = QStringLiteral("Smith");
     const QString longText = QStringLiteral("14 Long Street, Brisbane QLD 4000");
+    std::vector<int> fields = AmountFields();
+    fields.resize(1000);
     for (auto _ : state) {
-        for (int field = 1; field <= 1000; ++field) {
+        for (int field : fields) {
             SetFieldStr(field, (field & 1) ? shortText : longText);
             benchmark::DoNotOptimize(GetFieldStr(field));
         }
@@ -119,12 +136,15 @@ void BM_FillAndFreeTheStore(benchmark::State& state)
     FreshStore();
     for (auto _ : state) {
         for (int field = 1; field <= MaxFieldNumber; ++field) {
-            if (field % 3 == 0)
-                SetFieldStr(field, QStringLiteral("a text of some length"));
-            else if (field % 3 == 1)
-                SetFieldVal(field, field);
-            else
+            const TDataType fixed = CatalogueFieldKind(field);
+            if (fixed == dtCheckBox || (fixed == dtNone && field % 3 == 2))
                 SetFieldChecked(field);
+            else if (fixed != dtNone)
+                continue;
+            else if (field % 3 == 0)
+                SetFieldStr(field, QStringLiteral("a text of some length"));
+            else
+                SetFieldVal(field, field);
         }
         FreeFields(true);
     }
@@ -140,6 +160,11 @@ void BM_FullReadOfAFullStore(benchmark::State& state)
     FillWorksheets(5, 10);
     for (int field = 1; field <= MaxFieldNumber; ++field) {
         if (field == WorksheetBaseField + 5 || (field >= 710 && field <= 750) || (field >= 1100 && field <= 1199))
+            continue;
+        const TDataType fixed = CatalogueFieldKind(field);
+        if (fixed == dtCheckBox)
+            SetFieldChecked(field);
+        if (fixed != dtNone)
             continue;
         switch (field % 4) {
         case 0: SetFieldVal(field, field * 1.25); break;

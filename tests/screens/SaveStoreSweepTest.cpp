@@ -65,7 +65,6 @@ const TKnown NotYetMended[] = {
     {305, 0, "an open managed fund statement: the item totals after a save differ from those after leaving"},
     {1706, 600, "a save keeps a memo that leaving drops"},
     {1752, 751, "a save keeps an empty worksheet list that leaving drops"},
-    {5102, 1313, "the file reopened holds a text the store did not"},
 };
 
 // What Next writes and a save does not, not judged or mended yet: the page and the field.

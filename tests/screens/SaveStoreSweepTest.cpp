@@ -57,7 +57,7 @@ const TKnown Deliberate[] = {
     {207, 922, "the answer is the Yes or No pressed: a save before either is pressed holds none"},
     {218, 30, "the answer is the Yes or No pressed: a save before either is pressed holds none"},
     {218, 32, "the answer is the Yes or No pressed: a save before either is pressed holds none"},
-    {391, 2370, "Yes or No marks the alerts section gone through"},
+    {391, 2370, "Yes or No marks that the verification pages are entered from the alerts pages: routing"},
     {1601, 2008, "the answer is the Yes or No pressed: a save before either is pressed holds none"},
     {1603, 1336, "the answer is the Yes or No pressed: a save before either is pressed holds none"},
     {1604, 132, "the answer is the Yes or No pressed; the item's totals follow it"},

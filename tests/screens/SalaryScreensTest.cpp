@@ -9,10 +9,14 @@
 #include "core/FieldStore.h"
 #include "core/InterviewPosition.h"
 #include "screens/income/OccupationList.h"
+#include "shell/InterviewForm.h"
+#include "shell/MainWindow.h"
+#include "shell/MenuCommands.h"
 #include "../support/Screenshot.h"
 #include "../support/ScriptedDialogs.h"
 #include "../support/HeldTimers.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
@@ -21,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace SalaryScreensTestUnit {
 
@@ -128,6 +133,62 @@ TEST_F(SalaryScreensTest, AnOccupationWithItsParticularOneIsStoredWithDescriptio
     driver->Show(503);
     EXPECT_EQ(Named<TQarnComboBox>("ecbOccupationLevel1")->Text(), "Accountant");
     EXPECT_EQ(Named<TQarnComboBox>("ecbOccupationLevel2")->Text(), "- bank");
+}
+
+// The occupation chosen is stored by the page's store step: Back, the navigator's pick,
+// File > Save and the autosave keep the choice, its description and its code, and the
+// file holds them; a page only looked at keeps an occupation the list does not hold.
+TEST_F(SalaryScreensTest, TheOccupationChosenIsStoredByEveryWayOffAndSaved)
+{
+    UseSmallList();
+    const struct {
+        const char* way;
+        std::function<void()> leave;
+        // The navigator runs Next's handler, which stores what the lists show.
+        bool asNext;
+    } ways[] = {
+        {"Back by mouse", [this] { PressBack(); }, false},
+        {"the navigator's pick", [] { TInterviewForm::Instance()->SelectItem(nullptr, 301); }, true},
+        {"File > Save", [] { TMenuCommands::SaveFileExecute(nullptr); }, false},
+        {"the autosave", [] { SilentSave(); }, false},
+    };
+    for (const bool choose : {true, false}) {
+        for (const auto& w : ways) {
+            SCOPED_TRACE(testing::Message() << w.way << (choose ? ", chosen" : ", looked at"));
+            if (host)
+                driver->Show(301);
+            FreeFields(true);
+            InitFields();
+            ScreenFixtureUnit::FillPersonalDetails();
+            CurrentFileName = InDocuments(QStringLiteral("occupation.tax"));
+            QFile::remove(CurrentFileName);
+            if (!choose)
+                SetFieldStr(587, QStringLiteral("Astronaut"));
+            if (!host)
+                StartHost(502);
+            driver->Show(502);
+            driver->Show(503);
+            ASSERT_EQ(driver->Page(), 503);
+            if (choose) {
+                Choose("ecbOccupationLevel1", "Accountant");
+                Choose("ecbOccupationLevel2", "- bank");
+            }
+            w.leave();
+            QApplication::processEvents();
+            if (!QFile::exists(CurrentFileName))
+                TMenuCommands::SaveFileExecute(nullptr);
+            ASSERT_EQ(ScreenFixtureUnit::ReopenReturn(CurrentFileName), LoadResultOK);
+            if (choose) {
+                EXPECT_EQ(GetFieldStr(587), "Accountant");
+                EXPECT_EQ(GetFieldStr(2299), "- bank");
+                EXPECT_EQ(GetFieldStr(39), "Accountant - bank");
+                EXPECT_EQ(GetFieldVal(38), 221111);
+            } else {
+                EXPECT_EQ(GetFieldStr(587), w.asNext ? QString() : QStringLiteral("Astronaut"));
+            }
+            qarn::test::Dialogs().Reset();
+        }
+    }
 }
 
 TEST_F(SalaryScreensTest, ARedirectingOccupationKeepsThePageAndTheFieldsAndRefocusesTheList)

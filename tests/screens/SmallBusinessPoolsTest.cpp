@@ -10,15 +10,20 @@
 #include "core/WorksheetStore.h"
 #include "screens/common/QuestionScreen.h"
 #include "shell/InterviewForm.h"
+#include "shell/MainWindow.h"
+#include "shell/MenuCommands.h"
 #include "shell/ScreenClasses.h"
 #include "../support/Screenshot.h"
 #include "../support/ScriptedDialogs.h"
 #include "../support/HeldTimers.h"
 
+#include <QtCore/QFile>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace SmallBusinessPoolsTestUnit {
 
@@ -186,6 +191,45 @@ TEST_F(SmallBusinessPoolsTest, InstantWriteOffSplitsByThePercentagesThatAddUpTo1
     EXPECT_EQ(Stored(1380), 300);
     EXPECT_EQ(Stored(1454), 210);
     EXPECT_EQ(Stored(1455), 90);
+}
+
+// The split of the table's totals is written by the page's store step: a menu command,
+// the navigator's pick, File > Save and the autosave store it as Next does, and the file
+// holds it.
+TEST_F(SmallBusinessPoolsTest, InstantWriteOffSplitIsStoredByEveryWayOffAndSaved)
+{
+    const struct {
+        const char* way;
+        std::function<void()> leave;
+    } ways[] = {
+        {"another page shown", [this] { driver->Show(301); }},
+        {"the navigator's pick", [] { TInterviewForm::Instance()->SelectItem(nullptr, 301); }},
+        {"File > Save", [] { TMenuCommands::SaveFileExecute(nullptr); }},
+        {"the autosave", [] { SilentSave(); }},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        if (host)
+            driver->Show(301);
+        FreeFields(true);
+        InitFields();
+        ScreenFixtureUnit::FillPersonalDetails();
+        CurrentFileName = InDocuments(QStringLiteral("writeoff.tax"));
+        QFile::remove(CurrentFileName);
+        Store(744, {"Drill", "100", "800", "", "", ""}, 729, "70", "30");
+        QarnGrid* grid = Go(1746);
+        Type(grid, 4, 1, "300");
+        EXPECT_EQ(grid->GetCell(5, 1), "300");
+        w.leave();
+        QApplication::processEvents();
+        EXPECT_TRUE(qarn::test::Dialogs().Shown().isEmpty()) << Texts().join('|').toStdString();
+        if (!QFile::exists(CurrentFileName))
+            TMenuCommands::SaveFileExecute(nullptr);
+        ASSERT_EQ(ScreenFixtureUnit::ReopenReturn(CurrentFileName), LoadResultOK);
+        for (const auto& [field, value] : {std::pair{1379, 560.0}, {1380, 240.0}, {1454, 210.0}, {1455, 90.0}})
+            EXPECT_EQ(Stored(field), value) << field;
+        qarn::test::Dialogs().Reset();
+    }
 }
 
 TEST_F(SmallBusinessPoolsTest, InstantWriteOffSharesAreExactAndTiesGoToTheEvenDollar)

@@ -139,27 +139,41 @@ public:
 
     void UserYesNo(QObject*)
     {
-        using namespace QNSTS_immUnit;
         DoCalc();
+        WriteTotals(true);
+        Global::SetQuestionAndScreen(CurrentQuestion, CurrentScreen - 1);
+    }
+
+    // The page's store step, by every way off: the totals as the table shows them.
+    void StoreControls(QObject*) { WriteTotals(false); }
+
+private:
+    // The table's totals split between PP and NPP by the PP percentage: Next stores them
+    // all, another way off only a total that differs from the stored one.
+    void WriteTotals(bool every)
+    {
+        using namespace QNSTS_immUnit;
         const double deductible = BusinessItem::ColumnSum(*fGrid, ColDeductible);
         const double assessable = BusinessItem::ColumnSum(*fGrid, ColAssessable);
         const double pp = SmallBusinessPools::Percentage(Control<TTaxEdit>("PPLVPPerc"));
         const double ppDeductible = double(MoneyMath::PercentOf(deductible, pp, MoneyMath::TRounding::Round));
         const double ppAssessable = double(MoneyMath::PercentOf(assessable, pp, MoneyMath::TRounding::Round));
-        SetFieldVal(711, ppDeductible);
-        SetFieldVal(717, deductible - ppDeductible);
-        SetFieldVal(723, ppAssessable);
-        SetFieldVal(724, assessable - ppAssessable);
-        SetFieldVal(1379, ppDeductible);
-        SetFieldVal(1380, deductible - ppDeductible);
-        SetFieldVal(1454, ppAssessable);
-        SetFieldVal(1455, assessable - ppAssessable);
-        SetFieldVal(735, deductible);
-        SetFieldVal(736, assessable);
-        Global::SetQuestionAndScreen(CurrentQuestion, CurrentScreen - 1);
+        const auto store = [every](int field, double value) {
+            if (every || MoneyMath::FromDollars(GetFieldVal(field, true)) != MoneyMath::FromDollars(value))
+                SetFieldVal(field, value);
+        };
+        store(711, ppDeductible);
+        store(717, deductible - ppDeductible);
+        store(723, ppAssessable);
+        store(724, assessable - ppAssessable);
+        store(1379, ppDeductible);
+        store(1380, deductible - ppDeductible);
+        store(1454, ppAssessable);
+        store(1455, assessable - ppAssessable);
+        store(735, deductible);
+        store(736, assessable);
     }
 
-private:
     double AdjustableValue(int row) const
     {
         return BusinessItem::CellAmount(*fGrid, QNSTS_immUnit::ColAdjustable, row);
@@ -218,4 +232,4 @@ private:
 
 QARN_REGISTER_SCREEN(QNSTS_imm, TQSTS_imm, QARN_SCREEN_HANDLER(TQSTS_imm, FormCreate),
                      QARN_SCREEN_HANDLER(TQSTS_imm, FormShow), QARN_SCREEN_HANDLER(TQSTS_imm, CheckValid),
-                     QARN_SCREEN_HANDLER(TQSTS_imm, UserYesNo))
+                     QARN_SCREEN_HANDLER(TQSTS_imm, UserYesNo), QARN_SCREEN_HANDLER(TQSTS_imm, StoreControls))

@@ -90,15 +90,16 @@ public:
         }
         fLevel2->SetItemIndex(fLevel2->findText(GetFieldStr(ParticularOccupationField)));
         fRememberedIndex = fLevel1->currentIndex();
+        fShownChoice = Description('|');
     }
 
     void UserYesNo(QObject*)
     {
         using namespace Qn03_03aUnit;
         RemoveReviewLabelVisible(CreateReviewLabelIdentifier());
-        const QString popup = fLevel1->currentIndex() < 0 ? QString() : fList->PopupMessage(Description('|'));
+        const QString popup = Popup();
         if (popup.isEmpty())
-            SaveOccupation();
+            SaveOccupation(true);
         if (!popup.isEmpty()) {
             MessageDlg(QStringLiteral("You must choose %1 as an alternative occupation, which is more descriptive, "
                                       "before you can continue")
@@ -121,6 +122,15 @@ public:
             Global::SetQuestionAndScreen(question, 3);
         else
             SetTarget(NextScreen);
+    }
+
+    // The page's store step, by every way off: the occupation chosen, unless it is one that
+    // names another to choose instead. A stored occupation the list does not hold stays
+    // while the page is only looked at.
+    void StoreControls(QObject*)
+    {
+        if (fList && Description('|') != fShownChoice && Popup().isEmpty())
+            SaveOccupation(false);
     }
 
     void CheckValid(QObject*, TCloseAction&)
@@ -191,18 +201,33 @@ private:
         label->show();
     }
 
-    void SaveOccupation()
+    QString Popup() const
+    {
+        return fLevel1->currentIndex() < 0 ? QString() : fList->PopupMessage(Description('|'));
+    }
+
+    // The choice shown, its description and its code: Next stores them all, another way
+    // off only when one differs from the stored ones.
+    void SaveOccupation(bool every)
     {
         using namespace Qn03_03aUnit;
-        for (const int field : {OccupationNameField, ParticularOccupationField, OccupationDescriptionField})
-            ReinitialiseField(field, dtNone);
         const auto chosen = [](const TQarnComboBox* box) {
             return box->currentIndex() >= 0 && !box->Text().isEmpty() ? box->itemText(box->currentIndex()) : QString();
         };
-        SetFieldStr(OccupationNameField, chosen(fLevel1));
-        SetFieldStr(ParticularOccupationField, chosen(fLevel2));
-        SetFieldStr(OccupationDescriptionField, Description(QLatin1Char(' ')).left(DescriptionLength));
+        const QString name = chosen(fLevel1);
+        const QString particular = chosen(fLevel2);
+        const QString description = Description(QLatin1Char(' ')).left(DescriptionLength);
         const int code = fList->Code(Description('|'));
+        if (!every && GetFieldStr(OccupationNameField) == name && GetFieldStr(ParticularOccupationField) == particular
+            && GetFieldStr(OccupationDescriptionField) == description
+            && (code >= 0 ? !IsNULL(OccupationCodeField) && GetFieldVal(OccupationCodeField, true) == code
+                          : IsNULL(OccupationCodeField)))
+            return;
+        for (const int field : {OccupationNameField, ParticularOccupationField, OccupationDescriptionField})
+            ReinitialiseField(field, dtNone);
+        SetFieldStr(OccupationNameField, name);
+        SetFieldStr(ParticularOccupationField, particular);
+        SetFieldStr(OccupationDescriptionField, description);
         if (code >= 0)
             SetFieldVal(OccupationCodeField, code);
         else
@@ -214,7 +239,9 @@ private:
     QTimer* fFocusTimer = nullptr;
     std::unique_ptr<TOccupationList> fList;
     int fRememberedIndex = -1;
+    QString fShownChoice;
 };
 
 QARN_REGISTER_SCREEN(Qn03_03a, TQ03_03a, QARN_SCREEN_HANDLER(TQ03_03a, ChildFormCreate),
-                     QARN_SCREEN_HANDLER(TQ03_03a, UserYesNo), QARN_SCREEN_HANDLER(TQ03_03a, CheckValid))
+                     QARN_SCREEN_HANDLER(TQ03_03a, UserYesNo), QARN_SCREEN_HANDLER(TQ03_03a, CheckValid),
+                     QARN_SCREEN_HANDLER(TQ03_03a, StoreControls))

@@ -54,9 +54,12 @@ const TKnown Deliberate[] = {
     {0, 960, "a save stamps the file with the program's version"},
     {0, 1300, "a save stamps the file with the kind of return"},
     {0, 2281, "a save stamps the file with the program's name"},
-    {2, 930, "leaving forward names and creates the new file, which stores its full name; a save before keeps the name typed"},
+    {2, 930, "leaving forward names and creates the new file, which stores its full name; a save before that "
+             "keeps the name typed"},
     {1706, 600, "the checks a save runs rebuild the payment summary schedule from the payment rows"},
     {1703, 0, "the checks a save runs copy the business address into their scratch fields"},
+    {1752, 751, "a save keeps the page's worksheet list, empty here, that leaving drops: an empty list is no "
+                "worksheet, and the file does not hold it"},
     {5602, 815, "the answer is the Yes or No pressed (Next is its No), which also routes: a page only looked at has none to write"},
     {5603, 815, "the answer is the Yes or No pressed (Next is its No), which also routes: a page only looked at has none to write"},
     {6205, 1461, "the offset's claim tick follows the Yes or No pressed (Next is its No): a page only looked at has no answer"},
@@ -76,9 +79,10 @@ const TKnown Deliberate[] = {
 // Differences found and not mended yet, each with what was seen; a row that holds no more
 // is reported, to be taken off.
 const TKnown NotYetMended[] = {
-    {305, 0, "an open managed fund statement: the item totals after a save differ from those after leaving"},
-    {1752, 751, "a save keeps an empty worksheet list that leaving drops"},
-    {5102, 1313, "the file reopened holds a text the store did not"},
+    {305, 0, "an open managed fund statement: a save stores the statement, but the item totals are worked out "
+             "only when it is closed"},
+    {5102, 1313, "the file reopened holds a text the store did not: a list's line keeps an en dash that the "
+                 "file's single-byte text turns into '?'"},
 };
 
 // Pages whose store step is mended on a branch of their own: a difference there is

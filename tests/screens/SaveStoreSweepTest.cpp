@@ -103,14 +103,32 @@ const TKnown Deliberate[] = {
     {1703, 0, "the checks a save runs copy the business address into their scratch fields"},
     {6306, 2746, "the spouse's details count as confirmed only once Next has passed the page's checks"},
     {6408, 2746, "the spouse's income amounts count as given only once Next has passed the page's checks"},
+    {2, 930, "leaving forward names and creates the new file, which stores its full name; a save before that "
+             "keeps the name typed"},
+    {1706, 600, "the checks a save runs rebuild the payment summary schedule from the payment rows"},
+    {1752, 751, "a save keeps the page's worksheet list, empty here, that leaving drops: an empty list is no "
+                "worksheet, and the file does not hold it"},
+    {5602, 815, "the answer is the Yes or No pressed (Next is its No), which also routes: a page only looked at has none to write"},
+    {5603, 815, "the answer is the Yes or No pressed (Next is its No), which also routes: a page only looked at has none to write"},
+    {6205, 1461, "the offset's claim tick follows the Yes or No pressed (Next is its No): a page only looked at has no answer"},
+    {6208, 1461, "the offset's claim tick follows the Yes or No pressed (Next is its No): a page only looked at has no answer"},
+    {6301, 2455, "No clears the item and marks the statement's rows taken out: a clearing only the answer No implies"},
+    {6302, 2576, "the item is marked completed when the table is passed forward"},
+    {6309, 2576, "the item is marked completed when the statement page is passed forward"},
+    {7401, 2002, "No marks the item answered No while it clears it: a page only looked at has no answer"},
+    {7501, 119, "the answer is the Yes or No pressed (Next is its No), which also routes: a page only looked at has none to write"},
+    {7501, 2068, "the answer is the Yes or No pressed (Next is its No), which also routes: a page only looked at has none to write"},
+    {7501, 2626, "the answer is the Yes or No pressed (Next is its No), which also routes: a page only looked at has none to write"},
+    {7504, 2670, "the answer is the Yes or No pressed (Next is its No), which also routes: a page only looked at has none to write"},
+    {7801, 2957, "the question is marked answered by the Yes or No pressed (Next is its No), which also routes"},
+    {7802, 2844, "No clears the worksheets and keeps a fresh snapshot of the return: only the answer No implies it"},
+    {7822, 2958, "the question is marked answered by the Yes or No pressed (Next is its No), which also routes"},
 };
 // Differences found and not mended yet, each with what was seen; a row that holds no more
 // is reported, to be taken off.
 const TKnown NotYetMended[] = {
-    {2, 930, "leaving makes the return's file name a full path; a save keeps the name typed"},
-    {305, 0, "an open managed fund statement: the item totals after a save differ from those after leaving"},
-    {1706, 600, "a save keeps a memo that leaving drops"},
-    {1752, 751, "a save keeps an empty worksheet list that leaving drops"},
+    {305, 0, "an open managed fund statement: a save stores the statement, but the item totals are worked out "
+             "only when it is closed"},
 };
 
 // What Next writes and a save does not, not judged or mended yet: the page and the field.
@@ -151,26 +169,6 @@ const TKnown WrittenByNextOnly[] = {
     {3172, 2685, "written by Next only"},
     {3172, 2734, "written by Next only"},
     {3172, 2976, "written by Next only"},
-    {5602, 815, "written by Next only"},
-    {5603, 815, "written by Next only"},
-    {6205, 1461, "written by Next only"},
-    {6208, 1461, "written by Next only"},
-    {6301, 2455, "written by Next only"},
-    {6302, 2576, "written by Next only"},
-    {6309, 2576, "written by Next only"},
-    {7401, 2002, "written by Next only"},
-    {7501, 119, "written by Next only"},
-    {7501, 2068, "written by Next only"},
-    {7501, 2626, "written by Next only"},
-    {7504, 2670, "written by Next only"},
-    {7801, 2957, "written by Next only"},
-    {7802, 2844, "written by Next only"},
-    {7817, 2817, "written by Next only"},
-    {7817, 2824, "written by Next only"},
-    {7819, 2818, "written by Next only"},
-    {7819, 2822, "written by Next only"},
-    {7819, 2823, "written by Next only"},
-    {7822, 2958, "written by Next only"},
 };
 
 template <std::size_t N>

@@ -9,20 +9,26 @@
 #include "calc/uCalcSCCIncomeTests.h"
 #include "core/CommonUtils.h"
 #include "core/FieldStore.h"
+#include "core/ReturnFile.h"
 #include "core/WorksheetStore.h"
 #include "screens/common/SuperCoSummarySource.h"
 #include "screens/deductions/SuperCoItem.h"
 #include "Morvik/TaxButton.h"
 #include "shell/InterviewForm.h"
+#include "shell/MainWindow.h"
+#include "shell/MenuCommands.h"
 #include "shell/PageRedirections.h"
 #include "../support/Screenshot.h"
 #include "../support/ScriptedDialogs.h"
 
+#include <QtCore/QFile>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace SuperCoContributionScreensTestUnit {
 
@@ -262,6 +268,54 @@ TEST_F(SuperCoContributionScreensTest, AdjustmentGridsStoreTheirCellsAndRefuseAn
     Press("btnNext");
     EXPECT_EQ(driver->Page(), 7820);
     EXPECT_EQ(GetFieldStr(2823), "30");
+}
+
+// The cells the adjustment grids show are written by the pages' store step, so every way
+// off keeps them, not only Next: Back, a menu command, File > Save and the autosave.
+TEST_F(SuperCoContributionScreensTest, AdjustmentGridsKeepTheirCellsByEveryWayOff)
+{
+    const struct {
+        int page;
+        QList<int> fields;
+    } pages[] = {{7817, {2817, 2824}}, {7819, {2818, 2822, 2823}}};
+    const struct {
+        const char* name;
+        std::function<void()> leave;
+        bool saves;
+        // The way shows the tax return view, left again for the next run.
+        bool view = false;
+    } ways[] = {
+        {"Back", [this] { Press("btnPrev"); }, false},
+        {"the tax return view", [] { TMenuCommands::TaxReturnViewExecute(nullptr); }, false, true},
+        {"File > Save", [] { TMenuCommands::SaveFileExecute(nullptr); }, true},
+        {"the autosave", [] { SilentSave(); }, true},
+    };
+    for (const auto& p : pages) {
+        for (const auto& way : ways) {
+            SCOPED_TRACE(testing::Message() << "page " << p.page << ", " << way.name);
+            Visit(p.page - 1);
+            FreeFields(true);
+            InitFields();
+            ScreenFixtureUnit::FillPersonalDetails();
+            CurrentFileName = InDocuments(QStringLiteral("adjustments.tax"));
+            QFile::remove(CurrentFileName);
+            Visit(p.page);
+            ASSERT_EQ(driver->Page(), p.page);
+            for (int i = 0; i < p.fields.size(); ++i)
+                TypeCell(i + 1, QString::number(10 * (i + 1)));
+            way.leave();
+            QApplication::processEvents();
+            EXPECT_TRUE(Texts().isEmpty()) << Texts().join('|').toStdString();
+            if (way.saves) {
+                ASSERT_EQ(ScreenFixtureUnit::ReopenReturn(CurrentFileName), LoadResultOK);
+            }
+            for (int i = 0; i < p.fields.size(); ++i)
+                EXPECT_EQ(GetFieldStr(p.fields[i]), QString::number(10 * (i + 1))) << p.fields[i];
+            if (way.view)
+                TMenuCommands::RetrunToInterviewExecute(nullptr);
+            Dialogs().Reset();
+        }
+    }
 }
 
 TEST_F(SuperCoContributionScreensTest, SummaryLabelsFromTheColumnSums)

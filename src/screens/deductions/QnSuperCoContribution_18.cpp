@@ -36,4 +36,5 @@ public:
 
 QARN_REGISTER_SCREEN(QnSuperCoContribution_18, TQSuperCoContribution_18,
                      QARN_SCREEN_HANDLER(TQSuperCoContribution_18, FormShow),
-                     QARN_SCREEN_HANDLER(TQSuperCoContribution_18, UserYesNo))
+                     QARN_SCREEN_HANDLER(TQSuperCoContribution_18, UserYesNo),
+                     QARN_SCREEN_HANDLER(TQSuperCoContribution_18, StoreControls))

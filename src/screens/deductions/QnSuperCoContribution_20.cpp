@@ -41,4 +41,5 @@ public:
 
 QARN_REGISTER_SCREEN(QnSuperCoContribution_20, TQSuperCoContribution_20,
                      QARN_SCREEN_HANDLER(TQSuperCoContribution_20, FormShow),
-                     QARN_SCREEN_HANDLER(TQSuperCoContribution_20, UserYesNo))
+                     QARN_SCREEN_HANDLER(TQSuperCoContribution_20, UserYesNo),
+                     QARN_SCREEN_HANDLER(TQSuperCoContribution_20, StoreControls))

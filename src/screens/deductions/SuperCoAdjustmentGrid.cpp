@@ -37,20 +37,28 @@ void TSuperCoAdjustmentGrid::FormShow(QObject*)
     fGrid->FocusCell(cursor ? cursor : 1, U::Row);
 }
 
-void TSuperCoAdjustmentGrid::UserYesNo(QObject*)
+bool TSuperCoAdjustmentGrid::StoreCells()
 {
     namespace U = SuperCoAdjustmentGridUnit;
     bool complete = true;
     for (int i = 0; i < fFields.size(); ++i) {
         const QString text = Trim(fGrid->GetCell(i + 1, U::Row));
         if (text.isEmpty()) {
-            ClearField(fFields[i]);
+            if (IsNotNULL(fFields[i]))
+                ClearField(fFields[i]);
             complete = false;
-        } else {
+        } else if (!IsNotNULL(fFields[i]) || GetFieldStr(fFields[i]) != text) {
             SetFieldStr(fFields[i], text);
         }
     }
-    if (complete)
+    return complete;
+}
+
+void TSuperCoAdjustmentGrid::StoreControls(QObject*) { StoreCells(); }
+
+void TSuperCoAdjustmentGrid::UserYesNo(QObject*)
+{
+    if (StoreCells())
         SetTarget(NextScreen);
     else
         MessageDlg(fMessage.join(QStringLiteral("\r\n")), mtError, mbOK, 0);

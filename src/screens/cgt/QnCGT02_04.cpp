@@ -16,6 +16,7 @@
 #include "shell/ScreenClasses.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace QnCGT02_04Unit {
@@ -186,6 +187,33 @@ public:
     {
         using namespace QnCGT02_04Unit;
         UpdateDataGrid();
+        WriteTotals();
+        SetFieldUnchecked(F::ManagedFundsNotPreviewed);
+        ClearField(F::ReviewAfterFundDeleted);
+        for (const char* screen : ReviewedOnNext)
+            RemoveReviewLabelVisible(QLatin1String(screen));
+        GotoNextScreenAfterCurrentEvent(ceTrustDistOrManagedFundss);
+    }
+
+    // The store step, by every way off and every save: the column totals, when they
+    // differ from those stored.
+    void StoreControls(QObject*)
+    {
+        using namespace QnCGT02_04Unit;
+        const std::pair<int, int> totals[] = {
+            {TrustGainsTotal, NetGainCol}, {IndexedTotal, IndexedCol}, {DiscountedTotal, DiscountedCol}, {OtherTotal, OtherCol}};
+        for (const auto& [field, col] : totals)
+            if (MoneyMath::FromDollars(GetFieldVal(field, true)) != MoneyMath::FromDollars(fGrid->GetColumnSum(col))) {
+                WriteTotals();
+                return;
+            }
+    }
+
+private:
+    // The item's totals and the trusts' part of the CGT schedule, from the columns.
+    void WriteTotals()
+    {
+        using namespace QnCGT02_04Unit;
         SetFieldVal(TrustGainsTotal, fGrid->GetColumnSum(NetGainCol));
         CreateWorksheet(F::ScheduleKind, 1);
         SetFieldVal(IndexedTotal, fGrid->GetColumnSum(IndexedCol));
@@ -196,14 +224,8 @@ public:
             GetFieldVal(IndexedTotal, true) + 2 * GetFieldVal(DiscountedTotal, true) + GetFieldVal(OtherTotal, true);
         SetFieldVal(ScheduleTrustGains, double(MoneyMath::Trunc(gross)));
         FreeWorksheet(F::ScheduleKind, 1);
-        SetFieldUnchecked(F::ManagedFundsNotPreviewed);
-        ClearField(F::ReviewAfterFundDeleted);
-        for (const char* screen : ReviewedOnNext)
-            RemoveReviewLabelVisible(QLatin1String(screen));
-        GotoNextScreenAfterCurrentEvent(ceTrustDistOrManagedFundss);
     }
 
-private:
     // XGrid1EnterCell
     void XGrid1EnterCell(int col, int row)
     {
@@ -314,4 +336,5 @@ private:
 };
 
 QARN_REGISTER_SCREEN(QnCGT02_04, TQCGT02_04, QARN_SCREEN_HANDLER(TQCGT02_04, FormShow),
-                     QARN_SCREEN_HANDLER(TQCGT02_04, UserYesNo), QARN_SCREEN_HANDLER(TQCGT02_04, CheckValid))
+                     QARN_SCREEN_HANDLER(TQCGT02_04, UserYesNo), QARN_SCREEN_HANDLER(TQCGT02_04, CheckValid),
+                     QARN_SCREEN_HANDLER(TQCGT02_04, StoreControls))

@@ -1,6 +1,6 @@
 // Page 2317: the net foreign capital gain on which foreign tax was paid, and that tax.
-// Next writes the lines of the additional information schedule (2179) and its lodged
-// row (grid 1398); a gain needs its tax (0 when none was paid) and the tax may not
+// The store step writes the lines of the additional information schedule (2179) and its
+// lodged row (grid 1398); a gain needs its tax (0 when none was paid) and the tax may not
 // exceed the gain.
 #include "screens/common/BoundGrid.h"
 #include "screens/common/QuestionScreen.h"
@@ -12,6 +12,7 @@
 #include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/ReviewLabels.h"
+#include "shell/ControlBinding.h"
 #include "shell/InterviewForm.h"
 #include "shell/ScreenClasses.h"
 
@@ -84,6 +85,8 @@ public:
 
     void FormShow(QObject*)
     {
+        fShownAmounts = Amounts();
+        fScheduleStored = false;
         fGrid->hide();
         Control<TTaxEdit>("edtForeignGain")->setFocus(Qt::OtherFocusReason);
     }
@@ -114,6 +117,38 @@ public:
         using namespace Qn15_26Unit;
         if (Host())
             Host()->UpdateTaxFieldsFromForm();
+        WriteSchedule();
+        RemoveReviewLabelVisible(QStringLiteral("TQ15_27"));
+        for (const int field : ClearedOnNext)
+            ClearField(field);
+        // Each amount on its own: a typed 0 is an amount.
+        const bool exempt = RawFieldAmount(ExemptIncomeField) > 0 || RawFieldAmount(ExemptExpensesField) > 0;
+        SetTarget(exempt ? GiftsPage : AssetsPage);
+    }
+
+    // The store step, by every way off and every save: the schedule lines and the lodged
+    // row, once the amounts differ from those shown.
+    void StoreControls(QObject*)
+    {
+        if (!fScheduleStored && Amounts() == fShownAmounts)
+            return;
+        fScheduleStored = true;
+        WriteSchedule();
+        UpdateTaxField(fGrid);
+    }
+
+private:
+    // The two amounts as stored, null as empty.
+    QStringList Amounts() const
+    {
+        using namespace Qn15_26Unit;
+        return {GetFieldAll(GainField), GetFieldAll(TaxField)};
+    }
+
+    // The additional information schedule's lines and its lodged row, from the stored amounts.
+    void WriteSchedule()
+    {
+        using namespace Qn15_26Unit;
         const double gain = GetFieldVal(GainField);
         const double tax = GetFieldVal(TaxField);
         auto* lines = new QStringList;
@@ -131,17 +166,13 @@ public:
             fGrid->SetCell(1, 1, NumberText(gain, QStringLiteral("0")));
             fGrid->SetCell(2, 1, NumberText(tax, QStringLiteral("0.00")));
         }
-        RemoveReviewLabelVisible(QStringLiteral("TQ15_27"));
-        for (const int field : ClearedOnNext)
-            ClearField(field);
-        // Each amount on its own: a typed 0 is an amount.
-        const bool exempt = RawFieldAmount(ExemptIncomeField) > 0 || RawFieldAmount(ExemptExpensesField) > 0;
-        SetTarget(exempt ? GiftsPage : AssetsPage);
     }
 
-private:
     QarnGrid* fGrid = nullptr;
+    // The amounts as shown, and whether a store step wrote the schedule since.
+    QStringList fShownAmounts;
+    bool fScheduleStored = false;
 };
 
 QARN_REGISTER_SCREEN(Qn15_26, TQ15_26, QARN_SCREEN_HANDLER(TQ15_26, FormShow), QARN_SCREEN_HANDLER(TQ15_26, CheckValid),
-                     QARN_SCREEN_HANDLER(TQ15_26, UserYesNo))
+                     QARN_SCREEN_HANDLER(TQ15_26, UserYesNo), QARN_SCREEN_HANDLER(TQ15_26, StoreControls))

@@ -166,6 +166,7 @@ const TKnown WrittenByNextOnly[] = {
     {1818, 2733, "written by Next only"},
     {1818, 2734, "written by Next only"},
     {1818, 2749, "written by Next only"},
+    {2317, 1398, "written by Next only"},
     {5602, 815, "written by Next only"},
     {5603, 815, "written by Next only"},
     {6205, 1461, "written by Next only"},

@@ -594,7 +594,7 @@ TEST_F(WaysOffPageScreensTest, WhatAPageWorksOutFromItsEntriesIsTheOneNextGivesB
          {2873}, {{469, 1186}, {2224, 1104}, {2224, 1107}}},
         {2125, [] {}, [&] { tick("ceShares"); }, {2611}},
         {2317, [] {}, [this] { driver->Type(1396, QStringLiteral("500")); driver->Type(1397, QStringLiteral("50")); },
-         {2179, 1398}},
+         {2179}},
         {2604, [] {}, [&] { tick("category2CheckBox"); }, {552}},
         {3172, [] {}, [&] { typeRow({"Support", "300"}); }, {2685}},
     };

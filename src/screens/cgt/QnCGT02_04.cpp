@@ -1,7 +1,8 @@
 // Trust distributions and managed funds: a row per trust or fund with the gains its
 // statement reports by method, some rows downloaded. A read-only grid under it shows,
-// row for row, the totals that came with the downloaded rows. Next adds the columns up
-// for the item and the CGT schedule and goes on to the next selected event kind.
+// row for row, the totals that came with the downloaded rows. The store step adds the
+// columns up for the item and the CGT schedule; Next goes on to the next selected event
+// kind.
 #include "screens/common/BoundGrid.h"
 #include "screens/common/QuestionScreen.h"
 

@@ -1,6 +1,6 @@
 // Page 2317: the net foreign capital gain on which foreign tax was paid, and that tax.
-// The store step writes the lines of the additional information schedule (2179) and its
-// lodged row (grid 1398); a gain needs its tax (0 when none was paid) and the tax may not
+// The store step writes the lines of the additional information schedule (2179), Next
+// its lodged row (grid 1398); a gain needs its tax (0 when none was paid) and the tax may not
 // exceed the gain.
 #include "screens/common/BoundGrid.h"
 #include "screens/common/QuestionScreen.h"
@@ -12,7 +12,6 @@
 #include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/ReviewLabels.h"
-#include "shell/ControlBinding.h"
 #include "shell/InterviewForm.h"
 #include "shell/ScreenClasses.h"
 
@@ -117,7 +116,17 @@ public:
         using namespace Qn15_26Unit;
         if (Host())
             Host()->UpdateTaxFieldsFromForm();
-        WriteSchedule();
+        WriteScheduleLines();
+        const double gain = GetFieldVal(GainField);
+        const double tax = GetFieldVal(TaxField);
+        fGrid->Clear();
+        if (gain > 0.005 || tax > 0.005) {
+            if (fGrid->RowCount() == 0)
+                fGrid->SetRowCount(1);
+            fGrid->SetCell(0, 1, QString::fromLatin1(ScheduleText));
+            fGrid->SetCell(1, 1, NumberText(gain, QStringLiteral("0")));
+            fGrid->SetCell(2, 1, NumberText(tax, QStringLiteral("0.00")));
+        }
         RemoveReviewLabelVisible(QStringLiteral("TQ15_27"));
         for (const int field : ClearedOnNext)
             ClearField(field);
@@ -126,15 +135,14 @@ public:
         SetTarget(exempt ? GiftsPage : AssetsPage);
     }
 
-    // The store step, by every way off and every save: the schedule lines and the lodged
-    // row, once the amounts differ from those shown.
+    // The store step, by every way off and every save: the schedule lines, once the
+    // amounts differ from those shown.
     void StoreControls(QObject*)
     {
         if (!fScheduleStored && Amounts() == fShownAmounts)
             return;
         fScheduleStored = true;
-        WriteSchedule();
-        UpdateTaxField(fGrid);
+        WriteScheduleLines();
     }
 
 private:
@@ -145,27 +153,17 @@ private:
         return {GetFieldAll(GainField), GetFieldAll(TaxField)};
     }
 
-    // The additional information schedule's lines and its lodged row, from the stored amounts.
-    void WriteSchedule()
+    // The additional information schedule's lines, from the stored amounts.
+    void WriteScheduleLines()
     {
         using namespace Qn15_26Unit;
-        const double gain = GetFieldVal(GainField);
-        const double tax = GetFieldVal(TaxField);
         auto* lines = new QStringList;
         if (IsNotNULL(GainField) && IsNotNULL(TaxField) && (!IsZero(GainField, false) || !IsZero(TaxField, false)))
-            *lines << QStringLiteral("Net foreign capital gain amount:") << FormatCurr(gain)
+            *lines << QStringLiteral("Net foreign capital gain amount:") << FormatCurr(GetFieldVal(GainField))
                    << QStringLiteral("Foreign tax paid on net foreign capital gain amount:")
                    << FormatFloat(QStringLiteral("0.00"), GetFieldVal(TaxField, true));
         SetFieldLst(ScheduleTextField, lines);
         CalcForeignIncome();
-        fGrid->Clear();
-        if (gain > 0.005 || tax > 0.005) {
-            if (fGrid->RowCount() == 0)
-                fGrid->SetRowCount(1);
-            fGrid->SetCell(0, 1, QString::fromLatin1(ScheduleText));
-            fGrid->SetCell(1, 1, NumberText(gain, QStringLiteral("0")));
-            fGrid->SetCell(2, 1, NumberText(tax, QStringLiteral("0.00")));
-        }
     }
 
     QarnGrid* fGrid = nullptr;

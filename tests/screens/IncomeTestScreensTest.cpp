@@ -15,6 +15,7 @@
 #include "screens/deductions/DependantOffsets.h"
 #include "screens/deductions/IncomeTestScreens.h"
 #include "shell/InterviewForm.h"
+#include "shell/MainWindow.h"
 #include "shell/ScreenClasses.h"
 #include "../support/Screenshot.h"
 #include "../support/ScriptedDialogs.h"
@@ -208,6 +209,45 @@ TEST_F(IncomeTestScreensTest, TableAmountIsTheColumnSum)
     EXPECT_DOUBLE_EQ(GetFieldVal(2681), 1500);
     EXPECT_TRUE(FieldChecked(2730));
     EXPECT_EQ(driver->Page(), IT4Page);
+}
+
+// A save stores the amount the table shows, the fringe benefits' too (whose Next alone
+// runs for its button only): a table emptied of the amounts stored before leaves the item
+// answered with nothing; a table not answered yet is left to Next's question.
+TEST_F(IncomeTestScreensTest, ASaveStoresTheAmountTheTableSumsTo)
+{
+    const struct {
+        int page, amountField, tableField;
+        QStringList rows;
+        const char* storedBefore;
+        const char* saved;
+    } cases[] = {
+        {IT1Table, 126, 403, {"Acme", "5000", "N", "MANUAL", "", "", ""}, "", "5000"},
+        {IT7Table, 2685, 2715, {"Support", "300", "", "", "", "Support", "45", "", "", ""}, "100", "345"},
+        {IT7Table, 2685, 2715, {}, "300", "0.0011"},
+        {IT3Table, 2681, 2713, {}, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "page " << c.page << ", stored " << c.storedBefore);
+        if (host)
+            driver->Show(IT8Page);
+        FreeFields(true);
+        InitFields();
+        ScreenFixtureUnit::FillPersonalDetails();
+        CurrentFileName = InDocuments(QStringLiteral("incometests.tax"));
+        if (!c.rows.isEmpty())
+            SetList(c.tableField, c.rows);
+        if (*c.storedBefore)
+            SetFieldVal(c.amountField, QString::fromLatin1(c.storedBefore).toDouble());
+        Visit(c.page);
+        ASSERT_EQ(driver->Page(), c.page);
+        SilentSave();
+        EXPECT_EQ(driver->Page(), c.page);
+        if (*c.saved)
+            EXPECT_DOUBLE_EQ(GetFieldVal(c.amountField), QString::fromLatin1(c.saved).toDouble());
+        else
+            EXPECT_TRUE(IsNULL(c.amountField));
+    }
 }
 
 TEST_F(IncomeTestScreensTest, FringeBenefitsBelowTheThresholdAreQuestionedOnLeavingTheCell)

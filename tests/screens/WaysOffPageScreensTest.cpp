@@ -16,14 +16,17 @@
 #include "core/ReturnFile.h"
 #include "core/SaveOpen.h"
 #include "core/ShownPageStore.h"
+#include "core/WorksheetStore.h"
 #include "shell/InterviewForm.h"
 #include "shell/MainWindow.h"
 #include "shell/MenuCommands.h"
 #include "../support/ScriptedDialogs.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
 #include <gtest/gtest.h>
 
@@ -534,6 +537,117 @@ TEST_F(WaysOffPageScreensTest, ATablesItemAmountsAreTheOnesNextGivesByEveryWayOf
             if (canonical.isEmpty())
                 canonical = stored;
             EXPECT_EQ(stored.join(QLatin1Char(' ')).toStdString(), canonical.join(QLatin1Char(' ')).toStdString());
+        }
+    }
+}
+
+// What a page works out from what it shows (a table's totals and its part of the CGT
+// schedule, the categories or event kinds ticked, the schedule lines of two amounts) is
+// the one Next gives by every way off, and the file saved holds it.
+TEST_F(WaysOffPageScreensTest, WhatAPageWorksOutFromItsEntriesIsTheOneNextGivesByEveryWayOff)
+{
+    const auto typeRow = [this](const QStringList& cells) {
+        auto* grid = driver->Screen()->findChild<QarnGrid*>();
+        ASSERT_TRUE(grid);
+        for (int column = 0; column < cells.size(); ++column) {
+            if (cells[column].isEmpty())
+                continue;
+            grid->FocusCell(column, 1);
+            QTest::keyClicks(QApplication::focusWidget(), cells[column]);
+        }
+        grid->FocusCell(0, 1);
+    };
+    const auto tick = [this](const char* name) {
+        auto* box = Named<QCheckBox>(name);
+        ASSERT_TRUE(box);
+        box->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(box, Qt::Key_Space);
+    };
+    const auto inWorksheet = [](int kind, int field) {
+        CreateWorksheet(kind, 1);
+        const QString value = GetFieldAll(field);
+        FreeWorksheet(kind, 1);
+        return value;
+    };
+    const struct {
+        int page;
+        std::function<void()> prepare;
+        std::function<void()> enter;
+        std::vector<int> fields;
+        // Fields of the CGT schedule worksheets (kind, field).
+        std::vector<std::pair<int, int>> scheduleFields = {};
+    } pages[] = {
+        {2019, [] {}, [&] { typeRow({"Trust", "100", "200", "300"}); }, {3029, 3034, 3035, 3036}, {{2224, 717}}},
+        {2104,
+         [] {
+             SetFieldLst(801, new QStringList{"Shop", "", "3000", "", "", "", "", "1201", "0"});
+         },
+         [&] { typeRow({"", "", "", "", "1000"}); }, {1578}, {{2224, 737}, {2224, 741}}},
+        {2110,
+         [] {
+             SetFieldLst(2873, new QStringList{"S", "Yes, as a seller", "", "", "", ""});
+         },
+         [&] {
+             driver->WaitForAfterShow();
+             typeRow({"", "", "3", "1", "10000", "2500"});
+         },
+         {2873}, {{469, 1186}, {2224, 1104}, {2224, 1107}}},
+        {2125, [] {}, [&] { tick("ceShares"); }, {2611}},
+        {2317, [] {}, [this] { driver->Type(1396, QStringLiteral("500")); driver->Type(1397, QStringLiteral("50")); },
+         {2179}},
+        {2604, [] {}, [&] { tick("category2CheckBox"); }, {552}},
+        {3172, [] {}, [&] { typeRow({"Support", "300"}); }, {2685}},
+    };
+    const struct {
+        const char* way;
+        std::function<void()> leave;
+        bool saves;
+    } ways[] = {
+        {"Next by mouse", [this] { driver->Press(QStringLiteral("btnNext")); }, false},
+        {"a page-changing menu command", [this] { driver->Show(AwayPage); }, false},
+        {"File > Save", [] { TMenuCommands::SaveFileExecute(nullptr); }, true},
+        {"the autosave", [] { SilentSave(); }, true},
+    };
+    for (const auto& page : pages) {
+        QString canonical;
+        for (const auto& way : ways) {
+            SCOPED_TRACE(testing::Message() << "page " << page.page << ", " << way.way);
+            if (host) {
+                driver.reset();
+                delete host.data();
+            }
+            FreeFields(true);
+            InitFields();
+            ScreenFixtureUnit::FillPersonalDetails();
+            CurrentFileName = InDocuments(QStringLiteral("ways.tax"));
+            QFile::remove(CurrentFileName);
+            Dialogs().Reset();
+            page.prepare();
+            Go(page.page);
+            QApplication::setActiveWindow(&window);
+            ASSERT_EQ(driver->Page(), page.page);
+            page.enter();
+            way.leave();
+            QApplication::processEvents();
+            EXPECT_TRUE(Dialogs().Shown().isEmpty()) << Texts().join('|').toStdString();
+            const auto stored = [&] {
+                QStringList texts;
+                for (const int field : page.fields) {
+                    const QStringList* list = GetFieldLst(field);
+                    texts << QStringLiteral("%1=%2").arg(field).arg(list ? list->join(QLatin1Char('|')) : GetFieldAll(field));
+                }
+                for (const auto& [kind, field] : page.scheduleFields)
+                    texts << QStringLiteral("%1.%2=%3").arg(kind).arg(field).arg(inWorksheet(kind, field));
+                return texts.join(QLatin1Char(' '));
+            };
+            const QString now = stored();
+            if (canonical.isEmpty())
+                canonical = now;
+            EXPECT_EQ(now.toStdString(), canonical.toStdString());
+            if (!way.saves)
+                continue;
+            ASSERT_EQ(ScreenFixtureUnit::ReopenReturn(CurrentFileName), LoadResultOK);
+            EXPECT_EQ(stored().toStdString(), canonical.toStdString()) << "in the file reopened";
         }
     }
 }

@@ -1,7 +1,8 @@
 // Trust distributions and managed funds: a row per trust or fund with the gains its
 // statement reports by method, some rows downloaded. A read-only grid under it shows,
-// row for row, the totals that came with the downloaded rows. Next adds the columns up
-// for the item and the CGT schedule and goes on to the next selected event kind.
+// row for row, the totals that came with the downloaded rows. The store step adds the
+// columns up for the item and the CGT schedule; Next goes on to the next selected event
+// kind.
 #include "screens/common/BoundGrid.h"
 #include "screens/common/QuestionScreen.h"
 
@@ -16,6 +17,7 @@
 #include "shell/ScreenClasses.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace QnCGT02_04Unit {
@@ -186,6 +188,33 @@ public:
     {
         using namespace QnCGT02_04Unit;
         UpdateDataGrid();
+        WriteTotals();
+        SetFieldUnchecked(F::ManagedFundsNotPreviewed);
+        ClearField(F::ReviewAfterFundDeleted);
+        for (const char* screen : ReviewedOnNext)
+            RemoveReviewLabelVisible(QLatin1String(screen));
+        GotoNextScreenAfterCurrentEvent(ceTrustDistOrManagedFundss);
+    }
+
+    // The store step, by every way off and every save: the column totals, when they
+    // differ from those stored.
+    void StoreControls(QObject*)
+    {
+        using namespace QnCGT02_04Unit;
+        const std::pair<int, int> totals[] = {
+            {TrustGainsTotal, NetGainCol}, {IndexedTotal, IndexedCol}, {DiscountedTotal, DiscountedCol}, {OtherTotal, OtherCol}};
+        for (const auto& [field, col] : totals)
+            if (MoneyMath::FromDollars(GetFieldVal(field, true)) != MoneyMath::FromDollars(fGrid->GetColumnSum(col))) {
+                WriteTotals();
+                return;
+            }
+    }
+
+private:
+    // The item's totals and the trusts' part of the CGT schedule, from the columns.
+    void WriteTotals()
+    {
+        using namespace QnCGT02_04Unit;
         SetFieldVal(TrustGainsTotal, fGrid->GetColumnSum(NetGainCol));
         CreateWorksheet(F::ScheduleKind, 1);
         SetFieldVal(IndexedTotal, fGrid->GetColumnSum(IndexedCol));
@@ -196,14 +225,8 @@ public:
             GetFieldVal(IndexedTotal, true) + 2 * GetFieldVal(DiscountedTotal, true) + GetFieldVal(OtherTotal, true);
         SetFieldVal(ScheduleTrustGains, double(MoneyMath::Trunc(gross)));
         FreeWorksheet(F::ScheduleKind, 1);
-        SetFieldUnchecked(F::ManagedFundsNotPreviewed);
-        ClearField(F::ReviewAfterFundDeleted);
-        for (const char* screen : ReviewedOnNext)
-            RemoveReviewLabelVisible(QLatin1String(screen));
-        GotoNextScreenAfterCurrentEvent(ceTrustDistOrManagedFundss);
     }
 
-private:
     // XGrid1EnterCell
     void XGrid1EnterCell(int col, int row)
     {
@@ -314,4 +337,5 @@ private:
 };
 
 QARN_REGISTER_SCREEN(QnCGT02_04, TQCGT02_04, QARN_SCREEN_HANDLER(TQCGT02_04, FormShow),
-                     QARN_SCREEN_HANDLER(TQCGT02_04, UserYesNo), QARN_SCREEN_HANDLER(TQCGT02_04, CheckValid))
+                     QARN_SCREEN_HANDLER(TQCGT02_04, UserYesNo), QARN_SCREEN_HANDLER(TQCGT02_04, CheckValid),
+                     QARN_SCREEN_HANDLER(TQCGT02_04, StoreControls))

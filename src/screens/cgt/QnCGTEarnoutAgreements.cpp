@@ -101,7 +101,22 @@ public:
     }
 
     void FormCreate(QObject*) { fArmed = false; }
+    void FormShow(QObject*)
+    {
+        fShownFirst = FirstKey();
+        fScheduleStored = false;
+    }
     void AfterFormShow(QObject*) { fArmed = true; }
+
+    // The store step, by every way off and every save: the schedule's part from the first
+    // row, once the rows differ from those shown.
+    void StoreControls(QObject*)
+    {
+        if (!fScheduleStored && FirstKey() == fShownFirst)
+            return;
+        fScheduleStored = true;
+        WriteSchedule();
+    }
 
     void CheckValid(QObject*, TCloseAction&)
     {
@@ -134,17 +149,23 @@ private:
         return rows;
     }
 
-    // CreateCGTSchedule from the first row that holds data.
-    void WriteSchedule()
+    // The first row that holds data.
+    TEarnoutRow FirstRow() const
     {
-        TEarnoutRow first;
         for (const TEarnoutRow& row : Rows())
-            if (!row.IsEmpty()) {
-                first = row;
-                break;
-            }
-        CreateCGTSchedule(first);
+            if (!row.IsEmpty())
+                return row;
+        return {};
     }
+
+    QStringList FirstKey() const
+    {
+        const TEarnoutRow first = FirstRow();
+        return {first.party, first.years, first.year, first.proceeds, first.amount};
+    }
+
+    // CreateCGTSchedule from the first row that holds data.
+    void WriteSchedule() { CreateCGTSchedule(FirstRow()); }
 
     void ShowColumnText(int column)
     {
@@ -208,11 +229,16 @@ private:
 
     QarnGrid* fGrid = nullptr;
     bool fArmed = false;
+    // The first row as shown, and whether a store step wrote the schedule since.
+    QStringList fShownFirst;
+    bool fScheduleStored = false;
 };
 
 QARN_REGISTER_SCREEN(QnCGTEarnoutAgreements, TQCGTEarnoutAgreements,
                      QARN_SCREEN_HANDLER(TQCGTEarnoutAgreements, FormCreate),
+                     QARN_SCREEN_HANDLER(TQCGTEarnoutAgreements, FormShow),
                      QARN_SCREEN_HANDLER(TQCGTEarnoutAgreements, AfterFormShow),
                      QARN_SCREEN_HANDLER(TQCGTEarnoutAgreements, CheckValid),
                      QARN_SCREEN_HANDLER(TQCGTEarnoutAgreements, UserYesNo),
-                     QARN_SCREEN_HANDLER(TQCGTEarnoutAgreements, PrevClicked))
+                     QARN_SCREEN_HANDLER(TQCGTEarnoutAgreements, PrevClicked),
+                     QARN_SCREEN_HANDLER(TQCGTEarnoutAgreements, StoreControls))

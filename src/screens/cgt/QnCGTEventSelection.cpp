@@ -112,6 +112,20 @@ public:
                 for (TTaxCheckBox* box : EventBoxes())
                     if (names->contains(box->objectName()))
                         box->setChecked(true);
+        fShownNames = TickedNames();
+        fSelectionStored = false;
+    }
+
+    // The store step, by every way off and every save: the kinds as ticked.
+    void StoreControls(QObject*)
+    {
+        const QStringList names = TickedNames();
+        if (names == fShownNames && !fSelectionStored)
+            return;
+        fSelectionStored = true;
+        const QStringList* stored = GetFieldLst(CGTEventsSelectedField);
+        if (!stored || *stored != names)
+            StoreSelection();
     }
 
     void CheckValid(QObject*, TCloseAction&)
@@ -226,10 +240,14 @@ private:
     }
 
     bool fQuiet = false;
+    // The kinds ticked when the page showed, and whether a store step wrote them since.
+    QStringList fShownNames;
+    bool fSelectionStored = false;
 };
 
 QARN_REGISTER_SCREEN(QnCGTEventSelection, TQCGTEventSelection,
                      QARN_SCREEN_HANDLER(TQCGTEventSelection, ChildFormCreate),
                      QARN_SCREEN_HANDLER(TQCGTEventSelection, CheckValid),
                      QARN_SCREEN_HANDLER(TQCGTEventSelection, UserYesNo),
-                     QARN_SCREEN_HANDLER(TQCGTEventSelection, PrevClicked))
+                     QARN_SCREEN_HANDLER(TQCGTEventSelection, PrevClicked),
+                     QARN_SCREEN_HANDLER(TQCGTEventSelection, StoreControls))

@@ -66,6 +66,7 @@ public:
     {
         if (fGrid->GetCell(ConcessionCols::Description, 1).isEmpty()) {
             CreateConcessionSchedule({});
+            fShownRows = Rows();
             SetTarget(QnCGT_64Unit::RolloverPage);
             AbortLoad();
             return;
@@ -76,6 +77,20 @@ public:
             for (int column : {ConcessionCols::SBAAR, ConcessionCols::SBRE, ConcessionCols::SBRO})
                 if (rows[r].value(column) != fGrid->GetCell(column, r + 1))
                     fGrid->SetCell(column, r + 1, rows[r].value(column));
+        fShownRows = Rows();
+        fConcessionsStored = false;
+    }
+
+    // The store step, by every way off and every save: concessions the leave check would
+    // pass, into the assets' worksheets and the schedule, once they differ from those shown.
+    void StoreControls(QObject*)
+    {
+        const QList<TConcessionRow> rows = Rows();
+        if ((!fConcessionsStored && rows == fShownRows) || CheckConcessions(rows))
+            return;
+        fConcessionsStored = true;
+        StoreConcessions(rows);
+        CreateConcessionSchedule(rows);
     }
 
     void CheckValid(QObject*, TCloseAction&)
@@ -114,8 +129,11 @@ private:
     }
 
     QarnGrid* fGrid = nullptr;
+    // The rows as shown, and whether a store step wrote them since.
+    QList<TConcessionRow> fShownRows;
+    bool fConcessionsStored = false;
 };
 
 QARN_REGISTER_SCREEN(QnCGT_64, TQCGT_64, QARN_SCREEN_HANDLER(TQCGT_64, DoRedirection),
                      QARN_SCREEN_HANDLER(TQCGT_64, FormShow), QARN_SCREEN_HANDLER(TQCGT_64, CheckValid),
-                     QARN_SCREEN_HANDLER(TQCGT_64, UserYesNo))
+                     QARN_SCREEN_HANDLER(TQCGT_64, UserYesNo), QARN_SCREEN_HANDLER(TQCGT_64, StoreControls))

@@ -10,6 +10,7 @@
 #include "core/FieldCatalogue.h"
 #include "core/FieldStore.h"
 #include "core/Globals.h"
+#include "core/MoneyMath.h"
 #include "screens/common/ScreenConventions.h"
 #include "shell/InterviewForm.h"
 #include "shell/NavigationAction.h"
@@ -208,6 +209,21 @@ void TIncomeTestTable::UserYesNo(QObject* sender)
     fReturnPage = GetFieldVal(IncomeTestItems::ReturnPageField);
     if (byNext)
         GoOn();
+}
+
+void TIncomeTestTable::StoreControls(QObject*)
+{
+    const int field = fDef.item->amountField;
+    const double sum = fGrid->GetColumnSum(IncomeTestItems::AmountCol);
+    if (sum > EnteredZero) {
+        if (MoneyMath::FromDollars(GetFieldVal(field, true)) != MoneyMath::FromDollars(sum))
+            SetFieldVal(field, sum);
+        return;
+    }
+    // Nothing to report: a table not answered yet is left to Next's question; amounts
+    // stored before and deleted since leave the item answered with nothing.
+    if (GetFieldVal(field) > EnteredZero)
+        SetFieldVal(field, EnteredZero);
 }
 
 void TIncomeTestTable::GoOn()

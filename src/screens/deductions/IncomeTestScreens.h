@@ -80,6 +80,8 @@ public:
     void UserYesNo(QObject* sender);
     void CheckValid(QObject* sender, TCloseAction& action);
     void DeleteGridRows(QObject* sender);
+    // The store step, by every way off and every save: the amount the table sums to.
+    void StoreControls(QObject* sender);
 
     QarnGrid* Grid() const { return fGrid; }
 

@@ -48,4 +48,5 @@ protected:
 QARN_REGISTER_SCREEN(QnChildSupportYouPaid_02, TQChildSupportYouPaid_02,
                      QARN_SCREEN_HANDLER(TQChildSupportYouPaid_02, FormShow),
                      QARN_SCREEN_HANDLER(TQChildSupportYouPaid_02, UserYesNo),
-                     QARN_SCREEN_HANDLER(TQChildSupportYouPaid_02, CheckValid))
+                     QARN_SCREEN_HANDLER(TQChildSupportYouPaid_02, CheckValid),
+                     QARN_SCREEN_HANDLER(TQChildSupportYouPaid_02, StoreControls))

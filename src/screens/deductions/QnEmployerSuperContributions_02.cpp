@@ -107,4 +107,5 @@ QARN_REGISTER_SCREEN(QnEmployerSuperContributions_02, TQEmployerSuperContributio
                      QARN_SCREEN_HANDLER(TQEmployerSuperContributions_02, FormShow),
                      QARN_SCREEN_HANDLER(TQEmployerSuperContributions_02, UserYesNo),
                      QARN_SCREEN_HANDLER(TQEmployerSuperContributions_02, CheckValid),
+                     QARN_SCREEN_HANDLER(TQEmployerSuperContributions_02, StoreControls),
                      QARN_SCREEN_HANDLER(TQEmployerSuperContributions_02, DeleteGridRows))

@@ -157,4 +157,5 @@ QARN_REGISTER_SCREEN(QnTargetForeignIncome_02, TQTargetForeignIncome_02,
                      QARN_SCREEN_HANDLER(TQTargetForeignIncome_02, FormShow),
                      QARN_SCREEN_HANDLER(TQTargetForeignIncome_02, AfterFormShow),
                      QARN_SCREEN_HANDLER(TQTargetForeignIncome_02, UserYesNo),
-                     QARN_SCREEN_HANDLER(TQTargetForeignIncome_02, CheckValid))
+                     QARN_SCREEN_HANDLER(TQTargetForeignIncome_02, CheckValid),
+                     QARN_SCREEN_HANDLER(TQTargetForeignIncome_02, StoreControls))

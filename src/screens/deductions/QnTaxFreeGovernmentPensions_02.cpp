@@ -48,4 +48,5 @@ QARN_REGISTER_SCREEN(QnTaxFreeGovernmentPensions_02, TQTaxFreeGovernmentPensions
                      QARN_SCREEN_HANDLER(TQTaxFreeGovernmentPensions_02, FormShow),
                      QARN_SCREEN_HANDLER(TQTaxFreeGovernmentPensions_02, UserYesNo),
                      QARN_SCREEN_HANDLER(TQTaxFreeGovernmentPensions_02, CheckValid),
+                     QARN_SCREEN_HANDLER(TQTaxFreeGovernmentPensions_02, StoreControls),
                      QARN_SCREEN_HANDLER(TQTaxFreeGovernmentPensions_02, DeleteGridRows))

@@ -110,4 +110,5 @@ QARN_REGISTER_SCREEN(QnTotalFringeBenefitAmount_02, TQTotalFringeBenefitAmount_0
                      QARN_SCREEN_HANDLER(TQTotalFringeBenefitAmount_02, FormShow),
                      QARN_SCREEN_HANDLER(TQTotalFringeBenefitAmount_02, UserYesNo),
                      QARN_SCREEN_HANDLER(TQTotalFringeBenefitAmount_02, CheckValid),
+                     QARN_SCREEN_HANDLER(TQTotalFringeBenefitAmount_02, StoreControls),
                      QARN_SCREEN_HANDLER(TQTotalFringeBenefitAmount_02, DeleteGridRows))

@@ -1,6 +1,6 @@
 // Page 2317: the net foreign capital gain on which foreign tax was paid, and that tax.
-// Next writes the lines of the additional information schedule (2179) and its lodged
-// row (grid 1398); a gain needs its tax (0 when none was paid) and the tax may not
+// The store step writes the lines of the additional information schedule (2179), Next
+// its lodged row (grid 1398); a gain needs its tax (0 when none was paid) and the tax may not
 // exceed the gain.
 #include "screens/common/BoundGrid.h"
 #include "screens/common/QuestionScreen.h"
@@ -84,6 +84,8 @@ public:
 
     void FormShow(QObject*)
     {
+        fShownAmounts = Amounts();
+        fScheduleStored = false;
         fGrid->hide();
         Control<TTaxEdit>("edtForeignGain")->setFocus(Qt::OtherFocusReason);
     }
@@ -114,15 +116,9 @@ public:
         using namespace Qn15_26Unit;
         if (Host())
             Host()->UpdateTaxFieldsFromForm();
+        WriteScheduleLines();
         const double gain = GetFieldVal(GainField);
         const double tax = GetFieldVal(TaxField);
-        auto* lines = new QStringList;
-        if (IsNotNULL(GainField) && IsNotNULL(TaxField) && (!IsZero(GainField, false) || !IsZero(TaxField, false)))
-            *lines << QStringLiteral("Net foreign capital gain amount:") << FormatCurr(gain)
-                   << QStringLiteral("Foreign tax paid on net foreign capital gain amount:")
-                   << FormatFloat(QStringLiteral("0.00"), GetFieldVal(TaxField, true));
-        SetFieldLst(ScheduleTextField, lines);
-        CalcForeignIncome();
         fGrid->Clear();
         if (gain > 0.005 || tax > 0.005) {
             if (fGrid->RowCount() == 0)
@@ -139,9 +135,42 @@ public:
         SetTarget(exempt ? GiftsPage : AssetsPage);
     }
 
+    // The store step, by every way off and every save: the schedule lines, once the
+    // amounts differ from those shown.
+    void StoreControls(QObject*)
+    {
+        if (!fScheduleStored && Amounts() == fShownAmounts)
+            return;
+        fScheduleStored = true;
+        WriteScheduleLines();
+    }
+
 private:
+    // The two amounts as stored, null as empty.
+    QStringList Amounts() const
+    {
+        using namespace Qn15_26Unit;
+        return {GetFieldAll(GainField), GetFieldAll(TaxField)};
+    }
+
+    // The additional information schedule's lines, from the stored amounts.
+    void WriteScheduleLines()
+    {
+        using namespace Qn15_26Unit;
+        auto* lines = new QStringList;
+        if (IsNotNULL(GainField) && IsNotNULL(TaxField) && (!IsZero(GainField, false) || !IsZero(TaxField, false)))
+            *lines << QStringLiteral("Net foreign capital gain amount:") << FormatCurr(GetFieldVal(GainField))
+                   << QStringLiteral("Foreign tax paid on net foreign capital gain amount:")
+                   << FormatFloat(QStringLiteral("0.00"), GetFieldVal(TaxField, true));
+        SetFieldLst(ScheduleTextField, lines);
+        CalcForeignIncome();
+    }
+
     QarnGrid* fGrid = nullptr;
+    // The amounts as shown, and whether a store step wrote the schedule since.
+    QStringList fShownAmounts;
+    bool fScheduleStored = false;
 };
 
 QARN_REGISTER_SCREEN(Qn15_26, TQ15_26, QARN_SCREEN_HANDLER(TQ15_26, FormShow), QARN_SCREEN_HANDLER(TQ15_26, CheckValid),
-                     QARN_SCREEN_HANDLER(TQ15_26, UserYesNo))
+                     QARN_SCREEN_HANDLER(TQ15_26, UserYesNo), QARN_SCREEN_HANDLER(TQ15_26, StoreControls))

@@ -118,6 +118,20 @@ public:
         for (const TCategory& category : Categories)
             Control<TTaxCheckBox>(category.box)->setChecked((mask & category.flag) == category.flag);
         Control<TTaxEdit>("edIncomeElsewhere")->SetNumValue(CalculateIncomeElsewhere());
+        fShownMask = TickedMask();
+        fMaskStored = false;
+    }
+
+    // The store step, by every way off and every save: the boxes as ticked. The data of a
+    // category unticked goes on Next (or when the user unticks it and agrees).
+    void StoreControls(QObject*)
+    {
+        const int mask = TickedMask();
+        if (mask == fShownMask && !fMaskStored)
+            return;
+        fMaskStored = true;
+        if (static_cast<int>(GetFieldNum(Qn19_02Unit::MaskField)) != mask)
+            SetFieldNum(Qn19_02Unit::MaskField, mask);
     }
 
     void UserYesNo(QObject*)
@@ -156,6 +170,11 @@ public:
     }
 
 private:
+    // The boxes as ticked when the page showed.
+    int fShownMask = 0;
+    // A store step wrote the mask on this showing.
+    bool fMaskStored = false;
+
     int TickedMask() const
     {
         using namespace Qn19_02Unit;
@@ -192,4 +211,5 @@ private:
 };
 
 QARN_REGISTER_SCREEN(Qn19_02, TQ19_02, QARN_SCREEN_HANDLER(TQ19_02, FormShow),
-                     QARN_SCREEN_HANDLER(TQ19_02, UserYesNo), QARN_SCREEN_HANDLER(TQ19_02, PrevClicked))
+                     QARN_SCREEN_HANDLER(TQ19_02, UserYesNo), QARN_SCREEN_HANDLER(TQ19_02, PrevClicked),
+                     QARN_SCREEN_HANDLER(TQ19_02, StoreControls))

@@ -605,15 +605,8 @@ TEST_F(BusinessItemTest, TheIncomeAndExpenseTotalsAreSavedByFileSaveAndTheAutosa
         // The PP total of the table.
         int field;
     } pages[] = {{1707, "XGrid1", 497}, {1708, "OtherExpensesXGrid", 1465}};
-    const struct {
-        const char* name;
-        void (*save)();
-    } saves[] = {
-        {"File > Save", [] { TMenuCommands::SaveFileExecute(nullptr); }},
-        {"the autosave", [] { SilentSave(); }},
-    };
     for (const auto& p : pages) {
-        for (const auto& s : saves) {
+        for (const auto& s : ScreenFixtureUnit::SaveWays) {
             SCOPED_TRACE(testing::Message() << "page " << p.page << ", " << s.name);
             if (host)
                 Go(1706);
@@ -645,14 +638,7 @@ TEST_F(BusinessItemTest, TheIncomeAndExpenseTotalsAreSavedByFileSaveAndTheAutosa
 // rows the page shows are in the file File > Save and the autosave write, totalled.
 TEST_F(BusinessItemTest, ThePaymentSumsAreSavedByFileSaveAndTheAutosave)
 {
-    const struct {
-        const char* name;
-        void (*save)();
-    } saves[] = {
-        {"File > Save", [] { TMenuCommands::SaveFileExecute(nullptr); }},
-        {"the autosave", [] { SilentSave(); }},
-    };
-    for (const auto& s : saves) {
+    for (const auto& s : ScreenFixtureUnit::SaveWays) {
         SCOPED_TRACE(s.name);
         if (host)
             Go(1707);

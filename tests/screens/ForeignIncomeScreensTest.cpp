@@ -596,15 +596,8 @@ TEST_F(ForeignIncomeScreensTest, EveryTablesSumsAreSavedByFileSaveAndTheAutosave
         {2203, 1, 3039}, {2205, 2, 183, 2}, {2303, 2, 434}, {2305, 2, 835}, {2307, 1, 2639},
         {2308, 1, 437},  {2312, 1, 865},    {2313, 1, 2633}, {2314, 1, 2634},
     };
-    const struct {
-        const char* name;
-        void (*save)();
-    } saves[] = {
-        {"File > Save", [] { TMenuCommands::SaveFileExecute(nullptr); }},
-        {"the autosave", [] { SilentSave(); }},
-    };
     for (const auto& t : tables) {
-        for (const auto& s : saves) {
+        for (const auto& s : ScreenFixtureUnit::SaveWays) {
             SCOPED_TRACE(testing::Message() << "page " << t.page << ", " << s.name);
             if (host)
                 LeavePage();

@@ -224,14 +224,7 @@ TEST_F(HealthPolicyScreensTest, TheQuestionRoutesByTheIncomeTests)
 // autosave write a file holding the sums of the policies the page shows.
 TEST_F(HealthPolicyScreensTest, TheSumsAreSavedByFileSaveAndTheAutosave)
 {
-    const struct {
-        const char* name;
-        void (*save)();
-    } saves[] = {
-        {"File > Save", [] { TMenuCommands::SaveFileExecute(nullptr); }},
-        {"the autosave", [] { SilentSave(); }},
-    };
-    for (const auto& s : saves) {
+    for (const auto& s : ScreenFixtureUnit::SaveWays) {
         SCOPED_TRACE(s.name);
         if (host)
             Visit(4606);

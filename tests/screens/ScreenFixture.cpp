@@ -18,6 +18,7 @@
 #include "screens/income/PersonalDetailsCommon.h"
 #include "shell/FirstRunPrompt.h"
 #include "shell/InterviewForm.h"
+#include "shell/MainWindow.h"
 #include "shell/MenuCommands.h"
 #include "shell/ScreenRegistry.h"
 #include "../support/ScriptedDialogs.h"
@@ -179,6 +180,11 @@ QString ScreenTest::InDocuments(const QString& name)
 {
     return GetMyDocumentsDir() + QLatin1Char('/') + name;
 }
+
+const TSaveWay SaveWays[2] = {
+    {"File > Save", [] { TMenuCommands::SaveFileExecute(nullptr); }},
+    {"the autosave", [] { SilentSave(); }},
+};
 
 int ReopenReturn(const QString& path)
 {

@@ -34,6 +34,12 @@ void EnterSalary(double gross, double withheld = 0);
 
 // Empties the store and opens the saved return as a user typing its tax file number.
 int ReopenReturn(const QString& path);
+// The two ways the return is written while a page stays shown: File > Save and the autosave.
+struct TSaveWay {
+    const char* name;
+    void (*save)();
+};
+extern const TSaveWay SaveWays[2];
 
 // One way a user leaves the shown page other than by leaving its control first.
 struct TWayOff {

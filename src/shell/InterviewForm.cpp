@@ -1050,10 +1050,12 @@ void TInterviewForm::StoreInterviewWorksheet(bool checkForWorksheetTagsOnly, con
     StorePageControls(leaveOut);
     const int before = WorkSheetRecCount(OpenWorksheetKind);
     StoreWorksheet(OpenWorksheetKind, OpenWorksheetNo, blank);
+    if (!blank || OpenWorksheetNo <= 0 || WorkSheetRecCount(OpenWorksheetKind) >= before)
+        return;
     // The blank record is gone and the later ones moved up into its number: the page now
     // stands for a new record, so that storing it again takes no other record with it.
-    if (blank && OpenWorksheetNo > 0 && WorkSheetRecCount(OpenWorksheetKind) < before)
-        OpenWorksheetNo = WorkSheetRecCount(OpenWorksheetKind) + 1;
+    fBlankRecordsGone.append(OpenWorksheetNo);
+    OpenWorksheetNo = WorkSheetRecCount(OpenWorksheetKind) + 1;
 }
 
 bool TInterviewForm::IsWorksheetBlank(bool checkForWorksheetTagsOnly)

@@ -128,6 +128,10 @@ public:
     // Worksheets on the shown screen ------------------------------------------------------
     // Stores the open worksheet record from the screen (without the control leaveOut).
     void StoreInterviewWorksheet(bool checkForWorksheetTagsOnly, const QWidget* leaveOut = nullptr);
+    // Runs store (the page's checks and stores, which delete the open record when it is
+    // blank) and answers what record number of the open kind, named before, is numbered
+    // after it: 0 when it was the blank record deleted.
+    int NumberAfterStoring(int number, const std::function<void()>& store);
     // The screen's typed edits hold no worksheet data.
     bool IsWorksheetBlank(bool checkForWorksheetTagsOnly);
     bool IsWorkSheetsPanelVisible() const;
@@ -243,6 +247,8 @@ public:
     bool IsPreviousClicked = false;
     // The user picked a worksheet in the worksheet list pane.
     bool fWorksheetSelected = false;
+    // The blank records of the open kind a store deleted, in order (see NumberAfterStoring).
+    QList<int> fBlankRecordsGone;
     // Where worksheet screens remember a worksheet to return to; the host only holds them.
     bool ReturnFromCGTWsheet = false;
     int16_t CGTWorksheet = 0;

@@ -18,6 +18,7 @@
 #include <QtWidgets/QListWidget>
 
 #include <exception>
+#include <utility>
 
 namespace InterviewWorksheetsUnit {
 
@@ -136,10 +137,16 @@ bool TInterviewForm::CreateNewWorksheetSelected() const
 void TInterviewForm::PrepareSpecificWorksheet(int16_t id, int16_t no, bool saveCurrent, bool showSpecific)
 {
     if (saveCurrent && GetIsShowingChild()) {
-        // The check has told the user why; the whole operation stops here.
-        if (!IsChildDialogValid())
-            throw EAbort();
-        StoreInterviewWorksheet(false);
+        const int openKind = OpenWorksheetKind;
+        const int number = NumberAfterStoring(no, [this] {
+            // The check has told the user why; the whole operation stops here.
+            if (!IsChildDialogValid())
+                throw EAbort();
+            StoreInterviewWorksheet(false);
+        });
+        // The blank record asked for itself is the new record the page now stands for.
+        if (id == openKind)
+            no = int16_t(number > 0 ? number : OpenWorksheetNo);
     }
     OpenWorksheetKind = id;
     BindShownScratchKinds(id);
@@ -154,6 +161,20 @@ void TInterviewForm::PrepareSpecificWorksheet(int16_t id, int16_t no, bool saveC
     if (GetIsShowingChild())
         InitialiseChildControls(lytForm, false);
     ChildOnShow();
+}
+
+int TInterviewForm::NumberAfterStoring(int number, const std::function<void()>& store)
+{
+    fBlankRecordsGone.clear();
+    store();
+    // Each deletion moved the later records up into the number it freed.
+    for (const int gone : std::exchange(fBlankRecordsGone, {})) {
+        if (number == gone)
+            return 0;
+        if (number > gone)
+            --number;
+    }
+    return number;
 }
 
 void TInterviewForm::PrepareWorksheet(int16_t id)
@@ -178,23 +199,18 @@ void TInterviewForm::DeleteInterviewWorkSheet(int wsId, int wsNo)
     if (!IsWorkSheetsPanelVisible() || (wsId != -1 && wsId != OpenWorksheetKind))
         return;
     const int kind = OpenWorksheetKind;
-    const int open = OpenWorksheetNo;
-    const int count = WorkSheetRecCount(kind);
-    if (GetIsShowingChild())
-        StoreInterviewWorksheet(false);
+    const int number = NumberAfterStoring(wsNo, [this] {
+        if (GetIsShowingChild())
+            StoreInterviewWorksheet(false);
+    });
     if (kind == U::FMISInterestKind || kind == U::OtherAssetKind)
         CGTHooks().DeleteFMISOtherAssetItem(int(GetFieldVal(U::AssetNumberField)));
     // Storing a blank open worksheet has deleted it already: never a second record in
     // its place.
-    if (WorkSheetRecCount(kind) < count) {
-        if (wsNo == open) {
-            ClearFieldMaps();
-        } else {
-            DeleteWorksheet(kind, wsNo > open ? wsNo - 1 : wsNo);
-        }
-    } else {
-        DeleteWorksheet(kind, wsNo);
-    }
+    if (wsNo > 0 && number == 0)
+        ClearFieldMaps();
+    else
+        DeleteWorksheet(kind, number);
     if (OpenWorksheetNo > 0)
         PrepareSpecificWorksheet(int16_t(kind), int16_t(OpenWorksheetNo), false, true);
 }

@@ -317,6 +317,12 @@ bool TNavNEWStyleWSForm::eventFilter(QObject* watched, QEvent* event)
         } else if (event->type() == QEvent::MouseButtonDblClick) {
             // The first click of the two has picked already.
             fPressOnCurrent = false;
+            // Its pick may have moved the entries under the pointer (a blank record
+            // left went): the second press picks no other entry.
+            const auto* press = static_cast<QMouseEvent*>(event);
+            const int row = WorkSheetsListBox->indexAt(press->position().toPoint()).row();
+            if (row != WorkSheetsListBox->currentRow())
+                return true;
         }
     }
     if (watched == WorkSheetsListBox && event->type() == QEvent::KeyPress) {

@@ -260,3 +260,115 @@ TEST_F(AnnuityScreensTest, AWorksheetEmptiedGoesAloneDownloadedOrTyped)
         EXPECT_EQ(titles.join(QStringLiteral(", ")), c.left.join(QStringLiteral(", ")));
     }
 }
+
+// The record the user picks in the list opens, however it is picked, when the record left
+// is blank and so goes: the records after it move up one, and the pick must not follow a
+// number that moved. The list shows the download first: Fund, Own A, Own B, Own C.
+TEST_F(AnnuityScreensTest, APickFromABlankRecordOpensThePickedRecord)
+{
+    const QString created = NewWorksheetTitle;
+    const QString fund = QStringLiteral("(PRE-FILL) Fund");
+    const QString a = QStringLiteral("Own A"), b = QStringLiteral("Own B"), c = QStringLiteral("Own C");
+    enum TWay { Click, DoubleClick, Down, Up, Home, End };
+    const struct {
+        const char* name;
+        QString blank; // the record emptied; the create entry: a new record left empty
+        TWay way;
+        QString picked;
+    } cases[] = {
+        {"typed emptied, the last picked by a click", a, Click, c},
+        {"typed emptied, the next picked by a click", a, Click, b},
+        {"typed emptied, the last picked by a double click", a, DoubleClick, c},
+        {"typed emptied, the next picked by an arrow", a, Down, b},
+        {"middle emptied, the last picked by an arrow", b, Down, c},
+        {"middle emptied, the one before picked by an arrow", b, Up, a},
+        {"middle emptied, the download picked by Home", b, Home, fund},
+        {"typed emptied, a new one picked by End", a, End, created},
+        {"last emptied, the download picked by Home", c, Home, fund},
+        {"last emptied, the one before picked by an arrow", c, Up, b},
+        {"downloaded emptied, the last picked by a click", fund, Click, c},
+        {"downloaded emptied, the next picked by an arrow", fund, Down, a},
+        {"a new one left empty, the last picked by an arrow", created, Up, c},
+    };
+    // Numbered in the store as the download came between the user's own.
+    const QStringList stored = {a, fund, b, c};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        OpenWorksheet(1001);
+        for (int number = 1; number <= int(stored.size()); ++number) {
+            StoreWorksheet(1675, number, stored[number - 1], 714, 10 * number);
+            CreateWorksheet(1675, number);
+            SetFieldVal(712, 1);
+            if (stored[number - 1] == fund) {
+                SetFieldStr(720, QStringLiteral("Fund"));
+                SetFieldVal(725, 1);
+            }
+            FreeWorksheet(1675, number);
+        }
+        driver->Show(1003);
+        ASSERT_EQ(driver->Page(), 1003);
+        const auto list = [this] { return host->GetWSNavForm()->WorkSheetsListBox; };
+        const auto rowOf = [&list](const QString& title) {
+            const QList<QListWidgetItem*> items = list()->findItems(title, Qt::MatchExactly);
+            return items.size() == 1 ? list()->row(items.first()) : -1;
+        };
+        ASSERT_GE(rowOf(row.blank), 0);
+        list()->setCurrentRow(rowOf(row.blank));
+        QApplication::processEvents();
+        QApplication::setActiveWindow(host->window());
+        for (TTaxEdit* edit : driver->Screen()->findChildren<TTaxEdit*>()) {
+            if (!edit->isVisible() || !edit->isEnabled() || edit->isReadOnly() || edit->text().isEmpty())
+                continue;
+            edit->setFocus(Qt::TabFocusReason);
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Delete);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        const int target = rowOf(row.picked);
+        ASSERT_GE(target, 0);
+        QListWidget* pane = list();
+        const QPoint at = pane->visualItemRect(pane->item(target)).center();
+        pane->setFocus(row.way == Click || row.way == DoubleClick ? Qt::MouseFocusReason : Qt::OtherFocusReason);
+        switch (row.way) {
+        case Click:
+            QTest::mouseClick(pane->viewport(), Qt::LeftButton, {}, at);
+            break;
+        case DoubleClick:
+            QTest::mouseClick(pane->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, at);
+            break;
+        case Down:
+            QTest::keyClick(pane, Qt::Key_Down);
+            break;
+        case Up:
+            QTest::keyClick(pane, Qt::Key_Up);
+            break;
+        case Home:
+            QTest::keyClick(pane, Qt::Key_Home);
+            break;
+        case End:
+            QTest::keyClick(pane, Qt::Key_End);
+            break;
+        }
+        QApplication::processEvents();
+        ASSERT_EQ(driver->Page(), 1003);
+        EXPECT_EQ(Texts(), QStringList());
+        QListWidgetItem* selected = list()->currentItem();
+        EXPECT_EQ(selected ? selected->text() : QString(), row.picked);
+        QStringList left;
+        for (int number = 1; number <= WorkSheetRecCount(1675); ++number)
+            left << StoredWorksheetText(1675, number, 710);
+        QStringList kept = stored;
+        kept.removeAll(row.blank);
+        EXPECT_EQ(left.join(QStringLiteral(", ")), kept.join(QStringLiteral(", ")));
+        // The page shows the record picked, and stands for it.
+        if (row.picked == created) {
+            EXPECT_GT(OpenWorksheetNo, WorkSheetRecCount(1675));
+            EXPECT_EQ(driver->ControlAs<TTaxEdit>(720)->text(), QString());
+        } else {
+            ASSERT_GE(OpenWorksheetNo, 1);
+            EXPECT_EQ(StoredWorksheetText(1675, OpenWorksheetNo, 710), row.picked);
+            EXPECT_EQ(driver->ControlAs<TTaxEdit>(720)->text(), row.picked == fund ? QStringLiteral("Fund") : row.picked);
+        }
+    }
+}

@@ -34,7 +34,9 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <functional>
 #include <sstream>
+#include <vector>
 
 using QarnAgency::TAgencyOperation;
 using qarn::test::Dialogs;
@@ -540,6 +542,24 @@ protected:
 
     QarnGrid* Grid() const { return driver->Screen()->findChild<QarnGrid*>(); }
 
+    // The ways off a page the sweep walks: Next (a kind may leave by its own), Back, the
+    // navigator and File > Save.
+    struct TWayOff {
+        const char* Way;
+        std::function<void()> Leave;
+    };
+    std::vector<TWayOff> WaysOff(std::function<void()> next = {})
+    {
+        if (!next)
+            next = [this] { Next(); };
+        return {
+            {"Next", std::move(next)},
+            {"Back", [this] { driver->Press(QStringLiteral("btnPrev")); driver->WaitForNewScreen(); }},
+            {"the navigator", [] { TInterviewForm::Instance()->SelectItem(nullptr, LandingPage); }},
+            {"File > Save", [] { TMenuCommands::SaveFileExecute(nullptr); }},
+        };
+    }
+
     // A page's own warnings about the amounts it shows are answered OK (on purpose, above);
     // relodging, the question whether the agency asked for it first, Yes.
     static void AnswerWarnings(bool relodging = false)
@@ -620,15 +640,7 @@ protected:
             }
             ExpectTyped(typed, "after Tab through every cell");
             EXPECT_EQ(Report(), report) << "after Tab through every cell";
-            const struct {
-                const char* Way;
-                std::function<void()> Leave;
-            } ways[] = {
-                {"Next", [this] { Next(); }},
-                {"Back", [this] { driver->Press(QStringLiteral("btnPrev")); driver->WaitForNewScreen(); }},
-                {"the navigator", [] { TInterviewForm::Instance()->SelectItem(nullptr, LandingPage); }},
-                {"File > Save", [] { TMenuCommands::SaveFileExecute(nullptr); }},
-            };
+            const std::vector<TWayOff> ways = WaysOff();
             for (const auto& way : ways) {
                 Visit(page);
                 AnswerWarnings();

@@ -469,15 +469,7 @@ void PrefillFieldSweepTest::Sweep(const TFieldKind& kind)
         EXPECT_EQ(Report(), fresh) << "after Tab through the page";
         if (!FieldKindDiffersOnPurpose(id, "the walk changes a shown value"))
             EXPECT_EQ(Held(kind.Typed + kind.BeforeTyped), shown) << "after Tab through the page";
-        const struct {
-            const char* Way;
-            std::function<void()> Leave;
-        } ways[] = {
-            {"Next", [this] { Next(); }},
-            {"Back", [this] { driver->Press(QStringLiteral("btnPrev")); driver->WaitForNewScreen(); }},
-            {"the navigator", [] { TInterviewForm::Instance()->SelectItem(nullptr, LandingPage); }},
-            {"File > Save", [] { TMenuCommands::SaveFileExecute(nullptr); }},
-        };
+        const std::vector<TWayOff> ways = WaysOff();
         for (const auto& way : ways) {
             On(page);
             Dialogs().Answer(mrYes);

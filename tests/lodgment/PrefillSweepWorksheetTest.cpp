@@ -377,15 +377,7 @@ TEST_P(PrefillSweepWorksheetTest, TheReportSaysWhatTheUserDidOnTheWorksheets)
         LeaveByNext(k);
         EXPECT_EQ(Report(), fresh) << "after Tab through every control and Next";
     }
-    const struct {
-        const char* Way;
-        std::function<void()> Leave;
-    } ways[] = {
-        {"Next", [this, &k] { LeaveByNext(k); }},
-        {"Back", [this] { driver->Press(QStringLiteral("btnPrev")); driver->WaitForNewScreen(); }},
-        {"the navigator", [] { TInterviewForm::Instance()->SelectItem(nullptr, LandingPage); }},
-        {"File > Save", [] { TMenuCommands::SaveFileExecute(nullptr); }},
-    };
+    const std::vector<TWayOff> ways = WaysOff([this, &k] { LeaveByNext(k); });
     for (const auto& way : ways) {
         if (QLatin1String(way.Way) == QLatin1String("Next"))
             continue; // each record above
@@ -500,15 +492,7 @@ TEST_P(PrefillSweepWorksheetTest, ADownloadedRecordEmptiedIsDeletedByEveryWayOff
 {
     const TSheetKind& k = KindOf(QLatin1String(GetParam()));
     const QString title1 = EntryText(k.Title, 1);
-    const struct {
-        const char* Way;
-        std::function<void()> Leave;
-    } ways[] = {
-        {"Next", [this] { Next(); }},
-        {"Back", [this] { driver->Press(QStringLiteral("btnPrev")); driver->WaitForNewScreen(); }},
-        {"the navigator", [] { TInterviewForm::Instance()->SelectItem(nullptr, LandingPage); }},
-        {"File > Save", [] { TMenuCommands::SaveFileExecute(nullptr); }},
-    };
+    const std::vector<TWayOff> ways = WaysOff();
     int day = 1;
     for (const auto& way : ways) {
         SCOPED_TRACE(way.Way);

@@ -56,6 +56,19 @@ protected:
         driver->Show(page);
         ASSERT_EQ(driver->Page(), page);
     }
+    // Every amount and text of the record shown deleted by keys, each edit left by Tab.
+    void EmptyTheRecordShown()
+    {
+        QApplication::setActiveWindow(host->window());
+        for (TTaxEdit* edit : driver->Screen()->findChildren<TTaxEdit*>()) {
+            if (!edit->isVisible() || !edit->isEnabled() || edit->isReadOnly() || edit->text().isEmpty())
+                continue;
+            edit->setFocus(Qt::TabFocusReason);
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Delete);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+    }
     static void StoreWorksheet(int kind, int number, const QString& title, int amountField, double amount)
     {
         CreateWorksheet(kind, number);
@@ -242,15 +255,7 @@ TEST_F(AnnuityScreensTest, AWorksheetEmptiedGoesAloneDownloadedOrTyped)
         ASSERT_EQ(items.size(), 1);
         list->setCurrentItem(items.first());
         QApplication::processEvents();
-        QApplication::setActiveWindow(host->window());
-        for (TTaxEdit* edit : driver->Screen()->findChildren<TTaxEdit*>()) {
-            if (!edit->isVisible() || !edit->isEnabled() || edit->isReadOnly() || edit->text().isEmpty())
-                continue;
-            edit->setFocus(Qt::TabFocusReason);
-            edit->selectAll();
-            QTest::keyClick(edit, Qt::Key_Delete);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        }
+        EmptyTheRecordShown();
         dialogs.Reset();
         driver->Press("btnNext");
         EXPECT_NE(driver->Page(), 1003) << Texts().join(QLatin1Char('\n')).toStdString();
@@ -315,15 +320,7 @@ TEST_F(AnnuityScreensTest, APickFromABlankRecordOpensThePickedRecord)
         ASSERT_GE(rowOf(row.blank), 0);
         list()->setCurrentRow(rowOf(row.blank));
         QApplication::processEvents();
-        QApplication::setActiveWindow(host->window());
-        for (TTaxEdit* edit : driver->Screen()->findChildren<TTaxEdit*>()) {
-            if (!edit->isVisible() || !edit->isEnabled() || edit->isReadOnly() || edit->text().isEmpty())
-                continue;
-            edit->setFocus(Qt::TabFocusReason);
-            edit->selectAll();
-            QTest::keyClick(edit, Qt::Key_Delete);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        }
+        EmptyTheRecordShown();
         const int target = rowOf(row.picked);
         ASSERT_GE(target, 0);
         QListWidget* pane = list();

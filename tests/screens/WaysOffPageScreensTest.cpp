@@ -71,15 +71,28 @@ protected:
         ScreenTest::SetUp();
         ScreenFixtureUnit::LoadDefinition();
     }
-    // The page shown afresh over the personal details, the return with a file to be saved
-    // to; false when another page shows.
-    bool ShowAfresh(int page)
+    // A new host in place of the one shown (none shown before is fine).
+    void NewHost()
+    {
+        if (host) {
+            driver.reset();
+            delete host.data();
+        }
+    }
+    // A new return over the personal details, with a file to be saved to.
+    void FreshReturn()
     {
         FreeFields(true);
         InitFields();
         ScreenFixtureUnit::FillPersonalDetails();
         CurrentFileName = InDocuments(QStringLiteral("ways.tax"));
         Dialogs().Reset();
+    }
+    // The page shown afresh over the personal details, the return with a file to be saved
+    // to; false when another page shows.
+    bool ShowAfresh(int page)
+    {
+        FreshReturn();
         Go(page);
         QApplication::setActiveWindow(&window);
         return driver->Page() == page;
@@ -88,10 +101,7 @@ protected:
     // a file to be saved to.
     void TypeEntry(const TEntry& e)
     {
-        if (host) {
-            driver.reset();
-            delete host.data();
-        }
+        NewHost();
         ASSERT_TRUE(ShowAfresh(e.page));
         const QString typed = QString::fromLatin1(e.typed);
         if (e.page == PaymentsPage) {
@@ -441,15 +451,8 @@ TEST_F(WaysOffPageScreensTest, AnAnswerWorkedOutFromThePageIsStoredByEveryWayOff
     for (const auto& page : pages) {
         for (const auto& way : ways) {
             SCOPED_TRACE(testing::Message() << "page " << page.page << ", " << way.way);
-            if (host) {
-                driver.reset();
-                delete host.data();
-            }
-            FreeFields(true);
-            InitFields();
-            ScreenFixtureUnit::FillPersonalDetails();
-            CurrentFileName = InDocuments(QStringLiteral("ways.tax"));
-            Dialogs().Reset();
+            NewHost();
+            FreshReturn();
             page.prepare();
             Go(page.page);
             QApplication::setActiveWindow(&window);
@@ -498,15 +501,8 @@ TEST_F(WaysOffPageScreensTest, ATablesItemAmountsAreTheOnesNextGivesByEveryWayOf
         QStringList canonical;
         for (const auto& way : ways) {
             SCOPED_TRACE(testing::Message() << "page " << page.page << ", " << way.way);
-            if (host) {
-                driver.reset();
-                delete host.data();
-            }
-            FreeFields(true);
-            InitFields();
-            ScreenFixtureUnit::FillPersonalDetails();
-            CurrentFileName = InDocuments(QStringLiteral("ways.tax"));
-            Dialogs().Reset();
+            NewHost();
+            FreshReturn();
             // Item 20's foreign pension whose purchase price page 4702 asks for.
             if (page.page == 4702)
                 SetFieldLst(442, new QStringList{QStringLiteral("Pension"), QStringLiteral("P"), QStringLiteral("1000"),
@@ -612,16 +608,9 @@ TEST_F(WaysOffPageScreensTest, WhatAPageWorksOutFromItsEntriesIsTheOneNextGivesB
         QString canonical;
         for (const auto& way : ways) {
             SCOPED_TRACE(testing::Message() << "page " << page.page << ", " << way.way);
-            if (host) {
-                driver.reset();
-                delete host.data();
-            }
-            FreeFields(true);
-            InitFields();
-            ScreenFixtureUnit::FillPersonalDetails();
-            CurrentFileName = InDocuments(QStringLiteral("ways.tax"));
+            NewHost();
+            FreshReturn();
             QFile::remove(CurrentFileName);
-            Dialogs().Reset();
             page.prepare();
             Go(page.page);
             QApplication::setActiveWindow(&window);
